@@ -1,0 +1,58 @@
+#pragma once
+// Drawing without art: components describe what they look like as primitives and text, and the
+// renderer rasterizes the list. World items are in world units (y up); screen items in canvas pixels
+// (origin at the lower left, y up).
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+struct DrawItem {
+    enum class Kind { FilledRect, Rect, FilledCircle, Circle, Line, Text };
+    Kind kind = Kind::FilledRect;
+    Vector2 a{};          // rect: lower-left corner; circle: centre; line: start; text: anchor point
+    Vector2 b{};          // rect: size; line: end; circle: (radius, 0)
+    Color color{};
+    float thickness = 1;  // lines and outlines
+    float fontSize = 16;  // text, in pixels (world text: in world units)
+    std::string text;
+    int alignment = 0;    // text: 0 centre, -1 left, 1 right
+    int order = 0;        // sorting order; higher draws later
+    float rotationDeg = 0;  // filled rects: about their centre
+    bool screenSpace = false;
+};
+
+class DrawList {
+public:
+    void FilledRect(Vector2 lowerLeft, Vector2 size, Color c, int order = 0, bool screen = false);
+    void Rect(Vector2 lowerLeft, Vector2 size, Color c, float thickness = 1, int order = 0, bool screen = false);
+    void FilledCircle(Vector2 centre, float radius, Color c, int order = 0, bool screen = false);
+    void Circle(Vector2 centre, float radius, Color c, float thickness = 1, int order = 0, bool screen = false);
+    void Line(Vector2 from, Vector2 to, Color c, float thickness = 1, int order = 0, bool screen = false);
+    void Text(Vector2 at, const std::string& text, float size, Color c, int alignment = 0, int order = 0,
+              bool screen = false);
+    void Add(DrawItem item) { items_.push_back(std::move(item)); }
+    const std::vector<DrawItem>& items() const { return items_; }
+    void Clear() { items_.clear(); }
+
+private:
+    std::vector<DrawItem> items_;
+};
+
+// Implemented by components that show something in the world (units, effects, debug shapes).
+class IWorldDrawable {
+public:
+    virtual ~IWorldDrawable() = default;
+    virtual void DrawWorld(DrawList& list) = 0;
+};
+
+// Implemented by components that show something on a canvas (widgets).
+class IScreenDrawable {
+public:
+    virtual ~IScreenDrawable() = default;
+    virtual void DrawScreen(DrawList& list) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,505 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/FieldCopy.h"
+#include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+
+#ifndef RAVUDE_DEFAULT_CONTENT_DIR
+#define RAVUDE_DEFAULT_CONTENT_DIR "content"
+#endif
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
+    if (options_.contentDir.empty()) options_.contentDir = RAVUDE_DEFAULT_CONTENT_DIR;
+    previous_ = g_current;
+    g_current = this;
+    resources_ = std::make_unique<Resources>(*this);
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine() {
+    // Live objects go first, with their hooks, while every module still stands.
+    for (auto& o : objects_)
+        if (!o->transform()->parent() && !o->destroyRequested_) Destroy(o.get());
+    ProcessDestroyQueue();
+    objects_.clear();
+    routines_.Clear();
+    templateObjects_.clear();
+    scenes_.reset();
+    resources_.reset();
+    // Modules last, newest first.
+    for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
+        for (auto m = modules_.begin(); m != modules_.end(); ++m)
+            if (m->second.get() == *it) {
+                modules_.erase(m);
+                break;
+            }
+    }
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+void Engine::Frame(float realDelta) {
+    float dt = options_.headless ? 1.0f / 60.0f : std::clamp(realDelta, 0.0f, 0.1f);
+    time_.frameCount++;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += dt;
+    time_.realtimeSinceStartup += dt;
+
+    for (EngineModule* m : moduleOrder_) m->BeginFrame();
+    RunPendingStarts();
+
+    fixedAccumulator_ += time_.deltaTime;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < 8) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        ++steps;
+        time_.inFixedStep = true;
+        time_.fixedTime += time_.fixedDeltaTime;
+        ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+        for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->FixedStep(time_.fixedDeltaTime);
+        time_.inFixedStep = false;
+    }
+    if (steps == 8) fixedAccumulator_ = 0;
+
+    routines_.Tick();
+    RunPendingStarts();
+    ForEachBehaviour([](Behaviour& b) { b.Update(); });
+    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->AfterUpdate();
+    ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
+    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->AfterLateUpdate();
+    ProcessDestroyQueue();
+    scenes_->ProcessPending();
+    ProcessDestroyQueue();
+    CompactBehaviours();
+    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->Render();
+}
+
+void Engine::RunSeconds(float seconds) {
+    float end = time_.time + seconds;
+    do {
+        Frame();
+    } while (time_.time + 1e-5f < end && !quitRequested_);
+}
+
+template <class F>
+void Engine::ForEachBehaviour(F&& f) {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) f(*b);
+    }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachBehaviour([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationQuit() {
+    ForEachBehaviour([](Behaviour& b) { b.OnApplicationQuit(); });
+}
+
+GameObject* Engine::NewObject(const std::string& name, bool isTemplate) {
+    auto o = std::unique_ptr<GameObject>(new GameObject(*this, name, isTemplate));
+    GameObject* raw = o.get();
+    if (isTemplate) {
+        templateObjects_.push_back(std::move(o));
+    } else {
+        raw->underConstruction_ = constructionDepth_ > 0;
+        if (raw->underConstruction_) constructed_.push_back(raw);
+        objects_.push_back(std::move(o));
+    }
+    return raw;
+}
+
+GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent) {
+    GameObject* o = NewObject(name, false);
+    if (parent) {
+        o->transform()->parent_ = parent;
+        parent->children_.push_back(o->transform());
+    }
+    o->RefreshActiveInHierarchy();
+    return o;
+}
+
+GameObject* Engine::CreateTemplateObject(const std::string& name) { return NewObject(name, true); }
+
+void Engine::BeginConstruction() {
+    if (constructionDepth_++ == 0) constructed_.clear();
+}
+
+void Engine::EndConstruction(GameObject* root, bool activate) {
+    if (--constructionDepth_ > 0) return;
+    std::vector<GameObject*> built;
+    built.swap(constructed_);
+    for (GameObject* o : built) o->underConstruction_ = false;
+    if (!activate || !root) return;
+    // A root built under a parent, or at scene level: both wake from the top down.
+    root->RefreshActiveInHierarchy();
+    for (GameObject* o : built)
+        if (o != root && !o->transform()->parent()) o->RefreshActiveInHierarchy();
+}
+
+void Engine::AbortConstruction() {
+    if (--constructionDepth_ > 0) return;
+    std::vector<GameObject*> built;
+    built.swap(constructed_);
+    for (GameObject* o : built) {
+        o->underConstruction_ = false;
+        o->destroyRequested_ = true;
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (b->updateSlot_ >= 0) behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
+                behavioursDirty_ = true;
+            }
+    }
+    for (GameObject* o : built) o->transform()->DetachFromParent();
+    for (GameObject* o : built) o->freePending_ = true;
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freePending_; });
+}
+
+namespace {
+void CollectTree(const GameObject* o, std::vector<const GameObject*>& out) {
+    out.push_back(o);
+    for (Transform* c : o->transform()->children()) CollectTree(c->gameObject(), out);
+}
+}  // namespace
+
+GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
+    if (!original) return nullptr;
+    std::vector<const GameObject*> source;
+    CollectTree(original, source);
+    RemapTable remap;
+    std::vector<GameObject*> copies;
+    copies.reserve(source.size());
+    BeginConstruction();
+    try {
+        for (const GameObject* src : source) {
+            GameObject* copy = NewObject(src->name_, false);
+            copy->tag_ = src->tag_;
+            copy->layer_ = src->layer_;
+            copy->activeSelf_ = src->activeSelf_;
+            remap[src] = copy;
+            copies.push_back(copy);
+            for (auto& c : src->components_) {
+                if (c.get() == src->transform_ && typeid(*c) == typeid(Transform)) {
+                    remap[c.get()] = copy->transform_;
+                    continue;
+                }
+                const TypeInfo* info = TypeRegistry::Instance().Find(typeid(*c));
+                if (!info) throw std::logic_error(std::string("component type is not registered: ") +
+                                                  typeid(*c).name());
+                std::unique_ptr<Object> made = info->create();
+                auto* comp = dynamic_cast<Component*>(made.release());
+                copy->AttachComponent(std::unique_ptr<Component>(comp));
+                remap[c.get()] = comp;
+            }
+        }
+        // Hierarchy and poses, then every field with references remapped into the copy.
+        for (size_t i = 0; i < source.size(); ++i) {
+            const Transform* st = source[i]->transform_;
+            Transform* ct = copies[i]->transform_;
+            if (i > 0) {
+                Transform* p = static_cast<GameObject*>(remap.at(st->parent_->gameObject()))->transform_;
+                ct->parent_ = p;
+                p->children_.push_back(ct);
+            }
+            ct->localPosition_ = st->localPosition_;
+            ct->localRotation_ = st->localRotation_;
+            ct->localScale_ = st->localScale_;
+        }
+        for (size_t i = 0; i < source.size(); ++i) {
+            auto& sc = source[i]->components_;
+            auto& cc = copies[i]->components_;
+            for (size_t k = 0; k < sc.size() && k < cc.size(); ++k) CopyFields(*sc[k], *cc[k], remap);
+        }
+    } catch (...) {
+        AbortConstruction();
+        throw;
+    }
+    GameObject* root = copies.front();
+    if (parent) {
+        root->transform_->parent_ = parent;
+        parent->children_.push_back(root->transform_);
+    }
+    EndConstruction(root, true);
+    return root;
+}
+
+GameObject* Engine::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                                Transform* parent) {
+    // Placed before any hook runs, so Awake sees the final pose.
+    if (!original) return nullptr;
+    BeginConstruction();
+    GameObject* root = nullptr;
+    try {
+        root = Instantiate(original, parent);
+    } catch (...) {
+        AbortConstruction();
+        throw;
+    }
+    root->transform()->SetPosition(position);
+    root->transform()->SetRotation(rotation);
+    EndConstruction(root, true);
+    return root;
+}
+
+void Engine::RegisterComponent(GameObject& owner, Component& c) {
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (!b) return;
+    b->updateSlot_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(b);
+    if (owner.activeInHierarchy_ && !owner.underConstruction_) {
+        b->awoken_ = true;
+        b->Awake();
+        if (b->enabled_ && owner.activeInHierarchy_) DeliverEnable(*b);
+    }
+}
+
+void Engine::ObjectActivated(GameObject& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        if (!o.activeInHierarchy_) return;  // a hook switched it off again
+        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+        if (!b) continue;
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->Awake();
+        }
+        if (b->enabled_ && o.activeInHierarchy_) DeliverEnable(*b);
+    }
+    std::vector<Transform*> children = o.transform_->children_;
+    for (Transform* c : children)
+        if (c->parent_ == o.transform_) c->gameObject()->RefreshActiveInHierarchy();
+}
+
+void Engine::ObjectDeactivated(GameObject& o) {
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+        if (!b) continue;
+        DeliverDisable(*b);
+        routines_.StopOwnedBy(b);
+    }
+    std::vector<Transform*> children = o.transform_->children_;
+    for (Transform* c : children)
+        if (c->parent_ == o.transform_) c->gameObject()->RefreshActiveInHierarchy();
+}
+
+void Engine::DeliverEnable(Behaviour& b) {
+    if (b.enableDelivered_) return;
+    b.enableDelivered_ = true;
+    b.OnEnable();
+    if (!b.started_) pendingStart_.push_back(&b);
+}
+
+void Engine::DeliverDisable(Behaviour& b) {
+    if (!b.enableDelivered_) return;
+    b.enableDelivered_ = false;
+    b.OnDisable();
+}
+
+void Engine::RunPendingStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<Behaviour*> list;
+        list.swap(pendingStart_);
+        for (Behaviour* b : list) {
+            // Entries of behaviours destroyed meanwhile were cleared at their destruction.
+            if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+            b->started_ = true;
+            b->Start();
+        }
+    }
+}
+
+void Engine::Destroy(Object* object, float delay) {
+    if (!object) return;
+    if (delay > 0) {
+        Ref<Object> ref(object);
+        routines_.Schedule([this, ref] {
+            if (ref) Destroy(ref.Get());
+        }, delay);
+        return;
+    }
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->destroyRequested_ || go->isTemplate_) return;
+        std::vector<const GameObject*> tree;
+        CollectTree(go, tree);
+        for (const GameObject* o : tree) const_cast<GameObject*>(o)->destroyRequested_ = true;
+        destroyQueue_.push_back(Ref<Object>(object));
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c == c->gameObject()->transform()) {
+            Log::Error("a transform cannot be destroyed: destroy its object instead");
+            return;
+        }
+        destroyQueue_.push_back(Ref<Object>(object));
+    }
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->isTemplate_) {
+            std::vector<const GameObject*> tree;
+            CollectTree(go, tree);
+            go->transform_->DetachFromParent();
+            for (const GameObject* o : tree) const_cast<GameObject*>(o)->freePending_ = true;
+            std::erase_if(templateObjects_, [](const std::unique_ptr<GameObject>& o) { return o->freePending_; });
+            return;
+        }
+        go->destroyRequested_ = true;
+        DestroyNow(*go);
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freePending_; });
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(*c);
+}
+
+void Engine::ProcessDestroyQueue() {
+    bool freed = false;
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<Object>> queue;
+        queue.swap(destroyQueue_);
+        for (auto& ref : queue) {
+            Object* o = ref.Get();
+            if (!o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                if (!go->freePending_) {
+                    DestroyNow(*go);
+                    freed = true;
+                }
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                DestroyComponentNow(*c);
+            }
+        }
+    }
+    if (freed) std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freePending_; });
+}
+
+void Engine::DestroyNow(GameObject& root) {
+    std::vector<const GameObject*> tree;
+    CollectTree(&root, tree);
+    for (const GameObject* o : tree) const_cast<GameObject*>(o)->destroyRequested_ = true;
+    if (root.activeInHierarchy_) {
+        root.activeInHierarchy_ = false;
+        ObjectDeactivated(root);
+    }
+    for (const GameObject* co : tree) {
+        auto* o = const_cast<GameObject*>(co);
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && !b->destroyedHookRun_) {
+                b->destroyedHookRun_ = true;
+                b->OnDestroy();
+            }
+    }
+    root.transform_->DetachFromParent();
+    for (const GameObject* co : tree) {
+        auto* o = const_cast<GameObject*>(co);
+        for (auto& c : o->components_) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (b->updateSlot_ >= 0) behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
+                std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+                routines_.StopOwnedBy(b);
+                routines_.CancelOwnedBy(b);
+            }
+            c->ReleaseHandle();
+        }
+        o->ReleaseHandle();
+        o->freePending_ = true;
+    }
+    behavioursDirty_ = true;
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    GameObject* o = c.gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        DeliverDisable(*b);
+        if (b->awoken_ && !b->destroyedHookRun_) {
+            b->destroyedHookRun_ = true;
+            b->OnDestroy();
+        }
+        if (b->updateSlot_ >= 0) behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
+        std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
+        behavioursDirty_ = true;
+    }
+    c.ReleaseHandle();
+    std::erase_if(o->components_, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void Engine::CompactBehaviours() {
+    if (!behavioursDirty_) return;
+    behavioursDirty_ = false;
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<int>(i);
+}
+
+std::vector<GameObject*> Engine::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->transform_->parent_ && !o->destroyRequested_ && !o->underConstruction_) roots.push_back(o.get());
+    return roots;
+}
+
+GameObject* Engine::FindIncludingInactive(const std::string& path) const {
+    std::string first = path.substr(0, path.find('/'));
+    std::string rest = path.size() > first.size() ? path.substr(first.size() + 1) : std::string();
+    for (GameObject* r : RootObjects()) {
+        if (r->name() != first) continue;
+        if (rest.empty()) return r;
+        if (Transform* t = r->transform()->Find(rest)) return t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* Engine::Find(const std::string& path) const {
+    // Several roots can share a name: take the first whose path leads to an active object.
+    std::string first = path.substr(0, path.find('/'));
+    std::string rest = path.size() > first.size() ? path.substr(first.size() + 1) : std::string();
+    for (GameObject* r : RootObjects()) {
+        if (r->name() != first || !r->activeInHierarchy()) continue;
+        GameObject* found = rest.empty() ? r : nullptr;
+        if (!found)
+            if (Transform* t = r->transform()->Find(rest)) found = t->gameObject();
+        if (found && found->activeInHierarchy()) return found;
+    }
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+    for (auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroyRequested_ && o->tag() == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (o->activeInHierarchy() && !o->destroyRequested_ && o->tag() == tag) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+    return Engine::Current().Instantiate(original, parent);
+}
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+    return Engine::Current().Instantiate(original, position, rotation, parent);
+}
+void Destroy(Object* object, float delay) { Engine::Current().Destroy(object, delay); }
+
+}  // namespace engine

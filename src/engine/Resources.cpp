@@ -1,0 +1,101 @@
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Asset.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/TemplateLoader.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Resources::Resources(Engine& engine) : engine_(engine) {}
+Resources::~Resources() = default;
+
+std::optional<std::string> Resources::ContentPath(const std::string& relative) const {
+    if (relative.empty() || relative[0] == '/' || relative[0] == '\\' || relative.find(':') != std::string::npos)
+        return std::nullopt;
+    fs::path p(relative);
+    for (auto& part : p)
+        if (part == "..") return std::nullopt;
+    return (fs::path(engine_.options().contentDir) / p).string();
+}
+
+std::optional<std::string> Resources::ReadText(const std::string& relativeFile) const {
+    auto full = ContentPath(relativeFile);
+    if (!full) return std::nullopt;
+    std::ifstream in(*full, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool Resources::Exists(const std::string& relativeFile) const {
+    auto full = ContentPath(relativeFile);
+    std::error_code ec;
+    return full && fs::is_regular_file(*full, ec);
+}
+
+std::vector<std::string> Resources::List(const std::string& relativeDir, const std::string& extension) const {
+    std::vector<std::string> out;
+    auto full = ContentPath(relativeDir);
+    std::error_code ec;
+    if (!full || !fs::is_directory(*full, ec)) return out;
+    for (auto& e : fs::directory_iterator(*full, ec))
+        if (e.is_regular_file() && e.path().extension() == extension) out.push_back(e.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Resources::SetError(std::string message) { lastError_ = std::move(message); }
+
+Object* Resources::Load(const std::string& path) {
+    auto cached = cache_.find(path);
+    if (cached != cache_.end()) return cached->second;
+    if (!ContentPath(path)) {
+        lastError_ = "'" + path + "' is not a path inside the content folder";
+        Log::Error("{}", lastError_);
+        return nullptr;
+    }
+    if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) {
+        lastError_ = "'" + path + "' refers to itself while loading";
+        return nullptr;
+    }
+    loading_.push_back(path);
+    std::string error;
+    Object* result = nullptr;
+    std::string kind = detail::ContentFileKind(engine_, path, error);
+    if (kind == "template") {
+        result = detail::LoadTemplateFile(engine_, path, error);
+    } else if (kind == "asset") {
+        Object* asset = detail::LoadAssetFile(engine_, path, error);
+        if (asset) {
+            assets_.emplace_back(asset);
+            if (auto* a = dynamic_cast<Asset*>(asset)) {
+                a->path_ = path;
+                a->OnLoaded();
+            }
+            result = asset;
+        }
+    }
+    loading_.pop_back();
+    if (!result) {
+        lastError_ = error;
+        Log::Error("{}", error);
+        return nullptr;
+    }
+    cache_[path] = result;
+    return result;
+}
+
+GameObject* Resources::LoadTemplate(const std::string& path) { return dynamic_cast<GameObject*>(Load(path)); }
+
+void Resources::Unload(const std::string& path) { cache_.erase(path); }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Builds object trees from template and scene files, and data assets from asset files.
+//
+// A template file is a node: {"extends": base, "name", "tag", "layer", "active", "position",
+// "rotation", "scale", "components": [{"type": T, "enabled": bool, fields...}], "children": [nodes]}.
+// "extends" names a base template whose values the node overrides: components match by type (the
+// n-th of a type matches the n-th), children by name; fields replace the base's; anything unmatched is
+// added. A child node may extend a template too. A field refers to an object of the same template by
+// path ("@Graphic/FirePoint", "@" for the root) or to another template or data asset by resource path.
+// A scene file is {"objects": [nodes]}; its references start with a root's name ("@Canvas/Main").
+// Inside a node that extends a template, "@" paths start at that node, as in the template itself;
+// "@/..." starts at the file's top level (the template root, or a scene root's name).
+// An asset file is {"type": T, fields...}. Any error stops the load with one message naming the file,
+// the object path and the field, and leaves nothing half built.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Object;
+
+namespace detail {
+
+GameObject* LoadTemplateFile(Engine& engine, const std::string& path, std::string& error);
+Object* LoadAssetFile(Engine& engine, const std::string& path, std::string& error);
+// Kind of a content file: "template", "asset", or "" when it cannot be read.
+std::string ContentFileKind(Engine& engine, const std::string& path, std::string& error);
+// Builds the scene's roots as live objects and wakes them; false with an error and nothing built.
+bool BuildScene(Engine& engine, const std::string& name, std::vector<GameObject*>& roots, std::string& error);
+
+}  // namespace detail
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/Time.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+namespace {
+TimeState& T() { return Engine::Current().timeState(); }
+}  // namespace
+
+float Time::deltaTime() { return T().inFixedStep ? T().fixedDeltaTime : T().deltaTime; }
+float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
+float Time::time() { return T().inFixedStep ? T().fixedTime : T().time; }
+float Time::unscaledTime() { return T().unscaledTime; }
+float Time::timeScale() { return T().timeScale; }
+void Time::SetTimeScale(float scale) { T().timeScale = scale < 0 ? 0 : scale; }
+float Time::fixedDeltaTime() { return T().fixedDeltaTime; }
+long Time::frameCount() { return T().frameCount; }
+double Time::realtimeSinceStartup() { return T().realtimeSinceStartup; }
+
+}  // namespace engine

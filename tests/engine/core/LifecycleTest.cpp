@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Probes.h"
+#include "support/TestWorld.h"
+
+using coretest::Journal;
+using coretest::Probe;
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { Journal().clear(); }
+    std::vector<std::string> Take() {
+        auto j = Journal();
+        Journal().clear();
+        return j;
+    }
+    TestWorld world{TestWorld::Fixtures("core")};
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(Lifecycle, InstantiateRunsEveryAwakeAndEnableBeforeAnyStart) {
+    engine::GameObject* t = world.Template("templates/Pair");
+    ASSERT_NE(t, nullptr);
+    engine::GameObject* o = world.engine().Instantiate(t);
+    // The caller sets fields right after instantiating; Start must see them.
+    o->GetComponent<Probe>()->counter = 42;
+    EXPECT_EQ(Take(), (Lines{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+    world.Frame();
+    Lines frame = Take();
+    ASSERT_GE(frame.size(), 4u);
+    EXPECT_EQ(frame[0], "root.Start:42");
+    EXPECT_EQ(frame[1], "child.Start:0");
+}
+
+TEST_F(Lifecycle, FrameOrderPutsEveryUpdateBeforeAnyLateUpdate) {
+    auto* a = world.Create("A")->AddComponent<Probe>();
+    a->label = "a";
+    auto* b = world.Create("B")->AddComponent<Probe>();
+    b->label = "b";
+    world.Frame();
+    Take();
+    // Three frames at 1/60 s hold two 0.02 s fixed steps in all; take one frame with a fixed step.
+    Lines frame;
+    for (int i = 0; i < 3 && std::find(frame.begin(), frame.end(), "a.FixedUpdate") == frame.end(); ++i) {
+        world.Frame();
+        frame = Take();
+    }
+    EXPECT_EQ(frame, (Lines{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, FixedStepsFollowTheScaledClock) {
+    world.Create("A")->AddComponent<Probe>();
+    world.Frames(60);  // one second
+    int fixed = static_cast<int>(std::count(Journal().begin(), Journal().end(), "p.FixedUpdate"));
+    EXPECT_EQ(fixed, 50);
+}
+
+TEST_F(Lifecycle, DisablingStopsHooksAndRoutinesAndReenablingDoesNotAwakeAgain) {
+    engine::GameObject* o = world.Create("A");
+    auto* p = o->AddComponent<Probe>();
+    int resumed = 0;
+    struct Loop {
+        static engine::Routine Run(int& n) {
+            for (;;) {
+                co_await engine::NextFrame{};
+                ++n;
+            }
+        }
+    };
+    p->StartCoroutine(Loop::Run(resumed));
+    world.Frames(2);
+    EXPECT_EQ(resumed, 2);
+    Take();
+    o->SetActive(false);
+    EXPECT_EQ(Take(), (Lines{"p.OnDisable"}));
+    world.Frames(3);
+    EXPECT_EQ(resumed, 2);
+    EXPECT_TRUE(Take().empty());
+    o->SetActive(true);
+    EXPECT_EQ(Take(), (Lines{"p.OnEnable"}));
+    world.Frames(2);
+    EXPECT_EQ(resumed, 2);  // the routine stopped with the object
+}
+
+TEST_F(Lifecycle, InactiveChildWakesOnlyWhenActivated) {
+    engine::GameObject* root = world.Create("Root");
+    engine::GameObject* child = world.engine().CreateGameObject("Child", root->transform());
+    child->SetActive(false);
+    auto* p = child->AddComponent<Probe>();
+    EXPECT_FALSE(p->awoken());
+    root->SetActive(false);
+    child->SetActive(true);
+    EXPECT_FALSE(p->awoken());  // the parent is still off
+    root->SetActive(true);
+    EXPECT_TRUE(p->awoken());
+    EXPECT_EQ(Take(), (Lines{"p.Awake", "p.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadNone) {
+    engine::GameObject* o = world.Create("A");
+    auto* p = o->AddComponent<Probe>();
+    engine::Ref<engine::GameObject> ref(o);
+    engine::Ref<Probe> pref(p);
+    world.Frame();
+    Take();
+    world.engine().Destroy(o);
+    EXPECT_TRUE(ref);  // still there until the frame ends
+    EXPECT_TRUE(o->IsGoneOrInactive());
+    world.Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(pref);
+    EXPECT_EQ(ref.Get(), nullptr);
+    Lines j = Take();
+    EXPECT_EQ(j, (Lines{"p.OnDisable", "p.OnDestroy"}));  // no Update once destroy was asked
+}
+
+TEST_F(Lifecycle, DestroyWithDelayWaitsScaledSeconds) {
+    engine::GameObject* o = world.Create("A");
+    engine::Ref<engine::GameObject> ref(o);
+    world.engine().Destroy(o, 0.5f);
+    world.Frames(29);
+    EXPECT_TRUE(ref);
+    world.Frames(2);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Lifecycle, DestroyingAParentTakesItsChildren) {
+    engine::GameObject* root = world.Create("Root");
+    engine::GameObject* child = world.engine().CreateGameObject("Child", root->transform());
+    engine::Ref<engine::GameObject> cref(child);
+    world.engine().Destroy(root);
+    world.Frame();
+    EXPECT_FALSE(cref);
+    EXPECT_EQ(world.engine().ObjectCount(), 0u);
+}
+
+TEST_F(Lifecycle, InstanceIdsAreDistinctAndStable) {
+    engine::GameObject* a = world.Create("A");
+    auto* p = a->AddComponent<Probe>();
+    int ida = a->GetInstanceID(), idp = p->GetInstanceID(), idt = a->transform()->GetInstanceID();
+    EXPECT_NE(ida, idp);
+    EXPECT_NE(ida, idt);
+    a->SetActive(false);
+    a->SetActive(true);
+    world.Frames(3);
+    EXPECT_EQ(a->GetInstanceID(), ida);
+    EXPECT_EQ(p->GetInstanceID(), idp);
+    engine::GameObject* b = world.Create("B");
+    EXPECT_GT(b->GetInstanceID(), idt);
+}
+
+TEST_F(Lifecycle, ComponentAddedToActiveObjectWakesAtOnce) {
+    engine::GameObject* a = world.Create("A");
+    a->AddComponent<Probe>();
+    EXPECT_EQ(Take(), (Lines{"p.Awake", "p.OnEnable"}));
+    world.Frame();
+    EXPECT_EQ(Take().front(), "p.Start:0");
+}
+
+TEST_F(Lifecycle, DisabledBehaviourStartsOnlyOnceEnabled) {
+    engine::GameObject* a = world.Create("A");
+    auto* p = a->AddComponent<Probe>();
+    p->SetEnabled(false);
+    world.Frames(2);
+    Lines j = Take();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "p.Start:0"), 0);
+    p->SetEnabled(true);
+    world.Frame();
+    j = Take();
+    ASSERT_FALSE(j.empty());
+    EXPECT_EQ(j[0], "p.OnEnable");
+    EXPECT_EQ(j[1], "p.Start:0");
+}
+
+}  // namespace
