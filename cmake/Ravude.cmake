@@ -21,15 +21,18 @@ function(ravude_library name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     ravude_target_options(${name})
-    # Layers below are taken whole everywhere, so every program links them the same way.
-    foreach(dep ${ARGN})
-        target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
-    endforeach()
+    if(ARGN)
+        target_link_libraries(${name} PUBLIC ${ARGN})
+    endif()
 endfunction()
 
-# Component types register themselves from static initialisers, so programs take the whole archive.
+# Component types register themselves from static initialisers, so programs take each layer's archive
+# whole (the later plain mention of the same archive then pulls nothing more).
 function(ravude_link_whole target)
+    target_link_libraries(${target} PRIVATE ${ARGN})
+    set(files "")
     foreach(lib ${ARGN})
-        target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+        list(APPEND files "$<TARGET_FILE:${lib}>")
     endforeach()
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
 endfunction()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace backend {
+
+// The local stand-in of the game's web back end: every endpoint over real HTTP, stored in SQLite.
+// It serves on a thread of its own (it stands for another machine), so the game can embed it in its
+// process, or `ravude-backend` can run it on its own.
+//
+//     backend::BackendServer server;
+//     if (!server.Start("127.0.0.1", 0, dataDir + "/backend.db")) Log(server.LastError());
+//     client.SetBaseUrl(server.Url());
+//
+// The object is driven from one thread; the handlers run on the server's own worker threads.
+class BackendServer {
+public:
+    BackendServer();
+    ~BackendServer();  // stops the server if it still runs
+    BackendServer(const BackendServer&) = delete;
+    BackendServer& operator=(const BackendServer&) = delete;
+
+    // Opens (and creates or migrates) the database at dbPath (":memory:" for a throw-away one), binds
+    // host:port (port 0 lets the OS choose) and starts serving. Returns false with LastError() set when the
+    // database cannot be opened or the address cannot be bound; nothing keeps running then.
+    // Starting a server that already runs is a programming error (std::logic_error).
+    bool Start(const std::string& host = "127.0.0.1", int port = 0, const std::string& dbPath = ":memory:");
+
+    // Stops accepting, finishes the requests in flight and closes the database. Safe to call at any time.
+    void Stop();
+
+    bool Running() const;
+    int Port() const;         // the bound port while running, else 0
+    std::string Url() const;  // "http://127.0.0.1:<port>" while running, else empty
+    const std::string& LastError() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+    std::string _lastError;
+};
+
+}  // namespace backend

@@ -1,0 +1,9 @@
+#include "endpoints/Endpoints.h"
+
+namespace backend {
+
+void RegisterAllEndpoints(Router& router, EndpointContext& context) {
+    RegisterHealthEndpoints(router, context);
+}
+
+}  // namespace backend

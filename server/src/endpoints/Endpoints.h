@@ -1,0 +1,14 @@
+#pragma once
+
+namespace backend {
+
+class Router;
+struct EndpointContext;
+
+// Every endpoint family has one Register function in a file of its own under endpoints/, and one line in
+// RegisterAllEndpoints (Endpoints.cpp).
+void RegisterAllEndpoints(Router& router, EndpointContext& context);
+
+void RegisterHealthEndpoints(Router& router, EndpointContext& context);
+
+}  // namespace backend
