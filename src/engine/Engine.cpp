@@ -238,6 +238,7 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
     if (parent) {
         root->transform_->parent_ = parent;
         parent->children_.push_back(root->transform_);
+        root->transform_->OnTransformChanged();  // rect transforms lay out against their new parent
     }
     EndConstruction(root, true);
     return root;

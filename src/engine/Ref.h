@@ -39,6 +39,7 @@ public:
 
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
+    bool operator==(T* p) const { return Get() == p; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 
     void Reset(T* target) {

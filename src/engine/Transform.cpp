@@ -168,3 +168,5 @@ void Transform::Fields(FieldVisitor& f) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT(engine::Transform);

@@ -1,0 +1,3 @@
+#include "engine/audio/Playlist.h"
+
+ENGINE_ASSET(engine::Playlist);

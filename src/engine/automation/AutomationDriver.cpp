@@ -1,0 +1,421 @@
+#include "engine/automation/AutomationDriver.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Automation.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Joystick.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::ordered_json;
+using Kind = AutomationStep::Kind;
+using Condition = AutomationStep::Condition;
+using Failure = std::optional<std::string>;  // none: the step passed
+
+const char* const kBuiltInKeys[] = {"scene", "frame", "time", "unscaledTime", "seed", "objects"};
+
+// Dumps stay readable and stable: world positions to four decimals, never "-0".
+double Round(float v) {
+    double r = std::round(static_cast<double>(v) * 1e4) / 1e4;
+    return r == 0 ? 0.0 : r;
+}
+
+bool IsEnabled(const Component& c) {
+    auto* b = dynamic_cast<const Behaviour*>(&c);
+    return !b || b->enabled();
+}
+
+json ObjectNode(const GameObject& o) {
+    json node;
+    node["name"] = o.name();
+    node["active"] = o.activeInHierarchy();
+    if (o.activeSelf() != o.activeInHierarchy()) node["activeSelf"] = o.activeSelf();
+    Vector3 p = o.transform()->position();
+    node["position"] = json::array({Round(p.x), Round(p.y), Round(p.z)});
+    json components = json::array();
+    std::optional<std::string> text;
+    for (auto& c : o.components()) {
+        if (typeid(*c) == typeid(Transform)) continue;  // every object has one; its pose is above
+        components.push_back(c->TypeName());
+        if (auto* t = dynamic_cast<const ITextSource*>(c.get()); t && !text) text = t->DisplayedText();
+    }
+    if (!components.empty()) node["components"] = std::move(components);
+    if (text) node["text"] = *text;
+    json children = json::array();
+    for (Transform* child : o.transform()->children())
+        if (!child->gameObject()->IsDestroyRequested()) children.push_back(ObjectNode(*child->gameObject()));
+    if (!children.empty()) node["children"] = std::move(children);
+    return node;
+}
+
+bool AllDigits(const std::string& s) {
+    return !s.empty() && s.size() < 10 && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Plays the steps of one run; every step returns why it failed, or none.
+class StepRunner {
+public:
+    StepRunner(AutomationDriver& driver, const AutomationDriver::FrameFunction& frame)
+        : driver_(driver), engine_(driver.engine()), frame_(frame) {}
+
+    Failure Play(const AutomationStep& s) {
+        switch (s.kind) {
+            case Kind::LoadScene:
+                return LoadScene(s.text);
+            case Kind::WaitSeconds:
+                return WaitSeconds(s.seconds);
+            case Kind::WaitFrames:
+                return WaitFrames(s.frames);
+            case Kind::WaitUntil:
+                return WaitUntil(s);
+            case Kind::Click:
+                return Click(s.text);
+            case Kind::Hold:
+                return Hold(s.text, s.seconds);
+            case Kind::Joystick:
+                return Joystick(s.direction, s.seconds);
+            case Kind::Key:
+                engine_.Module<Input>().TapKey(s.text);
+                return std::nullopt;
+            case Kind::Expect:
+                return Check(s);
+            case Kind::Screenshot:
+                return Screenshot(s.text);
+            case Kind::Dump: {
+                std::string error;
+                if (!driver_.WriteDump(s.text, error)) return error;
+                return std::nullopt;
+            }
+            case Kind::Log:
+                Log::Info("automation: {}", s.text);
+                return std::nullopt;
+        }
+        return "unknown step";
+    }
+
+private:
+    // One frame, unless the game has quit.
+    Failure Step() {
+        if (engine_.quitRequested()) return std::string("the game quit before the step was over");
+        frame_();
+        return std::nullopt;
+    }
+
+    Failure LoadScene(const std::string& name) {
+        if (!engine_.scenes().Exists(name)) return fmt::format("no scene named \"{}\"", name);
+        if (!engine_.scenes().LoadSceneNow(name))
+            return fmt::format("scene \"{}\" did not load: {}", name, engine_.scenes().LastError());
+        // One frame, so the scene's objects have started before the next step looks at them.
+        return Step();
+    }
+
+    Failure WaitFrames(int frames) {
+        for (int i = 0; i < frames; ++i)
+            if (auto f = Step()) return f;
+        return std::nullopt;
+    }
+
+    // Waits in unscaled time, so a paused game (time scale 0) does not stall the script.
+    Failure WaitSeconds(float seconds) {
+        double waited = 0;
+        while (waited + 1e-6 < seconds) {
+            if (auto f = Step()) return f;
+            waited += engine_.timeState().unscaledDeltaTime;
+        }
+        return std::nullopt;
+    }
+
+    Failure WaitUntil(const AutomationStep& s) {
+        double waited = 0;
+        for (int frames = 0;; ++frames) {
+            Failure unmet = Unmet(s);
+            // A scene switches at the end of a frame; one more lets its objects start, as load_scene does.
+            if (!unmet) return frames > 0 && s.condition == Condition::Scene ? Step() : std::nullopt;
+            if (waited + 1e-6 >= s.seconds) return fmt::format("timed out after {} s: {}", s.seconds, *unmet);
+            if (auto f = Step()) return f;
+            waited += engine_.timeState().unscaledDeltaTime;
+        }
+    }
+
+    Failure Check(const AutomationStep& s) { return Unmet(s); }
+
+    // Why the condition of a wait_until or expect step does not hold now, or none when it does.
+    Failure Unmet(const AutomationStep& s) {
+        switch (s.condition) {
+            case Condition::Scene: {
+                const std::string& active = engine_.scenes().activeScene();
+                if (active == s.text) return std::nullopt;
+                return fmt::format("the active scene is \"{}\", not \"{}\"", active, s.text);
+            }
+            case Condition::Exists:
+                if (engine_.Find(s.text)) return std::nullopt;
+                return engine_.FindIncludingInactive(s.text) ? fmt::format("\"{}\" is inactive", s.text)
+                                                             : fmt::format("no object at \"{}\"", s.text);
+            case Condition::Text: {
+                GameObject* o = nullptr;
+                if (auto f = ActiveObject(s.text, o)) return f;
+                auto* source = o->GetInterfaceInChildren<ITextSource>();
+                if (!source) return fmt::format("\"{}\" shows no text", s.text);
+                std::string shown = source->DisplayedText();
+                if (shown == s.expected) return std::nullopt;
+                return fmt::format("\"{}\" shows \"{}\", expected \"{}\"", s.text, shown, s.expected);
+            }
+            case Condition::Active: {
+                GameObject* o = engine_.FindIncludingInactive(s.text);
+                if (!o) return fmt::format("no object at \"{}\"", s.text);
+                bool active = engine_.Find(s.text) != nullptr;
+                if (active == s.flag) return std::nullopt;
+                return fmt::format("\"{}\" is {}, expected {}", s.text, active ? "active" : "inactive",
+                                   s.flag ? "active" : "inactive");
+            }
+            case Condition::Value: {
+                std::string found, error;
+                if (!driver_.DumpValue(s.text, found, error)) return error;
+                if (json::parse(found) == json::parse(s.expected)) return std::nullopt;
+                return fmt::format("\"{}\" is {}, expected {}", s.text, found, s.expected);
+            }
+            case Condition::None:
+                break;
+        }
+        return std::string("the step has no condition");
+    }
+
+    Failure ActiveObject(const std::string& path, GameObject*& out) {
+        out = engine_.Find(path);
+        if (out) return std::nullopt;
+        if (engine_.FindIncludingInactive(path)) return fmt::format("\"{}\" is inactive", path);
+        return fmt::format("no object at \"{}\"", path);
+    }
+
+    // The first enabled component of the object implementing T; why there is none otherwise.
+    template <class T>
+    Failure Widget(GameObject& o, const std::string& path, const char* what, T*& out, Component*& component) {
+        bool disabled = false;
+        for (auto& c : o.components()) {
+            auto* w = dynamic_cast<T*>(c.get());
+            if (!w) continue;
+            if (!IsEnabled(*c)) {
+                disabled = true;
+                continue;
+            }
+            out = w;
+            component = c.get();
+            return std::nullopt;
+        }
+        return disabled ? fmt::format("the {} on \"{}\" is disabled", what, path)
+                        : fmt::format("\"{}\" has no {}", path, what);
+    }
+
+    Failure Click(const std::string& path) {
+        GameObject* o = nullptr;
+        if (auto f = ActiveObject(path, o)) return f;
+        IClickable* clickable = nullptr;
+        Component* component = nullptr;
+        if (auto f = Widget(*o, path, "clickable widget", clickable, component)) return f;
+        if (!clickable->SimulateClick())
+            return fmt::format("\"{}\" refused the click (not interactable)", path);
+        return std::nullopt;
+    }
+
+    Failure Hold(const std::string& path, float seconds) {
+        GameObject* o = nullptr;
+        if (auto f = ActiveObject(path, o)) return f;
+        IHoldable* holdable = nullptr;
+        Component* component = nullptr;
+        if (auto f = Widget(*o, path, "holdable widget", holdable, component)) return f;
+        Ref<Component> held(component);
+        holdable->SimulatePointerDown();
+        Failure waited = WaitSeconds(seconds);
+        // The finger comes up even when the hold made the widget go away or the game quit.
+        if (held) dynamic_cast<IHoldable*>(held.Get())->SimulatePointerUp();
+        return waited;
+    }
+
+    Failure Joystick(Vector2 direction, float seconds) {
+        IJoystick* stick = nullptr;
+        Component* component = nullptr;
+        for (IJoystick* j : engine_.FindObjectsOfType<IJoystick>()) {
+            auto* c = dynamic_cast<Component*>(j);
+            if (c && IsEnabled(*c)) {
+                stick = j;
+                component = c;
+                break;
+            }
+        }
+        if (!stick) return std::string("no active joystick");
+        Ref<Component> held(component);
+        stick->SimulateMove(direction);
+        Failure waited = WaitSeconds(seconds);
+        if (held) dynamic_cast<IJoystick*>(held.Get())->SimulateRelease();
+        return waited;
+    }
+
+    Failure Screenshot(const std::string& file) {
+        Renderer& renderer = engine_.Module<Renderer>();
+        if (!renderer.SaveScreenshot(file)) return renderer.lastError();
+        return std::nullopt;
+    }
+
+    AutomationDriver& driver_;
+    Engine& engine_;
+    const AutomationDriver::FrameFunction& frame_;
+};
+
+}  // namespace
+
+std::string AutomationDriver::Result::Describe() const {
+    if (passed) return fmt::format("all {} steps passed", stepsRun);
+    return fmt::format("step {} {} failed: {}", failedStep, step, reason);
+}
+
+AutomationDriver::Result AutomationDriver::Run(const AutomationScript& script, const FrameFunction& frame) {
+    if (running_) throw std::logic_error("AutomationDriver::Run: a script is already running");
+    running_ = true;
+    struct Done {
+        bool& running;
+        ~Done() { running = false; }
+    } done{running_};
+    FrameFunction oneFrame = frame ? frame : FrameFunction([this] { engine_.Frame(); });
+    StepRunner runner(*this, oneFrame);
+    Result result;
+    const auto& steps = script.steps();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const AutomationStep& s = steps[i];
+        Failure failed;
+        if (engine_.quitRequested()) {
+            failed = "the game quit before this step";
+        } else {
+            Log::Info("automation: step {}/{} {}", i + 1, steps.size(), s.source);
+            failed = runner.Play(s);
+        }
+        if (failed) {
+            result.failedStep = static_cast<int>(i) + 1;
+            result.step = s.source;
+            result.reason = *failed;
+            return result;
+        }
+        ++result.stepsRun;
+    }
+    result.passed = true;
+    return result;
+}
+
+int AutomationDriver::AddDumpSection(const std::string& name, DumpSection section) {
+    for (const char* key : kBuiltInKeys)
+        if (name == key)
+            throw std::logic_error("AutomationDriver: dump section name \"" + name + "\" is built in");
+    if (name.empty() || !section)
+        throw std::logic_error("AutomationDriver: a dump section needs a name and a function");
+    std::erase_if(sections_, [&](const Section& s) { return s.name == name; });
+    sections_.push_back(Section{nextSection_, name, std::move(section)});
+    return nextSection_++;
+}
+
+void AutomationDriver::RemoveDumpSection(int id) {
+    std::erase_if(sections_, [id](const Section& s) { return s.id == id; });
+}
+
+bool AutomationDriver::HasDumpSection(const std::string& name) const {
+    for (auto& s : sections_)
+        if (s.name == name) return true;
+    return false;
+}
+
+bool AutomationDriver::Dump(std::string& out, std::string& error) const {
+    json doc;
+    const TimeState& t = engine_.timeState();
+    doc["scene"] = engine_.scenes().activeScene();
+    doc["frame"] = t.frameCount;
+    doc["time"] = Round(t.time);
+    doc["unscaledTime"] = Round(t.unscaledTime);
+    doc["seed"] = engine_.options().seed;
+    json objects = json::array();
+    for (GameObject* root : engine_.RootObjects())
+        if (!root->IsDestroyRequested()) objects.push_back(ObjectNode(*root));
+    doc["objects"] = std::move(objects);
+    // A copy: a section may add or remove sections while it runs.
+    std::vector<Section> sections = sections_;
+    for (auto& s : sections) {
+        std::string text;
+        try {
+            text = s.call();
+            doc[s.name] = json::parse(text);
+        } catch (const json::exception& e) {
+            error = fmt::format("dump section \"{}\" gave no valid JSON: {}", s.name, e.what());
+            return false;
+        } catch (const std::exception& e) {
+            error = fmt::format("dump section \"{}\" failed: {}", s.name, e.what());
+            return false;
+        }
+    }
+    out = doc.dump(2);
+    return true;
+}
+
+bool AutomationDriver::WriteDump(const std::string& file, std::string& error) const {
+    std::string text;
+    if (!Dump(text, error)) return false;
+    std::filesystem::path path(file);
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out << text << '\n';
+    out.close();
+    if (!out) {
+        error = fmt::format("cannot write the dump to \"{}\"", file);
+        return false;
+    }
+    return true;
+}
+
+bool AutomationDriver::DumpValue(const std::string& path, std::string& out, std::string& error) const {
+    std::string text;
+    if (!Dump(text, error)) return false;
+    json doc = json::parse(text);
+    const json* at = &doc;
+    std::string walked;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t dot = path.find('.', start);
+        std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const json* next = nullptr;
+        if (at->is_object() && at->contains(key)) {
+            next = &(*at)[key];
+        } else if (at->is_array() && AllDigits(key)) {
+            size_t index = std::stoul(key);
+            if (index < at->size()) next = &(*at)[index];
+        } else if (at->is_array()) {
+            for (auto& item : *at)
+                if (item.is_object() && item.contains("name") && item["name"] == key) {
+                    next = &item;
+                    break;
+                }
+        }
+        if (!next) {
+            error = walked.empty() ? fmt::format("the dump has no \"{}\"", key)
+                                   : fmt::format("the dump has no \"{}\" in \"{}\"", key, walked);
+            return false;
+        }
+        at = next;
+        walked += walked.empty() ? key : "." + key;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    out = at->dump();
+    return true;
+}
+
+}  // namespace engine

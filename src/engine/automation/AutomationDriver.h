@@ -1,0 +1,72 @@
+#pragma once
+// Plays automation scripts against the running game, as a player would: it loads scenes, waits in
+// engine frames (1/60 s when headless, so runs are deterministic), clicks and holds widgets by their
+// object path, pushes the joystick, taps keys, checks texts and flags, and writes screenshots and dumps.
+//
+// It is an engine module, so any subsystem can add a section to the dump for the life of the engine:
+//
+//   int id = engine.Module<engine::AutomationDriver>().AddDumpSection("profile", [this] { return ToJson();
+//   });
+//   ...
+//   engine.Module<engine::AutomationDriver>().RemoveDumpSection(id);
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/automation/AutomationScript.h"
+
+namespace engine {
+
+class AutomationDriver : public EngineModule {
+public:
+    struct Result {
+        bool passed = false;
+        int failedStep = 0;  // 1-based index of the step that failed; 0 when every step passed
+        std::string step;    // that step as written
+        std::string reason;
+        int stepsRun = 0;  // steps that passed
+        std::string Describe() const;
+    };
+    // Advances the game by one frame (the application's frame: input, pacing and all).
+    using FrameFunction = std::function<void()>;
+    // Returns the JSON text of a dump section.
+    using DumpSection = std::function<std::string()>;
+
+    explicit AutomationDriver(Engine& engine) : engine_(engine) {}
+    static AutomationDriver& Get() { return Engine::Current().Module<AutomationDriver>(); }
+
+    // Plays the steps in order and stops at the first that fails, or when the game quits before the
+    // last step. frame defaults to one Engine::Frame(). Must be called between frames, never from one.
+    Result Run(const AutomationScript& script, const FrameFunction& frame = {});
+    bool running() const { return running_; }
+
+    // A section appears in every dump as a top-level key holding the parsed JSON its function returns.
+    // A second section under a name replaces the first. The built-in keys ("scene", "frame", "time",
+    // "unscaledTime", "seed", "objects") cannot be taken: std::logic_error.
+    int AddDumpSection(const std::string& name, DumpSection section);
+    void RemoveDumpSection(int id);  // only the section that id named; unknown ids are ignored
+    bool HasDumpSection(const std::string& name) const;
+
+    // The dump as JSON text. False with error (naming the section) when a section gives no valid JSON.
+    bool Dump(std::string& out, std::string& error) const;
+    bool WriteDump(const std::string& file, std::string& error) const;
+    // One value of the dump as JSON text, by a dotted path: object keys, list indices, or in a list of
+    // named objects a name ("objects.Canvas.children.Counter.text"). False with the reason when absent.
+    bool DumpValue(const std::string& path, std::string& out, std::string& error) const;
+
+    Engine& engine() const { return engine_; }
+
+private:
+    struct Section {
+        int id;
+        std::string name;
+        DumpSection call;
+    };
+    Engine& engine_;
+    std::vector<Section> sections_;
+    int nextSection_ = 1;
+    bool running_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+#include "engine/automation/AutomationScript.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+using json = nlohmann::ordered_json;
+using Kind = AutomationStep::Kind;
+using Condition = AutomationStep::Condition;
+
+// Thrown and caught inside this file only: the reason a step is refused.
+struct StepError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Refuse(const std::string& why) {
+    throw StepError(why);
+}
+
+struct KindName {
+    const char* name;
+    Kind kind;
+    std::set<std::string> parameters;  // sibling keys the step takes
+};
+
+const std::vector<KindName>& Kinds() {
+    static const std::vector<KindName> kinds{
+        {"load_scene", Kind::LoadScene, {}},
+        {"wait_seconds", Kind::WaitSeconds, {}},
+        {"wait_frames", Kind::WaitFrames, {}},
+        {"wait_until", Kind::WaitUntil, {}},
+        {"click", Kind::Click, {}},
+        {"hold", Kind::Hold, {"seconds"}},
+        {"joystick", Kind::Joystick, {}},
+        {"key", Kind::Key, {}},
+        {"expect", Kind::Expect, {}},
+        {"screenshot", Kind::Screenshot, {}},
+        {"dump", Kind::Dump, {}},
+        {"log", Kind::Log, {}},
+    };
+    return kinds;
+}
+
+std::string Text(const json& j, const std::string& what) {
+    if (!j.is_string() || j.get<std::string>().empty())
+        Refuse(fmt::format("{} must be a non-empty text", what));
+    return j.get<std::string>();
+}
+
+float Seconds(const json& j, const std::string& what) {
+    if (!j.is_number()) Refuse(fmt::format("{} must be a number of seconds", what));
+    double v = j.get<double>();
+    if (!std::isfinite(static_cast<float>(v)) || v < 0)
+        Refuse(fmt::format("{} must be 0 or more seconds", what));
+    return static_cast<float>(v);
+}
+
+float Timeout(const json& j) {
+    float t = Seconds(j, "\"timeout\"");
+    if (t <= 0) Refuse("\"timeout\" must be more than 0 seconds");
+    return t;
+}
+
+int Frames(const json& j) {
+    if (!j.is_number_integer() || j.get<int64_t>() < 0 || j.get<int64_t>() > std::numeric_limits<int>::max())
+        Refuse("\"wait_frames\" must be a whole number of frames, 0 or more");
+    return static_cast<int>(j.get<int64_t>());
+}
+
+float Axis(const json& j, const char* name) {
+    if (!j.is_number() || j.get<double>() < -1 || j.get<double>() > 1)
+        Refuse(fmt::format("\"{}\" must be a number from -1 to 1", name));
+    return j.get<float>();
+}
+
+// Refuses keys of an object that the step does not take.
+void OnlyKeys(const json& j, const std::set<std::string>& allowed, const std::string& what) {
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (!allowed.count(it.key())) Refuse(fmt::format("{} takes no key \"{}\"", what, it.key()));
+}
+
+// The one subject key of a wait_until or expect object.
+std::string Subject(const json& j, const std::vector<std::string>& subjects, const std::string& what) {
+    std::string found;
+    for (auto& s : subjects)
+        if (j.contains(s)) {
+            if (!found.empty())
+                Refuse(fmt::format("{} takes one of \"{}\" and \"{}\", not both", what, found, s));
+            found = s;
+        }
+    if (found.empty()) Refuse(fmt::format("{} needs one of: {}", what, fmt::join(subjects, ", ")));
+    return found;
+}
+
+void ParseWaitUntil(const json& j, AutomationStep& step) {
+    if (!j.is_object()) Refuse("\"wait_until\" must be an object such as {\"scene\": NAME, \"timeout\": S}");
+    std::string subject = Subject(j, {"scene", "exists", "text"}, "\"wait_until\"");
+    step.seconds = j.contains("timeout") ? Timeout(j["timeout"]) : AutomationScript::kDefaultTimeout;
+    if (subject == "scene") {
+        OnlyKeys(j, {"scene", "timeout"}, "\"wait_until\" on a scene");
+        step.condition = Condition::Scene;
+        step.text = Text(j["scene"], "\"scene\"");
+    } else if (subject == "exists") {
+        OnlyKeys(j, {"exists", "timeout"}, "\"wait_until\" on an object");
+        step.condition = Condition::Exists;
+        step.text = Text(j["exists"], "\"exists\"");
+    } else {
+        OnlyKeys(j, {"text", "equals", "timeout"}, "\"wait_until\" on a text");
+        step.condition = Condition::Text;
+        step.text = Text(j["text"], "\"text\"");
+        if (!j.contains("equals") || !j["equals"].is_string())
+            Refuse("\"wait_until\" on a text needs \"equals\": TEXT");
+        step.expected = j["equals"].get<std::string>();
+    }
+}
+
+void ParseExpect(const json& j, AutomationStep& step) {
+    if (!j.is_object()) Refuse("\"expect\" must be an object such as {\"text\": PATH, \"equals\": TEXT}");
+    std::string subject = Subject(j, {"text", "active", "scene", "value"}, "\"expect\"");
+    if (subject == "scene") {
+        OnlyKeys(j, {"scene"}, "\"expect\" on a scene");
+        step.condition = Condition::Scene;
+        step.text = Text(j["scene"], "\"scene\"");
+        return;
+    }
+    OnlyKeys(j, {subject, "equals"}, "\"expect\"");
+    step.text = Text(j[subject], "\"" + subject + "\"");
+    if (!j.contains("equals")) Refuse("\"expect\" needs \"equals\"");
+    const json& equals = j["equals"];
+    if (subject == "text") {
+        if (!equals.is_string()) Refuse("\"equals\" of a text must be a text");
+        step.condition = Condition::Text;
+        step.expected = equals.get<std::string>();
+    } else if (subject == "active") {
+        if (!equals.is_boolean()) Refuse("\"equals\" of \"active\" must be true or false");
+        step.condition = Condition::Active;
+        step.flag = equals.get<bool>();
+    } else {
+        step.condition = Condition::Value;
+        step.expected = equals.dump();
+    }
+}
+
+AutomationStep ParseStep(const json& j) {
+    if (!j.is_object()) Refuse("a step must be an object such as {\"wait_frames\": 1}");
+    const KindName* kind = nullptr;
+    for (auto& k : Kinds())
+        if (j.contains(k.name)) {
+            if (kind)
+                Refuse(fmt::format("a step does one thing: \"{}\" and \"{}\" are two", kind->name, k.name));
+            kind = &k;
+        }
+    if (!kind) {
+        std::string first = j.empty() ? std::string() : j.begin().key();
+        Refuse(first.empty() ? "empty step" : fmt::format("unknown step \"{}\"", first));
+    }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != kind->name && !kind->parameters.count(it.key()))
+            Refuse(fmt::format("\"{}\" takes no key \"{}\"", kind->name, it.key()));
+
+    AutomationStep step;
+    step.kind = kind->kind;
+    step.source = j.dump();
+    const json& arg = j[kind->name];
+    switch (kind->kind) {
+        case Kind::LoadScene:
+            step.text = Text(arg, "\"load_scene\"");
+            break;
+        case Kind::WaitSeconds:
+            step.seconds = Seconds(arg, "\"wait_seconds\"");
+            break;
+        case Kind::WaitFrames:
+            step.frames = Frames(arg);
+            break;
+        case Kind::WaitUntil:
+            ParseWaitUntil(arg, step);
+            break;
+        case Kind::Click:
+            step.text = Text(arg, "\"click\" (an object path)");
+            break;
+        case Kind::Hold:
+            step.text = Text(arg, "\"hold\" (an object path)");
+            if (!j.contains("seconds")) Refuse("\"hold\" needs \"seconds\"");
+            step.seconds = Seconds(j["seconds"], "\"seconds\"");
+            break;
+        case Kind::Joystick:
+            if (!arg.is_object())
+                Refuse("\"joystick\" must be an object {\"x\": X, \"y\": Y, \"seconds\": S}");
+            OnlyKeys(arg, {"x", "y", "seconds"}, "\"joystick\"");
+            if (!arg.contains("x") || !arg.contains("y") || !arg.contains("seconds"))
+                Refuse("\"joystick\" needs \"x\", \"y\" and \"seconds\"");
+            step.direction = {Axis(arg["x"], "x"), Axis(arg["y"], "y")};
+            step.seconds = Seconds(arg["seconds"], "\"seconds\"");
+            break;
+        case Kind::Key:
+            step.text = Text(arg, "\"key\" (a key name)");
+            break;
+        case Kind::Expect:
+            ParseExpect(arg, step);
+            break;
+        case Kind::Screenshot:
+            step.text = Text(arg, "\"screenshot\" (a file)");
+            break;
+        case Kind::Dump:
+            step.text = Text(arg, "\"dump\" (a file)");
+            break;
+        case Kind::Log:
+            if (!arg.is_string()) Refuse("\"log\" must be a text");
+            step.text = arg.get<std::string>();
+            break;
+    }
+    return step;
+}
+
+}  // namespace
+
+std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
+                                                        const std::string& sourceName, std::string& error) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::exception& e) {
+        error = fmt::format("{}: malformed JSON: {}", sourceName, e.what());
+        return std::nullopt;
+    }
+    if (!doc.is_object() || !doc.contains("steps")) {
+        error = fmt::format("{}: a script must be a JSON object {{\"steps\": [ ... ]}}", sourceName);
+        return std::nullopt;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "steps" && it.key() != "description") {
+            error = fmt::format(
+                "{}: unknown key \"{}\" (a script holds \"steps\" and an optional \"description\")",
+                sourceName, it.key());
+            return std::nullopt;
+        }
+    const json& steps = doc["steps"];
+    if (!steps.is_array() || steps.empty()) {
+        error = fmt::format("{}: \"steps\" must be a non-empty list", sourceName);
+        return std::nullopt;
+    }
+    AutomationScript script;
+    script.sourceName_ = sourceName;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        try {
+            script.steps_.push_back(ParseStep(steps[i]));
+        } catch (const StepError& e) {
+            error = fmt::format("{}: step {} {}: {}", sourceName, i + 1, steps[i].dump(), e.what());
+            return std::nullopt;
+        }
+    }
+    return script;
+}
+
+std::optional<AutomationScript> AutomationScript::LoadFile(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fmt::format("{}: cannot read the script", file);
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), file, error);
+}
+
+}  // namespace engine

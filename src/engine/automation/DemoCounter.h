@@ -1,0 +1,25 @@
+#pragma once
+// The engine demo's click counter: every press of the demo button counts one up and shows
+// "Clicks: N" on its label. The button's onClick list calls OnClickPlay.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+class DemoCounter : public Behaviour {
+public:
+    void OnClickPlay();
+    int clicks() const { return clicks_; }
+
+    void Fields(FieldVisitor& f) override;
+    void Start() override;
+
+private:
+    void Show();
+
+    Ref<Text> label_;
+    int clicks_ = 0;
+};
+
+}  // namespace engine

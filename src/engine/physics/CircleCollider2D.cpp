@@ -1,0 +1,23 @@
+#include "engine/physics/CircleCollider2D.h"
+
+#include "engine/Reflection.h"
+#include "engine/physics/ShapeFrame.h"
+#include "engine/physics/ShapePiece.h"
+
+namespace engine {
+
+void CircleCollider2D::Fields(FieldVisitor& f) {
+    Collider2D::Fields(f);
+    f("radius", radius_);
+}
+
+void CircleCollider2D::BuildShape(const detail::ShapeFrame& frame,
+                                  std::vector<detail::ShapePiece>& out) const {
+    float r = radius_ * frame.RadiusScale();
+    if (!(r > 0)) return;
+    out.push_back(detail::MakeCircle(frame.Map(offset()), r));
+}
+
+}  // namespace engine
+
+ENGINE_COMPONENT(engine::CircleCollider2D);

@@ -1,0 +1,709 @@
+#include "engine/physics/Physics2DImpl.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeFrame.h"
+
+namespace engine::detail {
+
+namespace {
+
+b2Vec2 B2(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 V2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+
+int ClampLayer(int layer) {
+    return layer < 0 || layer >= 32 ? 0 : layer;
+}
+
+Pose2 PoseOf(const b2Body* body) {
+    const b2Transform& xf = body->GetTransform();
+    return Pose2{V2(xf.p), xf.q.c, xf.q.s};
+}
+
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+Rigidbody2D* BodyOwner(b2Body* b) {
+    return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+}
+
+bool SamePieces(const std::vector<ShapePiece>& a, const std::vector<ShapePiece>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!NearlyEqual(a[i], b[i])) return false;
+    return true;
+}
+
+bool AnyOverlap(const std::vector<ShapePiece>& a, const std::vector<ShapePiece>& b) {
+    for (const ShapePiece& x : a)
+        for (const ShapePiece& y : b)
+            if (PiecesOverlap(x, y)) return true;
+    return false;
+}
+
+// Box2D welds vertices closer than half a linear slop and cannot hold slivers; such pieces stay out of
+// the solver (they still count for triggers and queries through a sensor proxy).
+bool SolverCanHold(const ShapePiece& p) {
+    if (p.isCircle()) return p.radius > b2_linearSlop;
+    float area = 0;
+    for (int i = 0; i < p.count; ++i) {
+        Vector2 a = p.v[i], b = p.v[(i + 1) % p.count];
+        if ((b - a).SqrMagnitude() < 4 * b2_linearSlop * b2_linearSlop) return false;
+        area += a.x * b.y - a.y * b.x;
+    }
+    return area * 0.5f > 1e-4f;
+}
+
+class LayerFilter final : public b2ContactFilter {
+public:
+    explicit LayerFilter(Physics2DImpl& impl) : impl_(impl) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;  // triggers are found by the module itself
+        ColliderRecord* ra = impl_.RecordOf(ColliderOf(a));
+        ColliderRecord* rb = impl_.RecordOf(ColliderOf(b));
+        return ra && rb && !impl_.Ignored(ra->layer, rb->layer);
+    }
+
+private:
+    Physics2DImpl& impl_;
+};
+
+// Notes how fast two solids met, before the solver changes their velocities.
+class ImpactRecorder final : public b2ContactListener {
+public:
+    explicit ImpactRecorder(Physics2DImpl& impl) : impl_(impl) {}
+    void BeginContact(b2Contact* contact) override {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        if (fa->IsSensor() || fb->IsSensor()) return;
+        Collider2D* a = ColliderOf(fa);
+        Collider2D* b = ColliderOf(fb);
+        if (!a || !b) return;
+        Vector2 v = V2(fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity());
+        if (a->GetInstanceID() > b->GetInstanceID()) v = -v;
+        impl_.impactVelocity[Physics2DImpl::PairKey(a, b)] = v;
+    }
+
+private:
+    Physics2DImpl& impl_;
+};
+
+template <class F>
+class QueryAdapter final : public b2QueryCallback {
+public:
+    explicit QueryAdapter(F& f) : f_(f) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        f_(fixture);
+        return true;
+    }
+
+private:
+    F& f_;
+};
+
+}  // namespace
+
+bool ChainUnchanged(const Transform* t, const std::vector<ChainLink>& chain) {
+    // Called for every collider before every query: kept to plain loads and compares.
+    const ChainLink* l = chain.data();
+    const ChainLink* end = l + chain.size();
+    for (; t; t = t->parent(), ++l) {
+        if (l == end || l->t != t) return false;
+        Vector3 p = t->localPosition(), s = t->localScale();
+        Quaternion r = t->localRotation();
+        if (l->p.x != p.x || l->p.y != p.y || l->p.z != p.z || l->r.x != r.x || l->r.y != r.y ||
+            l->r.z != r.z || l->r.w != r.w || l->s.x != s.x || l->s.y != s.y || l->s.z != s.z)
+            return false;
+    }
+    return l == end;
+}
+
+void RecordChain(const Transform* t, std::vector<ChainLink>& chain) {
+    chain.clear();
+    for (; t; t = t->parent()) chain.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+}
+
+float PlanarAngle(const Quaternion& q) {
+    Vector3 r = q * Vector3{1, 0, 0};
+    if (r.x * r.x + r.y * r.y < 1e-12f) return 0;
+    return std::atan2(r.y, r.x);
+}
+
+ShapeFrame FrameFor(const Transform& t, const Pose2& carrier) {
+    Vector3 pos = t.position();
+    Quaternion rot = t.rotation();
+    Vector3 sc = t.lossyScale();
+    Vector3 ax = rot * Vector3{sc.x, 0, 0};
+    Vector3 ay = rot * Vector3{0, sc.y, 0};
+    auto back = [&carrier](Vector2 d) {
+        return Vector2{carrier.c * d.x + carrier.s * d.y, -carrier.s * d.x + carrier.c * d.y};
+    };
+    ShapeFrame f;
+    f.origin = carrier.InverseApply({pos.x, pos.y});
+    f.col0 = back({ax.x, ax.y});
+    f.col1 = back({ay.x, ay.y});
+    return f;
+}
+
+Physics2DImpl::Physics2DImpl(Engine& e, Physics2D& m) : engine(e), module(m) {
+    world = std::make_unique<b2World>(B2(Physics2D::kDefaultGravity));
+    // Bodies never sleep: static colliders move by their transforms, and a sleeping body would not
+    // notice one arriving.
+    world->SetAllowSleeping(false);
+    filter = std::make_unique<LayerFilter>(*this);
+    world->SetContactFilter(filter.get());
+    listener = std::make_unique<ImpactRecorder>(*this);
+    world->SetContactListener(listener.get());
+}
+
+Physics2DImpl::~Physics2DImpl() {
+    world.reset();  // frees every body and fixture
+}
+
+bool Physics2DImpl::Ignored(int a, int b) const {
+    return (ignore[ClampLayer(a)] >> ClampLayer(b)) & 1u;
+}
+
+ColliderRecord* Physics2DImpl::RecordOf(const Collider2D* c) {
+    if (!c || c->slot_ < 0 || c->module_ != &module) return nullptr;
+    return &colliders[static_cast<size_t>(c->slot_)];
+}
+
+BodyRecord* Physics2DImpl::RecordOf(const Rigidbody2D* rb) {
+    if (!rb || rb->slot_ < 0 || rb->module_ != &module) return nullptr;
+    return &bodies[static_cast<size_t>(rb->slot_)];
+}
+
+bool Physics2DImpl::SameBody(const ColliderRecord& a, const ColliderRecord& b) {
+    if (a.body || b.body) return a.body == b.body;
+    return a.collider->gameObject() == b.collider->gameObject();
+}
+
+uint64_t Physics2DImpl::PairKey(const Collider2D* a, const Collider2D* b) {
+    auto ia = static_cast<uint32_t>(a->GetInstanceID()), ib = static_cast<uint32_t>(b->GetInstanceID());
+    if (ia > ib) std::swap(ia, ib);
+    return (static_cast<uint64_t>(ia) << 32) | ib;
+}
+
+// ---- poses and shapes ----------------------------------------------------------------------------
+
+void Physics2DImpl::Sync() {
+    for (BodyRecord& b : bodies) SyncBody(b);
+    bool any = false;
+    worldLo = worldHi = {};
+    for (ColliderRecord& r : colliders) {
+        SyncCollider(r);
+        if (r.world.empty()) continue;
+        if (!any) {
+            worldLo = r.lo;
+            worldHi = r.hi;
+            any = true;
+        } else {
+            worldLo = {std::min(worldLo.x, r.lo.x), std::min(worldLo.y, r.lo.y)};
+            worldHi = {std::max(worldHi.x, r.hi.x), std::max(worldHi.y, r.hi.y)};
+        }
+    }
+    worldEmpty = !any;
+    for (BodyRecord& b : bodies)
+        if (b.massDirty) ApplyMass(b);
+    structureDirty = false;
+}
+
+void Physics2DImpl::SyncBody(BodyRecord& b) {
+    Transform* t = b.rb->transform();
+    if (ChainUnchanged(t, b.chain)) return;
+    RecordChain(t, b.chain);
+    Vector3 pos = t->position();
+    Quaternion rot = t->rotation();
+    if (pos == b.lastPosition && rot == b.lastRotation) return;
+    // Something else moved the transform: the body follows (a teleport; its velocity stays).
+    b.body->SetTransform(B2(pos), PlanarAngle(rot));
+    b.lastPosition = pos;
+    b.lastRotation = rot;
+}
+
+void Physics2DImpl::NoteBodyPose(BodyRecord& b) {
+    Transform* t = b.rb->transform();
+    b.lastPosition = t->position();
+    b.lastRotation = t->rotation();
+    RecordChain(t, b.chain);
+}
+
+Rigidbody2D* Physics2DImpl::FindLiveBody(const Collider2D& c) const {
+    for (Transform* t = c.transform(); t; t = t->parent())
+        if (auto* rb = t->gameObject()->GetComponent<Rigidbody2D>()) return rb;
+    return nullptr;
+}
+
+void Physics2DImpl::SyncCollider(ColliderRecord& r) {
+    Collider2D& c = *r.collider;
+    // Nothing moved or changed since the last full look: done. (A shared material's values are read
+    // when the collider is built: a collider picks up edits of its material when it changes.)
+    GameObject* go = c.gameObject();
+    if (r.built && r.bodyEpoch == bodyEpoch && r.revision == c.revision_ &&
+        r.layer == ClampLayer(go->layer()) && ChainUnchanged(go->transform(), r.chain))
+        return;
+    r.built = true;
+    r.bodyEpoch = bodyEpoch;
+    r.revision = c.revision_;
+    RecordChain(c.transform(), r.chain);
+    Rigidbody2D* rb = FindLiveBody(c);
+    BodyRecord* br = RecordOf(rb);
+    if (rb && (!br || !rb->simulated_)) {
+        // Its body is out of the physics, and the collider with it.
+        if (!r.suspended) {
+            DestroyFixtures(r);
+            if (r.ownBody) world->DestroyBody(r.ownBody);
+            r.ownBody = nullptr;
+            r.local.clear();
+            r.world.clear();
+        }
+        r.body = rb;
+        r.suspended = true;
+        r.layer = ClampLayer(c.gameObject()->layer());
+        r.friction = c.friction();
+        r.bounciness = c.bounciness();
+        return;
+    }
+    r.suspended = false;
+    r.body = rb;
+
+    Transform* t = c.transform();
+    b2Body* carrier;
+    Pose2 carrierPose;
+    if (br) {
+        if (r.ownBody) {
+            DestroyFixtures(r);
+            world->DestroyBody(r.ownBody);
+            r.ownBody = nullptr;
+        }
+        carrier = br->body;
+        carrierPose = PoseOf(carrier);
+    } else {
+        Vector3 pos = t->position();
+        carrierPose = Pose2::FromAngle({pos.x, pos.y}, PlanarAngle(t->rotation()));
+        if (!r.ownBody) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = B2(carrierPose.p);
+            def.angle = carrierPose.angle();
+            r.ownBody = world->CreateBody(&def);
+        } else {
+            const b2Transform& xf = r.ownBody->GetTransform();
+            if (xf.p.x != carrierPose.p.x || xf.p.y != carrierPose.p.y || xf.q.c != carrierPose.c ||
+                xf.q.s != carrierPose.s)
+                r.ownBody->SetTransform(B2(carrierPose.p), carrierPose.angle());
+        }
+        carrier = r.ownBody;
+        carrierPose = PoseOf(carrier);
+    }
+
+    scratch.clear();
+    c.BuildShape(FrameFor(*t, carrierPose), scratch);
+    int layer = ClampLayer(c.gameObject()->layer());
+    bool trigger = c.isTrigger();
+    float friction = c.friction(), bounciness = c.bounciness();
+    bool rebuild = carrier != r.carrier || trigger != r.trigger || friction != r.friction ||
+                   bounciness != r.bounciness || !SamePieces(scratch, r.local);
+    r.trigger = trigger;
+    r.friction = friction;
+    r.bounciness = bounciness;
+    if (rebuild) {
+        DestroyFixtures(r);
+        r.layer = layer;
+        r.local = scratch;
+        BuildFixtures(r, carrier);
+        if (br) br->massDirty = true;
+    } else if (layer != r.layer) {
+        r.layer = layer;
+        Refilter(r);
+    }
+    UpdateWorldPieces(r, carrierPose);
+}
+
+void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
+    if (r.carrier) {
+        for (b2Fixture* f : r.fixtures) r.carrier->DestroyFixture(f);
+        if (BodyRecord* owner = RecordOf(BodyOwner(r.carrier))) owner->massDirty = true;
+    }
+    r.fixtures.clear();
+    r.carrier = nullptr;
+}
+
+void Physics2DImpl::BuildFixtures(ColliderRecord& r, b2Body* carrier) {
+    r.carrier = carrier;
+    for (const ShapePiece& piece : r.local) {
+        b2FixtureDef def;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(r.collider);
+        def.isSensor = r.trigger;
+        def.density = r.trigger ? 0.0f : 1.0f;
+        def.friction = r.friction;
+        def.restitution = r.bounciness;
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        if (!SolverCanHold(piece)) {
+            // A proxy that keeps the sliver in the broad phase.
+            Vector2 lo, hi;
+            PieceBounds(piece, lo, hi);
+            circle.m_p = B2((lo + hi) * 0.5f);
+            circle.m_radius = std::max((hi - lo).Magnitude() * 0.5f, b2_linearSlop);
+            def.shape = &circle;
+            def.isSensor = true;
+            def.density = 0;
+        } else if (piece.isCircle()) {
+            circle.m_p = B2(piece.center);
+            circle.m_radius = piece.radius;
+            def.shape = &circle;
+        } else {
+            b2Vec2 pts[b2_maxPolygonVertices];
+            for (int i = 0; i < piece.count; ++i) pts[i] = B2(piece.v[i]);
+            polygon.Set(pts, piece.count);
+            def.shape = &polygon;
+        }
+        r.fixtures.push_back(carrier->CreateFixture(&def));
+    }
+}
+
+void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
+    r.world.resize(r.local.size());
+    for (size_t i = 0; i < r.local.size(); ++i) {
+        r.world[i] = Transformed(r.local[i], pose);
+        Vector2 lo, hi;
+        PieceBounds(r.world[i], lo, hi);
+        if (i == 0) {
+            r.lo = lo;
+            r.hi = hi;
+        } else {
+            r.lo = {std::min(r.lo.x, lo.x), std::min(r.lo.y, lo.y)};
+            r.hi = {std::max(r.hi.x, hi.x), std::max(r.hi.y, hi.y)};
+        }
+    }
+}
+
+void Physics2DImpl::Refilter(ColliderRecord& r) {
+    for (b2Fixture* f : r.fixtures) f->Refilter();
+}
+
+void Physics2DImpl::RefilterAll() {
+    for (ColliderRecord& r : colliders) Refilter(r);
+}
+
+void Physics2DImpl::ApplyMass(BodyRecord& b) {
+    b.massDirty = false;
+    if (b.body->GetType() != b2_dynamicBody) return;
+    b.body->ResetMassData();
+    b2MassData md;
+    b.body->GetMassData(&md);
+    float mass = std::max(b.rb->mass_, 1e-4f);
+    if (md.I > 0 && md.mass > 0) {
+        // Keep the shape's distribution, at the given mass.
+        float c2 = b2Dot(md.center, md.center);
+        float centreInertia = md.I - md.mass * c2;
+        md.I = centreInertia * (mass / md.mass) + mass * c2;
+    }
+    md.mass = mass;
+    b.body->SetMassData(&md);
+}
+
+// ---- the step --------------------------------------------------------------------------------------
+
+void Physics2DImpl::Step(float dt) {
+    Sync();
+    struct Before {
+        b2Vec2 p;
+        float angle;
+        b2Vec2 v;
+        float w;
+    };
+    std::vector<Before> before(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        BodyRecord& b = bodies[i];
+        b2Body* body = b.body;
+        before[i] = {body->GetPosition(), body->GetAngle(), body->GetLinearVelocity(),
+                     body->GetAngularVelocity()};
+        if (dt > 0 && b.hasMovePosition) body->SetLinearVelocity(B2((b.movePosition - V2(before[i].p)) / dt));
+        if (dt > 0 && b.hasMoveRotation) body->SetAngularVelocity((b.moveRotation - before[i].angle) / dt);
+    }
+    world->Step(dt, 8, 3);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        BodyRecord& b = bodies[i];
+        b2Body* body = b.body;
+        b.moved = false;
+        if (b.hasMovePosition || b.hasMoveRotation) {
+            if (body->GetType() == b2_kinematicBody)
+                body->SetTransform(b.hasMovePosition ? B2(b.movePosition) : body->GetPosition(),
+                                   b.hasMoveRotation ? b.moveRotation : body->GetAngle());
+            if (b.hasMovePosition) body->SetLinearVelocity(before[i].v);
+            if (b.hasMoveRotation) body->SetAngularVelocity(before[i].w);
+            b.hasMovePosition = b.hasMoveRotation = false;
+        }
+        if (body->GetType() == b2_staticBody) continue;
+        b2Vec2 p = body->GetPosition();
+        float angle = body->GetAngle();
+        bool moved = p.x != before[i].p.x || p.y != before[i].p.y;
+        bool turned = angle != before[i].angle;
+        if (!moved && !turned) continue;
+        Transform* t = b.rb->transform();
+        if (moved) t->SetPosition({p.x, p.y, t->position().z});
+        if (turned) {
+            Quaternion q = t->rotation();
+            if (std::fabs(q.x) < 1e-6f && std::fabs(q.y) < 1e-6f)
+                t->SetRotation(Quaternion::Euler(0, 0, angle * kRad2Deg));
+            else  // keep the tilt about x and y: turn the whole orientation about world z
+                t->SetRotation(Quaternion::Euler(0, 0, (angle - before[i].angle) * kRad2Deg) * q);
+        }
+        NoteBodyPose(b);
+        b.moved = true;
+    }
+    for (ColliderRecord& r : colliders) {
+        if (!r.carrier || r.suspended || !r.body) continue;
+        BodyRecord* br = RecordOf(r.body);
+        if (br && br->moved) UpdateWorldPieces(r, PoseOf(r.carrier));
+    }
+    FindPairs();
+    std::vector<PairEvent> list;
+    list.swap(events);
+    Dispatch(list);
+    list.clear();
+    if (events.empty()) events.swap(list);  // keep the capacity
+}
+
+// ---- contacts --------------------------------------------------------------------------------------
+
+void Physics2DImpl::FindPairs() {
+    ++stepStamp;
+    events.clear();
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        ColliderRecord& r = colliders[i];
+        if (!r.trigger || r.suspended || r.world.empty() || r.fixtures.empty()) continue;
+        uint32_t stamp = ++queryStamp;
+        r.queryStamp = stamp;
+        auto visit = [&](b2Fixture* f) {
+            ColliderRecord* o = RecordOf(ColliderOf(f));
+            if (!o || o->queryStamp == stamp) return;
+            o->queryStamp = stamp;
+            if (o->suspended || o->world.empty() || SameBody(r, *o) || Ignored(r.layer, o->layer)) return;
+            if (!AnyOverlap(r.world, o->world)) return;
+            Touch(r, *o, true, nullptr);
+        };
+        QueryAdapter<decltype(visit)> adapter(visit);
+        b2AABB box;
+        box.lowerBound = B2(r.lo);
+        box.upperBound = B2(r.hi);
+        world->QueryAABB(&adapter, box);
+    }
+    for (b2Contact* ct = world->GetContactList(); ct; ct = ct->GetNext()) {
+        if (!ct->IsTouching() || !ct->IsEnabled()) continue;
+        ColliderRecord* ra = RecordOf(ColliderOf(ct->GetFixtureA()));
+        ColliderRecord* rb = RecordOf(ColliderOf(ct->GetFixtureB()));
+        if (!ra || !rb || ra->trigger || rb->trigger || ra == rb) continue;
+        if (Ignored(ra->layer, rb->layer)) continue;
+        PairEvent info;
+        b2WorldManifold wm;
+        ct->GetWorldManifold(&wm);
+        info.contactCount = std::min(ct->GetManifold()->pointCount, 2);
+        for (int k = 0; k < info.contactCount; ++k) {
+            info.points[static_cast<size_t>(k)] = V2(wm.points[k]);
+            info.separations[static_cast<size_t>(k)] = wm.separations[k];
+        }
+        info.normal = V2(wm.normal);
+        Touch(*ra, *rb, false, &info);
+    }
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        if (it->second.stamp == stepStamp) {
+            ++it;
+            continue;
+        }
+        PairEvent e;
+        e.kind = PairEvent::Kind::Exit;
+        e.trigger = it->second.trigger;
+        e.key = it->first;
+        e.a = it->second.a;
+        e.b = it->second.b;
+        events.push_back(std::move(e));
+        it = pairs.erase(it);
+    }
+    impactVelocity.clear();
+}
+
+void Physics2DImpl::Touch(ColliderRecord& ra, ColliderRecord& rb, bool trigger, const PairEvent* contact) {
+    Collider2D* a = ra.collider;
+    Collider2D* b = rb.collider;
+    bool swapped = a->GetInstanceID() > b->GetInstanceID();
+    if (swapped) std::swap(a, b);
+    uint64_t key = PairKey(a, b);
+    auto [it, inserted] = pairs.try_emplace(key);
+    PairRecord& p = it->second;
+    if (!inserted) {
+        if (p.stamp == stepStamp) return;  // seen already this step
+        if (p.trigger != trigger) {
+            // The pair changed kind (a collider became or stopped being a trigger): the old one ends.
+            PairEvent e;
+            e.kind = PairEvent::Kind::Exit;
+            e.trigger = p.trigger;
+            e.key = key;
+            e.a = p.a;
+            e.b = p.b;
+            events.push_back(std::move(e));
+            inserted = true;
+        }
+    }
+    p.a = a;
+    p.b = b;
+    p.stamp = stepStamp;
+    p.trigger = trigger;
+    if (!inserted && !trigger) return;  // touching solids report no stay
+    PairEvent e;
+    e.kind = inserted ? PairEvent::Kind::Enter : PairEvent::Kind::Stay;
+    e.trigger = trigger;
+    e.key = key;
+    e.a = p.a;
+    e.b = p.b;
+    if (contact) {
+        e.contactCount = contact->contactCount;
+        e.points = contact->points;
+        e.separations = contact->separations;
+        // Box2D's normal points from its fixture A to B; ours from a to b.
+        bool aIsFixtureA = ra.collider == a;
+        e.normal = aIsFixtureA ? contact->normal : -contact->normal;
+        if (auto v = impactVelocity.find(key); v != impactVelocity.end()) e.relativeVelocity = v->second;
+    }
+    events.push_back(std::move(e));
+}
+
+void Physics2DImpl::EndPairsOf(const Collider2D& c, std::vector<PairEvent>& out) {
+    auto id = static_cast<uint32_t>(c.GetInstanceID());
+    for (auto it = pairs.begin(); it != pairs.end();) {
+        uint64_t key = it->first;
+        if (static_cast<uint32_t>(key >> 32) != id && static_cast<uint32_t>(key) != id) {
+            ++it;
+            continue;
+        }
+        PairEvent e;
+        e.kind = PairEvent::Kind::Exit;
+        e.trigger = it->second.trigger;
+        e.key = key;
+        e.a = it->second.a;
+        e.b = it->second.b;
+        out.push_back(std::move(e));
+        it = pairs.erase(it);
+    }
+    ++pairsEnded;
+}
+
+void Physics2DImpl::Dispatch(std::vector<PairEvent>& list) {
+    // Exits, enters, stays; each in order of the pair's instance ids. The events stay put; an order
+    // of indices is sorted instead.
+    std::vector<uint32_t> order(list.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&list](uint32_t x, uint32_t y) {
+        const PairEvent& a = list[x];
+        const PairEvent& b = list[y];
+        return a.kind != b.kind ? a.kind < b.kind : a.key < b.key;
+    });
+    ListenerCache cache;
+    uint64_t endedBefore = pairsEnded;
+    for (uint32_t index : order) {
+        PairEvent& e = list[index];
+        if (!e.a || !e.b) continue;
+        // An enter or stay is told only while its pair lasts: a notice before may have ended it.
+        auto current = [&] {
+            if (pairsEnded == endedBefore) return true;
+            auto it = pairs.find(e.key);
+            return it != pairs.end() && it->second.stamp == stepStamp && it->second.trigger == e.trigger;
+        };
+        bool exit = e.kind == PairEvent::Kind::Exit;
+        if (!exit && !current()) continue;
+        Deliver(e, true, cache);
+        if (!exit && !current()) continue;
+        Deliver(e, false, cache);
+    }
+}
+
+void Physics2DImpl::Deliver(const PairEvent& e, bool sideA, ListenerCache& cache) {
+    Collider2D* self = sideA ? e.a.Get() : e.b.Get();
+    Collider2D* other = sideA ? e.b.Get() : e.a.Get();
+    if (!self || !other) return;
+    auto bodyOf = [this](Collider2D* c) {
+        ColliderRecord* r = RecordOf(c);
+        return r && r->built ? r->body : c->attachedRigidbody();
+    };
+    Rigidbody2D* selfBody = bodyOf(self);
+    GameObject* targets[2] = {self->gameObject(), nullptr};
+    if (selfBody && selfBody->gameObject() != targets[0]) targets[1] = selfBody->gameObject();
+
+    Collision2D collision;
+    if (!e.trigger) {
+        Rigidbody2D* otherBody = bodyOf(other);
+        collision.collider = other;
+        collision.otherCollider = self;
+        collision.rigidbody = otherBody;
+        collision.otherRigidbody = selfBody;
+        collision.gameObject = other->gameObject();
+        collision.transform = other->transform();
+        if (e.kind == PairEvent::Kind::Enter) {
+            collision.relativeVelocity = sideA ? e.relativeVelocity : -e.relativeVelocity;
+        } else {
+            Vector2 vo = otherBody ? otherBody->velocity() : Vector2{};
+            Vector2 vs = selfBody ? selfBody->velocity() : Vector2{};
+            collision.relativeVelocity = vo - vs;
+        }
+        collision.contactCount = e.kind == PairEvent::Kind::Exit ? 0 : e.contactCount;
+        for (int k = 0; k < collision.contactCount; ++k) {
+            auto i = static_cast<size_t>(k);
+            collision.contacts[i] = {e.points[i], sideA ? -e.normal : e.normal, e.separations[i]};
+        }
+    }
+
+    for (GameObject* go : targets) {
+        if (!go || !go->activeInHierarchy()) continue;
+        Listeners& l = cache[go];
+        if (!l.owner || l.componentCount != go->components().size()) {
+            l.owner = go;
+            l.componentCount = go->components().size();
+            l.list.clear();
+            for (auto& comp : go->components())
+                if (auto* b = dynamic_cast<Behaviour*>(comp.get())) l.list.push_back(b);
+        }
+        Ref<GameObject> guard = l.owner;
+        for (size_t k = 0; k < l.list.size(); ++k) {
+            if (!guard || !e.a || !e.b) return;
+            Behaviour* b = l.list[k].Get();
+            if (!b || b->gameObject() != go || !b->awoken()) continue;
+            if (e.trigger) {
+                switch (e.kind) {
+                    case PairEvent::Kind::Enter:
+                        b->OnTriggerEnter2D(other);
+                        break;
+                    case PairEvent::Kind::Stay:
+                        b->OnTriggerStay2D(other);
+                        break;
+                    case PairEvent::Kind::Exit:
+                        b->OnTriggerExit2D(other);
+                        break;
+                }
+            } else if (e.kind == PairEvent::Kind::Enter) {
+                b->OnCollisionEnter2D(collision);
+            } else if (e.kind == PairEvent::Kind::Exit) {
+                b->OnCollisionExit2D(collision);
+            }
+        }
+    }
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,76 @@
+#include "engine/render/Camera.h"
+
+#include "engine/Engine.h"
+#include "engine/Reflection.h"
+
+namespace engine {
+
+Camera* Camera::MainOf(const Engine& engine) {
+    Camera* first = nullptr;
+    for (Camera* c : engine.FindObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+Camera* Camera::main() {
+    Engine* e = Engine::CurrentOrNull();
+    return e ? MainOf(*e) : nullptr;
+}
+
+int Camera::pixelWidth() const {
+    return gameObject()->engine().options().screenWidth;
+}
+int Camera::pixelHeight() const {
+    return gameObject()->engine().options().screenHeight;
+}
+float Camera::aspect() const {
+    return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()) : 1.0f;
+}
+float Camera::pixelsPerUnit() const {
+    float size = orthographicSize > 1e-6f ? orthographicSize : 1e-6f;
+    return static_cast<float>(pixelHeight()) / (2 * size);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    Transform* t = transform();
+    Vector3 local = t->rotation().Inverse() * (world - t->position());
+    float ppu = pixelsPerUnit();
+    return {static_cast<float>(pixelWidth()) / 2 + local.x * ppu,
+            static_cast<float>(pixelHeight()) / 2 + local.y * ppu, local.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    Transform* t = transform();
+    float ppu = pixelsPerUnit();
+    Vector3 local{(screen.x - static_cast<float>(pixelWidth()) / 2) / ppu,
+                  (screen.y - static_cast<float>(pixelHeight()) / 2) / ppu, screen.z};
+    return t->position() + t->rotation() * local;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    Vector3 s = WorldToScreenPoint(world);
+    return {s.x / static_cast<float>(pixelWidth()), s.y / static_cast<float>(pixelHeight()), s.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    return ScreenToWorldPoint(
+        {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z});
+}
+
+Rect Camera::ViewRect() const {
+    float h = orthographicSize * 2, w = h * aspect();
+    Vector3 p = transform()->position();
+    return Rect{p.x - w / 2, p.y - h / 2, w, h};
+}
+
+void Camera::Fields(FieldVisitor& f) {
+    f("orthographicSize", orthographicSize);
+    f("backgroundColor", backgroundColor);
+}
+
+}  // namespace engine
+
+ENGINE_COMPONENT(engine::Camera);

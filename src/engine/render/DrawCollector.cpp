@@ -1,0 +1,160 @@
+#include "engine/render/DrawCollector.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+bool Live(Component* c) {
+    auto* b = dynamic_cast<Behaviour*>(c);
+    return b ? b->isActiveAndEnabled() : c->gameObject()->activeInHierarchy();
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
+    if (!a) return b;
+    float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    float x1 = std::min(a->x + a->width, b.x + b.width), y1 = std::min(a->y + a->height, b.y + b.height);
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Append(DrawFrame& frame, const DrawList& list, const std::optional<Rect>& clip) {
+    for (const DrawItem& i : list.items()) {
+        PreparedItem p;
+        p.item = i;
+        p.item.screenSpace = true;
+        p.clipped = clip.has_value();
+        if (clip) p.clip = *clip;
+        frame.items.push_back(std::move(p));
+    }
+}
+
+// One drawable's items keep their own order, and items of higher order come later, as in the world.
+void AppendSorted(DrawFrame& frame, DrawList& list, const std::optional<Rect>& clip) {
+    std::vector<DrawItem> items = list.items();
+    std::stable_sort(items.begin(), items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+    list.Clear();
+    for (auto& i : items) list.Add(std::move(i));
+    Append(frame, list, clip);
+}
+
+void WalkCanvas(DrawFrame& frame, Transform* t, std::optional<Rect> clip) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy() || go->IsDestroyRequested()) return;
+    if (auto* rt = dynamic_cast<RectTransform*>(t))
+        for (auto& c : go->components())
+            if (auto* m = dynamic_cast<RectMask*>(c.get()); m && m->enabled())
+                clip = Intersect(clip, rt->WorldRect());
+    DrawList list;
+    for (auto& c : go->components())
+        if (auto* d = dynamic_cast<IScreenDrawable*>(c.get()); d && Live(c.get())) d->DrawScreen(list);
+    AppendSorted(frame, list, clip);
+    for (Transform* child : t->children()) WalkCanvas(frame, child, clip);
+}
+
+// World item to screen pixels through the camera (or a default view when there is none).
+struct View {
+    const Camera* camera = nullptr;
+    float ppu = 72;
+    int w = 0, h = 0;
+    Vector2 ToScreen(Vector2 p) const {
+        if (camera) {
+            Vector3 s = camera->WorldToScreenPoint(Vector3{p.x, p.y, 0});
+            return {s.x, s.y};
+        }
+        return {static_cast<float>(w) / 2 + p.x * ppu, static_cast<float>(h) / 2 + p.y * ppu};
+    }
+    float rotation() const { return camera ? camera->transform()->rotation().EulerAngles().z : 0; }
+};
+
+DrawItem ToScreen(const DrawItem& i, const View& v) {
+    if (i.screenSpace) return i;
+    DrawItem o = i;
+    o.screenSpace = true;
+    switch (i.kind) {
+        case DrawItem::Kind::FilledRect:
+        case DrawItem::Kind::Rect: {
+            Vector2 centre = v.ToScreen(i.a + i.b / 2);
+            o.b = i.b * v.ppu;
+            o.a = centre - o.b / 2;
+            o.rotationDeg = i.rotationDeg - v.rotation();
+            break;
+        }
+        case DrawItem::Kind::FilledCircle:
+        case DrawItem::Kind::Circle:
+            o.a = v.ToScreen(i.a);
+            o.b = {i.b.x * v.ppu, 0};
+            break;
+        case DrawItem::Kind::Line:
+            o.a = v.ToScreen(i.a);
+            o.b = v.ToScreen(i.b);
+            break;
+        case DrawItem::Kind::Text:
+            o.a = v.ToScreen(i.a);
+            o.fontSize = i.fontSize * v.ppu;
+            break;
+    }
+    return o;
+}
+
+}  // namespace
+
+DrawFrame DrawCollector::Collect(Engine& engine) {
+    DrawFrame frame;
+    frame.width = engine.options().screenWidth;
+    frame.height = engine.options().screenHeight;
+    View view;
+    view.w = frame.width;
+    view.h = frame.height;
+    view.ppu = static_cast<float>(frame.height) / 10;
+    if (Camera* cam = Camera::MainOf(engine)) {
+        view.camera = cam;
+        view.ppu = cam->pixelsPerUnit();
+        frame.background = cam->backgroundColor;
+    }
+
+    // The world: every item of every drawable, by order, then by when its object was made.
+    std::vector<DrawItem> world;
+    std::vector<GameObject*> loose;  // objects with screen drawables outside any canvas
+    for (auto& o : engine.objects()) {
+        if (o->IsDestroyRequested() || !o->activeInHierarchy()) continue;
+        bool screen = false;
+        for (auto& c : o->components()) {
+            if (!Live(c.get())) continue;
+            if (auto* d = dynamic_cast<IWorldDrawable*>(c.get())) {
+                DrawList list;
+                d->DrawWorld(list);
+                for (const DrawItem& i : list.items()) world.push_back(i);
+            }
+            if (dynamic_cast<IScreenDrawable*>(c.get())) screen = true;
+        }
+        if (screen && !Canvas::RootCanvasOf(o.get())) loose.push_back(o.get());
+    }
+    std::stable_sort(world.begin(), world.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+    for (const DrawItem& i : world) {
+        PreparedItem p;
+        p.item = ToScreen(i, view);
+        frame.items.push_back(std::move(p));
+    }
+
+    for (GameObject* o : loose) {
+        DrawList list;
+        for (auto& c : o->components())
+            if (auto* d = dynamic_cast<IScreenDrawable*>(c.get()); d && Live(c.get())) d->DrawScreen(list);
+        AppendSorted(frame, list, std::nullopt);
+    }
+
+    for (Canvas* c : Canvas::RootCanvases(engine)) WalkCanvas(frame, c->transform(), std::nullopt);
+    return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Gathers what a frame shows, in drawing order, in screen pixels (origin lower left, y up):
+// the world drawables through the main camera (sorted by their items' order, then creation order),
+// then screen drawables outside any canvas (creation order), then the canvases (ascending sort order)
+// with their widgets in hierarchy order. Items under a rect mask carry its clip rectangle.
+// World items: positions, sizes, radii and font sizes are in world units; line thickness in pixels.
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Engine;
+
+struct PreparedItem {
+    DrawItem item;  // screen pixels, y up
+    bool clipped = false;
+    Rect clip{};  // screen pixels, y up
+};
+
+struct DrawFrame {
+    int width = 0, height = 0;
+    Color background = Color::Black();
+    std::vector<PreparedItem> items;
+};
+
+class DrawCollector {
+public:
+    static DrawFrame Collect(Engine& engine);
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <filesystem>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UiEvents.h"
+
+namespace engine {
+
+struct Renderer::Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Rasterizer> rasterizer;
+    bool minimized = false;
+    ~Window() {
+        rasterizer.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+namespace {
+
+std::string KeyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine) : engine_(engine) {
+    engine.Module<Input>();  // input first, so the events pumped here are read next frame in order
+    if (engine.options().headless) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        lastError_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        Log::Error("renderer: {}", lastError_);
+        return;
+    }
+    auto w = std::make_unique<Window>();
+    const EngineOptions& o = engine.options();
+    w->window = SDL_CreateWindow("Ravude Lanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 o.screenWidth, o.screenHeight, SDL_WINDOW_RESIZABLE);
+    if (w->window)
+        w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (w->window && !w->renderer) w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->window || !w->renderer) {
+        lastError_ = std::string("cannot open the window: ") + SDL_GetError();
+        Log::Error("renderer: {}", lastError_);
+        return;
+    }
+    // A resized window scales the picture; events arrive in the screen size's pixels.
+    SDL_RenderSetLogicalSize(w->renderer, o.screenWidth, o.screenHeight);
+    w->rasterizer = std::make_unique<Rasterizer>(w->renderer, engine.Module<Fonts>());
+    SDL_StartTextInput();
+    window_ = std::move(w);
+}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::windowOpen() const {
+    return window_ && window_->renderer;
+}
+
+DrawFrame Renderer::Collect() {
+    if (UiEvents* ui = engine_.FindModule<UiEvents>()) ui->LayoutAll();
+    return DrawCollector::Collect(engine_);
+}
+
+void Renderer::Render() {
+    if (!windowOpen()) return;
+    if (!window_->minimized) {
+        // The canvases were laid out after LateUpdate.
+        window_->rasterizer->Draw(DrawCollector::Collect(engine_));
+        SDL_RenderPresent(window_->renderer);
+    }
+    PumpEvents();
+}
+
+void Renderer::PumpEvents() {
+    Input& input = engine_.Module<Input>();
+    float h = static_cast<float>(engine_.options().screenHeight);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                engine_.Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine_.Quit();
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !window_->minimized) {
+                    window_->minimized = true;
+                    engine_.SendApplicationPause(true);
+                }
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED && window_->minimized) {
+                    window_->minimized = false;
+                    engine_.SendApplicationPause(false);
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!e.key.repeat) input.PushKey(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                break;
+            case SDL_TEXTINPUT:
+                engine_.Module<TextInput>().Push(e.text.text);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.PushPointer({static_cast<float>(e.button.x), h - static_cast<float>(e.button.y)},
+                                      e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_MOUSEWHEEL:
+                if (UiEvents* ui = engine_.FindModule<UiEvents>()) {
+                    float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                    ui->ScrollWheel(Vector2{e.wheel.preciseX, e.wheel.preciseY} * flip);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                input.PushPointerMove({static_cast<float>(e.motion.x), h - static_cast<float>(e.motion.y)});
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    lastError_.clear();
+    auto fail = [&](const std::string& why) {
+        lastError_ = "screenshot '" + path + "': " + why;
+        Log::Error("{}", lastError_);
+        return false;
+    };
+    if (path.empty()) return fail("no file name");
+    const EngineOptions& o = engine_.options();
+    if (o.screenWidth <= 0 || o.screenHeight <= 0) return fail("the screen has no size");
+    std::error_code ec;
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (ec) return fail("cannot make its folder: " + ec.message());
+
+    // A software renderer on a surface needs no display.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, o.screenWidth, o.screenHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return fail(std::string("no surface: ") + SDL_GetError());
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
+    if (!soft) {
+        SDL_FreeSurface(surface);
+        return fail(std::string("no software renderer: ") + SDL_GetError());
+    }
+    bool ok = true;
+    {
+        Rasterizer rasterizer(soft, engine_.Module<Fonts>());
+        rasterizer.Draw(Collect());
+        SDL_RenderFlush(soft);
+    }
+    std::string error;
+    if (IMG_SavePNG(surface, path.c_str()) != 0) {
+        ok = false;
+        error = IMG_GetError();
+    }
+    SDL_DestroyRenderer(soft);
+    SDL_FreeSurface(surface);
+    if (!ok) return fail("cannot write it: " + error);
+    return true;
+}
+
+}  // namespace engine

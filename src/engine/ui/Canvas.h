@@ -1,0 +1,55 @@
+#pragma once
+// A screen-space canvas: the root of a widget tree drawn over the world. Its rect covers the screen;
+// with the scale-with-screen-size mode the rect has the reference resolution's proportions and is
+// scaled to the screen (matchWidthOrHeight 0 follows the width, 1 the height, between blends them).
+// Canvases draw in ascending sortingOrder (equal orders in creation order), widgets inside in
+// hierarchy order. A canvas under another canvas is part of its parent's tree.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Engine;
+class RectTransform;
+
+class Canvas : public Behaviour {
+public:
+    enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    ScaleMode scaleMode() const { return scaleMode_; }
+    void SetScaleMode(ScaleMode m);
+    Vector2 referenceResolution() const { return referenceResolution_; }
+    void SetReferenceResolution(Vector2 r);
+    float matchWidthOrHeight() const { return matchWidthOrHeight_; }
+    void SetMatchWidthOrHeight(float m);
+    void SetScaleFactor(float s);  // the constant pixel size mode's scale
+
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    bool isRootCanvas() const;
+    RectTransform* rectTransform() const;
+    // Fits the root rect to the screen (done when it wakes and every frame).
+    void ApplyScreen();
+
+    // The outermost canvas above (or on) the object; none outside any canvas.
+    static Canvas* RootCanvasOf(const GameObject* object);
+    // The engine's active root canvases in drawing order (back to front).
+    static std::vector<Canvas*> RootCanvases(const Engine& engine);
+
+    void Fields(FieldVisitor& f) override;
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    int sortingOrder_ = 0;
+    ScaleMode scaleMode_ = ScaleMode::ConstantPixelSize;
+    float constantScale_ = 1;
+    Vector2 referenceResolution_{800, 600};
+    float matchWidthOrHeight_ = 0;
+};
+
+}  // namespace engine

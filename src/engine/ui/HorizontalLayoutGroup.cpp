@@ -1,0 +1,3 @@
+#include "engine/ui/HorizontalLayoutGroup.h"
+
+ENGINE_COMPONENT(engine::HorizontalLayoutGroup);

@@ -1,0 +1,143 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDraw.h"
+
+namespace engine {
+
+namespace {
+// A pale colour of its own for each sprite name, so different sprites look different.
+Color NameTint(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    auto chan = [&](int shift) { return 0.55f + 0.45f * static_cast<float>((h >> shift) & 0xFF) / 255.0f; };
+    return {chan(0), chan(8), chan(16), 1};
+}
+}  // namespace
+
+void Image::SetNativeSize() {
+    if (spriteSize_.x <= 0 || spriteSize_.y <= 0) return;
+    if (RectTransform* rt = rectTransform()) {
+        rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, spriteSize_.x);
+        rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, spriteSize_.y);
+    }
+}
+
+float Image::PreferredSize(int axis) const {
+    if (sprite_.empty()) return 0;
+    return axis == 0 ? spriteSize_.x : spriteSize_.y;
+}
+
+void Image::DrawScreen(DrawList& list) {
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Color c = DrawColor();
+    if (c.a <= 0) return;
+    bool hasSprite = !sprite_.empty();
+    if (hasSprite) {
+        Color t = NameTint(sprite_);
+        c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a};
+    }
+    Rect r = rt->rect();
+    if (type_ == Type::Filled) {
+        float f = fillAmount_;
+        if (f <= 0) return;
+        switch (fillMethod_) {
+            case FillMethod::Horizontal: {
+                Rect part{fillOrigin_ == 1 ? r.x + r.width * (1 - f) : r.x, r.y, r.width * f, r.height};
+                uidraw::FilledRect(list, *rt, part, c);
+                break;
+            }
+            case FillMethod::Vertical: {
+                Rect part{r.x, fillOrigin_ == 1 ? r.y + r.height * (1 - f) : r.y, r.width, r.height * f};
+                uidraw::FilledRect(list, *rt, part, c);
+                break;
+            }
+            default:
+                if (f >= 1)
+                    uidraw::FilledRect(list, *rt, r, c);
+                else
+                    DrawRadial(list, *rt, r, c);
+                break;
+        }
+    } else {
+        uidraw::FilledRect(list, *rt, r, c);
+    }
+    if (!hasSprite) return;
+    Color edge{c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, c.a};
+    uidraw::Outline(list, *rt, r, edge, 1);
+    float size = std::min(12.0f, r.height * 0.4f);
+    if (size >= 5) {
+        float lum = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        Color ink = lum > 0.5f ? Color{0.1f, 0.1f, 0.1f, c.a} : Color{0.95f, 0.95f, 0.95f, c.a};
+        uidraw::Label(list, *rt, {r.x + r.width / 2, r.y + r.height / 2}, sprite_, size, ink);
+    }
+}
+
+void Image::DrawRadial(DrawList& list, const RectTransform& rt, Rect r, Color c) const {
+    // The pie is approximated by spokes from its centre to the rect's edge, close enough to overlap.
+    Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
+    float sweep = 360, start = -90;  // degrees, counter-clockwise from +x
+    int o = fillOrigin_ & 3;
+    if (fillMethod_ == FillMethod::Radial360) {
+        const float starts[4] = {-90, 0, 90, 180};
+        start = starts[o];
+    } else if (fillMethod_ == FillMethod::Radial180) {
+        sweep = 180;
+        const Vector2 centres[4] = {{r.x + r.width / 2, r.y},
+                                    {r.x, r.y + r.height / 2},
+                                    {r.x + r.width / 2, r.y + r.height},
+                                    {r.x + r.width, r.y + r.height / 2}};
+        const float starts[4] = {180, 90, 0, -90};
+        centre = centres[o];
+        start = starts[o];
+    } else {
+        sweep = 90;
+        const Vector2 centres[4] = {
+            {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+        const float starts[4] = {90, 0, -90, 180};
+        centre = centres[o];
+        start = starts[o];
+    }
+    float dir = fillClockwise_ ? -1.0f : 1.0f;
+    // Clockwise fills run from start downwards; the other way they begin at the far edge.
+    if (fillMethod_ != FillMethod::Radial360 && !fillClockwise_) start -= sweep;
+    float amount = sweep * fillAmount_;
+    float scale = std::max(std::fabs(rt.lossyScale().x), std::fabs(rt.lossyScale().y));
+    float reach = std::sqrt(r.width * r.width + r.height * r.height) * scale;
+    float step = std::clamp(2.5f / std::max(reach, 1.0f), 0.004f, 0.08f) * kRad2Deg;
+    int spokes = std::min(900, static_cast<int>(std::ceil(amount / step)) + 1);
+    float thickness = 3.0f;
+    for (int i = 0; i < spokes; ++i) {
+        float a = (start + dir * std::min(amount, static_cast<float>(i) * step)) * kDeg2Rad;
+        Vector2 d{std::cos(a), std::sin(a)};
+        // Distance from the centre to the rect's edge along d.
+        float t = 1e9f;
+        if (d.x > 1e-6f) t = std::min(t, (r.x + r.width - centre.x) / d.x);
+        if (d.x < -1e-6f) t = std::min(t, (r.x - centre.x) / d.x);
+        if (d.y > 1e-6f) t = std::min(t, (r.y + r.height - centre.y) / d.y);
+        if (d.y < -1e-6f) t = std::min(t, (r.y - centre.y) / d.y);
+        if (t <= 0 || t > 1e8f) continue;
+        uidraw::Line(list, rt, centre, centre + d * t, c, thickness);
+    }
+}
+
+void Image::Fields(FieldVisitor& f) {
+    Graphic::Fields(f);
+    f("sprite", sprite_);
+    f("imageType", type_);  // "type" names the component in a template
+    f("fillMethod", fillMethod_);
+    f("fillOrigin", fillOrigin_);
+    f("fillAmount", fillAmount_);
+    f("fillClockwise", fillClockwise_);
+    f("spriteSize", spriteSize_);
+}
+
+}  // namespace engine
+
+ENGINE_COMPONENT(engine::Image);

@@ -1,0 +1,233 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/render/Fonts.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+size_t CodePointLength(const std::string& s, size_t i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    return std::min(n, s.size() - i);
+}
+
+struct Token {
+    enum Kind { Word, Space, Break } kind;
+    std::string text;
+};
+
+std::vector<Token> Tokens(const std::string& s) {
+    std::vector<Token> out;
+    for (size_t i = 0; i < s.size();) {
+        if (s[i] == '\n') {
+            out.push_back({Token::Break, "\n"});
+            ++i;
+            continue;
+        }
+        bool space = s[i] == ' ';
+        size_t j = i;
+        while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
+        out.push_back({space ? Token::Space : Token::Word, s.substr(i, j - i)});
+        i = j;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Text::DisplayedText() const {
+    return richText_ ? RichText::Strip(text_) : text_;
+}
+
+std::vector<Text::Line> Text::Layout(float wrapWidth) const {
+    std::string key = std::to_string(fontSize_) + '|' + std::to_string(wrapWidth) + '|' +
+                      (richText_ ? '1' : '0') + '|' + std::to_string(lineSpacing_) + '|' + text_;
+    for (int i = 0; i < 2; ++i)
+        if (key == cacheKey_[i]) return cacheLines_[i];
+
+    Fonts& fonts = gameObject() ? gameObject()->engine().Module<Fonts>() : Fonts::Get();
+    std::vector<TextRun> runs;
+    if (richText_) {
+        runs = RichText::Parse(text_);
+    } else {
+        runs.push_back(TextRun{});
+        runs.back().text = text_;
+    }
+    auto sizeOf = [&](const TextRun& r) { return r.size > 0 ? r.size : static_cast<float>(fontSize_); };
+    auto lineHeight = [&](float size) { return fonts.LineHeight(size) * lineSpacing_; };
+
+    std::vector<Line> lines;
+    Line cur;
+    cur.height = lineHeight(static_cast<float>(fontSize_));
+    bool wrapped = false;  // the current line began at a wrap (its leading spaces are dropped)
+    int curRun = -1;       // run of the current line's last piece
+    auto add = [&](int run, const std::string& s, float w) {
+        const TextRun& r = runs[static_cast<size_t>(run)];
+        if (!cur.pieces.empty() && curRun == run) {
+            cur.pieces.back().text += s;
+            cur.pieces.back().width += w;
+        } else {
+            cur.pieces.push_back(Piece{s, r.color, r.colored, sizeOf(r), cur.width, w});
+        }
+        curRun = run;
+        cur.width += w;
+        cur.height = std::max(cur.height, lineHeight(sizeOf(r)));
+    };
+    auto newLine = [&](bool byWrap) {
+        lines.push_back(std::move(cur));
+        cur = Line{};
+        cur.height = lineHeight(static_cast<float>(fontSize_));
+        curRun = -1;
+        wrapped = byWrap;
+    };
+    // Spaces wait for the next word, so no line ends in spaces.
+    struct Pending {
+        int run;
+        std::string text;
+        float width;
+    };
+    std::vector<Pending> spaces;
+    float spaceWidth = 0;
+    auto flushSpaces = [&] {
+        for (auto& p : spaces) add(p.run, p.text, p.width);
+        spaces.clear();
+        spaceWidth = 0;
+    };
+    bool wrapping = wrapWidth > 0;
+    for (size_t ri = 0; ri < runs.size(); ++ri) {
+        int run = static_cast<int>(ri);
+        float size = sizeOf(runs[ri]);
+        for (const Token& t : Tokens(runs[ri].text)) {
+            if (t.kind == Token::Break) {
+                spaces.clear();
+                spaceWidth = 0;
+                newLine(false);
+                continue;
+            }
+            float w = fonts.Width(t.text, size);
+            if (t.kind == Token::Space) {
+                if (cur.pieces.empty() && wrapped) continue;
+                spaces.push_back({run, t.text, w});
+                spaceWidth += w;
+                continue;
+            }
+            if (wrapping && cur.width > 0 && cur.width + spaceWidth + w > wrapWidth + 0.01f) {
+                spaces.clear();
+                spaceWidth = 0;
+                newLine(true);
+            }
+            flushSpaces();
+            if (wrapping && cur.width + w > wrapWidth + 0.01f) {
+                // A word wider than the line: break it between characters.
+                std::string part;
+                for (size_t i = 0; i < t.text.size();) {
+                    size_t n = CodePointLength(t.text, i);
+                    std::string cp = t.text.substr(i, n);
+                    i += n;
+                    float pw = fonts.Width(part + cp, size);
+                    if (!part.empty() && cur.width + pw > wrapWidth + 0.01f) {
+                        add(run, part, fonts.Width(part, size));
+                        newLine(true);
+                        part = cp;
+                    } else if (part.empty() && cur.width > 0 && cur.width + pw > wrapWidth + 0.01f) {
+                        newLine(true);
+                        part = cp;
+                    } else {
+                        part += cp;
+                    }
+                }
+                if (!part.empty()) add(run, part, fonts.Width(part, size));
+            } else {
+                add(run, t.text, w);
+            }
+        }
+    }
+    if (!wrapped || !cur.pieces.empty() || lines.empty()) lines.push_back(std::move(cur));
+    cacheKey_[cacheNext_] = std::move(key);
+    cacheLines_[cacheNext_] = lines;
+    cacheNext_ = 1 - cacheNext_;
+    return lines;
+}
+
+float Text::WrapWidth() const {
+    RectTransform* rt = rectTransform();
+    if (!wrap_ || !rt) return 0;
+    return std::max(0.0f, rt->rect().width);
+}
+
+float Text::PreferredWidth() const {
+    float w = 0;
+    for (const Line& l : Layout(0)) w = std::max(w, l.width);
+    return w;
+}
+
+float Text::PreferredHeight() const {
+    float h = 0;
+    for (const Line& l : Layout(WrapWidth())) h += l.height;
+    return h;
+}
+
+Text::Placed Text::Place() const {
+    Placed p;
+    RectTransform* rt = rectTransform();
+    if (!rt) return p;
+    Rect r = rt->rect();
+    p.lines = Layout(WrapWidth());
+    float block = 0;
+    for (const Line& l : p.lines) block += l.height;
+    float y = r.y + r.height - (r.height - block) * VerticalFraction(alignment_);
+    float hf = HorizontalFraction(alignment_);
+    for (const Line& l : p.lines) {
+        p.lineTops.push_back(y);
+        p.lineLefts.push_back(r.x + (r.width - l.width) * hf);
+        y -= l.height;
+    }
+    return p;
+}
+
+Vector2 Text::EndOfTextLocal() const {
+    Placed p = Place();
+    if (p.lines.empty()) return {};
+    const Line& last = p.lines.back();
+    return {p.lineLefts.back() + last.width, p.lineTops.back() - last.height / 2};
+}
+
+void Text::DrawScreen(DrawList& list) {
+    RectTransform* rt = rectTransform();
+    if (!rt || text_.empty()) return;
+    Color base = DrawColor();
+    if (base.a <= 0) return;
+    float scale = rt->lossyScale().y;
+    Placed p = Place();
+    for (size_t i = 0; i < p.lines.size(); ++i) {
+        const Line& l = p.lines[i];
+        float y = p.lineTops[i] - l.height / 2;
+        for (const Piece& piece : l.pieces) {
+            Vector3 at = rt->TransformPoint(Vector3{p.lineLefts[i] + piece.x, y, 0});
+            Color c = piece.colored ? Color{piece.color.r * tint_.r, piece.color.g * tint_.g,
+                                            piece.color.b * tint_.b, piece.color.a * base.a}
+                                    : base;
+            list.Text({at.x, at.y}, piece.text, piece.size * scale, c, -1, 0, true);
+        }
+    }
+}
+
+void Text::Fields(FieldVisitor& f) {
+    Graphic::Fields(f);
+    f("text", text_);
+    f("fontSize", fontSize_);
+    f("alignment", alignment_);
+    f("richText", richText_);
+    f("wrap", wrap_);
+    f("lineSpacing", lineSpacing_);
+}
+
+}  // namespace engine
+
+ENGINE_COMPONENT(engine::Text);

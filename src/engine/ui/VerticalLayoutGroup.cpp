@@ -1,0 +1,3 @@
+#include "engine/ui/VerticalLayoutGroup.h"
+
+ENGINE_COMPONENT(engine::VerticalLayoutGroup);

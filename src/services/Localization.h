@@ -1,0 +1,55 @@
+#pragma once
+// Localization: display texts by key, one table per language.
+//
+// Each language is one JSON file named after its code, e.g. content/localization/en.json, holding a single
+// flat object of key -> text:
+//     {"Notification/networkProblems": "No connection. Please try again.",
+//      "UIText/level": "Level {0}"}
+// Keys are any text ("/" is only a naming habit); every value must be a text. Texts may hold "{0}", "{1}",
+// ... placeholders (and the formats of NumberFormat, "{0:n0}", "{0:00}") that Format fills.
+//
+// Get looks in the current language, then in the fallback language (English unless set), and gives the
+// key itself when neither has it, so a missing text shows as its key instead of nothing.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/NumberFormat.h"
+#include "services/Status.h"
+
+namespace services {
+
+class Localization {
+public:
+    // Loads every "<code>.json" of a folder as language <code>. A file that cannot be read or is not a
+    // flat object of texts is reported (with its path) and loads nothing; the other files still load.
+    Status LoadFolder(const std::filesystem::path& folder);
+    Status LoadFile(const std::string& language, const std::filesystem::path& file);
+    // Loads a language from JSON text; replaces what that language held. On failure nothing changes.
+    Status LoadText(const std::string& language, std::string_view json);
+
+    // False (and no change) for a language that is not loaded.
+    bool SetLanguage(const std::string& language);
+    const std::string& Language() const { return language_; }
+    void SetFallbackLanguage(const std::string& language) { fallback_ = language; }
+    std::vector<std::string> Languages() const;
+
+    bool Has(std::string_view key) const;
+    std::string Get(std::string_view key) const;
+    template <class... A>
+    std::string Format(std::string_view key, const A&... args) const {
+        return NumberFormat::Format(Get(key), args...);
+    }
+
+private:
+    using Table = std::map<std::string, std::string, std::less<>>;
+    const std::string* Find(const std::string& language, std::string_view key) const;
+
+    std::map<std::string, Table> tables_;
+    std::string language_ = "en";
+    std::string fallback_ = "en";
+};
+
+}  // namespace services

@@ -1,0 +1,58 @@
+#pragma once
+// The platform services of one run, kept by the engine as a module so that tests get fresh ones:
+// the clock, the HTTP client (polled at the start of every frame), the preferences store in the data
+// folder, localization, analytics and the crash log.
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "services/Analytics.h"
+#include "services/Clock.h"
+#include "services/CrashLog.h"
+#include "services/HttpClient.h"
+#include "services/Localization.h"
+#include "services/PreferencesStore.h"
+
+namespace services {
+
+class Platform : public engine::EngineModule {
+public:
+    explicit Platform(engine::Engine& engine);
+    ~Platform() override;
+    static Platform& Get() { return engine::Engine::Current().Module<Platform>(); }
+
+    Clock& clock() { return clock_; }
+    HttpClient& http() { return http_; }
+    Localization& localization() { return localization_; }
+    Analytics& analytics() { return *analytics_; }
+    CrashLog& crashLog() { return *crashLog_; }
+    // The store in the data folder, opened on first use; none when it cannot be opened (see
+    // PreferencesError: the file is left as it was).
+    PreferencesStore* preferences();
+    const std::string& PreferencesError() const { return preferencesError_; }
+    const std::string& dataDir() const { return dataDir_; }
+    // The back end's address ("http://127.0.0.1:PORT"), set by the program at start.
+    const std::string& backendUrl() const { return backendUrl_; }
+    void SetBackendUrl(std::string url) { backendUrl_ = std::move(url); }
+
+    void BeginFrame() override { http_.Poll(); }
+
+private:
+    std::string dataDir_;
+    Clock clock_;
+    HttpClient http_;
+    Localization localization_;
+    std::unique_ptr<Analytics> analytics_;
+    std::unique_ptr<CrashLog> crashLog_;
+    std::unique_ptr<PreferencesStore> preferences_;
+    bool preferencesTried_ = false;
+    std::string preferencesError_;
+    std::string backendUrl_;
+};
+
+// Awaits an HTTP request inside a routine: `co_await services::WaitForReply(request);`.
+inline engine::WaitUntil WaitForReply(const std::shared_ptr<HttpRequest>& request) {
+    return engine::WaitUntil{[request] { return !request || request->Done(); }};
+}
+
+}  // namespace services

@@ -1,0 +1,304 @@
+#include "services/PreferencesStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <set>
+#include <system_error>
+#include <variant>
+
+namespace services {
+namespace {
+
+// Version of the table layout below, kept in the file's user_version.
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL CHECK(kind IN (0, 1, 2)),"
+    " value NOT NULL"
+    ") WITHOUT ROWID";
+
+// The in-memory value; its index is the Kind.
+using Value = std::variant<int, float, std::string>;
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+}  // namespace
+
+struct PreferencesStore::Impl {
+    std::filesystem::path path;
+    sqlite3* db = nullptr;
+    Statement begin, commit, rollback, upsert, remove, clear;
+    std::map<std::string, Value, std::less<>> values;
+    std::set<std::string, std::less<>> changed;  // keys set or deleted since the last save
+    bool clearAll = false;                       // DeleteAll since the last save
+    std::function<void(size_t)> rowHook;
+
+    ~Impl() {
+        // Statements must go before the connection they belong to.
+        for (Statement* s : {&begin, &commit, &rollback, &upsert, &remove, &clear}) {
+            sqlite3_finalize(s->stmt);
+            s->stmt = nullptr;
+        }
+        sqlite3_close(db);
+    }
+
+    std::string Error() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+    Status Fail(const std::string& what) const {
+        return Status::Failure("preferences store " + path.string() + ": " + what + ": " + Error());
+    }
+
+    bool Prepare(Statement& s, const char* sql) {
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s.stmt, nullptr) == SQLITE_OK;
+    }
+
+    // Runs a statement that returns no rows (or whose rows are not wanted) and resets it for reuse.
+    bool Run(sqlite3_stmt* stmt) {
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return rc == SQLITE_DONE;
+    }
+
+    // Runs a one-off statement and gives its first column of the first row as text (empty without rows).
+    bool Query(const char* sql, std::string* firstValue = nullptr) {
+        Statement s;
+        if (!Prepare(s, sql)) return false;
+        int rc = sqlite3_step(s.stmt);
+        if (rc == SQLITE_ROW && firstValue) {
+            const unsigned char* text = sqlite3_column_text(s.stmt, 0);
+            *firstValue = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        while (rc == SQLITE_ROW) rc = sqlite3_step(s.stmt);
+        return rc == SQLITE_DONE;
+    }
+
+    Status OpenFile();
+    Status Load();
+    bool WriteRow(const std::string& key);
+};
+
+Status PreferencesStore::Impl::OpenFile() {
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return Fail("cannot open");
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+
+    // The first read of the file: one that is not a database, or cannot be read, fails here, before
+    // anything is written to it.
+    if (!Query("PRAGMA schema_version")) return Fail("cannot read");
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return Status::Failure("preferences store " + path.string() +
+                               ": cannot write: the file is read-only");
+    std::string check;
+    if (!Query("PRAGMA quick_check", &check)) return Fail("cannot check");
+    if (check != "ok")
+        return Status::Failure("preferences store " + path.string() + ": the file is damaged: " + check);
+    std::string version;
+    if (!Query("PRAGMA user_version", &version)) return Fail("cannot read the version");
+    if (std::atoll(version.c_str()) > kSchemaVersion)
+        return Status::Failure("preferences store " + path.string() + ": written by a newer version (" +
+                               version + ")");
+
+    std::string mode;
+    if (!Query("PRAGMA journal_mode=WAL", &mode)) return Fail("cannot switch to WAL mode");
+    if (mode != "wal")
+        return Status::Failure("preferences store " + path.string() + ": cannot switch to WAL mode (" + mode +
+                               ")");
+    // FULL: a finished Save survives a power cut, not only a crash of the game.
+    if (!Query("PRAGMA synchronous=FULL")) return Fail("cannot set synchronous mode");
+    if (!Query(kCreateTable)) return Fail("cannot create the table");
+    if (std::atoll(version.c_str()) == 0 && !Query("PRAGMA user_version=1"))
+        return Fail("cannot write the version");
+
+    if (!Prepare(begin, "BEGIN IMMEDIATE") || !Prepare(commit, "COMMIT") || !Prepare(rollback, "ROLLBACK") ||
+        !Prepare(upsert, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)") ||
+        !Prepare(remove, "DELETE FROM prefs WHERE key = ?1") || !Prepare(clear, "DELETE FROM prefs"))
+        return Fail("cannot prepare statements");
+    return Load();
+}
+
+Status PreferencesStore::Impl::Load() {
+    Statement select;
+    if (!Prepare(select, "SELECT key, kind, value FROM prefs")) return Fail("cannot read the keys");
+    int rc;
+    while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+        auto keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
+        std::string key(keyText ? keyText : "", sqlite3_column_bytes(select.stmt, 0));
+        int kind = sqlite3_column_int(select.stmt, 1);
+        int storage = sqlite3_column_type(select.stmt, 2);
+        if (kind == static_cast<int>(Kind::Int) && storage == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(select.stmt, 2);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                return Status::Failure("preferences store " + path.string() + ": key \"" + key +
+                                       "\" holds an integer out of range");
+            values.emplace(std::move(key), static_cast<int>(v));
+        } else if (kind == static_cast<int>(Kind::Float) &&
+                   (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+            values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select.stmt, 2)));
+        } else if (kind == static_cast<int>(Kind::String) && storage == SQLITE_TEXT) {
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 2));
+            values.emplace(std::move(key),
+                           std::string(text ? text : "", sqlite3_column_bytes(select.stmt, 2)));
+        } else {
+            return Status::Failure("preferences store " + path.string() + ": key \"" + key +
+                                   "\" holds a value of an unknown kind");
+        }
+    }
+    if (rc != SQLITE_DONE) return Fail("cannot read the keys");
+    return Status::Success();
+}
+
+bool PreferencesStore::Impl::WriteRow(const std::string& key) {
+    auto it = values.find(key);
+    if (it == values.end()) {
+        sqlite3_bind_text(remove.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        return Run(remove.stmt);
+    }
+    sqlite3_bind_text(upsert.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert.stmt, 2, static_cast<int>(it->second.index()));
+    if (auto* i = std::get_if<int>(&it->second)) {
+        sqlite3_bind_int(upsert.stmt, 3, *i);
+    } else if (auto* f = std::get_if<float>(&it->second)) {
+        sqlite3_bind_double(upsert.stmt, 3, *f);  // float to double is exact, and back
+    } else {
+        const std::string& s = std::get<std::string>(it->second);
+        sqlite3_bind_text(upsert.stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    return Run(upsert.stmt);
+}
+
+PreferencesStore::PreferencesStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+PreferencesStore::~PreferencesStore() = default;
+
+Result<std::unique_ptr<PreferencesStore>> PreferencesStore::Open(const std::filesystem::path& dataFolder) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder, ec);
+    if (ec)
+        return Status::Failure("preferences store: cannot create the folder " + dataFolder.string() + ": " +
+                               ec.message());
+    auto impl = std::make_unique<Impl>();
+    impl->path = dataFolder / kFileName;
+    Status opened = impl->OpenFile();
+    if (!opened) return opened;  // impl closes the file untouched
+    return std::unique_ptr<PreferencesStore>(new PreferencesStore(std::move(impl)));
+}
+
+void PreferencesStore::SetInt(std::string_view key, int value) {
+    auto it = impl_->values.find(key);
+    if (it != impl_->values.end() && it->second == Value(value)) return;
+    impl_->values.insert_or_assign(std::string(key), Value(value));
+    impl_->changed.emplace(key);
+}
+
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+    auto it = impl_->values.find(key);
+    if (it != impl_->values.end() && it->second == Value(value)) return;
+    impl_->values.insert_or_assign(std::string(key), Value(value));
+    impl_->changed.emplace(key);
+}
+
+void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+    auto it = impl_->values.find(key);
+    if (it != impl_->values.end()) {
+        auto* s = std::get_if<std::string>(&it->second);
+        if (s && *s == value) return;
+    }
+    impl_->values.insert_or_assign(std::string(key), Value(std::string(value)));
+    impl_->changed.emplace(key);
+}
+
+int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return defaultValue;
+    auto* i = std::get_if<int>(&it->second);
+    return i ? *i : defaultValue;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return defaultValue;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    if (auto* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
+    return defaultValue;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return std::string(defaultValue);
+    auto* s = std::get_if<std::string>(&it->second);
+    return s ? *s : std::string(defaultValue);
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const {
+    return impl_->values.count(key) != 0;
+}
+
+std::optional<PreferencesStore::Kind> PreferencesStore::KindOf(std::string_view key) const {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return std::nullopt;
+    return static_cast<Kind>(it->second.index());
+}
+
+void PreferencesStore::DeleteKey(std::string_view key) {
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return;
+    impl_->values.erase(it);
+    impl_->changed.emplace(key);
+}
+
+void PreferencesStore::DeleteAll() {
+    impl_->values.clear();
+    impl_->changed.clear();
+    impl_->clearAll = true;
+}
+
+Status PreferencesStore::Save() {
+    Impl& s = *impl_;
+    if (!HasUnsavedChanges()) return Status::Success();
+    if (!s.Run(s.begin.stmt)) return s.Fail("cannot save");
+    size_t rows = 0;
+    bool ok = !s.clearAll || s.Run(s.clear.stmt);
+    for (auto it = s.changed.begin(); ok && it != s.changed.end(); ++it) {
+        ok = s.WriteRow(*it);
+        if (ok && s.rowHook) s.rowHook(++rows);
+    }
+    if (ok) ok = s.Run(s.commit.stmt);
+    if (!ok) {
+        Status failed = s.Fail("cannot save");
+        if (!sqlite3_get_autocommit(s.db)) s.Run(s.rollback.stmt);
+        return failed;
+    }
+    s.changed.clear();
+    s.clearAll = false;
+    return Status::Success();
+}
+
+bool PreferencesStore::HasUnsavedChanges() const {
+    return impl_->clearAll || !impl_->changed.empty();
+}
+size_t PreferencesStore::KeyCount() const {
+    return impl_->values.size();
+}
+const std::filesystem::path& PreferencesStore::FilePath() const {
+    return impl_->path;
+}
+
+void PreferencesStore::SetRowWrittenHookForTests(std::function<void(size_t)> hook) {
+    impl_->rowHook = std::move(hook);
+}
+
+}  // namespace services

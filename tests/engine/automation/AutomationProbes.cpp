@@ -1,0 +1,57 @@
+#include "engine/automation/AutomationProbes.h"
+
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace autotest {
+
+bool AutoProbeButton::SimulateClick() {
+    if (!interactable) return false;
+    ++clicks;
+    if (label) label->text = "Clicks: " + std::to_string(clicks);
+    if (!scene.empty()) gameObject()->engine().scenes().LoadScene(scene);
+    if (quit) gameObject()->engine().Quit();
+    return true;
+}
+
+void AutoProbeHold::SimulatePointerDown() {
+    downFrame = engine::Time::frameCount();
+    if (destroyOnDown) engine::Destroy(gameObject());
+}
+
+void AutoProbeHold::SimulatePointerUp() {
+    upFrame = engine::Time::frameCount();
+}
+
+void AutoProbeStick::SimulateMove(engine::Vector2 direction) {
+    moves.push_back(direction);
+    moveFrame = engine::Time::frameCount();
+    moving_ = true;
+}
+
+void AutoProbeStick::SimulateRelease() {
+    releaseFrame = engine::Time::frameCount();
+    moving_ = false;
+}
+
+void AutoProbeTimer::Start() {
+    Invoke(
+        [this] {
+            if (target) target->SetActive(true);
+        },
+        delay);
+}
+
+std::vector<std::string>& AutoProbeApp::Journal() {
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+}  // namespace autotest
+
+ENGINE_COMPONENT(autotest::AutoProbeLabel);
+ENGINE_COMPONENT(autotest::AutoProbeButton);
+ENGINE_COMPONENT(autotest::AutoProbeHold);
+ENGINE_COMPONENT(autotest::AutoProbeTimer);
+ENGINE_COMPONENT(autotest::AutoProbeStick);
+ENGINE_COMPONENT(autotest::AutoProbeApp);

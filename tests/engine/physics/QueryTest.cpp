@@ -1,0 +1,477 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/physics/PhysicsProbes.h"
+#include "engine/physics/PhysicsScene2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using physicstest::AddBox;
+using physicstest::AddCircle;
+using physicstest::Place;
+using physicstest::StepPhysics;
+using Names = std::vector<std::string>;
+
+namespace {
+
+constexpr int kUnit = 8, kEnemy = 9, kWall = 10;
+constexpr int32_t kUnitMask = 1 << kUnit, kEnemyMask = 1 << kEnemy, kWallMask = 1 << kWall;
+
+// A small field of colliders:
+//   Hero   circle r 1 at (0, 0), Unit layer
+//   Crate  box 2 x 2 at (4, 0) turned 45 degrees (a diamond reaching x 4 +- 1.414), Enemy layer
+//   Aura   trigger circle r 1 at (0, 4), Unit layer
+//   Ell    concave L polygon at (-4, 0): [0,2]x[0,1] plus [0,1]x[1,2], Wall layer
+//   Ghost  circle r 1 at (0, -4), on "Ignore Raycast" (layer 2)
+class Physics2DQueries : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AddCircle(Place(e, "Hero", {0, 0}, kUnit), 1);
+        GameObject* crate = Place(e, "Crate", {4, 0}, kEnemy);
+        crate->transform()->SetEulerAngles({0, 0, 45});
+        AddBox(crate, {2, 2});
+        AddCircle(Place(e, "Aura", {0, 4}, kUnit), 1, true);
+        auto* ell = Place(e, "Ell", {-4, 0}, kWall)->AddComponent<PolygonCollider2D>();
+        ell->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+        AddCircle(Place(e, "Ghost", {0, -4}, 2), 1);
+    }
+    static Names NamesOf(const std::vector<Collider2D*>& cs) {
+        Names n;
+        for (Collider2D* c : cs) n.push_back(c->gameObject()->name());
+        return n;
+    }
+
+    TestWorld world;
+    Engine& e = world.engine();
+    PhysicsScene2D& scene = e.Module<Physics2D>().scene();
+};
+
+struct OverlapCase {
+    const char* what;
+    enum Shape { Point, Circle, Box } shape;
+    Vector2 at;
+    float radius;  // circle radius, or box angle for boxes
+    Vector2 size;
+    int32_t mask;
+    QueryTriggers triggers;
+    Names expected;
+};
+
+TEST_F(Physics2DQueries, OverlapsHonourShapesMasksAndTriggers) {
+    const int32_t all = Physics2D::kAllLayers, def = Physics2D::kDefaultRaycastLayers;
+    const OverlapCase cases[] = {
+        {"point in the hero",
+         OverlapCase::Point,
+         {0.5f, 0.5f},
+         0,
+         {},
+         def,
+         QueryTriggers::UseGlobal,
+         {"Hero"}},
+        {"point on the hero's rim",
+         OverlapCase::Point,
+         {1, 0},
+         0,
+         {},
+         def,
+         QueryTriggers::UseGlobal,
+         {"Hero"}},
+        {"point between", OverlapCase::Point, {2, 0}, 0, {}, def, QueryTriggers::UseGlobal, {}},
+        {"point in the diamond's tip",
+         OverlapCase::Point,
+         {5.3f, 0},
+         0,
+         {},
+         def,
+         QueryTriggers::UseGlobal,
+         {"Crate"}},
+        {"point in the box corner the diamond cut off",
+         OverlapCase::Point,
+         {4.9f, 0.9f},
+         0,
+         {},
+         def,
+         QueryTriggers::UseGlobal,
+         {}},
+        {"point in the L's foot",
+         OverlapCase::Point,
+         {-2.2f, 0.5f},
+         0,
+         {},
+         def,
+         QueryTriggers::UseGlobal,
+         {"Ell"}},
+        {"point in the L's notch",
+         OverlapCase::Point,
+         {-2.5f, 1.5f},
+         0,
+         {},
+         def,
+         QueryTriggers::UseGlobal,
+         {}},
+        {"point in the trigger", OverlapCase::Point, {0, 4}, 0, {}, def, QueryTriggers::UseGlobal, {"Aura"}},
+        {"point in the trigger, triggers ignored",
+         OverlapCase::Point,
+         {0, 4},
+         0,
+         {},
+         def,
+         QueryTriggers::Ignore,
+         {}},
+        {"ghost skipped by default", OverlapCase::Point, {0, -4}, 0, {}, def, QueryTriggers::UseGlobal, {}},
+        {"ghost found with every layer",
+         OverlapCase::Point,
+         {0, -4},
+         0,
+         {},
+         all,
+         QueryTriggers::UseGlobal,
+         {"Ghost"}},
+        {"circle over hero and crate",
+         OverlapCase::Circle,
+         {2, 0},
+         1.6f,
+         {},
+         def,
+         QueryTriggers::UseGlobal,
+         {"Hero", "Crate"}},
+        {"circle touching the hero exactly",
+         OverlapCase::Circle,
+         {2.5f, 0},
+         1.5f,
+         {},
+         kUnitMask,
+         QueryTriggers::UseGlobal,
+         {"Hero"}},
+        {"circle just short of the hero",
+         OverlapCase::Circle,
+         {2.5f, 0},
+         1.49f,
+         {},
+         kUnitMask,
+         QueryTriggers::UseGlobal,
+         {}},
+        {"circle masked to enemies",
+         OverlapCase::Circle,
+         {2, 0},
+         1.6f,
+         {},
+         kEnemyMask,
+         QueryTriggers::UseGlobal,
+         {"Crate"}},
+        {"circle on units with triggers",
+         OverlapCase::Circle,
+         {0, 2},
+         1.2f,
+         {},
+         kUnitMask,
+         QueryTriggers::Collide,
+         {"Hero", "Aura"}},
+        {"circle on units without triggers",
+         OverlapCase::Circle,
+         {0, 2},
+         1.2f,
+         {},
+         kUnitMask,
+         QueryTriggers::Ignore,
+         {"Hero"}},
+        {"box over the L and the hero",
+         OverlapCase::Box,
+         {-1.5f, 0.5f},
+         0,
+         {1.2f, 0.2f},
+         def,
+         QueryTriggers::UseGlobal,
+         {"Hero", "Ell"}},
+        {"thin box along y misses both",
+         OverlapCase::Box,
+         {-1.5f, 0.5f},
+         90,
+         {1.2f, 0.2f},
+         def,
+         QueryTriggers::UseGlobal,
+         {}},
+        {"walls only",
+         OverlapCase::Box,
+         {-1.5f, 0.5f},
+         0,
+         {1.2f, 0.2f},
+         kWallMask,
+         QueryTriggers::UseGlobal,
+         {"Ell"}},
+    };
+    for (const OverlapCase& c : cases) {
+        std::vector<Collider2D*> all;
+        Collider2D* first = nullptr;
+        std::array<Collider2D*, 1> one{};
+        int oneCount = 0;
+        switch (c.shape) {
+            case OverlapCase::Point:
+                all = scene.OverlapPointAll(c.at, c.mask, c.triggers);
+                first = scene.OverlapPoint(c.at, c.mask, c.triggers);
+                oneCount = scene.OverlapPointNonAlloc(c.at, one, c.mask, c.triggers);
+                break;
+            case OverlapCase::Circle:
+                all = scene.OverlapCircleAll(c.at, c.radius, c.mask, c.triggers);
+                first = scene.OverlapCircle(c.at, c.radius, c.mask, c.triggers);
+                oneCount = scene.OverlapCircleNonAlloc(c.at, c.radius, one, c.mask, c.triggers);
+                break;
+            case OverlapCase::Box:
+                all = scene.OverlapBoxAll(c.at, c.size, c.radius, c.mask, c.triggers);
+                first = scene.OverlapBox(c.at, c.size, c.radius, c.mask, c.triggers);
+                oneCount = scene.OverlapBoxNonAlloc(c.at, c.size, c.radius, one, c.mask, c.triggers);
+                break;
+        }
+        EXPECT_EQ(NamesOf(all), c.expected) << c.what;
+        EXPECT_EQ(first, all.empty() ? nullptr : all.front()) << c.what;
+        EXPECT_EQ(oneCount, all.empty() ? 0 : 1) << c.what;  // a buffer of one holds the first only
+        if (oneCount) {
+            EXPECT_EQ(one[0], all.front()) << c.what;
+        }
+    }
+}
+
+TEST_F(Physics2DQueries, StaticFormsUseTheCurrentEngineAndTheGlobalTriggerSetting) {
+    EXPECT_EQ(NamesOf(Physics2D::OverlapCircleAll({0, 2}, 1.2f, kUnitMask)), (Names{"Hero", "Aura"}));
+    Physics2D::SetQueriesHitTriggers(false);
+    EXPECT_EQ(NamesOf(Physics2D::OverlapCircleAll({0, 2}, 1.2f, kUnitMask)), (Names{"Hero"}));
+    EXPECT_EQ(NamesOf(Physics2D::OverlapCircleAll({0, 2}, 1.2f, kUnitMask, QueryTriggers::Collide)),
+              (Names{"Hero", "Aura"}));
+}
+
+TEST_F(Physics2DQueries, QueriesSeeTransformsMovedSinceTheLastStep) {
+    GameObject* hero = e.Find("Hero");
+    hero->transform()->SetPosition({10, 10, 0});
+    EXPECT_EQ(scene.OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(NamesOf(scene.OverlapPointAll({10.5f, 10})), (Names{"Hero"}));
+    hero->GetComponent<CircleCollider2D>()->SetRadius(3);
+    EXPECT_EQ(NamesOf(scene.OverlapPointAll({12.5f, 10})), (Names{"Hero"}));
+    hero->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    EXPECT_EQ(scene.OverlapPoint({12.5f, 10}), nullptr);
+    EXPECT_EQ(NamesOf(scene.OverlapPointAll({11.4f, 10})), (Names{"Hero"}));
+}
+
+TEST_F(Physics2DQueries, CollidersOutOfThePhysicsAreNotFound) {
+    GameObject* hero = e.Find("Hero");
+    auto* c = hero->GetComponent<CircleCollider2D>();
+    c->SetEnabled(false);
+    EXPECT_EQ(scene.OverlapPoint({0, 0}), nullptr);
+    EXPECT_FALSE(c->OverlapPoint({0, 0}));
+    EXPECT_EQ(c->bounds(), Bounds{});
+    c->SetEnabled(true);
+    hero->SetActive(false);
+    EXPECT_EQ(scene.OverlapPoint({0, 0}), nullptr);
+    hero->SetActive(true);
+    EXPECT_EQ(scene.OverlapPoint({0, 0}), c);
+}
+
+TEST_F(Physics2DQueries, NonAllocFillsAtMostTheBufferInInstanceOrder) {
+    std::array<Collider2D*, 8> buffer{};
+    int n = scene.OverlapCircleNonAlloc({0, 0}, 10, buffer, Physics2D::kAllLayers);
+    ASSERT_EQ(n, 5);
+    for (int i = 1; i < n; ++i) EXPECT_LT(buffer[i - 1]->GetInstanceID(), buffer[i]->GetInstanceID());
+    std::vector<Collider2D*> two(2);
+    EXPECT_EQ(scene.OverlapCircleNonAlloc({0, 0}, 10, two, Physics2D::kAllLayers), 2);
+    EXPECT_EQ(two[0], buffer[0]);
+    EXPECT_EQ(two[1], buffer[1]);
+    std::span<Collider2D*> none;
+    EXPECT_EQ(scene.OverlapCircleNonAlloc({0, 0}, 10, none), 0);
+}
+
+TEST(Physics2DOwnPointTest, FollowsOffsetRotationAndScale) {
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* o = Place(e, "Gate", {2, 1});
+    o->transform()->SetEulerAngles({0, 0, 90});
+    o->transform()->SetLocalScale({2, 1, 1});
+    auto* box = AddBox(o, {2, 1});
+    box->SetOffset({1, 0});
+    // Local box [0, 2] x [-0.5, 0.5], scaled in x by 2 -> [0, 4] x [-0.5, 0.5], turned 90 degrees ->
+    // x in [1.5, 2.5], y in [1, 5].
+    struct Case {
+        Vector2 p;
+        bool inside;
+    } cases[] = {{{2, 1.01f}, true}, {{2, 4.9f}, true},  {{2, 5.1f}, false}, {{2.6f, 3}, false},
+                 {{1.51f, 3}, true}, {{2, 0.9f}, false}, {{3, 1.5f}, false}};
+    for (const Case& c : cases) EXPECT_EQ(box->OverlapPoint(c.p), c.inside) << c.p.x << "," << c.p.y;
+    Bounds b = box->bounds();
+    EXPECT_NEAR(b.min().x, 1.5f, 1e-5);
+    EXPECT_NEAR(b.max().x, 2.5f, 1e-5);
+    EXPECT_NEAR(b.min().y, 1, 1e-5);
+    EXPECT_NEAR(b.max().y, 5, 1e-5);
+}
+
+// ---- casts -------------------------------------------------------------------------------------
+
+struct RayCase {
+    const char* what;
+    Vector2 origin, direction;
+    float distance;
+    int32_t mask;
+    const char* hit;  // none: nullptr
+    Vector2 point, normal;
+    float hitDistance;
+};
+
+TEST_F(Physics2DQueries, RaysHitExactlyWhereTheSurfaceIs) {
+    const float inf = Physics2D::kInfinity;
+    const float s = std::sqrt(0.5f);
+    const RayCase cases[] = {
+        {"along x into the hero", {-10, 0}, {1, 0}, 20, kUnitMask, "Hero", {-1, 0}, {-1, 0}, 9},
+        {"unnormalised direction", {-10, 0}, {5, 0}, 20, kUnitMask, "Hero", {-1, 0}, {-1, 0}, 9},
+        {"off centre into the hero",
+         {-10, 0.6f},
+         {1, 0},
+         20,
+         kUnitMask,
+         "Hero",
+         {-0.8f, 0.6f},
+         {-0.8f, 0.6f},
+         9.2f},
+        {"too short", {-10, 0}, {1, 0}, 8.9f, kUnitMask, nullptr, {}, {}, 0},
+        {"infinite reaches the diamond",
+         {20, 0.2f},
+         {-1, 0},
+         inf,
+         kEnemyMask,
+         "Crate",
+         {3.8f + 2 * s, 0.2f},
+         {s, s},
+         16.2f - 2 * s},
+        {"down onto the diamond's top edge",
+         {4.5f, 10},
+         {0, -1},
+         20,
+         kEnemyMask,
+         "Crate",
+         {4.5f, 2 * s - 0.5f},
+         {s, s},
+         10 - (2 * s - 0.5f)},
+        {"masked past the hero",
+         {-10, 0.2f},
+         {1, 0},
+         20,
+         kEnemyMask,
+         "Crate",
+         {4.2f - 2 * s, 0.2f},
+         {-s, s},
+         14.2f - 2 * s},
+        {"into the L's notch from above", {-2.5f, 5}, {0, -1}, 10, kWallMask, "Ell", {-2.5f, 1}, {0, 1}, 4},
+        {"zero direction meets nothing", {-10, 0}, {0, 0}, 20, kUnitMask, nullptr, {}, {}, 0},
+    };
+    for (const RayCase& c : cases) {
+        RaycastHit2D hit = scene.Raycast(c.origin, c.direction, c.distance, c.mask);
+        if (!c.hit) {
+            EXPECT_FALSE(hit) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(hit) << c.what;
+        EXPECT_EQ(hit.collider->gameObject()->name(), c.hit) << c.what;
+        EXPECT_NEAR(hit.point.x, c.point.x, 1e-4) << c.what;
+        EXPECT_NEAR(hit.point.y, c.point.y, 1e-4) << c.what;
+        EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-4) << c.what;
+        EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-4) << c.what;
+        EXPECT_NEAR(hit.distance, c.hitDistance, 1e-4) << c.what;
+        if (std::isfinite(c.distance)) {
+            EXPECT_NEAR(hit.fraction, c.hitDistance / c.distance, 1e-5) << c.what;
+        } else {
+            EXPECT_EQ(hit.fraction, 0) << c.what;
+        }
+        EXPECT_EQ(hit.transform(), hit.collider->transform());
+    }
+}
+
+TEST_F(Physics2DQueries, ARayStartingInsideAColliderHitsItAtItsStart) {
+    RaycastHit2D hit = scene.Raycast({0.2f, 0}, {1, 0}, 10, kUnitMask | kEnemyMask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Hero");
+    EXPECT_EQ(hit.distance, 0);
+    EXPECT_EQ(hit.point, (Vector2{0.2f, 0}));
+    EXPECT_EQ(hit.normal, (Vector2{-1, 0}));
+    Physics2D::SetQueriesStartInColliders(false);
+    hit = scene.Raycast({0.2f, 0}, {1, 0}, 10, kUnitMask | kEnemyMask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Crate");
+}
+
+TEST_F(Physics2DQueries, RaycastNonAllocListsEveryColliderNearestFirst) {
+    std::array<RaycastHit2D, 4> hits{};
+    int n = scene.RaycastNonAlloc({-10, 0.5f}, {1, 0}, hits, 30, Physics2D::kAllLayers);
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(hits[0].collider->gameObject()->name(), "Ell");
+    EXPECT_EQ(hits[1].collider->gameObject()->name(), "Hero");
+    EXPECT_EQ(hits[2].collider->gameObject()->name(), "Crate");
+    EXPECT_NEAR(hits[0].distance, 6, 1e-5);
+    EXPECT_LT(hits[1].distance, hits[2].distance);
+    std::array<RaycastHit2D, 2> two{};
+    EXPECT_EQ(scene.RaycastNonAlloc({-10, 0.5f}, {1, 0}, two, 30, Physics2D::kAllLayers), 2);
+    EXPECT_EQ(two[1].collider, hits[1].collider);
+    EXPECT_EQ(scene.RaycastAll({-10, 0.5f}, {1, 0}, 30, kUnitMask).size(), 1u);
+}
+
+TEST_F(Physics2DQueries, LinecastStopsAtItsEnd) {
+    RaycastHit2D hit = scene.Linecast({-1.1f, 4}, {-1.1f, -4}, Physics2D::kAllLayers);
+    EXPECT_FALSE(hit) << "passes left of the hero, the aura and the ghost";
+    hit = scene.Linecast({0, 10}, {0, -10}, Physics2D::kDefaultRaycastLayers, QueryTriggers::Ignore);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject()->name(), "Hero");
+    EXPECT_NEAR(hit.point.y, 1, 1e-5);
+    EXPECT_NEAR(hit.fraction, 9.0f / 20.0f, 1e-5);
+    hit = scene.Linecast({0, 10}, {0, 5.5f});
+    EXPECT_FALSE(hit);
+    std::array<RaycastHit2D, 4> hits{};
+    EXPECT_EQ(scene.LinecastNonAlloc({0, 10}, {0, -10}, hits), 2);  // the aura, then the hero
+    EXPECT_EQ(hits[0].collider->gameObject()->name(), "Aura");
+}
+
+TEST_F(Physics2DQueries, CircleCastsTouchEdgesAndCorners) {
+    // Flat on: a circle of 0.5 meets the hero (r 1) when the centres are 1.5 apart.
+    RaycastHit2D hit = scene.CircleCast({-10, 0}, 0.5f, {1, 0}, 20, kUnitMask);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-4);
+    EXPECT_NEAR(hit.centroid.x, -1.5f, 1e-4);
+    EXPECT_NEAR(hit.point.x, -1, 1e-4);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-4);
+    EXPECT_NEAR(hit.fraction, 8.5f / 20, 1e-5);
+
+    // Into the L's left edge at x -4: flat, at distance 10 - 4 - 0.5.
+    hit = scene.CircleCast({-10, 1.3f}, 0.5f, {1, 0}, 20, kWallMask);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 5.5f, 1e-4);
+    hit = scene.CircleCast({-2.5f, 5}, 0.3f, {0, -1}, 10, kWallMask);
+    ASSERT_TRUE(hit);  // down into the notch, narrower than it: the circle lands on the foot
+    EXPECT_NEAR(hit.point.y, 1, 1e-4);
+    EXPECT_NEAR(hit.distance, 5 - 1 - 0.3f, 1e-4);
+    EXPECT_FALSE(scene.CircleCast({-1, 3}, 0.5f, {0, -1}, 10, kWallMask))
+        << "passes 1 to the right of the L's corner, further than its radius";
+}
+
+TEST_F(Physics2DQueries, ACircleCastMeetsARoundedCornerExactly) {
+    // Down past the crate's diamond is plain; use the L's outer corner (-2, 1) from the right.
+    RaycastHit2D hit = scene.CircleCast({0, 1.3f}, 0.5f, {-1, 0}, 20, kWallMask);
+    ASSERT_TRUE(hit);
+    // The corner disc of radius 0.5 around (-2, 1): (x + 2)^2 + 0.3^2 = 0.25 -> x = -1.6.
+    EXPECT_NEAR(hit.centroid.x, -1.6f, 1e-4);
+    EXPECT_NEAR(hit.distance, 1.6f, 1e-4);
+    EXPECT_NEAR(hit.normal.x, 0.8f, 1e-4);
+    EXPECT_NEAR(hit.normal.y, 0.6f, 1e-4);
+    EXPECT_NEAR(hit.point.x, -2, 1e-4);
+    EXPECT_NEAR(hit.point.y, 1, 1e-4);
+}
+
+TEST_F(Physics2DQueries, ACircleCastStartingInContactHitsAtOnce) {
+    // A melee sweep that starts touching its target still hits it.
+    std::array<RaycastHit2D, 3> hits{};
+    int n = scene.CircleCastNonAlloc({1.3f, 0}, 0.5f, {1, 0}, hits, 3, kUnitMask | kEnemyMask);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(hits[0].collider->gameObject()->name(), "Hero");
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_NEAR(hits[0].point.x, 1, 1e-5);
+    EXPECT_EQ(hits[1].collider->gameObject()->name(), "Crate");
+    EXPECT_GT(hits[1].distance, 0);
+}
+
+}  // namespace

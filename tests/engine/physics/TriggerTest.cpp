@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/PhysicsProbes.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using physicstest::AddBody;
+using physicstest::AddBox;
+using physicstest::AddCircle;
+using physicstest::ContactProbe;
+using physicstest::Place;
+using physicstest::StepPhysics;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class Physics2DTriggers : public ::testing::Test {
+protected:
+    TestWorld world;
+    Engine& e = world.engine();
+
+    // A static trigger box of 2 x 2 at the origin, and a circle of radius 0.5 at x.
+    void MakeZoneAndBall(float x) {
+        zone = Place(e, "Zone", {0, 0});
+        zoneCollider = AddBox(zone, {2, 2}, true);
+        zoneProbe = zone->AddComponent<ContactProbe>();
+        ball = Place(e, "Ball", {x, 0});
+        ballCollider = AddCircle(ball, 0.5f);
+        ballProbe = ball->AddComponent<ContactProbe>();
+    }
+    void MoveBall(float x) { ball->transform()->SetPosition({x, 0, 0}); }
+
+    GameObject* zone = nullptr;
+    GameObject* ball = nullptr;
+    BoxCollider2D* zoneCollider = nullptr;
+    CircleCollider2D* ballCollider = nullptr;
+    ContactProbe* zoneProbe = nullptr;
+    ContactProbe* ballProbe = nullptr;
+};
+
+TEST_F(Physics2DTriggers, EnterStayAndExitFollowAColliderMovedByItsTransform) {
+    MakeZoneAndBall(-3);
+    // The ball overlaps the zone while |x| <= 1.5 (half the box plus its radius).
+    Lines zoneHeard, ballHeard;
+    for (float x = -3; x <= 3.01f; x += 0.5f) {
+        MoveBall(x);
+        StepPhysics(e);
+        for (auto& s : zoneProbe->Take())
+            zoneHeard.push_back(std::to_string(static_cast<int>(x * 10)) + " " + s);
+        for (auto& s : ballProbe->Take()) ballHeard.push_back(s);
+    }
+    EXPECT_EQ(zoneHeard, (Lines{"-15 Enter:Ball", "-10 Stay:Ball", "-5 Stay:Ball", "0 Stay:Ball",
+                                "5 Stay:Ball", "10 Stay:Ball", "15 Stay:Ball", "20 Exit:Ball"}));
+    EXPECT_EQ(ballHeard, (Lines{"Enter:Zone", "Stay:Zone", "Stay:Zone", "Stay:Zone", "Stay:Zone", "Stay:Zone",
+                                "Stay:Zone", "Exit:Zone"}));
+}
+
+TEST_F(Physics2DTriggers, StayIsToldOnEveryPhysicsStepNotEveryFrame) {
+    MakeZoneAndBall(0);
+    e.RunFrames(60);  // one second: 50 fixed steps
+    int stays = static_cast<int>(std::count(zoneProbe->heard.begin(), zoneProbe->heard.end(), "Stay:Ball"));
+    EXPECT_EQ(zoneProbe->heard.front(), "Enter:Ball");
+    EXPECT_EQ(stays, 49);
+}
+
+TEST_F(Physics2DTriggers, NoticesReachTheBodysObjectToo) {
+    // The ball is a child collider of a kinematic body: both objects hear, once each.
+    MakeZoneAndBall(5);
+    GameObject* carrier = Place(e, "Carrier", {5, 0});
+    AddBody(carrier, RigidbodyType2D::Kinematic);
+    auto* carrierProbe = carrier->AddComponent<ContactProbe>();
+    ball->transform()->SetParent(carrier->transform());
+    carrier->transform()->SetPosition({0, 0, 0});
+    StepPhysics(e);
+    EXPECT_EQ(carrierProbe->Take(), (Lines{"Enter:Zone"}));
+    EXPECT_EQ(ballProbe->Take(), (Lines{"Enter:Zone"}));
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Enter:Ball"}));
+}
+
+struct PairCase {
+    const char* name;
+    bool triggerA, triggerB;
+    int bodyA, bodyB;  // -1 none, else a RigidbodyType2D
+    bool expectTrigger;
+};
+
+class Physics2DPairKinds : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(Physics2DPairKinds, PairsFormWhateverMovesThem) {
+    const PairCase& c = GetParam();
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* a = Place(e, "A", {0, 0});
+    GameObject* b = Place(e, "B", {0.5f, 0});
+    if (c.bodyA >= 0) AddBody(a, static_cast<RigidbodyType2D>(c.bodyA));
+    if (c.bodyB >= 0) AddBody(b, static_cast<RigidbodyType2D>(c.bodyB));
+    AddCircle(a, 0.5f, c.triggerA);
+    AddBox(b, {1, 1}, c.triggerB);
+    auto* pa = a->AddComponent<ContactProbe>();
+    auto* pb = b->AddComponent<ContactProbe>();
+    StepPhysics(e);
+    Lines expectA = c.expectTrigger ? Lines{"Enter:B"} : Lines{};
+    Lines expectB = c.expectTrigger ? Lines{"Enter:A"} : Lines{};
+    EXPECT_EQ(pa->Take(), expectA) << c.name;
+    EXPECT_EQ(pb->Take(), expectB) << c.name;
+}
+
+constexpr int kNone = -1, kDyn = 0, kKin = 1, kStat = 2;
+INSTANTIATE_TEST_SUITE_P(
+    Physics2D, Physics2DPairKinds,
+    ::testing::Values(PairCase{"StaticTriggerStaticSolid", true, false, kNone, kNone, true},
+                      PairCase{"StaticTriggerStaticTrigger", true, true, kNone, kNone, true},
+                      PairCase{"KinematicTriggerStaticSolid", true, false, kKin, kNone, true},
+                      PairCase{"KinematicTriggerKinematicSolid", true, false, kKin, kKin, true},
+                      PairCase{"StaticBodyTriggerDynamicSolid", true, false, kStat, kDyn, true},
+                      PairCase{"TwoStaticSolids", false, false, kNone, kNone, false},
+                      PairCase{"TwoKinematicSolids", false, false, kKin, kKin, false}),
+    [](const ::testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Physics2DTriggers, CollidersOfOneBodyOrOneObjectNeverPair) {
+    GameObject* unit = Place(e, "Unit", {0, 0});
+    AddBody(unit, RigidbodyType2D::Kinematic);
+    AddCircle(unit, 0.5f);
+    auto* probe = unit->AddComponent<ContactProbe>();
+    GameObject* sight = e.CreateGameObject("Sight", unit->transform());
+    AddCircle(sight, 3, true);
+    auto* sightProbe = sight->AddComponent<ContactProbe>();
+    GameObject* post = Place(e, "Post", {10, 0});
+    AddCircle(post, 0.5f);
+    AddCircle(post, 2, true);  // a second, trigger collider on the same static object
+    auto* postProbe = post->AddComponent<ContactProbe>();
+    StepPhysics(e, 2);
+    EXPECT_TRUE(probe->heard.empty());
+    EXPECT_TRUE(sightProbe->heard.empty());
+    EXPECT_TRUE(postProbe->heard.empty());
+}
+
+TEST_F(Physics2DTriggers, DisablingAColliderTellsBothSidesAtOnceAndReEnablingEntersAgain) {
+    MakeZoneAndBall(0);
+    StepPhysics(e);
+    zoneProbe->Take();
+    ballProbe->Take();
+    ballCollider->SetEnabled(false);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Exit:Ball"}));  // at once, not at the next step
+    EXPECT_EQ(ballProbe->Take(), (Lines{"Exit:Zone"}));  // its object is still active
+    StepPhysics(e, 2);
+    EXPECT_TRUE(zoneProbe->heard.empty());
+    ballCollider->SetEnabled(true);
+    EXPECT_TRUE(zoneProbe->heard.empty());
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Enter:Ball"}));
+    EXPECT_EQ(ballProbe->Take(), (Lines{"Enter:Zone"}));
+}
+
+TEST_F(Physics2DTriggers, SwitchingATriggerOffAndOnWithinAFrameRegistersEveryOccupantAnew) {
+    // A registry that turns its trigger off and on again must hear every occupant enter once more.
+    MakeZoneAndBall(0);
+    GameObject* other = Place(e, "Other", {0.8f, 0});
+    AddCircle(other, 0.5f);
+    StepPhysics(e);
+    zoneProbe->Take();
+    zoneCollider->SetEnabled(false);
+    zoneCollider->SetEnabled(true);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Exit:Ball", "Exit:Other"}));
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Enter:Ball", "Enter:Other"}));
+}
+
+TEST_F(Physics2DTriggers, DeactivatingAnObjectTellsOnlyTheSideStillActive) {
+    MakeZoneAndBall(0);
+    StepPhysics(e);
+    zoneProbe->Take();
+    ballProbe->Take();
+    ball->SetActive(false);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Exit:Ball"}));
+    EXPECT_TRUE(ballProbe->Take().empty());
+    ball->SetActive(true);
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Enter:Ball"}));
+    EXPECT_EQ(ballProbe->Take(), (Lines{"Enter:Zone"}));
+}
+
+TEST_F(Physics2DTriggers, DestroyingAnObjectTellsTheOtherSideAtTheEndOfTheFrame) {
+    MakeZoneAndBall(0);
+    StepPhysics(e);
+    zoneProbe->Take();
+    Destroy(ball);
+    EXPECT_TRUE(zoneProbe->heard.empty());  // destruction waits for the end of the frame
+    e.Frame();
+    Lines heard = zoneProbe->Take();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "Exit:Ball");
+    StepPhysics(e, 2);
+    EXPECT_TRUE(zoneProbe->heard.empty());
+    EXPECT_EQ(e.Module<Physics2D>().pairCount(), 0);
+}
+
+TEST_F(Physics2DTriggers, RemovingTheColliderComponentEndsItsPairs) {
+    MakeZoneAndBall(0);
+    StepPhysics(e);
+    zoneProbe->Take();
+    e.DestroyImmediate(ballCollider);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Exit:Ball"}));
+    StepPhysics(e);
+    EXPECT_TRUE(zoneProbe->heard.empty());
+}
+
+TEST_F(Physics2DTriggers, TheLayerMatrixDecidesWhichPairsForm) {
+    MakeZoneAndBall(0);
+    zone->SetLayer(8);
+    ball->SetLayer(9);
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 9));
+    Physics2D::IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
+    EXPECT_EQ(Physics2D::GetLayerCollisionMask(8) & (1 << 9), 0);
+    EXPECT_NE(Physics2D::GetLayerCollisionMask(8) & (1 << 8), 0);
+    StepPhysics(e, 2);
+    EXPECT_TRUE(zoneProbe->heard.empty());
+
+    Physics2D::IgnoreLayerCollision(8, 9, false);
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Enter:Ball"}));
+    // Moving the ball to an ignored layer ends the pair at the next step.
+    Physics2D::IgnoreLayerCollision(8, 10);
+    ball->SetLayer(10);
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Exit:Ball"}));
+}
+
+TEST_F(Physics2DTriggers, ShapeChangesTakeEffectAtTheNextStep) {
+    MakeZoneAndBall(2.5f);  // clear of the zone
+    StepPhysics(e);
+    EXPECT_TRUE(zoneProbe->heard.empty());
+    ballCollider->SetRadius(1.6f);
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Enter:Ball"}));
+    ball->transform()->SetLocalScale({0.5f, 0.5f, 1});  // radius 0.8: clear again
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Exit:Ball"}));
+    zoneCollider->SetSize({4, 2});
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Enter:Ball"}));
+}
+
+TEST_F(Physics2DTriggers, RotationTurnsABoxTrigger) {
+    // A 4 x 0.5 bar reaches the ball at (0, 1.5) only once it is turned upright.
+    GameObject* bar = Place(e, "Bar", {0, 0});
+    AddBox(bar, {4, 0.5f}, true);
+    auto* probe = bar->AddComponent<ContactProbe>();
+    GameObject* ballObj = Place(e, "Ball", {0, 1.5f});
+    AddCircle(ballObj, 0.25f);
+    StepPhysics(e);
+    EXPECT_TRUE(probe->heard.empty());
+    bar->transform()->SetEulerAngles({0, 0, 90});
+    StepPhysics(e);
+    EXPECT_EQ(probe->Take(), (Lines{"Enter:Ball"}));
+}
+
+// A behaviour that disables its own collider on the first contact: the exit must be told once,
+// nothing after it, and nothing may touch a stale pair.
+class ShyProbe : public ContactProbe {
+public:
+    Collider2D* own = nullptr;
+    void OnTriggerEnter2D(Collider2D* other) override {
+        ContactProbe::OnTriggerEnter2D(other);
+        own->SetEnabled(false);
+    }
+};
+
+TEST_F(Physics2DTriggers, ACallbackThatDisablesItsColliderEndsThePairCleanly) {
+    MakeZoneAndBall(0);
+    GameObject* shy = Place(e, "Shy", {0.5f, 0});
+    auto* probe = shy->AddComponent<ShyProbe>();
+    probe->own = AddCircle(shy, 0.5f);
+    StepPhysics(e);
+    EXPECT_EQ(probe->Take(), (Lines{"Enter:Zone", "Exit:Zone"}));
+    Lines zoneHeard = zoneProbe->Take();
+    EXPECT_EQ(std::count(zoneHeard.begin(), zoneHeard.end(), "Exit:Shy"), 1);
+    StepPhysics(e, 2);
+    EXPECT_TRUE(probe->heard.empty());
+}
+
+class DestroyerProbe : public ContactProbe {
+public:
+    void OnTriggerEnter2D(Collider2D* other) override {
+        ContactProbe::OnTriggerEnter2D(other);
+        other->gameObject()->engine().DestroyImmediate(other->gameObject());
+    }
+};
+
+TEST_F(Physics2DTriggers, ACallbackThatDestroysTheOtherObjectAtOnceIsSafe) {
+    GameObject* hole = Place(e, "Hole", {0, 0});
+    AddCircle(hole, 2, true);
+    auto* probe = hole->AddComponent<DestroyerProbe>();
+    for (int i = 0; i < 3; ++i) AddCircle(Place(e, "Victim" + std::to_string(i), {0.3f * i, 0}), 0.5f);
+    StepPhysics(e, 3);
+    EXPECT_EQ(probe->heard, (Lines{"Enter:Victim0", "Exit:Victim0", "Enter:Victim1", "Exit:Victim1",
+                                   "Enter:Victim2", "Exit:Victim2"}));
+    EXPECT_EQ(e.Module<Physics2D>().liveColliderCount(), 1);
+}
+
+TEST_F(Physics2DTriggers, DisabledBehavioursStillHearAsOnThePlatform) {
+    MakeZoneAndBall(0);
+    zoneProbe->SetEnabled(false);
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Enter:Ball"}));
+}
+
+TEST(Physics2DCollisions, SolidContactsTellEnterAndExitWithTheOtherSide) {
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* ground = Place(e, "Ground", {0, -0.5f});
+    ground->SetTag("Wall");
+    AddBox(ground, {10, 1});
+    auto* groundProbe = ground->AddComponent<ContactProbe>();
+    GameObject* ball = Place(e, "Ball", {0, 1});
+    AddBody(ball, RigidbodyType2D::Dynamic, 1);
+    AddCircle(ball, 0.5f);
+    auto* ballProbe = ball->AddComponent<ContactProbe>();
+    e.RunSeconds(1.5f);  // falls 0.5 and rests
+    ASSERT_EQ(ballProbe->Take(), (Lines{"CollisionEnter:Ground"}));
+    ASSERT_EQ(groundProbe->Take(), (Lines{"CollisionEnter:Ball"}));
+    const Collision2D& hit = ballProbe->collisions.front();
+    EXPECT_EQ(hit.gameObject, ground);
+    EXPECT_TRUE(hit.CompareTag("Wall"));
+    EXPECT_EQ(hit.otherCollider, ball->GetInterface<Collider2D>());
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    ASSERT_GE(hit.contactCount, 1);
+    EXPECT_NEAR(hit.contacts[0].normal.y, 1, 1e-4);  // from the ground towards the ball
+    EXPECT_NEAR(hit.contacts[0].point.y, 0, 0.02);
+    EXPECT_NEAR(hit.relativeVelocity.y, 3.13, 0.2);  // sqrt(2 g h) for h = 0.5: the ground comes up at it
+    const Collision2D& told = groundProbe->collisions.front();
+    EXPECT_NEAR(told.contacts[0].normal.y, -1, 1e-4);
+    EXPECT_EQ(told.rigidbody, ball->GetComponent<Rigidbody2D>());
+    // The ball rests on the ground; lifting it away ends the contact.
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.02f);
+    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    ball->transform()->SetPosition({0, 5, 0});
+    StepPhysics(e);
+    EXPECT_EQ(ballProbe->Take(), (Lines{"CollisionExit:Ground"}));
+    EXPECT_EQ(groundProbe->Take(), (Lines{"CollisionExit:Ball"}));
+}
+
+TEST(Physics2DCollisions, TheLayerMatrixLetsSolidsPassThrough) {
+    TestWorld world;
+    Engine& e = world.engine();
+    Physics2D::IgnoreLayerCollision(8, 9);
+    GameObject* ground = Place(e, "Ground", {0, -0.5f}, 8);
+    AddBox(ground, {10, 1});
+    GameObject* ball = Place(e, "Ball", {0, 1}, 9);
+    AddBody(ball, RigidbodyType2D::Dynamic, 1);
+    AddCircle(ball, 0.5f);
+    auto* probe = ball->AddComponent<ContactProbe>();
+    e.RunSeconds(1);
+    EXPECT_TRUE(probe->heard.empty());
+    EXPECT_LT(ball->transform()->position().y, -2);
+}
+
+}  // namespace

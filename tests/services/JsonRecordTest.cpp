@@ -1,0 +1,243 @@
+#include "services/JsonRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "engine/Ref.h"
+
+namespace services {
+namespace {
+
+enum class Rarity { Common = 0, Rare = 2 };
+
+struct Gem {
+    int id = 1;
+    std::string name = "ruby";
+    std::vector<int> levels;
+    void Fields(engine::FieldVisitor& f) {
+        f("id", id);
+        f("name", name);
+        f("levels", levels);
+    }
+};
+
+struct Hero {
+    int hp = 100;
+    float speed = 1.5f;
+    bool alive = true;
+    std::string title = "Knight";
+    int64_t gold = 0;
+    double ratio = 0.25;
+    Rarity rarity = Rarity::Common;
+    engine::Vector2 pos{1, 2};
+    engine::Vector3 dir{0, 0, 1};
+    engine::Color tint{1, 0.5f, 0, 1};
+    engine::Ref<engine::Object> target;
+    std::vector<engine::Ref<engine::Object>> allies;
+    Gem main;
+    std::vector<Gem> gems;
+    std::vector<std::string> tags;
+    void Fields(engine::FieldVisitor& f) {
+        f("hp", hp);
+        f("speed", speed);
+        f("alive", alive);
+        f("title", title);
+        f("gold", gold);
+        f("ratio", ratio);
+        f("rarity", rarity);
+        f("pos", pos);
+        f("dir", dir);
+        f("tint", tint);
+        f("target", target);
+        f("allies", allies);
+        f("main", main);
+        f("gems", gems);
+        f("tags", tags);
+    }
+};
+
+constexpr const char* kDefaultHeroJson =
+    R"({"hp":100,"speed":1.5,"alive":true,"title":"Knight","gold":0,"ratio":0.25,"rarity":0,)"
+    R"("pos":{"x":1.0,"y":2.0},"dir":{"x":0.0,"y":0.0,"z":1.0},"tint":{"r":1.0,"g":0.5,"b":0.0,"a":1.0},)"
+    R"("main":{"id":1,"name":"ruby","levels":[]},"gems":[],"tags":[]})";
+
+TEST(JsonRecord, WritesEveryFieldInDeclarationOrderWithoutReferences) {
+    Hero hero;
+    EXPECT_EQ(JsonRecord::ToJson(hero), kDefaultHeroJson);
+}
+
+TEST(JsonRecord, EveryKindOfFieldReadsBackAsWritten) {
+    Hero hero;
+    hero.hp = -7;
+    hero.speed = 0.1f;
+    hero.alive = false;
+    hero.title = "Größe \"quoted\" \\ \n 日本";
+    hero.gold = INT64_MIN;
+    hero.ratio = 1.0 / 3.0;
+    hero.rarity = Rarity::Rare;
+    hero.pos = {-0.5f, 1e-7f};
+    hero.dir = {FLT_MAX, FLT_TRUE_MIN, -0.0f};
+    hero.tint = {0.2f, 0.4f, 0.6f, 0.8f};
+    hero.main = {9, "opal", {1, 2, 3}};
+    hero.gems = {{2, "a", {}}, {3, "b", {7}}};
+    hero.tags = {"x", ""};
+    const std::string text = JsonRecord::ToJson(hero);
+    EXPECT_NE(text.find(R"("speed":0.1,)"), std::string::npos) << text;
+
+    Hero read;
+    ASSERT_TRUE(JsonRecord::FromJson(text, read).Ok());
+    EXPECT_EQ(read.hp, -7);
+    EXPECT_EQ(read.speed, 0.1f);
+    EXPECT_FALSE(read.alive);
+    EXPECT_EQ(read.title, hero.title);
+    EXPECT_EQ(read.gold, INT64_MIN);
+    EXPECT_EQ(read.ratio, 1.0 / 3.0);
+    EXPECT_EQ(read.rarity, Rarity::Rare);
+    EXPECT_EQ(read.pos, hero.pos);
+    EXPECT_EQ(read.dir.x, FLT_MAX);
+    EXPECT_EQ(read.dir.y, FLT_TRUE_MIN);
+    EXPECT_TRUE(std::signbit(read.dir.z));
+    EXPECT_EQ(read.tint, hero.tint);
+    EXPECT_EQ(read.main.levels, (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(read.gems.size(), 2u);
+    EXPECT_EQ(read.gems[1].name, "b");
+    EXPECT_EQ(read.gems[1].levels, std::vector<int>{7});
+    EXPECT_EQ(read.tags, hero.tags);
+    EXPECT_EQ(JsonRecord::ToJson(read), text);
+}
+
+TEST(JsonRecord, FloatsAreWrittenShortestAndReadBackExactly) {
+    const float values[] = {0.1f,   1.0f / 3.0f, 16777216.0f, 3.4028235e38f, 1.17549435e-38f,
+                            1e-45f, 123456.79f};
+    for (float v : values) {
+        Hero hero;
+        hero.speed = v;
+        Hero read;
+        ASSERT_TRUE(JsonRecord::FromJson(JsonRecord::ToJson(hero), read).Ok());
+        EXPECT_EQ(read.speed, v);
+    }
+    Hero hero;
+    hero.speed = 1.0f / 3.0f;
+    EXPECT_NE(JsonRecord::ToJson(hero).find(R"("speed":0.33333334,)"), std::string::npos);
+}
+
+TEST(JsonRecord, MissingKeysKeepTheirValuesAndUnknownKeysAreIgnored) {
+    Hero hero;
+    hero.title = "kept";
+    ASSERT_TRUE(JsonRecord::FromJson(
+                    R"({"hp":5,"unknown":{"deep":[1,2]},"pos":{"y":9},"title":null,"target":3})", hero)
+                    .Ok());
+    EXPECT_EQ(hero.hp, 5);
+    EXPECT_EQ(hero.title, "kept");
+    EXPECT_EQ(hero.pos, (engine::Vector2{1, 9}));
+    EXPECT_EQ(hero.speed, 1.5f);
+    EXPECT_FALSE(hero.target);
+}
+
+TEST(JsonRecord, WholeNumbersAreAcceptedWhereTheyFit) {
+    Hero hero;
+    ASSERT_TRUE(
+        JsonRecord::FromJson(R"({"hp":3.0,"speed":2,"gold":9223372036854775807,"ratio":1})", hero).Ok());
+    EXPECT_EQ(hero.hp, 3);
+    EXPECT_EQ(hero.speed, 2.0f);
+    EXPECT_EQ(hero.gold, INT64_MAX);
+    EXPECT_EQ(hero.ratio, 1.0);
+}
+
+TEST(JsonRecord, AListReadReplacesTheWholeList) {
+    Hero hero;
+    hero.gems = {{5, "old", {1}}, {6, "older", {}}};
+    ASSERT_TRUE(JsonRecord::FromJson(R"({"gems":[{"name":"new"}]})", hero).Ok());
+    ASSERT_EQ(hero.gems.size(), 1u);
+    EXPECT_EQ(hero.gems[0].name, "new");
+    EXPECT_EQ(hero.gems[0].id, 1);  // the item type's default, not the old item's 5
+    EXPECT_TRUE(hero.gems[0].levels.empty());
+}
+
+TEST(JsonRecord, BadTextFailsWithItsReasonAndLeavesTheRecordUntouched) {
+    struct Case {
+        const char* text;
+        const char* messageHas;
+    };
+    const Case cases[] = {
+        {"", "no JSON text"},
+        {R"({"hp":5,)", "parse error"},
+        {"[1,2]", "expected a JSON object"},
+        {R"({"hp":"five"})", "hp: expected an integer"},
+        {R"({"hp":1.5})", "hp: expected an integer"},
+        {R"({"hp":3000000000})", "hp: integer out of range"},
+        {R"({"gold":9223372036854775808})", "gold: integer out of range"},
+        {R"({"speed":1e39})", "speed: number out of range"},
+        {R"({"alive":1})", "alive: expected true or false"},
+        {R"({"pos":[1,2]})", "pos: expected an object"},
+        {R"({"tint":{"r":"red"}})", "tint.r: expected a number"},
+        {R"({"tags":"x"})", "tags: expected an array"},
+        {R"({"hp":5,"title":"changed","gems":[{"id":1},{"id":"x"}]})", "gems[1].id: expected an integer"},
+        {R"({"main":{"levels":[1,2,"3"]}})", "main.levels[2]: expected an integer"},
+        {"{\"title\":\"\xFF\"}", "parse error"},
+    };
+    for (const Case& c : cases) {
+        Hero hero;
+        hero.gems = {{4, "mine", {1}}};
+        const std::string before = JsonRecord::ToJson(hero);
+        Status status = JsonRecord::FromJson(c.text, hero);
+        EXPECT_FALSE(status.Ok()) << c.text;
+        EXPECT_NE(status.Message().find(c.messageHas), std::string::npos)
+            << c.text << " -> " << status.Message();
+        EXPECT_EQ(JsonRecord::ToJson(hero), before) << c.text;
+    }
+}
+
+TEST(JsonRecord, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    Hero hero;
+    hero.title = "ok\xFF";
+    const std::string text = JsonRecord::ToJson(hero);
+    EXPECT_NE(text.find("\"title\":\"ok\xEF\xBF\xBD\""), std::string::npos) << text;
+}
+
+TEST(JsonRecord, NonFiniteNumbersAreWrittenAsNullAndReadAsKeep) {
+    Hero hero;
+    hero.speed = std::numeric_limits<float>::quiet_NaN();
+    hero.ratio = -std::numeric_limits<double>::infinity();
+    const std::string text = JsonRecord::ToJson(hero);
+    EXPECT_NE(text.find(R"("speed":null,)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("ratio":null,)"), std::string::npos) << text;
+    Hero read;
+    ASSERT_TRUE(JsonRecord::FromJson(text, read).Ok());
+    EXPECT_EQ(read.speed, 1.5f);
+}
+
+TEST(JsonRecord, ArraysAreItemsObjects) {
+    std::vector<Gem> gems = {{1, "a", {}}, {2, "b", {3}}};
+    const std::string text = JsonRecord::ArrayToJson(gems);
+    EXPECT_EQ(text, R"({"Items":[{"id":1,"name":"a","levels":[]},{"id":2,"name":"b","levels":[3]}]})");
+    std::vector<Gem> read = {{9, "stale", {}}};
+    ASSERT_TRUE(JsonRecord::ArrayFromJson(text, read).Ok());
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].levels, std::vector<int>{3});
+
+    std::vector<int> monsters = {4, 8, 15};
+    EXPECT_EQ(JsonRecord::ArrayToJson(monsters), R"({"Items":[4,8,15]})");
+    std::vector<Gem> none;
+    EXPECT_EQ(JsonRecord::ArrayToJson(none), R"({"Items":[]})");
+}
+
+TEST(JsonRecord, EmptyOrItemlessTextReadsAsAnEmptyListAndBadTextKeepsTheList) {
+    for (const char* empty : {"", "  \n", "{}", R"({"Items":null})", R"({"Items":[]})"}) {
+        std::vector<Gem> gems = {{1, "a", {}}};
+        EXPECT_TRUE(JsonRecord::ArrayFromJson(empty, gems).Ok()) << empty;
+        EXPECT_TRUE(gems.empty()) << empty;
+    }
+    for (const char* bad : {R"({"Items":[1]})", R"({"Items":{}})", "[{}]", R"({"Items":[)"}) {
+        std::vector<Gem> gems = {{1, "a", {}}};
+        EXPECT_FALSE(JsonRecord::ArrayFromJson(bad, gems).Ok()) << bad;
+        ASSERT_EQ(gems.size(), 1u) << bad;
+        EXPECT_EQ(gems[0].name, "a");
+    }
+}
+
+}  // namespace
+}  // namespace services
