@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/FieldCopy.h"
+#include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
@@ -25,6 +28,25 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
     g_current = this;
     resources_ = std::make_unique<Resources>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
+    LoadLayerNames();
+}
+
+// The game names its layers in content/config/layers.json: {"layers": {"8": "Unit", ...}}.
+void Engine::LoadLayerNames() {
+    Layers::Reset();
+    auto text = resources_->ReadText("config/layers.json");
+    if (!text) return;
+    try {
+        auto j = nlohmann::json::parse(*text);
+        for (auto& [key, value] : j.at("layers").items()) {
+            int layer = std::stoi(key);
+            if (layer < 0 || layer >= Layers::kCount || !value.is_string())
+                throw std::runtime_error("layer " + key + " is out of range or not named by a text");
+            Layers::SetName(layer, value.get<std::string>());
+        }
+    } catch (const std::exception& e) {
+        Log::Error("config/layers.json: {}", e.what());
+    }
 }
 
 Engine::~Engine() {
@@ -63,7 +85,7 @@ void Engine::Frame(float realDelta) {
     time_.unscaledTime += dt;
     time_.realtimeSinceStartup += dt;
 
-    for (EngineModule* m : moduleOrder_) m->BeginFrame();
+    for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->BeginFrame();
     RunPendingStarts();
 
     fixedAccumulator_ += time_.deltaTime;
@@ -151,10 +173,24 @@ void Engine::EndConstruction(GameObject* root, bool activate) {
     built.swap(constructed_);
     for (GameObject* o : built) o->underConstruction_ = false;
     if (!activate || !root) return;
-    // A root built under a parent, or at scene level: both wake from the top down.
-    root->RefreshActiveInHierarchy();
+    // Every object of the new tree counts as active before the first hook runs, so an Awake can find
+    // the tree's other objects (a scene service further down, say) as it would on the platform.
+    std::vector<GameObject*> waking;
+    std::vector<GameObject*> tops{root};
     for (GameObject* o : built)
-        if (o != root && !o->transform()->parent()) o->RefreshActiveInHierarchy();
+        if (o != root && !o->transform()->parent()) tops.push_back(o);
+    for (GameObject* top : tops) MarkActive(*top, waking);
+    for (GameObject* o : waking)
+        if (o->activeInHierarchy_ && !o->destroyRequested_) RunActivationHooks(*o);
+}
+
+void Engine::MarkActive(GameObject& o, std::vector<GameObject*>& out) {
+    Transform* p = o.transform_->parent_;
+    bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
+    if (!o.activeSelf_ || !parentActive || o.isTemplate_ || o.destroyRequested_ || o.activeInHierarchy_) return;
+    o.activeInHierarchy_ = true;
+    out.push_back(&o);
+    for (Transform* c : o.transform_->children_) MarkActive(*c->gameObject(), out);
 }
 
 void Engine::AbortConstruction() {
@@ -228,7 +264,11 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
         for (size_t i = 0; i < source.size(); ++i) {
             auto& sc = source[i]->components_;
             auto& cc = copies[i]->components_;
-            for (size_t k = 0; k < sc.size() && k < cc.size(); ++k) CopyFields(*sc[k], *cc[k], remap);
+            for (size_t k = 0; k < sc.size() && k < cc.size(); ++k) {
+                CopyFields(*sc[k], *cc[k], remap);
+                auto* sb = dynamic_cast<Behaviour*>(sc[k].get());
+                if (auto* cb = dynamic_cast<Behaviour*>(cc[k].get()); sb && cb) cb->enabled_ = sb->enabled_;
+            }
         }
     } catch (...) {
         AbortConstruction();
@@ -275,6 +315,13 @@ void Engine::RegisterComponent(GameObject& owner, Component& c) {
 }
 
 void Engine::ObjectActivated(GameObject& o) {
+    RunActivationHooks(o);
+    std::vector<Transform*> children = o.transform_->children_;
+    for (Transform* c : children)
+        if (c->parent_ == o.transform_) c->gameObject()->RefreshActiveInHierarchy();
+}
+
+void Engine::RunActivationHooks(GameObject& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
         if (!o.activeInHierarchy_) return;  // a hook switched it off again
         auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
@@ -285,9 +332,6 @@ void Engine::ObjectActivated(GameObject& o) {
         }
         if (b->enabled_ && o.activeInHierarchy_) DeliverEnable(*b);
     }
-    std::vector<Transform*> children = o.transform_->children_;
-    for (Transform* c : children)
-        if (c->parent_ == o.transform_) c->gameObject()->RefreshActiveInHierarchy();
 }
 
 void Engine::ObjectDeactivated(GameObject& o) {

@@ -148,9 +148,12 @@ private:
     friend class Transform;
     friend class SceneManager;
 
+    void LoadLayerNames();
     GameObject* NewObject(const std::string& name, bool isTemplate);
     void RegisterComponent(GameObject& owner, Component& c);
-    void ObjectActivated(GameObject& o);    // hooks of a newly active object
+    void ObjectActivated(GameObject& o);    // hooks of a newly active object, then its children
+    void RunActivationHooks(GameObject& o);
+    void MarkActive(GameObject& o, std::vector<GameObject*>& out);
     void ObjectDeactivated(GameObject& o);  // hooks of a newly inactive object
     void DeliverEnable(Behaviour& b);
     void DeliverDisable(Behaviour& b);

@@ -13,3 +13,4 @@ ENGINE_COMPONENT(coretest::Probe);
 ENGINE_METHOD(coretest::Probe, Bump);
 ENGINE_COMPONENT(coretest::OtherProbe);
 ENGINE_COMPONENT(coretest::Marked);
+ENGINE_COMPONENT(coretest::FinderProbe);

@@ -59,4 +59,11 @@ public:
     void Fields(engine::FieldVisitor& f) override { f("value", value); }
 };
 
+// Looks for a Marked component anywhere in the scene from its Awake.
+class FinderProbe : public engine::Behaviour {
+public:
+    bool foundInAwake = false;
+    void Awake() override { foundInAwake = engine::Engine::Current().FindObjectOfType<Marked>() != nullptr; }
+};
+
 }  // namespace coretest

@@ -162,3 +162,27 @@ TEST_F(Lookups, LayersByNameMasksAndRecursiveSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Templates, CopiesKeepTheTemplatesDisabledBehaviours) {
+    engine::GameObject* t = world.Template("templates/Unit");
+    ASSERT_NE(t, nullptr);
+    t->GetComponent<Probe>()->SetEnabled(false);
+    engine::GameObject* u = world.engine().Instantiate(t);
+    EXPECT_FALSE(u->GetComponent<Probe>()->enabled());
+    EXPECT_TRUE(u->GetComponent<Marked>()->enabled());
+}
+
+TEST_F(Templates, AnAwakeFindsObjectsFurtherDownTheSameNewTree) {
+    // Every object of a freshly built tree is active before the first hook runs.
+    engine::GameObject* t = world.engine().CreateTemplateObject("Tree");
+    t->AddComponent<coretest::FinderProbe>();
+    engine::GameObject* child = world.engine().CreateTemplateObject("Leaf");
+    child->transform()->SetParent(t->transform(), false);
+    child->AddComponent<Marked>();
+    engine::GameObject* u = world.engine().Instantiate(t);
+    EXPECT_TRUE(u->GetComponent<coretest::FinderProbe>()->foundInAwake);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#pragma once
+// A handler bound to one receiver and one of its methods (or to a free function). Two handlers are
+// equal when they have the same handler type, receiver and method, so a listener removes the handler it
+// added by building a fresh one from the same receiver and method. A receiver is either an engine object
+// or held by a std::shared_ptr; once it is destroyed the handler is dead and is never called.
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "engine/Object.h"
+#include "framework/util/TypeName.h"
+
+namespace BrackwynGames::EventSystem {
+
+namespace detail {
+
+// Who a handler is bound to, and whether that receiver still lives.
+struct ReceiverIdentity {
+    const void* address = nullptr;                   // most-derived address; none for free functions
+    std::shared_ptr<engine::detail::Handle> handle;  // engine objects: cleared at destruction
+    std::weak_ptr<const void> owner;                 // shared_ptr receivers
+    bool owned = false;
+
+    bool Alive() const {
+        if (handle) return handle->object != nullptr;
+        if (owned) return !owner.expired();
+        return true;  // free functions
+    }
+    bool SameAs(const ReceiverIdentity& o) const {
+        if (address != o.address || handle != o.handle || owned != o.owned) return false;
+        return !owned || (!owner.owner_before(o.owner) && !o.owner.owner_before(owner));
+    }
+};
+
+template <class R>
+const void* MostDerived(R* r) {
+    if constexpr (std::is_polymorphic_v<R>)
+        return dynamic_cast<const void*>(r);
+    else
+        return static_cast<const void*>(r);
+}
+
+std::string HandlerTypeName(std::initializer_list<std::string> argumentNames);
+
+}  // namespace detail
+
+template <class... Args>
+class Callback {
+public:
+    Callback() = default;
+
+    // A method of an engine object (component, asset, ...).
+    template <class R, class M>
+    requires std::is_member_function_pointer_v<M> Callback(R* receiver, M method) {
+        static_assert(std::is_base_of_v<engine::Object, std::remove_const_t<R>>,
+                      "a raw receiver must be an engine::Object; hold other receivers in a std::shared_ptr");
+        receiver_.address = receiver ? detail::MostDerived(receiver) : nullptr;
+        if (receiver) receiver_.handle = receiver->Handle();
+        StoreMethod(method);
+        call_ = Make(
+            [receiver, method](Args... args) { std::invoke(method, receiver, std::forward<Args>(args)...); });
+    }
+
+    // A method of an object held by a shared_ptr: the handler keeps only a weak reference.
+    template <class R, class M>
+    requires std::is_member_function_pointer_v<M> Callback(const std::shared_ptr<R>& receiver, M method) {
+        receiver_.address = receiver ? detail::MostDerived(receiver.get()) : nullptr;
+        receiver_.owner = std::shared_ptr<const void>(receiver);
+        receiver_.owned = true;
+        R* raw = receiver.get();
+        StoreMethod(method);
+        call_ = Make([raw, method](Args... args) { std::invoke(method, raw, std::forward<Args>(args)...); });
+    }
+
+    // A free or static function.
+    template <class F>
+    requires std::is_function_v<F> Callback(
+        F* function) {  // NOLINT: implicit, like a delegate made from a method group
+        StoreMethod(function);
+        call_ = Make([function](Args... args) { function(std::forward<Args>(args)...); });
+    }
+
+    explicit operator bool() const { return call_ != nullptr; }
+    // False once the receiver was destroyed (or for an empty handler).
+    bool IsAlive() const { return call_ != nullptr && receiver_.Alive(); }
+    // Calls the handler; a dead or empty handler does nothing.
+    void Invoke(const std::remove_reference_t<Args>&... args) const {
+        if (IsAlive()) (*call_)(args...);
+    }
+    void operator()(const std::remove_reference_t<Args>&... args) const { Invoke(args...); }
+
+    bool operator==(const Callback& o) const {
+        return methodSize_ == o.methodSize_ && *methodType_ == *o.methodType_ &&
+               std::memcmp(method_.data(), o.method_.data(), methodSize_) == 0 &&
+               receiver_.SameAs(o.receiver_);
+    }
+
+    // "Callback<int, float>": the handler type as the bus reports it.
+    static std::string TypeName() { return detail::HandlerTypeName({Util::TypeName::Full(typeid(Args))...}); }
+
+private:
+    using Function = std::function<void(Args...)>;
+    template <class F>
+    static std::shared_ptr<const Function> Make(F&& f) {
+        return std::make_shared<const Function>(std::forward<F>(f));
+    }
+    template <class M>
+    void StoreMethod(M method) {
+        static_assert(sizeof(M) <= sizeof(method_), "method pointer too large");
+        std::memcpy(method_.data(), &method, sizeof(M));
+        methodSize_ = sizeof(M);
+        methodType_ = &typeid(M);
+    }
+
+    detail::ReceiverIdentity receiver_;
+    std::array<unsigned char, 32> method_{};
+    size_t methodSize_ = 0;
+    const std::type_info* methodType_ = &typeid(void);
+    std::shared_ptr<const Function> call_;  // shared: copying a handler is cheap
+};
+
+}  // namespace BrackwynGames::EventSystem

@@ -1,0 +1,3 @@
+#include "framework/util/HoldEventTrigger.h"
+
+ENGINE_COMPONENT(BrackwynGames::UI::HoldEventTrigger);

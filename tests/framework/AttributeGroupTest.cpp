@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Reflection.h"
+#include "framework/attributes/AttributeGroup.h"
+#include "framework/attributes/AttributeKey.h"
+#include "framework/events/Callback.h"
+#include "support/TestWorld.h"
+
+using BrackwynGames::Attributes::AttributeModifier;
+using BrackwynGames::Attributes::AttributeModType;
+using Framework::Attributes::AttributeData;
+using Framework::Attributes::AttributeGroup;
+
+namespace fwtest {
+
+// Hears attribute changes.
+class StatWatcher : public engine::Behaviour {
+public:
+    std::vector<float> heard;
+    void OnChange(float v) { heard.push_back(v); }
+    AttributeGroup::Listener Callback() { return {this, &StatWatcher::OnChange}; }
+};
+
+}  // namespace fwtest
+
+ENGINE_COMPONENT(fwtest::StatWatcher);
+
+namespace {
+
+using fwtest::StatWatcher;
+
+class Group : public ::testing::Test {
+protected:
+    AttributeGroup* MakeGroup(std::vector<AttributeData> data, bool initialize = true) {
+        engine::GameObject* go = world.Create("Unit");
+        auto* g = go->AddComponent<AttributeGroup>();
+        g->StoredAttributes() = std::move(data);
+        watcher = go->AddComponent<StatWatcher>();
+        if (initialize) g->Initialize();
+        return g;
+    }
+    TestWorld world{TestWorld::Fixtures("framework")};
+    StatWatcher* watcher = nullptr;
+};
+
+TEST_F(Group, KeysItDoesNotHoldReadAsZeroAndAreIgnored) {
+    AttributeGroup* g = MakeGroup({AttributeData("Stats/hp", 100)}, false);
+    EXPECT_EQ(g->GetAttributeValue("hp"), 0);  // before Initialize
+    g->SetBaseValue("hp", 5);
+    g->Initialize();
+    EXPECT_EQ(g->GetAttributeValue("hp"), 100);
+    EXPECT_EQ(g->GetAttributeValue("speed"), 0);
+    EXPECT_EQ(g->GetAttributeBaseValue("speed"), 0);
+    EXPECT_FALSE(g->HasAttribute("speed"));
+    g->SetBaseValue("speed", 3);
+    g->AddModifier("speed", std::make_shared<AttributeModifier>(1.0f, AttributeModType::Flat));
+    g->AddListener("speed", watcher->Callback());
+    EXPECT_TRUE(watcher->heard.empty());
+    EXPECT_EQ(g->CountModifierFromSource("speed", nullptr), 0);
+}
+
+TEST_F(Group, TheFirstEntryOfAKeyWins) {
+    AttributeGroup* g =
+        MakeGroup({AttributeData("A/hp", 10), AttributeData("B/hp", 99), AttributeData("speed", 2)});
+    EXPECT_EQ(g->GetAttributeValue("hp"), 10);
+    EXPECT_EQ(g->AttributeNames(), (std::vector<std::string>{"hp", "speed"}));
+    EXPECT_EQ(g->GetAttributeEditorValue("hp"), 10);
+}
+
+TEST_F(Group, ListenersHearEveryChangeMadeThroughTheGroup) {
+    AttributeGroup* g = MakeGroup({AttributeData("Stats/attack", 10)});
+    g->AddListener("attack", watcher->Callback());  // told at once
+    g->SetBaseValue("attack", 10);                  // unchanged: told again
+    int source = 0;
+    auto mod = std::make_shared<AttributeModifier>(0.5f, AttributeModType::PercentAdd);
+    g->AddModifier("attack", mod, &source);
+    g->RemoveModifier("attack",
+                      std::make_shared<AttributeModifier>(1.0f, AttributeModType::Flat));  // not held
+    mod->SetValue(1.0f);  // a direct write recalculates but tells nobody
+    g->UpdateModifierValues("attack");
+    g->RemoveModifiersFromSource(&source);
+    g->RemoveModifiersFromSource(&source);  // nothing lost: nobody told
+    EXPECT_EQ(watcher->heard, (std::vector<float>{10, 10, 15, 15, 20, 10}));
+    g->RemoveListener("attack", watcher->Callback());
+    g->SetBaseValue("attack", 1);
+    EXPECT_EQ(watcher->heard.size(), 6u);
+}
+
+TEST_F(Group, AddModifierReplacesTheModifiersSource) {
+    AttributeGroup* g = MakeGroup({AttributeData("Stats/armor", 10)});
+    int status = 0;
+    auto mod = std::make_shared<AttributeModifier>(5.0f, AttributeModType::Flat, &status);
+    g->AddModifier("armor", mod);  // no source given: the modifier loses its own
+    EXPECT_EQ(g->CountModifierFromSource("armor", &status), 0);
+    g->RemoveModifiersFromSource(&status);
+    EXPECT_EQ(g->GetAttributeValue("armor"), 15);
+}
+
+TEST_F(Group, ALimitSetLaterAppliesAtTheNextRecalculation) {
+    AttributeGroup* g = MakeGroup({AttributeData("Stats/crit", 0.5f)});
+    g->SetAttributeMaxValue("crit", 1);
+    auto mod = std::make_shared<AttributeModifier>(0.8f, AttributeModType::Flat);
+    g->AddModifier("crit", mod);
+    EXPECT_FLOAT_EQ(g->GetAttributeValue("crit"), 1);
+    g->SetAttributeMaxValue("crit", 0.9f);
+    EXPECT_FLOAT_EQ(g->GetAttributeValue("crit"), 1);
+    g->UpdateModifierValues("crit");
+    EXPECT_FLOAT_EQ(g->GetAttributeValue("crit"), 0.9f);
+}
+
+TEST_F(Group, CopyTakesBaseValuesOfSharedKeysTimesThePercentage) {
+    AttributeGroup* from =
+        MakeGroup({AttributeData("S/hp", 100), AttributeData("S/attack", 40), AttributeData("S/crit", 1)});
+    from->AddModifier("hp", std::make_shared<AttributeModifier>(50.0f, AttributeModType::Flat));
+    AttributeGroup* to = MakeGroup({AttributeData("S/hp", 1), AttributeData("S/attack", 1)});
+    to->SetAttributeMaxValue("attack", 15);
+    to->Copy(*from, 0.5f);
+    EXPECT_EQ(to->GetAttributeValue("hp"), 50);      // base, not final
+    EXPECT_EQ(to->GetAttributeValue("attack"), 15);  // clamped to this group's limit
+    EXPECT_FALSE(to->HasAttribute("crit"));
+    to->Copy(*from, {BrackwynGames::Inspector::Keyword("S/hp")}, 2);
+    EXPECT_EQ(to->GetAttributeValue("hp"), 50);
+}
+
+TEST_F(Group, StoredArrayOperationsWorkWithoutInitialize) {
+    AttributeGroup* g = MakeGroup({AttributeData("S/hp", 100)}, false);
+    g->AddListener("hp", watcher->Callback());
+    g->SetAttributeEditorData("hp", 70);
+    EXPECT_EQ(g->GetAttributeEditorValue("hp"), 70);
+    EXPECT_EQ(g->GetAttributeEditorData("speed"), nullptr);
+    g->Initialize();
+    EXPECT_EQ(g->GetAttributeValue("hp"), 70);
+    EXPECT_TRUE(watcher->heard.empty());
+}
+
+TEST_F(Group, ANegativeBaseBecomesZeroAtConstruction) {
+    AttributeData d("S/hp", -5);
+    EXPECT_EQ(d.Attribute().BaseValue(), 0);
+    EXPECT_EQ(d.Name(), "hp");
+}
+
+TEST_F(Group, AListenerWhoseReceiverIsDestroyedIsNotCalled) {
+    AttributeGroup* g = MakeGroup({AttributeData("S/hp", 1)});
+    auto* other = world.Create("Watcher")->AddComponent<StatWatcher>();
+    g->AddListener("hp", other->Callback());
+    world.engine().Destroy(other->gameObject());
+    world.Frame();
+    EXPECT_NO_FATAL_FAILURE(g->SetBaseValue("hp", 2));
+}
+
+TEST_F(Group, LoadsFromATemplate) {
+    engine::GameObject* unit = world.Spawn("templates/StatUnit");
+    ASSERT_NE(unit, nullptr);
+    auto* g = unit->GetComponent<AttributeGroup>();
+    g->Initialize();
+    EXPECT_FLOAT_EQ(g->GetAttributeValue("hp"), 165);  // stored modifiers apply
+    EXPECT_FLOAT_EQ(g->GetAttributeValue("attack speed"), 10);
+    EXPECT_EQ(g->GetAttribute("hp")->ModifierCount(), 2u);
+    EXPECT_EQ(g->GetAttribute("hp")->GetModifier(0)->Attribute(), g->GetAttribute("hp"));
+}
+
+}  // namespace

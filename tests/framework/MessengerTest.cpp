@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Reflection.h"
+#include "framework/events/EventKey.h"
+#include "framework/events/Messenger.h"
+#include "support/TestWorld.h"
+
+using BrackwynGames::EventSystem::BroadcastException;
+using BrackwynGames::EventSystem::Callback;
+using BrackwynGames::EventSystem::EventKey;
+using BrackwynGames::EventSystem::ListenerException;
+using BrackwynGames::EventSystem::Messenger;
+
+namespace fwtest {
+
+// A scene component that hears the bus and journals what it heard.
+class BusListener : public engine::Behaviour {
+public:
+    std::string label = "l";
+    std::vector<std::string>* journal = nullptr;
+    void OnHeal(int id, float amount) {
+        Note(label + ":" + std::to_string(id) + "/" + std::to_string(static_cast<int>(amount)));
+    }
+    void OnPing() { Note(label); }
+    void OnText(std::string text) {
+        Note(label + ":" + text);
+        text += "!";  // a value argument is this handler's own copy
+    }
+    void Note(const std::string& s) {
+        if (journal) journal->push_back(s);
+    }
+};
+
+}  // namespace fwtest
+
+ENGINE_COMPONENT(fwtest::BusListener);
+
+namespace {
+
+using fwtest::BusListener;
+using Lines = std::vector<std::string>;
+
+// A receiver outside the scene, held by a shared_ptr.
+struct PlainListener {
+    Lines* journal;
+    std::string label;
+    void OnPing() { journal->push_back(label); }
+};
+
+class Bus : public ::testing::Test {
+protected:
+    void SetUp() override { Messenger::Cleanup(); }
+    void TearDown() override { Messenger::Cleanup(); }
+    BusListener* Listener(const std::string& label) {
+        auto* l = world.Create(label)->AddComponent<BusListener>();
+        l->label = label;
+        l->journal = &journal;
+        return l;
+    }
+    static Callback<int, float> Heal(BusListener* l) { return {l, &BusListener::OnHeal}; }
+    static Callback<> Ping(BusListener* l) { return {l, &BusListener::OnPing}; }
+    template <class F>
+    static std::string ErrorOf(F&& f) {
+        try {
+            f();
+        } catch (const std::logic_error& e) {
+            return e.what();
+        }
+        return "(no error)";
+    }
+
+    TestWorld world{TestWorld::Fixtures("framework")};
+    Lines journal;
+};
+
+TEST_F(Bus, HandlersRunInTheOrderAddedAndDuplicatesRunTwice) {
+    BusListener* a = Listener("a");
+    BusListener* b = Listener("b");
+    Messenger::AddListener(EventKey::HEALTH_CHANGE, Heal(a));
+    Messenger::AddListener(EventKey::HEALTH_CHANGE, Heal(b));
+    Messenger::AddListener(EventKey::HEALTH_CHANGE, Heal(a));
+    Messenger::Broadcast(EventKey::HEALTH_CHANGE, 7, 20.0f);
+    EXPECT_EQ(journal, (Lines{"a:7/20", "b:7/20", "a:7/20"}));
+    journal.clear();
+    // One removal takes the most recently added equal handler; a fresh handler from the same receiver
+    // and method is equal to the one added.
+    Messenger::RemoveListener(EventKey::HEALTH_CHANGE, Heal(a));
+    Messenger::Broadcast(EventKey::HEALTH_CHANGE, 7, 20.0f);
+    EXPECT_EQ(journal, (Lines{"a:7/20", "b:7/20"}));
+}
+
+TEST_F(Bus, ABroadcastNobodyHearsDoesNothing) {
+    EXPECT_NO_THROW(Messenger::Broadcast("neverheard", 1, 2.0f));
+    BusListener* a = Listener("a");
+    Messenger::AddListener("ping", Ping(a));
+    Messenger::RemoveListener("ping", Ping(a));
+    EXPECT_FALSE(Messenger::HasKey("ping"));
+    EXPECT_NO_THROW(Messenger::Broadcast("ping"));
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Bus, SignatureErrorsCarryTheirFixedTexts) {
+    BusListener* a = Listener("a");
+    Messenger::AddListener("hchange", Heal(a));
+    EXPECT_EQ(ErrorOf([&] { Messenger::AddListener("hchange", Ping(a)); }),
+              "Attempting to add listener with inconsistent signature for event type hchange. Current "
+              "listeners have "
+              "type Callback<int, float> and listener being added has type Callback");
+    EXPECT_EQ(Messenger::HandlerCount("hchange"), 1u);  // the key keeps its handlers
+    EXPECT_EQ(
+        ErrorOf([&] { Messenger::RemoveListener("hchange", Ping(a)); }),
+        "Attempting to remove listener with inconsistent signature for event type hchange. Current listeners "
+        "have type Callback<int, float> and listener being removed has type Callback");
+    EXPECT_EQ(
+        ErrorOf([&] { Messenger::Broadcast("hchange", 1, 2.0); }),
+        "Broadcasting message \"hchange\" but listeners have a different signature than the broadcaster.");
+    EXPECT_TRUE(journal.empty());  // no handler ran
+    EXPECT_THROW(Messenger::Broadcast("hchange", 1), BroadcastException);
+    EXPECT_THROW(Messenger::AddListener("hchange", Ping(a)), ListenerException);
+}
+
+TEST_F(Bus, RemovingFromAnUnknownKeyIsAnErrorEvenWhenTheKeyExistedBefore) {
+    BusListener* a = Listener("a");
+    const char* unknown =
+        "Attempting to remove listener for type \"ping\" but Messenger doesn't know about this event type.";
+    EXPECT_EQ(ErrorOf([&] { Messenger::RemoveListener("ping", Ping(a)); }), unknown);
+    Messenger::AddListener("ping", Ping(a));
+    Messenger::RemoveListener("ping", Ping(a));
+    EXPECT_EQ(ErrorOf([&] { Messenger::RemoveListener("ping", Ping(a)); }), unknown);
+    EXPECT_THROW(Messenger::RemoveListener("ping", Ping(a)), ListenerException);
+}
+
+TEST_F(Bus, AKeyThatLostItsLastHandlerMayTakeAnotherSignature) {
+    BusListener* a = Listener("a");
+    Messenger::AddListener("k", Heal(a));
+    Messenger::RemoveListener("k", Heal(a));
+    EXPECT_NO_THROW(Messenger::AddListener("k", Ping(a)));
+    Messenger::Broadcast("k");
+    EXPECT_EQ(journal, (Lines{"a"}));
+}
+
+TEST_F(Bus, RemovingAHandlerThatWasNeverAddedChangesNothing) {
+    BusListener* a = Listener("a");
+    BusListener* b = Listener("b");
+    Messenger::AddListener("ping", Ping(a));
+    EXPECT_NO_THROW(Messenger::RemoveListener("ping", Ping(b)));
+    Messenger::Broadcast("ping");
+    EXPECT_EQ(journal, (Lines{"a"}));
+}
+
+TEST_F(Bus, ABroadcastWalksTheListItStartedWith) {
+    BusListener* a = Listener("a");
+    BusListener* b = Listener("b");
+    BusListener* c = Listener("c");
+    BusListener* late = Listener("late");
+    // a removes itself and c, and adds "late": c and a are still reached, "late" waits for the next one.
+    PlainListener remover{&journal, "remover"};
+    auto hook = std::make_shared<std::function<void()>>();
+    struct Hook {
+        std::shared_ptr<std::function<void()>> f;
+        void Run() { (*f)(); }
+    };
+    auto hookObject = std::make_shared<Hook>(Hook{hook});
+    *hook = [&] {
+        Messenger::RemoveListener("ping", Callback<>(hookObject, &Hook::Run));
+        Messenger::RemoveListener("ping", Ping(c));
+        Messenger::AddListener("ping", Ping(late));
+        journal.push_back("hook");
+    };
+    Messenger::AddListener("ping", Ping(a));
+    Messenger::AddListener("ping", Callback<>(hookObject, &Hook::Run));
+    Messenger::AddListener("ping", Ping(b));
+    Messenger::AddListener("ping", Ping(c));
+    Messenger::Broadcast("ping");
+    EXPECT_EQ(journal, (Lines{"a", "hook", "b", "c"}));
+    journal.clear();
+    Messenger::Broadcast("ping");
+    EXPECT_EQ(journal, (Lines{"a", "b", "late"}));
+}
+
+TEST_F(Bus, ANestedBroadcastRunsWholeBeforeTheOuterOneGoesOn) {
+    BusListener* a = Listener("a");
+    BusListener* b = Listener("b");
+    struct Relay {
+        Lines* journal;
+        void Run() {
+            journal->push_back("relay");
+            Messenger::Broadcast("inner");
+        }
+    };
+    auto relay = std::make_shared<Relay>(Relay{&journal});
+    Messenger::AddListener("outer", Callback<>(relay, &Relay::Run));
+    Messenger::AddListener("outer", Ping(b));
+    Messenger::AddListener("inner", Ping(a));
+    Messenger::AddListener("inner", Ping(a));
+    Messenger::Broadcast("outer");
+    EXPECT_EQ(journal, (Lines{"relay", "a", "a", "b"}));
+}
+
+TEST_F(Bus, AHandlerWhoseReceiverIsDestroyedIsNeverCalled) {
+    BusListener* a = Listener("a");
+    BusListener* gone = Listener("gone");
+    Messenger::AddListener("hchange", Heal(gone));
+    Messenger::AddListener("hchange", Heal(a));
+    world.engine().Destroy(gone->gameObject());
+    world.Frame();  // destroyed without removing its handler
+    Messenger::Broadcast("hchange", 1, 5.0f);
+    EXPECT_EQ(journal, (Lines{"a:1/5"}));
+
+    auto plain = std::make_shared<PlainListener>(PlainListener{&journal, "plain"});
+    Messenger::AddListener("ping", Callback<>(plain, &PlainListener::OnPing));
+    plain.reset();
+    journal.clear();
+    Messenger::Broadcast("ping");
+    EXPECT_TRUE(journal.empty());
+    // A key whose handlers all died takes a new signature.
+    EXPECT_NO_THROW(Messenger::AddListener("ping", Heal(a)));
+}
+
+TEST_F(Bus, AnErrorInAHandlerEndsTheBroadcast) {
+    BusListener* b = Listener("b");
+    struct Thrower {
+        void Run() { throw std::runtime_error("handler failed"); }
+    };
+    auto thrower = std::make_shared<Thrower>();
+    Messenger::AddListener("ping", Callback<>(thrower, &Thrower::Run));
+    Messenger::AddListener("ping", Ping(b));
+    EXPECT_THROW(Messenger::Broadcast("ping"), std::runtime_error);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Bus, ValueArgumentsArePassedByValueToEachHandler) {
+    BusListener* a = Listener("a");
+    BusListener* b = Listener("b");
+    Messenger::AddListener("say", Callback<std::string>(a, &BusListener::OnText));
+    Messenger::AddListener("say", Callback<std::string>(b, &BusListener::OnText));
+    std::string text = "hi";
+    Messenger::Broadcast("say", text);
+    EXPECT_EQ(journal, (Lines{"a:hi", "b:hi"}));
+    EXPECT_EQ(text, "hi");
+}
+
+TEST_F(Bus, TheKeyTableSurvivesASceneLoad) {
+    BusListener* a = Listener("a");
+    a->gameObject()->DontDestroyOnLoad();
+    Messenger::AddListener("ping", Ping(a));
+    world.LoadScene("Empty");
+    Messenger::Broadcast("ping");
+    EXPECT_EQ(journal, (Lines{"a"}));
+}
+
+TEST_F(Bus, EveryKeyHasItsConstant) {
+    EXPECT_STREQ(EventKey::AFTER_DAMAGE_CALCULATION, EventKey::DEAL_DAMAGE);
+    EXPECT_STREQ(EventKey::DAMAGE_TO_HEALTH, "dtd");
+    EXPECT_STREQ(EventKey::TRY_HIT, "tryattack");
+    EXPECT_STREQ(EventKey::ALL_RAVUDE_DIE, "allhedie");
+    EXPECT_STREQ(EventKey::DONE_ATTRIBUTE_INITIALIZATION, "dai");
+}
+
+}  // namespace
