@@ -19,13 +19,16 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
+// Engines alive, oldest first: the newest is the current one.
+std::vector<Engine*>& Alive() {
+    static std::vector<Engine*> alive;
+    return alive;
 }
+}  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
     if (options_.contentDir.empty()) options_.contentDir = RAVUDE_DEFAULT_CONTENT_DIR;
-    previous_ = g_current;
-    g_current = this;
+    Alive().push_back(this);
     resources_ = std::make_unique<Resources>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     LoadLayerNames();
@@ -50,6 +53,9 @@ void Engine::LoadLayerNames() {
 }
 
 Engine::~Engine() {
+    // While it winds down, this engine is the current one, even when a newer one is alive.
+    std::erase(Alive(), this);
+    Alive().push_back(this);
     // Live objects go first, with their hooks, while every module still stands.
     for (auto& o : objects_)
         if (!o->transform()->parent() && !o->destroyRequested_) Destroy(o.get());
@@ -67,14 +73,14 @@ Engine::~Engine() {
                 break;
             }
     }
-    g_current = previous_;
+    std::erase(Alive(), this);
 }
 
 Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
+    if (Alive().empty()) throw std::logic_error("no engine is running");
+    return *Alive().back();
 }
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine* Engine::CurrentOrNull() { return Alive().empty() ? nullptr : Alive().back(); }
 
 void Engine::Frame(float realDelta) {
     float dt = options_.headless ? 1.0f / 60.0f : std::clamp(realDelta, 0.0f, 0.1f);

@@ -186,7 +186,6 @@ private:
     int nextInstanceId_ = 1;
     bool quitRequested_ = false;
     bool behavioursDirty_ = false;
-    Engine* previous_ = nullptr;
 };
 
 // Shorthands for game code, on the current engine.

@@ -4,6 +4,7 @@ namespace backend {
 
 void RegisterAllEndpoints(Router& router, EndpointContext& context) {
     RegisterHealthEndpoints(router, context);
+    RegisterBundleEndpoints(router, context);
 }
 
 }  // namespace backend

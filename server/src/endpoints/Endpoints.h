@@ -10,5 +10,6 @@ struct EndpointContext;
 void RegisterAllEndpoints(Router& router, EndpointContext& context);
 
 void RegisterHealthEndpoints(Router& router, EndpointContext& context);
+void RegisterBundleEndpoints(Router& router, EndpointContext& context);
 
 }  // namespace backend

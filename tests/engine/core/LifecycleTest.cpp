@@ -176,3 +176,18 @@ TEST_F(Lifecycle, DisabledBehaviourStartsOnlyOnceEnabled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineCurrent, EndingAnOlderEngineKeepsTheNewerOneCurrent) {
+    auto older = std::make_unique<engine::Engine>();
+    auto newer = std::make_unique<engine::Engine>();
+    EXPECT_EQ(&engine::Engine::Current(), newer.get());
+    older->CreateGameObject("Old")->AddComponent<coretest::Probe>();
+    older.reset();
+    EXPECT_EQ(&engine::Engine::Current(), newer.get());
+    newer.reset();
+    EXPECT_EQ(engine::Engine::CurrentOrNull(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// Costs of the title scene's data: splitting and reading the ten tables, and filling the record lists.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/data/CSVReader.h"
+#include "game/data/DataController.h"
+#include "game/data/StageTexts.h"
+
+namespace {
+
+std::string ReadFile(const std::string& relative) {
+    std::ifstream in(std::string(RAVUDE_TEST_CONTENT_DIR) + "/" + relative, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const CSVReader::TableTexts& GameTables() {
+    static const CSVReader::TableTexts tables = [] {
+        CSVReader::TableTexts t;
+        for (int i = 0; i < CSVReader::kTableCount; ++i) {
+            t[static_cast<size_t>(i)] = {CSVReader::kSlotNames[static_cast<size_t>(i)],
+                                         ReadFile(CSVReader::kDefaultPaths[static_cast<size_t>(i)])};
+        }
+        return t;
+    }();
+    return tables;
+}
+
+StageTexts GameStageTexts() {
+    StageTexts s;
+    s.bonusData = StageTexts::SplitEntries(ReadFile(StageTexts::kDefaultBonusPath));
+    s.cupData = StageTexts::SplitEntries(ReadFile(StageTexts::kDefaultCupPath));
+    s.cupDataHard = StageTexts::SplitEntries(ReadFile(StageTexts::kDefaultCupHardPath));
+    s.cupDataHell = StageTexts::SplitEntries(ReadFile(StageTexts::kDefaultCupHellPath));
+    return s;
+}
+
+// Splitting and typed reading of all ten tables, as the title scene's reader does once per load.
+void BM_ReadAllTenTables(benchmark::State& state) {
+    const auto& tables = GameTables();
+    size_t bytes = 0;
+    for (const auto& t : tables) bytes += t.text->size();
+    for (auto _ : state) {
+        services::Status status = CSVReader::ReadTables(tables);
+        if (!status) state.SkipWithError(status.Message().c_str());
+        benchmark::DoNotOptimize(CSVReader::dataItems.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
+}
+BENCHMARK(BM_ReadAllTenTables)->Unit(benchmark::kMicrosecond);
+
+// The largest table alone, split into its grid.
+void BM_SplitItemGrid(benchmark::State& state) {
+    const std::string& items = *GameTables()[1].text;
+    for (auto _ : state) benchmark::DoNotOptimize(CSVReader::SplitCsvGrid(items));
+    state.SetBytesProcessed(static_cast<int64_t>(items.size()) * state.iterations());
+}
+BENCHMARK(BM_SplitItemGrid)->Unit(benchmark::kMicrosecond);
+
+// Reading the tables and turning them into the record lists with their per-stage texts.
+void BM_ReadTablesAndFillLists(benchmark::State& state) {
+    const auto& tables = GameTables();
+    const StageTexts texts = GameStageTexts();
+    for (auto _ : state) {
+        DataController::ClearAll();
+        CSVReader::ReadTables(tables);
+        services::Status status = DataController::AppendTableRecords(texts);
+        if (!status) state.SkipWithError(status.Message().c_str());
+        benchmark::DoNotOptimize(DataController::Items.data());
+    }
+    DataController::ClearAll();
+}
+BENCHMARK(BM_ReadTablesAndFillLists)->Unit(benchmark::kMicrosecond);
+
+// A catalogue lookup near the end of the list, as the item screens make per shown item.
+void BM_CatalogueLookup(benchmark::State& state) {
+    CSVReader::ReadTables(GameTables());
+    DataController::ClearAll();
+    DataController::AppendTableRecords(GameStageTexts());
+    for (auto _ : state) benchmark::DoNotOptimize(DataController::GetInfoItemBytype(8, 12, 2, 0));
+    DataController::ClearAll();
+}
+BENCHMARK(BM_CatalogueLookup);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,122 @@
+// The whole player profile written to and read from the device store, with a well-played profile: a full
+// bag, every hero, every mission list and a mail-sized comment history.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/data/DataController.h"
+#include "game/profile/GameManager.h"
+#include "game/profile/MailBox.h"
+#include "online/persistence/ProfileStore.h"
+#include "services/Clock.h"
+#include "services/PreferencesStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void FillProfile() {
+    GameManager::SetProfileStartValues();
+    DataController::ClearAll();
+    for (int i = 0; i < 300; ++i) {
+        auto item = std::make_shared<ItemController>();
+        item->ItemID = i;
+        item->nameImage = "item_" + std::to_string(i);
+        item->stringsubATK = "10-20";
+        item->ATK = 12.5f + static_cast<float>(i);
+        DataController::ItemBags.push_back(item);
+    }
+    for (int id = 0; id < 18; ++id) {
+        auto hero = std::make_shared<HeroInfo>();
+        hero->id = id;
+        hero->soul = id * 3;
+        DataController::ListHeroInfo.push_back(hero);
+        DataController::ListMissionSpecial.push_back(MissionMain::Create(id, 4, 0, 0, 0));
+    }
+    for (int i = 0; i < 83; ++i)
+        DataController::ListMissionSystem.push_back(MissionMain::Create(i, 1, 2, i, 0));
+    for (int i = 0; i < 14; ++i)
+        DataController::ListMissionEvent.push_back(MissionMain::Create(i, 3, 0, 0, 0));
+    for (int i = 0; i < 12; ++i) DataController::ListItemRefresh.push_back(std::make_shared<ItemsRefresh>());
+    for (int i = 0; i < 60; ++i) DataController::ListNewMonster.push_back(i);
+    for (int i = 0; i < 200; ++i) GameManager::_listLikeComment.push_back(1000 + i);
+    for (int i = 0; i < 30; ++i) GameManager::_listNewFriends.push_back("friend-" + std::to_string(i));
+    GameManager::key_starEasy.assign(84, 5);
+    MailBox::listMail.clear();
+    for (int i = 0; i < 40; ++i)
+        MailBox::listMail.push_back(std::make_shared<MailSystem>(
+            i, 0, "UIText/txt_Mail_TitleTeamLevelUp", "05-01-2024", "Level " + std::to_string(i),
+            std::vector<int>{1, 2}, std::vector<int>{20, 30}, i % 2));
+}
+
+class StoreFolder {
+public:
+    StoreFolder() {
+        std::string pattern = (fs::temp_directory_path() / "ravude-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+        auto opened = services::PreferencesStore::Open(path_);
+        if (opened) store_ = opened.TakeValue();
+    }
+    ~StoreFolder() {
+        store_.reset();
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    services::PreferencesStore* store() { return store_.get(); }
+
+private:
+    fs::path path_;
+    std::unique_ptr<services::PreferencesStore> store_;
+};
+
+// Every save serialises and writes the whole profile; here one value changed since the last save, as after
+// a typical scene change.
+void BM_ProfileSaveAfterOneChange(benchmark::State& state) {
+    StoreFolder folder;
+    if (!folder.store()) return state.SkipWithError("no store");
+    FillProfile();
+    ProfileStore::Save(*folder.store());
+    for (auto _ : state) {
+        ++GameManager::totalCoin;
+        benchmark::DoNotOptimize(ProfileStore::Save(*folder.store()));
+    }
+}
+BENCHMARK(BM_ProfileSaveAfterOneChange)->Unit(benchmark::kMillisecond);
+
+// Every key changed: the bag, every list and every array are written again.
+void BM_ProfileSaveEverythingChanged(benchmark::State& state) {
+    StoreFolder folder;
+    if (!folder.store()) return state.SkipWithError("no store");
+    FillProfile();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        GameManager::totalCoin = round;
+        for (int& v : GameManager::NumberMaterial) v = round;
+        for (auto& item : DataController::ItemBags) item->levelItem = round;
+        for (auto& hero : DataController::ListHeroInfo) hero->soul = round;
+        benchmark::DoNotOptimize(ProfileStore::Save(*folder.store()));
+    }
+}
+BENCHMARK(BM_ProfileSaveEverythingChanged)->Unit(benchmark::kMillisecond);
+
+// The launch's load: every key read, arrays decoded and fitted, record lists parsed and converted.
+void BM_ProfileLoad(benchmark::State& state) {
+    StoreFolder folder;
+    if (!folder.store()) return state.SkipWithError("no store");
+    FillProfile();
+    ProfileStore::Save(*folder.store());
+    services::Clock clock;
+    for (auto _ : state) {
+        ProfileStore::Load(*folder.store(), clock);
+        benchmark::DoNotOptimize(DataController::ItemBags.size());
+    }
+}
+BENCHMARK(BM_ProfileLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

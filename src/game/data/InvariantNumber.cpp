@@ -1,0 +1,95 @@
+#include "game/data/InvariantNumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+}  // namespace
+
+services::Result<int> InvariantNumber::ParseInt(std::string_view text) {
+    std::string_view t = Trim(text);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty() || !IsDigit(t.front())) {
+        return services::Status::Failure(Quoted(text) + " is not a whole number");
+    }
+    // Parse the magnitude as 64 bits so that -2147483648 is accepted and larger values are reported as such.
+    long long magnitude = 0;
+    auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), magnitude);
+    if (error == std::errc::result_out_of_range) {
+        return services::Status::Failure(Quoted(text) + " does not fit a 32-bit whole number");
+    }
+    if (error != std::errc() || end != t.data() + t.size()) {
+        return services::Status::Failure(Quoted(text) + " is not a whole number");
+    }
+    long long value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+        return services::Status::Failure(Quoted(text) + " does not fit a 32-bit whole number");
+    }
+    return static_cast<int>(value);
+}
+
+services::Result<float> InvariantNumber::ParseReal(std::string_view text) {
+    std::string_view t = Trim(text);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    // Drop the group separators of the integral part ("12,345.5"); each must follow a digit.
+    std::string digits;
+    digits.reserve(t.size());
+    size_t i = 0;
+    for (; i < t.size() && t[i] != '.' && t[i] != 'e' && t[i] != 'E'; ++i) {
+        if (t[i] == ',') {
+            if (digits.empty()) return services::Status::Failure(Quoted(text) + " is not a number");
+            continue;
+        }
+        digits.push_back(t[i]);
+    }
+    digits.append(t.substr(i));
+    bool hasDigit = false;
+    for (char c : digits) {
+        if (c == 'e' || c == 'E') break;
+        if (IsDigit(c)) hasDigit = true;
+    }
+    if (!hasDigit) return services::Status::Failure(Quoted(text) + " is not a number");
+    double value = 0;
+    auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
+    if (error == std::errc::result_out_of_range) {
+        return services::Status::Failure(Quoted(text) + " is out of range");
+    }
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return services::Status::Failure(Quoted(text) + " is not a number");
+    }
+    if (negative) value = -value;
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        return services::Status::Failure(Quoted(text) + " is out of range");
+    }
+    return static_cast<float>(value);
+}

@@ -1,0 +1,34 @@
+#include "game/data/SkinRavude.h"
+
+std::shared_ptr<SkinRavude> SkinRavude::Create(const SkinRavudeObs& stored) {
+    return Create(stored.skinID, stored.unlock, stored.heroID, stored.type);
+}
+
+SkinRavudeObs SkinRavude::Create(const SkinRavude& skin) {
+    SkinRavudeObs twin;
+    static_cast<SkinRavudeFields&>(twin) = skin;
+    return twin;
+}
+
+std::shared_ptr<SkinRavude> SkinRavude::Create(int skinID, int unlock, int heroID, int type) {
+    auto r = std::make_shared<SkinRavude>();
+    r->skinID = skinID;
+    r->unlock = unlock;
+    r->heroID = heroID;
+    r->type = type;
+    return r;
+}
+
+std::vector<std::shared_ptr<SkinRavude>> SkinRavude::CreateList(const std::vector<SkinRavudeObs>& stored) {
+    std::vector<std::shared_ptr<SkinRavude>> list;
+    list.reserve(stored.size());
+    for (const auto& s : stored) list.push_back(Create(s));
+    return list;
+}
+
+std::vector<SkinRavudeObs> SkinRavude::CreateList(const std::vector<std::shared_ptr<SkinRavude>>& skins) {
+    std::vector<SkinRavudeObs> list;
+    list.reserve(skins.size());
+    for (const auto& s : skins) list.push_back(s ? Create(*s) : SkinRavudeObs{});
+    return list;
+}

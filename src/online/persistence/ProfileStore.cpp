@@ -1,0 +1,265 @@
+#include "online/persistence/ProfileStore.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Log.h"
+#include "game/data/DataController.h"
+#include "game/profile/GameManager.h"
+#include "game/profile/MailBox.h"
+#include "game/profile/ProfileFieldVisitor.h"
+#include "online/persistence/PlainKeySpace.h"
+#include "online/persistence/StoredArrays.h"
+#include "services/Clock.h"
+#include "services/JsonRecord.h"
+#include "services/PreferencesStore.h"
+#include "services/TimeStamp.h"
+
+namespace {
+
+using services::JsonRecord;
+using services::PreferencesStore;
+
+// ---------------------------------------------------------------- record lists
+
+// One record list of the profile: its key, its stored JSON text, and the reading of such a text (false with
+// the reason when it cannot be read; the list is then left as it was).
+struct RecordListKey {
+    std::string key;
+    std::function<std::string()> write;
+    std::function<services::Status(std::string_view)> read;
+};
+
+// A list of live records stored as the list of their plain twins, converted both ways by CreateList.
+template <class Live, class Stored>
+RecordListKey TwinList(const char* key, RecordList<Live>& list) {
+    return {key,
+            [&list] {
+                std::vector<Stored> stored = Live::CreateList(list);
+                return JsonRecord::ArrayToJson(stored);
+            },
+            [&list](std::string_view text) {
+                std::vector<Stored> stored;
+                services::Status status = JsonRecord::ArrayFromJson(text, stored);
+                if (status) list = Live::CreateList(stored);
+                return status;
+            }};
+}
+
+// A list of plain values (or of records that are their own stored form).
+template <class T>
+RecordListKey PlainList(const char* key, std::vector<T>& list) {
+    return {key, [&list] { return JsonRecord::ArrayToJson(list); },
+            [&list](std::string_view text) { return JsonRecord::ArrayFromJson(text, list); }};
+}
+
+// A list of shared records stored as the records themselves.
+template <class T>
+RecordListKey SharedList(const char* key, RecordList<T>& list) {
+    return {key,
+            [&list] {
+                std::vector<T> stored;
+                stored.reserve(list.size());
+                for (const auto& record : list) stored.push_back(record ? *record : T{});
+                return JsonRecord::ArrayToJson(stored);
+            },
+            [&list](std::string_view text) {
+                std::vector<T> stored;
+                services::Status status = JsonRecord::ArrayFromJson(text, stored);
+                if (!status) return status;
+                RecordList<T> loaded;
+                loaded.reserve(stored.size());
+                for (T& record : stored) loaded.push_back(std::make_shared<T>(std::move(record)));
+                list = std::move(loaded);
+                return status;
+            }};
+}
+
+const std::vector<RecordListKey>& RecordLists() {
+    static const std::vector<RecordListKey> lists = {
+        SharedList("listMail", MailBox::listMail),
+        TwinList<ItemController, ItemControllerObs>("ItemBags", DataController::ItemBags),
+        TwinList<HeroInfo, HeroInfoObs>("ListHeroInfo", DataController::ListHeroInfo),
+        TwinList<MissionMain, MissionMainObs>("ListMissionSystem", DataController::ListMissionSystem),
+        TwinList<MissionMain, MissionMainObs>("ListMissionDaily", DataController::ListMissionDaily),
+        TwinList<MissionMain, MissionMainObs>("ListMissionEvent", DataController::ListMissionEvent),
+        TwinList<MissionMain, MissionMainObs>("ListMissionSpecial", DataController::ListMissionSpecial),
+        TwinList<ItemsRefresh, ItemsRefreshObs>("ListItemRefresh", DataController::ListItemRefresh),
+        TwinList<ItemsRefresh, ItemsRefreshObs>("ListItemChaoGate", DataController::ListItemChaoGate),
+        // The skin records are written field for field; their twin has the same four fields.
+        TwinList<SkinRavude, SkinRavudeObs>("ListSkinRavude", DataController::ListSkinRavude),
+        PlainList("ListNewMonster", DataController::ListNewMonster),
+    };
+    return lists;
+}
+
+// ---------------------------------------------------------------- numbers, texts and arrays
+
+class WriteFields final : public ProfileFieldVisitor {
+public:
+    explicit WriteFields(PreferencesStore& store) : store_(store) {}
+    void Int(const char* key, int& field, int) override { store_.SetInt(key, field); }
+    void Float(const char* key, float& field, float) override { store_.SetFloat(key, field); }
+    void Text(const char* key, std::string& field, const char*, bool) override {
+        store_.SetString(key, field);
+    }
+    void IntArray(const char* key, std::vector<int>& field, const std::vector<int>&) override {
+        StoredArrays::SetIntArray(store_, key, GameManager::ToIntArray(field));
+    }
+    void TextArray(const char* key, std::vector<std::string>& field,
+                   const std::vector<std::string>&) override {
+        StoredArrays::SetStringArray(store_, key, field);
+    }
+
+private:
+    PreferencesStore& store_;
+};
+
+class ReadFields final : public ProfileFieldVisitor {
+public:
+    explicit ReadFields(const PreferencesStore& store) : store_(store) {}
+    void Int(const char* key, int& field, int start) override {
+        field = store_.KindOf(key) == PreferencesStore::Kind::Int ? store_.GetInt(key) : start;
+    }
+    void Float(const char* key, float& field, float start) override {
+        // A number stored as an int reads as a float too.
+        auto kind = store_.KindOf(key);
+        field = kind && *kind != PreferencesStore::Kind::String ? store_.GetFloat(key) : start;
+    }
+    void Text(const char* key, std::string& field, const char* start, bool) override {
+        field =
+            store_.KindOf(key) == PreferencesStore::Kind::String ? store_.GetString(key) : std::string(start);
+    }
+    void IntArray(const char* key, std::vector<int>& field, const std::vector<int>&) override {
+        if (store_.HasKey(PlainKeySpace::Key(key)))
+            field = ProfileStore::FixIntArrayAfterUpdate(store_, field, key);
+    }
+    void TextArray(const char* key, std::vector<std::string>& field,
+                   const std::vector<std::string>&) override {
+        if (store_.HasKey(PlainKeySpace::Key(key)))
+            field = ProfileStore::FixStringArrayAfterUpdate(store_, field, key);
+    }
+
+private:
+    const PreferencesStore& store_;
+};
+
+class JsonFields final : public ProfileFieldVisitor {
+public:
+    explicit JsonFields(nlohmann::ordered_json& out) : out_(out) {}
+    void Int(const char* key, int& field, int) override { out_[key] = field; }
+    // The shortest decimal that reads back as the same float (0.1, not 0.10000000149011612).
+    void Float(const char* key, float& field, float) override {
+        if (std::isfinite(field))
+            out_[key] = std::strtod(fmt::format("{}", field).c_str(), nullptr);
+        else
+            out_[key] = nullptr;
+    }
+    void Text(const char* key, std::string& field, const char*, bool) override { out_[key] = field; }
+    void IntArray(const char* key, std::vector<int>& field, const std::vector<int>&) override {
+        out_[key] = field;
+    }
+    void TextArray(const char* key, std::vector<std::string>& field,
+                   const std::vector<std::string>&) override {
+        out_[key] = field;
+    }
+
+private:
+    nlohmann::ordered_json& out_;
+};
+
+template <class T>
+std::vector<T> Completed(std::vector<T> stored, const std::vector<T>& current) {
+    for (size_t i = stored.size(); i < current.size(); ++i) stored.push_back(current[i]);
+    return stored;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ProfileStore::RecordListKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> out;
+        for (const RecordListKey& list : RecordLists()) out.push_back(list.key);
+        return out;
+    }();
+    return keys;
+}
+
+bool ProfileStore::Save(PreferencesStore& store) {
+    WriteFields write(store);
+    GameManager::VisitProfile(write);
+    for (const RecordListKey& list : RecordLists()) store.SetString(list.key, list.write());
+    services::Status saved = store.Save();
+    if (!saved) {
+        engine::Log::Error("the profile could not be saved: {}", saved.Message());
+        return false;
+    }
+    return true;
+}
+
+void ProfileStore::Load(const PreferencesStore& store, const services::Clock& clock) {
+    ReadFields read(store);
+    GameManager::VisitProfile(read);
+    for (const RecordListKey& list : RecordLists()) {
+        const std::string text = store.KindOf(list.key) == PreferencesStore::Kind::String
+                                     ? store.GetString(list.key)
+                                     : std::string();
+        services::Status status = list.read(text);  // an empty text reads as the empty list
+        if (!status) {
+            engine::Log::Error("the stored list \"{}\" cannot be read ({}); it starts empty", list.key,
+                               status.Message());
+            list.read("");
+        }
+    }
+    FixTime(clock);
+}
+
+void ProfileStore::FixTime(const services::Clock& clock) {
+    const std::string now = services::TimeStamp::NowText(clock);
+    auto fill = [](std::string& stamp, const std::string& value) {
+        if (stamp.empty()) stamp = value;
+    };
+    fill(GameManager::_saveTimeMissionSpecial, now);
+    fill(GameManager::_saveTime, now);
+    fill(GameManager::_saveTimeEventWeek, now);
+    fill(GameManager::_saveTimeEventMonth, now);
+    if (GameManager::_saveTimeEvent.empty()) {
+        auto start = services::Clock::Parse("30-01-2019 12:00:00", "dd-MM-yyyy HH:mm:ss");
+        GameManager::_saveTimeEvent =
+            start ? services::TimeStamp::Encode({*start, services::DateKind::Unspecified}, clock) : now;
+    }
+    fill(GameManager::_saveTimeItemShop, now);
+    fill(GameManager::_saveTimeSummon, now);
+    fill(GameManager::_saveTimeGoldMine, now);
+    fill(GameManager::_saveTimeEnergyMine, now);
+    fill(GameManager::_saveTimeSoulMine, now);
+    fill(GameManager::_saveTimeBigGemMine, now);
+    fill(GameManager::_saveTimeSmallGemMine, now);
+}
+
+std::vector<int> ProfileStore::FixIntArrayAfterUpdate(const PreferencesStore& store,
+                                                      const std::vector<int>& array, std::string_view key) {
+    return Completed(StoredArrays::GetIntArray(store, key), array);
+}
+
+std::vector<std::string> ProfileStore::FixStringArrayAfterUpdate(const PreferencesStore& store,
+                                                                 const std::vector<std::string>& array,
+                                                                 std::string_view key) {
+    return Completed(StoredArrays::GetStringArray(store, key), array);
+}
+
+std::string ProfileStore::ProfileJson() {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    JsonFields fields(out);
+    GameManager::VisitProfile(fields);
+    for (const RecordListKey& list : RecordLists()) {
+        nlohmann::ordered_json stored = nlohmann::ordered_json::parse(list.write(), nullptr, false);
+        out[list.key] = stored.is_object() && stored.contains("Items") ? stored["Items"]
+                                                                       : nlohmann::ordered_json::array();
+    }
+    return out.dump();
+}

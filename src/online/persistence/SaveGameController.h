@@ -1,0 +1,46 @@
+#pragma once
+// SaveGameController: the one persistence service of a run, a scene object of the start-up chain that
+// survives every scene change. When it is created it writes the built-in profile (first launch on the
+// device, marked by "FirstGame") or loads the stored one; afterwards it saves the whole profile every time
+// the scene "Loading" has been loaded, when the application is paused (not while "LoadingFirst" is active)
+// and when it quits. Every frame it counts the seconds of play toward the timed daily collect. It also
+// adds the "profile" section to the automation dump: every stored profile field by its name.
+//
+// A second object of this type destroys itself on creation and runs nothing.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+class SaveGameController : public engine::Behaviour {
+public:
+    static constexpr float kDailyCollectLimit = 22000;
+    static constexpr const char* kDumpSection = "profile";
+
+    ~SaveGameController() override;
+
+    // The registered service, none before the first one is created (and after it is gone).
+    static SaveGameController* Instance() { return instance_.Get(); }
+
+    // The launch: a first save of the built-in profile with "FirstGame" = 1 and the time fill-ins, or the
+    // load of the stored profile. Runs once, when the registered service is created.
+    void GameLaunch();
+    // Writes the whole profile to the device store in one transaction. Does nothing (with an error line)
+    // when the store cannot be opened.
+    static void SaveGame();
+    // Replaces the live profile with the stored one, fills the empty time stamps and applies the volumes.
+    void LoadGame();
+    static void FixTime();
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void OnSceneLoaded(const std::string& scene);
+
+    static engine::Ref<SaveGameController> instance_;
+    int sceneListener_ = 0;
+    int dumpSection_ = 0;
+    bool registered_ = false;
+};

@@ -1,0 +1,670 @@
+// The persistence service and the device profile store: launches, save points, the store layout and what
+// a load does with missing, short, long, empty and broken stored values.
+#include "online/persistence/SaveGameController.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/automation/AutomationDriver.h"
+#include "game/data/DataController.h"
+#include "game/profile/GameManager.h"
+#include "game/profile/MailBox.h"
+#include "game/profile/ProfileSnapshot.h"
+#include "online/persistence/PlainKeySpace.h"
+#include "online/persistence/ProfileStore.h"
+#include "online/persistence/StoredArrays.h"
+#include "online/persistence/TestStore.h"
+#include "services/Platform.h"
+#include "services/TimeStamp.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using online_test::TempFolder;
+using profile_test::ProfileSnapshot;
+using services::PreferencesStore;
+
+// One run of the game on a data folder: a fresh engine whose start-up scene holds the service.
+class Launch {
+public:
+    explicit Launch(const std::filesystem::path& dataDir, bool withService = true) {
+        engine::EngineOptions o;
+        o.headless = true;
+        o.contentDir = std::string(RAVUDE_TEST_FIXTURES_DIR) + "/online";
+        o.dataDir = dataDir.string();
+        engine_ = std::make_unique<engine::Engine>(o);
+        services::Platform::Get().clock().SetFixedUtcNow(*services::Clock::FromCivil(2024, 5, 1, 10, 0, 0));
+        services::Platform::Get().clock().SetUtcOffset(std::chrono::hours(2));
+        if (withService) {
+            EXPECT_TRUE(engine_->scenes().LoadSceneNow("LoadingFirst")) << engine_->scenes().LastError();
+        }
+    }
+    engine::Engine& engine() { return *engine_; }
+    PreferencesStore& store() { return *services::Platform::Get().preferences(); }
+    void Frames(int n) { engine_->RunFrames(n); }
+    // The "profile" section of the automation dump.
+    Json DumpedProfile() {
+        std::string out, error;
+        EXPECT_TRUE(engine_->Module<engine::AutomationDriver>().Dump(out, error)) << error;
+        Json dump = Json::parse(out);
+        return dump.contains("profile") ? dump["profile"] : Json();
+    }
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+void ResetProcessProfile() {
+    GameManager::SetProfileStartValues();
+    GameManager::SetRunStartValues();
+    DataController::ClearAll();
+    MailBox::listMail.clear();
+    MailBox::listMailServer.clear();
+}
+
+// A store opened on its own connection, to read what reached the file.
+std::unique_ptr<PreferencesStore> ReadFile(const std::filesystem::path& dataDir) {
+    auto opened = PreferencesStore::Open(dataDir);
+    EXPECT_TRUE(opened.Ok()) << opened.Message();
+    return opened.Ok() ? opened.TakeValue() : nullptr;
+}
+
+// Plays a little: currencies, arrays of other lengths, texts and every kind of record list.
+void PlayALittle() {
+    GameManager::totalCoin = 123456;
+    GameManager::totalGem = -7;
+    GameManager::key_sound = 0.1f;
+    GameManager::userName = "Grüße \xF0\x9F\x90\x89";
+    GameManager::_saveTimeDoubleExp = "-8585000000000000000";
+    GameManager::levelHero[5] = 30;
+    GameManager::NumberMaterial.push_back(9);  // a longer array than the built-in one
+    GameManager::_listLikeComment = {5, 9, 11};
+    GameManager::_listNewFriends = {"a|b", "", "\xF0\x9F\x98\x80"};
+    auto item = std::make_shared<ItemController>();
+    item->ItemID = 42;
+    item->nameImage = "sword";
+    item->ATK = 12.5f;
+    DataController::ItemBags.push_back(item);
+    auto hero = std::make_shared<HeroInfo>();
+    hero->id = 3;
+    hero->soul = 11;
+    hero->lvlSk = {1, 2, 3, 4, 5, 6};
+    DataController::ListHeroInfo.push_back(hero);
+    DataController::ListMissionDaily.push_back(MissionMain::Create(1002, 1, 2, 3, 1));
+    DataController::ListSkinRavude.push_back(SkinRavude::Create(4, 1, 2, 0));
+    DataController::ListItemRefresh.push_back(std::make_shared<ItemsRefresh>());
+    DataController::ListNewMonster = {3, 1, 4};
+    MailBox::listMail.push_back(std::make_shared<MailSystem>(
+        0, 0, "Level up", "05-01-2024", "Level 7", std::vector<int>{1, 2}, std::vector<int>{20, 30}, 0));
+    MailBox::listMailServer.push_back(std::make_shared<MailSystem>());  // never stored
+}
+
+class SaveGameControllerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResetProcessProfile();
+        engine::Log::SetQuiet(true);
+    }
+    void TearDown() override {
+        ResetProcessProfile();
+        engine::Log::SetQuiet(false);
+    }
+    TempFolder data;
+};
+
+// ---------------------------------------------------------------- key table
+
+struct KeyCase {
+    const char* key;
+    char kind;  // i integer, f float, t text, I integer array, T text array, R record list
+};
+
+// The device store's keys in the order the save writes them.
+const KeyCase kKeys[] = {
+    {"key_sound", 'f'},
+    {"key_music", 'f'},
+    {"key_dailyDungeon", 'i'},
+    {"key_goldDungeon", 'i'},
+    {"key_floorsTower", 'i'},
+    {"joystickType", 'i'},
+    {"Tutorial", 'i'},
+    {"key_UnlockMap", 'i'},
+    {"key_mapExtension", 'i'},
+    {"countList", 'i'},
+    {"shareCollected", 'i'},
+    {"totalCoin", 'i'},
+    {"totalGem", 'i'},
+    {"totalCoinChao", 'i'},
+    {"totalPointTeam", 'i'},
+    {"totalStone", 'i'},
+    {"totalEnergy", 'i'},
+    {"totalTicket", 'i'},
+    {"totalTicketSuper", 'i'},
+    {"totalAncientToken", 'i'},
+    {"totalSlotBag", 'i'},
+    {"totalSkillStone", 'i'},
+    {"totalTicketRaid", 'i'},
+    {"totalBlackPearl", 'i'},
+    {"totalLeafSpecial", 'i'},
+    {"levelTeam", 'i'},
+    {"expTeam", 'i'},
+    {"key_stageEasy", 'i'},
+    {"key_stageHard", 'i'},
+    {"key_stageHell", 'i'},
+    {"maxHeroBattle", 'i'},
+    {"countRefreshChaoGate", 'i'},
+    {"countStart", 'i'},
+    {"countDropItem", 'i'},
+    {"countItemBag", 'i'},
+    {"countSummon", 'i'},
+    {"countLuckyWheelRedItem", 'i'},
+    {"countLuckyWheelGem", 'i'},
+    {"countLuckyWheelSoulBlackPearl", 'i'},
+    {"languageSave", 't'},
+    {"idMissionSpecial", 'i'},
+    {"idAvatar", 'i'},
+    {"idPet", 'i'},
+    {"idHrPVP", 'i'},
+    {"idLimitGift", 'i'},
+    {"refreshArena", 'i'},
+    {"checkItemRefresh", 'i'},
+    {"checkItemChaoGate", 'i'},
+    {"_saveDay", 'i'},
+    {"_saveSupportStartGame", 'i'},
+    {"_saveResetTalent", 'i'},
+    {"countStarArena", 'i'},
+    {"rankArena", 'i'},
+    {"countWinArena", 'i'},
+    {"countTotalWinArena", 'i'},
+    {"countLoseArena", 'i'},
+    {"countTotalLoseArena", 'i'},
+    {"countResetKeyArena", 'i'},
+    {"countFirstPurchase", 'i'},
+    {"_saveDayDoubleExp", 'i'},
+    {"_saveDayDoubleGold", 'i'},
+    {"_saveTimeReceiveBigGemMine", 'i'},
+    {"_saveTimeReceiveSmallGemMine", 'i'},
+    {"_saveTimeReceiveSoul", 'i'},
+    {"isCompleteMissionSpecial", 'i'},
+    {"_saveTimeMissionSpecial", 't'},
+    {"_saveTime", 't'},
+    {"_saveTimeEventWeek", 't'},
+    {"_saveTimeEventMonth", 't'},
+    {"_saveTimeItemShop", 't'},
+    {"_saveTimeSummon", 't'},
+    {"_saveTimeGoldMine", 't'},
+    {"_saveTimeEnergyMine", 't'},
+    {"_saveTimeSoulMine", 't'},
+    {"_saveTimeSmallGemMine", 't'},
+    {"_saveTimeBigGemMine", 't'},
+    {"_saveTimeEvent", 't'},
+    {"_saveTimeDoubleExp", 't'},
+    {"_saveTimeDoubleGold", 't'},
+    {"_saveTimeLimitGift", 't'},
+    {"_saveDayMiniCard", 't'},
+    {"_saveTimeMiniCard", 't'},
+    {"_saveDayBigCard", 't'},
+    {"_saveTimeBigCard", 't'},
+    {"_saveVersion", 't'},
+    {"timeCDEnergy", 'i'},
+    {"countOutputGame", 'i'},
+    {"isRate", 'i'},
+    {"_collectFanpage", 'i'},
+    {"_collectGroup", 'i'},
+    {"countDailyCollect", 'f'},
+    {"countMonth", 'i'},
+    {"numberSnowman", 'i'},
+    {"pointEvent", 'i'},
+    {"key_KillBossEvent", 'i'},
+    {"isEvent", 'i'},
+    {"ItemOpenInvenEvent", 'i'},
+    {"progressMissionSpecialEvent", 'i'},
+    {"progressCollectIngotEvent", 'i'},
+    {"progressSpendGemEvent", 'i'},
+    {"progressSummonEvent", 'i'},
+    {"idHeroSummonEvent", 'i'},
+    {"BonusHeroSummonEvent", 'i'},
+    {"typeEventWeek", 'i'},
+    {"typeBonusChanceWeek", 'i'},
+    {"levelBossEvent1", 'i'},
+    {"levelBossEvent2", 'i'},
+    {"levelBossEvent3", 'i'},
+    {"isLogin", 'i'},
+    {"_saveLoginEvent", 'i'},
+    {"userId", 't'},
+    {"userName", 't'},
+    {"userFBId", 't'},
+    {"userGGId", 't'},
+    // arrays, in the plain key space
+    {"BonusEvent", 'I'},
+    {"dailyCollect", 'I'},
+    {"_listLikeComment", 'I'},
+    {"_listDislikeComment", 'I'},
+    {"_listNewFriends", 'T'},
+    {"_promoPack", 'I'},
+    {"numberPotionSupport", 'I'},
+    {"ravudeBattle", 'I'},
+    {"ravudeDefArena", 'I'},
+    {"idMissionDaily", 'I'},
+    {"idMissionEvent", 'I'},
+    {"expHero", 'I'},
+    {"levelHero", 'I'},
+    {"levelPet", 'I'},
+    {"levelTalentAtk", 'I'},
+    {"levelTalentDef", 'I'},
+    {"levelTalentSupport", 'I'},
+    {"BonusDailyRewards", 'I'},
+    {"NumberMaterial", 'I'},
+    {"MaterialUpgrade", 'I'},
+    {"MaterialCondition", 'I'},
+    {"MaterialFragment", 'I'},
+    {"key_starEasy", 'I'},
+    {"key_starHard", 'I'},
+    {"key_starHell", 'I'},
+    {"bonusEasy", 'I'},
+    {"bonusHard", 'I'},
+    {"bonusHell", 'I'},
+    {"countBonusStageEasy", 'I'},
+    {"countBonusStageHard", 'I'},
+    {"countBonusStageHell", 'I'},
+    {"FistBonusGem", 'I'},
+    {"FirstLimitGift", 'I'},
+    {"numberItemEvent", 'I'},
+    {"litmitChangeEvent", 'I'},
+    {"limitBuyEvent", 'I'},
+    {"BonusLoginEvent", 'I'},
+    {"BonusMissionSpecialEvent", 'I'},
+    {"BonusSpendGemEvent", 'I'},
+    {"BonusCollectIngotEvent", 'I'},
+    {"BonusSummonEvent", 'I'},
+    {"BonusPackageLevelTeam", 'I'},
+    {"BonusPackageWuku", 'I'},
+    {"HPBossEvent1", 'I'},
+    {"HPBossEvent2", 'I'},
+    {"HPBossEvent3", 'I'},
+    {"key_worldBoss", 'I'},
+    // record lists, in the profile key space
+    {"listMail", 'R'},
+    {"ItemBags", 'R'},
+    {"ListHeroInfo", 'R'},
+    {"ListMissionSystem", 'R'},
+    {"ListMissionDaily", 'R'},
+    {"ListMissionEvent", 'R'},
+    {"ListMissionSpecial", 'R'},
+    {"ListItemRefresh", 'R'},
+    {"ListItemChaoGate", 'R'},
+    {"ListSkinRavude", 'R'},
+    {"ListNewMonster", 'R'},
+};
+
+TEST_F(SaveGameControllerTest, EveryKeyIsStoredUnderItsFieldNameInItsKindAndSpace) {
+    { Launch first(data.path()); }
+    auto file = ReadFile(data.path());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->GetInt("FirstGame"), 1);
+
+    ProfileSnapshot profile = ProfileSnapshot::Take();
+    std::vector<std::string> written;
+    for (const auto& field : profile.fields()) written.push_back(field.key);
+    for (const std::string& key : ProfileStore::RecordListKeys()) written.push_back(key);
+    std::vector<std::string> listed;
+    for (const KeyCase& k : kKeys) listed.push_back(k.key);
+    EXPECT_EQ(written, listed);  // same keys, same order
+
+    size_t profileKeys = 0;
+    for (const KeyCase& k : kKeys) {
+        SCOPED_TRACE(k.key);
+        const bool plain = k.kind == 'I' || k.kind == 'T';
+        const std::string stored = plain ? PlainKeySpace::Key(k.key) : std::string(k.key);
+        ASSERT_TRUE(file->HasKey(stored));
+        if (!plain) {
+            ++profileKeys;
+            EXPECT_FALSE(file->HasKey(PlainKeySpace::Key(k.key)));
+        }
+        const auto kind = *file->KindOf(stored);
+        switch (k.kind) {
+            case 'i':
+                EXPECT_EQ(kind, PreferencesStore::Kind::Int);
+                break;
+            case 'f':
+                EXPECT_EQ(kind, PreferencesStore::Kind::Float);
+                break;
+            case 'R':
+                EXPECT_EQ(file->GetString(stored), "{\"Items\":[]}");
+                break;
+            default:
+                EXPECT_EQ(kind, PreferencesStore::Kind::String);
+                break;
+        }
+    }
+    // The store holds the table's keys and the launch marker, nothing else.
+    EXPECT_EQ(profileKeys, 114u + 11u);
+    EXPECT_EQ(file->KeyCount(), std::size(kKeys) + 1);
+}
+
+// ---------------------------------------------------------------- launches
+
+TEST_F(SaveGameControllerTest, TheFirstLaunchWritesTheBuiltInProfileAndFillsTheTimeStampsInMemoryOnly) {
+    Launch first(data.path());
+    ASSERT_NE(SaveGameController::Instance(), nullptr);
+    auto file = ReadFile(data.path());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->GetInt("FirstGame"), 1);
+    EXPECT_EQ(file->GetInt("totalCoin"), 5000);
+    EXPECT_EQ(file->GetInt("totalSlotBag"), 40);
+    EXPECT_EQ(file->GetFloat("key_music"), 1.0f);
+    EXPECT_EQ(file->GetString("_saveVersion"), "0");
+    EXPECT_EQ(StoredArrays::GetIntArray(*file, "levelHero"), GameManager::levelHero);
+    EXPECT_EQ(StoredArrays::GetIntArray(*file, "ravudeBattle"), (std::vector<int>{0, -1, -1, -1}));
+    // Every time stamp reached the file empty; twelve are now filled in memory.
+    const services::Clock& clock = services::Platform::Get().clock();
+    const std::string now = services::TimeStamp::NowText(clock);
+    const ProfileSnapshot snapshot = ProfileSnapshot::Take();
+    for (const auto& field : snapshot.fields()) {
+        if (!field.timeStamp) continue;
+        SCOPED_TRACE(field.key);
+        EXPECT_EQ(file->GetString(field.key), "");
+        const std::string& value = std::get<std::string>(field.value);
+        const bool staysEmpty = field.key == "_saveTimeDoubleExp" || field.key == "_saveTimeDoubleGold" ||
+                                field.key == "_saveTimeLimitGift" || field.key == "_saveDayMiniCard" ||
+                                field.key == "_saveTimeMiniCard" || field.key == "_saveDayBigCard" ||
+                                field.key == "_saveTimeBigCard";
+        if (staysEmpty)
+            EXPECT_EQ(value, "");
+        else if (field.key == "_saveTimeEvent")
+            EXPECT_NE(value, now);
+        else
+            EXPECT_EQ(value, now);
+    }
+    // The limited event starts on 30 January 2019 at 12:00, a date without zone.
+    auto event = services::TimeStamp::Decode(GameManager::_saveTimeEvent, clock);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->kind, services::DateKind::Unspecified);
+    EXPECT_EQ(event->time, *services::Clock::FromCivil(2019, 1, 30, 12, 0, 0));
+    EXPECT_LT(std::stoll(now), 0);  // "now" is a local stamp
+}
+
+TEST_F(SaveGameControllerTest, ASecondLaunchLoadsTheProfileUnchanged) {
+    Json saved;
+    {
+        Launch first(data.path());
+        PlayALittle();
+        SaveGameController::SaveGame();
+        saved = first.DumpedProfile();
+    }
+    ResetProcessProfile();
+    Launch second(data.path());
+    Json loaded = second.DumpedProfile();
+    ASSERT_TRUE(loaded.is_object());
+    EXPECT_EQ(loaded, saved);
+    EXPECT_EQ(loaded.size(), std::size(kKeys));
+    // A few values read back as they were.
+    EXPECT_EQ(GameManager::totalCoin, 123456);
+    EXPECT_EQ(GameManager::key_sound, 0.1f);
+    EXPECT_EQ(GameManager::userName, "Grüße \xF0\x9F\x90\x89");
+    EXPECT_EQ(GameManager::NumberMaterial.size(), 101u);
+    EXPECT_EQ(GameManager::_listNewFriends, (std::vector<std::string>{"a|b", "", "\xF0\x9F\x98\x80"}));
+    ASSERT_EQ(DataController::ItemBags.size(), 1u);
+    EXPECT_EQ(DataController::ItemBags[0]->ATK, 12.5f);
+    EXPECT_EQ(DataController::GetHeroByID(3)->lvlSk, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(DataController::ListNewMonster, (std::vector<int>{3, 1, 4}));
+    ASSERT_EQ(MailBox::listMail.size(), 1u);
+    EXPECT_EQ(MailBox::listMail[0]->_content, "Level 7");
+    EXPECT_EQ(MailBox::listMail[0]->countReward, (std::vector<int>{20, 30}));
+    EXPECT_TRUE(MailBox::listMailServer.empty());
+    // The stamps the first launch filled were stored by its save and are not renewed.
+    EXPECT_EQ(loaded["_saveTime"], saved["_saveTime"]);
+    EXPECT_EQ(loaded["_saveTimeDoubleExp"], "-8585000000000000000");
+    // The volumes are applied.
+    EXPECT_FLOAT_EQ(second.engine().Module<engine::Audio>().soundVolume(), 0.1f);
+    EXPECT_FLOAT_EQ(second.engine().Module<engine::Audio>().musicVolume(), 1.0f / 1.4f);
+}
+
+TEST_F(SaveGameControllerTest, ALaunchThatEndsBeforeASaveFindsTheStampsEmptyAgain) {
+    {
+        Launch first(data.path());
+        EXPECT_FALSE(GameManager::_saveTime.empty());
+    }
+    ResetProcessProfile();
+    Launch second(data.path());
+    services::Platform::Get().clock().Advance(std::chrono::hours(1));
+    EXPECT_EQ(ReadFile(data.path())->GetString("_saveTime"), "");
+    EXPECT_FALSE(GameManager::_saveTime.empty());  // filled again by this launch
+}
+
+// ---------------------------------------------------------------- what a load does with stored values
+
+TEST_F(SaveGameControllerTest, AbsentOrForeignScalarKeysTakeTheirBuiltInValues) {
+    { Launch first(data.path()); }
+    {
+        auto file = ReadFile(data.path());
+        file->SetInt("totalCoin", 777);
+        file->DeleteKey("totalSlotBag");  // a field added by a later version
+        file->DeleteKey("key_sound");
+        file->DeleteKey("_saveVersion");
+        file->DeleteKey("_saveDay");
+        file->SetString("levelTeam", "seven");  // a key of another kind
+        file->SetInt("userName", 5);
+        ASSERT_TRUE(file->Save().Ok());
+    }
+    ResetProcessProfile();
+    GameManager::totalSlotBag = 3;  // a value changed before the load does not survive it
+    Launch second(data.path());
+    EXPECT_EQ(GameManager::totalCoin, 777);
+    EXPECT_EQ(GameManager::totalSlotBag, 40);
+    EXPECT_EQ(GameManager::key_sound, 1.0f);
+    EXPECT_EQ(GameManager::_saveVersion, "0");
+    EXPECT_EQ(GameManager::_saveDay, -1);
+    EXPECT_EQ(GameManager::levelTeam, 1);
+    EXPECT_EQ(GameManager::userName, "");
+}
+
+TEST_F(SaveGameControllerTest, StoredArraysAreFittedToTheBuiltInLengths) {
+    { Launch first(data.path()); }
+    {
+        auto file = ReadFile(data.path());
+        StoredArrays::SetIntArray(*file, "levelHero", std::vector<int>(12, 9));  // an older, shorter one
+        StoredArrays::SetIntArray(*file, "ravudeDefArena", {4, 5, 6, 7, 8});     // a later, longer one
+        StoredArrays::SetIntArray(*file, "_listLikeComment", {1, 2});
+        file->SetString(PlainKeySpace::Key("levelPet"), "AA==");  // not an int array
+        file->DeleteKey(PlainKeySpace::Key("BonusEvent"));        // absent
+        StoredArrays::SetStringArray(*file, "_listNewFriends", {"x"});
+        ASSERT_TRUE(file->Save().Ok());
+    }
+    ResetProcessProfile();
+    GameManager::BonusEvent = {1, 1, 1, 1, 1};  // an absent key keeps the value the field has
+    engine::Log::ClearRecent();
+    Launch second(data.path());
+    std::vector<int> hero(12, 9);
+    hero.insert(hero.end(), 6, 0);
+    EXPECT_EQ(GameManager::levelHero, hero);
+    EXPECT_EQ(GameManager::ravudeDefArena, (std::vector<int>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(GameManager::_listLikeComment, (std::vector<int>{1, 2}));
+    EXPECT_EQ(GameManager::levelPet, (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(GameManager::BonusEvent, (std::vector<int>{1, 1, 1, 1, 1}));
+    EXPECT_EQ(GameManager::_listNewFriends, std::vector<std::string>{"x"});
+    bool logged = false;
+    for (const std::string& line : engine::Log::Recent())
+        logged |= line == "error: levelPet is not a Int32 array";
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(SaveGameControllerTest, AbsentEmptyOrBrokenRecordListsLoadEmpty) {
+    {
+        Launch first(data.path());
+        PlayALittle();
+        SaveGameController::SaveGame();
+    }
+    {
+        auto file = ReadFile(data.path());
+        file->DeleteKey("ItemBags");
+        file->SetString("listMail", "{\"Items\":[]}");
+        file->SetString("ListHeroInfo", "");
+        file->SetString("ListMissionDaily", "{\"Items\":[{\"idMission\":\"x\"}]}");
+        file->SetString("ListSkinRavude", "not json");
+        file->SetInt("ListNewMonster", 3);
+        ASSERT_TRUE(file->Save().Ok());
+    }
+    ResetProcessProfile();
+    DataController::ItemBags.push_back(std::make_shared<ItemController>());  // replaced by the load
+    Launch second(data.path());
+    EXPECT_TRUE(DataController::ItemBags.empty());
+    EXPECT_TRUE(MailBox::listMail.empty());
+    EXPECT_TRUE(DataController::ListHeroInfo.empty());
+    EXPECT_TRUE(DataController::ListMissionDaily.empty());
+    EXPECT_TRUE(DataController::ListSkinRavude.empty());
+    EXPECT_TRUE(DataController::ListNewMonster.empty());
+    ASSERT_EQ(DataController::ListItemRefresh.size(), 1u);  // the readable lists still load
+    EXPECT_EQ(GameManager::totalCoin, 123456);
+}
+
+// ---------------------------------------------------------------- a crash in the middle of a save
+
+// Runs a child process that loads the profile, changes it and saves; the store's row hook kills it after
+// `killAfterRows` rows (0: never). Returns the child's wait status.
+int SaveInChild(const std::filesystem::path& dataDir, size_t killAfterRows) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ResetProcessProfile();
+        {
+            Launch child(dataDir);
+            GameManager::totalCoin = 1;
+            GameManager::userName = "crashed";
+            GameManager::levelHero.assign(18, 45);
+            DataController::ListNewMonster = {99};
+            services::Platform::Get().preferences()->SetRowWrittenHookForTests([killAfterRows](size_t rows) {
+                if (killAfterRows && rows >= killAfterRows) raise(SIGKILL);
+            });
+            SaveGameController::SaveGame();
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST_F(SaveGameControllerTest, ACrashInTheMiddleOfASaveLeavesThePreviousProfileWhole) {
+    {
+        Launch first(data.path());
+        PlayALittle();
+        SaveGameController::SaveGame();
+    }
+    for (size_t rows : {1, 2, 3}) {  // the child changes four keys
+        SCOPED_TRACE(rows);
+        const int status = SaveInChild(data.path(), rows);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        ResetProcessProfile();
+        Launch after(data.path());
+        EXPECT_EQ(GameManager::totalCoin, 123456);
+        EXPECT_EQ(GameManager::userName, "Grüße \xF0\x9F\x90\x89");
+        EXPECT_EQ(GameManager::levelHero[5], 30);
+        EXPECT_EQ(GameManager::levelHero[0], 1);
+        EXPECT_EQ(DataController::ListNewMonster, (std::vector<int>{3, 1, 4}));
+    }
+    // The same save, not interrupted, lands whole.
+    const int status = SaveInChild(data.path(), 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    ResetProcessProfile();
+    Launch after(data.path());
+    EXPECT_EQ(GameManager::totalCoin, 1);
+    EXPECT_EQ(GameManager::userName, "crashed");
+    EXPECT_EQ(GameManager::levelHero, std::vector<int>(18, 45));
+    EXPECT_EQ(DataController::ListNewMonster, std::vector<int>{99});
+}
+
+// ---------------------------------------------------------------- save points and the play-time counter
+
+class SavePointTest : public SaveGameControllerTest {
+protected:
+    // Whether the coins set just before reached the file.
+    bool Saved(int coins) { return ReadFile(data.path())->GetInt("totalCoin") == coins; }
+};
+
+TEST_F(SavePointTest, ArrivalsAtLoadingPausesAndTheQuitSave) {
+    Launch game(data.path());
+    game.Frames(1);  // the service starts, and hears of pauses from then on
+    int coins = 100;
+    auto change = [&coins] { GameManager::totalCoin = ++coins; };
+
+    change();
+    game.engine().SendApplicationPause(true);  // in "LoadingFirst": nothing is saved
+    EXPECT_FALSE(Saved(coins));
+
+    ASSERT_TRUE(game.engine().scenes().LoadSceneNow("Main"));
+    EXPECT_FALSE(Saved(coins));                 // a scene other than "Loading"
+    game.engine().SendApplicationPause(false);  // a resume saves nothing
+    EXPECT_FALSE(Saved(coins));
+    game.engine().SendApplicationPause(true);
+    EXPECT_TRUE(Saved(coins));
+
+    change();
+    ASSERT_TRUE(game.engine().scenes().LoadSceneNow("Loading"));
+    EXPECT_TRUE(Saved(coins));
+    change();
+    game.engine().scenes().LoadScene("Loading");  // at the end of the frame
+    game.Frames(1);
+    EXPECT_TRUE(Saved(coins));
+
+    change();
+    game.engine().SendApplicationQuit();
+    EXPECT_TRUE(Saved(coins));
+    // The service survived every scene change.
+    EXPECT_NE(SaveGameController::Instance(), nullptr);
+}
+
+TEST_F(SavePointTest, TheDailyCollectCounterStopsAtItsLimit) {
+    Launch game(data.path());
+    struct Case {
+        float start;
+        float after;
+    };
+    const float frame = 1.0f / 60;
+    const Case cases[] = {{0, frame}, {21999.99f, 21999.99f + frame}, {22000, 22000}, {22500, 22500}};
+    for (const Case& c : cases) {
+        GameManager::countDailyCollect = c.start;
+        game.Frames(1);
+        EXPECT_FLOAT_EQ(GameManager::countDailyCollect, c.after) << c.start;
+    }
+    GameManager::countDailyCollect = 21999.99f;
+    game.Frames(3);
+    EXPECT_FLOAT_EQ(GameManager::countDailyCollect, 21999.99f + frame);
+}
+
+TEST_F(SavePointTest, ASecondServiceDestroysItselfAndRunsNothing) {
+    Launch game(data.path());
+    SaveGameController* first = SaveGameController::Instance();
+    GameManager::totalCoin = 31;  // would be lost if the second one loaded the store again
+    ASSERT_TRUE(game.engine().scenes().LoadSceneNow("WithSecondService"));
+    game.Frames(2);
+    EXPECT_EQ(SaveGameController::Instance(), first);
+    EXPECT_EQ(game.engine().FindObjectsOfType<SaveGameController>().size(), 1u);
+    EXPECT_EQ(GameManager::totalCoin, 31);
+    GameManager::countDailyCollect = 0;
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(GameManager::countDailyCollect, 1.0f / 60);  // counted once a frame, not twice
+}
+
+TEST_F(SavePointTest, WithoutAServiceNothingIsSavedOrDumped) {
+    Launch game(data.path(), false);
+    EXPECT_EQ(SaveGameController::Instance(), nullptr);
+    EXPECT_TRUE(game.DumpedProfile().is_null());
+    GameManager::totalCoin = 9;
+    ASSERT_TRUE(game.engine().scenes().LoadSceneNow("Loading"));
+    EXPECT_FALSE(ReadFile(data.path())->HasKey("totalCoin"));
+}
+
+}  // namespace
