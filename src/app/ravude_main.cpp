@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     engine::Application::Options options;
     options.contentDir = RAVUDE_DEFAULT_CONTENT_DIR;
     options.dataDir = engine::Application::DefaultDataDir();
+    options.firstScene = "Boot";  // starts the services that live across scenes, then the demo
     uint32_t seed = 0;
 
     CLI::App cli{"Ravude Lanes", "ravude"};

@@ -2,74 +2,45 @@
 
 namespace engine {
 
-void DrawList::FilledRect(Vector2 lowerLeft, Vector2 size, Color c, int order, bool screen) {
+namespace {
+DrawItem Make(DrawItem::Kind kind, Vector2 a, Vector2 b, Color c, float thickness, int order, bool screen) {
     DrawItem i;
-    i.kind = DrawItem::Kind::FilledRect;
-    i.a = lowerLeft;
-    i.b = size;
+    i.kind = kind;
+    i.a = a;
+    i.b = b;
     i.color = c;
+    i.thickness = thickness;
     i.order = order;
     i.screenSpace = screen;
-    items_.push_back(std::move(i));
+    return i;
+}
+}  // namespace
+
+void DrawList::FilledRect(Vector2 lowerLeft, Vector2 size, Color c, int order, bool screen) {
+    items_.push_back(Make(DrawItem::Kind::FilledRect, lowerLeft, size, c, 1, order, screen));
 }
 
 void DrawList::Rect(Vector2 lowerLeft, Vector2 size, Color c, float thickness, int order, bool screen) {
-    DrawItem i;
-    i.kind = DrawItem::Kind::Rect;
-    i.a = lowerLeft;
-    i.b = size;
-    i.color = c;
-    i.thickness = thickness;
-    i.order = order;
-    i.screenSpace = screen;
-    items_.push_back(std::move(i));
+    items_.push_back(Make(DrawItem::Kind::Rect, lowerLeft, size, c, thickness, order, screen));
 }
 
 void DrawList::FilledCircle(Vector2 centre, float radius, Color c, int order, bool screen) {
-    DrawItem i;
-    i.kind = DrawItem::Kind::FilledCircle;
-    i.a = centre;
-    i.b = {radius, 0};
-    i.color = c;
-    i.order = order;
-    i.screenSpace = screen;
-    items_.push_back(std::move(i));
+    items_.push_back(Make(DrawItem::Kind::FilledCircle, centre, {radius, 0}, c, 1, order, screen));
 }
 
 void DrawList::Circle(Vector2 centre, float radius, Color c, float thickness, int order, bool screen) {
-    DrawItem i;
-    i.kind = DrawItem::Kind::Circle;
-    i.a = centre;
-    i.b = {radius, 0};
-    i.color = c;
-    i.thickness = thickness;
-    i.order = order;
-    i.screenSpace = screen;
-    items_.push_back(std::move(i));
+    items_.push_back(Make(DrawItem::Kind::Circle, centre, {radius, 0}, c, thickness, order, screen));
 }
 
 void DrawList::Line(Vector2 from, Vector2 to, Color c, float thickness, int order, bool screen) {
-    DrawItem i;
-    i.kind = DrawItem::Kind::Line;
-    i.a = from;
-    i.b = to;
-    i.color = c;
-    i.thickness = thickness;
-    i.order = order;
-    i.screenSpace = screen;
-    items_.push_back(std::move(i));
+    items_.push_back(Make(DrawItem::Kind::Line, from, to, c, thickness, order, screen));
 }
 
 void DrawList::Text(Vector2 at, const std::string& text, float size, Color c, int alignment, int order, bool screen) {
-    DrawItem i;
-    i.kind = DrawItem::Kind::Text;
-    i.a = at;
+    DrawItem i = Make(DrawItem::Kind::Text, at, {}, c, 1, order, screen);
     i.text = text;
     i.fontSize = size;
-    i.color = c;
     i.alignment = alignment;
-    i.order = order;
-    i.screenSpace = screen;
     items_.push_back(std::move(i));
 }
 

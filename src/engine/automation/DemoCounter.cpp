@@ -11,7 +11,7 @@ void DemoCounter::Fields(FieldVisitor& f) {
     f("_clicks", clicks_);
 }
 
-void DemoCounter::Start() {
+void DemoCounter::OnEnable() {
     Show();
 }
 

@@ -13,7 +13,7 @@ public:
     int clicks() const { return clicks_; }
 
     void Fields(FieldVisitor& f) override;
-    void Start() override;
+    void OnEnable() override;  // the count shows as soon as the scene is there
 
 private:
     void Show();
