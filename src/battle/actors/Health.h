@@ -1,0 +1,63 @@
+#pragma once
+// The ordinary health part: a plain shield and one shield per damage type in front of health. Takes
+// damage from "dtd" and heals from "hchange" for its own object only, and announces "hzero" once per
+// fall and "hfull" once per filling, while Initialized.
+#include "engine/Ref.h"
+#include "battle/actors/IHealth.h"
+#include "battle/actors/IShield.h"
+
+namespace Framework::Attributes {
+class AttributeGroup;
+}
+namespace Framework::Damage {
+class DamageSource;
+}
+
+namespace Framework::Character {
+
+class Actor;
+
+class Health : public IHealth, public IShield {
+public:
+    void SetCurrentHealth(float value) override;
+    float CurrentHealth() const override { return _currentHealth; }
+    // A rise adds the increase to current health; lowering it leaves current health until its next store.
+    void SetMaxHealth(float value) override;
+    float MaxHealth() const override { return _maxHealth; }
+    void SetInvincible(bool value) override { _invincible = value; }
+    bool Invincible() const override { return _invincible; }
+    float CurrentHealthPercentage() const override { return Fraction(_currentHealth, _maxHealth); }
+    void Reset() override;
+    void Initialize() override;
+
+    // The plain shield; NaN is ignored.
+    void SetCurrentShield(float value) override;
+    float CurrentShield() const override { return _currentShield; }
+    void SetMaxShield(float value) override { _maxShield = value; }
+    float MaxShield() const override { return _maxShield; }
+    float CurrentShieldPercentage() const override { return Fraction(_currentShield, _maxShield); }
+
+    // Bus handlers.
+    void OnDamageToHealth(Actor* attacker, Actor* defender, float damage, Damage::DamageSource* source);
+    void OnHealthChange(int objectId, float amount);
+
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool UnitIsDead() const;
+
+    float _maxHealth = 100;
+    float _currentHealth = 0;
+    float _maxShield = 0;
+    float _currentShield = 0;
+    bool _invincible = false;
+    engine::Ref<Attributes::AttributeGroup> _attributeGroup;
+    bool _isZero = false;
+    bool _isFull = false;
+    bool _subscribed = false;
+};
+
+}  // namespace Framework::Character

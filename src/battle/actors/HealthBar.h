@@ -1,0 +1,47 @@
+#pragma once
+// A unit's health bar: a trailing bar and a health bar whose fill amounts catch up with the unit's
+// health fraction late in every frame. It also draws itself in the world above the unit, since the
+// bar's images hang under the unit rather than under a screen canvas.
+#include "engine/Component.h"
+#include "engine/DrawList.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Camera;
+class Image;
+}  // namespace engine
+
+namespace Framework::Character {
+class IHealth;
+}
+
+namespace Framework::Character::UI {
+
+class HealthBar : public engine::Behaviour, public engine::IWorldDrawable {
+public:
+    // Called once from the actor's creation: finds the bars by child name when unset.
+    void Initialize();
+    // Late in every frame, from the actor.
+    void Tick(const IHealth* health);
+
+    engine::Image* FadingBar() const { return _fadingBar.Get(); }
+    engine::Image* HealthBarImage() const { return _healthBar.Get(); }
+    // The scene's main camera, looked up once and shared by every bar.
+    static engine::Camera* MainCamera();
+    // The fill image whose sprite tells the unit's side (set by the actor).
+    void SetFillImage(engine::Image* image) { _fill = image; }
+
+    void DrawWorld(engine::DrawList& list) override;
+    void Fields(engine::FieldVisitor& f) override;
+
+private:
+    engine::Ref<engine::Image> _fadingBar;
+    engine::Ref<engine::Image> _healthBar;
+    float _fadingSpeed = 2;
+    float _healthSpeed = 10;
+    engine::Vector2 _worldSize{0.8f, 0.08f};
+    engine::Ref<engine::Image> _fill;
+    static engine::Ref<engine::Camera> s_mainCamera;
+};
+
+}  // namespace Framework::Character::UI

@@ -1,0 +1,34 @@
+#include "battle/actors/IHealth.h"
+
+#include "engine/Reflection.h"
+
+namespace Framework::Character {
+
+void IHealth::Fields(engine::FieldVisitor& f) { f("_minHealth", _minHealth); }
+
+void IHealth::Initialize() {
+    _shieldDict.clear();
+    for (DamageType type : Damage::AllDamageTypes) _shieldDict[type] = 0;
+}
+
+float IHealth::GetShieldDamageType(DamageType type) const {
+    auto it = _shieldDict.find(type);
+    return it == _shieldDict.end() ? 0.0f : it->second;
+}
+
+float IHealth::Absorb(float& shield, float damage) {
+    if (shield <= 0) return damage;
+    if (damage < shield) {
+        shield -= damage;
+        return 0;
+    }
+    float rest = damage - shield;
+    shield = 0;
+    return rest;
+}
+
+float IHealth::DamageShieldDamageType(DamageType type, float damage) { return Absorb(_shieldDict[type], damage); }
+
+float IHealth::Fraction(float current, float maximum) { return maximum > 0 ? current / maximum : 0.0f; }
+
+}  // namespace Framework::Character

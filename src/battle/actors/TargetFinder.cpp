@@ -1,0 +1,70 @@
+#include "battle/actors/TargetFinder.h"
+
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "battle/actors/Actor.h"
+#include "battle/actors/GlobalTargetFinder.h"
+#include "battle/actors/ITargetQuery.h"
+
+namespace Framework::Character {
+
+namespace {
+const ActorList& NoActors() {
+    static const ActorList empty;
+    return empty;
+}
+}  // namespace
+
+void TargetFinder::Fields(engine::FieldVisitor& f) { f("_isUpdatingTargetEnemy", _isUpdatingTargetEnemy); }
+
+ITargetQuery* TargetFinder::TargetQuery() const { return dynamic_cast<ITargetQuery*>(_targetQuery.Get()); }
+
+const ActorList& TargetFinder::InSightEnemy() const {
+    Actor* actor = _actor.Get();
+    GlobalTargetFinder* registry = GlobalTargetFinder::Instance();
+    if (!actor || !registry) return NoActors();
+    const ActorList* list = registry->GetTeamActors(1 - actor->TeamId());
+    return list ? *list : NoActors();
+}
+
+const ActorList& TargetFinder::InSightAllies() const {
+    Actor* actor = _actor.Get();
+    GlobalTargetFinder* registry = GlobalTargetFinder::Instance();
+    if (!actor || !registry) return NoActors();
+    const ActorList* list = registry->GetTeamActors(actor->TeamId());
+    return list ? *list : NoActors();
+}
+
+void TargetFinder::Initialize(Actor* actor) {
+    _actor = actor;
+    _targetQuery = nullptr;
+    for (auto& c : gameObject()->components())
+        if (dynamic_cast<ITargetQuery*>(c.get())) {
+            _targetQuery = dynamic_cast<engine::Behaviour*>(c.get());
+            break;
+        }
+    if (ITargetQuery* q = TargetQuery()) q->Initialize(actor);
+}
+
+void TargetFinder::Tick() {
+    Actor* actor = _actor.Get();
+    if (!actor || !actor->EnableAI() || !_isUpdatingTargetEnemy) return;
+    ITargetQuery* query = TargetQuery();
+    if (query) query->Tick();
+    UpdateTarget();
+    // A target that died stays current for the rest of this frame; the next frame's pick replaces it.
+    if (Actor* target = _currentTargetEnemy.Get(); target && target->Die() && query) query->ForceUpdateTarget();
+}
+
+void TargetFinder::UpdateTarget() {
+    ITargetQuery* query = TargetQuery();
+    _currentTargetEnemy = (HasEnemyInSight() && query) ? query->GetTarget(InSightEnemy()) : nullptr;
+}
+
+void TargetFinder::ForceUpdateTarget() {
+    if (ITargetQuery* q = TargetQuery()) q->ForceUpdateTarget();
+}
+
+}  // namespace Framework::Character
+
+ENGINE_COMPONENT(Framework::Character::TargetFinder);

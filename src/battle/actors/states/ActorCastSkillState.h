@@ -1,0 +1,11 @@
+#pragma once
+// Holding still while a requested skill is cast: the skill engine runs the skill, and whoever asked for
+// the cast switches here so that other code can tell a requested cast is under way.
+#include "framework/statemachine/State.h"
+#include "battle/actors/Actor.h"
+
+namespace Framework::Character {
+
+class ActorCastSkillState : public BrackwynGames::StateMachine::State<Actor> {};
+
+}  // namespace Framework::Character

@@ -1,0 +1,18 @@
+#pragma once
+// Fires its editor-configured event when entered; nothing else.
+#include "engine/ui/EventList.h"
+#include "framework/statemachine/State.h"
+#include "battle/actors/Actor.h"
+
+namespace Framework::Character {
+
+class EventState : public BrackwynGames::StateMachine::State<Actor> {
+public:
+    void Enter() override;
+    void Fields(engine::FieldVisitor& f) override;
+
+private:
+    engine::EventList _onEnter;
+};
+
+}  // namespace Framework::Character

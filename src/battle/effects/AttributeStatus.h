@@ -1,0 +1,35 @@
+#pragma once
+// The plain attribute-modifier status: while it runs, one named modifier sits on its actor's attribute
+// group and the actor is tinted (cyan for slows, white otherwise). The only kind that makes an actor
+// count as debuffed.
+#include "battle/effects/BaseStatus.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "framework/attributes/ModifierData.h"
+
+namespace Framework::Character {
+class Actor;
+}
+
+namespace Framework::Status {
+
+class AttributeStatus : public BaseStatus {
+public:
+    float Value() const { return _mod.Value(); }
+    BrackwynGames::Attributes::AttributeModType ModType() const { return _mod.ModType(); }
+    const Attributes::ModifierData& Mod() const { return _mod; }
+
+    void StartStatus() override;
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void Execute() override;
+    void End() override;
+
+private:
+    Attributes::ModifierData _mod;
+    engine::Color _color = engine::Color::White();
+    engine::Ref<Character::Actor> _actor;
+};
+
+}  // namespace Framework::Status

@@ -1,0 +1,76 @@
+#include "battle/skills/DynamicSkillEngine.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/Transform.h"
+#include "framework/statemachine/MachineBehaviour.h"
+#include "battle/skills/BaseSkill.h"
+
+namespace Framework::Skills {
+
+namespace {
+void Erase(Character::ISkillEngine::SkillList& list, const BaseSkill* skill) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const engine::Ref<BaseSkill>& s) { return s.Get() == skill; }),
+               list.end());
+}
+}  // namespace
+
+bool DynamicSkillEngine::IsBusy() const {
+    return std::any_of(_allSkills.begin(), _allSkills.end(),
+                       [](const engine::Ref<BaseSkill>& s) { return s && s->IsExecuting() && s->LockOtherSkill(); });
+}
+
+void DynamicSkillEngine::Initialize(BrackwynGames::StateMachine::MachineBehaviour* machine) {
+    _actor = machine;
+    ClearCollections();
+    for (engine::Transform* child : transform()->children()) {
+        if (!child->gameObject()->activeInHierarchy()) continue;
+        if (BaseSkill* s = child->gameObject()->GetInterface<BaseSkill>()) AddSkill(s);
+    }
+    for (const auto& s : SkillList(_allSkills))
+        if (s) s->EngineAwake();
+}
+
+bool DynamicSkillEngine::AddSkill(BaseSkill* skill) {
+    if (!skill || Listed(_allSkills, skill)) return false;
+    if (!File(skill)) return false;
+    _allSkills.push_back(skill);
+    return true;
+}
+
+bool DynamicSkillEngine::RemoveSkill(BaseSkill* skill) {
+    if (!skill) return true;
+    Erase(_allSkills, skill);
+    if (!skill->AutoCast() && !skill->IsLocked()) {
+        Erase(_activeSkills, skill);
+        Erase(_availableSkills, skill);
+    }
+    auto filed = _allSkillDict.find(skill->Id());
+    if (filed != _allSkillDict.end() && filed->second.Get() == skill) {
+        _allSkillDict.erase(filed);
+        _defaultCooldownDict.erase(skill->Id());
+    }
+    auto queued = std::find_if(_skillQueue.begin(), _skillQueue.end(),
+                               [&](const Queued& q) { return q.skill.Get() == skill; });
+    if (queued != _skillQueue.end()) _skillQueue.erase(queued);
+    return true;
+}
+
+void DynamicSkillEngine::SwapActiveSkillById(int oldSkillId, int newSkillId) {
+    if (!HasSkillId(oldSkillId) || !HasSkillId(newSkillId)) return;
+    SkillEngine::SwapActiveSkillById(oldSkillId, newSkillId);
+}
+
+void DynamicSkillEngine::InteruptCurrentSkill() {
+    BaseSkill* current = _currentSkill.Get();
+    if (!current) return;
+    current->Stop();
+    _currentSkill = nullptr;
+}
+
+}  // namespace Framework::Skills
+
+ENGINE_COMPONENT(Framework::Skills::DynamicSkillEngine);

@@ -1,0 +1,21 @@
+#pragma once
+// The skill scheduler in use: like the array scheduler, but its skill set can change during the battle
+// (skills added and removed), it ticks only the skills it files (those on the direct children of its
+// object, plus added ones), equal-priority requests queue behind each other instead of being refused,
+// and every current skill can be interrupted.
+#include "battle/skills/SkillEngine.h"
+
+namespace Framework::Skills {
+
+class DynamicSkillEngine : public SkillEngine {
+public:
+    bool IsBusy() const override;
+    void Initialize(BrackwynGames::StateMachine::MachineBehaviour* machine) override;
+    // False when the skill is listed already or its id is filed by another skill (logged).
+    bool AddSkill(BaseSkill* skill) override;
+    bool RemoveSkill(BaseSkill* skill) override;
+    void SwapActiveSkillById(int oldSkillId, int newSkillId) override;
+    void InteruptCurrentSkill() override;
+};
+
+}  // namespace Framework::Skills

@@ -1,0 +1,217 @@
+#include "battle/skills/SkillEngine.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "engine/Transform.h"
+#include "framework/statemachine/MachineBehaviour.h"
+#include "framework/util/MathUtils.h"
+#include "battle/actors/BattleEvents.h"
+#include "battle/skills/BaseSkill.h"
+
+namespace Framework::Skills {
+
+using Character::BattleEvents;
+
+bool SkillEngine::Listed(const SkillList& list, const BaseSkill* skill) {
+    return std::any_of(list.begin(), list.end(), [&](const engine::Ref<BaseSkill>& s) { return s.Get() == skill; });
+}
+
+bool SkillEngine::IsQueued(const BaseSkill* skill) const {
+    return std::any_of(_skillQueue.begin(), _skillQueue.end(), [&](const Queued& q) { return q.skill.Get() == skill; });
+}
+
+bool SkillEngine::File(BaseSkill* skill) {
+    if (_allSkillDict.count(skill->Id())) {
+        engine::Log::Warning("{}: a second skill with id {} is ignored", gameObject()->name(), skill->Id());
+        return false;
+    }
+    if (!skill->AutoCast() && !skill->IsLocked()) _activeSkills.push_back(skill);
+    _allSkillDict[skill->Id()] = skill;
+    _defaultCooldownDict[skill->Id()] = skill->Cooldown();
+    return true;
+}
+
+void SkillEngine::ClearCollections() {
+    _activeSkills.clear();
+    _allSkills.clear();
+    _allSkillDict.clear();
+    _skillQueue.clear();
+    _defaultCooldownDict.clear();
+    _availableSkills.clear();
+    _availableSkillScores.clear();
+    _currentSkill = nullptr;
+}
+
+std::vector<SkillEngine::Queued>::iterator SkillEngine::QueueHead() {
+    return std::min_element(_skillQueue.begin(), _skillQueue.end(), [](const Queued& a, const Queued& b) {
+        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+    });
+}
+
+void SkillEngine::Initialize(BrackwynGames::StateMachine::MachineBehaviour* machine) {
+    _actor = machine;
+    ClearCollections();
+    // Every active skill below the scheduler is ticked; only those on direct children can be cast by id.
+    for (BaseSkill* s : gameObject()->GetInterfacesInChildren<BaseSkill>(false)) _allSkills.push_back(s);
+    for (engine::Transform* child : transform()->children()) {
+        if (!child->gameObject()->activeInHierarchy()) continue;
+        if (BaseSkill* s = child->gameObject()->GetInterface<BaseSkill>()) File(s);
+    }
+    for (const auto& s : SkillList(_allSkills))
+        if (s) s->EngineAwake();
+}
+
+void SkillEngine::EngineEnable() {
+    for (const auto& s : SkillList(_allSkills))
+        if (s) s->EngineEnable();
+}
+
+void SkillEngine::EngineDisable() {
+    for (const auto& s : SkillList(_allSkills))
+        if (s) s->EngineDisable();
+}
+
+void SkillEngine::EngineStart() {
+    for (const auto& s : SkillList(_allSkills))
+        if (s) s->EngineStart();
+}
+
+void SkillEngine::EngineDestroy() {
+    for (const auto& s : SkillList(_allSkills))
+        if (s) s->EngineDestroy();
+}
+
+bool SkillEngine::IsBusy() const {
+    if (!_skillQueue.empty()) return true;
+    return std::any_of(_allSkills.begin(), _allSkills.end(),
+                       [](const engine::Ref<BaseSkill>& s) { return s && s->IsExecuting() && s->LockOtherSkill(); });
+}
+
+float SkillEngine::GetDefaultCooldown(int id) const {
+    auto it = _defaultCooldownDict.find(id);
+    return it == _defaultCooldownDict.end() ? -1.0f : it->second;
+}
+
+void SkillEngine::Tick() {
+    for (size_t i = 0; i < _allSkills.size(); ++i)
+        if (BaseSkill* s = _allSkills[i].Get()) s->Tick();
+    if (_isLocked) return;
+    UpdateAvailableSkillList();
+    if (!_currentSkill) {
+        if (_skillQueue.empty()) return;
+        auto head = QueueHead();
+        engine::Ref<BaseSkill> next = head->skill;
+        _skillQueue.erase(head);
+        _currentSkill = next;
+        if (next) next->Cast();
+    } else if (!_currentSkill->IsExecuting()) {
+        _currentSkill = nullptr;
+    }
+}
+
+void SkillEngine::UpdateAvailableSkillList() {
+    auto* actor = _actor.Get();
+    bool aiOn = actor && actor->EnableAI();
+    for (const auto& s : _activeSkills) {
+        if (!s || !s->CanCast() || Listed(_availableSkills, s.Get())) continue;
+        if (aiOn && s->Ignore()) continue;
+        _availableSkills.push_back(s);
+    }
+    for (size_t i = _availableSkills.size(); i-- > 0;) {
+        BaseSkill* s = _availableSkills[i].Get();
+        if (!s || !s->CanCast() || s->Ignore()) _availableSkills.erase(_availableSkills.begin() + static_cast<long>(i));
+    }
+}
+
+void SkillEngine::SwapActiveSkillById(int oldSkillId, int newSkillId) {
+    auto a = _allSkillDict.find(oldSkillId);
+    auto b = _allSkillDict.find(newSkillId);
+    if (a != _allSkillDict.end() && b != _allSkillDict.end()) {
+        engine::Ref<BaseSkill> skillA = a->second, skillB = b->second;
+        a->second = skillB;
+        b->second = skillA;
+        std::vector<Queued> copy;
+        for (const Queued& q : _skillQueue) {
+            if (!q.skill || q.skill->Id() == skillB->Id()) continue;
+            copy.push_back(q.skill->Id() == skillA->Id() ? Queued{skillB, skillB->Priority(), q.order} : q);
+        }
+        _skillQueue = std::move(copy);
+    }
+    Tick();
+}
+
+void SkillEngine::Enqueue(BaseSkill* skill) {
+    BattleEvents::RequestCastSkill(gameObject()->GetInstanceID(), skill);
+    _skillQueue.push_back(Queued{skill, skill->Priority(), _queueCounter++});
+}
+
+bool SkillEngine::CastSkillById(int id) {
+    BaseSkill* skill = GetSkillById(id);
+    if (!skill) return false;
+    if (!skill->CanCast() || IsQueued(skill)) return false;
+    if (BaseSkill* current = _currentSkill.Get()) {
+        // A skill that runs its caster towards a target gives way to a more urgent one once the
+        // task-graph skills arrive; until then only the basic attack gives way.
+        if (current->Id() == BaseSkill::BASIC_ATTACK && skill->Id() != BaseSkill::BASIC_ATTACK) InteruptCurrentSkill();
+    }
+    if (IsBusy()) return false;
+    Enqueue(skill);
+    return true;
+}
+
+void SkillEngine::ForceCastSkillById(int id) {
+    BaseSkill* skill = GetSkillById(id);
+    if (!skill || skill->IsLocked()) return;
+    Enqueue(skill);
+}
+
+void SkillEngine::SetLockSkill(int id, bool isLocked) {
+    if (BaseSkill* s = GetSkillById(id))
+        s->SetIsLocked(isLocked);
+    else
+        engine::Log::Info("{} SetLockSkill id does not exists {}", gameObject()->name(), id);
+}
+
+void SkillEngine::SetSilence(bool silence) {
+    for (const auto& s : _allSkills)
+        if (s && s->Id() >= 0 && s->Id() <= 2) s->SetIsLocked(silence);
+}
+
+BaseSkill* SkillEngine::GetSkillById(int id) const {
+    auto it = _allSkillDict.find(id);
+    return it == _allSkillDict.end() ? nullptr : it->second.Get();
+}
+
+void SkillEngine::InteruptCurrentSkill() {
+    BaseSkill* current = _currentSkill.Get();
+    if (!current || !current->Interruptible()) return;
+    current->Stop();
+    _currentSkill = nullptr;
+}
+
+void SkillEngine::InterrupAllSkills() {
+    _skillQueue.clear();
+    InteruptCurrentSkill();
+}
+
+void SkillEngine::ResetAllSkills() {
+    for (const auto& s : SkillList(_allSkills))
+        if (s) s->Reset();
+}
+
+bool SkillEngine::CastRandomAvailableSkill() {
+    if (_isLocked || IsBusy() || _activeSkills.empty() || _availableSkills.empty()) return false;
+    if (_availableSkills.size() == 1) return _availableSkills[0] && CastSkillById(_availableSkills[0]->Id());
+    _availableSkillScores.clear();
+    for (const auto& s : _availableSkills) _availableSkillScores.push_back(s ? s->Favour() : 0.0f);
+    int index = BrackwynGames::Util::MathUtils::RandomCollectionIndexByChance(_availableSkillScores);
+    if (index < 0 || !_availableSkills[static_cast<size_t>(index)]) return false;
+    return CastSkillById(_availableSkills[static_cast<size_t>(index)]->Id());
+}
+
+}  // namespace Framework::Skills
+
+ENGINE_COMPONENT(Framework::Skills::SkillEngine);

@@ -1,0 +1,80 @@
+#pragma once
+// The array-based skill scheduler of a unit: its skill set is fixed when it is initialised. It forwards
+// the unit's life-cycle hooks to its skills, ticks them every frame, keeps the active and the available
+// lists and runs at most one skill at a time from a priority queue (lower number first, equal numbers in
+// the order queued).
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "battle/skills/ISkillEngine.h"
+
+namespace Framework::Skills {
+
+class SkillEngine : public engine::Behaviour, public Character::ISkillEngine {
+public:
+    BaseSkill* CurrentSkill() const override { return _currentSkill.Get(); }
+    void SetIsLocked(bool locked) override { _isLocked = locked; }
+    bool IsLocked() const override { return _isLocked; }
+    bool HasWaitingSkills() const override { return !_skillQueue.empty(); }
+    const SkillList& ActiveSkills() const override { return _activeSkills; }
+    const SkillList& AllSkills() const override { return _allSkills; }
+    bool HasAvailableActiveSkill() const override { return !_availableSkills.empty(); }
+    bool IsBusy() const override;
+    void Initialize(BrackwynGames::StateMachine::MachineBehaviour* machine) override;
+    void EngineEnable() override;
+    void EngineDisable() override;
+    void EngineStart() override;
+    void EngineDestroy() override;
+    // The array scheduler has no variations.
+    void SetSkillVariation(int, int) override {}
+    void Tick() override;
+    // The array scheduler's skill set is fixed.
+    bool AddSkill(BaseSkill*) override { return false; }
+    bool RemoveSkill(BaseSkill*) override { return false; }
+    float GetDefaultCooldown(int id) const override;
+    void UpdateAvailableSkillList() override;
+    void SwapActiveSkillById(int oldSkillId, int newSkillId) override;
+    bool CastSkillById(int id) override;
+    void ForceCastSkillById(int id) override;
+    void SetLockSkill(int id, bool isLocked) override;
+    void SetSilence(bool silence) override;
+    BaseSkill* GetSkillById(int id) const override;
+    bool HasSkillId(int id) const override { return GetSkillById(id) != nullptr; }
+    void InteruptCurrentSkill() override;
+    void InterrupAllSkills() override;
+    void ResetAllSkills() override;
+    bool CastRandomAvailableSkill() override;
+
+    const SkillList& AvailableSkills() const { return _availableSkills; }
+    bool IsQueued(const BaseSkill* skill) const;
+
+protected:
+    struct Queued {
+        engine::Ref<BaseSkill> skill;
+        int priority;
+        long order;
+    };
+    // Files a skill under its id (refusing, with a log line, an id already filed); false when refused.
+    bool File(BaseSkill* skill);
+    void ClearCollections();
+    // Queue order: the lower priority number first, equal numbers in the order queued.
+    std::vector<Queued>::iterator QueueHead();
+    void Enqueue(BaseSkill* skill);
+    static bool Listed(const SkillList& list, const BaseSkill* skill);
+
+    SkillList _activeSkills;
+    engine::Ref<BrackwynGames::StateMachine::MachineBehaviour> _actor;
+    SkillList _allSkills;
+    engine::Ref<BaseSkill> _currentSkill;
+    std::unordered_map<int, engine::Ref<BaseSkill>> _allSkillDict;
+    std::vector<Queued> _skillQueue;
+    long _queueCounter = 0;
+    std::unordered_map<int, float> _defaultCooldownDict;
+    SkillList _availableSkills;
+    std::vector<float> _availableSkillScores;
+    bool _isLocked = false;
+};
+
+}  // namespace Framework::Skills

@@ -1,0 +1,49 @@
+#pragma once
+// Plays a skeletal animation and waits for its end, or for a named event of it; the usual clock of an
+// attack graph (wait for the hit event, strike in the next step). A task that does not wait starts the
+// animation and completes when it begins.
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/ui/UiEvent.h"
+#include "battle/tasks/Task.h"
+
+namespace engine {
+class SkeletonAnimation;
+struct EventData;
+struct Event;
+class TrackEntry;
+}  // namespace engine
+
+namespace Framework::Tasks {
+
+class PlayAnimationTask : public BrackwynGames::TaskManagement::Task {
+public:
+    engine::SkeletonAnimation* Skeleton() const { return _skeleton.Get(); }
+    void SetSkeleton(engine::SkeletonAnimation* skeleton) { _skeleton = skeleton; }
+    engine::UiEvent<>& OnEventTrigger() { return _onEventTrigger; }
+
+    void EngineAwake() override;
+    void Begin() override;
+    void Run() override;
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // Looks the named event up in the skeleton's data and subscribes once; false when it is missing.
+    bool Subscribe();
+    void OnAnimationEvent(engine::TrackEntry& entry, const engine::Event& e);
+
+    engine::Ref<engine::SkeletonAnimation> _skeleton;
+    std::string _animation;
+    std::string _eventName;
+    bool _loop = false;
+    bool _waitingForCompletion = true;
+    engine::UiEvent<> _onEventTrigger;
+    const engine::EventData* _eventData = nullptr;
+    engine::Ref<engine::SkeletonAnimation> _subscribed;
+};
+
+}  // namespace Framework::Tasks

@@ -1,0 +1,125 @@
+#include "battle/tasks/TaskRunner.h"
+
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "framework/pooling/PoolFactory.h"
+#include "battle/tasks/Task.h"
+
+namespace BrackwynGames::TaskManagement {
+
+void TaskRunner::Fields(engine::FieldVisitor& f) {
+    f("_autoStart", _autoStart);
+    f("_destroyAfterCompletion", _destroyAfterCompletion);
+    f("_deactiveAfterCompletion", _deactiveAfterCompletion);
+}
+
+void TaskRunner::Awake() {
+    _tasks.clear();
+    for (Task* t : gameObject()->GetInterfacesInChildren<Task>(false)) _tasks.push_back(t);
+    if (_tasks.empty()) return;
+    for (const auto& t : std::vector<engine::Ref<Task>>(_tasks)) {
+        if (!t) continue;
+        t->SetupTaskRelationship();
+        t->EngineAwake();
+    }
+    _startingTask = _tasks.front();
+}
+
+void TaskRunner::OnEnable() {
+    for (const auto& t : std::vector<engine::Ref<Task>>(_tasks))
+        if (t) t->EngineEnable();
+    if (_autoStart && _startingTask) RunTask();
+}
+
+void TaskRunner::Start() {
+    for (const auto& t : std::vector<engine::Ref<Task>>(_tasks))
+        if (t) t->EngineStart();
+}
+
+void TaskRunner::OnDisable() {
+    if (_isRunning) StopTask();
+    for (const auto& t : std::vector<engine::Ref<Task>>(_tasks))
+        if (t) t->EngineDisable();
+}
+
+void TaskRunner::BeginStep(Task* head, bool includeIgnored) {
+    for (const auto& t : std::vector<engine::Ref<Task>>(head->ParallelTasks()))
+        if (t && (includeIgnored || !t->Ignore())) t->Begin();
+}
+
+void TaskRunner::EndStep(Task* head) {
+    for (const auto& t : std::vector<engine::Ref<Task>>(head->ParallelTasks()))
+        if (t && !t->Ignore()) t->End();
+}
+
+void TaskRunner::RunTask() {
+    if (_isRunning || !_startingTask) return;
+    for (const auto& t : _tasks) {
+        if (!t) continue;
+        t->SetIsCompleted(false);
+        t->SetIsRunning(false);
+    }
+    _isRunning = true;
+    _currentTask = _startingTask;
+    BeginStep(_startingTask.Get(), true);
+}
+
+void TaskRunner::Update() {
+    if (!_isRunning) return;
+    Task* head = _currentTask.Get();
+    if (!head) {
+        StopTask();
+        return;
+    }
+    if (head->IsCompleted()) {
+        EndStep(head);
+        Task* next = head->NextTask();
+        if (!next) {
+            StopTask();
+            return;
+        }
+        if (next->Ignore()) {
+            next = next->NextTask();
+            if (!next) {
+                StopTask();
+                return;
+            }
+        }
+        _currentTask = next;
+        BeginStep(next, false);
+        return;
+    }
+    for (const auto& t : std::vector<engine::Ref<Task>>(head->ParallelTasks())) {
+        if (!t || t->Ignore()) continue;
+        t->Run();
+        if (t->ForceInterruptTask()) {
+            StopTask();
+            return;
+        }
+    }
+}
+
+void TaskRunner::StopTask() {
+    if (!_isRunning) return;
+    _currentTask = nullptr;
+    _isRunning = false;
+    for (const auto& t : std::vector<engine::Ref<Task>>(_tasks)) {
+        if (!t) continue;
+        if (t->IsRunning()) t->End();
+        t->SetIsRunning(false);
+        t->SetIsCompleted(false);
+        t->SetForceInterruptTask(false);
+    }
+    OnComplete.Invoke();
+    if (_deactiveAfterCompletion) gameObject()->SetActive(false);
+    if (_destroyAfterCompletion) Pooling::PoolFactory::Despawn(gameObject());
+}
+
+void TaskRunner::ForceRunTask() {
+    StopTask();
+    RunTask();
+}
+
+}  // namespace BrackwynGames::TaskManagement
+
+ENGINE_COMPONENT(BrackwynGames::TaskManagement::TaskRunner);

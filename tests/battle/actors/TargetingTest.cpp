@@ -1,0 +1,195 @@
+// The battlefield registry and the target queries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Reflection.h"
+#include "BattleWorld.h"
+#include "battle/actors/BattleEvents.h"
+#include "battle/actors/ITargetFinder.h"
+#include "battle/actors/ITargetQuery.h"
+#include "battle/actors/states/ActorDeathState.h"
+
+namespace battletest {
+
+using namespace Framework::Character;
+
+// Targets the first living unit of the list and counts the forced updates it is told.
+class CountingQuery : public engine::Behaviour, public ITargetQuery {
+public:
+    int forced = 0;
+    Actor* GetTarget(const ActorList& targets) override {
+        for (const auto& t : targets)
+            if (t && !t->Die()) return t.Get();
+        return nullptr;
+    }
+    void Initialize(Actor*) override {}
+    void ForceUpdateTarget() override { ++forced; }
+    void Tick() override {}
+};
+
+// Looks at the registry every frame, after the units it was made after.
+class ListWatcher : public engine::Behaviour {
+public:
+    engine::Ref<Actor> watched;
+    struct Seen {
+        bool listed, inSight;
+    };
+    std::vector<Seen> seen;
+    void Update() override {
+        Actor* a = watched.Get();
+        auto* registry = GlobalTargetFinder::Instance();
+        if (!a || !registry) return;
+        bool listed = false;
+        for (const auto& e : *registry->GetTeamActors(a->TeamId())) listed = listed || e.Get() == a;
+        seen.push_back({listed, registry->IsActorInSight(a->gameObject()->GetInstanceID())});
+    }
+};
+
+}  // namespace battletest
+
+ENGINE_COMPONENT(battletest::CountingQuery);
+ENGINE_COMPONENT(battletest::ListWatcher);
+
+namespace battletest {
+namespace {
+
+bool Listed(GlobalTargetFinder* registry, int team, const Actor* a) {
+    for (const auto& e : *registry->GetTeamActors(team))
+        if (e.Get() == a) return true;
+    return false;
+}
+
+TEST(BattlefieldRegistry, AUnitLeavingTheFieldIsDroppedLateInTheFrameAndItsHuntersRetarget) {
+    BattleWorld bw;
+    Actor* hunter = bw.Spawn("units/Watcher", {-1, 0, 0});
+    Actor* first = bw.Spawn("units/Enemy", {1, 0, 0});
+    Actor* second = bw.Spawn("units/Enemy", {2, 0, 0});
+    bw.Frames(3);
+    ASSERT_EQ(hunter->TargetFinder()->CurrentTargetEnemy(), first);
+    auto* query = hunter->gameObject()->GetComponent<CountingQuery>();
+    auto* watcher = bw.world.Create("Watcher")->AddComponent<ListWatcher>();
+    watcher->watched = first;
+
+    first->MovementEngine()->Teleport({30, 0, 0});  // off the field
+    bw.Frames(3);
+    // In the frame the physics noticed it, the unit was out of the id map but still listed.
+    bool seenLate = false;
+    for (auto s : watcher->seen) seenLate = seenLate || (s.listed && !s.inSight);
+    EXPECT_TRUE(seenLate);
+    EXPECT_FALSE(Listed(bw.registry, 1, first));
+    EXPECT_EQ(query->forced, 1);
+    EXPECT_EQ(hunter->TargetFinder()->CurrentTargetEnemy(), second);
+
+    // Back on the field, it is registered again.
+    first->MovementEngine()->Teleport({1, 0, 0});
+    bw.Frames(3);
+    EXPECT_TRUE(Listed(bw.registry, 1, first));
+}
+
+TEST(BattlefieldRegistry, AUnitThatDiesIsRemovedAtOnceWithoutRetargeting) {
+    BattleWorld bw;
+    Actor* hunter = bw.Spawn("units/Watcher", {-1, 0, 0});
+    Actor* victim = bw.Spawn("units/NoDieUnit", {1, 0, 0});
+    Actor* other = bw.Spawn("units/Enemy", {2, 0, 0});
+    bw.Frames(3);
+    ASSERT_EQ(hunter->TargetFinder()->CurrentTargetEnemy(), victim);
+    auto* query = hunter->gameObject()->GetComponent<CountingQuery>();
+    auto* watcher = bw.world.Create("Watcher")->AddComponent<ListWatcher>();
+    watcher->watched = victim;
+
+    bw.Hit(victim, hunter, 500);
+    victim->ChangeState<ActorDeathState>();
+    bw.Frame();
+    ASSERT_EQ(watcher->seen.size(), 1u);
+    EXPECT_FALSE(watcher->seen[0].listed);  // gone within the frame it died in
+    EXPECT_FALSE(watcher->seen[0].inSight);
+    bw.Frame();
+    EXPECT_EQ(query->forced, 0);
+    EXPECT_EQ(hunter->TargetFinder()->CurrentTargetEnemy(), other);
+
+    bw.registry->Remove(other);
+    EXPECT_FALSE(Listed(bw.registry, 1, other));
+    EXPECT_FALSE(bw.registry->IsActorInSight(bw.IdOf(other)));
+    EXPECT_EQ(bw.registry->GetTeamActors(5), nullptr);
+}
+
+TEST(TargetQueries, ClosestPicksTheNearestEligibleEnemyAndTheEarlierOfEqualOnes) {
+    BattleWorld bw;
+    Actor* hero = bw.Spawn("units/Unit", {0, 0, 0});
+    Actor* right = bw.Spawn("units/Enemy", {2, 0, 0});
+    Actor* left = bw.Spawn("units/Enemy", {-2, 0, 0});
+    Actor* far = bw.Spawn("units/Enemy", {0, -2.5f, 0});
+    bw.Frames(3);
+    ITargetFinder* finder = hero->TargetFinder();
+    EXPECT_EQ(finder->NumberOfEnemyInSight(), 3);
+    EXPECT_EQ(finder->CurrentTargetEnemy(), right);  // same distance: registered first
+
+    right->SetVisible(false);
+    bw.Frame();
+    EXPECT_EQ(finder->CurrentTargetEnemy(), left);
+    left->SetDie(true);
+    bw.Frame();
+    bw.Frame();
+    EXPECT_EQ(finder->CurrentTargetEnemy(), far);
+
+    // Outside the unit's line of sight nobody is chosen, even the only enemy.
+    Actor* blind = bw.Spawn("units/Blind", {-5, 0, 0});
+    bw.Frames(3);
+    EXPECT_GT(blind->TargetFinder()->NumberOfEnemyInSight(), 0);
+    EXPECT_EQ(blind->TargetFinder()->CurrentTargetEnemy(), nullptr);
+
+    // With its updating switched off, or its AI off, the finder leaves the target alone.
+    right->SetVisible(true);
+    finder->SetIsUpdatingTargetEnemy(false);
+    bw.Frames(2);
+    EXPECT_EQ(finder->CurrentTargetEnemy(), far);
+    finder->SetIsUpdatingTargetEnemy(true);
+    hero->SetEnableAI(false);
+    bw.Frames(2);
+    EXPECT_EQ(finder->CurrentTargetEnemy(), far);
+}
+
+TEST(TargetQueries, LockedKeepsItsTargetFarAwayUntilItDies) {
+    BattleWorld bw;
+    Actor* hero = bw.Spawn("units/Locked", {0, 0, 0});
+    Actor* near = bw.Spawn("units/Enemy", {2, 0, 0});
+    Actor* next = bw.Spawn("units/Enemy", {-2.5f, 0, 0});
+    bw.Spawn("units/Enemy", {5, 0, 0});
+    bw.Frames(3);
+    EXPECT_EQ(hero->TargetFinder()->CurrentTargetEnemy(), near);
+    near->MovementEngine()->Teleport({5, 1, 0});
+    bw.Frames(2);
+    EXPECT_EQ(hero->TargetFinder()->CurrentTargetEnemy(), near);  // beyond the radius, still locked
+    near->SetDie(true);
+    bw.Frame();
+    EXPECT_EQ(hero->TargetFinder()->CurrentTargetEnemy(), next);  // replaced within the same pick
+}
+
+TEST(TargetQueries, RandomRetaliatesAgainstAnAttackerAtMostOnceEveryCooldown) {
+    BattleWorld bw;
+    Actor* hero = bw.Spawn("units/Random", {0, 0, 0});
+    Actor* a = bw.Spawn("units/Enemy", {2, 0, 0});
+    Actor* b = bw.Spawn("units/Enemy", {-2, 0, 0});
+    bw.Frames(3);
+    Actor* first = hero->TargetFinder()->CurrentTargetEnemy();
+    ASSERT_TRUE(first == a || first == b);
+    Actor* attacker = first == a ? b : a;
+    BattleEvents::Hit(attacker, bw.IdOf(hero), -1);
+    bw.Frame();
+    EXPECT_EQ(hero->TargetFinder()->CurrentTargetEnemy(), attacker);
+    BattleEvents::Hit(first, bw.IdOf(hero), -1);  // within the cooldown: ignored
+    bw.Frame();
+    EXPECT_EQ(hero->TargetFinder()->CurrentTargetEnemy(), attacker);
+    bw.world.Seconds(3.1f);
+    BattleEvents::Hit(first, bw.IdOf(hero), -1);
+    bw.Frame();
+    EXPECT_EQ(hero->TargetFinder()->CurrentTargetEnemy(), first);
+    BattleEvents::Hit(attacker, bw.IdOf(a) == bw.IdOf(hero) ? 0 : bw.IdOf(a), -1);  // a hit on someone else
+    bw.Frame();
+    EXPECT_EQ(hero->TargetFinder()->CurrentTargetEnemy(), first);
+}
+
+}  // namespace
+}  // namespace battletest
