@@ -2,7 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "engine/physics/ShapeFrame.h"
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ConvexShape.h"
 
 namespace engine {
 
@@ -11,11 +11,11 @@ void BoxCollider2D::Fields(FieldVisitor& f) {
     f("size", size_);
 }
 
-void BoxCollider2D::BuildShape(const detail::ShapeFrame& frame, std::vector<detail::ShapePiece>& out) const {
+void BoxCollider2D::BuildShape(const detail::ShapeFrame& frame, std::vector<detail::ConvexShape>& out) const {
     Vector2 h = size_ * 0.5f, o = offset();
     Vector2 corners[4] = {frame.Map({o.x - h.x, o.y - h.y}), frame.Map({o.x + h.x, o.y - h.y}),
                           frame.Map({o.x + h.x, o.y + h.y}), frame.Map({o.x - h.x, o.y + h.y})};
-    detail::ShapePiece piece;
+    detail::ConvexShape piece;
     if (detail::MakePolygon(corners, 4, piece)) out.push_back(piece);
 }
 

@@ -13,7 +13,7 @@ public:
     }
 
     void Fields(FieldVisitor& f) override;
-    void BuildShape(const detail::ShapeFrame& frame, std::vector<detail::ShapePiece>& out) const override;
+    void BuildShape(const detail::ShapeFrame& frame, std::vector<detail::ConvexShape>& out) const override;
 
 private:
     Vector2 size_{1, 1};

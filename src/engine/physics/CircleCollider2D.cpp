@@ -2,7 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "engine/physics/ShapeFrame.h"
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ConvexShape.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ void CircleCollider2D::Fields(FieldVisitor& f) {
 }
 
 void CircleCollider2D::BuildShape(const detail::ShapeFrame& frame,
-                                  std::vector<detail::ShapePiece>& out) const {
+                                  std::vector<detail::ConvexShape>& out) const {
     float r = radius_ * frame.RadiusScale();
     if (!(r > 0)) return;
     out.push_back(detail::MakeCircle(frame.Map(offset()), r));

@@ -11,14 +11,14 @@
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeFrame.h"
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ConvexShape.h"
 
 namespace engine {
 
 namespace {
 // The shape at the transform's current pose, in world space; empty when out of the physics.
-std::vector<detail::ShapePiece> WorldShape(const Collider2D& c) {
-    std::vector<detail::ShapePiece> pieces;
+std::vector<detail::ConvexShape> WorldShape(const Collider2D& c) {
+    std::vector<detail::ConvexShape> pieces;
     if (!c.isLive()) return pieces;
     c.BuildShape(detail::FrameFor(*c.transform(), detail::Pose2{}), pieces);
     return pieces;
@@ -59,7 +59,7 @@ bool Collider2D::isLive() const {
 }
 
 Bounds Collider2D::bounds() const {
-    std::vector<detail::ShapePiece> pieces = WorldShape(*this);
+    std::vector<detail::ConvexShape> pieces = WorldShape(*this);
     if (!isLive()) return {};
     Vector3 pos = transform()->position();
     if (pieces.empty()) return Bounds(pos, {});
@@ -77,7 +77,7 @@ Bounds Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-    for (const detail::ShapePiece& p : WorldShape(*this))
+    for (const detail::ConvexShape& p : WorldShape(*this))
         if (detail::PieceContains(p, point)) return true;
     return false;
 }

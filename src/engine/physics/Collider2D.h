@@ -25,7 +25,7 @@ class Rigidbody2D;
 
 namespace detail {
 struct ShapeFrame;
-struct ShapePiece;
+struct ConvexShape;
 struct Physics2DImpl;
 }  // namespace detail
 
@@ -65,7 +65,7 @@ public:
     void Fields(FieldVisitor& f) override;
 
     // The shape in the frame, as convex pieces (appended). Empty for a degenerate shape.
-    virtual void BuildShape(const detail::ShapeFrame& frame, std::vector<detail::ShapePiece>& out) const = 0;
+    virtual void BuildShape(const detail::ShapeFrame& frame, std::vector<detail::ConvexShape>& out) const = 0;
 
 protected:
     void OnEnable() final;

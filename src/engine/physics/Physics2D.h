@@ -5,7 +5,7 @@
 // game sees are found here. Box2D pairs nothing unless a dynamic body takes part, while the game moves
 // most colliders by their transforms and needs trigger pairs between them, so after every step each
 // trigger collider asks Box2D's broad phase what lies around it and tests those candidates on the exact
-// shapes (ShapePiece); collisions between solid colliders are the solver's touching contacts, so, as on
+// shapes (ConvexShape); collisions between solid colliders are the solver's touching contacts, so, as on
 // the platform, a collision needs a dynamic body on one side. A collider without a Rigidbody2D sits on a
 // static body of its own that follows its transform.
 //

@@ -42,23 +42,23 @@ Rigidbody2D* BodyOwner(b2Body* b) {
     return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
 }
 
-bool SamePieces(const std::vector<ShapePiece>& a, const std::vector<ShapePiece>& b) {
+bool SamePieces(const std::vector<ConvexShape>& a, const std::vector<ConvexShape>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (!NearlyEqual(a[i], b[i])) return false;
     return true;
 }
 
-bool AnyOverlap(const std::vector<ShapePiece>& a, const std::vector<ShapePiece>& b) {
-    for (const ShapePiece& x : a)
-        for (const ShapePiece& y : b)
+bool AnyOverlap(const std::vector<ConvexShape>& a, const std::vector<ConvexShape>& b) {
+    for (const ConvexShape& x : a)
+        for (const ConvexShape& y : b)
             if (PiecesOverlap(x, y)) return true;
     return false;
 }
 
 // Box2D welds vertices closer than half a linear slop and cannot hold slivers; such pieces stay out of
 // the solver (they still count for triggers and queries through a sensor proxy).
-bool SolverCanHold(const ShapePiece& p) {
+bool SolverCanHold(const ConvexShape& p) {
     if (p.isCircle()) return p.radius > b2_linearSlop;
     float area = 0;
     for (int i = 0; i < p.count; ++i) {
@@ -347,7 +347,7 @@ void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
 
 void Physics2DImpl::BuildFixtures(ColliderRecord& r, b2Body* carrier) {
     r.carrier = carrier;
-    for (const ShapePiece& piece : r.local) {
+    for (const ConvexShape& piece : r.local) {
         b2FixtureDef def;
         def.userData.pointer = reinterpret_cast<uintptr_t>(r.collider);
         def.isSensor = r.trigger;

@@ -13,7 +13,7 @@
 #include "engine/physics/Pose2.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/ShapeFrame.h"
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ConvexShape.h"
 
 class b2Body;
 class b2ContactFilter;
@@ -51,8 +51,8 @@ struct ColliderRecord {
     b2Body* ownBody = nullptr;    // the static body of a collider without a body
     b2Body* carrier = nullptr;    // the body its fixtures sit on
     std::vector<b2Fixture*> fixtures;
-    std::vector<ShapePiece> local;  // pieces in the carrier's frame, as last built
-    std::vector<ShapePiece> world;  // the same in world space, current
+    std::vector<ConvexShape> local;  // pieces in the carrier's frame, as last built
+    std::vector<ConvexShape> world;  // the same in world space, current
     Vector2 lo{}, hi{};             // world box of the pieces
     int layer = 0;
     bool trigger = false;
@@ -129,7 +129,7 @@ struct Physics2DImpl {
     uint64_t pairsEnded = 0;      // counts the times pairs were ended outside the step's own pass
     bool structureDirty = false;  // a collider or body came or went since the last sync
     uint32_t bodyEpoch = 1;       // changes whenever a body comes, goes or leaves the simulation
-    std::vector<ShapePiece> scratch;
+    std::vector<ConvexShape> scratch;
     // Reused by the queries (which never run inside one another), so a query allocates nothing.
     std::vector<std::pair<int, Collider2D*>> foundScratch;
     std::vector<std::pair<int, RaycastHit2D>> hitScratch;

@@ -7,13 +7,13 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2DImpl.h"
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ConvexShape.h"
 
 namespace engine {
 
 using detail::ColliderRecord;
 using detail::Physics2DImpl;
-using detail::ShapePiece;
+using detail::ConvexShape;
 
 namespace {
 
@@ -92,7 +92,7 @@ void EachOnRay(Physics2DImpl& impl, Vector2 from, Vector2 to, F&& visit) {
 }
 
 // Colliders touching the query piece, in order of instance id.
-void Overlap(Physics2DImpl& impl, const ShapePiece& query, int32_t mask, QueryTriggers t,
+void Overlap(Physics2DImpl& impl, const ConvexShape& query, int32_t mask, QueryTriggers t,
              std::vector<Found>& out) {
     impl.Sync();
     bool triggers = HitsTriggers(impl, t);
@@ -100,7 +100,7 @@ void Overlap(Physics2DImpl& impl, const ShapePiece& query, int32_t mask, QueryTr
     detail::PieceBounds(query, lo, hi);
     EachInBox(impl, lo, hi, [&](ColliderRecord& r) {
         if (!Eligible(r, mask, triggers)) return;
-        for (const ShapePiece& p : r.world)
+        for (const ConvexShape& p : r.world)
             if (detail::PiecesOverlap(p, query)) {
                 out.emplace_back(r.collider->GetInstanceID(), r.collider);
                 return;
@@ -109,16 +109,16 @@ void Overlap(Physics2DImpl& impl, const ShapePiece& query, int32_t mask, QueryTr
     std::sort(out.begin(), out.end(), [](const Found& a, const Found& b) { return a.first < b.first; });
 }
 
-ShapePiece PointPiece(Vector2 p) {
+ConvexShape PointPiece(Vector2 p) {
     return detail::MakeCircle(p, 0);
 }
 
-ShapePiece BoxPiece(Vector2 center, Vector2 size, float angle) {
+ConvexShape BoxPiece(Vector2 center, Vector2 size, float angle) {
     Vector2 h{std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
     detail::Pose2 pose = detail::Pose2::FromAngle(center, angle * kDeg2Rad);
     Vector2 corners[4] = {pose.Apply({-h.x, -h.y}), pose.Apply({h.x, -h.y}), pose.Apply({h.x, h.y}),
                           pose.Apply({-h.x, h.y})};
-    ShapePiece piece;
+    ConvexShape piece;
     if (!detail::MakePolygon(corners, 4, piece)) return PointPiece(center);  // a box without area
     return piece;
 }
@@ -156,14 +156,14 @@ void Cast(Physics2DImpl& impl, Vector2 origin, float radius, Vector2 direction, 
                       Vector2{impl.worldHi.x, impl.worldLo.y}})
         far = std::max(far, (c - origin).Magnitude());
     float reach = std::min(distance, far + radius + 1);
-    ShapePiece start = detail::MakeCircle(origin, radius);
+    ConvexShape start = detail::MakeCircle(origin, radius);
 
     auto test = [&](ColliderRecord& r) {
         if (!Eligible(r, mask, triggers)) return;
         RaycastHit2D hit;
         hit.collider = r.collider;
-        const ShapePiece* inside = nullptr;
-        for (const ShapePiece& p : r.world)
+        const ConvexShape* inside = nullptr;
+        for (const ConvexShape& p : r.world)
             if (radius > 0 ? detail::PiecesOverlap(p, start) : detail::PieceContains(p, origin)) {
                 inside = &p;
                 break;
@@ -177,7 +177,7 @@ void Cast(Physics2DImpl& impl, Vector2 origin, float radius, Vector2 direction, 
         } else {
             bool found = false;
             float best = reach;
-            for (const ShapePiece& p : r.world) {
+            for (const ConvexShape& p : r.world) {
                 float dist;
                 Vector2 n;
                 bool ok = radius > 0 ? detail::CircleCastPiece(p, origin, radius, d, best, dist, n)

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/physics/ShapeFrame.h"
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ConvexShape.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ void PolygonCollider2D::Fields(FieldVisitor& f) {
 }
 
 void PolygonCollider2D::BuildShape(const detail::ShapeFrame& frame,
-                                   std::vector<detail::ShapePiece>& out) const {
+                                   std::vector<detail::ConvexShape>& out) const {
     if (!decomposed_ || decomposedFrom_ != points_) {
         decomposed_ = true;
         decomposedFrom_ = points_;
@@ -32,10 +32,10 @@ void PolygonCollider2D::BuildShape(const detail::ShapeFrame& frame,
         }
     }
     Vector2 o = offset();
-    for (const detail::ShapePiece& local : pieces_) {
-        Vector2 pts[detail::ShapePiece::kMaxVertices];
+    for (const detail::ConvexShape& local : pieces_) {
+        Vector2 pts[detail::ConvexShape::kMaxVertices];
         for (int i = 0; i < local.count; ++i) pts[i] = frame.Map(local.v[i] + o);
-        detail::ShapePiece piece;
+        detail::ConvexShape piece;
         if (detail::MakePolygon(pts, local.count, piece)) out.push_back(piece);
     }
 }

@@ -21,13 +21,13 @@ public:
     int pathCount() const { return points_.empty() ? 0 : 1; }
 
     void Fields(FieldVisitor& f) override;
-    void BuildShape(const detail::ShapeFrame& frame, std::vector<detail::ShapePiece>& out) const override;
+    void BuildShape(const detail::ShapeFrame& frame, std::vector<detail::ConvexShape>& out) const override;
 
 private:
     std::vector<Vector2> points_;
     // Convex pieces of the outline in collider coordinates, rebuilt when the points change.
     mutable std::vector<Vector2> decomposedFrom_;
-    mutable std::vector<detail::ShapePiece> pieces_;
+    mutable std::vector<detail::ConvexShape> pieces_;
     mutable bool decomposed_ = false;
     mutable bool warned_ = false;
 };

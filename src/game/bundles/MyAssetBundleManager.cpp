@@ -55,7 +55,7 @@ int64_t ContentLength(const services::HttpRequest& head) {
 
 MyAssetBundleManager::MyAssetBundleManager() {
     platform = kContentBundlePlatform;
-    for (const ContentBundleSpec& pin : kContentBundlePins)
+    for (const ContentBundleInfo& pin : kContentBundlePins)
         bundles_.push_back({pin.fileName, pin.assetBundleLink, pin.hashBundle, pin.sha256});
 }
 

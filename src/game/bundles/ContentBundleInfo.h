@@ -1,8 +1,8 @@
 #pragma once
-// ContentBundleSpec: one content bundle of the client's configuration: its file name, its address path on
+// ContentBundleInfo: one content bundle of the client's configuration: its file name, its address path on
 // the content server, its cache version (32 hexadecimal digits) and the SHA-256 (64 hexadecimal digits)
 // that the bundle's bytes must have before anything in it is used.
-struct ContentBundleSpec {
+struct ContentBundleInfo {
     const char* fileName;
     const char* assetBundleLink;
     const char* hashBundle;

@@ -12,7 +12,7 @@
 
 namespace engine::detail {
 
-struct ShapePiece {
+struct ConvexShape {
     static constexpr int kMaxVertices = 8;
     enum class Kind : uint8_t { Circle, Polygon };
 
@@ -26,34 +26,34 @@ struct ShapePiece {
     bool isCircle() const { return kind == Kind::Circle; }
 };
 
-ShapePiece MakeCircle(Vector2 center, float radius);
+ConvexShape MakeCircle(Vector2 center, float radius);
 // A convex polygon from up to eight points in either winding; false for fewer than three points, a
 // non-convex outline or (almost) no area.
-bool MakePolygon(const Vector2* points, int count, ShapePiece& out);
+bool MakePolygon(const Vector2* points, int count, ConvexShape& out);
 
-ShapePiece Transformed(const ShapePiece& piece, const Pose2& pose);
-void PieceBounds(const ShapePiece& piece, Vector2& lo, Vector2& hi);
-bool NearlyEqual(const ShapePiece& a, const ShapePiece& b, float tolerance = 1e-6f);
+ConvexShape Transformed(const ConvexShape& piece, const Pose2& pose);
+void PieceBounds(const ConvexShape& piece, Vector2& lo, Vector2& hi);
+bool NearlyEqual(const ConvexShape& a, const ConvexShape& b, float tolerance = 1e-6f);
 
 // Boundaries count as inside / overlapping.
-bool PieceContains(const ShapePiece& piece, Vector2 point);
-bool PiecesOverlap(const ShapePiece& a, const ShapePiece& b);
+bool PieceContains(const ConvexShape& piece, Vector2 point);
+bool PiecesOverlap(const ConvexShape& a, const ConvexShape& b);
 // The nearest point of the piece (the point itself when inside).
-Vector2 ClosestPoint(const ShapePiece& piece, Vector2 point);
+Vector2 ClosestPoint(const ConvexShape& piece, Vector2 point);
 
 // A ray from origin along the unit direction up to maxDistance, entering the piece from outside:
 // the distance and the surface normal at the entry. A ray starting inside never hits here.
-bool RaycastPiece(const ShapePiece& piece, Vector2 origin, Vector2 direction, float maxDistance,
+bool RaycastPiece(const ConvexShape& piece, Vector2 origin, Vector2 direction, float maxDistance,
                   float& distance, Vector2& normal);
 // A circle swept from origin along the unit direction, starting clear of the piece: the travel to first
 // touch and the piece's normal there.
-bool CircleCastPiece(const ShapePiece& piece, Vector2 origin, float radius, Vector2 direction,
+bool CircleCastPiece(const ConvexShape& piece, Vector2 origin, float radius, Vector2 direction,
                      float maxDistance, float& distance, Vector2& normal);
 
 bool IsConvex(const std::vector<Vector2>& points);
 // Splits a simple polygon (either winding) into convex pieces: the polygon itself when convex with at
 // most eight vertices, fans of it when convex and larger, triangles (ear clipping) otherwise. False when
 // the outline is degenerate or self-intersecting beyond repair.
-bool DecomposePolygon(const std::vector<Vector2>& points, std::vector<ShapePiece>& out);
+bool DecomposePolygon(const std::vector<Vector2>& points, std::vector<ConvexShape>& out);
 
 }  // namespace engine::detail

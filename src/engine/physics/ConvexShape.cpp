@@ -1,4 +1,4 @@
-#include "engine/physics/ShapePiece.h"
+#include "engine/physics/ConvexShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +23,8 @@ float SignedArea(const std::vector<Vector2>& p) {
 }
 
 // Polygon-polygon: separating axis over both outlines' edge normals.
-bool PolygonsOverlap(const ShapePiece& a, const ShapePiece& b) {
-    auto separated = [](const ShapePiece& x, const ShapePiece& y) {
+bool PolygonsOverlap(const ConvexShape& a, const ConvexShape& b) {
+    auto separated = [](const ConvexShape& x, const ConvexShape& y) {
         for (int i = 0; i < x.count; ++i) {
             float best = std::numeric_limits<float>::max();
             for (int k = 0; k < y.count; ++k) best = std::min(best, Vector2::Dot(x.n[i], y.v[k] - x.v[i]));
@@ -36,7 +36,7 @@ bool PolygonsOverlap(const ShapePiece& a, const ShapePiece& b) {
 }
 
 // Largest signed distance of point outside the polygon's edge lines (<= 0 inside).
-float Separation(const ShapePiece& poly, Vector2 p) {
+float Separation(const ConvexShape& poly, Vector2 p) {
     float sep = -std::numeric_limits<float>::max();
     for (int i = 0; i < poly.count; ++i) sep = std::max(sep, Vector2::Dot(poly.n[i], p - poly.v[i]));
     return sep;
@@ -70,20 +70,20 @@ bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 
 }  // namespace
 
-ShapePiece MakeCircle(Vector2 center, float radius) {
-    ShapePiece s;
-    s.kind = ShapePiece::Kind::Circle;
+ConvexShape MakeCircle(Vector2 center, float radius) {
+    ConvexShape s;
+    s.kind = ConvexShape::Kind::Circle;
     s.center = center;
     s.radius = radius;
     return s;
 }
 
-bool MakePolygon(const Vector2* points, int count, ShapePiece& out) {
-    if (count < 3 || count > ShapePiece::kMaxVertices) return false;
+bool MakePolygon(const Vector2* points, int count, ConvexShape& out) {
+    if (count < 3 || count > ConvexShape::kMaxVertices) return false;
     float area = SignedArea(points, count);
     if (std::fabs(area) < 1e-8f) return false;
-    out = ShapePiece{};
-    out.kind = ShapePiece::Kind::Polygon;
+    out = ConvexShape{};
+    out.kind = ConvexShape::Kind::Polygon;
     out.count = count;
     for (int i = 0; i < count; ++i) out.v[i] = area > 0 ? points[i] : points[count - 1 - i];
     for (int i = 0; i < count; ++i) {
@@ -99,8 +99,8 @@ bool MakePolygon(const Vector2* points, int count, ShapePiece& out) {
     return true;
 }
 
-ShapePiece Transformed(const ShapePiece& piece, const Pose2& pose) {
-    ShapePiece s = piece;
+ConvexShape Transformed(const ConvexShape& piece, const Pose2& pose) {
+    ConvexShape s = piece;
     if (piece.isCircle()) {
         s.center = pose.Apply(piece.center);
         return s;
@@ -112,7 +112,7 @@ ShapePiece Transformed(const ShapePiece& piece, const Pose2& pose) {
     return s;
 }
 
-void PieceBounds(const ShapePiece& piece, Vector2& lo, Vector2& hi) {
+void PieceBounds(const ConvexShape& piece, Vector2& lo, Vector2& hi) {
     if (piece.isCircle()) {
         lo = {piece.center.x - piece.radius, piece.center.y - piece.radius};
         hi = {piece.center.x + piece.radius, piece.center.y + piece.radius};
@@ -125,7 +125,7 @@ void PieceBounds(const ShapePiece& piece, Vector2& lo, Vector2& hi) {
     }
 }
 
-bool NearlyEqual(const ShapePiece& a, const ShapePiece& b, float tolerance) {
+bool NearlyEqual(const ConvexShape& a, const ConvexShape& b, float tolerance) {
     if (a.kind != b.kind) return false;
     auto near = [tolerance](Vector2 x, Vector2 y) {
         return std::fabs(x.x - y.x) <= tolerance && std::fabs(x.y - y.y) <= tolerance;
@@ -137,12 +137,12 @@ bool NearlyEqual(const ShapePiece& a, const ShapePiece& b, float tolerance) {
     return true;
 }
 
-bool PieceContains(const ShapePiece& piece, Vector2 point) {
+bool PieceContains(const ConvexShape& piece, Vector2 point) {
     if (piece.isCircle()) return (point - piece.center).SqrMagnitude() <= piece.radius * piece.radius;
     return Separation(piece, point) <= 0;
 }
 
-Vector2 ClosestPoint(const ShapePiece& piece, Vector2 point) {
+Vector2 ClosestPoint(const ConvexShape& piece, Vector2 point) {
     if (piece.isCircle()) {
         Vector2 d = point - piece.center;
         float len = d.Magnitude();
@@ -163,21 +163,21 @@ Vector2 ClosestPoint(const ShapePiece& piece, Vector2 point) {
     return best;
 }
 
-bool PiecesOverlap(const ShapePiece& a, const ShapePiece& b) {
+bool PiecesOverlap(const ConvexShape& a, const ConvexShape& b) {
     if (a.isCircle() && b.isCircle()) {
         float r = a.radius + b.radius;
         return (a.center - b.center).SqrMagnitude() <= r * r;
     }
     if (a.isCircle() || b.isCircle()) {
-        const ShapePiece& circle = a.isCircle() ? a : b;
-        const ShapePiece& poly = a.isCircle() ? b : a;
+        const ConvexShape& circle = a.isCircle() ? a : b;
+        const ConvexShape& poly = a.isCircle() ? b : a;
         Vector2 q = ClosestPoint(poly, circle.center);
         return (q - circle.center).SqrMagnitude() <= circle.radius * circle.radius;
     }
     return PolygonsOverlap(a, b);
 }
 
-bool RaycastPiece(const ShapePiece& piece, Vector2 o, Vector2 d, float maxDistance, float& distance,
+bool RaycastPiece(const ConvexShape& piece, Vector2 o, Vector2 d, float maxDistance, float& distance,
                   Vector2& normal) {
     if (piece.isCircle()) {
         float t;
@@ -208,7 +208,7 @@ bool RaycastPiece(const ShapePiece& piece, Vector2 o, Vector2 d, float maxDistan
     return true;
 }
 
-bool CircleCastPiece(const ShapePiece& piece, Vector2 o, float r, Vector2 d, float maxDistance,
+bool CircleCastPiece(const ConvexShape& piece, Vector2 o, float r, Vector2 d, float maxDistance,
                      float& distance, Vector2& normal) {
     if (piece.isCircle()) {
         float t;
@@ -264,7 +264,7 @@ bool IsConvex(const std::vector<Vector2>& p) {
     return sign != 0;
 }
 
-bool DecomposePolygon(const std::vector<Vector2>& input, std::vector<ShapePiece>& out) {
+bool DecomposePolygon(const std::vector<Vector2>& input, std::vector<ConvexShape>& out) {
     std::vector<Vector2> p;
     p.reserve(input.size());
     for (Vector2 v : input)
@@ -275,17 +275,17 @@ bool DecomposePolygon(const std::vector<Vector2>& input, std::vector<ShapePiece>
     if (std::fabs(area) < 1e-8f) return false;
     if (area < 0) std::reverse(p.begin(), p.end());
 
-    ShapePiece piece;
+    ConvexShape piece;
     if (IsConvex(p)) {
-        if (p.size() <= ShapePiece::kMaxVertices) {
+        if (p.size() <= ConvexShape::kMaxVertices) {
             if (!MakePolygon(p.data(), static_cast<int>(p.size()), piece)) return false;
             out.push_back(piece);
             return true;
         }
         // A fan of convex pieces from the first vertex, each sharing an edge with the next.
-        std::array<Vector2, ShapePiece::kMaxVertices> fan{};
+        std::array<Vector2, ConvexShape::kMaxVertices> fan{};
         for (size_t start = 1; start + 1 < p.size();) {
-            size_t n = std::min<size_t>(ShapePiece::kMaxVertices - 1, p.size() - start);
+            size_t n = std::min<size_t>(ConvexShape::kMaxVertices - 1, p.size() - start);
             fan[0] = p[0];
             for (size_t k = 0; k < n; ++k) fan[k + 1] = p[start + k];
             if (MakePolygon(fan.data(), static_cast<int>(n + 1), piece)) out.push_back(piece);
