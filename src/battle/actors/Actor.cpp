@@ -3,18 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Image.h"
-#include "framework/attributes/AttributeGroup.h"
-#include "framework/util/Constants.h"
-#include "framework/util/ExtensionLayerMask.h"
-#include "game/profile/GameManager.h"
 #include "battle/actors/AnimationEngine.h"
 #include "battle/actors/BaseMovementEngine.h"
 #include "battle/actors/DefaultAnimationEngine.h"
@@ -32,6 +20,18 @@
 #include "battle/effects/DefaultDamageCalculator.h"
 #include "battle/effects/StatusEngine.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "framework/attributes/AttributeGroup.h"
+#include "framework/util/Constants.h"
+#include "framework/util/ExtensionLayerMask.h"
+#include "game/profile/GameManager.h"
 
 namespace Framework::Character {
 
@@ -83,7 +83,9 @@ IMovementEngine* Actor::MovementEngine() const {
     return &DefaultMovementEngine::NullMovement();
 }
 
-void Actor::SetMovementEngine(IMovementEngine* engine) { _movementEngine = dynamic_cast<BaseMovementEngine*>(engine); }
+void Actor::SetMovementEngine(IMovementEngine* engine) {
+    _movementEngine = dynamic_cast<BaseMovementEngine*>(engine);
+}
 
 IPlayerInput* Actor::PlayerInput() const {
     if (auto* p = _playerInput.Get()) return p;
@@ -100,9 +102,15 @@ ISkillEngine* Actor::SkillEngine() const {
     return &DefaultSkillEngine::NullSkillEngine();
 }
 
-IHealth* Actor::Health() const { return _health.Get(); }
-Attributes::AttributeGroup* Actor::Attribute() const { return _attribute.Get(); }
-UI::HealthBar* Actor::HealthBar() const { return _healthBar.Get(); }
+IHealth* Actor::Health() const {
+    return _health.Get();
+}
+Attributes::AttributeGroup* Actor::Attribute() const {
+    return _attribute.Get();
+}
+UI::HealthBar* Actor::HealthBar() const {
+    return _healthBar.Get();
+}
 
 // ---- Life cycle ----
 
@@ -277,12 +285,14 @@ void Actor::ChangeTeam(int teamId) {
     auto& enemies = GameManager::AllEnemies;
     if (teamId == 1) {
         SetHPBarSprite(IMAGE_HP_RED);
-        bool listed = std::any_of(enemies.begin(), enemies.end(),
-                                  [&](const engine::Ref<engine::GameObject>& g) { return g.Get() == gameObject(); });
+        bool listed =
+            std::any_of(enemies.begin(), enemies.end(),
+                        [&](const engine::Ref<engine::GameObject>& g) { return g.Get() == gameObject(); });
         if (!listed) enemies.push_back(gameObject());
     } else {
         SetHPBarSprite(IMAGE_HP_GREEN);
-        std::erase_if(enemies, [&](const engine::Ref<engine::GameObject>& g) { return g.Get() == gameObject(); });
+        std::erase_if(enemies,
+                      [&](const engine::Ref<engine::GameObject>& g) { return g.Get() == gameObject(); });
     }
     _teamId = teamId;
     const int unit = Constants::LAYER_PLAYER();

@@ -1,15 +1,15 @@
 #include "battle/actors/ActorAttributeUpdater.h"
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "framework/attributes/AttributeGroup.h"
-#include "framework/attributes/AttributeKey.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "framework/attributes/AttributeGroup.h"
+#include "framework/attributes/AttributeKey.h"
 
 namespace Framework::Attributes {
 
@@ -17,7 +17,9 @@ using BrackwynGames::Attributes::AttributeModifier;
 using BrackwynGames::Attributes::AttributeModType;
 using Character::Actor;
 
-void ActorAttributeUpdater::Fields(engine::FieldVisitor& f) { f("_syncAttackCooldown", _syncAttackCooldown); }
+void ActorAttributeUpdater::Fields(engine::FieldVisitor& f) {
+    f("_syncAttackCooldown", _syncAttackCooldown);
+}
 
 void ActorAttributeUpdater::Awake() {
     _actor = gameObject()->GetInterface<Actor>();
@@ -33,13 +35,15 @@ void ActorAttributeUpdater::Start() {
         for (const auto& skill : actor->SkillEngine()->AllSkills())
             if (skill) skill->AddCooldownModifier(_cooldownMod);
     if (group) {
-        for (const char* key : {AttributeKey::MAGIC_ARMOR, AttributeKey::ARMOR_PENETRATION, AttributeKey::CRIT_CHANCE,
-                                AttributeKey::DODGE_CHANCE, AttributeKey::HURT_CHANCE, AttributeKey::MOVING_CHANCE})
+        for (const char* key :
+             {AttributeKey::MAGIC_ARMOR, AttributeKey::ARMOR_PENETRATION, AttributeKey::CRIT_CHANCE,
+              AttributeKey::DODGE_CHANCE, AttributeKey::HURT_CHANCE, AttributeKey::MOVING_CHANCE})
             group->SetAttributeMaxValue(key, 1);
         group->SetAttributeMinValue(AttributeKey::TIMESCALE_ATTACK, 0.3f);
         group->SetAttributeMinValue(AttributeKey::TIMESCALE_SPEED, 0.3f);
         group->SetAttributeMinValue(AttributeKey::MOVEMENT_SPEED, 1);
-        group->AddListener(AttributeKey::HEALTH, AttributeGroup::Listener(this, &ActorAttributeUpdater::OnUpdateHealth));
+        group->AddListener(AttributeKey::HEALTH,
+                           AttributeGroup::Listener(this, &ActorAttributeUpdater::OnUpdateHealth));
         group->AddListener(AttributeKey::MOVEMENT_SPEED,
                            AttributeGroup::Listener(this, &ActorAttributeUpdater::OnUpdateSpeed));
         if (_syncAttackCooldown)

@@ -27,7 +27,9 @@ public:
     void OnUpdateCooldown(float value);
     void OnUpdateCooldownReduction(float value);
 
-    const std::shared_ptr<BrackwynGames::Attributes::AttributeModifier>& CooldownModifier() const { return _cooldownMod; }
+    const std::shared_ptr<BrackwynGames::Attributes::AttributeModifier>& CooldownModifier() const {
+        return _cooldownMod;
+    }
 
     void Fields(engine::FieldVisitor& f) override;
 

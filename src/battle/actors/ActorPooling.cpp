@@ -1,12 +1,12 @@
 #include "battle/actors/ActorPooling.h"
 
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorAttributeUpdater.h"
+#include "battle/actors/IAnimationEngine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "framework/events/Callback.h"
 #include "framework/pooling/PoolManager.h"
-#include "battle/actors/Actor.h"
-#include "battle/actors/ActorAttributeUpdater.h"
-#include "battle/actors/IAnimationEngine.h"
 
 namespace Framework::Character {
 

@@ -34,7 +34,8 @@ void AnimationEngine::Initialize(Attributes::AttributeGroup* attributeGroup) {
     if (_animationSets.empty()) InitializeDefaultSet();
     for (AnimationSet& set : _animationSets) {
         set._swapDict.clear();
-        for (const SwappableAnimation& swap : set._swapAnimations) set._swapDict[swap.Original] = swap.NewAnimation;
+        for (const SwappableAnimation& swap : set._swapAnimations)
+            set._swapDict[swap.Original] = swap.NewAnimation;
     }
     _currentAnimationSet = 0;
     for (const SwappableAnimation& swap : _animationSets.front()._swapAnimations)
@@ -81,7 +82,8 @@ float AnimationEngine::TimeScale() const {
 
 void AnimationEngine::SetClearStateOnDisable(bool value) {
     // May come before Initialize (the pooling component wakes first on some templates).
-    if (!_skeletonAnimation) _skeletonAnimation = gameObject()->GetInterfaceInChildren<engine::SkeletonAnimation>(true);
+    if (!_skeletonAnimation)
+        _skeletonAnimation = gameObject()->GetInterfaceInChildren<engine::SkeletonAnimation>(true);
     if (engine::SkeletonAnimation* s = _skeletonAnimation.Get()) s->SetClearStateOnDisable(value);
 }
 
@@ -91,7 +93,8 @@ bool AnimationEngine::ClearStateOnDisable() const {
 }
 
 void AnimationEngine::SubcribeEvent(const void* receiver, EventHandler handler) {
-    if (engine::SkeletonAnimation* s = _skeletonAnimation.Get()) s->state().onEvent.Add(std::move(handler), receiver);
+    if (engine::SkeletonAnimation* s = _skeletonAnimation.Get())
+        s->state().onEvent.Add(std::move(handler), receiver);
 }
 
 void AnimationEngine::UnsubcribeEvent(const void* receiver) {
@@ -134,7 +137,9 @@ void AnimationEngine::ChangeAnimationSet(const std::string& key) {
         }
 }
 
-void AnimationEngine::ChangeToDefaultAnimationSet() { _currentAnimationSet = 0; }
+void AnimationEngine::ChangeToDefaultAnimationSet() {
+    _currentAnimationSet = 0;
+}
 
 void AnimationEngine::ChangeSkin(const std::string& skinName) {
     engine::SkeletonAnimation* s = _skeletonAnimation.Get();
@@ -181,7 +186,8 @@ engine::Bone* AnimationEngine::FindBone(const std::string& name) const {
 }
 
 void AnimationEngine::UpdateLocal(const void* receiver, BonesUpdateHandler handler) {
-    if (engine::SkeletonAnimation* s = _skeletonAnimation.Get()) s->onUpdateLocal.Add(std::move(handler), receiver);
+    if (engine::SkeletonAnimation* s = _skeletonAnimation.Get())
+        s->onUpdateLocal.Add(std::move(handler), receiver);
 }
 
 std::vector<std::string> AnimationEngine::GetAnimationNamesContainString(const std::string& sub) const {

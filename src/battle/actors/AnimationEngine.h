@@ -7,9 +7,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "battle/actors/IAnimationEngine.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "battle/actors/IAnimationEngine.h"
 
 namespace Framework::Character {
 

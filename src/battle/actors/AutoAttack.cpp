@@ -1,19 +1,21 @@
 #include "battle/actors/AutoAttack.h"
 
-#include "engine/ui/Button.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/states/ActorCastSkillState.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/ui/Button.h"
 
 namespace Framework::Character {
 
 AutoAttack::AutoAttack(Actor* actor) : _actor(actor) {}
 
-AutoAttack::~AutoAttack() { Unbind(); }
+AutoAttack::~AutoAttack() {
+    Unbind();
+}
 
-void AutoAttack::SetButtons(engine::Joystick*, engine::Button* btnDash, engine::Button*, engine::Button* btnSkill0,
-                            engine::Button* btnSkill1, engine::Button* btnSkill2) {
+void AutoAttack::SetButtons(engine::Joystick*, engine::Button* btnDash, engine::Button*,
+                            engine::Button* btnSkill0, engine::Button* btnSkill1, engine::Button* btnSkill2) {
     Unbind();
     _btnDash = btnDash;
     _btnSkill0 = btnSkill0;

@@ -1,8 +1,8 @@
 #pragma once
 // The semi-auto input of a hero: the AI keeps moving the hero and using its basic attack, while the
 // dash and skill buttons cast those skills by hand. Owned by the hero's PlayerInput.
-#include "engine/Ref.h"
 #include "battle/actors/IPlayerInput.h"
+#include "engine/Ref.h"
 
 namespace Framework::Character {
 

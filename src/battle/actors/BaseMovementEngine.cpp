@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "battle/actors/GridServiceLink.h"
+#include "battle/actors/pathfinding/GridContainer.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "framework/util/Constants.h"
-#include "battle/actors/GridServiceLink.h"
-#include "battle/actors/pathfinding/GridContainer.h"
 
 namespace Framework::Character {
 
@@ -25,7 +25,9 @@ void BaseMovementEngine::Fields(engine::FieldVisitor& f) {
     f("_movementBound", _movementBound);
 }
 
-void BaseMovementEngine::SetGrid(PathFinding::GridContainer* grid) { _grid = grid; }
+void BaseMovementEngine::SetGrid(PathFinding::GridContainer* grid) {
+    _grid = grid;
+}
 
 void BaseMovementEngine::Initialize(Actor*) {
     _grid = GridServiceLink::GridFor(_agentLayer);
@@ -34,7 +36,9 @@ void BaseMovementEngine::Initialize(Actor*) {
     SyncGraphicDirection({1, 0, 0});
 }
 
-engine::Vector3 BaseMovementEngine::Position() const { return _trans ? _trans->position() : transform()->position(); }
+engine::Vector3 BaseMovementEngine::Position() const {
+    return _trans ? _trans->position() : transform()->position();
+}
 
 void BaseMovementEngine::SetIsMoving(bool value) {
     _isMoving = value;
@@ -67,7 +71,9 @@ engine::Vector3 BaseMovementEngine::CurrentCellCenter() const {
     return g ? g->CellToWorld(CurrentCell()) : engine::Vector3{};
 }
 
-void BaseMovementEngine::Teleport(engine::Vector3 position) { transform()->SetPosition(position); }
+void BaseMovementEngine::Teleport(engine::Vector3 position) {
+    transform()->SetPosition(position);
+}
 
 void BaseMovementEngine::ApplyGraphicYaw() {
     if (engine::Transform* g = _graphicTrans.Get())
@@ -94,12 +100,16 @@ void BaseMovementEngine::LookAt(engine::Vector3 position) {
 
 engine::Vector3 BaseMovementEngine::Bound(engine::Vector3 position) const {
     if (!_usingMovementBound) return position;
-    position.x = std::clamp(position.x, _movementBound.XLow, std::max(_movementBound.XLow, _movementBound.XHigh));
-    position.y = std::clamp(position.y, _movementBound.YLow, std::max(_movementBound.YLow, _movementBound.YHigh));
+    position.x =
+        std::clamp(position.x, _movementBound.XLow, std::max(_movementBound.XLow, _movementBound.XHigh));
+    position.y =
+        std::clamp(position.y, _movementBound.YLow, std::max(_movementBound.YLow, _movementBound.YHigh));
     return position;
 }
 
-void BaseMovementEngine::Bound() { Bound(_movementBound); }
+void BaseMovementEngine::Bound() {
+    Bound(_movementBound);
+}
 
 void BaseMovementEngine::Bound(const Bound2D& bounds) {
     if (!_usingMovementBound) return;
@@ -145,7 +155,8 @@ int BaseMovementEngine::MoveTweening(engine::Vector3 position, float duration, O
     return t.id();
 }
 
-int BaseMovementEngine::MoveTweeningLocal(engine::Vector3 localPosition, float duration, OnCompleteObject onComplete) {
+int BaseMovementEngine::MoveTweeningLocal(engine::Vector3 localPosition, float duration,
+                                          OnCompleteObject onComplete) {
     if (gameObject()->CompareTag(Constants::TAG_OBSTACLE) || _blockMovement) return -1;
     engine::Vector3 target{localPosition.x, localPosition.y, 0};
     engine::Vector3 dir = (target - transform()->localPosition()).Normalized();

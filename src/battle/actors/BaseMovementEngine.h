@@ -2,10 +2,10 @@
 // What every movement engine shares: speed, the movement bound, the blocking flags, facing and the turn
 // of the "Graphic" child (a yaw of 180 degrees faces right, since the art faces left), grid-cell
 // queries, tweened moves and the periodic stuck check. Concrete engines make the movement steps.
-#include "engine/Component.h"
-#include "engine/Ref.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/pathfinding/AgentLayer.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class Transform;
@@ -63,10 +63,11 @@ public:
     engine::Vector3 Bound(engine::Vector3 position) const override;
     void Bound() override;
     void Bound(const Bound2D& bounds) override;
-    int ForceMoveTweening(engine::Vector3 position, float duration, OnComplete onComplete, bool checkingObstacle,
-                          bool syncGraphicDirection, int easeType) override;
+    int ForceMoveTweening(engine::Vector3 position, float duration, OnComplete onComplete,
+                          bool checkingObstacle, bool syncGraphicDirection, int easeType) override;
     int MoveTweening(engine::Vector3 position, float duration, OnComplete onComplete) override;
-    int MoveTweeningLocal(engine::Vector3 localPosition, float duration, OnCompleteObject onComplete) override;
+    int MoveTweeningLocal(engine::Vector3 localPosition, float duration,
+                          OnCompleteObject onComplete) override;
     bool CheckingPositionAvailable(engine::Vector3 position) const override;
     bool CheckingObstacleAhead() const override;
     bool IsOnBlockedCell() const override;

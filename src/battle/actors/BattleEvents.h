@@ -31,22 +31,22 @@ public:
     using Key = BrackwynGames::EventSystem::EventKey;
     using Bus = BrackwynGames::EventSystem::Messenger;
 
-    using ObjectIdHandler = Callback<int>;                                   // hzero hfull hduend endieanim
-    using HealthChangeHandler = Callback<int, float>;                        // hchange sachealth
+    using ObjectIdHandler = Callback<int>;             // hzero hfull hduend endieanim
+    using HealthChangeHandler = Callback<int, float>;  // hchange sachealth
     using DamageToHealthHandler = Callback<Actor*, Actor*, float, Damage::DamageSource*>;  // dtd
-    using ObjectAmountHandler = Callback<engine::GameObject*, float>;        // buffh
-    using StatusHandler = Callback<engine::GameObject*, Status::BaseStatus*>;  // ast rst
-    using HitHandler = Callback<Actor*, int, int>;                           // hit
-    using ActorsSkillHandler = Callback<Actor*, Actor*, int>;                // hittag killby
-    using RequestCastHandler = Callback<int, Skills::BaseSkill*>;            // recast
-    using SkillHandler = Callback<Actor*, Skills::BaseSkill*>;               // cast intrr
-    using TryAttackHandler = Callback<Actor*, engine::GameObject*, int>;     // tryattack
-    using DamageResultHandler = Callback<Actor*, Actor*, float, int>;        // damresult
-    using BeforeDamageHandler = Callback<Actor*, Actor*, Damage::DamageSource*, int>;  // begincal
-    using ActorPairHandler = Callback<Actor*, Actor*>;                       // evade crit
-    using HurtHandler = Callback<int, engine::Vector3>;                      // hurt
-    using BulletReportHandler = Callback<engine::GameObject*, engine::Vector3>;  // bhit bend
-    using ActorHandler = Callback<Actor*>;                                   // acdie dai
+    using ObjectAmountHandler = Callback<engine::GameObject*, float>;                      // buffh
+    using StatusHandler = Callback<engine::GameObject*, Status::BaseStatus*>;              // ast rst
+    using HitHandler = Callback<Actor*, int, int>;                                         // hit
+    using ActorsSkillHandler = Callback<Actor*, Actor*, int>;                              // hittag killby
+    using RequestCastHandler = Callback<int, Skills::BaseSkill*>;                          // recast
+    using SkillHandler = Callback<Actor*, Skills::BaseSkill*>;                             // cast intrr
+    using TryAttackHandler = Callback<Actor*, engine::GameObject*, int>;                   // tryattack
+    using DamageResultHandler = Callback<Actor*, Actor*, float, int>;                      // damresult
+    using BeforeDamageHandler = Callback<Actor*, Actor*, Damage::DamageSource*, int>;      // begincal
+    using ActorPairHandler = Callback<Actor*, Actor*>;                                     // evade crit
+    using HurtHandler = Callback<int, engine::Vector3>;                                    // hurt
+    using BulletReportHandler = Callback<engine::GameObject*, engine::Vector3>;            // bhit bend
+    using ActorHandler = Callback<Actor*>;                                                 // acdie dai
 
     template <class... A>
     static void Listen(const char* key, const Callback<A...>& handler) {
@@ -70,8 +70,8 @@ public:
         Bus::Broadcast<int, float>(Key::SACRIFICE_HEALTH, objectId, amount);
     }
     static void DamageToHealth(Actor* attacker, Actor* defender, float damage, Damage::DamageSource* source) {
-        Bus::Broadcast<Actor*, Actor*, float, Damage::DamageSource*>(Key::DAMAGE_TO_HEALTH, attacker, defender, damage,
-                                                                      source);
+        Bus::Broadcast<Actor*, Actor*, float, Damage::DamageSource*>(Key::DAMAGE_TO_HEALTH, attacker,
+                                                                     defender, damage, source);
     }
     static void BuffHealth(engine::GameObject* object, float amount) {
         Bus::Broadcast<engine::GameObject*, float>(Key::BUFF_HEALTH, object, amount);
@@ -104,16 +104,19 @@ public:
         Bus::Broadcast<Actor*, engine::GameObject*, int>(Key::TRY_HIT, attacker, touched, skillId);
     }
     static void DamageResult(Actor* attacker, Actor* defender, float damage, int skillId) {
-        Bus::Broadcast<Actor*, Actor*, float, int>(Key::AFTER_DAMAGE_CALCULATION, attacker, defender, damage, skillId);
+        Bus::Broadcast<Actor*, Actor*, float, int>(Key::AFTER_DAMAGE_CALCULATION, attacker, defender, damage,
+                                                   skillId);
     }
     static void BeforeDamage(Actor* attacker, Actor* defender, Damage::DamageSource* source, int skillId) {
-        Bus::Broadcast<Actor*, Actor*, Damage::DamageSource*, int>(Key::BEFORE_DAMAGE_CALCULATION, attacker, defender,
-                                                                    source, skillId);
+        Bus::Broadcast<Actor*, Actor*, Damage::DamageSource*, int>(Key::BEFORE_DAMAGE_CALCULATION, attacker,
+                                                                   defender, source, skillId);
     }
     static void Evade(Actor* attacker, Actor* defender) {
         Bus::Broadcast<Actor*, Actor*>(Key::EVADE, attacker, defender);
     }
-    static void Crit(Actor* attacker, Actor* defender) { Bus::Broadcast<Actor*, Actor*>(Key::CRIT, attacker, defender); }
+    static void Crit(Actor* attacker, Actor* defender) {
+        Bus::Broadcast<Actor*, Actor*>(Key::CRIT, attacker, defender);
+    }
     static void Hurt(int defenderId, engine::Vector3 hitPosition) {
         Bus::Broadcast<int, engine::Vector3>(Key::HURT, defenderId, hitPosition);
     }
@@ -125,7 +128,9 @@ public:
     }
     static void ActorDie(Actor* actor) { Bus::Broadcast<Actor*>(Key::ACTOR_DIE, actor); }
     // Done attribute initialisation: the unit's stats are in place before its first frame.
-    static void AttributesReady(Actor* actor) { Bus::Broadcast<Actor*>(Key::DONE_ATTRIBUTE_INITIALIZATION, actor); }
+    static void AttributesReady(Actor* actor) {
+        Bus::Broadcast<Actor*>(Key::DONE_ATTRIBUTE_INITIALIZATION, actor);
+    }
 };
 
 }  // namespace Framework::Character

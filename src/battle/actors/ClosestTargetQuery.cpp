@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
-#include "battle/actors/Actor.h"
 
 namespace Framework::Character {
 
@@ -30,7 +30,8 @@ Actor* ClosestTargetQuery::ClosestEnemy(const ActorList& targets) const {
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& ref : targets) {
         Actor* candidate = ref.Get();
-        if (!candidate || !candidate->gameObject()->activeInHierarchy() || !candidate->Visible() || candidate->Die())
+        if (!candidate || !candidate->gameObject()->activeInHierarchy() || !candidate->Visible() ||
+            candidate->Die())
             continue;
         engine::Vector3 at = candidate->CachedTransform()->position();
         if (!self->IsInsideLOS(at)) continue;

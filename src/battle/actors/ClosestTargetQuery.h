@@ -3,9 +3,9 @@
 // the filter on) tagged; keeps it for _cooldown seconds before searching again.
 #include <string>
 
+#include "battle/actors/ITargetQuery.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "battle/actors/ITargetQuery.h"
 
 namespace Framework::Character {
 

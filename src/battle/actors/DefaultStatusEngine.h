@@ -1,7 +1,7 @@
 #pragma once
 // The shared do-nothing status engine of units without one: locked, immune to everything, no statuses.
-#include "framework/attributes/Attribute.h"
 #include "battle/effects/IStatusEngine.h"
+#include "framework/attributes/Attribute.h"
 
 namespace Framework::Character {
 

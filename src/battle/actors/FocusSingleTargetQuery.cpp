@@ -1,11 +1,13 @@
 #include "battle/actors/FocusSingleTargetQuery.h"
 
-#include "engine/Reflection.h"
 #include "battle/actors/Actor.h"
+#include "engine/Reflection.h"
 
 namespace Framework::TargetFilter {
 
-void FocusSingleTargetQuery::Fields(engine::FieldVisitor& f) { f("_target", _target); }
+void FocusSingleTargetQuery::Fields(engine::FieldVisitor& f) {
+    f("_target", _target);
+}
 
 }  // namespace Framework::TargetFilter
 

@@ -1,8 +1,8 @@
 #pragma once
 // Always targets the one unit set on the template (while some enemy is registered at all).
+#include "battle/actors/ITargetQuery.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "battle/actors/ITargetQuery.h"
 
 namespace Framework::TargetFilter {
 

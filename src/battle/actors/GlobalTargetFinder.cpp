@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "battle/actors/Actor.h"
+#include "battle/actors/ITargetFinder.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/physics/Collider2D.h"
 #include "framework/util/ExtensionLayerMask.h"
-#include "battle/actors/Actor.h"
-#include "battle/actors/ITargetFinder.h"
 
 namespace Framework::Character {
 
@@ -105,7 +105,8 @@ void GlobalTargetFinder::LateUpdate() {
             std::vector<engine::Ref<Actor>> registered;
             for (auto& [id, a] : _actorDict) registered.push_back(a);
             for (const auto& a : registered)
-                if (a && a->TargetFinder()->CurrentTargetEnemy() == departed) a->TargetFinder()->ForceUpdateTarget();
+                if (a && a->TargetFinder()->CurrentTargetEnemy() == departed)
+                    a->TargetFinder()->ForceUpdateTarget();
         }
         if (i < _removedActors.size()) _removedActors.erase(_removedActors.begin() + static_cast<long>(i));
     }

@@ -7,9 +7,9 @@
 #include <map>
 #include <vector>
 
+#include "battle/actors/ActorList.h"
 #include "engine/Ref.h"
 #include "framework/util/SceneSingleton.h"
-#include "battle/actors/ActorList.h"
 
 namespace engine {
 class Collider2D;

@@ -1,11 +1,11 @@
 #include "battle/actors/GridServiceLink.h"
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/physics/Collider2D.h"
 #include "battle/actors/pathfinding/Blockable.h"
 #include "battle/actors/pathfinding/GridContainer.h"
 #include "battle/actors/pathfinding/GridManager.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
 
 namespace Framework::Character {
 
@@ -33,15 +33,15 @@ engine::Component* GridServiceLink::ObstacleOf(engine::Collider2D* collider) {
     return collider->gameObject()->GetInterfaceInParent<Blockable>(true);
 }
 
-bool GridServiceLink::ObstacleIsOnBorder(engine::Component* obstacle, PathFinding::GridContainer* grid, Cell cell) {
+bool GridServiceLink::ObstacleIsOnBorder(engine::Component* obstacle, PathFinding::GridContainer* grid,
+                                         Cell cell) {
     auto* b = dynamic_cast<Blockable*>(obstacle);
     return b && b->IsOnBorder(grid, cell);
 }
 
-GridServiceLink::Cell GridServiceLink::ObstacleExitBorderCell(engine::Component* obstacle,
-                                                              PathFinding::GridContainer* grid, Cell start,
-                                                              engine::Vector3 direction,
-                                                              const BrackwynGames::Util::Bound2D* movementBound) {
+GridServiceLink::Cell GridServiceLink::ObstacleExitBorderCell(
+    engine::Component* obstacle, PathFinding::GridContainer* grid, Cell start, engine::Vector3 direction,
+    const BrackwynGames::Util::Bound2D* movementBound) {
     auto* b = dynamic_cast<Blockable*>(obstacle);
     return b ? b->GetExitBorderCell(grid, start, direction, movementBound) : start;
 }

@@ -4,10 +4,10 @@
 // Without a grid service in the scene every answer is "no grid", "not inside" and "refused".
 #include <functional>
 
-#include "engine/Math.h"
 #include "battle/actors/pathfinding/AgentLayer.h"
 #include "battle/actors/pathfinding/grid/GridPos.h"
 #include "battle/actors/pathfinding/grid/Vector3Int.h"
+#include "engine/Math.h"
 #include "framework/util/Bound2D.h"
 
 namespace engine {
@@ -30,13 +30,14 @@ public:
     static bool IsInsideObstacle(engine::Vector3 position);
     // Queues a path request answered from the service's frame step; false when refused. A request id
     // that is already queued is answered true without a second request.
-    static bool RequestPath(int requestId, PathFinding::AgentLayer layer, GridLib::GridPos start, GridLib::GridPos end,
-                            PathCallback onComplete);
+    static bool RequestPath(int requestId, PathFinding::AgentLayer layer, GridLib::GridPos start,
+                            GridLib::GridPos end, PathCallback onComplete);
     // The obstacle (its component) that the collider belongs to, or none.
     static engine::Component* ObstacleOf(engine::Collider2D* collider);
     static bool ObstacleIsOnBorder(engine::Component* obstacle, PathFinding::GridContainer* grid, Cell cell);
-    static Cell ObstacleExitBorderCell(engine::Component* obstacle, PathFinding::GridContainer* grid, Cell start,
-                                       engine::Vector3 direction, const BrackwynGames::Util::Bound2D* movementBound);
+    static Cell ObstacleExitBorderCell(engine::Component* obstacle, PathFinding::GridContainer* grid,
+                                       Cell start, engine::Vector3 direction,
+                                       const BrackwynGames::Util::Bound2D* movementBound);
     static bool ObstacleIsInside(engine::Component* obstacle, engine::Vector3 position);
 };
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "battle/actors/Actor.h"
+#include "battle/actors/BattleEvents.h"
+#include "battle/effects/DamageSource.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
-#include "battle/actors/Actor.h"
-#include "battle/actors/BattleEvents.h"
-#include "battle/effects/DamageSource.h"
 
 namespace Framework::Character {
 
@@ -36,9 +36,9 @@ void Health::Initialize() {
 void Health::OnDestroy() {
     if (!_subscribed) return;
     BattleEvents::Unlisten(BattleEvents::Key::HEALTH_CHANGE,
-                                      BattleEvents::HealthChangeHandler(this, &Health::OnHealthChange));
+                           BattleEvents::HealthChangeHandler(this, &Health::OnHealthChange));
     BattleEvents::Unlisten(BattleEvents::Key::DAMAGE_TO_HEALTH,
-                                      BattleEvents::DamageToHealthHandler(this, &Health::OnDamageToHealth));
+                           BattleEvents::DamageToHealthHandler(this, &Health::OnDamageToHealth));
     _subscribed = false;
 }
 
@@ -100,7 +100,8 @@ void Health::OnHealthChange(int objectId, float amount) {
     // bring the number back and let it fall (and announce "hzero") a second time.
     if (UnitIsDead()) return;
     BattleEvents::BuffHealth(gameObject(), amount);
-    if (auto* group = _attributeGroup.Get(); group && group->HasAttribute(AttributeKey::HEALING_EFFICIENCY_MULTIPLIER))
+    if (auto* group = _attributeGroup.Get();
+        group && group->HasAttribute(AttributeKey::HEALING_EFFICIENCY_MULTIPLIER))
         amount *= group->GetAttributeValue(AttributeKey::HEALING_EFFICIENCY_MULTIPLIER);
     SetCurrentHealth(_currentHealth + amount);
 }

@@ -2,9 +2,9 @@
 // The ordinary health part: a plain shield and one shield per damage type in front of health. Takes
 // damage from "dtd" and heals from "hchange" for its own object only, and announces "hzero" once per
 // fall and "hfull" once per filling, while Initialized.
-#include "engine/Ref.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IShield.h"
+#include "engine/Ref.h"
 
 namespace Framework::Attributes {
 class AttributeGroup;

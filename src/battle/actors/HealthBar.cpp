@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/actors/IHealth.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Reflection.h"
@@ -9,7 +10,6 @@
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "battle/actors/IHealth.h"
 
 namespace Framework::Character::UI {
 
@@ -31,9 +31,11 @@ engine::Camera* HealthBar::MainCamera() {
 void HealthBar::Initialize() {
     MainCamera();
     if (!_fadingBar)
-        if (engine::Transform* t = transform()->Find("FadingBar")) _fadingBar = t->gameObject()->GetComponent<engine::Image>();
+        if (engine::Transform* t = transform()->Find("FadingBar"))
+            _fadingBar = t->gameObject()->GetComponent<engine::Image>();
     if (!_healthBar)
-        if (engine::Transform* t = transform()->Find("HealthBar")) _healthBar = t->gameObject()->GetComponent<engine::Image>();
+        if (engine::Transform* t = transform()->Find("HealthBar"))
+            _healthBar = t->gameObject()->GetComponent<engine::Image>();
 }
 
 void HealthBar::Tick(const IHealth* health) {
@@ -53,9 +55,11 @@ void HealthBar::DrawWorld(engine::DrawList& list) {
     engine::Vector2 lowerLeft{c.x - _worldSize.x * 0.5f, c.y};
     list.FilledRect(lowerLeft, _worldSize, engine::Color{0, 0, 0, 0.6f}, 50);
     bool enemy = _fill && _fill->sprite().find("red") != std::string::npos;
-    engine::Color barColor = enemy ? engine::Color{0.9f, 0.15f, 0.15f, 1} : engine::Color{0.2f, 0.85f, 0.25f, 1};
+    engine::Color barColor =
+        enemy ? engine::Color{0.9f, 0.15f, 0.15f, 1} : engine::Color{0.2f, 0.85f, 0.25f, 1};
     if (engine::Image* fading = _fadingBar.Get())
-        list.FilledRect(lowerLeft, {_worldSize.x * fading->fillAmount(), _worldSize.y}, engine::Color{1, 1, 1, 0.7f}, 51);
+        list.FilledRect(lowerLeft, {_worldSize.x * fading->fillAmount(), _worldSize.y},
+                        engine::Color{1, 1, 1, 0.7f}, 51);
     if (engine::Image* bar = _healthBar.Get())
         list.FilledRect(lowerLeft, {_worldSize.x * bar->fillAmount(), _worldSize.y}, barColor, 52);
 }

@@ -1,10 +1,10 @@
 #include "battle/actors/HealthDuration.h"
 
+#include "battle/actors/BattleEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
-#include "battle/actors/BattleEvents.h"
 
 namespace Framework::Character {
 

@@ -4,8 +4,8 @@
 // brings the unit's other health part (of the kind named on the template) down to 0 as well.
 #include <string>
 
-#include "engine/Ref.h"
 #include "battle/actors/IHealth.h"
+#include "engine/Ref.h"
 
 namespace Framework::Character {
 

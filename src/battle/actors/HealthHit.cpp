@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Character {
 
@@ -29,9 +29,9 @@ void HealthHit::Initialize() {
 void HealthHit::OnDestroy() {
     if (!_subscribed) return;
     BattleEvents::Unlisten(BattleEvents::Key::HEALTH_CHANGE,
-                                      BattleEvents::HealthChangeHandler(this, &HealthHit::OnHealthChange));
+                           BattleEvents::HealthChangeHandler(this, &HealthHit::OnHealthChange));
     BattleEvents::Unlisten(BattleEvents::Key::DAMAGE_TO_HEALTH,
-                                      BattleEvents::DamageToHealthHandler(this, &HealthHit::OnDamageToHealth));
+                           BattleEvents::DamageToHealthHandler(this, &HealthHit::OnDamageToHealth));
     _subscribed = false;
 }
 
@@ -64,7 +64,8 @@ void HealthHit::Reset() {
     SetInitialized(false);
 }
 
-void HealthHit::OnDamageToHealth(Actor* attacker, Actor* defender, float damage, Damage::DamageSource* source) {
+void HealthHit::OnDamageToHealth(Actor* attacker, Actor* defender, float damage,
+                                 Damage::DamageSource* source) {
     if (_invincible || _currentHealth <= 0 || !defender || defender->gameObject() != gameObject()) return;
     SetCurrentHealth(_currentHealth - damage);
 }

@@ -4,7 +4,9 @@
 
 namespace Framework::Character {
 
-void IHealth::Fields(engine::FieldVisitor& f) { f("_minHealth", _minHealth); }
+void IHealth::Fields(engine::FieldVisitor& f) {
+    f("_minHealth", _minHealth);
+}
 
 void IHealth::Initialize() {
     _shieldDict.clear();
@@ -27,8 +29,12 @@ float IHealth::Absorb(float& shield, float damage) {
     return rest;
 }
 
-float IHealth::DamageShieldDamageType(DamageType type, float damage) { return Absorb(_shieldDict[type], damage); }
+float IHealth::DamageShieldDamageType(DamageType type, float damage) {
+    return Absorb(_shieldDict[type], damage);
+}
 
-float IHealth::Fraction(float current, float maximum) { return maximum > 0 ? current / maximum : 0.0f; }
+float IHealth::Fraction(float current, float maximum) {
+    return maximum > 0 ? current / maximum : 0.0f;
+}
 
 }  // namespace Framework::Character

@@ -5,8 +5,8 @@
 // Actor::Health() may be none.
 #include <map>
 
-#include "engine/Component.h"
 #include "battle/effects/DamageType.h"
+#include "engine/Component.h"
 
 namespace Framework::Character {
 

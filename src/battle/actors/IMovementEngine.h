@@ -4,9 +4,9 @@
 // Facing: the drawn art faces left; DirectionSign is +1 facing right, -1 facing left.
 #include <functional>
 
+#include "battle/actors/pathfinding/grid/Vector3Int.h"
 #include "engine/Math.h"
 #include "framework/util/Bound2D.h"
-#include "battle/actors/pathfinding/grid/Vector3Int.h"
 
 namespace engine {
 class GameObject;
@@ -66,7 +66,8 @@ public:
     virtual int ForceMoveTweening(engine::Vector3 position, float duration, OnComplete onComplete,
                                   bool checkingObstacle, bool syncGraphicDirection, int easeType) = 0;
     virtual int MoveTweening(engine::Vector3 position, float duration, OnComplete onComplete) = 0;
-    virtual int MoveTweeningLocal(engine::Vector3 localPosition, float duration, OnCompleteObject onComplete) = 0;
+    virtual int MoveTweeningLocal(engine::Vector3 localPosition, float duration,
+                                  OnCompleteObject onComplete) = 0;
     virtual bool CheckingPositionAvailable(engine::Vector3 position) const = 0;
     virtual bool CheckingObstacleAhead() const = 0;
     virtual bool IsOnBlockedCell() const = 0;

@@ -37,7 +37,8 @@ public:
     virtual void Tick() = 0;
     virtual void Toggle() = 0;
     virtual void SetButtons(engine::Joystick* joystick, engine::Button* btnDash, engine::Button* btnAttack,
-                            engine::Button* btnSkill0, engine::Button* btnSkill1, engine::Button* btnSkill2) = 0;
+                            engine::Button* btnSkill0, engine::Button* btnSkill1,
+                            engine::Button* btnSkill2) = 0;
 };
 
 }  // namespace Framework::Character

@@ -1,13 +1,15 @@
 #include "battle/actors/LockedTargetQuery.h"
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/ITargetFinder.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Character {
 
-void LockedTargetQuery::Fields(engine::FieldVisitor& f) { f("_radius", _radius); }
+void LockedTargetQuery::Fields(engine::FieldVisitor& f) {
+    f("_radius", _radius);
+}
 
 Actor* LockedTargetQuery::GetTarget(const ActorList&) {
     Actor* t = _currentTarget.Get();

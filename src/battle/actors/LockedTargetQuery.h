@@ -1,9 +1,9 @@
 #pragma once
 // Locks on to the first enemy in list order within _radius and keeps it, however far it moves, until it
 // dies or goes inactive.
+#include "battle/actors/ITargetQuery.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "battle/actors/ITargetQuery.h"
 
 namespace Framework::Character {
 

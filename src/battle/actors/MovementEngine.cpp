@@ -2,14 +2,14 @@
 
 #include <array>
 
+#include "battle/actors/Actor.h"
+#include "battle/actors/GridServiceLink.h"
+#include "battle/actors/pathfinding/GridContainer.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "framework/util/ExtensionVector3.h"
-#include "battle/actors/Actor.h"
-#include "battle/actors/GridServiceLink.h"
-#include "battle/actors/pathfinding/GridContainer.h"
 
 namespace Framework::Character {
 
@@ -26,7 +26,8 @@ bool MovementEngine::DetectObstacle(float speed) const {
     std::array<engine::RaycastHit2D, 1> hits{};
     float distance = speed / 10 + _width * 0.5f + grid->CellSize() * 0.5f;
     engine::Vector3 dir = CurrentDirection();
-    int n = engine::Physics2D::CircleCastNonAlloc({pos.x, pos.y}, 0.1f, {dir.x, dir.y}, hits, distance, ObstacleMask());
+    int n = engine::Physics2D::CircleCastNonAlloc({pos.x, pos.y}, 0.1f, {dir.x, dir.y}, hits, distance,
+                                                  ObstacleMask());
     return n > 0 && hits[0] && hits[0].distance <= 0.1f;
 }
 
@@ -61,7 +62,9 @@ bool MovementEngine::MoveDirection(engine::Vector3 direction, float speed) {
     return true;
 }
 
-bool MovementEngine::IsStuck() const { return GridServiceLink::IsInsideObstacle(Position()); }
+bool MovementEngine::IsStuck() const {
+    return GridServiceLink::IsInsideObstacle(Position());
+}
 
 void MovementEngine::Unstuck() {
     const Bound2D& b = MovementBound();

@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "battle/actors/Actor.h"
+#include "battle/actors/GridServiceLink.h"
+#include "battle/actors/pathfinding/GridContainer.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "framework/util/ExtensionVector3.h"
-#include "battle/actors/Actor.h"
-#include "battle/actors/GridServiceLink.h"
-#include "battle/actors/pathfinding/GridContainer.h"
 
 namespace Framework::Character {
 
@@ -58,7 +58,8 @@ bool PathFinder::FollowPath(float speed) {
             }
         } else {
             _lastGoodPosition = pos;
-            engine::Vector3 next = engine::Vector3::MoveTowards(pos, _tmpDestination, speed * engine::Time::deltaTime());
+            engine::Vector3 next =
+                engine::Vector3::MoveTowards(pos, _tmpDestination, speed * engine::Time::deltaTime());
             transform()->SetPosition(next);
             engine::Vector3 dir = (next - _lastGoodPosition).Normalized();
             SetCurrentDirection(dir);
@@ -85,8 +86,8 @@ bool PathFinder::MoveTo(engine::Vector3 position, float speed) {
     std::array<engine::RaycastHit2D, 1> hits{};
     engine::Vector3 pos = Position();
     float width = _actor ? _actor->Width() : 0;
-    int n = engine::Physics2D::RaycastNonAlloc({pos.x, pos.y}, {dir.x, dir.y}, hits, width + 2 * grid->CellSize(),
-                                               ObstacleMask());
+    int n = engine::Physics2D::RaycastNonAlloc({pos.x, pos.y}, {dir.x, dir.y}, hits,
+                                               width + 2 * grid->CellSize(), ObstacleMask());
     if (n == 0 || !hits[0]) {
         _avoidingObstacle = false;
         return StraightStep(target, dir, speed);
@@ -99,9 +100,8 @@ bool PathFinder::MoveTo(engine::Vector3 position, float speed) {
     if (!GridServiceLink::ObstacleIsOnBorder(obstacle, grid, end))
         end = GridServiceLink::ObstacleExitBorderCell(obstacle, grid, start, dir, nullptr);
     engine::Ref<PathFinder> self = this;
-    bool accepted = GridServiceLink::RequestPath(GetInstanceID(), AgentLayer(),
-                                                 {start.x, start.y}, {end.x, end.y},
-                                                 [self](const GridLib::GridPath& path) {
+    bool accepted = GridServiceLink::RequestPath(GetInstanceID(), AgentLayer(), {start.x, start.y},
+                                                 {end.x, end.y}, [self](const GridLib::GridPath& path) {
                                                      if (self) self->OnFindingPathComplete(path);
                                                  });
     if (accepted) {

@@ -2,9 +2,9 @@
 // Straight-line movement that, when an obstacle blocks the way, asks the grid service for a path around
 // it and follows it cell by cell: the engine of AI control. Three modes: straight, following a path,
 // and waiting (a refused request: every MoveTo is refused until a path is delivered).
-#include "engine/Ref.h"
 #include "battle/actors/BaseMovementEngine.h"
 #include "battle/actors/pathfinding/grid/GridPos.h"
+#include "engine/Ref.h"
 
 namespace Framework::Character {
 

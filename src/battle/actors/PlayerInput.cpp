@@ -1,10 +1,5 @@
 #include "battle/actors/PlayerInput.h"
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Joystick.h"
-#include "framework/util/HoldEventTrigger.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/AutoAttack.h"
 #include "battle/actors/IAnimationEngine.h"
@@ -15,6 +10,11 @@
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
 #include "battle/tasks/Task.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "framework/util/HoldEventTrigger.h"
 
 namespace Framework::Character {
 
@@ -45,7 +45,8 @@ bool PlayerInput::IsHoldingAttackButton() const {
 }
 
 void PlayerInput::SetButtons(engine::Joystick* joystick, engine::Button* btnDash, engine::Button* btnAttack,
-                             engine::Button* btnSkill0, engine::Button* btnSkill1, engine::Button* btnSkill2) {
+                             engine::Button* btnSkill0, engine::Button* btnSkill1,
+                             engine::Button* btnSkill2) {
     Unbind();
     _joystick = joystick;
     _btnDash = btnDash;
@@ -53,7 +54,8 @@ void PlayerInput::SetButtons(engine::Joystick* joystick, engine::Button* btnDash
     _btnSkill0 = btnSkill0;
     _btnSkill1 = btnSkill1;
     _btnSkill2 = btnSkill2;
-    _holdEventTrigger = btnAttack ? btnAttack->gameObject()->GetComponent<BrackwynGames::UI::HoldEventTrigger>() : nullptr;
+    _holdEventTrigger =
+        btnAttack ? btnAttack->gameObject()->GetComponent<BrackwynGames::UI::HoldEventTrigger>() : nullptr;
     if (_autoAttack) _autoAttack->SetButtons(joystick, btnDash, btnAttack, btnSkill0, btnSkill1, btnSkill2);
     SetActive(_active);
     if (_active)

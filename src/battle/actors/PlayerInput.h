@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "battle/actors/IPlayerInput.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "battle/actors/IPlayerInput.h"
 
 namespace BrackwynGames::TaskManagement {
 class Task;

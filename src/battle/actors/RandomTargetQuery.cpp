@@ -1,11 +1,11 @@
 #include "battle/actors/RandomTargetQuery.h"
 
+#include "battle/actors/Actor.h"
+#include "battle/actors/BattleEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
-#include "battle/actors/Actor.h"
-#include "battle/actors/BattleEvents.h"
 
 namespace Framework::Character {
 
@@ -16,7 +16,8 @@ void RandomTargetQuery::Fields(engine::FieldVisitor& f) {
 
 void RandomTargetQuery::Initialize(Actor*) {
     if (_subscribed) return;
-    BattleEvents::Bus::AddListener(BattleEvents::Key::HIT, BattleEvents::HitHandler(this, &RandomTargetQuery::OnHit));
+    BattleEvents::Bus::AddListener(BattleEvents::Key::HIT,
+                                   BattleEvents::HitHandler(this, &RandomTargetQuery::OnHit));
     _subscribed = true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Picks a random enemy every _changeTargetCooldown seconds and retaliates against an attacker that hits
 // the unit, at most once every _changeOnHitCooldown seconds.
+#include "battle/actors/ITargetQuery.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "battle/actors/ITargetQuery.h"
 
 namespace Framework::Character {
 

@@ -28,7 +28,8 @@ void SkeletonAnimationUpdater::addSkeleton(engine::SkeletonAnimation* skeleton) 
 
 void SkeletonAnimationUpdater::removeSkeleton(engine::SkeletonAnimation* skeleton) {
     if (!skeleton || !_lookup.erase(skeleton->GetInstanceID())) return;
-    std::erase_if(_skeletons, [&](const engine::Ref<engine::SkeletonAnimation>& s) { return s.Get() == skeleton; });
+    std::erase_if(_skeletons,
+                  [&](const engine::Ref<engine::SkeletonAnimation>& s) { return s.Get() == skeleton; });
 }
 
 void SkeletonAnimationUpdater::Update() {

@@ -1,10 +1,10 @@
 #include "battle/actors/TargetFinder.h"
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/GlobalTargetFinder.h"
 #include "battle/actors/ITargetQuery.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Character {
 
@@ -15,9 +15,13 @@ const ActorList& NoActors() {
 }
 }  // namespace
 
-void TargetFinder::Fields(engine::FieldVisitor& f) { f("_isUpdatingTargetEnemy", _isUpdatingTargetEnemy); }
+void TargetFinder::Fields(engine::FieldVisitor& f) {
+    f("_isUpdatingTargetEnemy", _isUpdatingTargetEnemy);
+}
 
-ITargetQuery* TargetFinder::TargetQuery() const { return dynamic_cast<ITargetQuery*>(_targetQuery.Get()); }
+ITargetQuery* TargetFinder::TargetQuery() const {
+    return dynamic_cast<ITargetQuery*>(_targetQuery.Get());
+}
 
 const ActorList& TargetFinder::InSightEnemy() const {
     Actor* actor = _actor.Get();
@@ -53,7 +57,8 @@ void TargetFinder::Tick() {
     if (query) query->Tick();
     UpdateTarget();
     // A target that died stays current for the rest of this frame; the next frame's pick replaces it.
-    if (Actor* target = _currentTargetEnemy.Get(); target && target->Die() && query) query->ForceUpdateTarget();
+    if (Actor* target = _currentTargetEnemy.Get(); target && target->Die() && query)
+        query->ForceUpdateTarget();
 }
 
 void TargetFinder::UpdateTarget() {

@@ -2,9 +2,9 @@
 // The targeting part of a unit: its enemies (the other team's list of the battlefield registry) and its
 // allies (its own team's list), and one current target enemy chosen every frame by the target query on
 // the same object.
+#include "battle/actors/ITargetFinder.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "battle/actors/ITargetFinder.h"
 
 namespace Framework::Character {
 

@@ -2,10 +2,10 @@
 // A skill together with attribute values meant for it (stored with templates).
 #include <vector>
 
-#include "engine/Reflection.h"
-#include "engine/Ref.h"
-#include "framework/attributes/AttributeData.h"
 #include "battle/skills/BaseSkill.h"
+#include "engine/Ref.h"
+#include "engine/Reflection.h"
+#include "framework/attributes/AttributeData.h"
 
 namespace Framework::Attributes {
 

@@ -1,9 +1,9 @@
 #include "battle/tasks/TaskRunner.h"
 
+#include "battle/tasks/Task.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "framework/pooling/PoolFactory.h"
-#include "battle/tasks/Task.h"
 
 namespace BrackwynGames::TaskManagement {
 

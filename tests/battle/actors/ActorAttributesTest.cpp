@@ -3,6 +3,12 @@
 
 #include <memory>
 
+#include "BattleWorld.h"
+#include "battle/actors/ActorAttributeUpdater.h"
+#include "battle/actors/IHealth.h"
+#include "battle/actors/IMovementEngine.h"
+#include "battle/actors/states/ActorDeathState.h"
+#include "battle/skills/ISkillEngine.h"
 #include "engine/Resources.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/LevelAttributeTemplate.h"
@@ -10,12 +16,6 @@
 #include "framework/attributes/MinionAttributePercentage.h"
 #include "framework/attributes/ModifierData.h"
 #include "framework/pooling/PoolFactory.h"
-#include "BattleWorld.h"
-#include "battle/actors/ActorAttributeUpdater.h"
-#include "battle/actors/IHealth.h"
-#include "battle/actors/IMovementEngine.h"
-#include "battle/actors/states/ActorDeathState.h"
-#include "battle/skills/ISkillEngine.h"
 
 namespace battletest {
 namespace {
@@ -25,7 +25,9 @@ using BrackwynGames::Attributes::AttributeModifier;
 using BrackwynGames::Attributes::AttributeModType;
 using Framework::Attributes::AttributeGroup;
 
-std::shared_ptr<AttributeModifier> Flat(float v) { return std::make_shared<AttributeModifier>(v, AttributeModType::Flat); }
+std::shared_ptr<AttributeModifier> Flat(float v) {
+    return std::make_shared<AttributeModifier>(v, AttributeModType::Flat);
+}
 
 TEST(ActorAttributeUpdater, FillsHealthCapsChancesAndAnnouncesBeforeTheFirstFrame) {
     BattleWorld bw;
@@ -71,7 +73,8 @@ TEST(ActorAttributeUpdater, ARespawnedUnitIsRefilledAndKeepsOneCooldownModifier)
     BattleWorld bw;
     engine::GameObject* prefab = bw.world.Template("units/NoDieUnit");
     BrackwynGames::Pooling::PoolFactory::WarmPool(prefab, 1);
-    Actor* u = BrackwynGames::Pooling::PoolFactory::Spawn<Actor>(prefab, engine::Vector3{}, engine::Quaternion::Identity());
+    Actor* u = BrackwynGames::Pooling::PoolFactory::Spawn<Actor>(prefab, engine::Vector3{},
+                                                                 engine::Quaternion::Identity());
     bw.Frame();
     ASSERT_EQ(u->SkillEngine()->GetSkillById(0)->CooldownAttribute().ModifierCount(), 1u);
     bw.Hit(u, nullptr, 500);
@@ -79,7 +82,8 @@ TEST(ActorAttributeUpdater, ARespawnedUnitIsRefilledAndKeepsOneCooldownModifier)
     bw.Frame();
     ASSERT_FALSE(u->gameObject()->activeSelf());
     u->Attribute()->SetBaseValue("hp", 140);
-    Actor* again = BrackwynGames::Pooling::PoolFactory::Spawn<Actor>(prefab, engine::Vector3{}, engine::Quaternion::Identity());
+    Actor* again = BrackwynGames::Pooling::PoolFactory::Spawn<Actor>(prefab, engine::Vector3{},
+                                                                     engine::Quaternion::Identity());
     ASSERT_EQ(again, u);
     bw.Frame();
     EXPECT_FLOAT_EQ(u->Health()->CurrentHealth(), 140);
@@ -145,7 +149,8 @@ TEST(StoredAttributeForms, ModifierDataAndLevelTemplates) {
     copy.SetValue(2);
     EXPECT_FLOAT_EQ(data.Value(), 0.5f);  // copies hold their own modifier
 
-    auto* levels = bw.world.resources().Load<Framework::Attributes::LevelAttributeTemplate>("attributes/Levels");
+    auto* levels =
+        bw.world.resources().Load<Framework::Attributes::LevelAttributeTemplate>("attributes/Levels");
     ASSERT_NE(levels, nullptr);
     ASSERT_NE(levels->GetData("hp", 1), nullptr);
     EXPECT_FLOAT_EQ(levels->GetData("hp", 1)->Value(), 20);

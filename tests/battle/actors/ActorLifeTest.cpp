@@ -5,11 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/SkeletonAnimation.h"
-#include "framework/statemachine/EmptyState.h"
-#include "engine/physics/Collider2D.h"
-#include "framework/pooling/PoolFactory.h"
-#include "framework/util/Constants.h"
 #include "BattleWorld.h"
 #include "battle/actors/DefaultAnimationEngine.h"
 #include "battle/actors/DefaultMovementEngine.h"
@@ -26,6 +21,11 @@
 #include "battle/effects/DefaultDamageCalculator.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/physics/Collider2D.h"
+#include "framework/pooling/PoolFactory.h"
+#include "framework/statemachine/EmptyState.h"
+#include "framework/util/Constants.h"
 
 namespace battletest {
 namespace {
@@ -40,16 +40,17 @@ TEST(ActorLife, WiresItsPartsInTheFixedOrderAndStepsThemInTheFrameOrder) {
     Actor* probe = bw.Spawn("units/Probe");
     ASSERT_NE(probe, nullptr);
     // Wired when the object is created, whatever order the template lists the parts in.
-    EXPECT_EQ(Journal(), (Strings{"health.init group ready", "movement.init", "movement.init", "animation.init",
-                                  "skills.init", "statuses.init", "targets.init", "damage.init", "input.init 2"}));
+    EXPECT_EQ(Journal(),
+              (Strings{"health.init group ready", "movement.init", "movement.init", "animation.init",
+                       "skills.init", "statuses.init", "targets.init", "damage.init", "input.init 2"}));
     Journal().clear();
     bw.Frame();
-    EXPECT_EQ(Journal(), (Strings{"skills.start", "state.execute", "targets.tick", "input.tick", "movement.tick",
+    EXPECT_EQ(Journal(), (Strings{"skills.start", "state.execute", "targets.tick", "input.tick",
+                                  "movement.tick", "skills.tick", "statuses.tick", "state.post"}));
+    Journal().clear();
+    bw.Frame();
+    EXPECT_EQ(Journal(), (Strings{"state.execute", "targets.tick", "input.tick", "movement.tick",
                                   "skills.tick", "statuses.tick", "state.post"}));
-    Journal().clear();
-    bw.Frame();
-    EXPECT_EQ(Journal(), (Strings{"state.execute", "targets.tick", "input.tick", "movement.tick", "skills.tick",
-                                  "statuses.tick", "state.post"}));
 }
 
 TEST(ActorLife, MissingPartsAreAnsweredBySharedDoNothingPartsButHealthMayBeNone) {
@@ -70,7 +71,7 @@ TEST(ActorLife, MissingPartsAreAnsweredBySharedDoNothingPartsButHealthMayBeNone)
     // The neutral answers callers rely on.
     EXPECT_TRUE(a->MovementEngine()->BlockMovement());
     EXPECT_TRUE(a->MovementEngine()->Static());
-    EXPECT_FLOAT_EQ(a->FrontPosition().x, 1.0f);  // width 0 ...
+    EXPECT_FLOAT_EQ(a->FrontPosition().x, 1.0f);          // width 0 ...
     EXPECT_EQ(a->MovementEngine()->DirectionSign(), -1);  // ... and the front on the -x side
     EXPECT_TRUE(a->StatusEngine()->IsImmune(Framework::Status::StatusTag::CC));
     EXPECT_EQ(a->StatusEngine()->AddStatus(nullptr, 0, bw.world.Template("statuses/Blocker"), true), nullptr);

@@ -1,9 +1,9 @@
 // The animation engine over the skeleton animation, and animation speeds from the unit's stats.
 #include <gtest/gtest.h>
 
-#include "engine/animation/SkeletonAnimation.h"
 #include "BattleWorld.h"
 #include "battle/actors/AnimationEngine.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/SyncAnimationSpeedAttribute.h"
 
@@ -25,7 +25,8 @@ TEST(AnimationEngine, PlaysByNameWithoutRestartingWhatAlreadyPlays) {
     EXPECT_TRUE(anim->HasAnimation("die_back"));
     EXPECT_FALSE(anim->HasAnimation("fly"));
     EXPECT_FLOAT_EQ(anim->GetAnimationDuration("hit1"), 0.25f);
-    EXPECT_EQ(anim->GetAnimationNamesContainString("die"), (std::vector<std::string>{"die_front", "die_back"}));
+    EXPECT_EQ(anim->GetAnimationNamesContainString("die"),
+              (std::vector<std::string>{"die_front", "die_back"}));
     EXPECT_NE(anim->FindEvent("attack"), nullptr);
     EXPECT_EQ(anim->FindAnimation("fly"), nullptr);
 
@@ -92,7 +93,8 @@ TEST(AnimationSpeeds, RunsPlayAtTheSpeedScaleForEverySpeed) {
         float speed, addSpeed, scale;
     };
     // The run speed scale is _movementSpeedScale x add_speed + 1 whatever the speed, 3.5 and above too.
-    const Case cases[] = {{2, 0, 1}, {3.5f, 0, 1}, {3.6f, 0, 1}, {10, 0, 1}, {5, 0.5f, 1.5f}, {3.6f, 0.25f, 1.25f}};
+    const Case cases[] = {{2, 0, 1},  {3.5f, 0, 1},    {3.6f, 0, 1},
+                          {10, 0, 1}, {5, 0.5f, 1.5f}, {3.6f, 0.25f, 1.25f}};
     BattleWorld bw;
     Actor* u = bw.Spawn("units/Unit");
     bw.Frame();

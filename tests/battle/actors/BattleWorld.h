@@ -5,17 +5,17 @@
 
 #include <string>
 
+#include "TestParts.h"
+#include "battle/actors/Actor.h"
+#include "battle/actors/GlobalTargetFinder.h"
+#include "battle/effects/DamageSource.h"
+#include "battle/effects/IDamageCalculator.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Transform.h"
 #include "framework/pooling/PoolFactory.h"
 #include "game/profile/GameManager.h"
-#include "battle/actors/Actor.h"
-#include "battle/actors/GlobalTargetFinder.h"
-#include "battle/effects/DamageSource.h"
-#include "battle/effects/IDamageCalculator.h"
 #include "support/TestWorld.h"
-#include "TestParts.h"
 
 namespace battletest {
 

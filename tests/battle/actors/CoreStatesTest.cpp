@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include "engine/animation/SkeletonAnimation.h"
-#include "engine/physics/Collider2D.h"
-#include "framework/pooling/PoolFactory.h"
 #include "BattleWorld.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/actors/IHealth.h"
@@ -20,6 +17,9 @@
 #include "battle/actors/states/ActorWinState.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/physics/Collider2D.h"
+#include "framework/pooling/PoolFactory.h"
 
 namespace battletest {
 namespace {
@@ -30,7 +30,9 @@ using Framework::Damage::DamageType;
 std::string Playing(Actor* a) {
     return a->gameObject()->GetComponentInChildren<engine::SkeletonAnimation>()->CurrentAnimationName();
 }
-bool ColliderOn(Actor* a) { return a->gameObject()->GetInterface<engine::Collider2D>()->enabled(); }
+bool ColliderOn(Actor* a) {
+    return a->gameObject()->GetInterface<engine::Collider2D>()->enabled();
+}
 
 TEST(CoreStates, IdleStandsAndCastHoldsWhileTheSkillRuns) {
     BattleWorld bw;
@@ -57,8 +59,8 @@ TEST(CoreStates, HurtPlaysTheHitAnimationOfTheSideHitThenReturnsToDefault) {
         bool facingRight;
         const char* animation;
     };
-    const Case cases[] = {{1, true, "hit1"}, {-1, true, "hit2"}, {0, true, "hit1"}, {0, false, "hit2"},
-                          {1, false, "hit1"}, {-1, false, "hit2"}};
+    const Case cases[] = {{1, true, "hit1"},  {-1, true, "hit2"}, {0, true, "hit1"},
+                          {0, false, "hit2"}, {1, false, "hit1"}, {-1, false, "hit2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hitX) + (c.facingRight ? " right" : " left"));
         BattleWorld bw;
@@ -96,8 +98,9 @@ TEST(CoreStates, AHitThatHurtsFlashesAndTheHurtStateOverridesOtherRequests) {
     EXPECT_GT(u->gameObject()->GetComponentInChildren<engine::SkeletonAnimation>()->flashAmount(), 0);
     // A blocking status keeps the unit standing after the hurt, and a request made meanwhile lands
     // in the default state.
-    ASSERT_NE(u->StatusEngine()->AddStatus(attacker->gameObject(), 7, bw.world.Template("statuses/Blocker"), false),
-              nullptr);
+    ASSERT_NE(
+        u->StatusEngine()->AddStatus(attacker->gameObject(), 7, bw.world.Template("statuses/Blocker"), false),
+        nullptr);
     u->ChangeState<ActorRageState>();
     bw.Frame();
     EXPECT_TRUE(u->IsCurrentState<ActorIdleState>());
@@ -113,8 +116,10 @@ TEST(CoreStates, DeathPicksTheDieAnimationByTheKillersFacingAndGoesBackToThePool
         int killer;  // 0 none, 1 facing the victim's way, -1 facing the other way
         const char* animation;
     };
-    const Case cases[] = {{"units/Enemy", -1, "die_front"}, {"units/Enemy", 1, "die_back"},
-                          {"units/Enemy", 0, "die_back"}, {"units/OneDieUnit", -1, "die"}};
+    const Case cases[] = {{"units/Enemy", -1, "die_front"},
+                          {"units/Enemy", 1, "die_back"},
+                          {"units/Enemy", 0, "die_back"},
+                          {"units/OneDieUnit", -1, "die"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.unit) + " " + std::to_string(c.killer));
         BattleWorld bw;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Image.h"
 #include "BattleWorld.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/actors/Health.h"
@@ -13,6 +12,7 @@
 #include "battle/actors/HealthDuration.h"
 #include "battle/actors/HealthHit.h"
 #include "battle/effects/DamageSource.h"
+#include "engine/ui/Image.h"
 
 namespace battletest {
 namespace {
@@ -21,7 +21,9 @@ using namespace Framework::Character;
 using Framework::Damage::DamageSource;
 using Framework::Damage::DamageType;
 
-Health* HealthOf(Actor* a) { return dynamic_cast<Health*>(a->Health()); }
+Health* HealthOf(Actor* a) {
+    return dynamic_cast<Health*>(a->Health());
+}
 
 // A hit of `damage` reaching the unit's health part over the bus, as the damage calculator sends it.
 void DamageToHealth(Actor* defender, float damage, DamageType type) {

@@ -3,15 +3,15 @@
 
 #include <cmath>
 
-#include "engine/Transform.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/tween/Tweens.h"
 #include "BattleWorld.h"
 #include "battle/actors/BaseMovementEngine.h"
 #include "battle/actors/MovementEngine.h"
 #include "battle/actors/PathFinder.h"
 #include "battle/actors/pathfinding/GridManager.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/tween/Tweens.h"
 
 namespace battletest {
 namespace {
@@ -51,7 +51,8 @@ TEST(Movement, FacingTurnsTheGraphicAHalfTurnToTheRight) {
         engine::Vector3 dir;
         float sign, yaw;
     };
-    const Case cases[] = {{{1, 0, 0}, 1, 180}, {{0, 0, 0}, 1, 180}, {{-0.001f, 5, 0}, -1, 0}, {{-3, 0, 0}, -1, 0}};
+    const Case cases[] = {
+        {{1, 0, 0}, 1, 180}, {{0, 0, 0}, 1, 180}, {{-0.001f, 5, 0}, -1, 0}, {{-3, 0, 0}, -1, 0}};
     BattleWorld bw;
     Actor* u = bw.Spawn("units/Unit");
     EXPECT_EQ(GraphicYaw(u), 180);  // starts facing right
@@ -94,7 +95,9 @@ TEST(Movement, TweenedMovesObeyTheirOwnRefusals) {
     m->SetBlockMovement(true);
     EXPECT_EQ(m->MoveTweening({-2, 0, 0}, 0.2f, nullptr), -1);
     bool done = false;
-    EXPECT_GT(m->ForceMoveTweening({-2, 0.5f, 3}, 0.2f, [&] { done = true; }, true, true, 1), 0);
+    EXPECT_GT(m->ForceMoveTweening(
+                  {-2, 0.5f, 3}, 0.2f, [&] { done = true; }, true, true, 1),
+              0);
     bw.world.Seconds(0.3f);
     EXPECT_TRUE(done);
     EXPECT_NEAR(u->transform()->position().x, -2, 1e-4f);

@@ -1,10 +1,6 @@
 // The hero's player input in its three control modes.
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Joystick.h"
-#include "framework/statemachine/EmptyState.h"
-#include "framework/util/HoldEventTrigger.h"
 #include "BattleWorld.h"
 #include "battle/actors/AutoAttack.h"
 #include "battle/actors/MovementEngine.h"
@@ -13,6 +9,10 @@
 #include "battle/actors/states/ActorCastSkillState.h"
 #include "battle/actors/states/ActorIdleState.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "framework/statemachine/EmptyState.h"
+#include "framework/util/HoldEventTrigger.h"
 
 namespace battletest {
 namespace {

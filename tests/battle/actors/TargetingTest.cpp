@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Reflection.h"
 #include "BattleWorld.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/actors/ITargetFinder.h"
 #include "battle/actors/ITargetQuery.h"
 #include "battle/actors/states/ActorDeathState.h"
+#include "engine/Reflection.h"
 
 namespace battletest {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "battle/actors/BattleEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
-#include "battle/actors/BattleEvents.h"
 
 namespace battletest {
 
@@ -33,7 +33,8 @@ void TestSkill::OnExecuting() {
 
 void ProbeHealth::Initialize() {
     auto* group = gameObject()->GetComponent<Framework::Attributes::AttributeGroup>();
-    Journal().push_back(std::string("health.init group ") + (group && group->IsInitialized() ? "ready" : "not ready"));
+    Journal().push_back(std::string("health.init group ") +
+                        (group && group->IsInitialized() ? "ready" : "not ready"));
     Health::Initialize();
 }
 
@@ -43,10 +44,13 @@ void BusRecorder::Listen() {
     BattleEvents::Listen(K::HEALTH_FULL, BattleEvents::ObjectIdHandler(this, &BusRecorder::OnFull));
     BattleEvents::Listen(K::BUFF_HEALTH, BattleEvents::ObjectAmountHandler(this, &BusRecorder::OnBuff));
     BattleEvents::Listen(K::ACTOR_DIE, BattleEvents::ActorHandler(this, &BusRecorder::OnActorDie));
-    BattleEvents::Listen(K::END_DEATH_ANIMATION, BattleEvents::ObjectIdHandler(this, &BusRecorder::OnEndDeath));
+    BattleEvents::Listen(K::END_DEATH_ANIMATION,
+                         BattleEvents::ObjectIdHandler(this, &BusRecorder::OnEndDeath));
     BattleEvents::Listen(K::KILLED_BY, BattleEvents::ActorsSkillHandler(this, &BusRecorder::OnKilledBy));
-    BattleEvents::Listen(K::DONE_ATTRIBUTE_INITIALIZATION, BattleEvents::ActorHandler(this, &BusRecorder::OnReady));
-    BattleEvents::Listen(K::HEALTH_DURATION_END, BattleEvents::ObjectIdHandler(this, &BusRecorder::OnDurationEnd));
+    BattleEvents::Listen(K::DONE_ATTRIBUTE_INITIALIZATION,
+                         BattleEvents::ActorHandler(this, &BusRecorder::OnReady));
+    BattleEvents::Listen(K::HEALTH_DURATION_END,
+                         BattleEvents::ObjectIdHandler(this, &BusRecorder::OnDurationEnd));
     BattleEvents::Listen(K::CAST_SKILL, BattleEvents::SkillHandler(this, &BusRecorder::OnCast));
     BattleEvents::Listen(K::INTERRUPT_SKILL, BattleEvents::SkillHandler(this, &BusRecorder::OnInterrupt));
 }
@@ -57,10 +61,13 @@ void BusRecorder::OnDestroy() {
     BattleEvents::Unlisten(K::HEALTH_FULL, BattleEvents::ObjectIdHandler(this, &BusRecorder::OnFull));
     BattleEvents::Unlisten(K::BUFF_HEALTH, BattleEvents::ObjectAmountHandler(this, &BusRecorder::OnBuff));
     BattleEvents::Unlisten(K::ACTOR_DIE, BattleEvents::ActorHandler(this, &BusRecorder::OnActorDie));
-    BattleEvents::Unlisten(K::END_DEATH_ANIMATION, BattleEvents::ObjectIdHandler(this, &BusRecorder::OnEndDeath));
+    BattleEvents::Unlisten(K::END_DEATH_ANIMATION,
+                           BattleEvents::ObjectIdHandler(this, &BusRecorder::OnEndDeath));
     BattleEvents::Unlisten(K::KILLED_BY, BattleEvents::ActorsSkillHandler(this, &BusRecorder::OnKilledBy));
-    BattleEvents::Unlisten(K::DONE_ATTRIBUTE_INITIALIZATION, BattleEvents::ActorHandler(this, &BusRecorder::OnReady));
-    BattleEvents::Unlisten(K::HEALTH_DURATION_END, BattleEvents::ObjectIdHandler(this, &BusRecorder::OnDurationEnd));
+    BattleEvents::Unlisten(K::DONE_ATTRIBUTE_INITIALIZATION,
+                           BattleEvents::ActorHandler(this, &BusRecorder::OnReady));
+    BattleEvents::Unlisten(K::HEALTH_DURATION_END,
+                           BattleEvents::ObjectIdHandler(this, &BusRecorder::OnDurationEnd));
     BattleEvents::Unlisten(K::CAST_SKILL, BattleEvents::SkillHandler(this, &BusRecorder::OnCast));
     BattleEvents::Unlisten(K::INTERRUPT_SKILL, BattleEvents::SkillHandler(this, &BusRecorder::OnInterrupt));
 }
@@ -69,19 +76,35 @@ int BusRecorder::Count(const std::string& line) const {
     return static_cast<int>(std::count(heard.begin(), heard.end(), line));
 }
 
-void BusRecorder::OnObjectId(int id) { heard.push_back("hzero " + std::to_string(id)); }
-void BusRecorder::OnFull(int id) { heard.push_back("hfull " + std::to_string(id)); }
+void BusRecorder::OnObjectId(int id) {
+    heard.push_back("hzero " + std::to_string(id));
+}
+void BusRecorder::OnFull(int id) {
+    heard.push_back("hfull " + std::to_string(id));
+}
 void BusRecorder::OnBuff(engine::GameObject* go, float amount) {
-    heard.push_back("buffh " + std::to_string(go ? go->GetInstanceID() : 0) + " " + std::to_string(static_cast<int>(amount)));
+    heard.push_back("buffh " + std::to_string(go ? go->GetInstanceID() : 0) + " " +
+                    std::to_string(static_cast<int>(amount)));
 }
-void BusRecorder::OnActorDie(Actor* a) { heard.push_back("acdie " + std::to_string(a->gameObject()->GetInstanceID())); }
-void BusRecorder::OnEndDeath(int id) { heard.push_back("endieanim " + std::to_string(id)); }
+void BusRecorder::OnActorDie(Actor* a) {
+    heard.push_back("acdie " + std::to_string(a->gameObject()->GetInstanceID()));
+}
+void BusRecorder::OnEndDeath(int id) {
+    heard.push_back("endieanim " + std::to_string(id));
+}
 void BusRecorder::OnKilledBy(Actor* killed, Actor*, int skill) {
-    heard.push_back("killby " + std::to_string(killed->gameObject()->GetInstanceID()) + " " + std::to_string(skill));
+    heard.push_back("killby " + std::to_string(killed->gameObject()->GetInstanceID()) + " " +
+                    std::to_string(skill));
 }
-void BusRecorder::OnReady(Actor* a) { heard.push_back("dai " + std::to_string(a->gameObject()->GetInstanceID())); }
-void BusRecorder::OnDurationEnd(int id) { heard.push_back("hduend " + std::to_string(id)); }
-void BusRecorder::OnCast(Actor*, Framework::Skills::BaseSkill* skill) { heard.push_back("cast " + std::to_string(skill->Id())); }
+void BusRecorder::OnReady(Actor* a) {
+    heard.push_back("dai " + std::to_string(a->gameObject()->GetInstanceID()));
+}
+void BusRecorder::OnDurationEnd(int id) {
+    heard.push_back("hduend " + std::to_string(id));
+}
+void BusRecorder::OnCast(Actor*, Framework::Skills::BaseSkill* skill) {
+    heard.push_back("cast " + std::to_string(skill->Id()));
+}
 void BusRecorder::OnInterrupt(Actor*, Framework::Skills::BaseSkill* skill) {
     heard.push_back("intrr " + std::to_string(skill->Id()));
 }

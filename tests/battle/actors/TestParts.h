@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "framework/attributes/AttributeGroup.h"
-#include "framework/statemachine/State.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/AnimationEngine.h"
 #include "battle/actors/Health.h"
@@ -18,6 +14,10 @@
 #include "battle/effects/StatusEngine.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/SkillEngine.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "framework/attributes/AttributeGroup.h"
+#include "framework/statemachine/State.h"
 
 namespace battletest {
 
@@ -123,7 +123,8 @@ public:
 
 class ProbePlayerInput : public Framework::Character::PlayerInput {
 public:
-    void Initialize(Actor* actor, const std::vector<Framework::Character::IMovementEngine*>& engines) override {
+    void Initialize(Actor* actor,
+                    const std::vector<Framework::Character::IMovementEngine*>& engines) override {
         Journal().push_back("input.init " + std::to_string(engines.size()));
         PlayerInput::Initialize(actor, engines);
     }

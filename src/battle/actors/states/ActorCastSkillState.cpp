@@ -1,6 +1,6 @@
 #include "battle/actors/states/ActorCastSkillState.h"
 
-#include "engine/Reflection.h"
 #include "battle/actors/Actor.h"
+#include "engine/Reflection.h"
 
 ENGINE_COMPONENT(Framework::Character::ActorCastSkillState);

@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
-#include "framework/pooling/PoolFactory.h"
-#include "game/profile/GameManager.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleAudio.h"
 #include "battle/actors/BattleEvents.h"
@@ -17,6 +12,11 @@
 #include "battle/actors/IPlayerInput.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/Transform.h"
+#include "framework/pooling/PoolFactory.h"
+#include "game/profile/GameManager.h"
 
 namespace Framework::Character {
 
@@ -36,14 +36,15 @@ void ActorDeathState::Awake() {
 void ActorDeathState::OnDestroy() {
     if (!_subscribed) return;
     BattleEvents::Unlisten(BattleEvents::Key::KILLED_BY,
-                                      BattleEvents::ActorsSkillHandler(this, &ActorDeathState::OnKilledBy));
+                           BattleEvents::ActorsSkillHandler(this, &ActorDeathState::OnKilledBy));
     _subscribed = false;
 }
 
 void ActorDeathState::Initialize() {
     State<Actor>::Initialize();
     Actor* actor = machine();
-    if (_animation.empty() && actor) _dieAnimationNames = actor->AnimationEngine()->GetAnimationNamesContainString("die");
+    if (_animation.empty() && actor)
+        _dieAnimationNames = actor->AnimationEngine()->GetAnimationNamesContainString("die");
 }
 
 void ActorDeathState::OnKilledBy(Actor* killed, Actor* killer, int) {
@@ -62,15 +63,18 @@ void ActorDeathState::Enter() {
     if (!actor) return;
     BattleEvents::ActorDie(actor);
     if (actor->TeamId() == 1)
-        std::erase_if(GameManager::AllEnemies,
-                      [&](const engine::Ref<engine::GameObject>& g) { return g.Get() == actor->gameObject(); });
-    if (GlobalTargetFinder* registry = GlobalTargetFinder::Instance()) registry->Remove(actor->TeamId(), actor);
+        std::erase_if(GameManager::AllEnemies, [&](const engine::Ref<engine::GameObject>& g) {
+            return g.Get() == actor->gameObject();
+        });
+    if (GlobalTargetFinder* registry = GlobalTargetFinder::Instance())
+        registry->Remove(actor->TeamId(), actor);
     BattleAudio::PlayEvent("HeroDead", transform()->position());
     actor->SetActiveHealthBar(false);
     actor->SetDie(true);
     actor->IsHurt = false;
     _fireEvent = false;
-    if (_animation.empty() && _dieAnimationNames && !_dieAnimationNames->empty()) _animation = _dieAnimationNames->front();
+    if (_animation.empty() && _dieAnimationNames && !_dieAnimationNames->empty())
+        _animation = _dieAnimationNames->front();
     if (IHealth* health = actor->Health()) health->SetCurrentHealth(0);
     actor->AnimationEngine()->SetLock(true);
     actor->MovementEngine()->SetIsMoving(false);
@@ -90,7 +94,8 @@ void ActorDeathState::Execute() {
     if (!actor || _fireEvent) return;
     if (!IgnoreDeathAnimation && !_animation.empty()) {
         bool playing = actor->AnimationEngine()->ForceEnsureSetAnimation(_animation, false);
-        if (playing && _despawnOnDeath && actor->AnimationEngine()->IsCurrentAnimationComplete()) InvokeDeathEvent();
+        if (playing && _despawnOnDeath && actor->AnimationEngine()->IsCurrentAnimationComplete())
+            InvokeDeathEvent();
     } else if (_despawnOnDeath) {
         InvokeDeathEvent();
     }

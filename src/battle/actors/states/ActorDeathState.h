@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/statemachine/State.h"
 #include "battle/actors/Actor.h"
+#include "framework/statemachine/State.h"
 
 namespace Framework::Character {
 

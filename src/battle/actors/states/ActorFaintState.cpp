@@ -1,11 +1,11 @@
 #include "battle/actors/states/ActorFaintState.h"
 
-#include "engine/Reflection.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/skills/ISkillEngine.h"
 #include "battle/tasks/TaskRunner.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Character {
 

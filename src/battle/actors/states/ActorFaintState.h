@@ -1,10 +1,10 @@
 #pragma once
 // Fainting: the unit stands out of sight with its skills locked (and, when set, refilled health and a
 // task graph running) until its task graph, its brain or other code changes the state.
+#include "battle/actors/Actor.h"
 #include "engine/Ref.h"
 #include "engine/ui/EventList.h"
 #include "framework/statemachine/State.h"
-#include "battle/actors/Actor.h"
 
 namespace BrackwynGames::TaskManagement {
 class TaskRunner;

@@ -1,8 +1,5 @@
 #include "battle/actors/states/ActorHurtState.h"
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleAudio.h"
 #include "battle/actors/BattleEvents.h"
@@ -10,13 +7,17 @@
 #include "battle/actors/IMovementEngine.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/Transform.h"
 
 namespace Framework::Character {
 
 void ActorHurtState::Awake() {
     State<Actor>::Awake();
     if (_subscribed) return;
-    BattleEvents::Bus::AddListener(BattleEvents::Key::HURT, BattleEvents::HurtHandler(this, &ActorHurtState::OnHurt));
+    BattleEvents::Bus::AddListener(BattleEvents::Key::HURT,
+                                   BattleEvents::HurtHandler(this, &ActorHurtState::OnHurt));
     _subscribed = true;
 }
 

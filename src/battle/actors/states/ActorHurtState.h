@@ -4,9 +4,9 @@
 // its own unit from creation on, whether or not it is the current state, and flashes white then.
 #include <string>
 
+#include "battle/actors/Actor.h"
 #include "engine/Math.h"
 #include "framework/statemachine/State.h"
-#include "battle/actors/Actor.h"
 
 namespace Framework::Character {
 

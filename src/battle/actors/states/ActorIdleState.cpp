@@ -1,13 +1,15 @@
 #include "battle/actors/states/ActorIdleState.h"
 
-#include "engine/Reflection.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IMovementEngine.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Character {
 
-void ActorIdleState::Fields(engine::FieldVisitor& f) { f("_idleAnimation", _idleAnimation); }
+void ActorIdleState::Fields(engine::FieldVisitor& f) {
+    f("_idleAnimation", _idleAnimation);
+}
 
 void ActorIdleState::Enter() {
     State<Actor>::Enter();

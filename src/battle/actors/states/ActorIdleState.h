@@ -2,8 +2,8 @@
 // Standing idle: stops moving and loops the idle animation; the brain moves the unit on.
 #include <string>
 
-#include "framework/statemachine/State.h"
 #include "battle/actors/Actor.h"
+#include "framework/statemachine/State.h"
 
 namespace Framework::Character {
 

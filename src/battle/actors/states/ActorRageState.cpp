@@ -1,21 +1,23 @@
 #include "battle/actors/states/ActorRageState.h"
 
-#include "engine/Reflection.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/ITargetFinder.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/Reflection.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
 
 namespace Framework::Character {
 
 using BrackwynGames::Attributes::AttributeModifier;
 using BrackwynGames::Attributes::AttributeModType;
 
-void ActorRageState::Fields(engine::FieldVisitor& f) { f("_delayIdle", _delayIdle); }
+void ActorRageState::Fields(engine::FieldVisitor& f) {
+    f("_delayIdle", _delayIdle);
+}
 
 void ActorRageState::Awake() {
     State<Actor>::Awake();

@@ -3,9 +3,9 @@
 // keeps attacking its target, running to it when it is out of the basic attack's range.
 #include <memory>
 
+#include "battle/actors/Actor.h"
 #include "framework/attributes/AttributeModifier.h"
 #include "framework/statemachine/State.h"
-#include "battle/actors/Actor.h"
 
 namespace Framework::Character {
 
@@ -14,7 +14,9 @@ public:
     void Enter() override;
     void Execute() override;
     void Exit() override;
-    const std::shared_ptr<BrackwynGames::Attributes::AttributeModifier>& CooldownModifier() const { return _cooldownMod; }
+    const std::shared_ptr<BrackwynGames::Attributes::AttributeModifier>& CooldownModifier() const {
+        return _cooldownMod;
+    }
     void Fields(engine::FieldVisitor& f) override;
 
 protected:

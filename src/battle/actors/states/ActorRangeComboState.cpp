@@ -1,12 +1,12 @@
 #include "battle/actors/states/ActorRangeComboState.h"
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/actors/IAnimationEngine.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Character {
 
@@ -17,24 +17,28 @@ void ActorRangeComboState::Fields(engine::FieldVisitor& f) {
 
 void ActorRangeComboState::Initialize() {
     State<Actor>::Initialize();
-    if (auto* s = _rangeSkill.Get()) s->OnExitEvent().AddListener(this, &ActorRangeComboState::OnRangeSkillExit);
-    if (auto* s = _triggerSkill.Get()) s->OnExitEvent().AddListener(this, &ActorRangeComboState::OnTriggerSkillExit);
+    if (auto* s = _rangeSkill.Get())
+        s->OnExitEvent().AddListener(this, &ActorRangeComboState::OnRangeSkillExit);
+    if (auto* s = _triggerSkill.Get())
+        s->OnExitEvent().AddListener(this, &ActorRangeComboState::OnTriggerSkillExit);
 }
 
 void ActorRangeComboState::OnEnable() {
     State<Actor>::OnEnable();
-    BattleEvents::Bus::AddListener(BattleEvents::Key::BULLET_HIT,
-                                   BattleEvents::BulletReportHandler(this, &ActorRangeComboState::OnBulletHit));
-    BattleEvents::Bus::AddListener(BattleEvents::Key::BULLET_MAX_DISTANCE,
-                                   BattleEvents::BulletReportHandler(this, &ActorRangeComboState::OnBulletEnd));
+    BattleEvents::Bus::AddListener(
+        BattleEvents::Key::BULLET_HIT,
+        BattleEvents::BulletReportHandler(this, &ActorRangeComboState::OnBulletHit));
+    BattleEvents::Bus::AddListener(
+        BattleEvents::Key::BULLET_MAX_DISTANCE,
+        BattleEvents::BulletReportHandler(this, &ActorRangeComboState::OnBulletEnd));
 }
 
 void ActorRangeComboState::OnDisable() {
     State<Actor>::OnDisable();
     BattleEvents::Unlisten(BattleEvents::Key::BULLET_HIT,
-                                      BattleEvents::BulletReportHandler(this, &ActorRangeComboState::OnBulletHit));
+                           BattleEvents::BulletReportHandler(this, &ActorRangeComboState::OnBulletHit));
     BattleEvents::Unlisten(BattleEvents::Key::BULLET_MAX_DISTANCE,
-                                      BattleEvents::BulletReportHandler(this, &ActorRangeComboState::OnBulletEnd));
+                           BattleEvents::BulletReportHandler(this, &ActorRangeComboState::OnBulletEnd));
 }
 
 bool ActorRangeComboState::Mine(engine::GameObject* owner) const {

@@ -2,10 +2,10 @@
 // Chains a follow-up skill to a projectile: when the range skill's projectile reports a hit ("bhit"
 // for this unit), the trigger skill is cast; when it flies out of range ("bend"), the unit returns to
 // its default state. The handlers act whether or not the state is current.
+#include "battle/actors/Actor.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "framework/statemachine/State.h"
-#include "battle/actors/Actor.h"
 
 namespace engine {
 class GameObject;

@@ -1,12 +1,12 @@
 #include "battle/actors/states/ActorRebirthState.h"
 
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/effects/IStatusEngine.h"
+#include "engine/Reflection.h"
+#include "engine/Transform.h"
 
 namespace Framework::Character {
 

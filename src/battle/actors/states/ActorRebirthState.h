@@ -3,9 +3,9 @@
 // the state: on arrival the unit turns untouchable and reports ReachTarget.
 #include <string>
 
+#include "battle/actors/Actor.h"
 #include "engine/Math.h"
 #include "framework/statemachine/State.h"
-#include "battle/actors/Actor.h"
 
 namespace Framework::Character {
 

@@ -1,8 +1,8 @@
 #include "battle/actors/states/ActorRunAnimationState.h"
 
-#include "engine/Reflection.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/IAnimationEngine.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Character {
 

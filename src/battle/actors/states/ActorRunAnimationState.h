@@ -2,9 +2,9 @@
 // Plays one animation once and, when a next state is configured, moves on to it.
 #include <string>
 
+#include "battle/actors/Actor.h"
 #include "engine/ui/EventList.h"
 #include "framework/statemachine/State.h"
-#include "battle/actors/Actor.h"
 #include "framework/statemachine/StateTypeReference.h"
 
 namespace Framework::Character {

@@ -1,7 +1,5 @@
 #include "battle/actors/states/ActorWinState.h"
 
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleAudio.h"
 #include "battle/actors/IAnimationEngine.h"
@@ -10,10 +8,14 @@
 #include "battle/actors/IPlayerInput.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/Reflection.h"
+#include "engine/Transform.h"
 
 namespace Framework::Character {
 
-void ActorWinState::Fields(engine::FieldVisitor& f) { f("_animation", _animation); }
+void ActorWinState::Fields(engine::FieldVisitor& f) {
+    f("_animation", _animation);
+}
 
 void ActorWinState::Enter() {
     State<Actor>::Enter();

@@ -3,8 +3,8 @@
 // until it is reset or disabled.
 #include <string>
 
-#include "framework/statemachine/State.h"
 #include "battle/actors/Actor.h"
+#include "framework/statemachine/State.h"
 
 namespace Framework::Character {
 

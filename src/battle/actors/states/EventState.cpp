@@ -1,11 +1,13 @@
 #include "battle/actors/states/EventState.h"
 
-#include "engine/Reflection.h"
 #include "battle/actors/Actor.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Character {
 
-void EventState::Fields(engine::FieldVisitor& f) { f("_onEnter", _onEnter); }
+void EventState::Fields(engine::FieldVisitor& f) {
+    f("_onEnter", _onEnter);
+}
 
 void EventState::Enter() {
     State<Actor>::Enter();

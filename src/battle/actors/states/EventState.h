@@ -1,8 +1,8 @@
 #pragma once
 // Fires its editor-configured event when entered; nothing else.
+#include "battle/actors/Actor.h"
 #include "engine/ui/EventList.h"
 #include "framework/statemachine/State.h"
-#include "battle/actors/Actor.h"
 
 namespace Framework::Character {
 

@@ -1,10 +1,10 @@
 #include "battle/actors/states/HitDetectionState.h"
 
+#include "battle/actors/Actor.h"
+#include "battle/actors/BattleEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
-#include "battle/actors/Actor.h"
-#include "battle/actors/BattleEvents.h"
 
 namespace Framework::Character {
 
@@ -23,7 +23,7 @@ void HitDetectionState::OnEnable() {
 void HitDetectionState::OnDisable() {
     State<Actor>::OnDisable();
     BattleEvents::Unlisten(BattleEvents::Key::TRY_HIT,
-                                      BattleEvents::TryAttackHandler(this, &HitDetectionState::OnTryAttack));
+                           BattleEvents::TryAttackHandler(this, &HitDetectionState::OnTryAttack));
 }
 
 void HitDetectionState::OnTryAttack(Actor* attacker, engine::GameObject* target, int skillId) {

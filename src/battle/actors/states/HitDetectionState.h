@@ -3,10 +3,10 @@
 // enabled, whether or not it is the current state, and fires its event with the hit's direction.
 #include <string>
 
+#include "battle/actors/Actor.h"
 #include "engine/Math.h"
 #include "engine/ui/EventList.h"
 #include "framework/statemachine/State.h"
-#include "battle/actors/Actor.h"
 
 namespace engine {
 class GameObject;
