@@ -36,26 +36,7 @@ void HealthHit::OnDestroy() {
 }
 
 void HealthHit::SetCurrentHealth(float value) {
-    if (std::isnan(value)) return;
-    if (value < MinHP())
-        value = MinHP();
-    else if (value > _maxHealth)
-        value = _maxHealth;
-    _currentHealth = value;
-    if (_currentHealth <= 0) {
-        if (Initialized() && !_isZero) BattleEvents::HealthZero(gameObject()->GetInstanceID());
-        _currentHealth = 0;
-        _isZero = true;
-        return;
-    }
-    if (_currentHealth >= _maxHealth) {
-        if (Initialized() && !_isFull) BattleEvents::HealthFull(gameObject()->GetInstanceID());
-        _currentHealth = _maxHealth;
-        _isFull = true;
-        return;
-    }
-    _isZero = false;
-    _isFull = false;
+    StoreClampedHealth(value, _maxHealth, _currentHealth, _isZero, _isFull);
 }
 
 void HealthHit::Reset() {

@@ -1,5 +1,9 @@
 #include "battle/actors/IHealth.h"
 
+#include <cmath>
+
+#include "battle/actors/BattleEvents.h"
+#include "engine/GameObject.h"
 #include "engine/Reflection.h"
 
 namespace Framework::Character {
@@ -35,6 +39,29 @@ float IHealth::DamageShieldDamageType(DamageType type, float damage) {
 
 float IHealth::Fraction(float current, float maximum) {
     return maximum > 0 ? current / maximum : 0.0f;
+}
+
+void IHealth::StoreClampedHealth(float value, float maxHealth, float& current, bool& isZero, bool& isFull) {
+    if (std::isnan(value)) return;
+    if (value < MinHP())
+        value = MinHP();
+    else if (value > maxHealth)
+        value = maxHealth;
+    current = value;
+    if (current <= 0) {
+        if (Initialized() && !isZero) BattleEvents::HealthZero(gameObject()->GetInstanceID());
+        current = 0;
+        isZero = true;
+        return;
+    }
+    if (current >= maxHealth) {
+        if (Initialized() && !isFull) BattleEvents::HealthFull(gameObject()->GetInstanceID());
+        current = maxHealth;
+        isFull = true;
+        return;
+    }
+    isZero = false;
+    isFull = false;
 }
 
 }  // namespace Framework::Character

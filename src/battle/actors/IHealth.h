@@ -40,6 +40,9 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
+    // The shared rule of health kinds that count down to zero: clamps to [MinHP, maxHealth], announces
+    // "hzero" once per fall and "hfull" once per filling (while Initialized), and keeps the two flags.
+    void StoreClampedHealth(float value, float maxHealth, float& current, bool& isZero, bool& isFull);
     // Passes damage through the shield of its type: what the shield does not absorb is returned.
     float DamageShieldDamageType(DamageType type, float damage);
     // The same rule on any shield value.
