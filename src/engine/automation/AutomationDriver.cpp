@@ -1,5 +1,7 @@
 #include "engine/automation/AutomationDriver.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +67,23 @@ bool AllDigits(const std::string& s) {
     return !s.empty() && s.size() < 10 && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// Removes the object member at a dotted path of object keys; a path that is not there changes nothing.
+void LeaveOut(json& doc, const std::string& path) {
+    json* at = &doc;
+    size_t start = 0;
+    for (;;) {
+        size_t dot = path.find('.', start);
+        std::string key = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!at->is_object() || !at->contains(key)) return;
+        if (dot == std::string::npos) {
+            at->erase(key);
+            return;
+        }
+        at = &(*at)[key];
+        start = dot + 1;
+    }
+}
+
 // Plays the steps of one run; every step returns why it failed, or none.
 class StepRunner {
 public:
@@ -96,7 +115,7 @@ public:
                 return Screenshot(s.text);
             case Kind::Dump: {
                 std::string error;
-                if (!driver_.WriteDump(s.text, error)) return error;
+                if (!driver_.WriteDump(s.text, error, s.names, s.except)) return error;
                 return std::nullopt;
             }
             case Kind::Log:
@@ -140,13 +159,18 @@ private:
 
     Failure WaitUntil(const AutomationStep& s) {
         double waited = 0;
+        auto started = std::chrono::steady_clock::now();
         for (int frames = 0;; ++frames) {
             Failure unmet = Unmet(s);
             // A scene switches at the end of a frame; one more lets its objects start, as load_scene does.
             if (!unmet) return frames > 0 && s.condition == Condition::Scene ? Step() : std::nullopt;
-            if (waited + 1e-6 >= s.seconds) return fmt::format("timed out after {} s: {}", s.seconds, *unmet);
+            if (s.realtime)
+                waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            if (waited + 1e-6 >= s.seconds)
+                return fmt::format("timed out after {} s{}: {}", s.seconds, s.realtime ? " of real time" : "",
+                                   *unmet);
             if (auto f = Step()) return f;
-            waited += engine_.timeState().unscaledDeltaTime;
+            if (!s.realtime) waited += engine_.timeState().unscaledDeltaTime;
         }
     }
 
@@ -184,8 +208,10 @@ private:
             case Condition::Value: {
                 std::string found, error;
                 if (!driver_.DumpValue(s.text, found, error)) return error;
-                if (json::parse(found) == json::parse(s.expected)) return std::nullopt;
-                return fmt::format("\"{}\" is {}, expected {}", s.text, found, s.expected);
+                bool same = json::parse(found) == json::parse(s.expected);
+                if (same != s.flag) return std::nullopt;
+                return s.flag ? fmt::format("\"{}\" is still {}", s.text, found)
+                              : fmt::format("\"{}\" is {}, expected {}", s.text, found, s.expected);
             }
             case Condition::None:
                 break;
@@ -334,21 +360,35 @@ bool AutomationDriver::HasDumpSection(const std::string& name) const {
     return false;
 }
 
-bool AutomationDriver::Dump(std::string& out, std::string& error) const {
-    json doc;
-    const TimeState& t = engine_.timeState();
-    doc["scene"] = engine_.scenes().activeScene();
-    doc["frame"] = t.frameCount;
-    doc["time"] = Round(t.time);
-    doc["unscaledTime"] = Round(t.unscaledTime);
-    doc["seed"] = engine_.options().seed;
-    json objects = json::array();
-    for (GameObject* root : engine_.RootObjects())
-        if (!root->IsDestroyRequested()) objects.push_back(ObjectNode(*root));
-    doc["objects"] = std::move(objects);
+struct AutomationDriver::DumpDoc {
+    json doc = json::object();
+};
+
+bool AutomationDriver::BuildDump(DumpDoc& into, const std::vector<std::string>* only,
+                                 std::string& error) const {
+    json& doc = into.doc;
+    if (!only) {
+        const TimeState& t = engine_.timeState();
+        doc["scene"] = engine_.scenes().activeScene();
+        doc["frame"] = t.frameCount;
+        doc["time"] = Round(t.time);
+        doc["unscaledTime"] = Round(t.unscaledTime);
+        doc["seed"] = engine_.options().seed;
+        json objects = json::array();
+        for (GameObject* root : engine_.RootObjects())
+            if (!root->IsDestroyRequested()) objects.push_back(ObjectNode(*root));
+        doc["objects"] = std::move(objects);
+    } else {
+        for (auto& name : *only)
+            if (!HasDumpSection(name)) {
+                error = fmt::format("the dump has no section \"{}\"", name);
+                return false;
+            }
+    }
     // A copy: a section may add or remove sections while it runs.
     std::vector<Section> sections = sections_;
     for (auto& s : sections) {
+        if (only && std::find(only->begin(), only->end(), s.name) == only->end()) continue;
         std::string text;
         try {
             text = s.call();
@@ -361,13 +401,23 @@ bool AutomationDriver::Dump(std::string& out, std::string& error) const {
             return false;
         }
     }
-    out = doc.dump(2);
     return true;
 }
 
-bool AutomationDriver::WriteDump(const std::string& file, std::string& error) const {
+bool AutomationDriver::Dump(std::string& out, std::string& error, const std::vector<std::string>& sections,
+                            const std::vector<std::string>& except) const {
+    DumpDoc doc;
+    if (!BuildDump(doc, sections.empty() ? nullptr : &sections, error)) return false;
+    for (const std::string& path : except) LeaveOut(doc.doc, path);
+    out = doc.doc.dump(2);
+    return true;
+}
+
+bool AutomationDriver::WriteDump(const std::string& file, std::string& error,
+                                 const std::vector<std::string>& sections,
+                                 const std::vector<std::string>& except) const {
     std::string text;
-    if (!Dump(text, error)) return false;
+    if (!Dump(text, error, sections, except)) return false;
     std::filesystem::path path(file);
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
@@ -382,9 +432,12 @@ bool AutomationDriver::WriteDump(const std::string& file, std::string& error) co
 }
 
 bool AutomationDriver::DumpValue(const std::string& path, std::string& out, std::string& error) const {
-    std::string text;
-    if (!Dump(text, error)) return false;
-    json doc = json::parse(text);
+    // A path into a section builds that section alone: waits look at one value every frame.
+    std::string first = path.substr(0, path.find('.'));
+    std::vector<std::string> only{first};
+    DumpDoc built;
+    if (!BuildDump(built, HasDumpSection(first) ? &only : nullptr, error)) return false;
+    const json& doc = built.doc;
     const json* at = &doc;
     std::string walked;
     size_t start = 0;

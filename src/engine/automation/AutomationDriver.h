@@ -48,9 +48,13 @@ public:
     void RemoveDumpSection(int id);  // only the section that id named; unknown ids are ignored
     bool HasDumpSection(const std::string& name) const;
 
-    // The dump as JSON text. False with error (naming the section) when a section gives no valid JSON.
-    bool Dump(std::string& out, std::string& error) const;
-    bool WriteDump(const std::string& file, std::string& error) const;
+    // The dump as JSON text: only the named sections when sections is not empty, and without the
+    // values at the dotted paths in except (a path that is not there is fine). False with error (naming
+    // the section) when a section gives no valid JSON or a named section is not there.
+    bool Dump(std::string& out, std::string& error, const std::vector<std::string>& sections = {},
+              const std::vector<std::string>& except = {}) const;
+    bool WriteDump(const std::string& file, std::string& error, const std::vector<std::string>& sections = {},
+                   const std::vector<std::string>& except = {}) const;
     // One value of the dump as JSON text, by a dotted path: object keys, list indices, or in a list of
     // named objects a name ("objects.Canvas.children.Counter.text"). False with the reason when absent.
     bool DumpValue(const std::string& path, std::string& out, std::string& error) const;
@@ -58,6 +62,8 @@ public:
     Engine& engine() const { return engine_; }
 
 private:
+    struct DumpDoc;
+    bool BuildDump(DumpDoc& into, const std::vector<std::string>* only, std::string& error) const;
     struct Section {
         int id;
         std::string name;

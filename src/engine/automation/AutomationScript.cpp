@@ -44,7 +44,7 @@ const std::vector<KindName>& Kinds() {
         {"key", Kind::Key, {}},
         {"expect", Kind::Expect, {}},
         {"screenshot", Kind::Screenshot, {}},
-        {"dump", Kind::Dump, {}},
+        {"dump", Kind::Dump, {"sections", "except"}},
         {"log", Kind::Log, {}},
     };
     return kinds;
@@ -103,18 +103,30 @@ std::string Subject(const json& j, const std::vector<std::string>& subjects, con
 
 void ParseWaitUntil(const json& j, AutomationStep& step) {
     if (!j.is_object()) Refuse("\"wait_until\" must be an object such as {\"scene\": NAME, \"timeout\": S}");
-    std::string subject = Subject(j, {"scene", "exists", "text"}, "\"wait_until\"");
+    std::string subject = Subject(j, {"scene", "exists", "text", "value"}, "\"wait_until\"");
     step.seconds = j.contains("timeout") ? Timeout(j["timeout"]) : AutomationScript::kDefaultTimeout;
-    if (subject == "scene") {
-        OnlyKeys(j, {"scene", "timeout"}, "\"wait_until\" on a scene");
+    if (j.contains("realtime")) {
+        if (!j["realtime"].is_boolean()) Refuse("\"realtime\" must be true or false");
+        step.realtime = j["realtime"].get<bool>();
+    }
+    if (subject == "value") {
+        OnlyKeys(j, {"value", "equals", "not", "timeout", "realtime"}, "\"wait_until\" on a value");
+        step.condition = Condition::Value;
+        step.text = Text(j["value"], "\"value\"");
+        if (j.contains("equals") == j.contains("not"))
+            Refuse("\"wait_until\" on a value needs one of \"equals\": V and \"not\": V");
+        step.flag = j.contains("not");
+        step.expected = (step.flag ? j["not"] : j["equals"]).dump();
+    } else if (subject == "scene") {
+        OnlyKeys(j, {"scene", "timeout", "realtime"}, "\"wait_until\" on a scene");
         step.condition = Condition::Scene;
         step.text = Text(j["scene"], "\"scene\"");
     } else if (subject == "exists") {
-        OnlyKeys(j, {"exists", "timeout"}, "\"wait_until\" on an object");
+        OnlyKeys(j, {"exists", "timeout", "realtime"}, "\"wait_until\" on an object");
         step.condition = Condition::Exists;
         step.text = Text(j["exists"], "\"exists\"");
     } else {
-        OnlyKeys(j, {"text", "equals", "timeout"}, "\"wait_until\" on a text");
+        OnlyKeys(j, {"text", "equals", "timeout", "realtime"}, "\"wait_until\" on a text");
         step.condition = Condition::Text;
         step.text = Text(j["text"], "\"text\"");
         if (!j.contains("equals") || !j["equals"].is_string())
@@ -212,6 +224,18 @@ AutomationStep ParseStep(const json& j) {
             break;
         case Kind::Dump:
             step.text = Text(arg, "\"dump\" (a file)");
+            if (j.contains("sections")) {
+                const json& names = j["sections"];
+                if (!names.is_array() || names.empty())
+                    Refuse("\"sections\" must be a non-empty list of dump section names");
+                for (auto& n : names) step.names.push_back(Text(n, "a dump section name"));
+            }
+            if (j.contains("except")) {
+                const json& paths = j["except"];
+                if (!paths.is_array() || paths.empty())
+                    Refuse("\"except\" must be a non-empty list of dotted value paths");
+                for (auto& p : paths) step.except.push_back(Text(p, "a value path"));
+            }
             break;
         case Kind::Log:
             if (!arg.is_string()) Refuse("\"log\" must be a text");
@@ -236,19 +260,47 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
         error = fmt::format("{}: a script must be a JSON object {{\"steps\": [ ... ]}}", sourceName);
         return std::nullopt;
     }
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (it.key() != "steps" && it.key() != "description") {
-            error = fmt::format(
-                "{}: unknown key \"{}\" (a script holds \"steps\" and an optional \"description\")",
-                sourceName, it.key());
+    AutomationScript script;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const std::string& key = it.key();
+        const json& v = it.value();
+        std::string wrong;
+        if (key == "steps" || key == "description") {
+        } else if (key == "runs") {
+            if (!v.is_number_integer() || v.get<int64_t>() < 1 || v.get<int64_t>() > 10)
+                wrong = "\"runs\" must be a whole number from 1 to 10";
+            else
+                script.runs_ = static_cast<int>(v.get<int64_t>());
+        } else if (key == "keep_data") {
+            if (!v.is_boolean())
+                wrong = "\"keep_data\" must be true or false";
+            else
+                script.keepData_ = v.get<bool>();
+        } else if (key == "same_files") {
+            if (!v.is_array() || v.empty()) wrong = "\"same_files\" must be a non-empty list of files";
+            for (auto& f : v) {
+                if (!wrong.empty()) break;
+                if (!f.is_string() || f.get<std::string>().empty())
+                    wrong = "\"same_files\" must be a non-empty list of files";
+                else
+                    script.sameFiles_.push_back(f.get<std::string>());
+            }
+        } else {
+            wrong = fmt::format(
+                "unknown key \"{}\" (a script holds \"steps\", an optional \"description\" and the "
+                "runner's \"runs\", \"keep_data\" and \"same_files\")",
+                key);
+        }
+        if (!wrong.empty()) {
+            error = fmt::format("{}: {}", sourceName, wrong);
             return std::nullopt;
         }
+    }
     const json& steps = doc["steps"];
     if (!steps.is_array() || steps.empty()) {
         error = fmt::format("{}: \"steps\" must be a non-empty list", sourceName);
         return std::nullopt;
     }
-    AutomationScript script;
     script.sourceName_ = sourceName;
     for (size_t i = 0; i < steps.size(); ++i) {
         try {

@@ -7,6 +7,8 @@
 //   {"wait_until": {"scene": NAME, "timeout": S}}              until NAME is the active scene and started
 //   {"wait_until": {"exists": PATH, "timeout": S}}             until an active object is at PATH
 //   {"wait_until": {"text": PATH, "equals": T, "timeout": S}}  until PATH shows T
+//   {"wait_until": {"value": "section.key", "equals": V, "timeout": S}}  until a dump value equals V
+//   {"wait_until": {"value": "section.key", "not": V, "timeout": S}}     until it is there and is not V
 //   {"click": PATH}                            tap the clickable widget on the active object at PATH
 //   {"hold": PATH, "seconds": S}               press the holdable widget at PATH, wait, release
 //   {"joystick": {"x": X, "y": Y, "seconds": S}}  push the first active joystick, wait, release
@@ -17,10 +19,18 @@
 //   {"expect": {"value": "section.key.0", "equals": V}}  a value of a dump section equals V
 //   {"screenshot": FILE}                       save the screen as a PNG
 //   {"dump": FILE}                             write the scene, frame, time and object tree as JSON
+//   {"dump": FILE, "sections": [NAME, ...]}    write only these dump sections (stable across runs)
+//   {"dump": FILE, "except": ["section.key"]}  leave these values out (counters that tick with play)
 //   {"log": TEXT}                              print a line (a note in the script's output)
 //
 // PATH is an object path from a scene root ("Canvas/Main/BtnPlay"). A wait_until timeout (seconds of
-// unscaled time) is optional and defaults to 10. Relative files are relative to the working folder.
+// unscaled time) is optional and defaults to 10; with "realtime": true it counts wall-clock seconds (for
+// waits on the network, which headless frames outrun). Relative files are relative to the working folder.
+//
+// Besides "steps" and "description", a script may hold keys for the end-to-end runner, which the game
+// checks and otherwise ignores: "runs" (1 to 10, the times the runner plays the script, each run in its
+// own working folder), "keep_data" (true: the runs share one data folder, emptied only before the first)
+// and "same_files" (files every run writes, which must come out byte for byte the same).
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,10 +50,16 @@ public:
 
     const std::vector<AutomationStep>& steps() const { return steps_; }
     const std::string& sourceName() const { return sourceName_; }
+    int runs() const { return runs_; }
+    bool keepData() const { return keepData_; }
+    const std::vector<std::string>& sameFiles() const { return sameFiles_; }
 
 private:
     std::vector<AutomationStep> steps_;
     std::string sourceName_;
+    int runs_ = 1;
+    bool keepData_ = false;
+    std::vector<std::string> sameFiles_;
 };
 
 }  // namespace engine

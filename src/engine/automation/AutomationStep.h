@@ -1,6 +1,7 @@
 #pragma once
 // One step of an automation script, checked and ready to run (see AutomationScript for the format).
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 
@@ -18,7 +19,8 @@ struct AutomationStep {
         Key,          // text: key name
         Expect,       // condition, text, expected
         Screenshot,   // text: file
-        Dump,         // text: file
+        Dump,         // text: file, names: the sections to write (all of the dump when empty),
+                      // except: dotted paths of values left out
         Log,          // text: message
     };
     // What a wait_until or an expect step looks at.
@@ -28,7 +30,8 @@ struct AutomationStep {
         Exists,  // text: an active object at this path
         Text,    // text: object path, expected: the displayed text
         Active,  // text: object path, flag: whether it is active in the hierarchy
-        Value,   // text: "section.key.0.key" in the dump, expected: the value as JSON text
+        Value,   // text: "section.key.0.key" in the dump, expected: the value as JSON text;
+                 // flag: the condition holds while the value differs from expected instead
     };
 
     Kind kind = Kind::Log;
@@ -37,8 +40,11 @@ struct AutomationStep {
     std::string expected;
     bool flag = false;
     float seconds = 0;
+    bool realtime = false;  // a wait_until timeout counted in wall-clock seconds, not game time
     int frames = 0;
     Vector2 direction{};
+    std::vector<std::string> names;
+    std::vector<std::string> except;
     std::string source;  // the step as written, for messages
 };
 

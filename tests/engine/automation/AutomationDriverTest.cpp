@@ -267,6 +267,52 @@ TEST_F(AutomationDriverTest, DumpSectionsAreEmbeddedReplacedAndRemoved) {
     EXPECT_THROW(driver().AddDumpSection("objects", [] { return std::string("{}"); }), std::logic_error);
 }
 
+TEST_F(AutomationDriverTest, WaitUntilAValueEqualsOrLeavesAValue) {
+    // The winner is unknown (null) for 30 frames, then team 1.
+    driver().AddDumpSection("battle", [this] {
+        return Frame() < 30 ? std::string(R"({"winner": null})") : std::string(R"({"winner": 1})");
+    });
+    long start = Frame();
+    auto r = Run(R"({"wait_until": {"value": "battle.winner", "not": null, "timeout": 5}},
+                    {"expect": {"value": "battle.winner", "equals": 1}})");
+    EXPECT_TRUE(r.passed) << r.Describe();
+    EXPECT_EQ(Frame(), std::max(start, 30L));
+
+    EXPECT_TRUE(Run(R"({"wait_until": {"value": "battle.winner", "equals": 1, "timeout": 1}})").passed);
+    auto late = Run(R"({"wait_until": {"value": "battle.winner", "equals": 0, "timeout": 0.5}})");
+    EXPECT_EQ(late.reason, R"(timed out after 0.5 s: "battle.winner" is 1, expected 0)");
+    auto never = Run(R"({"wait_until": {"value": "battle.loser", "not": null, "timeout": 0.5}})");
+    EXPECT_EQ(never.reason, R"(timed out after 0.5 s: the dump has no "loser" in "battle")");
+}
+
+TEST_F(AutomationDriverTest, ARealTimeWaitCountsTheWallClock) {
+    driver().AddDumpSection("net", [] { return std::string(R"({"done": false})"); });
+    long start = Frame();
+    auto r =
+        Run(R"({"wait_until": {"value": "net.done", "equals": true, "timeout": 0.2, "realtime": true}})");
+    EXPECT_EQ(r.reason, R"(timed out after 0.2 s of real time: "net.done" is false, expected true)");
+    EXPECT_GT(Frame(), start);
+}
+
+TEST_F(AutomationDriverTest, DumpOfNamedSectionsWritesThoseAlone) {
+    driver().AddDumpSection("profile", [] { return std::string(R"({"gold": 5})"); });
+    driver().AddDumpSection("battle", [] { return std::string(R"({"winner": 0})"); });
+    std::string file = File("only.json");
+    auto r = Run(R"({"dump": ")" + file + R"(", "sections": ["battle"]})");
+    ASSERT_TRUE(r.passed) << r.Describe();
+    EXPECT_EQ(ReadJson(file), json::parse(R"({"battle": {"winner": 0}})"));
+
+    std::string trimmed = File("trimmed.json");
+    ASSERT_TRUE(Run(R"({"dump": ")" + trimmed +
+                    R"(", "sections": ["profile", "battle"], "except": ["profile.gold", "battle.none"]})")
+                    .passed);
+    EXPECT_EQ(ReadJson(trimmed), json::parse(R"({"profile": {}, "battle": {"winner": 0}})"));
+
+    auto missing = Run(R"({"dump": ")" + File("none.json") + R"(", "sections": ["shop"]})");
+    EXPECT_EQ(missing.reason, R"(the dump has no section "shop")");
+    EXPECT_FALSE(std::filesystem::exists(File("none.json")));
+}
+
 TEST_F(AutomationDriverTest, ASectionWithBrokenJsonFailsTheDumpAndWritesNothing) {
     driver().AddDumpSection("battle", [] { return std::string("{not json"); });
     std::string file = File("broken.json");

@@ -92,7 +92,19 @@ TEST(AutomationScript, RefusesBadScriptsNamingTheStepAndTheFault) {
         {R"({"steps": [{"joystick": {"x": 0, "y": 0}}]})", {"needs \"x\", \"y\" and \"seconds\""}},
         {R"({"steps": [{"joystick": [0, 1]}]})", {"must be an object"}},
         {R"({"steps": [{"wait_until": "Menu"}]})", {"must be an object"}},
-        {R"({"steps": [{"wait_until": {"timeout": 1}}]})", {"needs one of: scene, exists, text"}},
+        {R"({"steps": [{"wait_until": {"timeout": 1}}]})", {"needs one of: scene, exists, text, value"}},
+        {R"({"steps": [{"wait_until": {"value": "battle.winner"}}]})",
+         {"needs one of \"equals\": V and \"not\": V"}},
+        {R"({"steps": [{"wait_until": {"value": "a.b", "equals": 1, "not": 2}}]})", {"needs one of"}},
+        {R"({"steps": [{"wait_until": {"scene": "A", "realtime": 1}}]})",
+         {"\"realtime\" must be true or false"}},
+        {R"({"steps": [{"dump": "d.json", "sections": []}]})", {"\"sections\" must be a non-empty list"}},
+        {R"({"steps": [{"dump": "d.json", "sections": [""]}]})", {"a dump section name"}},
+        {R"({"steps": [{"dump": "d.json", "except": "a.b"}]})", {"\"except\" must be a non-empty list"}},
+        {R"({"runs": 0, "steps": [{"wait_frames": 1}]})", {"\"runs\" must be a whole number from 1 to 10"}},
+        {R"({"runs": 2.5, "steps": [{"wait_frames": 1}]})", {"\"runs\""}},
+        {R"({"keep_data": "yes", "steps": [{"wait_frames": 1}]})", {"\"keep_data\" must be true or false"}},
+        {R"({"same_files": ["a.json", 3], "steps": [{"wait_frames": 1}]})", {"\"same_files\" must be"}},
         {R"({"steps": [{"wait_until": {"scene": "A", "exists": "B"}}]})", {"not both"}},
         {R"({"steps": [{"wait_until": {"scene": "A", "timeout": 0}}]})", {"more than 0 seconds"}},
         {R"({"steps": [{"wait_until": {"scene": "A", "equals": "B"}}]})", {"takes no key \"equals\""}},
@@ -113,6 +125,31 @@ TEST(AutomationScript, RefusesBadScriptsNamingTheStepAndTheFault) {
             EXPECT_NE(error.find(part), std::string::npos) << c.script << "\n" << error;
         EXPECT_EQ(error.rfind("bad.json", 0), 0u) << error;
     }
+}
+
+TEST(AutomationScript, ReadsTheRunnerKeysAndDefaultsThemWhenAbsent) {
+    std::string error;
+    auto plain = AutomationScript::Parse(R"({"steps": [{"wait_frames": 1}]})", "plain.json", error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->runs(), 1);
+    EXPECT_FALSE(plain->keepData());
+    EXPECT_TRUE(plain->sameFiles().empty());
+
+    auto twice = AutomationScript::Parse(
+        R"({"runs": 2, "keep_data": true, "same_files": ["profile.json", "battle.json"],
+            "steps": [{"dump": "profile.json", "sections": ["profile"]},
+                      {"wait_until": {"value": "battle.winner", "not": null, "timeout": 90, "realtime": true}}]})",
+        "twice.json", error);
+    ASSERT_TRUE(twice) << error;
+    EXPECT_EQ(twice->runs(), 2);
+    EXPECT_TRUE(twice->keepData());
+    EXPECT_EQ(twice->sameFiles(), (std::vector<std::string>{"profile.json", "battle.json"}));
+    EXPECT_EQ(twice->steps()[0].names, std::vector<std::string>{"profile"});
+    const auto& wait = twice->steps()[1];
+    EXPECT_EQ(wait.condition, engine::AutomationStep::Condition::Value);
+    EXPECT_TRUE(wait.flag);
+    EXPECT_TRUE(wait.realtime);
+    EXPECT_EQ(wait.expected, "null");
 }
 
 TEST(AutomationScript, AMissingFileIsAnErrorNamingIt) {
