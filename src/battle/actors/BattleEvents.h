@@ -2,6 +2,8 @@
 // The C++ signatures of the battle bus keys the battle parts raise and hear, and one raiser per key.
 // The bus matches handlers by exact signature, so every raiser and listener goes through the aliases
 // and functions here instead of spelling argument types at each call.
+#include <vector>
+
 #include "engine/Math.h"
 #include "framework/events/Callback.h"
 #include "framework/events/EventKey.h"
@@ -9,7 +11,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 namespace Framework::Damage {
 class DamageSource;
 }
@@ -46,7 +49,15 @@ public:
     using ActorPairHandler = Callback<Actor*, Actor*>;                                     // evade crit
     using HurtHandler = Callback<int, engine::Vector3>;                                    // hurt
     using BulletReportHandler = Callback<engine::GameObject*, engine::Vector3>;            // bhit bend
-    using ActorHandler = Callback<Actor*>;                                                 // acdie dai
+    using ActorHandler = Callback<Actor*>;                                                 // acdie dai smnw
+    using HeroList = std::vector<engine::GameObject*>;
+    using EndWaveHandler = Callback<const HeroList*>;  // endwave (none, or the heroes' objects)
+    using ResultHandler = Callback<bool>;              // result (true when the heroes won)
+    using DeathByContactHandler = Callback<int, engine::Transform*>;  // wghd
+    using EndLifeTimeHandler = Callback<int, Actor*>;                 // endlifetime
+    using CinematicDeathHandler = Callback<Actor*, float>;            // cide
+    using AmountHandler = Callback<float>;                            // pibh
+    using NoticeHandler = Callback<>;                                 // allhedie shisc
 
     template <class... A>
     static void Listen(const char* key, const Callback<A...>& handler) {
@@ -127,6 +138,24 @@ public:
         Bus::Broadcast<engine::GameObject*, engine::Vector3>(Key::BULLET_MAX_DISTANCE, owner, position);
     }
     static void ActorDie(Actor* actor) { Bus::Broadcast<Actor*>(Key::ACTOR_DIE, actor); }
+    static void EndWave(const HeroList* heroes) { Bus::Broadcast<const HeroList*>(Key::END_WAVE, heroes); }
+    static void GameResult(bool heroesWon) { Bus::Broadcast<bool>(Key::GAME_RESULT, heroesWon); }
+    // The instance id and the transform of an object that died by contact, where loot may drop.
+    static void DeathByContact(int objectId, engine::Transform* at) {
+        Bus::Broadcast<int, engine::Transform*>(Key::WHITE_GHOST_DEATH, objectId, at);
+    }
+    static void EndLifeTime(int objectId, Actor* actor) {
+        Bus::Broadcast<int, Actor*>(Key::END_LIFE_TIME, objectId, actor);
+    }
+    static void CinematicDeath(Actor* actor, float seconds) {
+        Bus::Broadcast<Actor*, float>(Key::CINEMATIC_DEATH, actor, seconds);
+    }
+    static void PiwiBuffHealth(float amount) { Bus::Broadcast<float>(Key::PIWI_BUFF_HEALTH, amount); }
+    static void AllRavudeDie() { Bus::Broadcast<>(Key::ALL_RAVUDE_DIE); }
+    // A hero starts walking on to the next wave; its minions follow.
+    static void StartMovingNextWave(Actor* hero) {
+        Bus::Broadcast<Actor*>(Key::START_MOVING_NEXT_WAVE, hero);
+    }
     // Done attribute initialisation: the unit's stats are in place before its first frame.
     static void AttributesReady(Actor* actor) {
         Bus::Broadcast<Actor*>(Key::DONE_ATTRIBUTE_INITIALIZATION, actor);

@@ -1,0 +1,12 @@
+#pragma once
+// The DrTamp boss's vulnerable window; leaving it clears Vulnerable and starts the rotation afresh.
+#include "battle/actors/bosses/BossVulnerableState.h"
+
+namespace Framework::Character {
+
+class DrTampVulnerableState : public BossVulnerableState {
+protected:
+    void CloseWindow(Actor& boss) override;
+};
+
+}  // namespace Framework::Character

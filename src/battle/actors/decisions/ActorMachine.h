@@ -1,0 +1,13 @@
+#pragma once
+// The unit a decision is asked about. Decisions are paired with the units they fit by the brain
+// assets; on any other machine they answer false.
+#include "battle/actors/Actor.h"
+#include "framework/statemachine/MachineInterface.h"
+
+namespace Framework::AI {
+
+inline Character::Actor* ActorOf(BrackwynGames::StateMachine::MachineInterface& machine) {
+    return dynamic_cast<Character::Actor*>(&machine);
+}
+
+}  // namespace Framework::AI

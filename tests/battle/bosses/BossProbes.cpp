@@ -1,0 +1,5 @@
+#include "BossProbes.h"
+
+#include "engine/Reflection.h"
+
+ENGINE_COMPONENT(bosstest::CastRecorder);
