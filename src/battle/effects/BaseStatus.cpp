@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/actors/BattleEvents.h"
+#include "battle/effects/BaseStatusPlacement.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -20,6 +21,7 @@ void BaseStatus::Fields(engine::FieldVisitor& f) {
     f("_maxGlobalStack", _maxGlobalStack);
     f("_negative", _negative);
     f("_tags", _tags);
+    f("_statusPlacement", _statusPlacement);
 }
 
 void BaseStatus::Awake() {
@@ -29,6 +31,7 @@ void BaseStatus::Awake() {
 void BaseStatus::EngineAwake() {
     _trans = transform();
     _awoken = true;
+    if (!_statusPlacement) _statusPlacement = gameObject()->GetInterfaceInChildren<BaseStatusPlacement>(true);
     _templateValues.Capture(*this);
 }
 
@@ -74,8 +77,10 @@ float BaseStatus::RemainingTimePercentage() const {
 }
 
 void BaseStatus::StartStatus() {
+    if (BaseStatusPlacement* placement = _statusPlacement.Get()) placement->Place();
     start = true;
     _durationTimer = 0;
+    _onStarted.Invoke(this);
 }
 
 void BaseStatus::Tick() {

@@ -10,8 +10,15 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "framework/events/MulticastEvent.h"
+
+namespace Framework::Attributes {
+class AttributeGroup;
+}
 
 namespace Framework::Status {
+
+class BaseStatusPlacement;
 
 class BaseStatus : public engine::Behaviour {
 public:
@@ -49,6 +56,15 @@ public:
     bool HasTag(StatusTag tag) const;
     // Shows or hides the status's visual; the base has none.
     virtual void SetActiveRenderer(bool active) {}
+    // Hooks for kinds driven by an attribute group; empty here, and the engine never calls them.
+    virtual void OnSubcribeAttributeUpdater(Attributes::AttributeGroup* group) {}
+    virtual void OnUpdateAttribute(Attributes::AttributeGroup* group) {}
+    BaseStatusPlacement* StatusPlacement() const { return _statusPlacement.Get(); }
+
+    // Raised at the end of the base StartStatus, once the status runs with its new source: companions
+    // that depend on the source (the damage adapter) bind here.
+    using StartedEvent = BrackwynGames::EventSystem::MulticastEvent<BaseStatus*>;
+    StartedEvent& OnStarted() { return _onStarted; }
 
     void Fields(engine::FieldVisitor& f) override;
 
@@ -82,10 +98,12 @@ private:
     int _maxGlobalStack = 10;
     bool _negative = false;
     std::vector<StatusTag> _tags;
+    engine::Ref<BaseStatusPlacement> _statusPlacement;  // found among the children when unset
     engine::Transform* _trans = nullptr;
     float _durationTimer = 0;
     bool _awoken = false;
     Damage::TemplateValues _templateValues;
+    StartedEvent _onStarted;
 };
 
 }  // namespace Framework::Status

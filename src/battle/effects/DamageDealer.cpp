@@ -26,6 +26,22 @@ void DamageDealer::Fields(engine::FieldVisitor& f) {
 void DamageDealer::Awake() {
     _source.DamageAttribute().SortModifiers();
     _source.DamageAttribute().RecalculateValue();
+    _templateValues.Capture(*this);
+}
+
+void DamageDealer::OnEnable() {
+    if (!_disabledSinceUse) return;
+    _disabledSinceUse = false;
+    engine::Ref<Attributes::AttributeGroup> binding = _baseDamage;
+    _templateValues.Restore(*this);
+    _baseDamage = binding;
+    // The restored base is the template's: a bound dealer takes the group's current "attack" again.
+    if (Attributes::AttributeGroup* g = _boundGroup.Get())
+        OnAttackChanged(g->GetAttributeValue(AttributeKey::DAMAGE));
+}
+
+void DamageDealer::OnDisable() {
+    _disabledSinceUse = true;
 }
 
 void DamageDealer::Start() {

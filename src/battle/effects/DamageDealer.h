@@ -3,10 +3,16 @@
 // the attacker's position on every hit and resolved by the defender's damage calculator, with the
 // dealer's on-hit effects run before and (when the hit landed) after the calculation. Bound to an
 // attribute group, the source's base damage follows that group's "attack".
+//
+// A dealer on a pooled object starts every use from its template: when its object is enabled again, the
+// source's configured values, the effect switch, the template's effect list and the owner go back to
+// the template's, so nothing one use copied in or attached reaches the next. The base-damage binding is
+// kept (it changes only through SetBaseDamageAttribute) and re-read at once.
 #include <vector>
 
 #include "battle/effects/BaseDamageEffect.h"
 #include "battle/effects/DamageSource.h"
+#include "battle/effects/TemplateValues.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -53,7 +59,9 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -70,6 +78,8 @@ private:
     std::vector<engine::Ref<BaseDamageEffect>> _damageEffects;
     engine::Ref<Character::Actor> _owner;
     engine::Ref<Attributes::AttributeGroup> _boundGroup;  // the group currently listened to
+    Damage::TemplateValues _templateValues;
+    bool _disabledSinceUse = false;  // set once the object was disabled: the next enable is a new use
 };
 
 }  // namespace Framework::Damage

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "framework/statemachine/MachineBehaviour.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/SkillVariation.h"
 
 namespace Framework::Skills {
 
@@ -26,12 +28,35 @@ bool DynamicSkillEngine::IsBusy() const {
 void DynamicSkillEngine::Initialize(BrackwynGames::StateMachine::MachineBehaviour* machine) {
     _actor = machine;
     ClearCollections();
+    _skillVariations.clear();
+    for (SkillVariation* v : gameObject()->GetComponentsInChildren<SkillVariation>(false))
+        _skillVariations.push_back(v);
     for (engine::Transform* child : transform()->children()) {
         if (!child->gameObject()->activeInHierarchy()) continue;
         if (BaseSkill* s = child->gameObject()->GetInterface<BaseSkill>()) AddSkill(s);
     }
     for (const auto& s : SkillList(_allSkills))
         if (s) s->EngineAwake();
+    for (const auto& v : std::vector<engine::Ref<SkillVariation>>(_skillVariations)) {
+        if (!v) continue;
+        v->Initialize(this);
+        AddSkill(v->CurrentSkillVartiation());  // filed already by Initialize: refused
+    }
+}
+
+void DynamicSkillEngine::SetSkillVariation(int skillId, int variationId) {
+    for (const auto& v : std::vector<engine::Ref<SkillVariation>>(_skillVariations)) {
+        if (!v || v->SkillId() != skillId) continue;
+        if (variationId < 0 || variationId >= static_cast<int>(v->Skills().size()) ||
+            !v->Skills()[static_cast<size_t>(variationId)]) {
+            // Switching to a form the slot lacks would leave the slot without a skill.
+            engine::Log::Warning("{}: skill {} has no variation {}", gameObject()->name(), skillId,
+                                 variationId);
+            continue;
+        }
+        RemoveSkill(v->CurrentSkillVartiation());
+        AddSkill(v->GetSkillVarialtion(variationId));
+    }
 }
 
 bool DynamicSkillEngine::AddSkill(BaseSkill* skill) {

@@ -1,6 +1,7 @@
 #include "battle/skills/SkillEngine.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -10,6 +11,8 @@
 #include "framework/util/MathUtils.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/MultiTaskSkill.h"
+#include "battle/tasks/RunningToTargetTask.h"
 
 namespace Framework::Skills {
 
@@ -148,14 +151,23 @@ void SkillEngine::Enqueue(BaseSkill* skill) {
     _skillQueue.push_back(Queued{skill, skill->Priority(), _queueCounter++});
 }
 
+bool SkillEngine::RunningToTarget(const BaseSkill* skill) {
+    if (typeid(*skill) != typeid(MultiTaskSkill)) return false;
+    const auto* task = static_cast<const MultiTaskSkill*>(skill)->CurrentTask();
+    return task && typeid(*task) == typeid(Tasks::RunningToTargetTask);
+}
+
 bool SkillEngine::CastSkillById(int id) {
     BaseSkill* skill = GetSkillById(id);
     if (!skill) return false;
     if (!skill->CanCast() || IsQueued(skill)) return false;
     if (BaseSkill* current = _currentSkill.Get()) {
-        // A skill that runs its caster towards a target gives way to a more urgent one once the
-        // task-graph skills arrive; until then only the basic attack gives way.
-        if (current->Id() == BaseSkill::BASIC_ATTACK && skill->Id() != BaseSkill::BASIC_ATTACK) InteruptCurrentSkill();
+        // The basic attack gives way to any skill; a plain task-graph skill gives way to a more urgent
+        // one while it is still running its caster towards the target.
+        if (current->Id() == BaseSkill::BASIC_ATTACK && skill->Id() != BaseSkill::BASIC_ATTACK)
+            InteruptCurrentSkill();
+        else if (RunningToTarget(current) && skill->Priority() < current->Priority())
+            InteruptCurrentSkill();
     }
     if (IsBusy()) return false;
     Enqueue(skill);

@@ -63,6 +63,8 @@ protected:
     std::vector<Queued>::iterator QueueHead();
     void Enqueue(BaseSkill* skill);
     static bool Listed(const SkillList& list, const BaseSkill* skill);
+    // A plain task-graph skill (not a derived kind) whose graph is at its run-to-target node.
+    static bool RunningToTarget(const BaseSkill* skill);
 
     SkillList _activeSkills;
     engine::Ref<BrackwynGames::StateMachine::MachineBehaviour> _actor;

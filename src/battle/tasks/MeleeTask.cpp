@@ -42,6 +42,7 @@ void MeleeTask::Fields(engine::FieldVisitor& f) {
     f("_damageDealer", _damageDealer);
     f("_targetNumber", _targetNumber);
     f("_syncTimeScale", _syncTimeScale);
+    f("_knockDownStatus", _knockDownStatus);
     f("_onAttack", _onAttack);
     f("_onHit", _onHit);
 }
@@ -214,7 +215,8 @@ void MeleeTask::Attack() {
         bool finishingSwing = _animations.size() >= 2 &&
                               _currentAnimationIndex == static_cast<int>(_animations.size()) - 1;
         if ((crit && !lastHit) || (!crit && !lastHit && finishingSwing))
-            if (engine::GameObject* knockDown = Constants::PREFAB_STATUS_KNOCKDOWN())
+            if (engine::GameObject* knockDown =
+                    _knockDownStatus ? _knockDownStatus.Get() : Constants::PREFAB_STATUS_KNOCKDOWN())
                 target->StatusEngine()->AddStatus(caster->gameObject(), caster->gameObject()->GetInstanceID(),
                                                   knockDown, false);
         engine::Vector3 at{hit.point.x, hit.point.y, 0};

@@ -63,6 +63,8 @@ private:
     engine::Ref<Damage::DamageDealer> _damageDealer;
     int _targetNumber = 1;
     bool _syncTimeScale = false;
+    // The status a knock-down adds; none: the battle's shared knock-down status.
+    engine::Ref<engine::GameObject> _knockDownStatus;
     engine::UiEvent<> _onAttack;
     engine::UiEvent<> _onHit;
 

@@ -9,6 +9,7 @@
 #include "HitRecorder.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleWorld.h"
+#include "battle/effects/BaseDamageEffect.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/projectiles/Bullet2D.h"
 #include "engine/GameObject.h"
@@ -22,7 +23,16 @@ using battletest::BattleLayers;
 using battletest::BattleWorld;
 using BrackwynGames::Bullet2D::Bullet2D;
 using BrackwynGames::Pooling::PoolFactory;
+using Framework::Damage::DamageDealer;
+using Framework::Damage::DamageType;
 using Lines = std::vector<std::string>;
+
+// An on-hit effect that only counts.
+class CountingEffect : public Framework::Damage::BaseDamageEffect {
+public:
+    int applied = 0;
+    void Apply(Actor*, Actor*) override { ++applied; }
+};
 
 struct Range {
     BattleWorld bw;
@@ -108,5 +118,42 @@ TEST(Bullet2DFlight, MaximumDistanceEndsTheFlightAndTheNextSpawnIsFresh) {
                              [](const std::string& l) { return l.rfind("tryattack", 0) == 0; }));
 }
 
+TEST(Bullet2DFlight, PooledDealerStartsEachFlightFromItsTemplate) {
+    Range r;
+    Actor* target = r.bw.Spawn("effects/units/Target", {0, 0, 0});
+    auto* node = r.bw.world.Create("Node")->AddComponent<DamageDealer>();
+    auto* effect = r.bw.world.Create("Effect")->AddComponent<CountingEffect>();
+    node->Source().SetType(DamageType::MAGIC);
+    node->Source().SetValue(55);
+    node->Source().SetCannotEvade(true);
+    node->AddEffect(effect);
+    r.bw.Frame();
+
+    Bullet2D* b = r.Fire(-1.0f, 2);
+    b->DamageDealer()->CopyData(*node);
+    b->DamageDealer()->SetCanApplyEffect(false);
+    b->DamageDealer()->Source().SetIgnoreHealthHit(true);
+    r.bw.Frames(20);
+    ASSERT_FALSE(b->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(target->Health()->CurrentHealth(), 45);  // the copied magic hit
+    EXPECT_EQ(effect->applied, 0);                           // effects were switched off for it
+
+    Bullet2D* again = r.Fire(-1.0f, 3);
+    ASSERT_EQ(again, b);
+    DamageDealer* d = again->DamageDealer();
+    EXPECT_EQ(d->Source().Type(), DamageType::PHYSICAL);
+    EXPECT_FLOAT_EQ(d->Source().Value(), 30);
+    EXPECT_FALSE(d->Source().CannotEvade());
+    EXPECT_FALSE(d->Source().IgnoreHealthHit());
+    EXPECT_TRUE(d->CanApplyEffect());
+    EXPECT_TRUE(d->DamageEffects().empty());
+    EXPECT_EQ(d->Owner(), r.shooter);  // set again by this flight's firing
+    r.bw.Frames(20);
+    EXPECT_FLOAT_EQ(target->Health()->CurrentHealth(), 15);  // the template's physical 30
+    EXPECT_EQ(effect->applied, 0);
+}
+
 }  // namespace
 }  // namespace effectstest
+
+ENGINE_COMPONENT(effectstest::CountingEffect);

@@ -14,8 +14,11 @@
 #include "battle/actors/BattleWorld.h"
 #include "battle/actors/IHealth.h"
 #include "battle/effects/BaseDamageEffect.h"
+#include "battle/effects/BaseStatus.h"
 #include "battle/effects/DamageCalculator.h"
 #include "battle/effects/DamageDealer.h"
+#include "battle/effects/IStatusEngine.h"
+#include "battle/effects/StatusDamageEffect.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeModifier.h"
 
@@ -117,6 +120,35 @@ TEST(DamageHitOrder, EventSequencePerForm) {
          true,
          {"dtd 10.00"}},
         {"dead target: nothing at all", CRIT, 10, [](Arena& a) { a.defender->SetDie(true); }, false, {}},
+        {"reflected killing hit: dtd and killby without damresult",
+         PLAIN,
+         100,
+         [](Arena& a) { a.dealer->Source().IsReflected = true; },
+         true,
+         {"hzero", "dtd 100.00", "killby 5"}},
+        {"magic: life steal and hurt, never a critical or an evasion",
+         CRIT,
+         10,
+         [](Arena& a) {
+             a.dealer->Source().SetType(DamageType::MAGIC);
+             a.Set(a.attacker, "crit", 1);
+             a.Set(a.defender, "evasion", 1);
+             a.Set(a.attacker, "life steal", 0.5f);
+             a.Set(a.attacker, "hurt chance", 1);
+         },
+         true,
+         {"begincal 5", "hchange 5.00", "hurt", "damresult 10.00 5", "dtd 10.00"}},
+        {"raw: no roll at all",
+         LAST_HIT,
+         10,
+         [](Arena& a) {
+             a.dealer->Source().SetType(DamageType::RAW);
+             a.Set(a.attacker, "crit", 1);
+             a.Set(a.defender, "evasion", 1);
+             a.Set(a.attacker, "hurt chance", 1);
+         },
+         true,
+         {"begincal 5", "damresult 10.00 5", "dtd 10.00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +162,7 @@ TEST(DamageHitOrder, EventSequencePerForm) {
         if (c.form == CRIT) landed = a.dealer->DealDamage(a.attacker, a.defender, 5, lastHit, crit);
         EXPECT_EQ(a.rec->heard, c.expected);
         EXPECT_EQ(landed, c.landed);
-        EXPECT_EQ(lastHit, c.form == LAST_HIT);
+        EXPECT_EQ(lastHit, c.form == LAST_HIT && c.value >= 100);
         EXPECT_EQ(crit, std::string(c.name) == "crit form with a critical");
     }
 }
@@ -299,6 +331,39 @@ TEST(DamageDealerEffects, BeforeAlwaysAfterOnlyWhenLanded) {
     a.dealer->DealDamage(a.attacker, a.defender, 0);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(a.dealer->DamageEffects().size(), 2u);
+}
+
+TEST(DamageDealerEffects, StatusEffectMarksLandedHitsAsOneSource) {
+    struct Case {
+        const char* name;
+        float chance;
+        float evasion;
+        int hits;
+        int slows;
+    };
+    const Case cases[] = {
+        {"a landed hit places the status", 1, 0, 1, 1},
+        {"an evaded hit places nothing", 1, 1, 1, 0},
+        {"a failed chance places nothing", 0, 0, 3, 0},
+        {"a second hit refreshes the first copy", 1, 0, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arena a;
+        auto* effect = a.bw.world.Create("SlowOnHit")->AddComponent<Framework::Damage::StatusDamageEffect>();
+        effect->SetStatusPrefab(a.bw.world.Template("effects/statuses/Slow"));
+        effect->SetChance(c.chance);
+        a.dealer->AddEffect(effect);
+        a.dealer->Source().SetValue(1);
+        a.Set(a.defender, "evasion", c.evasion);
+        for (int i = 0; i < c.hits; ++i) a.dealer->DealDamage(a.attacker, a.defender, -1);
+        Framework::Character::IStatusEngine* statuses = a.defender->StatusEngine();
+        ASSERT_EQ(static_cast<int>(statuses->Statuses().size()), c.slows);
+        if (c.slows == 0) continue;
+        const auto* slow = statuses->Statuses().front().Get();
+        EXPECT_EQ(slow->SourceObject(), a.attacker->gameObject());
+        EXPECT_EQ(slow->SourceId, effect->gameObject()->GetInstanceID());
+    }
 }
 
 }  // namespace

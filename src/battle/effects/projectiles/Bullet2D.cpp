@@ -79,6 +79,7 @@ void Bullet2D::SetOwner(Actor* actor) {
 
 void Bullet2D::StartBullet() {
     onStartBullet.Invoke();
+    OnBulletStart.Invoke(this);
     if (BaseBulletMovement* m = movement.Get()) {
         m->SetEnabled(true);
         m->StartMovement();

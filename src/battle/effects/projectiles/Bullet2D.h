@@ -30,6 +30,7 @@ class BaseBulletMovement;
 class Bullet2D : public engine::Behaviour {
 public:
     using HitTargetEvent = EventSystem::MulticastEvent<Framework::Character::Actor*>;
+    using BulletEvent = EventSystem::MulticastEvent<Bullet2D*>;
 
     engine::Transform* CachedTransform() const { return trans; }
     int EnemyLayer() const { return enemyLayer; }
@@ -57,6 +58,9 @@ public:
     // Also makes the owner the dealer's owner.
     void SetOwner(Framework::Character::Actor* actor);
     HitTargetEvent OnHitTarget;
+    // Raised by StartBullet right after the template's start event, for companions that subscribe in
+    // code (the template's own lists go back to the template's at every spawn).
+    BulletEvent OnBulletStart;
 
     virtual void StartBullet();
     // After a landed hit; nothing in the base.

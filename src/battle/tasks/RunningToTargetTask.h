@@ -1,0 +1,50 @@
+#pragma once
+// The task node that runs the caster into striking distance of its current target and lines it up
+// vertically with it before a strike. While a task-graph skill is at this node, a more urgent cast
+// request interrupts the skill.
+#include <string>
+
+#include "battle/tasks/SkillTask.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "framework/attributes/ModifierData.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Framework::Tasks {
+
+class RunningToTargetTask : public SkillTask {
+public:
+    bool ReachTarget() const { return _reachTarget; }
+
+    void EngineAwake() override;
+    void Begin() override;
+    void End() override;
+    void Run() override;
+    void Interrupt() override;
+    void Fields(engine::FieldVisitor& f) override;
+
+private:
+    void StopRunning();
+    void RunWithAimPoint(Character::Actor* caster, Character::Actor* target);
+    void RunLevel(Character::Actor* caster, Character::Actor* target);
+
+    engine::Ref<engine::Transform> _aimPoint;
+    std::string _movingAnimation;
+    bool _loopAnimation = true;
+    bool _follow = false;
+    float _range = 0;
+    bool _completeIfInRange = false;
+    float _offsetY = 0;
+    float _yRandomOffset = 0.5f;
+    Attributes::ModifierData _speedMod;
+    bool _reachTarget = false;
+    float _currentOffsetY = 0;
+    float _aimHeight = 0;
+    engine::Vector3 _dest{};
+    bool _holdsSpeedMod = false;
+};
+
+}  // namespace Framework::Tasks
