@@ -8,11 +8,13 @@
 #include "battle/actors/PathFinder.h"
 #include "battle/actors/states/ActorDeathState.h"
 #include "battle/actors/states/ActorIdleState.h"
+#include "battle/effects/BaseStatus.h"
 #include "battle/effects/DamageSource.h"
 #include "battle/effects/IDamageCalculator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/pooling/PoolManager.h"
+#include "framework/util/Constants.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
@@ -75,6 +77,13 @@ TEST(ContentUnits, AHeroAndAMonsterFaceEachOtherAndTheMonsterDiesBackIntoThePool
     EXPECT_TRUE(again->IsCurrentState<ActorIdleState>());
     EXPECT_EQ(knight->TargetFinder()->CurrentTargetEnemy(), again);
     GameManager::AllEnemies.clear();
+}
+
+TEST(ContentUnits, TheSharedKnockDownStatusIsFoundWhereTheConstantsLookForIt) {
+    TestWorld world;  // the game's own content
+    engine::GameObject* knockDown = Constants::PREFAB_STATUS_KNOCKDOWN();
+    ASSERT_NE(knockDown, nullptr) << Constants::PATH_STATUS_KNOCKDOWN;
+    EXPECT_NE(knockDown->GetInterface<Framework::Status::BaseStatus>(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+// Costs of the battle sandbox, one engine frame at a time: a crowded battlefield (3 heroes against 30
+// monsters pathing around 10 obstacles) and the "BattleTest" fight as the scene sets it up (3 heroes
+// against 6 monsters). Each reports microseconds per frame and simulated seconds per wall-clock second;
+// a fight that is decided, or has run for its stretch, is set up again with the timer paused.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/sandbox/BattleSandbox.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "game/profile/GameManager.h"
+
+namespace {
+
+using Framework::Sandbox::BattleSandbox;
+using Framework::Sandbox::SandboxObstacle;
+using Framework::Sandbox::SandboxSpawn;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+engine::EngineOptions Options() {
+    engine::EngineOptions o;
+    o.headless = true;
+    o.seed = 1;
+    o.contentDir = RAVUDE_TEST_CONTENT_DIR;
+    return o;
+}
+
+// Loads the sandbox scene; the fight is set up at the first frame, so a caller may change the teams
+// and obstacles before it.
+BattleSandbox* LoadSandbox(engine::Engine& engine) {
+    GameManager::AllEnemies.clear();
+    if (!engine.scenes().LoadSceneNow("BattleTest")) {
+        engine::Log::Error("battle bench: {}", engine.scenes().LastError());
+        return nullptr;
+    }
+    return engine.FindObjectOfType<BattleSandbox>();
+}
+
+// 3 heroes on the left, 30 monsters in three columns on the right, and 10 boxes across the middle of
+// the field that every unit has to walk round.
+bool CrowdTheField(engine::Engine& engine, BattleSandbox& sandbox) {
+    engine::Resources& res = engine.resources();
+    engine::GameObject* knight = res.LoadTemplate("units/heroes/Knight");
+    engine::GameObject* archer = res.LoadTemplate("units/heroes/Archer");
+    engine::GameObject* lancer = res.LoadTemplate("units/heroes/Lancer");
+    engine::GameObject* slime = res.LoadTemplate("units/monsters/Slime");
+    engine::GameObject* spitter = res.LoadTemplate("units/monsters/Spitter");
+    if (!knight || !archer || !lancer || !slime || !spitter) return false;
+
+    auto spawn = [](engine::GameObject* t, float x, float y) {
+        SandboxSpawn s;
+        s._template = t;
+        s._position = {x, y, 0};
+        return s;
+    };
+    sandbox.Heroes() = {spawn(knight, -4.6f, 0.6f), spawn(archer, -5.0f, -0.6f), spawn(lancer, -4.6f, -1.8f)};
+    sandbox.Monsters().clear();
+    for (int i = 0; i < 30; ++i) {
+        const int column = i / 10, row = i % 10;
+        sandbox.Monsters().push_back(
+            spawn(row % 3 == 1 ? spitter : slime, 3.0f + 0.9f * column, 1.2f - 0.4f * row));
+    }
+    const SandboxObstacle boxes[10] = {
+        {{-3.0f, 0.5f, 0}, {0.5f, 1.4f}},  {{-2.8f, -1.7f, 0}, {0.6f, 0.8f}},
+        {{-1.8f, -0.5f, 0}, {0.5f, 1.2f}}, {{-1.0f, 0.9f, 0}, {0.8f, 0.5f}},
+        {{-0.8f, -2.1f, 0}, {0.6f, 0.6f}}, {{0.0f, -0.2f, 0}, {0.4f, 1.6f}},
+        {{0.9f, 1.0f, 0}, {0.6f, 0.6f}},   {{1.0f, -1.6f, 0}, {0.6f, 1.0f}},
+        {{1.9f, 0.0f, 0}, {0.4f, 1.2f}},   {{2.1f, -2.2f, 0}, {0.8f, 0.5f}},
+    };
+    sandbox.Obstacles().assign(std::begin(boxes), std::end(boxes));
+    return true;
+}
+
+// One frame per iteration; the fight is set up again once decided or after `stretch` frames, so the
+// frames measured are of units walking, pathing and fighting rather than of an empty field.
+void RunFrames(benchmark::State& state, engine::Engine& engine, BattleSandbox& sandbox, int stretch) {
+    engine.Frame();  // sets the fight up
+    int sinceStart = 0;
+    int64_t fights = 1;
+    for (auto _ : state) {
+        if (sandbox.IsOver() || sinceStart >= stretch) {
+            state.PauseTiming();
+            sandbox.StartBattle();
+            sinceStart = 0;
+            ++fights;
+            state.ResumeTiming();
+        }
+        engine.Frame();
+        ++sinceStart;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["us_per_frame"] =
+        benchmark::Counter(frames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["sim_s_per_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
+    state.counters["fights"] = static_cast<double>(fights);
+    GameManager::AllEnemies.clear();
+}
+
+void BM_BattlefieldFrame_3HeroesVs30MonstersAround10Obstacles(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    engine::Engine engine(Options());
+    BattleSandbox* sandbox = LoadSandbox(engine);
+    if (!sandbox) return state.SkipWithError("no sandbox scene");
+    if (!CrowdTheField(engine, *sandbox)) return state.SkipWithError("unit templates missing");
+    RunFrames(state, engine, *sandbox, 20 * 60);
+}
+BENCHMARK(BM_BattlefieldFrame_3HeroesVs30MonstersAround10Obstacles)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+void BM_BattleTestFightFrame(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    engine::Engine engine(Options());
+    BattleSandbox* sandbox = LoadSandbox(engine);
+    if (!sandbox) return state.SkipWithError("no sandbox scene");
+    RunFrames(state, engine, *sandbox, 120 * 60);
+}
+BENCHMARK(BM_BattleTestFightFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The whole "BattleTest" fight, from loading the scene to the fall of one side, per iteration.
+void BM_BattleTestWholeFight(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    double frames = 0, simulated = 0;
+    for (auto _ : state) {
+        engine::Engine engine(Options());
+        BattleSandbox* sandbox = LoadSandbox(engine);
+        if (!sandbox) return state.SkipWithError("no sandbox scene");
+        int n = 0;
+        for (; n < 120 * 60 && !sandbox->IsOver(); ++n) engine.Frame();
+        if (!sandbox->IsOver()) return state.SkipWithError("the fight did not end in 120 s");
+        frames += n;
+        simulated += sandbox->ElapsedTime();
+        GameManager::AllEnemies.clear();
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["fight_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+    state.counters["us_per_frame"] =
+        benchmark::Counter(frames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["sim_s_per_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BattleTestWholeFight)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
