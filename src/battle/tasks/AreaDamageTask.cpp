@@ -61,16 +61,7 @@ void AreaDamageTask::EngineStart() {
     Actor* caster = Caster();
     if (!caster || _eventName.empty()) return;
     _attackEventData = caster->AnimationEngine()->FindEvent(_eventName);
-    if (!_attackEventData) return;
-    caster->AnimationEngine()->SubcribeEvent(
-        this, [this](engine::TrackEntry& entry, const engine::Event& e) { OnAnimationEvent(entry, e); });
-    _subscribedCaster = caster;
-}
-
-void AreaDamageTask::OnDestroy() {
-    if (Actor* caster = _subscribedCaster.Get()) caster->AnimationEngine()->UnsubcribeEvent(this);
-    _subscribedCaster = nullptr;
-    SkillTask::OnDestroy();
+    if (_attackEventData) SubscribeAnimationEvents(caster);
 }
 
 void AreaDamageTask::Begin() {

@@ -46,12 +46,9 @@ public:
     void Run() override;
     void Fields(engine::FieldVisitor& f) override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     void DamageArea();
-    void OnAnimationEvent(engine::TrackEntry& entry, const engine::Event& e);
+    void OnAnimationEvent(engine::TrackEntry& entry, const engine::Event& e) override;
     void SpawnEffect(engine::GameObject* effect, engine::Vector3 at);
 
     engine::Ref<engine::GameObject> _hitEffect;
@@ -75,7 +72,6 @@ private:
     std::vector<engine::Collider2D*> _targets;
     float _periodTimer = 0;
     float _durationTimer = 0;
-    engine::Ref<Character::Actor> _subscribedCaster;
 };
 
 }  // namespace Framework::Tasks

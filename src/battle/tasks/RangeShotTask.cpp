@@ -11,8 +11,6 @@
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/animation/Event.h"
-#include "framework/attributes/AttributeGroup.h"
-#include "framework/attributes/AttributeKey.h"
 #include "framework/pooling/PoolFactory.h"
 
 namespace Framework::Tasks {
@@ -47,17 +45,9 @@ void RangeShotTask::EngineStart() {
     SkillTask::EngineStart();
     Actor* caster = Caster();
     if (!caster || _eventName.empty()) return;
-    // The handler ignores every other event; a skeleton without this one never fires.
+    // A skeleton without the firing event never fires on it.
     _eventData = caster->AnimationEngine()->FindEvent(_eventName);
-    caster->AnimationEngine()->SubcribeEvent(
-        this, [this](engine::TrackEntry& entry, const engine::Event& e) { OnAnimationEvent(entry, e); });
-    _subscribedCaster = caster;
-}
-
-void RangeShotTask::OnDestroy() {
-    if (Actor* caster = _subscribedCaster.Get()) caster->AnimationEngine()->UnsubcribeEvent(this);
-    _subscribedCaster = nullptr;
-    SkillTask::OnDestroy();
+    if (_eventData) SubscribeAnimationEvents(caster);
 }
 
 void RangeShotTask::FaceTarget() {
@@ -105,8 +95,7 @@ void RangeShotTask::Run() {
         return;
     }
     Character::IAnimationEngine* anim = caster->AnimationEngine();
-    if (_syncTimeScale && caster->Attribute())
-        anim->SetTimeScale(caster->Attribute()->GetAttributeValue(AttributeKey::TIMESCALE_ATTACK));
+    if (_syncTimeScale) FollowAttackTimeScale();
     if (CompletesEarly()) {
         SetIsCompleted(true);
         return;

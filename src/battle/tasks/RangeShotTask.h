@@ -12,8 +12,6 @@
 namespace engine {
 class GameObject;
 struct EventData;
-struct Event;
-class TrackEntry;
 }  // namespace engine
 namespace Framework::Damage {
 class DamageDealer;
@@ -35,7 +33,6 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void OnDestroy() override;
     // One firing at Begin (no animation or no event).
     virtual void Attack() = 0;
     // One firing on the animation's firing event.
@@ -61,10 +58,9 @@ protected:
     engine::UiEvent<> _onSpawnBullet;
 
 private:
-    void OnAnimationEvent(engine::TrackEntry& entry, const engine::Event& e);
+    void OnAnimationEvent(engine::TrackEntry& entry, const engine::Event& e) override;
 
     const engine::EventData* _eventData = nullptr;
-    engine::Ref<Character::Actor> _subscribedCaster;
 };
 
 }  // namespace Framework::Tasks

@@ -1,11 +1,16 @@
 #pragma once
 // The base of every task node that acts for a skill: binds the node to its skill and caster, lets chosen
 // nodes perform the skill's casting step and start its cooldown (for skills that leave those to their
-// tasks), and settles the node when the skill is stopped.
-#include "engine/Ref.h"
+// tasks), settles the node when the skill is stopped, and keeps the node's subscription to the caster's
+// animation events.
 #include "battle/tasks/IStopHandler.h"
 #include "battle/tasks/Task.h"
+#include "engine/Ref.h"
 
+namespace engine {
+struct Event;
+class TrackEntry;
+}  // namespace engine
 namespace Framework::Character {
 class Actor;
 }
@@ -33,6 +38,16 @@ public:
 
     void Fields(engine::FieldVisitor& f) override;
 
+protected:
+    void OnDestroy() override;
+    // Sends the caster's animation events to OnAnimationEvent until the node is destroyed.
+    void SubscribeAnimationEvents(Character::Actor* caster);
+    virtual void OnAnimationEvent(engine::TrackEntry&, const engine::Event&) {}
+    // Plays the caster's animations at its attack time scale, when it has attributes.
+    void FollowAttackTimeScale() const;
+    // The player, not the AI, steers the caster away from its facing during a basic attack.
+    bool PlayerSteersAway() const;
+
 private:
     int _skillId = 0;
     bool _invokeCastingSkill = false;
@@ -40,6 +55,7 @@ private:
     bool _cooldownAtEnd = false;
     engine::Ref<Skills::BaseSkill> _skill;
     engine::Ref<Character::Actor> _actor;
+    engine::Ref<Character::Actor> _subscribedCaster;
 };
 
 }  // namespace Framework::Tasks

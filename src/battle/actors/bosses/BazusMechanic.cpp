@@ -1,10 +1,32 @@
 #include "battle/actors/bosses/BazusMechanic.h"
 
 #include "battle/actors/bosses/BazusActor.h"
-#include "battle/actors/bosses/BossCasts.h"
+#include "battle/actors/bosses/BossRotationStep.h"
 #include "battle/skills/ISkillEngine.h"
 
 namespace Framework::AI {
+
+namespace {
+
+using Step = BossRotationStep;
+using Cast = BossRotationStep::Cast;
+
+// Three basics, skill 3, two basics, then skills 5, 4 and 2; it rests there until a clear.
+constexpr Step kMainRotation[] = {
+    {&BossRotationCounts::_skill1Count, BazusMechanic::SKILL_1_NUMBER, Cast::RandomBasic},
+    {&BossRotationCounts::_skill3Count, BazusMechanic::SKILL_3_NUMBER, Cast::Force, 3},
+    {&BossRotationCounts::_skill12Count, BazusMechanic::SKILL_1_2_NUMBER, Cast::RandomBasic},
+    {&BossRotationCounts::_skill5Count, BazusMechanic::SKILL_5_NUMBER, Cast::Normal, 5},
+    {&BossRotationCounts::_skill4Count, BazusMechanic::SKILL_4_NUMBER, Cast::Normal, 4},
+    {&BossRotationCounts::_skill2Count, BazusMechanic::SKILL_2_NUMBER, Cast::Normal, 2},
+};
+
+// While the summoned minions live: basic attacks, after which skill 3 and a fresh rotation follow.
+constexpr Step kSummonedRotation[] = {
+    {&BossRotationCounts::_skill13Count, BazusMechanic::SKILL_1_3_NUMBER, Cast::RandomBasic},
+};
+
+}  // namespace
 
 bool BazusMechanic::Decide(BrackwynGames::StateMachine::MachineInterface& machine) {
     auto* boss = dynamic_cast<Character::BazusActor*>(&machine);
@@ -13,12 +35,8 @@ bool BazusMechanic::Decide(BrackwynGames::StateMachine::MachineInterface& machin
     if (skills.IsBusy()) return false;
     Counters& c = boss->MechanicCounters();
 
-    // While the summoned minions live: basic attacks, then skill 3 and a fresh rotation.
     if (boss->IsInSkill4) {
-        if (c._skill13Count < SKILL_1_3_NUMBER) {
-            ++c._skill13Count;
-            BossCasts::RandomBasic(skills);
-        } else {
+        if (!RunNextStep(kSummonedRotation, c, skills)) {
             skills.ForceCastSkillById(3);
             c = {};
         }
@@ -31,26 +49,7 @@ bool BazusMechanic::Decide(BrackwynGames::StateMachine::MachineInterface& machin
         skills.ForceCastSkillById(2);
         return false;
     }
-    if (c._skill1Count < SKILL_1_NUMBER) {
-        ++c._skill1Count;
-        BossCasts::RandomBasic(skills);
-    } else if (c._skill3Count < SKILL_3_NUMBER) {
-        ++c._skill3Count;
-        skills.ForceCastSkillById(3);
-    } else if (c._skill12Count < SKILL_1_2_NUMBER) {
-        ++c._skill12Count;
-        BossCasts::RandomBasic(skills);
-    } else if (c._skill5Count < SKILL_5_NUMBER) {
-        ++c._skill5Count;
-        skills.CastSkillById(5);
-    } else if (c._skill4Count < SKILL_4_NUMBER) {
-        ++c._skill4Count;
-        skills.CastSkillById(4);
-    } else if (c._skill2Count < SKILL_2_NUMBER) {
-        ++c._skill2Count;
-        skills.CastSkillById(2);
-    }
-    // Otherwise the rotation rests until something clears the counts.
+    RunNextStep(kMainRotation, c, skills);
     return false;
 }
 

@@ -2,8 +2,7 @@
 // The Bazus boss's skill rotation, asked from its brain like any decision: it always answers false and
 // its work is the cast it requests. The counts of the rotation live on each boss (BazusActor), not on
 // this shared asset, so two Bazus bosses naming one asset keep their own rotations.
-#include <cstdint>
-
+#include "battle/actors/bosses/BossRotationCounts.h"
 #include "framework/ai/BrainDecision.h"
 
 namespace Framework::Character {
@@ -14,6 +13,10 @@ namespace Framework::AI {
 
 class BazusMechanic : public BrackwynGames::AI::BrainDecision {
 public:
+    // The counts live on each boss; the rotation steps through some of them.
+    using Counters = BossRotationCounts;
+
+    // How many times each step of the rotation runs before the next.
     static constexpr int SKILL_1_NUMBER = 3;
     static constexpr int SKILL_1_2_NUMBER = 2;
     static constexpr int SKILL_1_3_NUMBER = 2;
@@ -23,22 +26,9 @@ public:
     static constexpr int SKILL_4_NUMBER = 1;
     static constexpr int SKILL_5_NUMBER = 1;
 
-    // How often each step of the rotation ran since the last clear.
-    struct Counters {
-        int32_t _skill1Count = 0;
-        int32_t _skill12Count = 0;
-        int32_t _skill2Count = 0;
-        int32_t _skill3Count = 0;
-        int32_t _skill4Count = 0;
-        int32_t _skill5Count = 0;
-        int32_t _skill13Count = 0;
-        int32_t _skill33Count = 0;
-        bool operator==(const Counters&) const = default;
-    };
-
     // False on every unit; on a BazusActor it requests the rotation's next cast.
     bool Decide(BrackwynGames::StateMachine::MachineInterface& machine) override;
-    // Sets all eight counts of that boss to 0.
+    // Sets every rotation count of that boss to 0.
     void ResetSkillCount(Character::BazusActor& boss) const;
 };
 

@@ -1,9 +1,44 @@
 #include "battle/actors/bosses/DrTampMechanic.h"
 
+#include "battle/actors/bosses/BossRotationStep.h"
 #include "battle/actors/bosses/DrTampActor.h"
 #include "battle/skills/ISkillEngine.h"
 
 namespace Framework::AI {
+
+namespace {
+
+using Step = BossRotationStep;
+using Cast = BossRotationStep::Cast;
+
+// A DrTamp skill id is one below the skill number its count is named after; its basic is skill 1 (id 0).
+
+// Three basics, skill 4, two basics, skill 4, one basic, then the hidden-colour lightning (skill 3); it
+// rests there until a clear.
+constexpr Step kMainRotation[] = {
+    {&BossRotationCounts::_skill1Count, DrTampMechanic::SKILL_1_NUMBER, Cast::Force, 0},
+    {&BossRotationCounts::_skill4Count, DrTampMechanic::SKILL_4_NUMBER, Cast::Normal, 3},
+    {&BossRotationCounts::_skill12Count, DrTampMechanic::SKILL_1_2_NUMBER, Cast::Force, 0},
+    {&BossRotationCounts::_skill42Count, DrTampMechanic::SKILL_4_2_NUMBER, Cast::Normal, 3},
+    {&BossRotationCounts::_skill13Count, DrTampMechanic::SKILL_1_3_NUMBER, Cast::Force, 0},
+    {&BossRotationCounts::_skill3Count, DrTampMechanic::SKILL_3_NUMBER, Cast::Force, 2},
+};
+
+// After the lightning: three basics, skills 4 and 2, then the stretch below begins without a clear.
+constexpr Step kAfterSkill3Rotation[] = {
+    {&BossRotationCounts::_skill1Count, DrTampMechanic::SKILL_1_NUMBER, Cast::Force, 0},
+    {&BossRotationCounts::_skill4Count, DrTampMechanic::SKILL_4_NUMBER, Cast::Normal, 3},
+    {&BossRotationCounts::_skill2Count, DrTampMechanic::SKILL_2_NUMBER, Cast::Normal, 1},
+};
+
+// The stretch after skill 2: two basics, skill 4, two basics, then a clear and round again while it lasts.
+constexpr Step kInSkill2Rotation[] = {
+    {&BossRotationCounts::_skill12Count, DrTampMechanic::SKILL_1_2_NUMBER, Cast::Force, 0},
+    {&BossRotationCounts::_skill4Count, DrTampMechanic::SKILL_4_NUMBER, Cast::Normal, 3},
+    {&BossRotationCounts::_skill14Count, DrTampMechanic::SKILL_1_4_NUMBER, Cast::Force, 0},
+};
+
+}  // namespace
 
 bool DrTampMechanic::Decide(BrackwynGames::StateMachine::MachineInterface& machine) {
     auto* boss = dynamic_cast<Character::DrTampActor*>(&machine);
@@ -13,55 +48,17 @@ bool DrTampMechanic::Decide(BrackwynGames::StateMachine::MachineInterface& machi
     Counters& c = boss->MechanicCounters();
 
     if (boss->AfterSkill3) {
-        if (c._skill1Count < SKILL_1_NUMBER) {
-            ++c._skill1Count;
-            skills.ForceCastSkillById(0);
-        } else if (c._skill4Count < SKILL_4_NUMBER) {
-            ++c._skill4Count;
-            skills.CastSkillById(3);
-        } else if (c._skill2Count < SKILL_2_NUMBER) {
-            ++c._skill2Count;
-            skills.CastSkillById(1);
-        } else {
+        if (!RunNextStep(kAfterSkill3Rotation, c, skills)) {
             boss->AfterSkill3 = false;
             boss->IsInSkill2 = true;
         }
         return false;
     }
     if (boss->IsInSkill2) {
-        if (c._skill12Count < SKILL_1_2_NUMBER) {
-            ++c._skill12Count;
-            skills.ForceCastSkillById(0);
-        } else if (c._skill4Count < SKILL_4_NUMBER) {
-            ++c._skill4Count;
-            skills.CastSkillById(3);
-        } else if (c._skill14Count < SKILL_1_4_NUMBER) {
-            ++c._skill14Count;
-            skills.ForceCastSkillById(0);
-        } else {
-            c = {};
-        }
+        if (!RunNextStep(kInSkill2Rotation, c, skills)) c = {};
         return false;
     }
-    if (c._skill1Count < SKILL_1_NUMBER) {
-        ++c._skill1Count;
-        skills.ForceCastSkillById(0);
-    } else if (c._skill4Count < SKILL_4_NUMBER) {
-        ++c._skill4Count;
-        skills.CastSkillById(3);
-    } else if (c._skill12Count < SKILL_1_2_NUMBER) {
-        ++c._skill12Count;
-        skills.ForceCastSkillById(0);
-    } else if (c._skill42Count < SKILL_4_2_NUMBER) {
-        ++c._skill42Count;
-        skills.CastSkillById(3);
-    } else if (c._skill13Count < SKILL_1_3_NUMBER) {
-        ++c._skill13Count;
-        skills.ForceCastSkillById(0);
-    } else if (c._skill3Count < SKILL_3_NUMBER) {
-        ++c._skill3Count;
-        skills.ForceCastSkillById(2);
-    }
+    RunNextStep(kMainRotation, c, skills);
     return false;
 }
 

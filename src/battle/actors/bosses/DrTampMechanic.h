@@ -3,8 +3,7 @@
 // stretch after it), asked from its brain; it always answers false. The counts live on each boss
 // (DrTampActor) and the phases share them: a phase entered without a clear skips the steps whose counts
 // the previous phase used up.
-#include <cstdint>
-
+#include "battle/actors/bosses/BossRotationCounts.h"
 #include "framework/ai/BrainDecision.h"
 
 namespace Framework::Character {
@@ -15,6 +14,10 @@ namespace Framework::AI {
 
 class DrTampMechanic : public BrackwynGames::AI::BrainDecision {
 public:
+    // The counts live on each boss; the rotation steps through some of them.
+    using Counters = BossRotationCounts;
+
+    // How many times each step of the rotation runs before the next.
     static constexpr int SKILL_1_NUMBER = 3;
     static constexpr int SKILL_1_2_NUMBER = 2;
     static constexpr int SKILL_1_3_NUMBER = 1;
@@ -23,18 +26,6 @@ public:
     static constexpr int SKILL_3_NUMBER = 1;
     static constexpr int SKILL_4_NUMBER = 1;
     static constexpr int SKILL_4_2_NUMBER = 1;
-
-    struct Counters {
-        int32_t _skill1Count = 0;
-        int32_t _skill12Count = 0;
-        int32_t _skill2Count = 0;
-        int32_t _skill3Count = 0;
-        int32_t _skill4Count = 0;
-        int32_t _skill42Count = 0;
-        int32_t _skill13Count = 0;
-        int32_t _skill14Count = 0;
-        bool operator==(const Counters&) const = default;
-    };
 
     bool Decide(BrackwynGames::StateMachine::MachineInterface& machine) override;
     void ResetSkillCount(Character::DrTampActor& boss) const;

@@ -1,40 +1,36 @@
 #include "battle/actors/bosses/ShivaMechanic.h"
 
-#include "battle/actors/bosses/BossCasts.h"
+#include "battle/actors/bosses/BossRotationStep.h"
 #include "battle/actors/bosses/ShivaActor.h"
 #include "battle/skills/ISkillEngine.h"
 
 namespace Framework::AI {
+
+namespace {
+
+using Step = BossRotationStep;
+using Cast = BossRotationStep::Cast;
+
+// Three basics, skill 5, three basics, skills 2 and 3, three basics, skill 4; it rests there until a
+// clear (the vulnerable window's end).
+constexpr Step kRotation[] = {
+    {&BossRotationCounts::_skill1Count, ShivaMechanic::SKILL_1_NUMBER, Cast::RandomBasic},
+    {&BossRotationCounts::_skill5Count, ShivaMechanic::SKILL_5_NUMBER, Cast::Force, 5},
+    {&BossRotationCounts::_skill12Count, ShivaMechanic::SKILL_1_2_NUMBER, Cast::RandomBasic},
+    {&BossRotationCounts::_skill2Count, ShivaMechanic::SKILL_2_NUMBER, Cast::Normal, 2},
+    {&BossRotationCounts::_skill3Count, ShivaMechanic::SKILL_3_NUMBER, Cast::Normal, 3},
+    {&BossRotationCounts::_skill13Count, ShivaMechanic::SKILL_1_3_NUMBER, Cast::RandomBasic},
+    {&BossRotationCounts::_skill4Count, ShivaMechanic::SKILL_4_NUMBER, Cast::Normal, 4},
+};
+
+}  // namespace
 
 bool ShivaMechanic::Decide(BrackwynGames::StateMachine::MachineInterface& machine) {
     auto* boss = dynamic_cast<Character::ShivaActor*>(&machine);
     if (!boss) return false;
     Character::ISkillEngine& skills = *boss->SkillEngine();
     if (skills.IsBusy() || boss->Vulnerable) return false;
-    Counters& c = boss->MechanicCounters();
-
-    if (c._skill1Count < SKILL_1_NUMBER) {
-        ++c._skill1Count;
-        BossCasts::RandomBasic(skills);
-    } else if (c._skill5Count < SKILL_5_NUMBER) {
-        ++c._skill5Count;
-        skills.ForceCastSkillById(5);
-    } else if (c._skill12Count < SKILL_1_2_NUMBER) {
-        ++c._skill12Count;
-        BossCasts::RandomBasic(skills);
-    } else if (c._skill2Count < SKILL_2_NUMBER) {
-        ++c._skill2Count;
-        skills.CastSkillById(2);
-    } else if (c._skill3Count < SKILL_3_NUMBER) {
-        ++c._skill3Count;
-        skills.CastSkillById(3);
-    } else if (c._skill13Count < SKILL_1_3_NUMBER) {
-        ++c._skill13Count;
-        BossCasts::RandomBasic(skills);
-    } else if (c._skill4Count < SKILL_4_NUMBER) {
-        ++c._skill4Count;
-        skills.CastSkillById(4);
-    }
+    RunNextStep(kRotation, boss->MechanicCounters(), skills);
     return false;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The Shiva boss's skill rotation, asked from its brain; it always answers false. The counts live on
 // each boss (ShivaActor).
-#include <cstdint>
-
+#include "battle/actors/bosses/BossRotationCounts.h"
 #include "framework/ai/BrainDecision.h"
 
 namespace Framework::Character {
@@ -13,6 +12,10 @@ namespace Framework::AI {
 
 class ShivaMechanic : public BrackwynGames::AI::BrainDecision {
 public:
+    // The counts live on each boss; the rotation steps through some of them.
+    using Counters = BossRotationCounts;
+
+    // How many times each step of the rotation runs before the next.
     static constexpr int SKILL_1_NUMBER = 3;
     static constexpr int SKILL_1_2_NUMBER = 3;
     static constexpr int SKILL_1_3_NUMBER = 3;
@@ -21,18 +24,6 @@ public:
     static constexpr int SKILL_3_NUMBER = 1;
     static constexpr int SKILL_4_NUMBER = 1;
     static constexpr int SKILL_5_NUMBER = 1;
-
-    struct Counters {
-        int32_t _skill1Count = 0;
-        int32_t _skill12Count = 0;
-        int32_t _skill2Count = 0;
-        int32_t _skill3Count = 0;
-        int32_t _skill4Count = 0;
-        int32_t _skill5Count = 0;
-        int32_t _skill13Count = 0;
-        int32_t _skill33Count = 0;
-        bool operator==(const Counters&) const = default;
-    };
 
     bool Decide(BrackwynGames::StateMachine::MachineInterface& machine) override;
     void ResetSkillCount(Character::ShivaActor& boss) const;
