@@ -3,6 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/projectiles/Bullet2D.h"
+#include "battle/tasks/BulletLauncher.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
@@ -98,12 +99,7 @@ void RangePatternTask::OnBulletSpawn(engine::GameObject* spawned) {
         PoolFactory::Despawn(spawned);
         return;
     }
-    bullet->SetEnemyLayer(caster->EnemyLayerMask());
-    bullet->SetOwner(caster);
-    bullet->SetSourceSkillId(SkillId());
-    if (Damage::DamageDealer* own = _damageDealer.Get())
-        if (Damage::DamageDealer* theirs = bullet->DamageDealer()) theirs->CopyData(*own);
-    bullet->StartBullet();
+    BulletLauncher::Arm(bullet, caster, SkillId(), _damageDealer.Get());
 }
 
 }  // namespace Framework::Tasks

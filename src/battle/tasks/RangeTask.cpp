@@ -5,6 +5,7 @@
 #include "battle/actors/ITargetFinder.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/projectiles/Bullet2D.h"
+#include "battle/tasks/BulletLauncher.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -46,18 +47,11 @@ void RangeTask::Fire(engine::Transform* target, bool setTargetPosition, engine::
     Actor* caster = Caster();
     if (!bulletTemplate || !caster) return;
     engine::Transform* muzzle = _firePoint ? _firePoint->transform() : transform();
-    engine::GameObject* spawned =
-        BrackwynGames::Pooling::PoolFactory::Spawn(bulletTemplate, muzzle->position(), muzzle->rotation());
-    auto* bullet = spawned ? spawned->GetInterface<BrackwynGames::Bullet2D::Bullet2D>() : nullptr;
+    auto* bullet = BulletLauncher::Spawn(bulletTemplate, muzzle->position(), muzzle->rotation());
     if (!bullet) return;
     bullet->Target = target;
     if (setTargetPosition) bullet->TargetPosition = targetPosition;
-    bullet->SetEnemyLayer(caster->EnemyLayerMask());
-    bullet->SetOwner(caster);
-    bullet->SetSourceSkillId(SkillId());
-    if (Damage::DamageDealer* own = _damageDealer.Get())
-        if (Damage::DamageDealer* theirs = bullet->DamageDealer()) theirs->CopyData(*own);
-    bullet->StartBullet();
+    BulletLauncher::Arm(bullet, caster, SkillId(), _damageDealer.Get());
 }
 
 }  // namespace Framework::Tasks
