@@ -1,8 +1,11 @@
 #include "engine/physics/Physics2D.h"
 
 #include <box2d/box2d.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/Layers.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2DImpl.h"
@@ -20,7 +23,38 @@ bool ValidLayer(int l) {
 Physics2D::Physics2D(Engine& engine)
     : engine_(engine),
       impl_(std::make_unique<detail::Physics2DImpl>(engine, *this)),
-      scene_(std::make_unique<PhysicsScene2D>(*this)) {}
+      scene_(std::make_unique<PhysicsScene2D>(*this)) {
+    LoadLayerMatrix();
+}
+
+// The game's layer pairs that never meet: "ignoreCollisions" of content/config/layers.json, a list of
+// [name, name] pairs. A bad entry is logged and skipped; the rest still apply.
+void Physics2D::LoadLayerMatrix() {
+    auto text = engine_.resources().ReadText("config/layers.json");
+    if (!text) return;
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("ignoreCollisions")) return;
+    const nlohmann::json& pairs = doc["ignoreCollisions"];
+    if (!pairs.is_array()) {
+        Log::Error("config/layers.json: \"ignoreCollisions\" must be a list of [layer, layer] pairs");
+        return;
+    }
+    auto& m = impl_->ignore;
+    for (const auto& pair : pairs) {
+        int a = -1, b = -1;
+        if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string()) {
+            a = Layers::NameToLayer(pair[0].get<std::string>());
+            b = Layers::NameToLayer(pair[1].get<std::string>());
+        }
+        if (!ValidLayer(a) || !ValidLayer(b)) {
+            Log::Error("config/layers.json: \"ignoreCollisions\" entry {} names no two known layers",
+                       pair.dump());
+            continue;
+        }
+        m[static_cast<size_t>(a)] |= 1u << b;
+        m[static_cast<size_t>(b)] |= 1u << a;
+    }
+}
 
 Physics2D::~Physics2D() {
     // Components still registered (none once the engine has destroyed its objects) forget the module.

@@ -20,7 +20,8 @@
 //     still active (the other side always; its own side too when only the collider was disabled).
 //     Back in the physics, its overlaps report enter again at the next step.
 //   - A pair needs both layers to collide in the layer matrix (IgnoreLayerCollision); all collide at
-//     first. Colliders of one body, or two static colliders on one object, never pair.
+//     first, but for the pairs the game lists as "ignoreCollisions" in content/config/layers.json. Colliders
+//     of one body, or two static colliders on one object, never pair.
 //   - Notices go to every behaviour of the collider's object and of its body's object, as the platform
 //     sends them: whether the behaviour is enabled is the behaviour's own business.
 //
@@ -138,6 +139,7 @@ public:
     int pairCount() const;
 
 private:
+    void LoadLayerMatrix();
     friend class Collider2D;
     friend class Rigidbody2D;
     friend class PhysicsScene2D;

@@ -227,6 +227,38 @@ TEST_F(Physics2DTriggers, TheLayerMatrixDecidesWhichPairsForm) {
     EXPECT_EQ(zoneProbe->Take(), (Lines{"Exit:Ball"}));
 }
 
+TEST(Physics2DLayerMatrix, TheGamesIgnoredPairsComeFromItsLayerConfigAndBadEntriesAreSkipped) {
+    engine::Log::SetQuiet(true);
+    engine::Log::ClearRecent();
+    TestWorld world(TestWorld::Fixtures("physicsmatrix"));
+    Engine& e = world.engine();
+    e.Module<Physics2D>();
+    engine::Log::SetQuiet(false);
+    const int unit = 8, enemy = 9, los = 11, field = 14;
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(los, los));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(field, los));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(los, unit));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(unit, enemy));
+    int bad = 0;
+    for (const auto& line : engine::Log::Recent())
+        if (line.find("\"ignoreCollisions\" entry") != std::string::npos) ++bad;
+    EXPECT_EQ(bad, 2) << "the unknown layer and the entry that is no pair";
+
+    // Two sight circles never pair; a sight circle still sees a unit.
+    GameObject* a = Place(e, "SightA", {0, 0});
+    a->SetLayer(los);
+    AddCircle(a, 1, true);
+    auto* probe = a->AddComponent<ContactProbe>();
+    GameObject* b = Place(e, "SightB", {0.5f, 0});
+    b->SetLayer(los);
+    AddCircle(b, 1, true);
+    GameObject* u = Place(e, "Unit", {-0.5f, 0});
+    u->SetLayer(unit);
+    AddCircle(u, 0.3f);
+    StepPhysics(e);
+    EXPECT_EQ(probe->Take(), (Lines{"Enter:Unit"}));
+}
+
 TEST_F(Physics2DTriggers, ShapeChangesTakeEffectAtTheNextStep) {
     MakeZoneAndBall(2.5f);  // clear of the zone
     StepPhysics(e);
