@@ -23,6 +23,8 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
+    // Kinds that fix the attribute they act on set it here before the base start.
+    Attributes::ModifierData& ModData() { return _mod; }
     void Execute() override;
     void End() override;
 

@@ -30,8 +30,10 @@ public:
     int MaxStack() const { return _maxStack; }
     int MaxGlobalStack() const { return _maxGlobalStack; }
     bool Stackable() const { return _maxStack > 0; }
-    bool Override() const { return _override; }
-    bool IsNegative() const { return _negative; }
+    // Kinds that always replace a running copy from the same source answer true whatever the template says.
+    virtual bool Override() const { return _override; }
+    // Kinds that are always harmful answer true whatever the template says.
+    virtual bool IsNegative() const { return _negative; }
     const std::vector<StatusTag>& Tags() const { return _tags; }
     bool IgnoreDuration() const { return _ignoreDuration; }
     // Clearing it also puts the timer back to 0 (a full duration from now).

@@ -234,6 +234,9 @@ BaseStatus* StatusEngine::AddStatus(engine::GameObject* source, int sourceId,
     status->SourceId = sourceId;
     status->SourceSceneObject = source;
     status->StartStatus();
+    // A kind may refuse itself while it starts (a knock-down on a stunned unit): it has stopped and gone
+    // back to its pool, so it is neither listed nor announced.
+    if (!status->IsRunning()) return nullptr;
     _statuses.push_back(status);
     BattleEvents::AddStatus(gameObject(), status);
     return status;
