@@ -110,7 +110,8 @@ void Shackle::Release(Actor& actor) {
     _idleCall = 0;
     actor.MovementEngine()->SetStatic(false);
     actor.MovementEngine()->SetBlockMovement(false);
-    if (actor.PlayerInput()->Active()) actor.PlayerInput()->SetLock(false);
+    // Its tick locks the input whoever drives the unit, so its end unlocks it the same way.
+    actor.PlayerInput()->SetLock(false);
 }
 
 }  // namespace Framework::Status

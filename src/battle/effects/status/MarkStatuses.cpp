@@ -42,11 +42,13 @@ void DeathMark::EngineDisable() {
 }
 
 void DeathMark::OnBegin(Actor& actor) {
-    if (auto* death = actor.GetState<Character::ActorDeathState>()) death->IgnoreDeathAnimation = true;
+    if (actor.HasState<Character::ActorDeathState>())
+        actor.GetState<Character::ActorDeathState>()->IgnoreDeathAnimation = true;
 }
 
 void DeathMark::OnFinish(Actor& actor) {
-    if (auto* death = actor.GetState<Character::ActorDeathState>()) death->IgnoreDeathAnimation = false;
+    if (actor.HasState<Character::ActorDeathState>())
+        actor.GetState<Character::ActorDeathState>()->IgnoreDeathAnimation = false;
 }
 
 void DeathMark::OnHealthZero(int id) {

@@ -20,7 +20,7 @@ using Skills::BaseSkill;
 void Taunt::OnBegin(Actor& actor) {
     actor.StatusEngine()->SetImmune<Panic>(true);
     actor.StatusEngine()->ClearStatuses<Panic>(false);
-    if (auto* dodge = actor.GetState<Character::ActorDodgeState>()) dodge->SetLock(true);
+    if (actor.HasState<Character::ActorDodgeState>()) actor.GetState<Character::ActorDodgeState>()->SetLock(true);
     Character::ISkillEngine* skills = actor.SkillEngine();
     skills->InterrupAllSkills();
     if (BaseSkill* basic = skills->GetSkillById(BaseSkill::BASIC_ATTACK)) basic->SetCooldown(0);
@@ -47,7 +47,7 @@ void Taunt::OnFinish(Actor& actor) {
     if (!SkillLocks::IsSilenced(actor)) SkillLocks::SetActiveSkillsLocked(actor, false);
     actor.PlayerInput()->SetLock(false);
     actor.TargetFinder()->SetIsUpdatingTargetEnemy(true);
-    if (auto* dodge = actor.GetState<Character::ActorDodgeState>()) dodge->SetLock(false);
+    if (actor.HasState<Character::ActorDodgeState>()) actor.GetState<Character::ActorDodgeState>()->SetLock(false);
     actor.StatusEngine()->SetImmune<Panic>(false);
     actor.BackToDefaultState();
     _target = nullptr;
