@@ -3,6 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "framework/pooling/PoolManager.h"
 
 namespace Framework::Status {
 
@@ -21,6 +22,10 @@ void ActorStatus::End() {
     Character::Actor* actor = _actor.Get();
     _actor = nullptr;
     if (actor) OnFinish(*actor);
+}
+
+bool ActorStatus::SceneAlive() {
+    return BrackwynGames::Pooling::PoolManager::DoesInstanceExist() != nullptr;
 }
 
 void ActorStatus::RaiseOverHead(Character::Actor& actor) {

@@ -28,6 +28,8 @@ protected:
     virtual void OnTick(Character::Actor& actor) {}
     virtual void OnFinish(Character::Actor& actor) {}
 
+    // False while the scene is being torn down: an ending then spawns nothing (no pool is left).
+    static bool SceneAlive();
     // Moves the status object up by the unit's height, so its visual floats over the head.
     void RaiseOverHead(Character::Actor& actor);
 

@@ -19,10 +19,12 @@ using Character::Actor;
 
 void ControlStatus::OnBegin(Actor& actor) {
     Character::IStatusEngine* engine = actor.StatusEngine();
-    engine->SetImmune<Panic>(true);
-    engine->SetImmune<Taunt>(true);
+    // Cleared first: a cleared panic or taunt lifts at its end the immunities it set, which would lift
+    // this guard's too.
     engine->ClearStatuses<Panic>(false);
     engine->ClearStatuses<Taunt>(false);
+    engine->SetImmune<Panic>(true);
+    engine->SetImmune<Taunt>(true);
     actor.SkillEngine()->SetIsLocked(true);
     actor.SkillEngine()->InterrupAllSkills();
 }

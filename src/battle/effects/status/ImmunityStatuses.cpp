@@ -121,8 +121,8 @@ void MagicResistance::OnFinish(Actor& actor) {
 }
 
 void Purity::OnBegin(Actor& actor) {
-    actor.StatusEngine()->SetImmune<Taunt>(true);
     actor.StatusEngine()->ClearAllNegativeStatuses(false);
+    actor.StatusEngine()->SetImmune<Taunt>(true);
 }
 
 void Purity::OnFinish(Actor& actor) {

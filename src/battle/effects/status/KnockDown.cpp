@@ -94,7 +94,7 @@ void KnockDown::OnFinish(Actor& actor) {
     actor.SkillEngine()->SetIsLocked(false);
     actor.MovementEngine()->SetBlockMovement(false);
     actor.SetActiveCollider(true);
-    if (engine::GameObject* immunity = Constants::PREFAB_STATUS_IMMUNE_KNOCKDOWN())
+    if (engine::GameObject* immunity = SceneAlive() ? Constants::PREFAB_STATUS_IMMUNE_KNOCKDOWN() : nullptr)
         actor.StatusEngine()->AddStatus(SourceObject(), SourceId, immunity, true);
     engine::Tweens::Current().Kill(_tweenId);
     _tweenId = 0;

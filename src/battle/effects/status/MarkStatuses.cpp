@@ -74,6 +74,7 @@ void DelayExplode::Fields(engine::FieldVisitor& f) {
 }
 
 void DelayExplode::OnFinish(Actor&) {
+    if (!SceneAlive()) return;
     if (engine::GameObject* effect = _effect.Get())
         PoolFactory::Spawn(effect, transform()->position(), engine::Quaternion::Identity());
     if (BrackwynGames::TaskManagement::Task* blast = _areaDamage.Get()) blast->Begin();

@@ -19,8 +19,8 @@ using Character::Actor;
 
 void Panic::OnBegin(Actor& actor) {
     actor.ChangeState<Character::ActorIdleState>();
-    actor.StatusEngine()->SetImmune<Taunt>(true);
     actor.StatusEngine()->ClearStatuses<Taunt>(false);
+    actor.StatusEngine()->SetImmune<Taunt>(true);
     actor.SkillEngine()->InterrupAllSkills();
     NewDestination(actor);
 }

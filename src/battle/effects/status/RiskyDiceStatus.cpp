@@ -109,7 +109,7 @@ void RiskyDiceStatus::OnFinish(Actor& actor) {
         die->SetLocalScale({0, 0, 0});
         die->SetLocalRotation(engine::Quaternion::Identity());
     }
-    if (_chainReaction && actor.Health() && actor.Health()->CurrentHealth() <= 0) Chain(actor);
+    if (_chainReaction && SceneAlive() && actor.Health() && actor.Health()->CurrentHealth() <= 0) Chain(actor);
     _onExplode.Invoke();
 }
 

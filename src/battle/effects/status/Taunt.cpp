@@ -18,8 +18,8 @@ using Character::Actor;
 using Skills::BaseSkill;
 
 void Taunt::OnBegin(Actor& actor) {
-    actor.StatusEngine()->SetImmune<Panic>(true);
     actor.StatusEngine()->ClearStatuses<Panic>(false);
+    actor.StatusEngine()->SetImmune<Panic>(true);
     if (actor.HasState<Character::ActorDodgeState>()) actor.GetState<Character::ActorDodgeState>()->SetLock(true);
     Character::ISkillEngine* skills = actor.SkillEngine();
     skills->InterrupAllSkills();
