@@ -48,7 +48,6 @@ void RiskyDiceStatus::Fields(engine::FieldVisitor& f) {
 }
 
 void RiskyDiceStatus::EngineAwake() {
-    SetDuration(_rollDuration + _showResultDuration);
     if (!_damageDealer) _damageDealer = gameObject()->GetComponent<Damage::DamageDealer>();
     ActorStatus::EngineAwake();
 }

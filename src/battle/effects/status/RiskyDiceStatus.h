@@ -24,6 +24,8 @@ public:
     static constexpr std::array<float, 6> IndexChances{25, 25, 25, 10, 10, 5};
     static constexpr std::array<float, 6> IndexDamageMuls{1.0f, 1.2f, 1.4f, 1.6f, 1.8f, 2.5f};
 
+    // A die lasts its roll and its show, whatever the template or a longer-debuff status say.
+    float Duration() const override { return _rollDuration + _showResultDuration; }
     int ResultIndex() const { return _resultIndex; }
     bool Rolled() const { return _rolled; }
     float OffsetJumpHeight() const { return _offsetJumpHeight; }
