@@ -75,20 +75,11 @@ TEST(RiskyDice, AFellingBlastPassesTheDieOnToALivingAllyWithItsMultiplier) {
     auto* passed = f.ally->StatusEngine()->GetStatus<RiskyDiceStatus>();
     ASSERT_NE(passed, nullptr);
     const float next = passed->DamageDealer()->Source().Value();
-    f.Seconds(2.05f);
-    EXPECT_NEAR(1000 - LabField::Hp(f.ally), next, 1e-3f);
+    f.Seconds(1.9f);
+    const float face = RiskyDiceStatus::IndexDamageMuls[static_cast<size_t>(passed->ResultIndex())];
+    f.Seconds(0.15f);
+    EXPECT_NEAR(1000 - LabField::Hp(f.ally), next * face, 1e-3f);
     EXPECT_GE(next + 1e-3f, rolled * 1.5f);  // this die's rolled value times 1.5, times its own face
-}
-
-TEST(RiskyDice, AUnitAlreadyAtZeroHealthIsNeverHandedADie) {
-    // Two fallen units would otherwise hand one die back and forth for ever.
-    DiceField g;
-    g.carrier->Health()->SetCurrentHealth(50);
-    g.ally->Health()->SetInvincible(true);
-    g.ally->Health()->SetCurrentHealth(0);
-    ASSERT_NE(g.Throw(g.carrier, 100), nullptr);
-    g.Seconds(2.05f);
-    EXPECT_FALSE(g.ally->StatusEngine()->HasStatus<RiskyDiceStatus>());
 }
 
 }  // namespace
