@@ -195,34 +195,31 @@ void DamageKnockBackDirection::Apply(Actor* attacker, Actor* defender) {
 
 // --- conditional buffs
 
-void DamageOnDebuffTarget::Fields(engine::FieldVisitor& f) {
+void ConditionalAttackBuff::Fields(engine::FieldVisitor& f) {
     BaseDamageEffect::Fields(f);
     f("_mod", _mod);
 }
 
-void DamageOnDebuffTarget::Awake() {
+void ConditionalAttackBuff::Awake() {
     SetOrder(ApplyingOrder::BEFORE);
     _modPtr = std::make_shared<AttributeModifier>(_mod);
 }
 
-void DamageOnDebuffTarget::Apply(Actor*, Actor* defender) {
-    if (defender && defender->StatusEngine()->IsDebuff()) QueueForAttacker(defender, AttributeKey::DAMAGE, _modPtr);
+void ConditionalAttackBuff::Apply(Actor*, Actor* defender) {
+    if (defender && Holds(*defender)) QueueForAttacker(defender, AttributeKey::DAMAGE, _modPtr);
+}
+
+bool DamageOnDebuffTarget::Holds(Actor& defender) const {
+    return defender.StatusEngine()->IsDebuff();
 }
 
 void DamageOnTagStatusTarget::Fields(engine::FieldVisitor& f) {
-    BaseDamageEffect::Fields(f);
-    f("_mod", _mod);
+    ConditionalAttackBuff::Fields(f);
     f("_tags", _tags);
 }
 
-void DamageOnTagStatusTarget::Awake() {
-    SetOrder(ApplyingOrder::BEFORE);
-    _modPtr = std::make_shared<AttributeModifier>(_mod);
-}
-
-void DamageOnTagStatusTarget::Apply(Actor*, Actor* defender) {
-    if (defender && defender->StatusEngine()->HasStatusWithTags(_tags))
-        QueueForAttacker(defender, AttributeKey::DAMAGE, _modPtr);
+bool DamageOnTagStatusTarget::Holds(Actor& defender) const {
+    return defender.StatusEngine()->HasStatusWithTags(_tags);
 }
 
 void DamageOverDistanceEffect::Fields(engine::FieldVisitor& f) {

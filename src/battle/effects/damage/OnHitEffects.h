@@ -124,7 +124,8 @@ private:
     bool _horizontalOnly = false;
 };
 
-class DamageOnDebuffTarget : public BaseDamageEffect {
+// Raises the hit's "attack" by its modifier when the defender is in a state the kind names.
+class ConditionalAttackBuff : public BaseDamageEffect {
 public:
     const ModifierPtr& Mod() const { return _modPtr; }
     void Apply(Character::Actor* attacker, Character::Actor* defender) override;
@@ -132,25 +133,29 @@ public:
 
 protected:
     void Awake() override;
+    virtual bool Holds(Character::Actor& defender) const = 0;
 
 private:
     BrackwynGames::Attributes::AttributeModifier _mod;
     ModifierPtr _modPtr;
 };
 
-class DamageOnTagStatusTarget : public BaseDamageEffect {
+// ... a defender carrying a live negative attribute status.
+class DamageOnDebuffTarget : public ConditionalAttackBuff {
+protected:
+    bool Holds(Character::Actor& defender) const override;
+};
+
+// ... a defender with one live status carrying every tag of the list (any status for an empty list).
+class DamageOnTagStatusTarget : public ConditionalAttackBuff {
 public:
-    const ModifierPtr& Mod() const { return _modPtr; }
-    void Apply(Character::Actor* attacker, Character::Actor* defender) override;
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Awake() override;
+    bool Holds(Character::Actor& defender) const override;
 
 private:
-    BrackwynGames::Attributes::AttributeModifier _mod;
     std::vector<Status::StatusTag> _tags;
-    ModifierPtr _modPtr;
 };
 
 // On a projectile: the farther the defender from where the projectile started, the harder the hit
