@@ -1,4 +1,5 @@
 #include "battle/effects/projectiles/BulletMovements.h"
+#include "battle/effects/projectiles/FlightMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,14 +25,6 @@ namespace BrackwynGames::Bullet2D {
 namespace {
 constexpr float kRadToDeg = 57.29577951f;
 constexpr float kDegToRad = 0.01745329252f;
-
-// Moves toward the point by at most the step, never past it.
-engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float step) {
-    engine::Vector3 d = to - from;
-    const float len = d.Magnitude();
-    if (len <= step || len == 0) return to;
-    return from + d * (step / len);
-}
 
 // Turns the transform about z so that its right axis points from it at the point.
 void PointRightAxisAt(engine::Transform* t, engine::Vector3 point) {

@@ -1,4 +1,5 @@
 #include "battle/effects/weapon/WeaponBullets.h"
+#include "battle/effects/projectiles/FlightMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +26,7 @@ bool OnLayers(int32_t mask, const engine::Collider* c) {
     return c && (mask & (1 << c->gameObject()->layer())) != 0;
 }
 
-engine::Vector3 MoveTowards(engine::Vector3 from, engine::Vector3 to, float step) {
-    engine::Vector3 d = to - from;
-    const float len = d.Magnitude();
-    return len <= step || len == 0 ? to : from + d * (step / len);
-}
+using Bullet2D::MoveTowards;
 }  // namespace
 
 engine::Quaternion LookRotation(engine::Vector3 d) {
