@@ -60,7 +60,8 @@ struct Field {
             PoolFactory::WarmPool(t, kUnits);
         }
         for (int i = 0; i < kUnits; ++i) {
-            const float x = -5 + static_cast<float>(i % 20) * 0.5f, y = -2.5f + static_cast<float>(i / 20) * 0.8f;
+            const float x = -5 + static_cast<float>(i % 20) * 0.5f,
+                        y = -2.5f + static_cast<float>(i / 20) * 0.8f;
             units.push_back(PoolFactory::Spawn<Actor>(unit, {x, y, 0}, engine::Quaternion::Identity()));
         }
         engine->RunFrames(2);

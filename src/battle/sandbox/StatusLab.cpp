@@ -44,7 +44,8 @@ void StatusLab::Start() {
     };
     _subjectActor = spawn(_subject);
     _giverActor = spawn(_giver);
-    if (!_subjectActor) engine::Log::Warning("StatusLab '{}': no subject unit; nothing to show", gameObject()->name());
+    if (!_subjectActor)
+        engine::Log::Warning("StatusLab '{}': no subject unit; nothing to show", gameObject()->name());
 }
 
 void StatusLab::OnDestroy() {
@@ -91,8 +92,8 @@ void StatusLab::Apply(size_t index) {
     _kind = proto ? BrackwynGames::Util::TypeName::Short(typeid(*proto)) : std::string("none");
     _phase = _kind + ":during";
     if (!subject || !t) return;
-    Status::BaseStatus* placed = subject->StatusEngine()->AddStatus(giver ? giver->gameObject() : gameObject(),
-                                                                    LabSourceId(giver), t, true);
+    Status::BaseStatus* placed = subject->StatusEngine()->AddStatus(
+        giver ? giver->gameObject() : gameObject(), LabSourceId(giver), t, true);
     if (!placed) engine::Log::Warning("StatusLab '{}': {} was refused", gameObject()->name(), _kind);
 }
 

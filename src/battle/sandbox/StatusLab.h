@@ -37,9 +37,9 @@ private:
     SandboxSpawn _subject;
     SandboxSpawn _giver;
     std::vector<engine::Ref<engine::GameObject>> _statuses;
-    float _warmUp = 1;   // seconds before the first status
-    float _hold = 1;     // seconds each status is held
-    float _rest = 1;     // seconds between a clear and the next status
+    float _warmUp = 1;  // seconds before the first status
+    float _hold = 1;    // seconds each status is held
+    float _rest = 1;    // seconds between a clear and the next status
 
     engine::Ref<Character::Actor> _subjectActor;
     engine::Ref<Character::Actor> _giverActor;

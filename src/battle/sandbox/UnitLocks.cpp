@@ -5,14 +5,13 @@
 #include <typeinfo>
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/HealthBar.h"
 #include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/IPlayerInput.h"
 #include "battle/actors/IShield.h"
 #include "battle/actors/ITargetFinder.h"
-#include "battle/actors/HealthBar.h"
-#include "engine/ui/Image.h"
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/DamageCalculator.h"
 #include "battle/effects/IStatusEngine.h"
@@ -23,6 +22,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
 #include "framework/util/TypeName.h"
@@ -46,7 +46,8 @@ UnitLocks UnitLocks::Read(const Actor& actor) {
     l.skillsLocked = skills->IsLocked();
     for (int id = 0; id <= 2; ++id)
         if (Skills::BaseSkill* s = skills->GetSkillById(id); s && s->IsLocked()) l.buttonSkillsLocked = true;
-    if (Skills::BaseSkill* basic = skills->GetSkillById(Skills::BaseSkill::BASIC_ATTACK)) l.basicLocked = basic->IsLocked();
+    if (Skills::BaseSkill* basic = skills->GetSkillById(Skills::BaseSkill::BASIC_ATTACK))
+        l.basicLocked = basic->IsLocked();
     for (const auto& ref : skills->ActiveSkills())
         if (Skills::BaseSkill* s = ref.Get(); s && s->Ignore()) l.skillsIgnored = true;
     l.blockMovement = actor.MovementEngine()->BlockMovement();
@@ -87,7 +88,8 @@ UnitLocks UnitLocks::Read(const Actor& actor) {
         l.addSpeed = Round(g->GetAttributeValue(AttributeKey::ADDITIONAL_SPEED));
     }
     for (const auto& ref : statuses->Statuses())
-        if (Status::BaseStatus* s = ref.Get()) l.statuses.push_back(BrackwynGames::Util::TypeName::Short(typeid(*s)));
+        if (Status::BaseStatus* s = ref.Get())
+            l.statuses.push_back(BrackwynGames::Util::TypeName::Short(typeid(*s)));
     return l;
 }
 
@@ -141,7 +143,8 @@ std::vector<std::string> UnitLocks::Differences(const UnitLocks& o) const {
     std::vector<std::string> out;
     nlohmann::json a = Switches(*this), b = Switches(o);
     for (auto it = a.begin(); it != a.end(); ++it)
-        if (b[it.key()] != it.value()) out.push_back(it.key() + ": " + it.value().dump() + " -> " + b[it.key()].dump());
+        if (b[it.key()] != it.value())
+            out.push_back(it.key() + ": " + it.value().dump() + " -> " + b[it.key()].dump());
     return out;
 }
 

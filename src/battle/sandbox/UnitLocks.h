@@ -14,17 +14,17 @@ namespace Framework::Sandbox {
 struct UnitLocks {
     int team = 0;
     int layer = 0;
-    bool skillsLocked = false;     // the skill scheduler starts nothing
+    bool skillsLocked = false;        // the skill scheduler starts nothing
     bool buttonSkillsLocked = false;  // one of the skills 0 to 2 is locked (silence, taunt)
-    bool basicLocked = false;      // the basic attack is locked (disarm)
-    bool skillsIgnored = false;    // an active skill is kept out of the AI's choice (charm)
+    bool basicLocked = false;         // the basic attack is locked (disarm)
+    bool skillsIgnored = false;       // an active skill is kept out of the AI's choice (charm)
     bool blockMovement = false;
     bool staticMovement = false;
     bool inputActive = false;
     bool inputLocked = false;
     float joystickScalar = 1;
     bool stateTransitionsLocked = false;
-    bool targeting = true;         // the target finder chooses targets
+    bool targeting = true;  // the target finder chooses targets
     bool colliderEnabled = true;
     bool healthBarShown = true;
     bool visible = true;
@@ -38,7 +38,7 @@ struct UnitLocks {
     bool immuneMagic = false;
     float animationTimeScale = 1;
     float alpha = 1;
-    std::string tint;              // "r,g,b,a" in hundredths
+    std::string tint;  // "r,g,b,a" in hundredths
     float attack = 0;
     float damageReceiveMul = 0;
     float addSpeed = 0;

@@ -58,7 +58,7 @@ TEST(AttributeStatuses, AnAttackCountBuffCountsOnlyBasicAttacksAndEndsOnTheLast)
     auto* buff = dynamic_cast<Framework::Status::HitCountStatus*>(f.Give(unit, "status/Status_ThreeHitBuff"));
     ASSERT_NE(buff, nullptr);
     DamageSource s;
-    BattleEvents::BeforeDamage(unit, foe, &s, 0);  // a skill hit
+    BattleEvents::BeforeDamage(unit, foe, &s, 0);   // a skill hit
     BattleEvents::BeforeDamage(foe, unit, &s, -1);  // a hit taken
     EXPECT_EQ(buff->HitCounter(), 0);
     for (int i = 0; i < 3; ++i) BattleEvents::BeforeDamage(unit, foe, &s, -1);
@@ -87,7 +87,7 @@ TEST(AttributeStatuses, ReflectionReturnsAShareOfItsTypeOnceAndNeverChains) {
     BattleEvents::BeforeDamage(attacker, carrier, &physical, -1);
     const float taken = 1000 - LabField::Hp(attacker);
     EXPECT_GT(taken, 0);
-    EXPECT_LE(taken, 30 * 1.5f);  // 30 % of 100, at most a critical of it
+    EXPECT_LE(taken, 30 * 1.5f);                   // 30 % of 100, at most a critical of it
     EXPECT_FLOAT_EQ(LabField::Hp(carrier), 1000);  // the reflected hit came back to nobody
 }
 
@@ -98,7 +98,8 @@ TEST(AttributeStatuses, ABundleKeepsWhatWasRefusedEmptyAndClearsItsWholeSourceAt
     f.world.Frame();
     unit->StatusEngine()->SetImmune<Framework::Status::Disarm>(true);
     BaseStatus* poison = f.Give(unit, "status/Status_Poison", giver);
-    auto* bundle = dynamic_cast<Framework::Status::CompositeStatus*>(f.Give(unit, "status/Status_Break", giver));
+    auto* bundle =
+        dynamic_cast<Framework::Status::CompositeStatus*>(f.Give(unit, "status/Status_Break", giver));
     ASSERT_TRUE(poison && bundle);
     ASSERT_EQ(bundle->RuntimeStatuses().size(), 2u);
     EXPECT_NE(bundle->RuntimeStatuses()[0].Get(), nullptr);
@@ -163,7 +164,8 @@ TEST(SkillStatuses, TheResetChanceFreesButtonSkillsOnly) {
     LabField f;
     Actor* unit = f.Spawn("units/heroes/Knight", {-1, -0.5f, 0});
     f.world.Frame();
-    auto* reset = dynamic_cast<Framework::Status::ResetCooldownChance*>(f.Give(unit, "status/Status_ResetCooldownChance"));
+    auto* reset = dynamic_cast<Framework::Status::ResetCooldownChance*>(
+        f.Give(unit, "status/Status_ResetCooldownChance"));
     ASSERT_NE(reset, nullptr);
     reset->SetChance(1);
     BaseSkill* basic = unit->SkillEngine()->GetSkillById(-1);

@@ -107,7 +107,8 @@ TEST(ControlStatuses, EachLocksWhileItRunsAndGivesEverythingBackHoweverItEnds) {
             }
             const UnitLocks after = UnitLocks::Read(*unit);
             EXPECT_TRUE(before.SameSwitches(after)) << testing::PrintToString(before.Differences(after));
-            for (const std::string& kind : after.statuses) EXPECT_EQ(kind, "ImmuneStatusType");  // knock-down's
+            for (const std::string& kind : after.statuses)
+                EXPECT_EQ(kind, "ImmuneStatusType");  // knock-down's
         }
 }
 
@@ -149,7 +150,8 @@ TEST(ControlStatuses, AKnockDownThrowsAwayFromItsGiverAndLandsInRange) {
         Actor* unit = f.Spawn("units/heroes/Knight", {-1, -0.5f, 0});
         Actor* giver = f.Spawn("units/lab/LabGiver", {c.giverX, -0.5f, 0});
         f.world.Frame();
-        auto* k = dynamic_cast<Framework::Status::KnockDown*>(f.Give(unit, "status/Status_KnockDownThrow", giver));
+        auto* k =
+            dynamic_cast<Framework::Status::KnockDown*>(f.Give(unit, "status/Status_KnockDownThrow", giver));
         ASSERT_NE(k, nullptr);
         const engine::Vector3* p = k->Path();
         const float thrown = (p[4].x - p[0].x) * (c.sign == 0 ? 1 : c.sign);

@@ -37,7 +37,8 @@ struct LabField {
     }
     Actor* Spawn(const std::string& path, engine::Vector3 at = {}) {
         engine::GameObject* t = world.Template(path);
-        return t ? BrackwynGames::Pooling::PoolFactory::Spawn<Actor>(t, at, engine::Quaternion::Identity()) : nullptr;
+        return t ? BrackwynGames::Pooling::PoolFactory::Spawn<Actor>(t, at, engine::Quaternion::Identity())
+                 : nullptr;
     }
     // Gives the status template to the unit, from the giver (the unit itself when none), under the
     // giver's object id.

@@ -10,8 +10,8 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/actors/BattleWorld.h"
-#include "battle/effects/damage/OnHitEffects.h"
 #include "battle/effects/DamageDealer.h"
+#include "battle/effects/damage/OnHitEffects.h"
 #include "battle/effects/damage/StealthAttributeEffect.h"
 #include "engine/GameObject.h"
 #include "framework/attributes/AttributeGroup.h"
@@ -114,7 +114,8 @@ struct EffectField {
     BattleWorld bw;
     Actor* attacker = bw.Spawn("effects/units/Fighter");
     Actor* defender = bw.Spawn("effects/units/Fighter", {1, 0, 0});
-    Framework::Damage::DamageDealer* dealer = bw.world.Create("Dealer")->AddComponent<Framework::Damage::DamageDealer>();
+    Framework::Damage::DamageDealer* dealer =
+        bw.world.Create("Dealer")->AddComponent<Framework::Damage::DamageDealer>();
     EffectField(const std::vector<std::string>& effects) {
         for (const std::string& e : effects)
             dealer->AddEffect(bw.world.Spawn<Framework::Damage::BaseDamageEffect>("effects/effects/" + e));
@@ -153,12 +154,14 @@ TEST(OnHitEffects, BeforeEffectsChangeTheHitAndOnlyTheFirstAttackModifierCounts)
         EffectField f(c.effects);
         f.defender->Health()->SetCurrentHealth(c.defenderHealth);
         if (c.debuffed) {
-            ASSERT_NE(f.defender->StatusEngine()->AddStatus(f.attacker->gameObject(), 1,
-                                                            f.bw.world.Template("effects/statuses/Weakened"), false),
-                      nullptr);
+            ASSERT_NE(
+                f.defender->StatusEngine()->AddStatus(
+                    f.attacker->gameObject(), 1, f.bw.world.Template("effects/statuses/Weakened"), false),
+                nullptr);
         }
         EXPECT_NEAR(f.Strike(), c.damage, 1e-3f);
-        EXPECT_FLOAT_EQ(f.attacker->Attribute()->GetAttributeValue(AttributeKey::DAMAGE), 10);  // only for that hit
+        EXPECT_FLOAT_EQ(f.attacker->Attribute()->GetAttributeValue(AttributeKey::DAMAGE),
+                        10);  // only for that hit
     }
 }
 

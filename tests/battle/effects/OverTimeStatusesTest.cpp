@@ -46,7 +46,8 @@ TEST(OverTimeStatuses, DamageTicksAtItsPeriodFromTheFirstFrameUntilItExpires) {
         const int ticks = static_cast<int>(c.duration / c.period);
         for (int k = 1; k < ticks; ++k) {
             f.Seconds(c.period);
-            EXPECT_FLOAT_EQ(LabField::Hp(unit), 1000 - c.tick * static_cast<float>(k + 1)) << "after tick " << k;
+            EXPECT_FLOAT_EQ(LabField::Hp(unit), 1000 - c.tick * static_cast<float>(k + 1))
+                << "after tick " << k;
         }
         f.Seconds(c.period + 0.1f);
         EXPECT_FALSE(unit->StatusEngine()->HasStatus<DamageOvertime>());

@@ -15,7 +15,8 @@ namespace {
 using Framework::Status::RiskyDiceStatus;
 
 TEST(RiskyDice, FacesAreDrawnByWeightWithBoundariesGoingToTheLowerFace) {
-    const std::vector<float> weights(RiskyDiceStatus::IndexChances.begin(), RiskyDiceStatus::IndexChances.end());
+    const std::vector<float> weights(RiskyDiceStatus::IndexChances.begin(),
+                                     RiskyDiceStatus::IndexChances.end());
     struct Case {
         float u;
         int face;
@@ -26,7 +27,8 @@ TEST(RiskyDice, FacesAreDrawnByWeightWithBoundariesGoingToTheLowerFace) {
         EXPECT_EQ(BrackwynGames::Util::MathUtils::IndexByChance(weights, c.u), c.face);
     }
     float expected = 0;
-    for (size_t i = 0; i < 6; ++i) expected += RiskyDiceStatus::IndexChances[i] / 100 * RiskyDiceStatus::IndexDamageMuls[i];
+    for (size_t i = 0; i < 6; ++i)
+        expected += RiskyDiceStatus::IndexChances[i] / 100 * RiskyDiceStatus::IndexDamageMuls[i];
     EXPECT_NEAR(expected, 1.365f, 1e-5f);
 }
 

@@ -128,7 +128,7 @@ TEST(ShieldStatuses, VulnerableAndLongerDebuffsChangeWhatComesNext) {
     ASSERT_NE(f.Give(unit, "status/Status_LongerDebuffs"), nullptr);
     BaseStatus* late = f.Give(unit, "status/Status_Poison");
     ASSERT_TRUE(early && late);
-    EXPECT_FLOAT_EQ(early->Duration(), 3);      // placed before: unchanged
+    EXPECT_FLOAT_EQ(early->Duration(), 3);        // placed before: unchanged
     EXPECT_FLOAT_EQ(late->Duration(), 4 * 1.5f);  // placed while it runs: +50 %
 }
 

@@ -15,8 +15,9 @@ TEST(GroundStatusSurface, HoldsItsStatusOnUnitsInsideAndLetsItRunOnceTheyLeave) 
     Actor* unit = f.Spawn("units/heroes/Knight", {0, -0.5f, 0});
     f.world.Frame();
     engine::GameObject* puddle = f.world.Template("bullets/SlowPuddle");
-    ASSERT_NE(BrackwynGames::Pooling::PoolFactory::Spawn(puddle, {0, -0.5f, 0}, engine::Quaternion::Identity()),
-              nullptr);
+    ASSERT_NE(
+        BrackwynGames::Pooling::PoolFactory::Spawn(puddle, {0, -0.5f, 0}, engine::Quaternion::Identity()),
+        nullptr);
     f.Seconds(0.1f);
     ASSERT_TRUE(unit->StatusEngine()->HasStatus<Framework::Status::Slow>());
     f.Seconds(5);  // the slow lasts 3 s, but not while the unit stands inside

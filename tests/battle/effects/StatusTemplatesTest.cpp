@@ -15,7 +15,8 @@ namespace {
 
 std::vector<std::string> Templates(const std::string& folder) {
     std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(RAVUDE_TEST_CONTENT_DIR) + "/" + folder))
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(RAVUDE_TEST_CONTENT_DIR) + "/" + folder))
         if (e.path().extension() == ".json") out.push_back(folder + "/" + e.path().stem().string());
     std::sort(out.begin(), out.end());
     return out;

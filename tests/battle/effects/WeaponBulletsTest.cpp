@@ -21,7 +21,8 @@ public:
     void OnHit(IBulletHitEventInfo* info) { damages.push_back(info->Damage()); }
     void Listen() {
         BrackwynGames::EventSystem::Messenger::AddListener(
-            BaseBullet::EVENT_BULLET_HIT, BrackwynGames::EventSystem::Callback<IBulletHitEventInfo*>(this, &HitRecords::OnHit));
+            BaseBullet::EVENT_BULLET_HIT,
+            BrackwynGames::EventSystem::Callback<IBulletHitEventInfo*>(this, &HitRecords::OnHit));
     }
 };
 
@@ -40,8 +41,8 @@ struct KitField : LabField {
 TEST(WeaponBullets, AShellSendsItsHitsByItsPierceAndStopsWhenItIsUsedUp) {
     struct Case {
         float pierce;
-        int contacts;      // before it stops
-        int surelySent;    // hits sent whatever the draws
+        int contacts;    // before it stops
+        int surelySent;  // hits sent whatever the draws
     };
     for (Case c : {Case{2.5f, 2, 1}, Case{3, 2, 2}, Case{1, 1, 0}}) {
         SCOPED_TRACE(c.pierce);

@@ -39,7 +39,8 @@ void QueueForAttacker(Actor* defender, const std::string& name, const ModifierPt
 
 void QueueTemporaryModifiers(Actor* defender, const ModifierList& attacker, const ModifierList& forDefender) {
     if (!defender) return;
-    for (const auto& m : attacker) defender->DamageCalculator()->AddAttackerTemporaryModifier(m.AttributeName(), m.Modifier());
+    for (const auto& m : attacker)
+        defender->DamageCalculator()->AddAttackerTemporaryModifier(m.AttributeName(), m.Modifier());
     for (const auto& m : forDefender)
         defender->DamageCalculator()->AddDefenderTemporaryModifier(m.AttributeName(), m.Modifier());
 }
@@ -64,19 +65,22 @@ void AttributeDamageEffect::OnEnable() {
 }
 
 void AttributeDamageEffect::OnDisable() {
-    BattleEvents::Unlisten(EventKey::BEFORE_DAMAGE_CALCULATION,
-                           BattleEvents::BeforeDamageHandler(this, &AttributeDamageEffect::OnBeginCalculation));
+    BattleEvents::Unlisten(
+        EventKey::BEFORE_DAMAGE_CALCULATION,
+        BattleEvents::BeforeDamageHandler(this, &AttributeDamageEffect::OnBeginCalculation));
     BattleEvents::Unlisten(EventKey::AFTER_DAMAGE_CALCULATION,
                            BattleEvents::DamageResultHandler(this, &AttributeDamageEffect::OnDamageResult));
 }
 
 void AttributeDamageEffect::OnBeginCalculation(Actor* attacker, Actor* defender, DamageSource*, int skillId) {
-    if (!attacker || attacker != Attacker.Get() || skillId != SkillId || !defender || !defender->Attribute()) return;
+    if (!attacker || attacker != Attacker.Get() || skillId != SkillId || !defender || !defender->Attribute())
+        return;
     defender->Attribute()->AddModifier(_defenderModData.AttributeName(), _defenderModData.Modifier(), this);
 }
 
 void AttributeDamageEffect::OnDamageResult(Actor* attacker, Actor* defender, float, int skillId) {
-    if (!attacker || attacker != Attacker.Get() || skillId != SkillId || !defender || !defender->Attribute()) return;
+    if (!attacker || attacker != Attacker.Get() || skillId != SkillId || !defender || !defender->Attribute())
+        return;
     defender->Attribute()->RemoveModifier(_defenderModData.AttributeName(), _defenderModData.Modifier());
 }
 

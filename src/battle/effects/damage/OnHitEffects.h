@@ -30,7 +30,8 @@ using ModifierPtr = std::shared_ptr<BrackwynGames::Attributes::AttributeModifier
 using ModifierList = std::vector<Attributes::ModifierData>;
 
 // Queues every entry of the lists on the defender's calculator for this hit.
-void QueueTemporaryModifiers(Character::Actor* defender, const ModifierList& attacker, const ModifierList& forDefender);
+void QueueTemporaryModifiers(Character::Actor* defender, const ModifierList& attacker,
+                             const ModifierList& forDefender);
 
 // Works through the bus: between its attacker's "begincal" and "damresult" of one skill the defender
 // carries a modifier.
@@ -40,7 +41,8 @@ public:
     int SkillId = -1;
     const Attributes::ModifierData& ModData() const { return _defenderModData; }
     void Apply(Character::Actor*, Character::Actor*) override {}
-    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, DamageSource* source, int skillId);
+    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, DamageSource* source,
+                            int skillId);
     void OnDamageResult(Character::Actor* attacker, Character::Actor* defender, float damage, int skillId);
     void Fields(engine::FieldVisitor& f) override;
 

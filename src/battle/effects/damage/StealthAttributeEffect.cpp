@@ -69,7 +69,8 @@ void StealthAttributeEffect::Apply(Actor* attacker, Actor* defender) {
         return;
     }
     StealInstance steal;
-    steal.DefModifier = std::make_shared<AttributeModifier>(-_percentageGainPerStack, AttributeModType::PercentAdd);
+    steal.DefModifier =
+        std::make_shared<AttributeModifier>(-_percentageGainPerStack, AttributeModType::PercentAdd);
     target->AddModifier(name, steal.DefModifier, this);
     steal.GainPerStack = target->GetAttributeBaseValue(name) * _percentageGainPerStack;
     steal.AtkModifier = std::make_shared<AttributeModifier>(steal.GainPerStack, AttributeModType::Flat);
@@ -103,7 +104,8 @@ void StealthAttributeEffect::Update() {
 
 void StealthAttributeEffect::HandBack(StealInstance& steal) {
     const std::string name = _attributeName.Key();
-    if (Attributes::AttributeGroup* target = steal.Target.Get(); target && target->gameObject()->activeInHierarchy())
+    if (Attributes::AttributeGroup* target = steal.Target.Get();
+        target && target->gameObject()->activeInHierarchy())
         target->RemoveModifier(name, steal.DefModifier);
     if (Actor* gainer = _attacker.Get(); gainer && gainer->Attribute())
         gainer->Attribute()->RemoveModifier(name, steal.AtkModifier);

@@ -328,7 +328,8 @@ void BounceMovement::StartMovement() {
     Framework::Character::Actor* owner = b ? b->Owner() : nullptr;
     const engine::Vector3 from = owner ? owner->CachedTransform()->position() : transform()->position();
     _initialVelocity = (transform()->position() - from).Normalized() * minVelocity;
-    if (engine::Rigidbody2D* body = _rigidbody.Get()) body->SetVelocity({_initialVelocity.x, _initialVelocity.y});
+    if (engine::Rigidbody2D* body = _rigidbody.Get())
+        body->SetVelocity({_initialVelocity.x, _initialVelocity.y});
 }
 
 void BounceMovement::Update() {

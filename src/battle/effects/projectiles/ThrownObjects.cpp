@@ -62,13 +62,14 @@ void BulletTargetMaskAdapter::Fields(engine::FieldVisitor& f) {
 void BulletTargetMaskAdapter::Awake() {
     _receiver = gameObject()->GetInterface<ITargetMask>();
     if (auto* b = _bullet.Get())
-        b->OnBulletStart.Add(BrackwynGames::EventSystem::Callback<BrackwynGames::Bullet2D::Bullet2D*>(this, &BulletTargetMaskAdapter::OnStart));
+        b->OnBulletStart.Add(BrackwynGames::EventSystem::Callback<BrackwynGames::Bullet2D::Bullet2D*>(
+            this, &BulletTargetMaskAdapter::OnStart));
 }
 
 void BulletTargetMaskAdapter::OnDestroy() {
     if (auto* b = _bullet.Get())
-        b->OnBulletStart.Remove(
-            BrackwynGames::EventSystem::Callback<BrackwynGames::Bullet2D::Bullet2D*>(this, &BulletTargetMaskAdapter::OnStart));
+        b->OnBulletStart.Remove(BrackwynGames::EventSystem::Callback<BrackwynGames::Bullet2D::Bullet2D*>(
+            this, &BulletTargetMaskAdapter::OnStart));
 }
 
 void BulletTargetMaskAdapter::OnStart(BrackwynGames::Bullet2D::Bullet2D* bullet) {
@@ -95,15 +96,19 @@ void ShackleMiniSunBullet::EngineAwake() {
 void ShackleMiniSunBullet::EngineEnable() {
     Bullet2D::EngineEnable();
     if (auto* area = areaDamage.Get())
-        area->OnDealDamage.Add(BrackwynGames::EventSystem::Callback<Actor*>(this, &ShackleMiniSunBullet::OnDamage));
-    BattleEvents::Listen(EventKey::ACTOR_DIE, BattleEvents::ActorHandler(this, &ShackleMiniSunBullet::OnActorDie));
+        area->OnDealDamage.Add(
+            BrackwynGames::EventSystem::Callback<Actor*>(this, &ShackleMiniSunBullet::OnDamage));
+    BattleEvents::Listen(EventKey::ACTOR_DIE,
+                         BattleEvents::ActorHandler(this, &ShackleMiniSunBullet::OnActorDie));
 }
 
 void ShackleMiniSunBullet::EngineDisable() {
     Bullet2D::EngineDisable();
     if (auto* area = areaDamage.Get())
-        area->OnDealDamage.Remove(BrackwynGames::EventSystem::Callback<Actor*>(this, &ShackleMiniSunBullet::OnDamage));
-    BattleEvents::Unlisten(EventKey::ACTOR_DIE, BattleEvents::ActorHandler(this, &ShackleMiniSunBullet::OnActorDie));
+        area->OnDealDamage.Remove(
+            BrackwynGames::EventSystem::Callback<Actor*>(this, &ShackleMiniSunBullet::OnDamage));
+    BattleEvents::Unlisten(EventKey::ACTOR_DIE,
+                           BattleEvents::ActorHandler(this, &ShackleMiniSunBullet::OnActorDie));
 }
 
 void ShackleMiniSunBullet::StartBullet() {
@@ -133,7 +138,7 @@ void ShackleMiniSunBullet::OnActorDie(Actor* actor) {
     ++count;
     if (!surfacePrefab) return;
     if (Actor* surface = PoolFactory::Spawn<Actor>(surfacePrefab.Get(), actor->CachedTransform()->position(),
-                                                  engine::Quaternion::Identity()))
+                                                   engine::Quaternion::Identity()))
         surface->SetEnemyLayerMask(EnemyLayer());
 }
 
@@ -199,7 +204,8 @@ void Throwable2D::Update() {
     }
     const float dt = engine::Time::deltaTime();
     const float up = (vVertical - gravity * elapseTime) * dt;
-    const engine::Vector3 local = yZ ? engine::Vector3{0, up, vHorizontal * dt} : engine::Vector3{vHorizontal * dt, up, 0};
+    const engine::Vector3 local =
+        yZ ? engine::Vector3{0, up, vHorizontal * dt} : engine::Vector3{vHorizontal * dt, up, 0};
     engine::Transform* t = transform();
     t->Translate(t->rotation() * local);
     t->SetRotation(t->rotation() * engine::Quaternion::Euler(0, 0, rotationSpeed * dt));

@@ -49,7 +49,8 @@ void TankerRage::OnTick(Actor& actor) {
     const float steps = std::trunc((1 - HealthFraction(actor)) / _healthPercentStep + 1e-4f);
     _percentAtk = _percentAttackAdd * steps;
     _mod.SetValue(_percentAtk);
-    if (Attributes::AttributeGroup* group = actor.Attribute()) group->UpdateModifierValues(_mod.AttributeName());
+    if (Attributes::AttributeGroup* group = actor.Attribute())
+        group->UpdateModifierValues(_mod.AttributeName());
 }
 
 void TankerRage::OnFinish(Actor& actor) {
@@ -90,7 +91,8 @@ void BuffDamageByTargetHealthLostStatus::Subscribe(bool on) {
            BattleEvents::BeforeDamageHandler(this, &BuffDamageByTargetHealthLostStatus::OnBeginCalculation));
 }
 
-void BuffDamageByTargetHealthLostStatus::OnBeginCalculation(Actor* attacker, Actor* defender, DamageSource*, int) {
+void BuffDamageByTargetHealthLostStatus::OnBeginCalculation(Actor* attacker, Actor* defender, DamageSource*,
+                                                            int) {
     Actor* carrier = Holder();
     if (!IsRunning() || !carrier || attacker != carrier || !defender || !defender->Health()) return;
     if (_healthPercentageGap <= 0) return;

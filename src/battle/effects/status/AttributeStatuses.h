@@ -52,8 +52,8 @@ class BuffDamageByTargetHealthLostStatus : public BusStatus {
 public:
     float BuffDamagePercentage() const { return _buffDamagePercentage; }
     void SetBuffDamagePercentage(float v) { _buffDamagePercentage = v; }
-    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource* source,
-                            int skillId);
+    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender,
+                            Damage::DamageSource* source, int skillId);
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
@@ -98,8 +98,8 @@ class ReflectDamageStatus : public BusStatus {
 public:
     float ReflectPercentage() const { return _reflectPercentage; }
     void SetReflectPercentage(float v) { _reflectPercentage = v; }
-    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource* source,
-                            int skillId);
+    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender,
+                            Damage::DamageSource* source, int skillId);
     void Fields(engine::FieldVisitor& f) override;
 
 protected:

@@ -1,5 +1,5 @@
-#include "engine/Reflection.h"
 #include "battle/effects/status/Charm.h"
+#include "engine/Reflection.h"
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/IAnimationEngine.h"

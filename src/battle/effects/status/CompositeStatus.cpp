@@ -44,7 +44,8 @@ void CompositeStatus::OnFinish(Actor& actor) {
     Character::IStatusEngine* engine = actor.StatusEngine();
     // Every other status of this source goes, the sub-statuses and anything else given under it.
     for (const auto& ref : std::vector<engine::Ref<BaseStatus>>(engine->Statuses()))
-        if (BaseStatus* s = ref.Get(); s && s != this && s->SourceId == SourceId) engine->ClearStatus(s, false);
+        if (BaseStatus* s = ref.Get(); s && s != this && s->SourceId == SourceId)
+            engine->ClearStatus(s, false);
     _runtimeStatuses.clear();
 }
 

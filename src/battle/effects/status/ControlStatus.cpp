@@ -89,7 +89,8 @@ void Shackle::OnBegin(Actor& actor) {
         _idleCall = engine::Tweens::Current()
                         .After(IDLE_DELAY,
                                [ref] {
-                                   if (engine::SkeletonAnimation* a = ref.Get()) a->SetAnimation(0, "idle", true);
+                                   if (engine::SkeletonAnimation* a = ref.Get())
+                                       a->SetAnimation(0, "idle", true);
                                })
                         .Bind(this)
                         .id();

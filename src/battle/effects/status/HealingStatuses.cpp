@@ -11,9 +11,9 @@
 
 namespace Framework::Status {
 
+using BrackwynGames::EventSystem::EventKey;
 using Character::Actor;
 using Character::BattleEvents;
-using BrackwynGames::EventSystem::EventKey;
 
 namespace {
 float MaxHealth(const Actor& a) {

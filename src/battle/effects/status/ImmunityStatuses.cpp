@@ -150,7 +150,8 @@ void Vulnerable::Fields(engine::FieldVisitor& f) {
 }
 
 void Vulnerable::OnBegin(Actor& actor) {
-    _mod = std::make_shared<AttributeModifier>(_receiveMoreDamagePercentage, AttributeModType::PercentAdd, this);
+    _mod =
+        std::make_shared<AttributeModifier>(_receiveMoreDamagePercentage, AttributeModType::PercentAdd, this);
     if (Attributes::AttributeGroup* group = actor.Attribute())
         group->AddModifier(AttributeKey::DAMAGE_RECEIVE_MULTIPLIER, _mod, this);
 }

@@ -63,13 +63,14 @@ void KnockDown::OnBegin(Actor& actor) {
     _pts[3] = landing;
     _pts[4] = landing;
     actor.MovementEngine()->LookAt(s);
-    _tweenId = engine::Tweens::Current()
-                   .FollowPath(actor.CachedTransform(), std::vector<engine::Vector3>(_pts, _pts + 5), throwTime)
-                   .Easing(_tweeningType)
-                   .WhenDone([self = engine::Ref<KnockDown>(this)] {
-                       if (KnockDown* k = self.Get()) k->OnCompleteKnockDown();
-                   })
-                   .id();
+    _tweenId =
+        engine::Tweens::Current()
+            .FollowPath(actor.CachedTransform(), std::vector<engine::Vector3>(_pts, _pts + 5), throwTime)
+            .Easing(_tweeningType)
+            .WhenDone([self = engine::Ref<KnockDown>(this)] {
+                if (KnockDown* k = self.Get()) k->OnCompleteKnockDown();
+            })
+            .id();
 }
 
 void KnockDown::OnCompleteKnockDown() {

@@ -31,13 +31,16 @@ void DeathMark::Fields(engine::FieldVisitor& f) {
 
 void DeathMark::EngineEnable() {
     ActorStatus::EngineEnable();
-    BattleEvents::Listen(EventKey::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &DeathMark::OnHealthZero));
+    BattleEvents::Listen(EventKey::HEALTH_ZERO,
+                         BattleEvents::ObjectIdHandler(this, &DeathMark::OnHealthZero));
     BattleEvents::Listen(EventKey::KILLED_BY, BattleEvents::ActorsSkillHandler(this, &DeathMark::OnKilledBy));
 }
 
 void DeathMark::EngineDisable() {
-    BattleEvents::Unlisten(EventKey::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &DeathMark::OnHealthZero));
-    BattleEvents::Unlisten(EventKey::KILLED_BY, BattleEvents::ActorsSkillHandler(this, &DeathMark::OnKilledBy));
+    BattleEvents::Unlisten(EventKey::HEALTH_ZERO,
+                           BattleEvents::ObjectIdHandler(this, &DeathMark::OnHealthZero));
+    BattleEvents::Unlisten(EventKey::KILLED_BY,
+                           BattleEvents::ActorsSkillHandler(this, &DeathMark::OnKilledBy));
     ActorStatus::EngineDisable();
 }
 
@@ -109,7 +112,8 @@ void Contagion::OnDamageResult(Actor* attacker, Actor* defender, float damage, i
     if (!IsRunning() || !carrier || attacker != carrier || !defender) return;
     Character::IHealth* health = defender->Health();
     if (!health || damage < health->CurrentHealth()) return;
-    defender->StatusEngine()->AddStatus(attacker->gameObject(), gameObject()->GetInstanceID(), _status.Get(), true);
+    defender->StatusEngine()->AddStatus(attacker->gameObject(), gameObject()->GetInstanceID(), _status.Get(),
+                                        true);
 }
 
 }  // namespace Framework::Status

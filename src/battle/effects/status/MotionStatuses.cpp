@@ -58,7 +58,8 @@ void LimitDistanceLink::Fields(engine::FieldVisitor& f) {
 
 void LimitDistanceLink::EngineEnable() {
     ActorStatus::EngineEnable();
-    BattleEvents::Listen(EventKey::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &LimitDistanceLink::OnHealthZero));
+    BattleEvents::Listen(EventKey::HEALTH_ZERO,
+                         BattleEvents::ObjectIdHandler(this, &LimitDistanceLink::OnHealthZero));
 }
 
 void LimitDistanceLink::EngineDisable() {
@@ -74,10 +75,11 @@ void LimitDistanceLink::OnBegin(Actor& actor) {
     _owner = owner;
     Chains* chains = _chains.Get();
     if (!owner || !chains) return;
-    engine::Transform* from = owner->CachedTransform()->childCount() > 0 ? owner->CachedTransform()->GetChild(0)
-                                                                          : owner->CachedTransform();
-    engine::Transform* to =
-        actor.CachedTransform()->childCount() > 0 ? actor.CachedTransform()->GetChild(0) : actor.CachedTransform();
+    engine::Transform* from = owner->CachedTransform()->childCount() > 0
+                                  ? owner->CachedTransform()->GetChild(0)
+                                  : owner->CachedTransform();
+    engine::Transform* to = actor.CachedTransform()->childCount() > 0 ? actor.CachedTransform()->GetChild(0)
+                                                                      : actor.CachedTransform();
     chains->Connect(from, to);
 }
 
@@ -85,7 +87,8 @@ void LimitDistanceLink::OnHealthZero(int id) {
     if (!IsRunning()) return;
     Actor* target = _target.Get();
     Actor* owner = _owner.Get();
-    if ((target && target->gameObject()->GetInstanceID() == id) || (owner && owner->gameObject()->GetInstanceID() == id))
+    if ((target && target->gameObject()->GetInstanceID() == id) ||
+        (owner && owner->gameObject()->GetInstanceID() == id))
         Stop();
 }
 
@@ -110,7 +113,8 @@ void Ghost::EngineAwake() {
 
 void Ghost::OnBegin(Actor& actor) {
     _magicalReceiveDamageMod->SetValue(_magicalDamageReceiveModValue);
-    _immuneStatus = actor.StatusEngine()->AddStatus(SourceObject(), SourceId, _immunePhysicalDamage.Get(), false);
+    _immuneStatus =
+        actor.StatusEngine()->AddStatus(SourceObject(), SourceId, _immunePhysicalDamage.Get(), false);
     if (Attributes::AttributeGroup* group = actor.Attribute())
         group->AddModifier(AttributeKey::MAGICAL_DAMAGE_MUL, _magicalReceiveDamageMod, gameObject());
 }

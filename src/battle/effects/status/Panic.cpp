@@ -26,7 +26,8 @@ void Panic::OnBegin(Actor& actor) {
 }
 
 void Panic::NewDestination(Actor& actor) {
-    _currentDest = BrackwynGames::Util::MathUtils::RandomPointInBound2D(actor.MovementEngine()->MovementBound());
+    _currentDest =
+        BrackwynGames::Util::MathUtils::RandomPointInBound2D(actor.MovementEngine()->MovementBound());
     _changeDestTimer = 0;
 }
 

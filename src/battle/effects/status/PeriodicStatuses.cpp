@@ -61,7 +61,8 @@ void PeriodicalStealAttribute::OnBegin(Actor&) {
 void PeriodicalStealAttribute::OnTick(Actor& actor) {
     Damage::StealthAttributeEffect* steal = _stealthAttribute.Get();
     if (!steal) return;
-    for (int due = _timer.Advance(engine::Time::deltaTime()); due > 0; --due) steal->Apply(Owner.Get(), &actor);
+    for (int due = _timer.Advance(engine::Time::deltaTime()); due > 0; --due)
+        steal->Apply(Owner.Get(), &actor);
 }
 
 void PeriodicalStealAttribute::OnFinish(Actor&) {

@@ -22,7 +22,7 @@ using Character::Actor;
 
 namespace {
 // The rotation that turns face i (child i of the die) toward the viewer.
-constexpr engine::Vector3 kFaceRotations[6] = {{0, 0, 0},  {0, 90, 0},  {0, 180, 0},
+constexpr engine::Vector3 kFaceRotations[6] = {{0, 0, 0},   {0, 90, 0}, {0, 180, 0},
                                                {0, -90, 0}, {90, 0, 0}, {-90, 0, 0}};
 
 // How many surfaces a caster's awakened dice left since its last cast: kept on the caster itself.
@@ -64,9 +64,10 @@ void RiskyDiceStatus::OnBegin(Actor& actor) {
     if (!die) {
         // No visual to roll: the roll lands when the roll time has passed.
         _tweens[0] = engine::Tweens::Current()
-                         .After(_rollDuration, [self = engine::Ref<RiskyDiceStatus>(this)] {
-                             if (RiskyDiceStatus* d = self.Get()) d->OnRotationComplete();
-                         })
+                         .After(_rollDuration,
+                                [self = engine::Ref<RiskyDiceStatus>(this)] {
+                                    if (RiskyDiceStatus* d = self.Get()) d->OnRotationComplete();
+                                })
                          .Bind(this)
                          .id();
         return;
@@ -79,10 +80,12 @@ void RiskyDiceStatus::OnBegin(Actor& actor) {
                          if (RiskyDiceStatus* d = self.Get()) d->OnRotationComplete();
                      })
                      .id();
-    _tweens[2] = tweens.LocalMoveYTo(die, die->localPosition().y + _jumpHeight + _offsetJumpHeight, _rollDuration * 0.5f)
-                     .Easing(engine::Ease::InBounce)
-                     .Cycles(2, engine::LoopMode::PingPong)
-                     .id();
+    _tweens[2] =
+        tweens
+            .LocalMoveYTo(die, die->localPosition().y + _jumpHeight + _offsetJumpHeight, _rollDuration * 0.5f)
+            .Easing(engine::Ease::InBounce)
+            .Cycles(2, engine::LoopMode::PingPong)
+            .id();
 }
 
 void RiskyDiceStatus::OnRotationComplete() {
@@ -108,7 +111,8 @@ void RiskyDiceStatus::OnFinish(Actor& actor) {
         die->SetLocalScale({0, 0, 0});
         die->SetLocalRotation(engine::Quaternion::Identity());
     }
-    if (_chainReaction && SceneAlive() && actor.Health() && actor.Health()->CurrentHealth() <= 0) Chain(actor);
+    if (_chainReaction && SceneAlive() && actor.Health() && actor.Health()->CurrentHealth() <= 0)
+        Chain(actor);
     _onExplode.Invoke();
 }
 
@@ -122,8 +126,8 @@ void RiskyDiceStatus::Chain(Actor& carrier) {
         if (ally->Health() && ally->Health()->CurrentHealth() <= 0) continue;
         if (ally->StatusEngine()->HasStatus<RiskyDiceStatus>()) continue;
         if ((ally->CachedTransform()->position() - at).SqrMagnitude() > _radius * _radius) continue;
-        BaseStatus* passed =
-            ally->StatusEngine()->AddStatus(SourceObject(), gameObject()->GetInstanceID(), _prefabDice.Get(), true);
+        BaseStatus* passed = ally->StatusEngine()->AddStatus(SourceObject(), gameObject()->GetInstanceID(),
+                                                             _prefabDice.Get(), true);
         auto* die = dynamic_cast<RiskyDiceStatus*>(passed);
         if (!passed) continue;
         if (die && die->_damageDealer && _damageDealer) {

@@ -55,7 +55,8 @@ void DamageOvertimeShield::OnBegin(Actor& actor) {
 
 void DamageOvertimeShield::OnTick(Actor& actor) {
     if (!_damageDealer) return;
-    for (int due = _damageTimer.Advance(engine::Time::deltaTime()); due > 0 && IsRunning(); --due) Pulse(actor);
+    for (int due = _damageTimer.Advance(engine::Time::deltaTime()); due > 0 && IsRunning(); --due)
+        Pulse(actor);
 }
 
 bool DamageOvertimeShield::Within(Actor& actor, Actor& enemy) const {
@@ -108,7 +109,8 @@ void GravityShieldAura::Pulse(Actor& actor) {
             }
             Strike(actor, *enemy);
         } else if (held != _insideIds.end()) {
-            if (BaseStatus* slow = held->second.Get(); slow && slow->IsRunning()) slow->SetIgnoreDuration(false);
+            if (BaseStatus* slow = held->second.Get(); slow && slow->IsRunning())
+                slow->SetIgnoreDuration(false);
             _insideIds.erase(held);
         }
     }

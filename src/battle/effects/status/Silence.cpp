@@ -5,8 +5,8 @@
 #include "battle/effects/DamageDealer.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
-#include "engine/Reflection.h"
 #include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Status {
 

@@ -68,7 +68,8 @@ void ModifyActiveSkillDamage::OnBegin(Actor& actor) {
 
 void ModifyActiveSkillDamage::OnFinish(Actor&) {
     for (const auto& ref : _dealers)
-        if (Damage::DamageDealer* dealer = ref.Get()) dealer->Source().DamageAttribute().RemoveModifier(_applied);
+        if (Damage::DamageDealer* dealer = ref.Get())
+            dealer->Source().DamageAttribute().RemoveModifier(_applied);
     _dealers.clear();
     _applied.reset();
 }
@@ -80,7 +81,8 @@ void ResetCooldownChance::Fields(engine::FieldVisitor& f) {
 
 void ResetCooldownChance::EngineEnable() {
     ActorStatus::EngineEnable();
-    BattleEvents::Listen(EventKey::CAST_SKILL, BattleEvents::SkillHandler(this, &ResetCooldownChance::OnCastSkill));
+    BattleEvents::Listen(EventKey::CAST_SKILL,
+                         BattleEvents::SkillHandler(this, &ResetCooldownChance::OnCastSkill));
 }
 
 void ResetCooldownChance::EngineDisable() {

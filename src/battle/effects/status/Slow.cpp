@@ -1,5 +1,5 @@
-#include "engine/Reflection.h"
 #include "battle/effects/status/Slow.h"
+#include "engine/Reflection.h"
 
 #include "framework/attributes/AttributeKey.h"
 

@@ -34,7 +34,8 @@ void StatusSurface::OnEnable() {
 
 void StatusSurface::Start() {
     _statusDict.clear();
-    if (engine::SkeletonAnimation* anim = _skeletonAnimation.Get(); anim && anim->valid() && !_startAnimation.empty())
+    if (engine::SkeletonAnimation* anim = _skeletonAnimation.Get();
+        anim && anim->valid() && !_startAnimation.empty())
         anim->SetAnimation(0, _startAnimation, false);
 }
 
@@ -54,8 +55,8 @@ void StatusSurface::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!OnTargetLayer(other) || _statusDict.count(other->GetInstanceID())) return;
     auto* actor = other->gameObject()->GetInterfaceInParent<Character::Actor>();
     if (!actor || !_statusPrefab) return;
-    BaseStatus* s = actor->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), _statusPrefab.Get(),
-                                                     false);
+    BaseStatus* s = actor->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(),
+                                                     _statusPrefab.Get(), false);
     if (!s) return;
     s->SetIgnoreDuration(true);
     _statusDict[other->GetInstanceID()] = s;

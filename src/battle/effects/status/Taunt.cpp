@@ -9,8 +9,8 @@
 #include "battle/effects/status/SkillLocks.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
-#include "engine/Reflection.h"
 #include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Status {
 
@@ -20,7 +20,8 @@ using Skills::BaseSkill;
 void Taunt::OnBegin(Actor& actor) {
     actor.StatusEngine()->ClearStatuses<Panic>(false);
     actor.StatusEngine()->SetImmune<Panic>(true);
-    if (actor.HasState<Character::ActorDodgeState>()) actor.GetState<Character::ActorDodgeState>()->SetLock(true);
+    if (actor.HasState<Character::ActorDodgeState>())
+        actor.GetState<Character::ActorDodgeState>()->SetLock(true);
     Character::ISkillEngine* skills = actor.SkillEngine();
     skills->InterrupAllSkills();
     if (BaseSkill* basic = skills->GetSkillById(BaseSkill::BASIC_ATTACK)) basic->SetCooldown(0);
@@ -47,7 +48,8 @@ void Taunt::OnFinish(Actor& actor) {
     if (!SkillLocks::IsSilenced(actor)) SkillLocks::SetActiveSkillsLocked(actor, false);
     actor.PlayerInput()->SetLock(false);
     actor.TargetFinder()->SetIsUpdatingTargetEnemy(true);
-    if (actor.HasState<Character::ActorDodgeState>()) actor.GetState<Character::ActorDodgeState>()->SetLock(false);
+    if (actor.HasState<Character::ActorDodgeState>())
+        actor.GetState<Character::ActorDodgeState>()->SetLock(false);
     actor.StatusEngine()->SetImmune<Panic>(false);
     actor.BackToDefaultState();
     _target = nullptr;

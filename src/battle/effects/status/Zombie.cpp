@@ -9,9 +9,9 @@
 
 namespace Framework::Status {
 
+using BrackwynGames::EventSystem::EventKey;
 using Character::Actor;
 using Character::BattleEvents;
-using BrackwynGames::EventSystem::EventKey;
 
 void Zombie::EngineEnable() {
     ActorStatus::EngineEnable();

@@ -77,7 +77,8 @@ void BulletStraightPositionMovement::Move(engine::Transform* target, engine::Tra
 void BulletStraightPositionMovement::Step(float dt) {
     if (_first) {
         _first = false;
-        if (engine::Transform* t = Target()) transform()->SetRotation(LookRotation(t->position() - transform()->position()));
+        if (engine::Transform* t = Target())
+            transform()->SetRotation(LookRotation(t->position() - transform()->position()));
     }
     FlyForward(dt);
 }
@@ -180,7 +181,8 @@ void BaseBullet::SendHitEvent(IBulletHitEventInfo* info) {
     EventSystem::Messenger::Broadcast<IBulletHitEventInfo*>(EVENT_BULLET_HIT, info);
 }
 
-void BaseBullet::SpawnEffect(engine::GameObject* effect, engine::Vector3 at, engine::Quaternion rotation) const {
+void BaseBullet::SpawnEffect(engine::GameObject* effect, engine::Vector3 at,
+                             engine::Quaternion rotation) const {
     if (effect) PoolFactory::Spawn(effect, at, rotation);
 }
 
@@ -312,10 +314,10 @@ engine::Quaternion CompositeBullet::BaseRotation(engine::Transform* gunPoint) co
     return LookRotation(forward);
 }
 
-BaseBullet* CompositeBullet::FireChild(engine::Transform* target, engine::Transform* gunPoint, engine::Quaternion base,
-                                       bool copyPierce) {
-    engine::GameObject* made = childBulletPrefab ? PoolFactory::Spawn(childBulletPrefab.Get(), gunPoint->position(), base)
-                                                 : nullptr;
+BaseBullet* CompositeBullet::FireChild(engine::Transform* target, engine::Transform* gunPoint,
+                                       engine::Quaternion base, bool copyPierce) {
+    engine::GameObject* made =
+        childBulletPrefab ? PoolFactory::Spawn(childBulletPrefab.Get(), gunPoint->position(), base) : nullptr;
     auto* child = made ? made->GetInterface<BaseBullet>() : nullptr;
     if (!child) return nullptr;
     child->SetMaxDistance(maxDistance);
@@ -345,10 +347,13 @@ void MultiTargetBullet::Fields(engine::FieldVisitor& f) {
 
 void MultiTargetBullet::Spawn(engine::Transform* target, engine::Transform* gunPoint) {
     if (!gunPoint) return;
-    std::vector<engine::Collider*> found = engine::Physics::OverlapSphere(gunPoint->position(), maxDistance, enemyLayer);
-    if (static_cast<int>(found.size()) > targetNumber) found.resize(static_cast<size_t>(std::max(0, targetNumber)));
+    std::vector<engine::Collider*> found =
+        engine::Physics::OverlapSphere(gunPoint->position(), maxDistance, enemyLayer);
+    if (static_cast<int>(found.size()) > targetNumber)
+        found.resize(static_cast<size_t>(std::max(0, targetNumber)));
     const engine::Quaternion base = BaseRotation(gunPoint);
-    if (!found.empty()) SpawnEffect(muzzleEffect.Get(), gunPoint->position(), LookRotation(Forward(gunPoint)));
+    if (!found.empty())
+        SpawnEffect(muzzleEffect.Get(), gunPoint->position(), LookRotation(Forward(gunPoint)));
     for (engine::Collider* c : found) FireChild(c->transform(), gunPoint, base, false);
     PoolFactory::Despawn(gameObject());
 }
