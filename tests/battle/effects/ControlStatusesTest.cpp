@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "HitRecorder.h"
 #include "LabField.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/effects/status/ControlStatus.h"
@@ -184,6 +185,25 @@ TEST(ControlStatuses, TheSwitchesAreSharedSoTheFirstEndingLiftsThem) {
     EXPECT_TRUE(UnitLocks::Read(*unit).buttonSkillsLocked);
     unit->StatusEngine()->ClearStatus(silence, true);
     EXPECT_FALSE(UnitLocks::Read(*unit).buttonSkillsLocked);
+}
+
+TEST(ControlStatuses, TheBusCarriesPlacementsAndRemovalsInOrder) {
+    LabField f;
+    Actor* unit = f.Spawn("units/heroes/Knight", {-1, -0.5f, 0});
+    Actor* giver = f.Spawn("units/lab/LabGiver", {1, -0.5f, 0});
+    auto* rec = f.world.Create("HitRecorder")->AddComponent<HitRecorder>();
+    rec->Listen();
+    f.world.Frame();
+    ASSERT_NE(f.Give(unit, "status/Status_Break", giver), nullptr);
+    // The parts take the bundle's duration, so all three run out in one frame, in the order listed.
+    f.Seconds(2.6f);
+    // Copies from the pool carry the template's name with a suffix: compare the template part.
+    std::vector<std::string> lines;
+    for (const std::string& l : rec->heard) lines.push_back(l.substr(0, l.find(" (")));
+    const std::vector<std::string> expected = {"ast Status_Silence", "ast Status_Disarm", "ast Status_Break",
+                                               "rst Status_Silence", "rst Status_Disarm", "rst Status_Break"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(UnitLocks::Read(*unit).statuses.empty());
 }
 
 TEST(ControlStatuses, AZombieOnlyFallsAtTheWaveEndWhileItRuns) {
