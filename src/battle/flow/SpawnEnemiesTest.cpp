@@ -290,7 +290,9 @@ bool SpawnEnemiesTest::InstanceChild(int id, int levelAP, int levelHP, int level
             m->SetMovementBound({x0 - kArenaHalfWidth, x0 + kArenaHalfWidth, kArenaYLow, kArenaYHigh});
         SetUpAttributes(actor, statRow, levelAP, levelHP, levelArmor);
         if (statRow <= 31 && !GameManager::isLose) StartCoroutine(CheckNewMonster(statRow));
-        GameManager::AllEnemies.emplace_back(made);
+        auto& enemies = GameManager::AllEnemies;  // joining team 1 may have listed it already
+        if (std::none_of(enemies.begin(), enemies.end(), [&](const auto& e) { return e.Get() == made; }))
+            enemies.emplace_back(made);
         placed = true;
     }
     // A placement that failed still counts, so missing content cannot hold its wave open.

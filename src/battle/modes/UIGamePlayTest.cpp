@@ -208,6 +208,7 @@ void UIGamePlayTest::InstancePlayerNormal() {
             engine::Log::Warning("UIGamePlayTest: team slot {} holds hero {} without a template or record; skipped", i, h);
             continue;
         }
+        PoolFactory::WarmPool(prefab, 1);  // the hero is the pool's: a fallen hero stays in its entry
         engine::GameObject* hero =
             PoolFactory::Spawn(prefab, {-5.5f, posY[maxRavudeBattle], 0}, engine::Quaternion::Identity());
         Actor* actor = hero ? hero->GetInterface<Actor>() : nullptr;
