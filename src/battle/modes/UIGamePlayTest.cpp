@@ -333,13 +333,14 @@ void UIGamePlayTest::MovePlayerStart() {
         actor->MovementEngine()->SetBlockMovement(false);
         actor->AnimationEngine()->ChangeAnimation("run", true);
         const engine::Vector3 target{posX[0] + (count == 0 ? 1.0f : 0.0f), posY[count], 0};
-        StartCoroutine(RunStart(engine::Ref<Actor>(actor), target));
+        StartCoroutine(WalkTo(engine::Ref<Actor>(actor), target, false));
         ++count;
     }
     if (count == 0) CompleteStart();
 }
 
-engine::Routine UIGamePlayTest::RunStart(engine::Ref<Actor> actor, engine::Vector3 target) {
+engine::Routine UIGamePlayTest::WalkTo(engine::Ref<Actor> actor, engine::Vector3 target, bool nextWave) {
+    if (nextWave && actor) BattleEvents::StartMovingNextWave(actor.Get());
     float waited = 0;
     while (actor) {
         Actor* a = actor.Get();
@@ -348,15 +349,19 @@ engine::Routine UIGamePlayTest::RunStart(engine::Ref<Actor> actor, engine::Vecto
             a->MovementEngine()->SetIsMoving(false);
             a->SetLockStateTransitions(false);
             a->ChangeState<Framework::Character::ActorIdleState>();
-            CompleteStart();
-            co_return;
+            if (nextWave) a->MovementEngine()->SyncGraphicDirection({1, 0, 0});
+            break;
         }
         a->AnimationEngine()->ChangeAnimation("run", true);
         a->MovementEngine()->MoveTo(target, a->MovementEngine()->Speed() * 1.2f);
         waited += engine::Time::deltaTime();
         co_await engine::NextFrame{};
     }
-    CompleteStart();  // a hero gone on the way counts as arrived
+    // A hero gone on the way counts as arrived.
+    if (nextWave)
+        InstanceWave();
+    else
+        CompleteStart();
 }
 
 void UIGamePlayTest::CompleteStart() {
@@ -542,33 +547,11 @@ void UIGamePlayTest::MovePlayer(int k) {
         }
         actor->AnimationEngine()->ChangeAnimation("run", true);
         const engine::Vector3 target{posX[k] + (count == 0 ? 1.0f : 0.0f), posY[count], 0};
-        StartCoroutine(RunNextWave(engine::Ref<Actor>(actor), target));
+        StartCoroutine(WalkTo(engine::Ref<Actor>(actor), target, true));
         ++count;
     }
     AfterMove();
     if (crrStage >= 0) BuffHpAllHero(0, 0, true);
-}
-
-engine::Routine UIGamePlayTest::RunNextWave(engine::Ref<Actor> actor, engine::Vector3 target) {
-    if (actor) BattleEvents::StartMovingNextWave(actor.Get());
-    float waited = 0;
-    while (actor) {
-        Actor* a = actor.Get();
-        if (SquaredDistance(a->transform()->position(), target) <= kArrived || waited > kWalkTimeout) {
-            if (waited > kWalkTimeout) a->MovementEngine()->Teleport(target);
-            a->MovementEngine()->SetIsMoving(false);
-            a->SetLockStateTransitions(false);
-            a->ChangeState<Framework::Character::ActorIdleState>();
-            a->MovementEngine()->SyncGraphicDirection({1, 0, 0});
-            InstanceWave();
-            co_return;
-        }
-        a->AnimationEngine()->ChangeAnimation("run", true);
-        a->MovementEngine()->MoveTo(target, a->MovementEngine()->Speed() * 1.2f);
-        waited += engine::Time::deltaTime();
-        co_await engine::NextFrame{};
-    }
-    InstanceWave();
 }
 
 void UIGamePlayTest::AfterMove() {

@@ -112,13 +112,15 @@ private:
     void SetTextLevel();
     void SetTextTime();
     void MovePlayerStart();
-    engine::Routine RunStart(engine::Ref<Framework::Character::Actor> actor, engine::Vector3 target);
+    // The walk-in (then CompleteStart) or the walk to the next wave's station (then InstanceWave): the
+    // hero runs to target at 1.2 times its speed; one held up longer than kWalkTimeout is put there.
+    engine::Routine WalkTo(engine::Ref<Framework::Character::Actor> actor, engine::Vector3 target,
+                           bool nextWave);
     engine::Routine EndReadyGo();
     void InstanceGhost();
     void EndWaitNextWave();
     void WaitNextWave();
     void MovePlayer(int k);
-    engine::Routine RunNextWave(engine::Ref<Framework::Character::Actor> actor, engine::Vector3 target);
     engine::Routine SlideCamera();
     void AfterMove();
     void CompleteRunBG();

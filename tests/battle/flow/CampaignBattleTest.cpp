@@ -45,6 +45,15 @@ protected:
                     if (c["type"] == "SpawnEnemiesTest") return c["_nameResourcePrefabs"].at(id);
         return {};
     }
+    // Stage 0 on normal for hero 0 alone, the tutorial done, fighting on its own.
+    static void StageZeroForHeroZero() {
+        GameManager::stage = 0;
+        GameManager::key_EasyHardHelll = 0;
+        GameManager::ravudeBattle = {0, -1, -1, -1};
+        GameManager::Tutorial = 10;
+        GameManager::_saveSupportStartGame = 2;
+        GameManager::isAutoSkill = true;
+    }
     // Loads "GamePlay" for the navigation state and team set by the caller.
     UIGamePlayTest* Play() {
         if (!world.LoadScene("GamePlay")) return nullptr;
@@ -104,12 +113,7 @@ TEST_F(CampaignTest, RowsThatCouldNeverEndAWaveAreRefused) {
 }
 
 TEST_F(CampaignTest, StageZeroIsWonByTheProfilesTeam) {
-    GameManager::stage = 0;
-    GameManager::key_EasyHardHelll = 0;
-    GameManager::ravudeBattle = {0, -1, -1, -1};
-    GameManager::Tutorial = 10;
-    GameManager::_saveSupportStartGame = 2;
-    GameManager::isAutoSkill = true;
+    StageZeroForHeroZero();
     UIGamePlayTest* c = Play();
     ASSERT_NE(c, nullptr);
     world.Frame();
@@ -133,11 +137,7 @@ TEST_F(CampaignTest, StageZeroIsWonByTheProfilesTeam) {
 }
 
 TEST_F(CampaignTest, TheClockRunningOutLosesAtOnce) {
-    GameManager::stage = 0;
-    GameManager::ravudeBattle = {0, -1, -1, -1};
-    GameManager::Tutorial = 10;
-    GameManager::_saveSupportStartGame = 2;
-    GameManager::isAutoSkill = true;
+    StageZeroForHeroZero();
     UIGamePlayTest* c = Play();
     ASSERT_NE(c, nullptr);
     for (int i = 0; i < 60 * 10 && c->isReadyGo; ++i) world.Frame();
@@ -149,6 +149,29 @@ TEST_F(CampaignTest, TheClockRunningOutLosesAtOnce) {
     EXPECT_FLOAT_EQ(c->curTimeBattle, 0);
     c->OnStageCleared();
     EXPECT_EQ(c->Outcome(), "lose") << "a win after the defeat does nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// A placement that cannot be made (no template for the id) still counts toward its wave when it is a
+// monster or a boss, so missing content cannot hold a wave open; elites and ghosts never count.
+TEST_F(CampaignTest, APlacementThatFailsStillCountsTowardItsWave) {
+    StageZeroForHeroZero();
+    ASSERT_NE(Play(), nullptr);
+    world.Frame();  // the spawner reads its row and loads the pool's templates
+    auto* spawner = world.engine().FindObjectOfType<SpawnEnemiesTest>();
+    ASSERT_NE(spawner, nullptr);
+    const size_t listed = GameManager::AllEnemies.size();
+    const int before = spawner->countEnemyofTurn;
+    EXPECT_FALSE(spawner->InstanceChild(50, 1, 1, 1)) << "monster 50 is not in stage 0's pool";
+    EXPECT_EQ(spawner->countEnemyofTurn, before + 1);
+    EXPECT_FALSE(spawner->InstanceChild(150, 1, 1, 1)) << "no elite on normal";
+    EXPECT_EQ(spawner->countEnemyofTurn, before + 1);
+    EXPECT_TRUE(spawner->InstanceChild(0, 1, 1, 1));
+    EXPECT_EQ(spawner->countEnemyofTurn, before + 2);
+    EXPECT_EQ(GameManager::AllEnemies.size(), listed + 1) << "each placed enemy is listed once";
 }
 
 }  // namespace
