@@ -96,10 +96,6 @@ def ghost(name, gid):
     return {'extends': 'units/monsters/story/Ghost', 'name': name, 'components': [{'type': 'Actor', '_id': gid}]}
 
 
-def ref(path):
-    return path
-
-
 def text(name, position, value, size=26, anchor=(0.5, 1)):
     return {'extends': 'demo/DemoLabel', 'name': name, 'components': [
         {'type': 'RectTransform', 'anchorMin': list(anchor), 'anchorMax': list(anchor), 'anchoredPosition': list(position),
@@ -168,8 +164,8 @@ def gameplay_scene(names):
                   text('Level0', [-560, -14], '1', 22),
                   text('Level1', [-520, -14], '1', 22),
                   text('Level2', [-480, -14], '1', 22),
-                  text('Ready', [0, -300], 'Ready', 60, (0.5, 1)),
-                  text('Go', [0, -300], 'Go!', 60, (0.5, 1)),
+                  dict(text('Ready', [0, -300], 'Ready', 60, (0.5, 1)), active=False),
+                  dict(text('Go', [0, -300], 'Go!', 60, (0.5, 1)), active=False),
                   button('BtnAuto', [-330, 60], 'Auto', 'OnclickAutoMode'),
                   button('BtnAutoSkill', [-120, 60], 'Auto skill', 'OnclickAutoModeSkill'),
                   {'name': 'BtnSetting', 'components': [{'type': 'RectTransform'}]}]},
@@ -185,11 +181,10 @@ def result_panel(name, component, title, colour):
         {'type': 'RectTransform', 'anchorMin': [0, 0], 'anchorMax': [1, 1], 'sizeDelta': [0, 0]},
         {'type': 'Image', 'color': '#000000B0'},
         {'type': component}],
-        'children': [text('Title', [0, -300], title, 64, (0.5, 1))] if False else [
-            {'extends': 'demo/DemoLabel', 'name': 'Title', 'components': [
-                {'type': 'RectTransform', 'anchorMin': [0.5, 0.5], 'anchorMax': [0.5, 0.5], 'pivot': [0.5, 0.5],
-                 'anchoredPosition': [0, 0], 'sizeDelta': [800, 90]},
-                {'type': 'Text', 'text': title, 'fontSize': 64, 'color': colour}]}]}
+        'children': [{'extends': 'demo/DemoLabel', 'name': 'Title', 'components': [
+            {'type': 'RectTransform', 'anchorMin': [0.5, 0.5], 'anchorMax': [0.5, 0.5], 'pivot': [0.5, 0.5],
+             'anchoredPosition': [0, 0], 'sizeDelta': [800, 90]},
+            {'type': 'Text', 'text': title, 'fontSize': 64, 'color': colour}]}]}
 
 
 def outputs():

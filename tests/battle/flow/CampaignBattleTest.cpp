@@ -175,3 +175,36 @@ TEST_F(CampaignTest, APlacementThatFailsStillCountsTowardItsWave) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kill's experience fills the bar; reaching the threshold gains one level, drops what lies beyond and
+// applies the new level's attributes; from level 45 on nothing is gained.
+TEST_F(CampaignTest, KillsLevelHeroesUpOneLevelAtATimeToFortyFive) {
+    StageZeroForHeroZero();
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    world.Frame();
+    auto* hero = c->Hero(0)->GetInterface<Framework::Character::Actor>();
+    const float hpAtOne = hero->Attribute()->GetAttributeValue("hp");
+
+    GameManager::expHero[0] = 69;  // level 1 rises at 70; a stage-0 kill gives 1
+    c->DeathEatExp();
+    EXPECT_EQ(GameManager::levelHero[0], 2);
+    EXPECT_EQ(GameManager::expHero[0], 0);
+    EXPECT_GT(hero->Attribute()->GetAttributeValue("hp"), hpAtOne);
+    c->DeathEatExp();
+    EXPECT_EQ(GameManager::levelHero[0], 2);
+    EXPECT_EQ(GameManager::expHero[0], 1);
+
+    GameManager::levelHero[0] = 44;
+    GameManager::expHero[0] = static_cast<int>(GameManager::maxExpLevelHero[43]) - 1;
+    c->DeathEatExp();
+    EXPECT_EQ(GameManager::levelHero[0], 45);
+    EXPECT_EQ(GameManager::expHero[0], 0);
+    c->DeathEatExp();
+    EXPECT_EQ(GameManager::levelHero[0], 45);
+    EXPECT_EQ(GameManager::expHero[0], 0) << "a level-45 hero gains nothing";
+}
+
+}  // namespace
