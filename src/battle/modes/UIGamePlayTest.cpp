@@ -460,7 +460,9 @@ void UIGamePlayTest::ActorDeath(Actor* actor) {
     int k = -1;
     for (int i = 0; i < maxRavudeBattle; ++i)
         if (_allheroes[i].Get() == actor->gameObject()) k = i;
-    if (k < 0) return;
+    if (k < 0 || std::find(listIdHero.begin(), listIdHero.end(), HeroIdAt(k)) != listIdHero.end()) return;
+    listIdHero.push_back(HeroIdAt(k));  // a fall is handled once
+    if (auto* h = actor->Health()) _maxHpDie += h->MaxHealth();
     bool anyStanding = false;
     for (int i = 0; i < maxRavudeBattle; ++i)
         if (!Fallen(i) && _allheroes[i].Get() != actor->gameObject()) anyStanding = true;
@@ -635,6 +637,7 @@ void UIGamePlayTest::BuffHP(Actor* actor, float hp) {
     if (!actor || !actor->Health()) return;
     auto* health = actor->Health();
     health->SetCurrentHealth(std::min(health->CurrentHealth() + hp, health->MaxHealth()));
+    checkMissionHp();
 }
 
 // ---------------------------------------------------------------------------------------- experience
@@ -677,6 +680,7 @@ void UIGamePlayTest::CheckLevel(int index) {
     GameManager::expHero[h] = 0;
     GameManager::levelHero[h] += 1;
     SetDataHero(_allheroes[index].Get(), h, h == kCompanion && _dragon);
+    checkMissionHp();
     if (auto info = DataController::GetHeroByID(h)) {
         info->pointLevel += 1;
         if (auto stat = DataController::GetStatHeroByID(h)) info->energy = stat->EnergyCap(GameManager::levelHero[h]);
@@ -715,6 +719,7 @@ void UIGamePlayTest::Lose(float time) {
     for (const auto& h : GameManager::AllRavude)
         if (Actor* a = h ? h->GetInterface<Actor>() : nullptr; a && !a->Die()) a->PlayerInput()->SetActive(true);
     HideBtnSettingAndMission();
+    checkEventStage();
     StartCoroutine(ShowUILose(time));
     GameManager::LogLevelEnd(crrStage + 1000LL * GameManager::key_EasyHardHelll, "Lose");
 }
@@ -734,6 +739,7 @@ void UIGamePlayTest::MakeWinRavude() {
 }
 
 void UIGamePlayTest::ShowUIWin() {
+    checkEventStage();
     ShowResultPanel("UIGP/systemWin");
     GameManager::LogLevelEnd(crrStage + 1000LL * GameManager::key_EasyHardHelll, "Win");
 }
@@ -750,10 +756,12 @@ void UIGamePlayTest::ShowResultPanel(const char* resourcePath) {
         win->curStage = crrStage;
         win->_UIGamePlay = this;
         win->_stageInfo = _stageInfo;
+        win->isCompleteMission = isFinishMission;
     }
     if (auto* lose = panel->GetComponent<SystemLoseController>()) {
         lose->curStage = crrStage;
         lose->_UIGamePlay = this;
+        lose->isCompleteMission = isFinishMission;
     }
 }
 
@@ -770,6 +778,63 @@ bool UIGamePlayTest::checkEnergyListHero(int stage) {
     for (int h : GameManager::ravudeBattle)
         if (h != -1) DataController::GetHeroByID(h)->energy -= static_cast<float>(energyStg);
     return false;
+}
+
+// ---------------------------------------------------------------------------------------- stage missions
+
+void UIGamePlayTest::OnMissionCompleted(int, int idPos, int cnt) {
+    if (idPos < 0 || idPos >= 3) return;
+    isFinishMission[idPos] = 1;
+    progressMissionGP[idPos] = cnt;
+}
+
+void UIGamePlayTest::OnMissionFailed(int, int idPos, int cnt) {
+    if (idPos < 0 || idPos >= 3) return;
+    isFinishMission[idPos] = 0;
+    progressMissionGP[idPos] = cnt;
+}
+
+void UIGamePlayTest::checkHealthLeader(int percent, int idPos) {
+    perHP = percent;
+    if (idPos >= 0 && idPos < 3) progressMissionGP[idPos] = 100;
+}
+
+void UIGamePlayTest::checkCompleteMission(int idPos) {
+    if (idPos >= 0 && idPos < 3) isFinishMission[idPos] = 1;
+}
+
+void UIGamePlayTest::checkMissionHp() {
+    const int leader = GameManager::ravudeBattle.empty() ? -1 : GameManager::ravudeBattle[0];
+    for (int k = 0; k < kTeamSize; ++k) {
+        Actor* a = ActorAt(k);
+        if (!a || !a->Health() || a->Health()->MaxHealth() <= 0) continue;
+        const float p = a->Health()->CurrentHealth() / a->Health()->MaxHealth() * 100;
+        const int P = static_cast<int>(p);
+        if (HeroIdAt(k) == leader) {
+            EventManager::TriggerEvent("HealthHero", p < static_cast<float>(perHP) ? 0 : 1, P);
+            EventManager::TriggerEvent("HealthHero2", p > static_cast<float>(perHP) ? 0 : 1, P);
+            EventManager::TriggerEvent("LeaderUnderHealth", P);
+        }
+        EventManager::TriggerEvent("ManyRavudeUnderHealth", P);
+    }
+}
+
+void UIGamePlayTest::checkEventStage() {
+    countHr = 0;
+    curHpall = maxHpAll = 0;
+    for (int k = 0; k < maxRavudeBattle; ++k) {
+        Actor* a = ActorAt(k);
+        if (!a || Fallen(k) || !a->Health()) continue;
+        ++countHr;
+        curHpall += a->Health()->CurrentHealth();
+        maxHpAll += a->Health()->MaxHealth();
+    }
+    maxHpAll += _maxHpDie;
+    checkMissionHp();
+    EventManager::TriggerEvent("HealthTeam", maxHpAll > 0 ? static_cast<int>(curHpall / maxHpAll * 100) : 0);
+    for (const char* key : {"UseLeader", "UseHeroInBattle", "UseOneHero", "FinishStageWithTime", "RavudeBattle"})
+        EventManager::TriggerEvent(key);
+    EventManager::TriggerEvent("NeverDie", countHr < maxRavudeBattle ? 0 : 1);
 }
 
 // ---------------------------------------------------------------------------------------- helpers, dump

@@ -8,10 +8,12 @@
 // once: a win after the last wave's last enemy, a defeat when the clock runs out (Lose(0)) or every
 // hero has fallen (Lose(4)). It shows the battle as the "campaign" dump section.
 //
-// Not built yet, and left to their own work: the challenge arming and stage missions, the loot roller
+// Not built yet, and left to their own work: the challenge arming and the stage-challenge tracker (its
+// reports are taken and the end-of-stage and health reports raised for it), the loot roller
 // (kills give experience here directly), talents at battle start, pets, skins, the pause and
 // new-monster popups (a new monster is only recorded), the first-battle tutorial and the companion's
 // farewell; the result screens are plain panels naming the outcome.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +69,13 @@ public:
     void BuffHP(Framework::Character::Actor* actor, float hp);
     // True when a team hero lacks the stage's energy (nothing deducted); else deducts it from each.
     bool checkEnergyListHero(int stage);
+    // The stage-challenge tracker's reports and the end-of-stage and health reports raised for it.
+    void OnMissionCompleted(int idMission, int idPos, int cnt);
+    void OnMissionFailed(int idMission, int idPos, int cnt);
+    void checkHealthLeader(int percent, int idPos);
+    void checkCompleteMission(int idPos);
+    void checkMissionHp();
+    void checkEventStage();
 
     CampaignChallenges& Challenges() { return _challenges; }
     std::string DumpJson() const;
@@ -91,6 +100,10 @@ public:
     int countDieDie = 0;
     int idHrControl = 0;
     std::shared_ptr<StageInfo> _stageInfo;
+    std::array<int, 3> isFinishMission{}, progressMissionGP{};
+    int perHP = 0;
+    float maxHpAll = 0, curHpall = 0, _maxHpDie = 0;
+    int countHr = 0;
 
     void Fields(engine::FieldVisitor& f) override;
 
@@ -155,6 +168,7 @@ private:
     std::vector<engine::Ref<engine::GameObject>> AllPlayer;
     std::vector<engine::Ref<engine::GameObject>> _allheroes;
     std::vector<int> _heroIds;  // hero id of each entry of _allheroes
+    std::vector<int> listIdHero;  // hero ids whose fall has been handled
     int maxRavudeBattle = 0;
     engine::Ref<engine::GameObject> _PlayerMain;
     engine::Ref<Framework::Character::Actor> _dragon;

@@ -12,6 +12,7 @@
 #include "battle/modes/UIGamePlayTest.h"
 #include "battle/results/SystemWinController.h"
 #include "engine/GameObject.h"
+#include "framework/events/EventManager.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
@@ -20,6 +21,11 @@
 namespace {
 
 using json = nlohmann::json;
+
+// The end-of-stage reports heard on the game bus.
+int neverDie = -1, healthTeam = -1;
+void OnNeverDie(const EventParam& p) { neverDie = static_cast<int>(EventParam::Number(p.data).value_or(-2)); }
+void OnHealthTeam(const EventParam& p) { healthTeam = static_cast<int>(EventParam::Number(p.data).value_or(-2)); }
 
 class CampaignTest : public testing::Test {
 protected:
@@ -126,6 +132,8 @@ TEST_F(CampaignTest, StageZeroIsWonByTheProfilesTeam) {
     EXPECT_FLOAT_EQ(hero->Attribute()->GetAttributeValue("hurt chance"), 0.3f);
     EXPECT_TRUE(c->isReadyGo);
 
+    EventManager::RegisterListener("NeverDie", EventManager::Listener(&OnNeverDie));
+    EventManager::RegisterListener("HealthTeam", EventManager::Listener(&OnHealthTeam));
     ASSERT_TRUE(RunToOutcome(c, 200)) << c->DumpJson();
     EXPECT_EQ(c->Outcome(), "win") << c->DumpJson();
     EXPECT_GT(GameManager::expHero[0], 0) << "kills gave experience";
@@ -134,6 +142,9 @@ TEST_F(CampaignTest, StageZeroIsWonByTheProfilesTeam) {
     EXPECT_EQ(c->Outcome(), "win");
     world.Seconds(7);
     EXPECT_NE(world.engine().FindObjectOfType<SystemWinController>(), nullptr) << "the win panel opens";
+    EXPECT_EQ(neverDie, 1) << "the end-of-stage reports: nobody fell";
+    EXPECT_GT(healthTeam, 0);
+    EXPECT_LE(healthTeam, 100);
 }
 
 TEST_F(CampaignTest, TheClockRunningOutLosesAtOnce) {
