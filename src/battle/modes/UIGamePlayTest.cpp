@@ -27,6 +27,7 @@
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
 #include "engine/Transform.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/ui/Joystick.h"
@@ -126,6 +127,7 @@ void UIGamePlayTest::Start() {
     LoadHeroTemplates();
     crrStage = GameManager::stage;
     _stageInfo = DataController::GetStageInfoByIDStage(crrStage);
+    SetSound();
     InstanceBg();
     InstancePlayerNormal();
     checkTutorialDragon();
@@ -164,6 +166,14 @@ void UIGamePlayTest::LoadHeroTemplates() {
             if (h != -1) load(h);
         if (GameManager::_saveSupportStartGame <= 1) load(kCompanion);
     }
+}
+
+void UIGamePlayTest::SetSound() {
+    static constexpr const char* kMapMusic[] = {"Map0_N", "Map1_N", "Map2_N", "Map3_N", "Map4_N"};
+    const int map = crrStage / 12;  // the tutorial's negative stage gives map 0
+    const std::string name = map >= 0 && map < 5 ? kMapMusic[map] : "Map0";
+    engine::Audio& audio = gameObject()->engine().Module<engine::Audio>();
+    if (audio.currentMusic() != name) audio.TriggerPlaylistClip(name);
 }
 
 void UIGamePlayTest::InstanceBg() {
@@ -384,6 +394,9 @@ void UIGamePlayTest::RdGo() {
 }
 
 engine::Routine UIGamePlayTest::EndReadyGo() {
+    engine::Audio& audio = gameObject()->engine().Module<engine::Audio>();
+    audio.PlayGroup("GamePlaySFX", "ready", 1);
+    audio.PlayGroup("GamePlaySFX", "go", 1, 1.2f);
     co_await engine::WaitForSeconds{2};
     if (auto* o = ImageAutoAttackMode.Get()) o->SetActive(true);
     if (auto* o = ImageAutoSkillMode.Get()) o->SetActive(true);

@@ -13,6 +13,8 @@
 // (kills give experience here directly), talents at battle start, pets, skins, the pause and
 // new-monster popups (a new monster is only recorded), the first-battle tutorial and the companion's
 // farewell; the result screens are plain panels naming the outcome.
+// The stage music ("Map0_N" to "Map4_N", else "Map0") and the "ready"/"go" variations of "GamePlaySFX"
+// are asked for by name; they sound once such assets exist.
 #include <array>
 #include <memory>
 #include <string>
@@ -117,6 +119,7 @@ protected:
 
 private:
     void LoadHeroTemplates();
+    void SetSound();
     void InstanceBg();
     void InstancePlayerNormal();
     void checkTutorialDragon();

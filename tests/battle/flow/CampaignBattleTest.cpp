@@ -12,6 +12,7 @@
 #include "battle/modes/UIGamePlayTest.h"
 #include "battle/results/SystemWinController.h"
 #include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
 #include "framework/events/EventManager.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "game/data/DataController.h"
@@ -216,6 +217,30 @@ TEST_F(CampaignTest, KillsLevelHeroesUpOneLevelAtATimeToFortyFive) {
     c->DeathEatExp();
     EXPECT_EQ(GameManager::levelHero[0], 45);
     EXPECT_EQ(GameManager::expHero[0], 0) << "a level-45 hero gains nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignTest, BackgroundAndMusicFollowTheStage) {
+    const struct {
+        int stage;
+        const char* background;
+        const char* music;
+    } cases[] = {{0, "BgGP/0", "Map0_N"}, {59, "BgGP/59", "Map4_N"}, {65, "BgGP/60", "Map0"}, {80, "BgGP/72", "Map0"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.stage);
+        StageZeroForHeroZero();
+        GameManager::stage = k.stage;
+        UIGamePlayTest* c = Play();
+        ASSERT_NE(c, nullptr);
+        world.Frame();
+        EXPECT_EQ(json::parse(c->DumpJson())["background"], k.background);
+        const auto& music = world.engine().Module<engine::Audio>().recentMusic();
+        ASSERT_FALSE(music.empty());
+        EXPECT_EQ(music.back(), k.music);
+    }
 }
 
 }  // namespace
