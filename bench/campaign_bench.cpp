@@ -6,6 +6,7 @@
 #include <memory>
 #include <numeric>
 
+#include "BenchEngine.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/IHealth.h"
 #include "battle/flow/SpawnEnemiesTest.h"
@@ -20,13 +21,7 @@
 
 namespace {
 
-engine::EngineOptions Options() {
-    engine::EngineOptions o;
-    o.headless = true;
-    o.seed = 1;
-    o.contentDir = RAVUDE_TEST_CONTENT_DIR;
-    return o;
-}
+engine::EngineOptions Options() { return bench::GameContentOptions(); }
 
 // The stage whose largest wave brings the most monsters, and that wave.
 std::pair<int, int> BusiestWave() {
