@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "battle/sandbox/BattleSandbox.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -23,13 +24,7 @@ using Framework::Sandbox::SandboxSpawn;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-engine::EngineOptions Options() {
-    engine::EngineOptions o;
-    o.headless = true;
-    o.seed = 1;
-    o.contentDir = RAVUDE_TEST_CONTENT_DIR;
-    return o;
-}
+engine::EngineOptions Options() { return bench::GameContentOptions(); }
 
 // Loads the sandbox scene; the fight is set up at the first frame, so a caller may change the teams
 // and obstacles before it.

@@ -29,9 +29,29 @@ void PlayerInput::Fields(engine::FieldVisitor& f) {
 
 void PlayerInput::Initialize(Actor* actor, const std::vector<IMovementEngine*>& engines) {
     _actor = actor;
-    _movementEngine = engines.size() > 0 ? dynamic_cast<MovementEngine*>(engines[0]) : nullptr;
-    _pathFinder = engines.size() > 1 ? dynamic_cast<PathFinder*>(engines[1]) : nullptr;
+    _movementEngine = nullptr;
+    _pathFinder = nullptr;
+    for (IMovementEngine* m : engines) {
+        if (auto* manual = dynamic_cast<MovementEngine*>(m); manual && !_movementEngine) _movementEngine = manual;
+        if (auto* ai = dynamic_cast<PathFinder*>(m); ai && !_pathFinder) _pathFinder = ai;
+    }
     _autoAttack = std::make_unique<AutoAttack>(actor);
+    // The actor starts on its first movement engine; a hero the player does not steer walks on its path
+    // finder from the start, or it runs straight into the first wall.
+    UseMovementEngineOfMode();
+}
+
+void PlayerInput::UseMovementEngineOfMode() {
+    Actor* actor = _actor.Get();
+    if (!actor) return;
+    IMovementEngine* wanted = nullptr;
+    if (_active)
+        wanted = _movementEngine.Get();
+    else
+        wanted = _pathFinder.Get();
+    if (!wanted || actor->MovementEngine() == wanted) return;
+    wanted->CopyState(actor->MovementEngine());
+    actor->SetMovementEngine(wanted);
 }
 
 void PlayerInput::OnDestroy() {
@@ -93,19 +113,12 @@ void PlayerInput::SetActive(bool value) {
     _active = value;
     Actor* actor = _actor.Get();
     if (actor) actor->SetEnableAI(!value);
+    UseMovementEngineOfMode();
     if (value) {
-        if (MovementEngine* manual = _movementEngine.Get(); manual && actor) {
-            manual->CopyState(actor->MovementEngine());
-            actor->SetMovementEngine(manual);
-        }
         Bind();
         _waitToEnableInput = true;
         _waitToDisableInput = false;
     } else {
-        if (PathFinder* ai = _pathFinder.Get(); ai && actor) {
-            ai->CopyState(actor->MovementEngine());
-            actor->SetMovementEngine(ai);
-        }
         Unbind();
         _waitToEnableInput = false;
         _waitToDisableInput = true;

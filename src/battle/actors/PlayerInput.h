@@ -71,6 +71,8 @@ protected:
 private:
     void Bind();
     void Unbind();
+    // Puts the actor on the manual engine while the player steers it, on its path finder otherwise.
+    void UseMovementEngineOfMode();
     // Lock, manual control off, blocked movement or a switch still settling.
     bool JoystickRefused() const;
 

@@ -276,6 +276,11 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
                 wrong = "\"keep_data\" must be true or false";
             else
                 script.keepData_ = v.get<bool>();
+        } else if (key == "data_fixture") {
+            if (!v.is_string() || v.get<std::string>().empty())
+                wrong = "\"data_fixture\" must name a fixture folder";
+            else
+                script.dataFixture_ = v.get<std::string>();
         } else if (key == "same_files") {
             if (!v.is_array() || v.empty()) wrong = "\"same_files\" must be a non-empty list of files";
             for (auto& f : v) {
@@ -288,7 +293,7 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
         } else {
             wrong = fmt::format(
                 "unknown key \"{}\" (a script holds \"steps\", an optional \"description\" and the "
-                "runner's \"runs\", \"keep_data\" and \"same_files\")",
+                "runner's \"runs\", \"keep_data\", \"data_fixture\" and \"same_files\")",
                 key);
         }
         if (!wrong.empty()) {

@@ -30,7 +30,10 @@
 // Besides "steps" and "description", a script may hold keys for the end-to-end runner, which the game
 // checks and otherwise ignores: "runs" (1 to 10, the times the runner plays the script, each run in its
 // own working folder), "keep_data" (true: the runs share one data folder, emptied only before the first)
-// and "same_files" (files every run writes, which must come out byte for byte the same).
+// "same_files" (files every run writes, which must come out byte for byte the same) and "data_fixture"
+// (a folder of tests/e2e/fixtures/ whose prefs.json, {"key": value, ...}, becomes the device store the
+// data folder starts with on every run: whole numbers, decimals, texts, and lists of whole numbers stored
+// as the profile's integer arrays).
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +56,7 @@ public:
     int runs() const { return runs_; }
     bool keepData() const { return keepData_; }
     const std::vector<std::string>& sameFiles() const { return sameFiles_; }
+    const std::string& dataFixture() const { return dataFixture_; }
 
 private:
     std::vector<AutomationStep> steps_;
@@ -60,6 +64,7 @@ private:
     int runs_ = 1;
     bool keepData_ = false;
     std::vector<std::string> sameFiles_;
+    std::string dataFixture_;
 };
 
 }  // namespace engine

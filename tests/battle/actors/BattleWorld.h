@@ -7,6 +7,7 @@
 
 #include "TestParts.h"
 #include "battle/actors/Actor.h"
+#include "battle/actors/MovementEngine.h"
 #include "battle/actors/GlobalTargetFinder.h"
 #include "battle/effects/DamageSource.h"
 #include "battle/effects/IDamageCalculator.h"
@@ -50,6 +51,14 @@ public:
         engine::GameObject* t = world.Template(path);
         if (!t) return nullptr;
         return BrackwynGames::Pooling::PoolFactory::Spawn<Actor>(t, at, engine::Quaternion::Identity());
+    }
+    // Puts a unit on its manual straight-line engine, as when the player steers it (a unit off the
+    // player's control walks on its path finder).
+    static Actor* OnManualEngine(Actor* actor) {
+        if (actor)
+            if (auto* manual = actor->gameObject()->GetComponent<Framework::Character::MovementEngine>())
+                actor->SetMovementEngine(manual);
+        return actor;
     }
     // One hit resolved by the defender's calculator, as a damage dealer would hand it over.
     bool Hit(Actor* defender, Actor* attacker, float value,

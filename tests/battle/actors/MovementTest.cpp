@@ -25,7 +25,7 @@ float GraphicYaw(Actor* a) {
 
 TEST(Movement, StepsStayInsideTheBoundAndTinyStepsAreRefused) {
     BattleWorld bw;
-    Actor* u = bw.Spawn("units/Unit", {4, 0, 0});
+    Actor* u = BattleWorld::OnManualEngine(bw.Spawn("units/Unit", {4, 0, 0}));
     bw.Frame();
     IMovementEngine* m = u->MovementEngine();
     ASSERT_FLOAT_EQ(m->Speed(), 2);  // from the "speed" attribute
@@ -54,7 +54,7 @@ TEST(Movement, FacingTurnsTheGraphicAHalfTurnToTheRight) {
     const Case cases[] = {
         {{1, 0, 0}, 1, 180}, {{0, 0, 0}, 1, 180}, {{-0.001f, 5, 0}, -1, 0}, {{-3, 0, 0}, -1, 0}};
     BattleWorld bw;
-    Actor* u = bw.Spawn("units/Unit");
+    Actor* u = BattleWorld::OnManualEngine(bw.Spawn("units/Unit"));
     EXPECT_EQ(GraphicYaw(u), 180);  // starts facing right
     for (const Case& c : cases) {
         u->MovementEngine()->SyncGraphicDirection(c.dir);
@@ -70,7 +70,7 @@ TEST(Movement, FacingTurnsTheGraphicAHalfTurnToTheRight) {
     u->MovementEngine()->SetIsMoving(false);
     EXPECT_EQ(u->MovementEngine()->CurrentDirection(), (engine::Vector3{-1, 0, 0}));
 
-    Actor* locked = bw.Spawn("units/LockedFacing", {1, 0, 0});
+    Actor* locked = BattleWorld::OnManualEngine(bw.Spawn("units/LockedFacing", {1, 0, 0}));
     bw.Frame();
     locked->MovementEngine()->SetCurrentDirection({0, 1, 0});
     locked->MovementEngine()->SyncGraphicDirection({-1, 0, 0});
@@ -113,7 +113,7 @@ TEST(Movement, TweenedMovesObeyTheirOwnRefusals) {
 TEST(Movement, ManualEngineStopsInFrontOfAnObstacle) {
     BattleWorld bw;
     bw.world.Spawn("battlefield/GridField");
-    Actor* u = bw.Spawn("units/Walker", {-2.5f, -0.5f, 0});
+    Actor* u = BattleWorld::OnManualEngine(bw.Spawn("units/Walker", {-2.5f, -0.5f, 0}));
     bw.Frame();
     auto* box = engine::Physics2D::OverlapPoint({0, -0.5f}, 1 << BattleLayers::kObstacle);
     ASSERT_NE(box, nullptr);
@@ -164,7 +164,7 @@ TEST(Movement, PathFinderWithoutAGridWalksStraight) {
 TEST(Movement, AUnitStuckInAnObstacleIsFreedOnTheFirstFullSecond) {
     BattleWorld bw;
     bw.world.Spawn("battlefield/GridField");
-    Actor* u = bw.Spawn("units/Walker", {0, -0.5f, 0});  // inside the rock
+    Actor* u = BattleWorld::OnManualEngine(bw.Spawn("units/Walker", {0, -0.5f, 0}));  // inside the rock
     bw.Frame();
     IMovementEngine* m = u->MovementEngine();
     bw.world.Seconds(1.5f);

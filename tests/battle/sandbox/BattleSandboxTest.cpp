@@ -8,10 +8,13 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/actors/IHealth.h"
+#include "battle/actors/IPlayerInput.h"
+#include "battle/actors/MovementEngine.h"
 #include "battle/actors/PathFinder.h"
 #include "battle/actors/states/ActorIdleState.h"
 #include "battle/actors/states/ActorWinState.h"
@@ -218,6 +221,38 @@ TEST(BattleSandbox, ANewFightBringsTheSameUnitsBackWholeFromThePool) {
     s.world.Frames(2);
     EXPECT_FLOAT_EQ(s.sandbox->ElapsedTime(), 2.0f / 60.0f);
     ASSERT_TRUE(s.RunToEnd()) << "the second fight did not end";
+}
+
+// A hero the player does not steer walks on its path finder; taking control puts it on the manual
+// engine and handing control back returns it to the path finder. With every hero on the manual
+// engine, automatic heroes ran into an obstacle and stood there, and some seeds never ended.
+TEST(BattleSandbox, HeroesOffThePlayersControlMoveOnTheirPathFinder) {
+    Sandbox s(1);
+    ASSERT_TRUE(s.loaded && s.sandbox);
+    s.world.Frame();
+    Actor* hero = nullptr;
+    for (const auto& u : s.sandbox->Units())
+        if (u.actor && u.actor->TeamId() == BattleSandbox::HEROES) hero = u.actor.Get();
+    ASSERT_NE(hero, nullptr);
+    using Framework::Character::MovementEngine;
+    using Framework::Character::PathFinder;
+    EXPECT_NE(dynamic_cast<PathFinder*>(hero->MovementEngine()), nullptr);
+    hero->PlayerInput()->SetActive(true);
+    EXPECT_NE(dynamic_cast<MovementEngine*>(hero->MovementEngine()), nullptr);
+    hero->PlayerInput()->SetActive(false);
+    EXPECT_NE(dynamic_cast<PathFinder*>(hero->MovementEngine()), nullptr);
+}
+
+TEST(BattleSandbox, EveryFightOfSeedsOneToHundredEndsWithinTwoMinutes) {
+    constexpr int kFrames = 120 * 60;
+    std::vector<int> unfinished;
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+        Sandbox s(seed);
+        ASSERT_TRUE(s.loaded && s.sandbox) << "seed " << seed;
+        for (int i = 0; i < kFrames && !s.sandbox->IsOver(); ++i) s.world.Frame();
+        if (!s.sandbox->IsOver()) unfinished.push_back(static_cast<int>(seed));
+    }
+    EXPECT_TRUE(unfinished.empty()) << "fights still running after 120 s: " << ::testing::PrintToString(unfinished);
 }
 
 TEST(BattleSandbox, OneSeedGivesTheSameFightTwice) {

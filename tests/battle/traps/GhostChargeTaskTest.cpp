@@ -26,8 +26,9 @@ TEST(GhostChargeTask, CompletesAtTheChargesEndOrAfterStickingToTheEnemyItTouched
         SCOPED_TRACE(c.name);
         BattleWorld bw;
         bw.world.Spawn("battlefield/GridField");  // charges test the grid for obstacles
-        Actor* ghost = bw.Spawn("capture/units/Ghost", {0, 0.8f, 0});
-        Actor* enemy = c.enemyInPath ? bw.Spawn("units/Unit", {1.2f, 0.8f, 0}) : nullptr;
+        Actor* ghost = BattleWorld::OnManualEngine(bw.Spawn("capture/units/Ghost", {0, 0.8f, 0}));
+        Actor* enemy =
+            c.enemyInPath ? BattleWorld::OnManualEngine(bw.Spawn("units/Unit", {1.2f, 0.8f, 0})) : nullptr;
         bw.Frames(2);
         ghost->Health()->SetInvincible(true);  // a ghost charges invincible
         auto* runner = ghost->CachedTransform()

@@ -105,6 +105,7 @@ TEST(AutomationScript, RefusesBadScriptsNamingTheStepAndTheFault) {
         {R"({"runs": 2.5, "steps": [{"wait_frames": 1}]})", {"\"runs\""}},
         {R"({"keep_data": "yes", "steps": [{"wait_frames": 1}]})", {"\"keep_data\" must be true or false"}},
         {R"({"same_files": ["a.json", 3], "steps": [{"wait_frames": 1}]})", {"\"same_files\" must be"}},
+        {R"({"data_fixture": "", "steps": [{"wait_frames": 1}]})", {"\"data_fixture\" must name"}},
         {R"({"steps": [{"wait_until": {"scene": "A", "exists": "B"}}]})", {"not both"}},
         {R"({"steps": [{"wait_until": {"scene": "A", "timeout": 0}}]})", {"more than 0 seconds"}},
         {R"({"steps": [{"wait_until": {"scene": "A", "equals": "B"}}]})", {"takes no key \"equals\""}},
@@ -134,15 +135,17 @@ TEST(AutomationScript, ReadsTheRunnerKeysAndDefaultsThemWhenAbsent) {
     EXPECT_EQ(plain->runs(), 1);
     EXPECT_FALSE(plain->keepData());
     EXPECT_TRUE(plain->sameFiles().empty());
+    EXPECT_TRUE(plain->dataFixture().empty());
 
     auto twice = AutomationScript::Parse(
-        R"({"runs": 2, "keep_data": true, "same_files": ["profile.json", "battle.json"],
+        R"({"runs": 2, "keep_data": true, "same_files": ["profile.json", "battle.json"], "data_fixture": "f",
             "steps": [{"dump": "profile.json", "sections": ["profile"]},
                       {"wait_until": {"value": "battle.winner", "not": null, "timeout": 90, "realtime": true}}]})",
         "twice.json", error);
     ASSERT_TRUE(twice) << error;
     EXPECT_EQ(twice->runs(), 2);
     EXPECT_TRUE(twice->keepData());
+    EXPECT_EQ(twice->dataFixture(), "f");
     EXPECT_EQ(twice->sameFiles(), (std::vector<std::string>{"profile.json", "battle.json"}));
     EXPECT_EQ(twice->steps()[0].names, std::vector<std::string>{"profile"});
     const auto& wait = twice->steps()[1];

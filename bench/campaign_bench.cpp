@@ -1,0 +1,143 @@
+// The campaign battle of scene "GamePlay": the frame cost while its busiest wave is on the field, and
+// the set-up from loading the scene to the first turn of the first wave.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+#include "BenchEngine.h"
+#include "battle/actors/Actor.h"
+#include "battle/actors/IHealth.h"
+#include "battle/flow/SpawnEnemiesTest.h"
+#include "battle/modes/LoadingScene.h"
+#include "battle/modes/UIGamePlayTest.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "game/data/DataController.h"
+#include "game/profile/GameManager.h"
+
+namespace {
+
+engine::EngineOptions Options() { return bench::GameContentOptions(); }
+
+// The stage whose largest wave brings the most monsters, and that wave.
+std::pair<int, int> BusiestWave() {
+    int best = 0, stage = 0, wave = 0;
+    for (const auto& row : DataController::ListDataSpawnEnemies)
+        for (int w = 0; w < row->NumberWave; ++w)
+            if (auto turns = row->WaveTurns(w)) {
+                const int total = std::accumulate(turns->begin(), turns->end(), 0);
+                if (total > best) best = total, stage = row->id, wave = w;
+            }
+    return {stage, wave};
+}
+
+// Navigation and team as a lobby would leave them: three level-45 heroes fighting on their own.
+void SetUpProfile(int stage) {
+    GameManager::SetProfileStartValues();
+    GameManager::SetRunStartValues();
+    GameManager::stage = stage;
+    GameManager::key_EasyHardHelll = 0;
+    GameManager::ravudeBattle = {2, 0, 5, -1};
+    GameManager::levelHero.assign(18, 45);
+    GameManager::Tutorial = 10;
+    GameManager::_saveSupportStartGame = 2;
+    GameManager::isAutoSkill = true;
+}
+
+UIGamePlayTest* Load(engine::Engine& engine) {
+    if (!LoadingScene::EnsureDataLists() || !engine.scenes().LoadSceneNow("GamePlay")) return nullptr;
+    return engine.FindObjectOfType<UIGamePlayTest>();
+}
+
+int LiveEnemies() {
+    int n = 0;
+    for (const auto& e : GameManager::AllEnemies)
+        if (auto* a = e ? e->GetInterface<Framework::Character::Actor>() : nullptr; a && !a->Die()) ++n;
+    return n;
+}
+
+// One frame per iteration while the busiest wave of the busiest stage is on the field; the heroes
+// cannot fall, so the battle always gets there. The battle is played again from the start whenever
+// the wave is over.
+void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    int64_t frames = 0, battles = 0, peak = 0;
+    std::unique_ptr<engine::Engine> engine;
+    UIGamePlayTest* c = nullptr;
+    SpawnEnemiesTest* spawner = nullptr;
+    int busiest = 0;
+    auto restart = [&]() -> bool {
+        engine.reset();
+        engine = std::make_unique<engine::Engine>(Options());
+        if (!LoadingScene::EnsureDataLists()) return false;
+        auto [stage, wave] = BusiestWave();
+        busiest = wave;
+        SetUpProfile(stage);
+        c = Load(*engine);
+        spawner = engine->FindObjectOfType<SpawnEnemiesTest>();
+        if (!c || !spawner) return false;
+        ++battles;
+        // Up to the busiest wave with every turn of it placed.
+        for (int i = 0; i < 400 * 60; ++i) {
+            for (int k = 0; k < c->MaxRavudeBattle(); ++k)
+                if (auto* h = c->Hero(k)) h->GetInterface<Framework::Character::Actor>()->Health()->SetCurrentHealth(1e9f);
+            engine->Frame();
+            if (!c->Outcome().empty()) return false;
+            if (spawner->countWave == busiest && spawner->countEnemyofTurn >= spawner->Plan().totals[busiest]) return true;
+        }
+        return false;
+    };
+    for (auto _ : state) {
+        if (!c || LiveEnemies() == 0 || !c->Outcome().empty() || spawner->countWave != busiest) {
+            state.PauseTiming();
+            const bool ok = restart();
+            state.ResumeTiming();
+            if (!ok) return state.SkipWithError("the busiest wave was never reached");
+        }
+        engine->Frame();
+        ++frames;
+        peak = std::max<int64_t>(peak, LiveEnemies());
+    }
+    state.counters["us_per_frame"] =
+        benchmark::Counter(static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["battles"] = static_cast<double>(battles);
+    state.counters["peak_enemies"] = static_cast<double>(peak);
+    engine.reset();
+    GameManager::SetRunStartValues();
+}
+BENCHMARK(BM_CampaignBusiestWaveFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Loading "GamePlay" for stage 0 and running it to the first turn of its first wave: hero set-up,
+// walk-in, ready banner and the spawner's first placements.
+void BM_CampaignSetUpToFirstTurn(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    double frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>(Options());
+        if (!LoadingScene::EnsureDataLists()) return state.SkipWithError("no data tables");
+        SetUpProfile(0);
+        state.ResumeTiming();
+        UIGamePlayTest* c = Load(*engine);
+        SpawnEnemiesTest* spawner = engine->FindObjectOfType<SpawnEnemiesTest>();
+        if (!c || !spawner) return state.SkipWithError("no campaign scene");
+        int n = 0;
+        for (; n < 30 * 60 && spawner->TurnsStarted() == 0; ++n) engine->Frame();
+        if (spawner->TurnsStarted() == 0) return state.SkipWithError("no turn came");
+        frames += n;
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    GameManager::SetRunStartValues();
+}
+BENCHMARK(BM_CampaignSetUpToFirstTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,928 @@
+#include "battle/modes/UIGamePlayTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/BattleEvents.h"
+#include "battle/actors/IAnimationEngine.h"
+#include "battle/actors/IHealth.h"
+#include "battle/actors/IMovementEngine.h"
+#include "battle/actors/IPlayerInput.h"
+#include "battle/actors/pathfinding/Blockable.h"
+#include "battle/actors/pathfinding/GridManager.h"
+#include "battle/actors/states/ActorIdleState.h"
+#include "battle/flow/ResetStaticInGamePlay.h"
+#include "battle/flow/RunReadyGo.h"
+#include "battle/flow/SetDataRavudeGamePlay.h"
+#include "battle/flow/SpawnEnemiesTest.h"
+#include "battle/results/SystemLoseController.h"
+#include "battle/results/SystemWinController.h"
+#include "battle/skills/ISkillEngine.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Reflection.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/Transform.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Text.h"
+#include "framework/attributes/AttributeGroup.h"
+#include "framework/events/EventManager.h"
+#include "framework/pooling/PoolFactory.h"
+#include "framework/util/ResourcePath.h"
+#include "game/data/DataController.h"
+#include "game/profile/GameManager.h"
+
+using BrackwynGames::Pooling::PoolFactory;
+using BrackwynGames::Util::ResourcePath;
+using Framework::Character::Actor;
+using Framework::Character::BattleEvents;
+using Framework::Character::IPlayerInput;
+
+namespace {
+
+constexpr float kArenaHalfWidth = 5.5f;
+constexpr float kArenaYLow = -2.8f, kArenaYHigh = 1.4f;
+constexpr float kArrived = 0.0001f;      // squared distance at which a walking hero has arrived
+constexpr float kWalkTimeout = 8.0f;     // a hero held up longer than this is put on its mark
+constexpr int kMaxLevel = 45;
+constexpr int kCompanion = 4;
+
+double Rounded(float value) {
+    if (!std::isfinite(value)) return 0;
+    double r = std::round(static_cast<double>(value) * 100.0) / 100.0;
+    return r == 0 ? 0.0 : r;
+}
+
+float SquaredDistance(engine::Vector3 a, engine::Vector3 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+void SetBounds(Actor* actor, float xLow, float xHigh) {
+    for (auto* m : actor->MovementEngines()) m->SetMovementBound({xLow, xHigh, kArenaYLow, kArenaYHigh});
+}
+
+}  // namespace
+
+void UIGamePlayTest::Fields(engine::FieldVisitor& f) {
+    f("_DataHrGP", _DataHrGP);
+    f("_SpawnEnemy", _SpawnEnemy);
+    f("_RunReadyGo", _RunReadyGo);
+    f("_joystick", _joystick);
+    f("pointBG", pointBG);
+    f("pointMid", pointMid);
+    f("_cam1", _cam1);
+    f("_textTime", _textTime);
+    f("_textStage", _textStage);
+    f("TextLevelHero", TextLevelHero);
+    f("btnSetting", btnSetting);
+    f("ImageAutoAttackMode", ImageAutoAttackMode);
+    f("ImageAutoSkillMode", ImageAutoSkillMode);
+    f("timeBattle", timeBattle);
+}
+
+void UIGamePlayTest::Awake() {
+    if (auto* calc = _DataHrGP.Get()) calc->SetCampaign(&_challenges);
+    if (auto* spawner = _SpawnEnemy.Get()) spawner->SetController(this);
+}
+
+void UIGamePlayTest::OnEnable() {
+    if (_listening) return;
+    BattleEvents::Listen(BattleEvents::Key::ACTOR_DIE, BattleEvents::ActorHandler(this, &UIGamePlayTest::ActorDeath));
+    BattleEvents::Listen(BattleEvents::Key::END_DEATH_ANIMATION,
+                         BattleEvents::ObjectIdHandler(this, &UIGamePlayTest::OnEndDeathAnimation));
+    _listening = true;
+}
+
+void UIGamePlayTest::OnDisable() {
+    if (!_listening) return;
+    BattleEvents::Unlisten(BattleEvents::Key::ACTOR_DIE,
+                           BattleEvents::ActorHandler(this, &UIGamePlayTest::ActorDeath));
+    BattleEvents::Unlisten(BattleEvents::Key::END_DEATH_ANIMATION,
+                           BattleEvents::ObjectIdHandler(this, &UIGamePlayTest::OnEndDeathAnimation));
+    _listening = false;
+}
+
+void UIGamePlayTest::OnDestroy() {
+    GameManager::AllEnemies.clear();
+    GameManager::AllRavude.clear();
+    if (_dumpSection != 0) {
+        if (auto* driver = gameObject()->engine().FindModule<engine::AutomationDriver>())
+            driver->RemoveDumpSection(_dumpSection);
+        _dumpSection = 0;
+    }
+}
+
+void UIGamePlayTest::Start() {
+    _dumpSection = gameObject()->engine().Module<engine::AutomationDriver>().AddDumpSection(
+        "campaign", [this] { return DumpJson(); });
+    ResetStaticInGamePlay::ResetStatic();
+    LoadHeroTemplates();
+    crrStage = GameManager::stage;
+    _stageInfo = DataController::GetStageInfoByIDStage(crrStage);
+    SetSound();
+    InstanceBg();
+    InstancePlayerNormal();
+    checkTutorialDragon();
+    curTimeBattle = timeBattle;
+    SetValueSkillTreeFake();
+    if (_textStage)
+        _textStage->SetText("Stage " + std::to_string(crrStage < 0 ? 0 : crrStage % 12 + 1) + ":");
+    SetTextLevel();
+    SetTextTime();
+    if (auto* o = ImageAutoAttackMode.Get()) o->SetActive(false);
+    if (auto* o = ImageAutoSkillMode.Get()) o->SetActive(false);
+    if (crrStage >= 0) MovePlayerStart();
+    GameManager::LogLevelStart(crrStage + 1000LL * GameManager::key_EasyHardHelll);
+}
+
+// ---------------------------------------------------------------------------------------- set-up
+
+void UIGamePlayTest::LoadHeroTemplates() {
+    AllPlayer.assign(GameManager::levelHero.size(), {});
+    engine::Resources& res = gameObject()->engine().resources();
+    auto load = [&](int h) {
+        if (h < 0 || static_cast<size_t>(h) >= AllPlayer.size() || AllPlayer[h]) return;
+        if (static_cast<size_t>(h) >= GameManager::nameLoadResourceRavude.size()) return;
+        const std::string path = ResourcePath::Join(kHeroFolder, GameManager::nameLoadResourceRavude[h]);
+        if (path.empty()) return;
+        AllPlayer[h] = res.LoadTemplate(ResourcePath::ToContent(path));
+        if (!AllPlayer[h]) engine::Log::Warning("UIGamePlayTest: hero {} template \"{}\" did not load: {}", h, path, res.LastError());
+    };
+    if (GameManager::Tutorial < 8) {
+        if (auto* b = btnSetting.Get()) b->SetActive(false);
+        for (int h = 0; h <= 4; ++h) load(h);
+        for (int h : GameManager::ravudeBattle)
+            if (h > 4) load(h);
+    } else {
+        for (int h : GameManager::ravudeBattle)
+            if (h != -1) load(h);
+        if (GameManager::_saveSupportStartGame <= 1) load(kCompanion);
+    }
+}
+
+void UIGamePlayTest::SetSound() {
+    static constexpr const char* kMapMusic[] = {"Map0_N", "Map1_N", "Map2_N", "Map3_N", "Map4_N"};
+    const int map = crrStage / 12;  // the tutorial's negative stage gives map 0
+    const std::string name = map >= 0 && map < 5 ? kMapMusic[map] : "Map0";
+    engine::Audio& audio = gameObject()->engine().Module<engine::Audio>();
+    if (audio.currentMusic() != name) audio.TriggerPlaylistClip(name);
+}
+
+void UIGamePlayTest::InstanceBg() {
+    int n = crrStage < 0 ? 0 : crrStage;
+    if (n >= 72)
+        n = 72;
+    else if (n >= 60)
+        n = 60;
+    _background = "BgGP/" + std::to_string(n);
+    engine::Resources& res = gameObject()->engine().resources();
+    const std::string bgPath = ResourcePath::ToContent(_background);
+    engine::GameObject* bg = res.Exists(bgPath + ".json") ? res.LoadTemplate(bgPath) : nullptr;
+    auto* grids = Framework::PathFinding::GridManager::DoesInstanceExist();
+    if (!bg) {
+        engine::Log::Info("UIGamePlayTest: no background \"{}\"; the lane is bare", _background);
+    } else {
+        engine::Transform* parent = pointBG.Get();
+        engine::GameObject* made = gameObject()->engine().Instantiate(
+            bg, parent ? parent->position() : engine::Vector3{}, engine::Quaternion::Identity());
+        if (parent) made->transform()->SetParent(parent);
+        if (engine::Transform* obstacles = made->transform()->Find("Obstacles"); obstacles && grids)
+            for (int i = 0; i < obstacles->childCount(); ++i)
+                if (auto* b = obstacles->GetChild(i)->gameObject()->GetInterfaceInChildren<Framework::PathFinding::Blockable>())
+                    grids->AddObstacle(b);
+    }
+    if (grids) grids->InitializeObstacles();
+}
+
+void UIGamePlayTest::InstancePlayerNormal() {
+    _allheroes.assign(kTeamSize, {});
+    _heroIds.assign(kTeamSize, -1);
+    maxRavudeBattle = 0;
+    const auto& team = GameManager::ravudeBattle;
+    for (size_t i = 0; i < team.size(); ++i) {
+        const int h = team[i];
+        if (h == -1) continue;
+        // The hero rows, bars and the HUD have three entries: a further hero is not placed.
+        if (maxRavudeBattle >= kTeamSize) break;
+        engine::GameObject* prefab =
+            h >= 0 && static_cast<size_t>(h) < AllPlayer.size() ? AllPlayer[h].Get() : nullptr;
+        if (!prefab || !DataController::GetHeroByID(h)) {
+            engine::Log::Warning("UIGamePlayTest: team slot {} holds hero {} without a template or record; skipped", i, h);
+            continue;
+        }
+        PoolFactory::WarmPool(prefab, 1);  // the hero is the pool's: a fallen hero stays in its entry
+        engine::GameObject* hero =
+            PoolFactory::Spawn(prefab, {-5.5f, posY[maxRavudeBattle], 0}, engine::Quaternion::Identity());
+        Actor* actor = hero ? hero->GetInterface<Actor>() : nullptr;
+        if (!actor) continue;
+        _allheroes[maxRavudeBattle] = hero;
+        _heroIds[maxRavudeBattle] = h;
+        if (auto* joystick = _joystick.Get()) actor->PlayerInput()->SetButtons(joystick, nullptr, nullptr, nullptr, nullptr, nullptr);
+        SetDataHero(hero, h, false);
+        GameManager::AllRavude.emplace_back(hero);
+        if (auto* health = actor->Health()) health->SetInvincible(false);
+        SetBounds(actor, -kArenaHalfWidth, kArenaHalfWidth);
+        if (maxRavudeBattle != 0) {
+            actor->PlayerInput()->SetActive(false);
+        } else {
+            _PlayerMain = hero;
+            actor->PlayerInput()->SetActive(true);
+        }
+        ++maxRavudeBattle;
+    }
+}
+
+void UIGamePlayTest::checkTutorialDragon() {
+    if (GameManager::Tutorial >= 6 &&
+        (GameManager::_saveSupportStartGame == 0 || GameManager::_saveSupportStartGame == 1))
+        InstanceDragon({-5.5f, maxRavudeBattle < kTeamSize ? posY[maxRavudeBattle] : 0, 0});
+}
+
+void UIGamePlayTest::InstanceDragon(engine::Vector3 position) {
+    // The companion fights in a free row only: never as a fourth hero.
+    if (maxRavudeBattle >= kTeamSize) return;
+    engine::GameObject* prefab =
+        static_cast<size_t>(kCompanion) < AllPlayer.size() ? AllPlayer[kCompanion].Get() : nullptr;
+    if (!prefab || !DataController::GetHeroByID(kCompanion)) return;
+    engine::GameObject* dragon = gameObject()->engine().Instantiate(prefab, position, engine::Quaternion::Identity());
+    Actor* actor = dragon ? dragon->GetInterface<Actor>() : nullptr;
+    if (!actor) return;
+    _allheroes[maxRavudeBattle] = dragon;
+    _heroIds[maxRavudeBattle] = kCompanion;
+    _dragon = actor;
+    SetDataHero(dragon, kCompanion, true);
+    GameManager::AllRavude.emplace_back(dragon);
+    if (auto* health = actor->Health()) health->SetInvincible(false);
+    SetBounds(actor, -kArenaHalfWidth, kArenaHalfWidth);
+    actor->PlayerInput()->SetActive(false);
+    ++maxRavudeBattle;
+}
+
+void UIGamePlayTest::SetDataHero(engine::GameObject* hero, int idHr, bool isCheck) {
+    Actor* actor = hero ? hero->GetInterface<Actor>() : nullptr;
+    SetDataRavudeGamePlay* calc = _DataHrGP.Get();
+    if (!actor || !calc || !calc->SetDataInfo(idHr) || !calc->_StatHr) return;
+    auto* group = actor->Attribute();
+    if (!group) return;
+    const HeroStat& row = *calc->_StatHr;
+    group->SetBaseValue("hp", row.hp);
+    group->SetBaseValue("attack", static_cast<float>(row.attack));
+    group->SetBaseValue("crit", row.crit / 100);
+    group->SetBaseValue("speed", calc->speedTrust);
+    group->SetBaseValue("attack speed", row.atkSpeed);
+    group->SetBaseValue("armor", row.armor);
+    group->SetBaseValue("evasion", row.dodge / 100);
+    group->SetBaseValue("antimagic", std::clamp(row.antiMagic / 100, 0.0f, 0.99f));
+    group->SetBaseValue("cd mod", row.timecd / 100);
+    group->SetBaseValue("add_speed", calc->speed);
+    group->SetBaseValue("backstab mul", calc->percentAtkAfter / 100);
+    group->SetBaseValue("life steal", calc->percentLifeSteal / 100);
+    group->SetBaseValue("dmg receive mul", calc->percentReceive / 100);
+    group->SetBaseValue("crit mul", calc->critDamage / 100);
+    group->SetBaseValue("hurt chance", 0.3f);
+    group->SetBaseValue("boss dmg receive mul", calc->percentReduceBossDmg / 100);
+    group->SetBaseValue("crit dmg receive mul", calc->percentReduceCritDmg / 100);
+    group->SetBaseValue("melee dmg receive mul", calc->percentReduceMeleeDmg / 100);
+    group->SetBaseValue("range dmg receive mul", calc->percentReduceRangeDmg / 100);
+    group->SetBaseValue("physical dmg mul", 1);
+    group->SetBaseValue("magical dmg mul", 1);
+    if (auto* health = actor->Health()) health->SetCurrentHealth(health->MaxHealth());
+    // Skill levels: a skill the hero has not learnt is locked (the companion knows all of its own).
+    if (!isCheck && calc->_InfoHr) {
+        auto* skills = actor->SkillEngine();
+        for (int id = 0; id <= 5; ++id) {
+            const int L = static_cast<size_t>(id) < calc->_InfoHr->lvlSk.size() ? calc->_InfoHr->lvlSk[id] : 0;
+            if (L < 1 && skills->GetSkillById(id)) skills->SetLockSkill(id, true);
+        }
+    }
+}
+
+void UIGamePlayTest::SetValueSkillTreeFake() {
+    GameManager::levelTalentAtkFake = GameManager::levelTalentAtk;
+    GameManager::levelTalentDefFake = GameManager::levelTalentDef;
+    GameManager::levelTalentSupportFake = GameManager::levelTalentSupport;
+}
+
+void UIGamePlayTest::SetTextLevel() {
+    const auto& team = GameManager::ravudeBattle;
+    for (size_t k = 0; k < TextLevelHero.size(); ++k) {
+        engine::Text* t = TextLevelHero[k].Get();
+        if (!t) continue;
+        const int h = k < team.size() ? team[k] : -1;
+        const int level = h >= 0 && static_cast<size_t>(h) < GameManager::levelHero.size() ? GameManager::levelHero[h] : 1;
+        t->SetText(std::to_string(h == -1 ? 1 : level));
+    }
+}
+
+void UIGamePlayTest::SetTextTime() {
+    if (!_textTime) return;
+    const int s = static_cast<int>(curTimeBattle);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", s / 60, s % 60);
+    _textTime->SetText(text);
+}
+
+// ---------------------------------------------------------------------------------------- walk-in
+
+void UIGamePlayTest::MovePlayerStart() {
+    count = 0;
+    for (int k = 0; k < maxRavudeBattle; ++k) {
+        Actor* actor = ActorAt(k);
+        if (!actor || Fallen(k)) continue;
+        actor->SetLockStateTransitions(true);
+        actor->PlayerInput()->SetLock(true);
+        actor->PlayerInput()->SetActive(false);
+        actor->MovementEngine()->SetBlockMovement(false);
+        actor->AnimationEngine()->ChangeAnimation("run", true);
+        const engine::Vector3 target{posX[0] + (count == 0 ? 1.0f : 0.0f), posY[count], 0};
+        StartCoroutine(WalkTo(engine::Ref<Actor>(actor), target, false));
+        ++count;
+    }
+    if (count == 0) CompleteStart();
+}
+
+engine::Routine UIGamePlayTest::WalkTo(engine::Ref<Actor> actor, engine::Vector3 target, bool nextWave) {
+    if (nextWave && actor) BattleEvents::StartMovingNextWave(actor.Get());
+    float waited = 0;
+    while (actor) {
+        Actor* a = actor.Get();
+        if (SquaredDistance(a->transform()->position(), target) <= kArrived || waited > kWalkTimeout) {
+            if (waited > kWalkTimeout) a->MovementEngine()->Teleport(target);
+            a->MovementEngine()->SetIsMoving(false);
+            a->SetLockStateTransitions(false);
+            a->ChangeState<Framework::Character::ActorIdleState>();
+            if (nextWave) a->MovementEngine()->SyncGraphicDirection({1, 0, 0});
+            break;
+        }
+        a->AnimationEngine()->ChangeAnimation("run", true);
+        a->MovementEngine()->MoveTo(target, a->MovementEngine()->Speed() * 1.2f);
+        waited += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    // A hero gone on the way counts as arrived.
+    if (nextWave)
+        InstanceWave();
+    else
+        CompleteStart();
+}
+
+void UIGamePlayTest::CompleteStart() {
+    if (--count > 0) return;
+    for (int k = 0; k < maxRavudeBattle; ++k) {
+        Actor* actor = ActorAt(k);
+        if (!actor) continue;
+        if (_allheroes[k].Get() == _PlayerMain.Get()) checkAuto(actor->PlayerInput());
+        if (!Fallen(k)) actor->PlayerInput()->SetLock(false);
+    }
+    if (GameManager::Tutorial == 5) return;
+    if (GameManager::_saveSupportStartGame == 1) GameManager::_saveSupportStartGame = 2;
+    RdGo();
+}
+
+void UIGamePlayTest::RdGo() {
+    StartCoroutine(EndReadyGo());
+    if (auto* banner = _RunReadyGo.Get()) banner->StartRunReadyGo();
+    if (auto* spawner = _SpawnEnemy.Get()) spawner->RunReadyGo();
+}
+
+engine::Routine UIGamePlayTest::EndReadyGo() {
+    engine::Audio& audio = gameObject()->engine().Module<engine::Audio>();
+    audio.PlayGroup("GamePlaySFX", "ready", 1);
+    audio.PlayGroup("GamePlaySFX", "go", 1, 1.2f);
+    co_await engine::WaitForSeconds{2};
+    if (auto* o = ImageAutoAttackMode.Get()) o->SetActive(true);
+    if (auto* o = ImageAutoSkillMode.Get()) o->SetActive(true);
+    isReadyGo = false;
+}
+
+void UIGamePlayTest::checkAuto(IPlayerInput* input) const {
+    if (!input) return;
+    if (GameManager::isAutoSkill) {
+        input->SetSemiAuto(false);
+        input->SetActive(false);
+    } else if (GameManager::isAuto) {
+        input->SetSemiAuto(true);
+        input->SetActive(false);
+    } else {
+        input->SetSemiAuto(false);
+        input->SetActive(true);
+    }
+}
+
+void UIGamePlayTest::OnclickAutoMode() {
+    GameManager::isAuto = !GameManager::isAuto;
+    if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
+}
+
+void UIGamePlayTest::OnclickAutoModeSkill() {
+    GameManager::isAutoSkill = !GameManager::isAutoSkill;
+    if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
+}
+
+// ---------------------------------------------------------------------------------------- running battle
+
+void UIGamePlayTest::Update() {
+    if (isWinLose || isReadyGo || crrStage < 0) return;
+    curTimeBattle -= engine::Time::deltaTime();
+    if (curTimeBattle <= 0) {
+        curTimeBattle = 0;
+        Lose(kLoseClock);
+        isWinLose = true;
+    }
+    SetTextTime();
+    if (isWinLose) return;
+    SpawnEnemiesTest* spawner = _SpawnEnemy.Get();
+    if (!GameManager::NextWave) {
+        InstanceGhost();
+    } else if (Actor* main = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr; main && spawner) {
+        if (main->transform()->position().x >= static_cast<float>(spawner->countWave - 1) * kWaveSpacing + 5)
+            EndWaitNextWave();
+    }
+}
+
+void UIGamePlayTest::InstanceGhost() {
+    if (crrStage == 83 || isHaveGhost) return;
+    timeGhostBlack += engine::Time::deltaTime();
+    if (timeGhostBlack <= 40) return;
+    isHaveGhost = true;
+    const int r = engine::Random::Range(0, 100);
+    if (auto* spawner = _SpawnEnemy.Get()) {
+        if (r > 94)
+            spawner->InstanceGhostWhite();
+        else
+            spawner->InstanceGhostBlack();
+    }
+}
+
+void UIGamePlayTest::ActorDeath(Actor* actor) {
+    if (!actor) return;
+    if (actor->TeamId() == 1) {
+        // Every kill but the ghosts' gives experience (the loot roller's share of the work).
+        if (actor->Id() != 200 && actor->Id() != 201) DeathEatExp();
+        CheckList();
+        return;
+    }
+    int k = -1;
+    for (int i = 0; i < maxRavudeBattle; ++i)
+        if (_allheroes[i].Get() == actor->gameObject()) k = i;
+    if (k < 0 || std::find(listIdHero.begin(), listIdHero.end(), HeroIdAt(k)) != listIdHero.end()) return;
+    listIdHero.push_back(HeroIdAt(k));  // a fall is handled once
+    if (auto* h = actor->Health()) _maxHpDie += h->MaxHealth();
+    bool anyStanding = false;
+    for (int i = 0; i < maxRavudeBattle; ++i)
+        if (!Fallen(i) && _allheroes[i].Get() != actor->gameObject()) anyStanding = true;
+    if (!anyStanding) {
+        BattleEvents::AllRavudeDie();
+        Lose(kLoseWipe);
+        return;
+    }
+    if (_allheroes[k].Get() == _PlayerMain.Get()) ChangeControl();
+}
+
+void UIGamePlayTest::ChangeControl() {
+    for (int step = 1; step <= maxRavudeBattle; ++step) {
+        const int n = (idHrControl + step) % maxRavudeBattle;
+        Actor* next = ActorAt(n);
+        if (!next || Fallen(n) || next->gameObject() == _PlayerMain.Get()) continue;
+        if (Actor* old = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) old->PlayerInput()->SetActive(false);
+        idHrControl = n;
+        _PlayerMain = _allheroes[n];
+        checkAuto(next->PlayerInput());
+        return;
+    }
+}
+
+void UIGamePlayTest::OnEndDeathAnimation(int objectId) {
+    for (const auto& e : GameManager::AllEnemies)
+        if (e && e->GetInstanceID() == objectId) {
+            CheckList();
+            return;
+        }
+}
+
+void UIGamePlayTest::CheckList() {
+    if (_checkListCall) CancelInvoke(_checkListCall);
+    _checkListCall = Invoke(
+        [this] {
+            _checkListCall = 0;
+            EventManager::TriggerEvent("EnemyKiller", 1);
+        },
+        1);
+}
+
+void UIGamePlayTest::StopPlayerCom() {
+    GameManager::NextWave = true;
+    if (auto* o = ImageAutoAttackMode.Get()) o->SetActive(false);
+    if (auto* o = ImageAutoSkillMode.Get()) o->SetActive(false);
+    if (_waitNextWaveCall) CancelInvoke(_waitNextWaveCall);
+    _waitNextWaveCall = Invoke(
+        [this] {
+            _waitNextWaveCall = 0;
+            WaitNextWave();
+        },
+        4);
+}
+
+void UIGamePlayTest::EndWaitNextWave() {
+    if (NextWave) return;
+    if (_waitNextWaveCall) CancelInvoke(_waitNextWaveCall);
+    _waitNextWaveCall = 0;
+    WaitNextWave();
+}
+
+void UIGamePlayTest::WaitNextWave() {
+    if (NextWave || isWinLose) return;
+    NextWave = true;
+    SpawnEnemiesTest* spawner = _SpawnEnemy.Get();
+    MovePlayer(std::clamp(spawner ? spawner->countWave : 0, 0, kTeamSize - 1));
+}
+
+void UIGamePlayTest::MovePlayer(int k) {
+    count = 0;
+    for (int i = 0; i < maxRavudeBattle; ++i) {
+        Actor* actor = ActorAt(i);
+        if (!actor || Fallen(i)) continue;
+        actor->ChangeToEmptyState();
+        actor->SkillEngine()->InterrupAllSkills();
+        actor->SetLockStateTransitions(true);
+        actor->PlayerInput()->SetLock(true);
+        actor->PlayerInput()->SetActive(false);
+        actor->MovementEngine()->SetBlockMovement(false);
+        if (crrStage >= 0) {
+            const float x0 = static_cast<float>(k) * kWaveSpacing;
+            SetBounds(actor, x0 - kArenaHalfWidth, x0 + kArenaHalfWidth);
+        }
+        actor->AnimationEngine()->ChangeAnimation("run", true);
+        const engine::Vector3 target{posX[k] + (count == 0 ? 1.0f : 0.0f), posY[count], 0};
+        StartCoroutine(WalkTo(engine::Ref<Actor>(actor), target, true));
+        ++count;
+    }
+    AfterMove();
+    if (crrStage >= 0) BuffHpAllHero(0, 0, true);
+}
+
+void UIGamePlayTest::AfterMove() {
+    isComplete = false;
+    if (crrStage < 0) {
+        CompleteRunBG();
+        return;
+    }
+    StartCoroutine(SlideCamera());
+}
+
+engine::Routine UIGamePlayTest::SlideCamera() {
+    engine::Transform* cam = _cam1.Get();
+    const engine::Vector3 from = cam ? cam->position() : engine::Vector3{};
+    float t = 0;
+    while (t < 3) {
+        t = std::min(t + engine::Time::deltaTime(), 3.0f);
+        if (engine::Transform* c = _cam1.Get()) c->SetPosition({from.x + kWaveSpacing * t / 3, from.y, from.z});
+        if (t >= 3) break;
+        co_await engine::NextFrame{};
+    }
+    CompleteRunBG();
+}
+
+void UIGamePlayTest::CompleteRunBG() {
+    isComplete = true;
+    InstanceWave();
+}
+
+void UIGamePlayTest::InstanceWave() {
+    if (--count >= 0 || !isComplete) return;
+    GameManager::NextWave = false;
+    NextWave = false;
+    KillAllEnemeis();
+    for (int k = 0; k < maxRavudeBattle; ++k) {
+        Actor* actor = ActorAt(k);
+        if (!actor) continue;
+        if (_allheroes[k].Get() == _PlayerMain.Get()) checkAuto(actor->PlayerInput());
+        if (!Fallen(k)) actor->PlayerInput()->SetLock(false);
+    }
+    if (isWinLose) return;
+    if (auto* o = ImageAutoAttackMode.Get()) o->SetActive(true);
+    if (auto* o = ImageAutoSkillMode.Get()) o->SetActive(true);
+    if (auto* spawner = _SpawnEnemy.Get()) spawner->InstanceEnemy();
+}
+
+void UIGamePlayTest::KillAllEnemeis() {
+    for (const auto& e : GameManager::AllEnemies) {
+        Actor* a = e ? e->GetInterface<Actor>() : nullptr;
+        if (!a || a->Die()) continue;
+        if (auto* h = a->Health()) {
+            h->SetInvincible(false);
+            h->SetCurrentHealth(0);
+        }
+    }
+}
+
+void UIGamePlayTest::BuffHpAllHero(int type, float hp, bool isNextWave) {
+    for (int k = 0; k < maxRavudeBattle; ++k) {
+        Actor* actor = ActorAt(k);
+        if (!actor || Fallen(k)) continue;
+        if (isNextWave) {
+            const int t = GameManager::levelTalentSupportFake.size() > 7
+                              ? std::clamp(GameManager::levelTalentSupportFake[7], 0, 3)
+                              : 0;
+            BuffPercent(actor, static_cast<float>(8 + percentBuffTalent[t]));
+        } else if (type != 0) {
+            BuffPercent(actor, hp);
+        } else {
+            BuffHP(actor, hp);
+        }
+    }
+}
+
+void UIGamePlayTest::BuffPercent(Actor* actor, float percent) {
+    if (!actor || !actor->Health()) return;
+    BuffHP(actor, std::trunc(actor->Health()->MaxHealth() * percent / 100));
+}
+
+void UIGamePlayTest::BuffHP(Actor* actor, float hp) {
+    if (!actor || !actor->Health()) return;
+    auto* health = actor->Health();
+    health->SetCurrentHealth(std::min(health->CurrentHealth() + hp, health->MaxHealth()));
+    checkMissionHp();
+}
+
+// ---------------------------------------------------------------------------------------- experience
+
+void UIGamePlayTest::DeathEatExp() {
+    ++countDieDie;
+    const int e = static_cast<int>(static_cast<float>(_SpawnEnemy ? _SpawnEnemy->Monsterlevel : 0) * 1.5f);
+    SetExpAllRavude(e);
+}
+
+void UIGamePlayTest::SetExpAllRavude(int e) {
+    int n = 0;
+    for (int k = 0; k < maxRavudeBattle; ++k)
+        if (_allheroes[k]) ++n;
+    int share = n == 1 ? e : (n == 2 ? e * 4 / 5 : (n == 3 ? e * 7 / 10 : 0));
+    if (GameManager::_saveDayDoubleExp > 0) share *= 2;
+    for (int k = 0; k < maxRavudeBattle; ++k)
+        if (_allheroes[k] && !Fallen(k)) SetExpKillEnemy(k, share);
+}
+
+void UIGamePlayTest::SetExpKillEnemy(int index, int x) {
+    const int h = HeroIdAt(index);
+    if (h < 0 || static_cast<size_t>(h) >= GameManager::levelHero.size() ||
+        static_cast<size_t>(h) >= GameManager::expHero.size())
+        return;
+    if (GameManager::levelHero[h] > kMaxLevel - 1) return;
+    if (h == kCompanion && GameManager::_saveSupportStartGame < 2) return;
+    x = std::max(x, 1);
+    GameManager::expHero[h] += x;
+    CheckLevel(index);
+}
+
+void UIGamePlayTest::CheckLevel(int index) {
+    const int h = HeroIdAt(index);
+    if (h < 0) return;
+    const int level = GameManager::levelHero[h];
+    if (level < 1 || static_cast<size_t>(level - 1) >= GameManager::maxExpLevelHero.size()) return;
+    if (static_cast<float>(GameManager::expHero[h]) < GameManager::maxExpLevelHero[level - 1]) return;
+    // Experience beyond the threshold is dropped: one level per kill at most.
+    GameManager::expHero[h] = 0;
+    GameManager::levelHero[h] += 1;
+    SetDataHero(_allheroes[index].Get(), h, h == kCompanion && _dragon);
+    checkMissionHp();
+    if (auto info = DataController::GetHeroByID(h)) {
+        info->pointLevel += 1;
+        if (auto stat = DataController::GetStatHeroByID(h)) info->energy = stat->EnergyCap(GameManager::levelHero[h]);
+    }
+    SetTextLevel();
+}
+
+// ---------------------------------------------------------------------------------------- outcome
+
+void UIGamePlayTest::ShowNewMonster(int idMonster) {
+    // The new-monster card is not built yet: the monster is recorded as met, and the battle goes on.
+    engine::Log::Info("UIGamePlayTest: new monster {}", idMonster);
+}
+
+void UIGamePlayTest::HideBtnSettingAndMission() {
+    if (auto* b = btnSetting.Get()) b->SetActive(false);
+}
+
+void UIGamePlayTest::OnStageCleared() {
+    if (isWinLose) return;
+    isWinLose = true;
+    _outcome = "win";
+    HideBtnSettingAndMission();
+}
+
+void UIGamePlayTest::Lose(float time) {
+    if (isStop || isWinLose) return;
+    BattleEvents::GameResult(false);
+    isStop = true;
+    isWinLose = true;
+    _outcome = "lose";
+    _loseReason = static_cast<int>(time);
+    if (auto* spawner = _SpawnEnemy.Get()) spawner->StopSpawn();
+    for (const auto& e : GameManager::AllEnemies)
+        if (Actor* a = e ? e->GetInterface<Actor>() : nullptr; a && !a->Die()) a->Win = true;
+    for (const auto& h : GameManager::AllRavude)
+        if (Actor* a = h ? h->GetInterface<Actor>() : nullptr; a && !a->Die()) a->PlayerInput()->SetActive(true);
+    HideBtnSettingAndMission();
+    checkEventStage();
+    StartCoroutine(ShowUILose(time));
+    GameManager::LogLevelEnd(crrStage + 1000LL * GameManager::key_EasyHardHelll, "Lose");
+}
+
+engine::Routine UIGamePlayTest::ShowUILose(float time) {
+    if (time > 0) co_await engine::WaitForSeconds{time};
+    ShowResultPanel("UIGP/systemLose");
+    EventManager::TriggerEvent("MissionSystem", 45, 1);
+}
+
+void UIGamePlayTest::MakeWinRavude() {
+    if (isStop) return;
+    BattleEvents::GameResult(true);
+    isStop = true;
+    for (int k = 0; k < maxRavudeBattle; ++k)
+        if (Actor* a = ActorAt(k); a && !Fallen(k)) a->Win = true;
+}
+
+void UIGamePlayTest::ShowUIWin() {
+    checkEventStage();
+    ShowResultPanel("UIGP/systemWin");
+    GameManager::LogLevelEnd(crrStage + 1000LL * GameManager::key_EasyHardHelll, "Win");
+}
+
+void UIGamePlayTest::ShowResultPanel(const char* resourcePath) {
+    engine::Engine& e = gameObject()->engine();
+    engine::GameObject* prefab = e.resources().LoadTemplate(ResourcePath::ToContent(resourcePath));
+    if (!prefab) {
+        engine::Log::Error("UIGamePlayTest: result panel \"{}\" did not load: {}", resourcePath, e.resources().LastError());
+        return;
+    }
+    engine::GameObject* panel = e.Instantiate(prefab, pointMid.Get());
+    if (auto* win = panel->GetComponent<SystemWinController>()) {
+        win->curStage = crrStage;
+        win->_UIGamePlay = this;
+        win->_stageInfo = _stageInfo;
+        win->isCompleteMission = isFinishMission;
+    }
+    if (auto* lose = panel->GetComponent<SystemLoseController>()) {
+        lose->curStage = crrStage;
+        lose->_UIGamePlay = this;
+        lose->isCompleteMission = isFinishMission;
+    }
+}
+
+bool UIGamePlayTest::checkEnergyListHero(int stage) {
+    _stageInfo = DataController::GetStageInfoByIDStage(stage);
+    if (!_stageInfo) return true;
+    const int d = GameManager::key_EasyHardHelll;
+    energyStg = d == 1 ? _stageInfo->energyHard : (d == 2 ? _stageInfo->energyHell : _stageInfo->energy);
+    for (int h : GameManager::ravudeBattle) {
+        if (h == -1) continue;
+        auto info = DataController::GetHeroByID(h);
+        if (!info || info->energy < static_cast<float>(energyStg)) return true;
+    }
+    for (int h : GameManager::ravudeBattle)
+        if (h != -1) DataController::GetHeroByID(h)->energy -= static_cast<float>(energyStg);
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------- stage missions
+
+void UIGamePlayTest::OnMissionCompleted(int, int idPos, int cnt) {
+    if (idPos < 0 || idPos >= 3) return;
+    isFinishMission[idPos] = 1;
+    progressMissionGP[idPos] = cnt;
+}
+
+void UIGamePlayTest::OnMissionFailed(int, int idPos, int cnt) {
+    if (idPos < 0 || idPos >= 3) return;
+    isFinishMission[idPos] = 0;
+    progressMissionGP[idPos] = cnt;
+}
+
+void UIGamePlayTest::checkHealthLeader(int percent, int idPos) {
+    perHP = percent;
+    if (idPos >= 0 && idPos < 3) progressMissionGP[idPos] = 100;
+}
+
+void UIGamePlayTest::checkCompleteMission(int idPos) {
+    if (idPos >= 0 && idPos < 3) isFinishMission[idPos] = 1;
+}
+
+void UIGamePlayTest::checkMissionHp() {
+    const int leader = GameManager::ravudeBattle.empty() ? -1 : GameManager::ravudeBattle[0];
+    for (int k = 0; k < kTeamSize; ++k) {
+        Actor* a = ActorAt(k);
+        if (!a || !a->Health() || a->Health()->MaxHealth() <= 0) continue;
+        const float p = a->Health()->CurrentHealth() / a->Health()->MaxHealth() * 100;
+        const int P = static_cast<int>(p);
+        if (HeroIdAt(k) == leader) {
+            EventManager::TriggerEvent("HealthHero", p < static_cast<float>(perHP) ? 0 : 1, P);
+            EventManager::TriggerEvent("HealthHero2", p > static_cast<float>(perHP) ? 0 : 1, P);
+            EventManager::TriggerEvent("LeaderUnderHealth", P);
+        }
+        EventManager::TriggerEvent("ManyRavudeUnderHealth", P);
+    }
+}
+
+void UIGamePlayTest::checkEventStage() {
+    countHr = 0;
+    curHpall = maxHpAll = 0;
+    for (int k = 0; k < maxRavudeBattle; ++k) {
+        Actor* a = ActorAt(k);
+        if (!a || Fallen(k) || !a->Health()) continue;
+        ++countHr;
+        curHpall += a->Health()->CurrentHealth();
+        maxHpAll += a->Health()->MaxHealth();
+    }
+    maxHpAll += _maxHpDie;
+    checkMissionHp();
+    EventManager::TriggerEvent("HealthTeam", maxHpAll > 0 ? static_cast<int>(curHpall / maxHpAll * 100) : 0);
+    for (const char* key : {"UseLeader", "UseHeroInBattle", "UseOneHero", "FinishStageWithTime", "RavudeBattle"})
+        EventManager::TriggerEvent(key);
+    EventManager::TriggerEvent("NeverDie", countHr < maxRavudeBattle ? 0 : 1);
+}
+
+// ---------------------------------------------------------------------------------------- helpers, dump
+
+Actor* UIGamePlayTest::ActorAt(int k) const {
+    if (k < 0 || static_cast<size_t>(k) >= _allheroes.size()) return nullptr;
+    engine::GameObject* o = _allheroes[k].Get();
+    return o ? o->GetInterface<Actor>() : nullptr;
+}
+
+int UIGamePlayTest::HeroIdAt(int k) const {
+    return k >= 0 && static_cast<size_t>(k) < _heroIds.size() ? _heroIds[k] : -1;
+}
+
+bool UIGamePlayTest::Fallen(int k) const {
+    Actor* a = ActorAt(k);
+    return !a || a->Die() || !a->gameObject()->activeInHierarchy();
+}
+
+engine::GameObject* UIGamePlayTest::Hero(int k) const {
+    return k >= 0 && static_cast<size_t>(k) < _allheroes.size() ? _allheroes[k].Get() : nullptr;
+}
+
+std::string UIGamePlayTest::DumpJson() const {
+    using nlohmann::json;
+    auto unit = [](const Actor* a) {
+        json u;
+        u["template"] = a->gameObject()->name();
+        const auto* h = a->Health();
+        u["health"] = h ? Rounded(h->CurrentHealth()) : 0.0;
+        u["maxHealth"] = h ? Rounded(h->MaxHealth()) : 0.0;
+        u["alive"] = !a->Die() && a->gameObject()->activeInHierarchy();
+        if (const auto* g = a->Attribute()) {
+            for (const char* key : {"attack", "armor", "crit", "evasion", "antimagic", "speed", "attack speed"})
+                u[key] = Rounded(g->GetAttributeValue(key));
+        }
+        return u;
+    };
+    json heroes = json::array();
+    for (int k = 0; k < maxRavudeBattle; ++k) {
+        Actor* a = ActorAt(k);
+        if (!a) continue;
+        json u = unit(a);
+        const int h = HeroIdAt(k);
+        u["hero"] = h;
+        u["level"] = h >= 0 && static_cast<size_t>(h) < GameManager::levelHero.size() ? GameManager::levelHero[h] : 0;
+        u["exp"] = h >= 0 && static_cast<size_t>(h) < GameManager::expHero.size() ? GameManager::expHero[h] : 0;
+        heroes.push_back(std::move(u));
+    }
+    json enemies = json::array();
+    const SpawnEnemiesTest* spawner = _SpawnEnemy.Get();
+    for (const auto& e : GameManager::AllEnemies) {
+        const Actor* a = e ? e->GetInterface<Actor>() : nullptr;
+        if (!a || !a->gameObject()->activeInHierarchy()) continue;
+        json u = unit(a);
+        u["id"] = a->Id();
+        u["level"] = spawner ? spawner->MonsterlevelAP : 0;
+        enemies.push_back(std::move(u));
+    }
+    json out;
+    out["stage"] = crrStage;
+    out["difficulty"] = GameManager::key_EasyHardHelll;
+    out["wave"] = spawner ? spawner->countWave : 0;
+    out["waves"] = spawner ? spawner->NumberWave() : 0;
+    out["turn"] = spawner ? spawner->TurnsStarted() : 0;
+    out["clock"] = Rounded(curTimeBattle);
+    out["ready"] = isReadyGo;
+    out["background"] = _background;
+    out["heroes"] = std::move(heroes);
+    out["enemies"] = std::move(enemies);
+    out["outcome"] = _outcome.empty() ? json(nullptr) : json(_outcome);
+    out["reason"] = _loseReason < 0 ? json(nullptr) : json(_loseReason);
+    return out.dump();
+}
+
+ENGINE_COMPONENT(UIGamePlayTest);
+ENGINE_METHOD(UIGamePlayTest, OnclickAutoMode);
+ENGINE_METHOD(UIGamePlayTest, OnclickAutoModeSkill);

@@ -1,0 +1,186 @@
+#pragma once
+// UIGamePlayTest: the campaign battle controller of scene "GamePlay". At start it resets the shared
+// battle state, loads the hero templates of the team, builds the stage's background, spawns the team
+// with the attributes the hero stat calculator computes for each, walks the heroes in and starts the
+// ready sequence, which starts the wave spawner. While the battle runs it counts the 300 s clock down,
+// brings the once-per-battle ghost, moves the team 9.2 units on after every cleared wave (with the
+// camera slide and the wave heal), shares kill experience and levels heroes up, and decides the outcome
+// once: a win after the last wave's last enemy, a defeat when the clock runs out (Lose(0)) or every
+// hero has fallen (Lose(4)). It shows the battle as the "campaign" dump section.
+//
+// Not built yet, and left to their own work: the challenge arming and the stage-challenge tracker (its
+// reports are taken and the end-of-stage and health reports raised for it), the loot roller
+// (kills give experience here directly), talents at battle start, pets, skins, the pause and
+// new-monster popups (a new monster is only recorded), the first-battle tutorial and the companion's
+// farewell; the result screens are plain panels naming the outcome.
+// The stage music ("Map0_N" to "Map4_N", else "Map0") and the "ready"/"go" variations of "GamePlaySFX"
+// are asked for by name; they sound once such assets exist.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/flow/CampaignChallenges.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class GameObject;
+class Joystick;
+class Text;
+class Transform;
+}  // namespace engine
+namespace Framework::Character {
+class Actor;
+class IPlayerInput;
+}  // namespace Framework::Character
+class SetDataRavudeGamePlay;
+class SpawnEnemiesTest;
+class RunReadyGo;
+class StageInfo;
+
+class UIGamePlayTest : public engine::Behaviour {
+public:
+    static constexpr int kTeamSize = 3;
+    static constexpr float kWaveSpacing = 9.2f;
+    static constexpr const char* kHeroFolder = "BaseFramework/Prefabs/Ravude-Fixed/";
+
+    // Outcome reasons: the argument of Lose.
+    static constexpr int kLoseClock = 0, kLoseRetreat = 1, kLoseWipe = 4;
+
+    void SetDataHero(engine::GameObject* hero, int idHr, bool isCheck);
+    void RdGo();
+    void CompleteStart();
+    void StopPlayerCom();
+    void HideBtnSettingAndMission();
+    // The spawner's call when the last wave is cleared: the battle is won (unless already decided).
+    void OnStageCleared();
+    void MakeWinRavude();
+    void ShowUIWin();
+    void DeathEatExp();
+    void ShowNewMonster(int idMonster);
+    void Lose(float time);
+    void SpawnTalkingTut() {}
+    void OnclickAutoMode();
+    void OnclickAutoModeSkill();
+    void checkAuto(Framework::Character::IPlayerInput* input) const;
+    void BuffHpAllHero(int type, float hp, bool isNextWave);
+    void BuffPercent(Framework::Character::Actor* actor, float percent);
+    void BuffHP(Framework::Character::Actor* actor, float hp);
+    // True when a team hero lacks the stage's energy (nothing deducted); else deducts it from each.
+    bool checkEnergyListHero(int stage);
+    // The stage-challenge tracker's reports and the end-of-stage and health reports raised for it.
+    void OnMissionCompleted(int idMission, int idPos, int cnt);
+    void OnMissionFailed(int idMission, int idPos, int cnt);
+    void checkHealthLeader(int percent, int idPos);
+    void checkCompleteMission(int idPos);
+    void checkMissionHp();
+    void checkEventStage();
+
+    CampaignChallenges& Challenges() { return _challenges; }
+    std::string DumpJson() const;
+    int MaxRavudeBattle() const { return maxRavudeBattle; }
+    engine::GameObject* Hero(int k) const;
+    // "win", "lose" or empty while undecided, and the Lose argument of a defeat.
+    const std::string& Outcome() const { return _outcome; }
+    int LoseReason() const { return _loseReason; }
+
+    bool isWinLose = false;
+    bool isStop = false;
+    bool isReadyGo = true;
+    float timeBattle = 300;
+    float curTimeBattle = 0;
+    int crrStage = 0;
+    int energyStg = 0;
+    bool NextWave = false;
+    int count = 0;
+    bool isComplete = false;
+    float timeGhostBlack = 0;
+    bool isHaveGhost = false;
+    int countDieDie = 0;
+    int idHrControl = 0;
+    std::shared_ptr<StageInfo> _stageInfo;
+    std::array<int, 3> isFinishMission{}, progressMissionGP{};
+    int perHP = 0;
+    float maxHpAll = 0, curHpall = 0, _maxHpDie = 0;
+    int countHr = 0;
+
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void LoadHeroTemplates();
+    void SetSound();
+    void InstanceBg();
+    void InstancePlayerNormal();
+    void checkTutorialDragon();
+    void InstanceDragon(engine::Vector3 position);
+    void SetValueSkillTreeFake();
+    void SetTextLevel();
+    void SetTextTime();
+    void MovePlayerStart();
+    // The walk-in (then CompleteStart) or the walk to the next wave's station (then InstanceWave): the
+    // hero runs to target at 1.2 times its speed; one held up longer than kWalkTimeout is put there.
+    engine::Routine WalkTo(engine::Ref<Framework::Character::Actor> actor, engine::Vector3 target,
+                           bool nextWave);
+    engine::Routine EndReadyGo();
+    void InstanceGhost();
+    void EndWaitNextWave();
+    void WaitNextWave();
+    void MovePlayer(int k);
+    engine::Routine SlideCamera();
+    void AfterMove();
+    void CompleteRunBG();
+    void InstanceWave();
+    void KillAllEnemeis();
+    void SetExpAllRavude(int e);
+    void SetExpKillEnemy(int index, int x);
+    void CheckLevel(int index);
+    void CheckList();
+    void ChangeControl();
+    void ShowResultPanel(const char* resourcePath);
+    engine::Routine ShowUILose(float time);
+    void ActorDeath(Framework::Character::Actor* actor);
+    void OnEndDeathAnimation(int objectId);
+    Framework::Character::Actor* ActorAt(int k) const;
+    int HeroIdAt(int k) const;
+    bool Fallen(int k) const;
+
+    // Scene data.
+    engine::Ref<SetDataRavudeGamePlay> _DataHrGP;
+    engine::Ref<SpawnEnemiesTest> _SpawnEnemy;
+    engine::Ref<RunReadyGo> _RunReadyGo;
+    engine::Ref<engine::Joystick> _joystick;
+    engine::Ref<engine::Transform> pointBG, pointMid, _cam1;
+    engine::Ref<engine::Text> _textTime, _textStage;
+    std::vector<engine::Ref<engine::Text>> TextLevelHero;
+    engine::Ref<engine::GameObject> btnSetting, ImageAutoAttackMode, ImageAutoSkillMode;
+    std::vector<float> posX{-1, 9, 17.1f};
+    std::vector<float> posY{-0.3f, -1.5f, 0.9f};
+    std::vector<int> percentBuffTalent{0, 1, 3, 7};
+
+    std::vector<engine::Ref<engine::GameObject>> AllPlayer;
+    std::vector<engine::Ref<engine::GameObject>> _allheroes;
+    std::vector<int> _heroIds;  // hero id of each entry of _allheroes
+    std::vector<int> listIdHero;  // hero ids whose fall has been handled
+    int maxRavudeBattle = 0;
+    engine::Ref<engine::GameObject> _PlayerMain;
+    engine::Ref<Framework::Character::Actor> _dragon;
+    CampaignChallenges _challenges;
+    std::string _outcome;
+    int _loseReason = -1;
+    int _checkListCall = 0;
+    int _waitNextWaveCall = 0;
+    bool _listening = false;
+    int _dumpSection = 0;
+    std::string _background;
+};

@@ -1,0 +1,246 @@
+// The campaign battle on the game's own content: every stage's wave row builds its waves, rows that
+// could never end a wave are refused, and scene "GamePlay" fights stage 0 from the profile's team to
+// its outcome, which is decided once.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/actors/Actor.h"
+#include "battle/flow/CampaignWavePlan.h"
+#include "battle/flow/SpawnEnemiesTest.h"
+#include "battle/modes/LoadingScene.h"
+#include "battle/modes/UIGamePlayTest.h"
+#include "battle/results/SystemWinController.h"
+#include "engine/GameObject.h"
+#include "engine/audio/Audio.h"
+#include "framework/events/EventManager.h"
+#include "framework/attributes/AttributeGroup.h"
+#include "game/data/DataController.h"
+#include "game/profile/GameManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+// The end-of-stage reports heard on the game bus.
+int neverDie = -1, healthTeam = -1;
+void OnNeverDie(const EventParam& p) { neverDie = static_cast<int>(EventParam::Number(p.data).value_or(-2)); }
+void OnHealthTeam(const EventParam& p) { healthTeam = static_cast<int>(EventParam::Number(p.data).value_or(-2)); }
+
+class CampaignTest : public testing::Test {
+protected:
+    void SetUp() override {
+        DataController::ClearAll();
+        GameManager::SetProfileStartValues();
+        GameManager::SetRunStartValues();
+        ASSERT_TRUE(LoadingScene::EnsureDataLists());
+    }
+    void TearDown() override {
+        DataController::ClearAll();
+        GameManager::SetProfileStartValues();
+        GameManager::SetRunStartValues();
+    }
+    bool HasTemplate(int id) const {
+        return world.resources().Exists("units/monsters/story/" + Name(id) + ".json");
+    }
+    std::string Name(int id) const {
+        const json scene = json::parse(*world.resources().ReadText("scenes/GamePlay.json"));
+        for (const auto& o : scene["objects"])
+            if (o["name"] == "Battle")
+                for (const auto& c : o["components"])
+                    if (c["type"] == "SpawnEnemiesTest") return c["_nameResourcePrefabs"].at(id);
+        return {};
+    }
+    // Stage 0 on normal for hero 0 alone, the tutorial done, fighting on its own.
+    static void StageZeroForHeroZero() {
+        GameManager::stage = 0;
+        GameManager::key_EasyHardHelll = 0;
+        GameManager::ravudeBattle = {0, -1, -1, -1};
+        GameManager::Tutorial = 10;
+        GameManager::_saveSupportStartGame = 2;
+        GameManager::isAutoSkill = true;
+    }
+    // Loads "GamePlay" for the navigation state and team set by the caller.
+    UIGamePlayTest* Play() {
+        if (!world.LoadScene("GamePlay")) return nullptr;
+        return world.engine().FindObjectOfType<UIGamePlayTest>();
+    }
+    // Frames until the battle is decided, at most seconds of battle.
+    bool RunToOutcome(UIGamePlayTest* c, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && c->Outcome().empty(); ++i) world.Frame();
+        return !c->Outcome().empty();
+    }
+    mutable TestWorld world{RAVUDE_TEST_CONTENT_DIR, 1};
+};
+
+TEST_F(CampaignTest, EveryStageRowBuildsItsWavesFromThePool) {
+    ASSERT_EQ(DataController::ListDataSpawnEnemies.size(), 84u);
+    for (const auto& row : DataController::ListDataSpawnEnemies) {
+        std::string why;
+        auto plan = CampaignWavePlan::Build(*row, [this](int id) { return HasTemplate(id); }, why);
+        ASSERT_TRUE(plan) << "stage " << row->id << ": " << why;
+        EXPECT_EQ(static_cast<int>(plan->totals.size()), row->NumberWave);
+    }
+    for (int m = 0; m < 7; ++m)
+        EXPECT_TRUE(world.resources().Exists("units/monsters/story/Elite@" + std::string(Name(m)) + ".json")) << m;
+}
+
+TEST_F(CampaignTest, RowsThatCouldNeverEndAWaveAreRefused) {
+    struct Case {
+        const char* name;
+        const char* pool;
+        int waves;
+        const char* w1;
+        const char* w2;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"pool short of the waves", "7_5", 2, "2_3", "5", "holds 5 monsters for 10"},
+        {"four waves", "7_20", 4, "1", "1", "4 waves"},
+        {"no waves", "7_20", 0, "1", "", "0 waves"},
+        {"empty turn text", "7_20", 2, "1", "", "wave 2"},
+        {"monster without a row", "7_5,999_5", 1, "2", "", "monster 999 has no stat row"},
+        {"monster without a template", "7_5,200_5", 1, "2", "", "monster 200 has no template"},
+        {"broken pool", "7-5", 1, "2", "", "not a list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto row = SpawnEnemiesStg::Create(0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, c.pool, c.waves, c.w1, c.w2, "");
+        std::string why;
+        EXPECT_FALSE(CampaignWavePlan::Build(*row, [](int id) { return id < 87; }, why));
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    }
+    auto good = SpawnEnemiesStg::Create(0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, "3_4,5_2", 1, "2_2_2", "", "");
+    std::string why;
+    auto plan = CampaignWavePlan::Build(*good, [](int) { return true; }, why);
+    ASSERT_TRUE(plan) << why;
+    EXPECT_EQ(plan->ids, (std::vector<int>{3, 5}));
+    EXPECT_EQ(plan->totals, (std::vector<int>{6}));
+}
+
+TEST_F(CampaignTest, StageZeroIsWonByTheProfilesTeam) {
+    StageZeroForHeroZero();
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    world.Frame();
+    ASSERT_EQ(c->MaxRavudeBattle(), 1) << "one hero from the team, no companion";
+    auto* hero = c->Hero(0)->GetInterface<Framework::Character::Actor>();
+    ASSERT_NE(hero, nullptr);
+    auto stat = DataController::GetStatHeroByID(0);
+    EXPECT_FLOAT_EQ(hero->Attribute()->GetAttributeValue("hp"), stat->hp);
+    EXPECT_FLOAT_EQ(hero->Attribute()->GetAttributeValue("attack"), static_cast<float>(stat->attack));
+    EXPECT_FLOAT_EQ(hero->Attribute()->GetAttributeValue("hurt chance"), 0.3f);
+    EXPECT_TRUE(c->isReadyGo);
+
+    EventManager::RegisterListener("NeverDie", EventManager::Listener(&OnNeverDie));
+    EventManager::RegisterListener("HealthTeam", EventManager::Listener(&OnHealthTeam));
+    ASSERT_TRUE(RunToOutcome(c, 200)) << c->DumpJson();
+    EXPECT_EQ(c->Outcome(), "win") << c->DumpJson();
+    EXPECT_GT(GameManager::expHero[0], 0) << "kills gave experience";
+    // Decided once: a later defeat changes nothing.
+    c->Lose(UIGamePlayTest::kLoseRetreat);
+    EXPECT_EQ(c->Outcome(), "win");
+    world.Seconds(7);
+    EXPECT_NE(world.engine().FindObjectOfType<SystemWinController>(), nullptr) << "the win panel opens";
+    EXPECT_EQ(neverDie, 1) << "the end-of-stage reports: nobody fell";
+    EXPECT_GT(healthTeam, 0);
+    EXPECT_LE(healthTeam, 100);
+}
+
+TEST_F(CampaignTest, TheClockRunningOutLosesAtOnce) {
+    StageZeroForHeroZero();
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    for (int i = 0; i < 60 * 10 && c->isReadyGo; ++i) world.Frame();
+    ASSERT_FALSE(c->isReadyGo);
+    c->curTimeBattle = 0.01f;
+    world.Frame();
+    EXPECT_EQ(c->Outcome(), "lose");
+    EXPECT_EQ(c->LoseReason(), UIGamePlayTest::kLoseClock);
+    EXPECT_FLOAT_EQ(c->curTimeBattle, 0);
+    c->OnStageCleared();
+    EXPECT_EQ(c->Outcome(), "lose") << "a win after the defeat does nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// A placement that cannot be made (no template for the id) still counts toward its wave when it is a
+// monster or a boss, so missing content cannot hold a wave open; elites and ghosts never count.
+TEST_F(CampaignTest, APlacementThatFailsStillCountsTowardItsWave) {
+    StageZeroForHeroZero();
+    ASSERT_NE(Play(), nullptr);
+    world.Frame();  // the spawner reads its row and loads the pool's templates
+    auto* spawner = world.engine().FindObjectOfType<SpawnEnemiesTest>();
+    ASSERT_NE(spawner, nullptr);
+    const size_t listed = GameManager::AllEnemies.size();
+    const int before = spawner->countEnemyofTurn;
+    EXPECT_FALSE(spawner->InstanceChild(50, 1, 1, 1)) << "monster 50 is not in stage 0's pool";
+    EXPECT_EQ(spawner->countEnemyofTurn, before + 1);
+    EXPECT_FALSE(spawner->InstanceChild(150, 1, 1, 1)) << "no elite on normal";
+    EXPECT_EQ(spawner->countEnemyofTurn, before + 1);
+    EXPECT_TRUE(spawner->InstanceChild(0, 1, 1, 1));
+    EXPECT_EQ(spawner->countEnemyofTurn, before + 2);
+    EXPECT_EQ(GameManager::AllEnemies.size(), listed + 1) << "each placed enemy is listed once";
+}
+
+}  // namespace
+
+namespace {
+
+// A kill's experience fills the bar; reaching the threshold gains one level, drops what lies beyond and
+// applies the new level's attributes; from level 45 on nothing is gained.
+TEST_F(CampaignTest, KillsLevelHeroesUpOneLevelAtATimeToFortyFive) {
+    StageZeroForHeroZero();
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    world.Frame();
+    auto* hero = c->Hero(0)->GetInterface<Framework::Character::Actor>();
+    const float hpAtOne = hero->Attribute()->GetAttributeValue("hp");
+
+    GameManager::expHero[0] = 69;  // level 1 rises at 70; a stage-0 kill gives 1
+    c->DeathEatExp();
+    EXPECT_EQ(GameManager::levelHero[0], 2);
+    EXPECT_EQ(GameManager::expHero[0], 0);
+    EXPECT_GT(hero->Attribute()->GetAttributeValue("hp"), hpAtOne);
+    c->DeathEatExp();
+    EXPECT_EQ(GameManager::levelHero[0], 2);
+    EXPECT_EQ(GameManager::expHero[0], 1);
+
+    GameManager::levelHero[0] = 44;
+    GameManager::expHero[0] = static_cast<int>(GameManager::maxExpLevelHero[43]) - 1;
+    c->DeathEatExp();
+    EXPECT_EQ(GameManager::levelHero[0], 45);
+    EXPECT_EQ(GameManager::expHero[0], 0);
+    c->DeathEatExp();
+    EXPECT_EQ(GameManager::levelHero[0], 45);
+    EXPECT_EQ(GameManager::expHero[0], 0) << "a level-45 hero gains nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CampaignTest, BackgroundAndMusicFollowTheStage) {
+    const struct {
+        int stage;
+        const char* background;
+        const char* music;
+    } cases[] = {{0, "BgGP/0", "Map0_N"}, {59, "BgGP/59", "Map4_N"}, {65, "BgGP/60", "Map0"}, {80, "BgGP/72", "Map0"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.stage);
+        StageZeroForHeroZero();
+        GameManager::stage = k.stage;
+        UIGamePlayTest* c = Play();
+        ASSERT_NE(c, nullptr);
+        world.Frame();
+        EXPECT_EQ(json::parse(c->DumpJson())["background"], k.background);
+        const auto& music = world.engine().Module<engine::Audio>().recentMusic();
+        ASSERT_FALSE(music.empty());
+        EXPECT_EQ(music.back(), k.music);
+    }
+}
+
+}  // namespace
