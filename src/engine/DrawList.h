@@ -10,7 +10,9 @@
 namespace engine {
 
 struct DrawItem {
-    enum class Kind { FilledRect, Rect, FilledCircle, Circle, Line, Text };
+    // Panel: a rounded rect (a lower left, b size) filled from color at the bottom to color2 at the top,
+    // with an outline band of outlineWidth inside its edge. Star: five points about a, radii b.x, b.y.
+    enum class Kind { FilledRect, Rect, FilledCircle, Circle, Line, Text, Panel, Star };
     Kind kind = Kind::FilledRect;
     Vector2 a{};          // rect: lower-left corner; circle: centre; line: start; text: anchor point
     Vector2 b{};          // rect: size; line: end; circle: (radius, 0)
@@ -22,6 +24,10 @@ struct DrawItem {
     int order = 0;        // sorting order; higher draws later
     float rotationDeg = 0;  // filled rects: about their centre
     bool screenSpace = false;
+    float radius = 0;        // panel: corner radius
+    Color color2{};          // panel: the colour at the top
+    Color outlineColor{};    // panel
+    float outlineWidth = 0;  // panel
 };
 
 class DrawList {

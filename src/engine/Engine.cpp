@@ -285,6 +285,7 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
         root->transform_->parent_ = parent;
         parent->children_.push_back(root->transform_);
         root->transform_->OnTransformChanged();  // rect transforms lay out against their new parent
+        root->transform_->OnHierarchyChanged();
     }
     EndConstruction(root, true);
     return root;

@@ -22,6 +22,7 @@ void GameObject::SetLayerRecursively(int layer) {
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     activeSelf_ = value;
+    transform_->OnHierarchyChanged();
     RefreshActiveInHierarchy();
 }
 

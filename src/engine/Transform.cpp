@@ -32,6 +32,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
     parent_->OnTransformChanged();
+    OnHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -88,6 +89,7 @@ std::string Transform::Path() const {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    OnHierarchyChanged();
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
@@ -103,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        OnHierarchyChanged();
     }
     if (worldPositionStays) {
         SetPosition(wp);

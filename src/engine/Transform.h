@@ -59,6 +59,9 @@ public:
 protected:
     // Called after the local pose or the parent changes (rect transforms lay out again).
     virtual void OnTransformChanged() {}
+    // Called before the transform leaves its parent, after it joins one, and when its object is
+    // switched on or off (rect transforms mark their canvas's layout dirty).
+    virtual void OnHierarchyChanged() {}
 
 private:
     friend class GameObject;

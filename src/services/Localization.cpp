@@ -55,12 +55,15 @@ Status Localization::LoadText(const std::string& language, std::string_view json
         table.emplace(key, value.get<std::string>());
     }
     tables_[language] = std::move(table);
+    if (onChanged_ && (language == language_ || language == fallback_)) onChanged_();
     return Status::Success();
 }
 
 bool Localization::SetLanguage(const std::string& language) {
     if (!tables_.count(language)) return false;
+    if (language == language_) return true;
     language_ = language;
+    if (onChanged_) onChanged_();
     return true;
 }
 
@@ -78,7 +81,12 @@ const std::string* Localization::Find(const std::string& language, std::string_v
 }
 
 bool Localization::Has(std::string_view key) const {
-    return Find(language_, key) || Find(fallback_, key);
+    return Find(key) != nullptr;
+}
+
+const std::string* Localization::Find(std::string_view key) const {
+    if (const std::string* text = Find(language_, key)) return text;
+    return Find(fallback_, key);
 }
 
 std::string Localization::Get(std::string_view key) const {

@@ -11,6 +11,7 @@
 // Get looks in the current language, then in the fallback language (English unless set), and gives the
 // key itself when neither has it, so a missing text shows as its key instead of nothing.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -38,6 +39,12 @@ public:
 
     bool Has(std::string_view key) const;
     std::string Get(std::string_view key) const;
+    // The text of the current language or the fallback; none when neither has the key.
+    const std::string* Find(std::string_view key) const;
+
+    // Called after the current language changed or the texts of the current or fallback language were
+    // loaded again (the screens then show their texts anew).
+    void SetOnChanged(std::function<void()> call) { onChanged_ = std::move(call); }
     template <class... A>
     std::string Format(std::string_view key, const A&... args) const {
         return NumberFormat::Format(Get(key), args...);
@@ -50,6 +57,7 @@ private:
     std::map<std::string, Table> tables_;
     std::string language_ = "en";
     std::string fallback_ = "en";
+    std::function<void()> onChanged_;
 };
 
 }  // namespace services

@@ -4,6 +4,8 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/ui/TextCatalog.h"
+#include "services/NumberFormat.h"
 
 namespace services {
 
@@ -13,15 +15,36 @@ Platform::Platform(engine::Engine& engine) : dataDir_(engine.options().dataDir) 
     std::filesystem::create_directories(dataDir_, ec);
     analytics_ = std::make_unique<Analytics>(dataDir_, clock_);
     crashLog_ = std::make_unique<CrashLog>(dataDir_, clock_);
+    // The texts are files named after the languages the settings list ("English.json", ...); a text
+    // not written yet in a language falls back to English.
+    localization_.SetFallbackLanguage(kFallbackLanguage);
     auto folder = engine.resources().ContentPath("localization");
     if (folder && std::filesystem::is_directory(*folder, ec)) {
         Status s = localization_.LoadFolder(*folder);
         if (!s) engine::Log::Error("{}", s.Message());
-        localization_.SetLanguage("en");
+        localization_.SetLanguage(kFallbackLanguage);
     }
+    // Text widgets holding a key read it here, and show it anew when the language changes.
+    engine::TextCatalog& catalog = engine.Module<engine::TextCatalog>();
+    catalog_ = &catalog;
+    catalog.SetSource(
+        [this](std::string_view key) -> std::optional<std::string> {
+            const std::string* text = localization_.Find(key);
+            return text ? std::optional<std::string>(*text) : std::nullopt;
+        },
+        [](std::string_view pattern, const std::vector<std::string>& args) {
+            std::vector<FormatArg> list(args.begin(), args.end());
+            return NumberFormat::FormatList(pattern, list);
+        });
+    catalog.SetNumberFormatter([](long long value) { return NumberFormat::Thousands(static_cast<int64_t>(value)); });
+    localization_.SetOnChanged([&catalog] { catalog.LanguageChanged(); });
 }
 
-Platform::~Platform() = default;
+Platform::~Platform() {
+    if (!catalog_) return;
+    catalog_->SetNumberFormatter({});
+    catalog_->ClearSource();
+}
 
 PreferencesStore* Platform::preferences() {
     if (!preferencesTried_) {

@@ -13,6 +13,10 @@
 #include "services/Localization.h"
 #include "services/PreferencesStore.h"
 
+namespace engine {
+class TextCatalog;
+}
+
 namespace services {
 
 class Platform : public engine::EngineModule {
@@ -35,6 +39,9 @@ public:
     const std::string& backendUrl() const { return backendUrl_; }
     void SetBackendUrl(std::string url) { backendUrl_ = std::move(url); }
 
+    // The language the texts fall back to, key by key.
+    static constexpr const char* kFallbackLanguage = "English";
+
     void BeginFrame() override { http_.Poll(); }
 
 private:
@@ -48,6 +55,7 @@ private:
     bool preferencesTried_ = false;
     std::string preferencesError_;
     std::string backendUrl_;
+    engine::TextCatalog* catalog_ = nullptr;
 };
 
 // Awaits an HTTP request inside a routine: `co_await services::WaitForReply(request);`.

@@ -16,8 +16,12 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/automation/VisibleWidgets.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 namespace {
@@ -27,7 +31,7 @@ using Kind = AutomationStep::Kind;
 using Condition = AutomationStep::Condition;
 using Failure = std::optional<std::string>;  // none: the step passed
 
-const char* const kBuiltInKeys[] = {"scene", "frame", "time", "unscaledTime", "seed", "objects"};
+const char* const kBuiltInKeys[] = {"scene", "frame", "time", "unscaledTime", "seed", "objects", "ui"};
 
 // Dumps stay readable and stable: world positions to four decimals, never "-0".
 double Round(float v) {
@@ -101,7 +105,7 @@ public:
             case Kind::WaitUntil:
                 return WaitUntil(s);
             case Kind::Click:
-                return Click(s.text);
+                return s.flag ? ClickLabel(s.text) : Click(s.text);
             case Kind::Hold:
                 return Hold(s.text, s.seconds);
             case Kind::Joystick:
@@ -121,6 +125,11 @@ public:
             case Kind::Log:
                 Log::Info("automation: {}", s.text);
                 return std::nullopt;
+            case Kind::SetProfile: {
+                std::string refused = driver_.WriteProfile(s.text);
+                if (!refused.empty()) return refused;
+                return std::nullopt;
+            }
         }
         return "unknown step";
     }
@@ -213,10 +222,45 @@ private:
                 return s.flag ? fmt::format("\"{}\" is still {}", s.text, found)
                               : fmt::format("\"{}\" is {}, expected {}", s.text, found, s.expected);
             }
+            case Condition::Label: {
+                std::vector<VisibleWidget> widgets = FindVisibleWidgets(engine_);
+                bool shown = std::any_of(widgets.begin(), widgets.end(),
+                                         [&](const VisibleWidget& w) { return w.Shows(s.text); });
+                if (shown != s.flag) return std::nullopt;
+                if (s.flag) return fmt::format("a visible widget shows \"{}\"", s.text);
+                return fmt::format("no visible interactable widget shows \"{}\"; {}", s.text, Shown(widgets));
+            }
             case Condition::None:
                 break;
         }
         return std::string("the step has no condition");
+    }
+
+    // The labels a player sees, for messages.
+    static std::string Shown(const std::vector<VisibleWidget>& widgets) {
+        if (widgets.empty()) return "no widget is visible";
+        std::vector<std::string> names;
+        for (const VisibleWidget& w : widgets)
+            names.push_back(fmt::format("\"{}\" ({})", w.label(), w.path));
+        return "visible: " + fmt::format("{}", fmt::join(names, ", "));
+    }
+
+    Failure ClickLabel(const std::string& label) {
+        std::vector<VisibleWidget> widgets = FindVisibleWidgets(engine_);
+        std::vector<const VisibleWidget*> matches;
+        for (const VisibleWidget& w : widgets)
+            if (w.clickable && w.Shows(label)) matches.push_back(&w);
+        if (matches.empty())
+            return fmt::format("no visible interactable widget shows \"{}\"; {}", label, Shown(widgets));
+        if (matches.size() > 1) {
+            std::vector<std::string> paths;
+            for (const VisibleWidget* w : matches) paths.push_back(w->path);
+            return fmt::format("{} widgets show \"{}\": {}", matches.size(), label, fmt::join(paths, ", "));
+        }
+        auto* clickable = dynamic_cast<IClickable*>(matches.front()->widget);
+        if (!clickable || !clickable->SimulateClick())
+            return fmt::format("\"{}\" ({}) refused the click", label, matches.front()->path);
+        return std::nullopt;
     }
 
     Failure ActiveObject(const std::string& path, GameObject*& out) {
@@ -301,6 +345,41 @@ private:
 };
 
 }  // namespace
+
+AutomationDriver::AutomationDriver(Engine& engine) : engine_(engine) {
+    sections_.push_back(Section{nextSection_++, kUiSection, [this] { return UiJson(); }});
+}
+
+std::string AutomationDriver::UiJson() const {
+    json list = json::array();
+    for (const VisibleWidget& w : FindVisibleWidgets(engine_)) {
+        json item;
+        item["path"] = w.path;
+        item["type"] = w.type;
+        item["label"] = w.label();
+        if (w.texts.size() > 1) item["texts"] = w.texts;
+        item["interactable"] = true;
+        if (auto* t = dynamic_cast<Toggle*>(w.widget)) item["isOn"] = t->isOn();
+        if (auto* s = dynamic_cast<Slider*>(w.widget)) item["value"] = Round(s->value());
+        if (auto* f = dynamic_cast<InputField*>(w.widget)) item["text"] = f->text();
+        list.push_back(std::move(item));
+    }
+    return list.dump();
+}
+
+int AutomationDriver::SetProfileWriter(ProfileWriter writer) {
+    profileWriter_ = std::move(writer);
+    return ++profileWriterId_;
+}
+
+void AutomationDriver::ClearProfileWriter(int id) {
+    if (id == profileWriterId_) profileWriter_ = {};
+}
+
+std::string AutomationDriver::WriteProfile(const std::string& text) const {
+    if (!profileWriter_) return "no profile service is running to write the profile";
+    return profileWriter_(text);
+}
 
 std::string AutomationDriver::Result::Describe() const {
     if (passed) return fmt::format("all {} steps passed", stepsRun);

@@ -9,6 +9,9 @@
 //   });
 //   ...
 //   engine.Module<engine::AutomationDriver>().RemoveDumpSection(id);
+//
+// The engine knows no game: the profile layer registers the writer that "set_profile" steps call.
+// The driver's own "ui" section lists the visible interactable widgets (see AutomationScript).
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,8 +35,11 @@ public:
     using FrameFunction = std::function<void()>;
     // Returns the JSON text of a dump section.
     using DumpSection = std::function<std::string()>;
+    // Writes the profile keys of a JSON object text; returns why it refused them (empty when written).
+    using ProfileWriter = std::function<std::string(const std::string& json)>;
+    static constexpr const char* kUiSection = "ui";
 
-    explicit AutomationDriver(Engine& engine) : engine_(engine) {}
+    explicit AutomationDriver(Engine& engine);
     static AutomationDriver& Get() { return Engine::Current().Module<AutomationDriver>(); }
 
     // Plays the steps in order and stops at the first that fails, or when the game quits before the
@@ -47,6 +53,14 @@ public:
     int AddDumpSection(const std::string& name, DumpSection section);
     void RemoveDumpSection(int id);  // only the section that id named; unknown ids are ignored
     bool HasDumpSection(const std::string& name) const;
+
+    // The writer of "set_profile" steps; one at a time (a new one replaces the old). Remove with the id.
+    int SetProfileWriter(ProfileWriter writer);
+    void ClearProfileWriter(int id);
+    // Writes through the registered writer; the reason when there is none or it refused.
+    std::string WriteProfile(const std::string& json) const;
+    // The "ui" section as JSON text.
+    std::string UiJson() const;
 
     // The dump as JSON text: only the named sections when sections is not empty, and without the
     // values at the dotted paths in except (a path that is not there is fine). False with error (naming
@@ -72,6 +86,8 @@ private:
     Engine& engine_;
     std::vector<Section> sections_;
     int nextSection_ = 1;
+    ProfileWriter profileWriter_;
+    int profileWriterId_ = 0;
     bool running_ = false;
 };
 

@@ -46,6 +46,7 @@ const std::vector<KindName>& Kinds() {
         {"screenshot", Kind::Screenshot, {}},
         {"dump", Kind::Dump, {"sections", "except"}},
         {"log", Kind::Log, {}},
+        {"set_profile", Kind::SetProfile, {}},
     };
     return kinds;
 }
@@ -101,9 +102,19 @@ std::string Subject(const json& j, const std::vector<std::string>& subjects, con
     return found;
 }
 
+// {"label": T} with an optional "present": true / false.
+void ParseLabel(const json& j, AutomationStep& step) {
+    step.condition = Condition::Label;
+    step.text = Text(j["label"], "\"label\"");
+    if (j.contains("present")) {
+        if (!j["present"].is_boolean()) Refuse("\"present\" must be true or false");
+        step.flag = !j["present"].get<bool>();
+    }
+}
+
 void ParseWaitUntil(const json& j, AutomationStep& step) {
     if (!j.is_object()) Refuse("\"wait_until\" must be an object such as {\"scene\": NAME, \"timeout\": S}");
-    std::string subject = Subject(j, {"scene", "exists", "text", "value"}, "\"wait_until\"");
+    std::string subject = Subject(j, {"scene", "exists", "text", "value", "label"}, "\"wait_until\"");
     step.seconds = j.contains("timeout") ? Timeout(j["timeout"]) : AutomationScript::kDefaultTimeout;
     if (j.contains("realtime")) {
         if (!j["realtime"].is_boolean()) Refuse("\"realtime\" must be true or false");
@@ -117,6 +128,9 @@ void ParseWaitUntil(const json& j, AutomationStep& step) {
             Refuse("\"wait_until\" on a value needs one of \"equals\": V and \"not\": V");
         step.flag = j.contains("not");
         step.expected = (step.flag ? j["not"] : j["equals"]).dump();
+    } else if (subject == "label") {
+        OnlyKeys(j, {"label", "present", "timeout", "realtime"}, "\"wait_until\" on a label");
+        ParseLabel(j, step);
     } else if (subject == "scene") {
         OnlyKeys(j, {"scene", "timeout", "realtime"}, "\"wait_until\" on a scene");
         step.condition = Condition::Scene;
@@ -137,7 +151,12 @@ void ParseWaitUntil(const json& j, AutomationStep& step) {
 
 void ParseExpect(const json& j, AutomationStep& step) {
     if (!j.is_object()) Refuse("\"expect\" must be an object such as {\"text\": PATH, \"equals\": TEXT}");
-    std::string subject = Subject(j, {"text", "active", "scene", "value"}, "\"expect\"");
+    std::string subject = Subject(j, {"text", "active", "scene", "value", "label"}, "\"expect\"");
+    if (subject == "label") {
+        OnlyKeys(j, {"label", "present"}, "\"expect\" on a label");
+        ParseLabel(j, step);
+        return;
+    }
     if (subject == "scene") {
         OnlyKeys(j, {"scene"}, "\"expect\" on a scene");
         step.condition = Condition::Scene;
@@ -197,7 +216,14 @@ AutomationStep ParseStep(const json& j) {
             ParseWaitUntil(arg, step);
             break;
         case Kind::Click:
-            step.text = Text(arg, "\"click\" (an object path)");
+            if (arg.is_object()) {
+                OnlyKeys(arg, {"label"}, "\"click\"");
+                if (!arg.contains("label")) Refuse("\"click\" takes an object path or {\"label\": TEXT}");
+                step.text = Text(arg["label"], "\"label\"");
+                step.flag = true;
+            } else {
+                step.text = Text(arg, "\"click\" (an object path or {\"label\": TEXT})");
+            }
             break;
         case Kind::Hold:
             step.text = Text(arg, "\"hold\" (an object path)");
@@ -240,6 +266,11 @@ AutomationStep ParseStep(const json& j) {
         case Kind::Log:
             if (!arg.is_string()) Refuse("\"log\" must be a text");
             step.text = arg.get<std::string>();
+            break;
+        case Kind::SetProfile:
+            if (!arg.is_object() || arg.empty())
+                Refuse("\"set_profile\" must be a non-empty object of profile keys and values");
+            step.text = arg.dump();
             break;
     }
     return step;

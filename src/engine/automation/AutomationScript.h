@@ -9,7 +9,12 @@
 //   {"wait_until": {"text": PATH, "equals": T, "timeout": S}}  until PATH shows T
 //   {"wait_until": {"value": "section.key", "equals": V, "timeout": S}}  until a dump value equals V
 //   {"wait_until": {"value": "section.key", "not": V, "timeout": S}}     until it is there and is not V
+//   {"wait_until": {"label": T, "timeout": S}}  until a visible interactable widget shows T
+//   {"wait_until": {"label": T, "present": false, "timeout": S}}  until none does
 //   {"click": PATH}                            tap the clickable widget on the active object at PATH
+//   {"click": {"label": T}}                    tap the one visible interactable widget that shows T (its
+//                                              own text or a child's); fails naming the candidates when
+//                                              none or several do
 //   {"hold": PATH, "seconds": S}               press the holdable widget at PATH, wait, release
 //   {"joystick": {"x": X, "y": Y, "seconds": S}}  push the first active joystick, wait, release
 //   {"key": NAME}                              tap a key for one frame
@@ -17,11 +22,18 @@
 //   {"expect": {"active": PATH, "equals": B}}  the object at PATH is (or is not) active
 //   {"expect": {"scene": NAME}}                NAME is the active scene
 //   {"expect": {"value": "section.key.0", "equals": V}}  a value of a dump section equals V
+//   {"expect": {"label": T}}                   a visible interactable widget shows T
+//   {"expect": {"label": T, "present": false}} no visible interactable widget shows T
+//   {"set_profile": {KEY: VALUE, ...}}         write profile fields by their stored key names, as if
+//                                              loaded from the store, then save (needs the profile service)
 //   {"screenshot": FILE}                       save the screen as a PNG
 //   {"dump": FILE}                             write the scene, frame, time and object tree as JSON
 //   {"dump": FILE, "sections": [NAME, ...]}    write only these dump sections (stable across runs)
 //   {"dump": FILE, "except": ["section.key"]}  leave these values out (counters that tick with play)
 //   {"log": TEXT}                              print a line (a note in the script's output)
+//
+// The dump's "ui" section lists every visible interactable widget: {"path", "type", "label", "texts",
+// "interactable", and "isOn" for toggles, "value" for sliders, "text" for input fields}.
 //
 // PATH is an object path from a scene root ("Canvas/Main/BtnPlay"). A wait_until timeout (seconds of
 // unscaled time) is optional and defaults to 10; with "realtime": true it counts wall-clock seconds (for

@@ -13,7 +13,7 @@ struct AutomationStep {
         WaitSeconds,  // seconds
         WaitFrames,   // frames
         WaitUntil,    // condition, text, expected, seconds: timeout
-        Click,        // text: object path
+        Click,        // text: object path, or the label shown when flag is set
         Hold,         // text: object path, seconds
         Joystick,     // direction, seconds
         Key,          // text: key name
@@ -22,6 +22,7 @@ struct AutomationStep {
         Dump,         // text: file, names: the sections to write (all of the dump when empty),
                       // except: dotted paths of values left out
         Log,          // text: message
+        SetProfile,   // text: a JSON object of profile keys and their values
     };
     // What a wait_until or an expect step looks at.
     enum class Condition {
@@ -32,6 +33,7 @@ struct AutomationStep {
         Active,  // text: object path, flag: whether it is active in the hierarchy
         Value,   // text: "section.key.0.key" in the dump, expected: the value as JSON text;
                  // flag: the condition holds while the value differs from expected instead
+        Label,   // text: a label shown by a visible interactable widget; flag: holds when none shows it
     };
 
     Kind kind = Kind::Log;

@@ -81,10 +81,12 @@ DrawItem ToScreen(const DrawItem& i, const View& v) {
     o.screenSpace = true;
     switch (i.kind) {
         case DrawItem::Kind::FilledRect:
-        case DrawItem::Kind::Rect: {
+        case DrawItem::Kind::Rect:
+        case DrawItem::Kind::Panel: {
             Vector2 centre = v.ToScreen(i.a + i.b / 2);
             o.b = i.b * v.ppu;
             o.a = centre - o.b / 2;
+            o.radius = i.radius * v.ppu;
             o.rotationDeg = i.rotationDeg - v.rotation();
             break;
         }
@@ -92,6 +94,10 @@ DrawItem ToScreen(const DrawItem& i, const View& v) {
         case DrawItem::Kind::Circle:
             o.a = v.ToScreen(i.a);
             o.b = {i.b.x * v.ppu, 0};
+            break;
+        case DrawItem::Kind::Star:
+            o.a = v.ToScreen(i.a);
+            o.b = i.b * v.ppu;
             break;
         case DrawItem::Kind::Line:
             o.a = v.ToScreen(i.a);
@@ -153,8 +159,12 @@ DrawFrame DrawCollector::Collect(Engine& engine) {
         AppendSorted(frame, list, std::nullopt);
     }
 
-    for (Canvas* c : Canvas::RootCanvases(engine)) WalkCanvas(frame, c->transform(), std::nullopt);
+    CollectCanvases(engine, frame);
     return frame;
+}
+
+void DrawCollector::CollectCanvases(Engine& engine, DrawFrame& frame) {
+    for (Canvas* c : Canvas::RootCanvases(engine)) WalkCanvas(frame, c->transform(), std::nullopt);
 }
 
 }  // namespace engine

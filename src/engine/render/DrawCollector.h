@@ -28,6 +28,8 @@ struct DrawFrame {
 class DrawCollector {
 public:
     static DrawFrame Collect(Engine& engine);
+    // Appends the canvases' items alone (the last part of Collect).
+    static void CollectCanvases(Engine& engine, DrawFrame& frame);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/FontsImpl.h"
+#include "engine/render/PanelGeometry.h"
 
 namespace engine {
 
@@ -149,6 +150,22 @@ struct Rasterizer::Impl {
                            static_cast<int>(idx.size()));
     }
 
+    void Mesh(const ShapeMesh& m) {
+        if (m.indices.empty()) return;
+        std::vector<SDL_Vertex> v;
+        v.reserve(m.vertices.size());
+        for (const ShapeVertex& s : m.vertices) v.push_back(SDL_Vertex{P(s.p), ToSdl(s.c), SDL_FPoint{0, 0}});
+        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), m.indices.data(),
+                           static_cast<int>(m.indices.size()));
+    }
+
+    void Panel(const DrawItem& i) {
+        if (i.color.a > 0 || i.color2.a > 0)
+            Mesh(shapes::RoundedRect(i.a, i.b, i.radius, i.color, i.color2, i.rotationDeg));
+        if (i.outlineWidth > 0 && i.outlineColor.a > 0)
+            Mesh(shapes::RoundedRing(i.a, i.b, i.radius, i.outlineWidth, i.outlineColor, i.rotationDeg));
+    }
+
     void Line(const DrawItem& i, SDL_Color c) {
         if (i.thickness <= 1.01f) {
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
@@ -247,7 +264,7 @@ void Rasterizer::Draw(const DrawFrame& frame) {
         }
         const DrawItem& i = p.item;
         SDL_Color c = ToSdl(i.color);
-        if (c.a == 0) continue;
+        if (c.a == 0 && i.kind != DrawItem::Kind::Panel) continue;  // a panel may fade in from clear
         switch (i.kind) {
             case DrawItem::Kind::FilledRect:
                 d.FilledRect(i, c);
@@ -266,6 +283,12 @@ void Rasterizer::Draw(const DrawFrame& frame) {
                 break;
             case DrawItem::Kind::Text:
                 d.Text(i, c);
+                break;
+            case DrawItem::Kind::Panel:
+                d.Panel(i);
+                break;
+            case DrawItem::Kind::Star:
+                d.Mesh(shapes::Star(i.a, i.b.x, i.b.y, i.color));
                 break;
         }
     }

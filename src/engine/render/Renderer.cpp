@@ -79,7 +79,8 @@ DrawFrame Renderer::Collect() {
 void Renderer::Render() {
     if (!windowOpen()) return;
     if (!window_->minimized) {
-        // The canvases were laid out after LateUpdate.
+        // Laid out after LateUpdate; what the end of the frame destroyed is laid out now.
+        if (UiEvents* ui = engine_.FindModule<UiEvents>()) ui->LayoutAll();
         window_->rasterizer->Draw(DrawCollector::Collect(engine_));
         SDL_RenderPresent(window_->renderer);
     }

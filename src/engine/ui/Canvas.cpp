@@ -80,12 +80,8 @@ Canvas* Canvas::RootCanvasOf(const GameObject* object) {
 }
 
 std::vector<Canvas*> Canvas::RootCanvases(const Engine& engine) {
-    std::vector<Canvas*> out;
-    for (Canvas* c : engine.FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    return out;
+    UiEvents* ui = engine.FindModule<UiEvents>();
+    return ui ? ui->Canvases() : std::vector<Canvas*>{};
 }
 
 void Canvas::Fields(FieldVisitor& f) {
@@ -102,7 +98,13 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    gameObject()->engine().Module<UiEvents>().RegisterCanvas(this);
+    layoutDirty_ = true;
     ApplyScreen();
+}
+
+void Canvas::OnDisable() {
+    gameObject()->engine().Module<UiEvents>().UnregisterCanvas(this);
 }
 
 }  // namespace engine

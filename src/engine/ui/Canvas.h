@@ -4,6 +4,10 @@
 // scaled to the screen (matchWidthOrHeight 0 follows the width, 1 the height, between blends them).
 // Canvases draw in ascending sortingOrder (equal orders in creation order), widgets inside in
 // hierarchy order. A canvas under another canvas is part of its parent's tree.
+//
+// A canvas joins the engine's list (UiEvents) when it is enabled and leaves it when disabled, so the UI
+// never searches the world for canvases. Its layout is rebuilt only after something in its tree marked
+// it dirty (a rect's size, a text, the child list or an active state changed: LayoutUtility::MarkDirty).
 #include <vector>
 
 #include "engine/Component.h"
@@ -40,9 +44,15 @@ public:
     // The engine's active root canvases in drawing order (back to front).
     static std::vector<Canvas*> RootCanvases(const Engine& engine);
 
+    // Whether the layout of this canvas's tree waits for a rebuild.
+    bool layoutDirty() const { return layoutDirty_; }
+    void MarkLayoutDirty() { layoutDirty_ = true; }
+    void ClearLayoutDirty() { layoutDirty_ = false; }
+
     void Fields(FieldVisitor& f) override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     int sortingOrder_ = 0;
@@ -50,6 +60,7 @@ private:
     float constantScale_ = 1;
     Vector2 referenceResolution_{800, 600};
     float matchWidthOrHeight_ = 0;
+    bool layoutDirty_ = true;
 };
 
 }  // namespace engine

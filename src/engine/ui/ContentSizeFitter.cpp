@@ -26,6 +26,18 @@ void ContentSizeFitter::Awake() {
     EnsureRectTransform(gameObject())->Refresh();
 }
 
+void ContentSizeFitter::SetLayoutDirty() {
+    LayoutUtility::MarkDirty(transform());
+}
+
+void ContentSizeFitter::OnEnable() {
+    SetLayoutDirty();
+}
+
+void ContentSizeFitter::OnDisable() {
+    SetLayoutDirty();
+}
+
 }  // namespace engine
 
 ENGINE_COMPONENT(engine::ContentSizeFitter);

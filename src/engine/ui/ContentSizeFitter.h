@@ -14,7 +14,12 @@ public:
     // Sets the size along the axis now (done by the layout pass).
     void Fit(int axis);
 
+    // Asks for a new layout after a field was changed from code.
+    void SetLayoutDirty();
+
     void Fields(FieldVisitor& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Awake() override;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -32,6 +33,14 @@ void Graphic::Fields(FieldVisitor& f) {
 
 void Graphic::Awake() {
     EnsureRectTransform(gameObject())->Refresh();
+}
+
+void Graphic::OnEnable() {
+    LayoutUtility::MarkDirty(transform());
+}
+
+void Graphic::OnDisable() {
+    LayoutUtility::MarkDirty(transform());
 }
 
 }  // namespace engine

@@ -29,6 +29,8 @@ public:
 
     void Fields(FieldVisitor& f) override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     Color color_ = Color::White();

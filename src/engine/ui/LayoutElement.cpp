@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutElement.h"
 
 #include "engine/Reflection.h"
+#include "engine/ui/LayoutUtility.h"
 
 namespace engine {
 
@@ -13,6 +14,18 @@ void LayoutElement::Fields(FieldVisitor& f) {
     f("flexibleWidth", flexibleWidth);
     f("flexibleHeight", flexibleHeight);
     f("layoutPriority", layoutPriority);
+}
+
+void LayoutElement::SetLayoutDirty() {
+    LayoutUtility::MarkDirty(transform());
+}
+
+void LayoutElement::OnEnable() {
+    SetLayoutDirty();
+}
+
+void LayoutElement::OnDisable() {
+    SetLayoutDirty();
 }
 
 }  // namespace engine

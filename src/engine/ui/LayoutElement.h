@@ -19,7 +19,12 @@ public:
     float FlexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
     int LayoutPriority() const override { return layoutPriority; }
 
+    // Asks for a new layout after a field was changed from code.
+    void SetLayoutDirty();
+
     void Fields(FieldVisitor& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -61,4 +61,16 @@ void LayoutGroup::Awake() {
     EnsureRectTransform(gameObject())->Refresh();
 }
 
+void LayoutGroup::SetLayoutDirty() {
+    LayoutUtility::MarkDirty(transform());
+}
+
+void LayoutGroup::OnEnable() {
+    SetLayoutDirty();
+}
+
+void LayoutGroup::OnDisable() {
+    SetLayoutDirty();
+}
+
 }  // namespace engine

@@ -34,7 +34,12 @@ public:
     // Places (and, where the group controls them, sizes) the children along one axis.
     virtual void SetLayoutAlongAxis(int axis) = 0;
 
+    // Asks for a new layout after a field was changed from code.
+    void SetLayoutDirty();
+
     void Fields(FieldVisitor& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Awake() override;
 
 protected:

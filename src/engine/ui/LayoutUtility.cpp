@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -91,6 +92,13 @@ void Rebuild(RectTransform* root) {
         for (auto it = found.fitters.rbegin(); it != found.fitters.rend(); ++it) (*it)->Fit(axis);
         for (LayoutGroup* g : found.groups) g->SetLayoutAlongAxis(axis);
     }
+}
+
+void MarkDirty(const Transform* changed) {
+    Canvas* root = nullptr;
+    for (const Transform* t = changed; t; t = t->parent())
+        if (auto* c = t->GetComponent<Canvas>()) root = c;
+    if (root) root->MarkLayoutDirty();
 }
 
 }  // namespace engine::LayoutUtility

@@ -5,6 +5,7 @@ namespace engine {
 
 class RectTransform;
 class GameObject;
+class Transform;
 
 namespace LayoutUtility {
 
@@ -15,9 +16,12 @@ float FlexibleSize(const RectTransform* rt, int axis);
 bool TakesPart(const GameObject* object);
 
 // Lays out the tree under root now: per axis, size fitters from the leaves up, then layout groups
-// from the root down. The UI does this for every canvas before the pointer is handled and after
-// LateUpdate; call it to read laid-out positions in between.
+// from the root down. The UI does this for every canvas marked dirty before the pointer is handled and
+// after LateUpdate; call it to read laid-out positions in between.
 void Rebuild(RectTransform* root);
+// Marks the layout of the canvas holding the transform for a rebuild: called when a rect's size, a
+// text, a child list, an active state or a layout setting changes. Outside any canvas it does nothing.
+void MarkDirty(const Transform* changed);
 
 }  // namespace LayoutUtility
 }  // namespace engine

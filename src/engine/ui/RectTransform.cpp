@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/ui/LayoutUtility.h"
 
 namespace engine {
 
@@ -140,9 +141,15 @@ void RectTransform::Apply() {
     Transform::SetLocalPosition(lp);
     applying_ = false;
     // Children hang off this rect's corners and size: place them again when it changed.
-    if (!(rect() == before))
+    if (!(rect() == before)) {
+        LayoutUtility::MarkDirty(this);
         for (Transform* c : children())
             if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Apply();
+    }
+}
+
+void RectTransform::OnHierarchyChanged() {
+    LayoutUtility::MarkDirty(this);
 }
 
 void RectTransform::OnTransformChanged() {
@@ -181,6 +188,7 @@ RectTransform* EnsureRectTransform(GameObject* object) {
     if (auto* rt = dynamic_cast<RectTransform*>(object->transform())) return rt;
     auto* rt = object->AddComponent<RectTransform>();
     rt->Refresh();
+    LayoutUtility::MarkDirty(rt);
     return rt;
 }
 

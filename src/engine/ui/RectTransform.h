@@ -57,6 +57,7 @@ public:
 
 protected:
     void OnTransformChanged() override;
+    void OnHierarchyChanged() override;
 
 private:
     RectTransform* parentRect() const;

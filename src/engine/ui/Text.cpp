@@ -1,11 +1,15 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/render/Fonts.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextCatalog.h"
+#include "engine/ui/UiTheme.h"
 
 namespace engine {
 
@@ -41,23 +45,110 @@ std::vector<Token> Tokens(const std::string& s) {
 
 }  // namespace
 
+void Text::Changed() {
+    shownRevision_ = 0;
+    LayoutUtility::MarkDirty(transform());
+}
+
+void Text::SetText(std::string t) {
+    if (t == text_ && key_.empty() && args_.empty()) return;
+    text_ = std::move(t);
+    key_.clear();
+    args_.clear();
+    Changed();
+}
+
+void Text::SetKey(std::string key, std::vector<std::string> args) {
+    if (key == key_ && args == args_ && text_.empty()) return;
+    key_ = std::move(key);
+    args_ = std::move(args);
+    text_.clear();
+    Changed();
+}
+
+void Text::SetArguments(std::vector<std::string> args) {
+    if (args == args_) return;
+    args_ = std::move(args);
+    Changed();
+}
+
+void Text::SetFontSize(int s) {
+    s = s < 1 ? 1 : s;
+    if (s == fontSize_) return;
+    fontSize_ = s;
+    Changed();
+}
+
+void Text::SetRichText(bool v) {
+    if (v == richText_) return;
+    richText_ = v;
+    Changed();
+}
+
+void Text::SetWrap(bool v) {
+    if (v == wrap_) return;
+    wrap_ = v;
+    Changed();
+}
+
+void Text::SetLineSpacing(float v) {
+    if (v == lineSpacing_) return;
+    lineSpacing_ = v;
+    Changed();
+}
+
+void Text::SetStyle(std::string style) {
+    style_ = std::move(style);
+    ApplyStyle();
+}
+
+void Text::ApplyStyle() {
+    if (style_.empty() || !gameObject()) return;
+    const TextStyle* s = gameObject()->engine().Module<UiTheme>().Text(style_);
+    if (!s) return;
+    fontSize_ = std::max(1, static_cast<int>(std::lround(s->size)));
+    color_ = s->color;
+    shadow_ = s->shadow;
+    shadowColor_ = s->shadowColor;
+    Changed();
+}
+
+void Text::Awake() {
+    Graphic::Awake();
+    ApplyStyle();
+}
+
+const std::string& Text::ShownText() const {
+    Engine* engine = gameObject() ? &gameObject()->engine() : Engine::CurrentOrNull();
+    TextCatalog* catalog = engine && (!key_.empty() || !args_.empty()) ? &engine->Module<TextCatalog>() : nullptr;
+    unsigned revision = catalog ? catalog->revision() : 1;
+    if (shownRevision_ == revision) return shown_;
+    std::string source = key_.empty() ? text_ : catalog ? catalog->Get(key_) : key_;
+    shown_ = args_.empty() ? std::move(source)
+             : catalog   ? catalog->Format(source, args_)
+                         : TextCatalog::FillPlaceholders(source, args_);
+    shownRevision_ = revision;
+    return shown_;
+}
+
 std::string Text::DisplayedText() const {
-    return richText_ ? RichText::Strip(text_) : text_;
+    return richText_ ? RichText::Strip(ShownText()) : ShownText();
 }
 
 std::vector<Text::Line> Text::Layout(float wrapWidth) const {
+    const std::string& shown = ShownText();
     std::string key = std::to_string(fontSize_) + '|' + std::to_string(wrapWidth) + '|' +
-                      (richText_ ? '1' : '0') + '|' + std::to_string(lineSpacing_) + '|' + text_;
+                      (richText_ ? '1' : '0') + '|' + std::to_string(lineSpacing_) + '|' + shown;
     for (int i = 0; i < 2; ++i)
         if (key == cacheKey_[i]) return cacheLines_[i];
 
     Fonts& fonts = gameObject() ? gameObject()->engine().Module<Fonts>() : Fonts::Get();
     std::vector<TextRun> runs;
     if (richText_) {
-        runs = RichText::Parse(text_);
+        runs = RichText::Parse(shown);
     } else {
         runs.push_back(TextRun{});
-        runs.back().text = text_;
+        runs.back().text = shown;
     }
     auto sizeOf = [&](const TextRun& r) { return r.size > 0 ? r.size : static_cast<float>(fontSize_); };
     auto lineHeight = [&](float size) { return fonts.LineHeight(size) * lineSpacing_; };
@@ -200,11 +291,22 @@ Vector2 Text::EndOfTextLocal() const {
 
 void Text::DrawScreen(DrawList& list) {
     RectTransform* rt = rectTransform();
-    if (!rt || text_.empty()) return;
+    if (!rt || ShownText().empty()) return;
     Color base = DrawColor();
     if (base.a <= 0) return;
     float scale = rt->lossyScale().y;
     Placed p = Place();
+    if (shadow_ > 0 && shadowColor_.a > 0) {
+        Color sc{shadowColor_.r, shadowColor_.g, shadowColor_.b, shadowColor_.a * base.a};
+        for (size_t i = 0; i < p.lines.size(); ++i) {
+            const Line& l = p.lines[i];
+            float y = p.lineTops[i] - l.height / 2 - shadow_;
+            for (const Piece& piece : l.pieces) {
+                Vector3 at = rt->TransformPoint(Vector3{p.lineLefts[i] + piece.x, y, 0});
+                list.Text({at.x, at.y}, piece.text, piece.size * scale, sc, -1, 0, true);
+            }
+        }
+    }
     for (size_t i = 0; i < p.lines.size(); ++i) {
         const Line& l = p.lines[i];
         float y = p.lineTops[i] - l.height / 2;
@@ -221,11 +323,16 @@ void Text::DrawScreen(DrawList& list) {
 void Text::Fields(FieldVisitor& f) {
     Graphic::Fields(f);
     f("text", text_);
+    f("key", key_);
     f("fontSize", fontSize_);
     f("alignment", alignment_);
     f("richText", richText_);
     f("wrap", wrap_);
     f("lineSpacing", lineSpacing_);
+    f("style", style_);
+    f("shadow", shadow_);
+    f("shadowColor", shadowColor_);
+    shownRevision_ = 0;
 }
 
 }  // namespace engine

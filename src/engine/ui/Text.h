@@ -2,6 +2,13 @@
 // A text widget: DejaVu Sans at fontSize (canvas units), aligned in its rect, wrapped at the rect's
 // width (unless wrap is off), with rich-text tags (see RichText) and "\n" line breaks. Text beyond the
 // rect's height is still drawn. Readers (scripts, dumps) get the text without its tags.
+//
+// A text holds a literal ("text") or a localisation key ("key", e.g. "UIText/txt_start"); a key wins
+// when both are set. A key is looked up (TextCatalog) when the text is shown, and again after the
+// language changed. Arguments set from code fill the placeholders {0}, {1}, ... of either.
+//
+// A text with a style takes its size, colour and drop shadow from that text style of the theme
+// (UiTheme) when it wakes or the style is set.
 #include <string>
 #include <vector>
 
@@ -15,19 +22,36 @@ namespace engine {
 
 class Text : public Graphic, public ITextSource, public ILayoutElement {
 public:
+    // The literal (empty while a key is shown).
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    // Shows a literal: the key and the arguments are dropped.
+    void SetText(std::string t);
+    const std::string& key() const { return key_; }
+    // Shows the text of a localisation key, with arguments for its placeholders.
+    void SetKey(std::string key, std::vector<std::string> args = {});
+    const std::vector<std::string>& arguments() const { return args_; }
+    void SetArguments(std::vector<std::string> args);
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int s) { fontSize_ = s < 1 ? 1 : s; }
+    void SetFontSize(int s);
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     bool richText() const { return richText_; }
-    void SetRichText(bool v) { richText_ = v; }
+    void SetRichText(bool v);
     bool wrap() const { return wrap_; }
-    void SetWrap(bool v) { wrap_ = v; }
+    void SetWrap(bool v);
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float v) { lineSpacing_ = v; }
+    void SetLineSpacing(float v);
+    const std::string& style() const { return style_; }
+    void SetStyle(std::string style);
+    // The drop shadow's offset down (canvas units; 0: none) and colour.
+    float shadow() const { return shadow_; }
+    void SetShadow(float offset, Color c) {
+        shadow_ = offset;
+        shadowColor_ = c;
+    }
 
+    // The text as shown, tags included: the key's text or the literal, its placeholders filled.
+    const std::string& ShownText() const;
     std::string DisplayedText() const override;
 
     // One laid-out line: pieces of one style each, x from the line's start, in canvas units.
@@ -56,6 +80,7 @@ public:
 
     void DrawScreen(DrawList& list) override;
     void Fields(FieldVisitor& f) override;
+    void Awake() override;
 
 private:
     struct Placed {
@@ -65,18 +90,28 @@ private:
     };
     Placed Place() const;
     float WrapWidth() const;
+    void Changed();
+    void ApplyStyle();
 
     std::string text_;
+    std::string key_;
+    std::vector<std::string> args_;
     int fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;
     bool wrap_ = true;
     float lineSpacing_ = 1;
+    std::string style_;
+    float shadow_ = 0;
+    Color shadowColor_{0, 0, 0, 0.5f};
 
     // The last layout, reused while nothing it depends on changes.
     mutable std::string cacheKey_[2];
     mutable std::vector<Line> cacheLines_[2];
     mutable int cacheNext_ = 0;
+    // The shown text, resolved at the catalog's revision (0: resolve again).
+    mutable std::string shown_;
+    mutable unsigned shownRevision_ = 0;
 };
 
 }  // namespace engine

@@ -73,7 +73,22 @@ UiEvents::UiEvents(Engine& engine) : engine_(engine) {
 }
 
 std::vector<Canvas*> UiEvents::Canvases() const {
-    return Canvas::RootCanvases(engine_);
+    std::vector<Canvas*> out;
+    out.reserve(canvases_.size());
+    for (Canvas* c : canvases_)
+        if (c->isRootCanvas() && !c->gameObject()->IsDestroyRequested()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return out;
+}
+
+void UiEvents::RegisterCanvas(Canvas* canvas) {
+    if (canvas && std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
+        canvases_.push_back(canvas);
+}
+
+void UiEvents::UnregisterCanvas(Canvas* canvas) {
+    std::erase(canvases_, canvas);
 }
 
 GameObject* UiEvents::Raycast(Vector2 point) const {
@@ -242,7 +257,10 @@ bool UiEvents::ScrollWheel(Vector2 notches) {
 void UiEvents::LayoutAll() {
     for (Canvas* c : Canvases()) {
         c->ApplyScreen();
+        if (!c->layoutDirty()) continue;
         LayoutUtility::Rebuild(c->rectTransform());
+        // What the rebuild itself moved and sized is laid out already.
+        c->ClearLayoutDirty();
     }
 }
 

@@ -27,6 +27,9 @@ public:
 
     // Root canvases in drawing order (back to front).
     std::vector<Canvas*> Canvases() const;
+    // Canvases join when enabled and leave when disabled (Canvas does both).
+    void RegisterCanvas(Canvas* canvas);
+    void UnregisterCanvas(Canvas* canvas);
     // The object of the topmost raycast target at the point (canvas pixels), or none.
     GameObject* Raycast(Vector2 point) const;
     bool IsPointerOverUi() const;
@@ -46,7 +49,7 @@ public:
     // A mouse wheel turned by notches (y positive: away from the player) scrolls the scroll view under
     // the pointer, about 30 canvas units a notch; false when there is none.
     bool ScrollWheel(Vector2 notches);
-    // Fits and lays out every canvas now.
+    // Fits every canvas to the screen and lays out those marked dirty.
     void LayoutAll();
 
     // The components of the object that take the event (active and enabled).
@@ -67,6 +70,7 @@ private:
     void Reset();
 
     Engine& engine_;
+    std::vector<Canvas*> canvases_;  // enabled canvases, in the order they were enabled
     std::vector<Ref<GameObject>> hovered_;  // the hit object and its parents
     Ref<GameObject> press_;
     Ref<GameObject> dragTarget_;

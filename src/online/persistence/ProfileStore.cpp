@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <functional>
+#include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -262,4 +266,89 @@ std::string ProfileStore::ProfileJson() {
                                                                        : nlohmann::ordered_json::array();
     }
     return out.dump();
+}
+
+namespace {
+
+// The kind of every stored profile key.
+class KeyKinds final : public ProfileFieldVisitor {
+public:
+    enum class Kind { Int, Float, Text, IntArray, TextArray };
+    std::map<std::string, Kind, std::less<>> kinds;
+    void Int(const char* key, int&, int) override { kinds[key] = Kind::Int; }
+    void Float(const char* key, float&, float) override { kinds[key] = Kind::Float; }
+    void Text(const char* key, std::string&, const char*, bool) override { kinds[key] = Kind::Text; }
+    void IntArray(const char* key, std::vector<int>&, const std::vector<int>&) override {
+        kinds[key] = Kind::IntArray;
+    }
+    void TextArray(const char* key, std::vector<std::string>&, const std::vector<std::string>&) override {
+        kinds[key] = Kind::TextArray;
+    }
+};
+
+bool IsInt(const nlohmann::json& v) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX);
+    int64_t i = v.get<int64_t>();
+    return i >= INT32_MIN && i <= INT32_MAX;
+}
+
+}  // namespace
+
+std::string ProfileStore::StoreKeys(PreferencesStore& store, std::string_view text) {
+    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (!doc.is_object()) return "the profile keys must be a JSON object";
+    KeyKinds fields;
+    GameManager::VisitProfile(fields);
+    using Kind = KeyKinds::Kind;
+    std::vector<std::function<void()>> writes;
+    for (auto& [key, value] : doc.items()) {
+        auto list = std::find_if(RecordLists().begin(), RecordLists().end(),
+                                 [&](const RecordListKey& l) { return l.key == key; });
+        if (list != RecordLists().end()) {
+            if (!value.is_array()) return fmt::format("\"{}\" is a list of records: give an array", key);
+            std::string stored = nlohmann::json{{"Items", value}}.dump();
+            // Read here once, so a record that cannot be read is refused before anything is written.
+            services::Status readable = list->read(stored);
+            if (!readable) return fmt::format("\"{}\": {}", key, readable.Message());
+            writes.push_back([&store, key, stored] { store.SetString(key, stored); });
+            continue;
+        }
+        auto field = fields.kinds.find(key);
+        if (field == fields.kinds.end()) return fmt::format("the profile has no key \"{}\"", key);
+        switch (field->second) {
+            case Kind::Int:
+                if (!IsInt(value)) return fmt::format("\"{}\" takes a whole number", key);
+                writes.push_back([&store, key, v = value.get<int>()] { store.SetInt(key, v); });
+                break;
+            case Kind::Float:
+                if (!value.is_number()) return fmt::format("\"{}\" takes a number", key);
+                writes.push_back([&store, key, v = value.get<float>()] { store.SetFloat(key, v); });
+                break;
+            case Kind::Text:
+                if (!value.is_string()) return fmt::format("\"{}\" takes a text", key);
+                writes.push_back([&store, key, v = value.get<std::string>()] { store.SetString(key, v); });
+                break;
+            case Kind::IntArray: {
+                std::vector<int> values;
+                for (auto& item : value.is_array() ? value : nlohmann::json::array({nullptr})) {
+                    if (!IsInt(item)) return fmt::format("\"{}\" takes an array of whole numbers", key);
+                    values.push_back(item.get<int>());
+                }
+                writes.push_back([&store, key, values] { StoredArrays::SetIntArray(store, key, values); });
+                break;
+            }
+            case Kind::TextArray: {
+                std::vector<std::string> values;
+                for (auto& item : value.is_array() ? value : nlohmann::json::array({nullptr})) {
+                    if (!item.is_string()) return fmt::format("\"{}\" takes an array of texts", key);
+                    values.push_back(item.get<std::string>());
+                }
+                writes.push_back([&store, key, values] { StoredArrays::SetStringArray(store, key, values); });
+                break;
+            }
+        }
+    }
+    for (auto& write : writes) write();
+    return {};
 }

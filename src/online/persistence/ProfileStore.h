@@ -45,4 +45,10 @@ public:
     // The live profile as one JSON object: every stored field by its key, the record lists as arrays of
     // their stored records.
     static std::string ProfileJson();
+
+    // Writes the keys of a JSON object into the store as a save would store them (numbers, texts,
+    // arrays, and record lists as arrays of their stored records), without saving it; load the profile
+    // afterwards to take them in. Every key and value is checked first: an unknown key or a value of the
+    // wrong kind writes nothing and returns the reason. Empty when written.
+    static std::string StoreKeys(services::PreferencesStore& store, std::string_view json);
 };

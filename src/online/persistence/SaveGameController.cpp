@@ -32,6 +32,15 @@ void SaveGameController::Awake() {
     sceneListener_ = e.scenes().AddSceneLoaded([this](const std::string& scene) { OnSceneLoaded(scene); });
     dumpSection_ = e.Module<engine::AutomationDriver>().AddDumpSection(
         kDumpSection, [] { return ProfileStore::ProfileJson(); });
+    profileWriter_ = e.Module<engine::AutomationDriver>().SetProfileWriter([this](const std::string& keys) {
+        services::PreferencesStore* store = services::Platform::Get().preferences();
+        if (!store) return std::string("no device store to write the profile to");
+        std::string refused = ProfileStore::StoreKeys(*store, keys);
+        if (!refused.empty()) return refused;
+        LoadGame();
+        SaveGame();
+        return std::string();
+    });
     GameLaunch();
 }
 
@@ -39,7 +48,10 @@ void SaveGameController::OnDestroy() {
     if (!registered_) return;
     engine::Engine& e = gameObject()->engine();
     e.scenes().RemoveSceneLoaded(sceneListener_);
-    if (auto* driver = e.FindModule<engine::AutomationDriver>()) driver->RemoveDumpSection(dumpSection_);
+    if (auto* driver = e.FindModule<engine::AutomationDriver>()) {
+        driver->RemoveDumpSection(dumpSection_);
+        driver->ClearProfileWriter(profileWriter_);
+    }
     if (instance_.Get() == this) instance_ = nullptr;
 }
 

@@ -4,7 +4,9 @@
 // device, marked by "FirstGame") or loads the stored one; afterwards it saves the whole profile every time
 // the scene "Loading" has been loaded, when the application is paused (not while "LoadingFirst" is active)
 // and when it quits. Every frame it counts the seconds of play toward the timed daily collect. It also
-// adds the "profile" section to the automation dump: every stored profile field by its name.
+// adds the "profile" section to the automation dump: every stored profile field by its name, and takes
+// the automation's "set_profile" steps: the keys are written to the store, then the profile is loaded
+// from it and saved, as a launch and a save would.
 //
 // A second object of this type destroys itself on creation and runs nothing.
 #include "engine/Component.h"
@@ -42,5 +44,6 @@ private:
     static engine::Ref<SaveGameController> instance_;
     int sceneListener_ = 0;
     int dumpSection_ = 0;
+    int profileWriter_ = 0;
     bool registered_ = false;
 };

@@ -94,6 +94,7 @@ TEST(UiLayout, GridFillsRowsByColumnCountAndAFitterGrowsToItsContent) {
     ExpectRect(cells[4], {55, 634, 50, 40});
 
     g->startCorner = engine::GridLayoutGroup::Corner::UpperRight;
+    g->SetLayoutDirty();  // a field changed from code
     w.Frame();
     ExpectRect(cells[0], {110, 680, 50, 40});
     ExpectRect(cells[3], {110, 634, 50, 40});

@@ -667,4 +667,62 @@ TEST_F(SavePointTest, WithoutAServiceNothingIsSavedOrDumped) {
     EXPECT_FALSE(ReadFile(data.path())->HasKey("totalCoin"));
 }
 
+// ---------------------------------------------------------------- set_profile
+
+engine::AutomationDriver::Result RunSteps(engine::Engine& e, const std::string& steps) {
+    std::string error;
+    auto script = engine::AutomationScript::Parse("{\"steps\": [" + steps + "]}", "test.json", error);
+    EXPECT_TRUE(script) << error;
+    if (!script) return {};
+    return e.Module<engine::AutomationDriver>().Run(*script);
+}
+
+TEST_F(SaveGameControllerTest, SetProfileWritesStoredKeysThenLoadsAndSavesTheProfile) {
+    Launch game(data.path());
+    auto r = RunSteps(game.engine(), R"({"set_profile": {"totalCoin": 5000, "key_sound": 0.25,
+        "userName": "Mia", "levelHero": [1, 2, 3], "_listNewFriends": ["x"], "ListNewMonster": [7, 8]}},
+        {"expect": {"value": "profile.totalCoin", "equals": 5000}})");
+    EXPECT_TRUE(r.passed) << r.Describe();
+    EXPECT_EQ(GameManager::totalCoin, 5000);
+    EXPECT_FLOAT_EQ(GameManager::key_sound, 0.25f);
+    EXPECT_FLOAT_EQ(game.engine().Module<engine::Audio>().soundVolume(), 0.25f);  // applied as a load does
+    EXPECT_EQ(GameManager::userName, "Mia");
+    // A shorter stored array is completed from the built-in one, as at a launch.
+    ASSERT_EQ(GameManager::levelHero.size(), 18u);
+    EXPECT_EQ(GameManager::levelHero[2], 3);
+    EXPECT_EQ(GameManager::levelHero[3], 0);
+    EXPECT_EQ(DataController::ListNewMonster, (std::vector<int>{7, 8}));
+    // Saved: the next launch starts from it.
+    auto file = ReadFile(data.path());
+    EXPECT_EQ(file->GetInt("totalCoin"), 5000);
+    EXPECT_EQ(file->GetString("userName"), "Mia");
+}
+
+TEST_F(SaveGameControllerTest, SetProfileRefusesUnknownKeysAndWrongKindsAndWritesNothing) {
+    struct Case {
+        const char* value;  // set together with a valid "totalGem": 99
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"("totalCoins": 5)", "the profile has no key \"totalCoins\""},
+        {R"("totalCoin": "many")", "\"totalCoin\" takes a whole number"},
+        {R"("totalCoin": 2.5)", "\"totalCoin\" takes a whole number"},
+        {R"("totalCoin": 9999999999)", "\"totalCoin\" takes a whole number"},
+        {R"("key_sound": true)", "\"key_sound\" takes a number"},
+        {R"("userName": 3)", "\"userName\" takes a text"},
+        {R"("levelHero": [1, "two"])", "\"levelHero\" takes an array of whole numbers"},
+        {R"("levelHero": 4)", "\"levelHero\" takes an array of whole numbers"},
+        {R"("_listNewFriends": [1])", "\"_listNewFriends\" takes an array of texts"},
+        {R"("ItemBags": {"ItemID": 1})", "\"ItemBags\" is a list of records: give an array"},
+    };
+    Launch game(data.path());
+    for (const Case& c : cases) {
+        auto r = RunSteps(game.engine(), std::string(R"({"set_profile": {"totalGem": 99, )") + c.value + "}}");
+        EXPECT_FALSE(r.passed) << c.value;
+        EXPECT_EQ(r.reason, c.reason) << c.value;
+        EXPECT_NE(GameManager::totalGem, 99) << c.value;
+        EXPECT_FALSE(ReadFile(data.path())->GetInt("totalGem") == 99) << c.value;
+    }
+}
+
 }  // namespace
