@@ -20,6 +20,11 @@ void DemoCounter::OnClickPlay() {
     Show();
 }
 
+void DemoCounter::OnClickReset() {
+    clicks_ = 0;
+    Show();
+}
+
 void DemoCounter::Show() {
     if (label_) label_->SetText("Clicks: " + std::to_string(clicks_));
 }
@@ -28,3 +33,4 @@ void DemoCounter::Show() {
 
 ENGINE_COMPONENT(engine::DemoCounter);
 ENGINE_METHOD(engine::DemoCounter, OnClickPlay);
+ENGINE_METHOD(engine::DemoCounter, OnClickReset);

@@ -1,6 +1,7 @@
 #pragma once
 // The engine demo's click counter: every press of the demo button counts one up and shows
-// "Clicks: N" on its label. The button's onClick list calls OnClickPlay.
+// "Clicks: N" on its label; the reset button sets it back to none. The buttons' onClick lists call
+// OnClickPlay and OnClickReset.
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,7 @@ namespace engine {
 class DemoCounter : public Behaviour {
 public:
     void OnClickPlay();
+    void OnClickReset();
     int clicks() const { return clicks_; }
 
     void Fields(FieldVisitor& f) override;
