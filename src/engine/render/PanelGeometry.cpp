@@ -53,14 +53,17 @@ ShapeMesh FillConvex(const std::vector<Vector2>& ring, Vector2 centre, const std
     if (!feather) return m;
     auto at = [&](int i) { return ring[static_cast<size_t>(((i % n) + n) % n)]; };
     for (int i = 0; i < n; ++i) {
-        // Outwards across the edge: the normal of the chord between the nearest distinct neighbours
-        // (the ring runs counter-clockwise).
+        // Outwards by one pixel from both edges meeting here (a mitre), so square corners feather too.
         Vector2 p = at(i), prev = p, next = p;
         for (int k = 1; k < n && (prev - p).Magnitude() < 1e-3f; ++k) prev = at(i - k);
         for (int k = 1; k < n && (next - p).Magnitude() < 1e-3f; ++k) next = at(i + k);
-        Vector2 d = next - prev;
-        float len = d.Magnitude();
-        Vector2 out = len > 1e-4f ? p + Vector2{d.y, -d.x} / len : p;
+        auto normal = [](Vector2 d) {
+            float len = d.Magnitude();
+            return len > 1e-6f ? Vector2{d.y, -d.x} / len : Vector2{};
+        };
+        Vector2 n1 = normal(p - prev), n2 = normal(next - p);
+        float denom = 1 + n1.x * n2.x + n1.y * n2.y;
+        Vector2 out = denom > 0.2f ? p + (n1 + n2) / denom : p + n1;
         m.vertices.push_back({turn(out), Transparent(colour(p))});
     }
     for (int i = 0; i < n; ++i) {

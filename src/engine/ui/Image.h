@@ -4,6 +4,7 @@
 // rect: horizontally or vertically from fillOrigin, or as a pie (radial 90, 180 or 360 degrees).
 #include <string>
 
+#include "engine/Reflection.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 
@@ -32,6 +33,18 @@ public:
     // The sprite's own size in canvas units (none known: zero).
     Vector2 spriteSize() const { return spriteSize_; }
     void SetSpriteSize(Vector2 s) { spriteSize_ = s; }
+    // The sliced type's border (left, right, top, bottom) in canvas units: the frame that does not stretch.
+    struct Border {
+        float left = 0, right = 0, top = 0, bottom = 0;
+        void Fields(FieldVisitor& f) {
+            f("left", left);
+            f("right", right);
+            f("top", top);
+            f("bottom", bottom);
+        }
+    };
+    const Border& border() const { return border_; }
+    void SetBorder(Border b) { border_ = b; }
     // Sizes the rect to the sprite's own size, when one is known.
     void SetNativeSize();
 
@@ -50,6 +63,7 @@ private:
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
     Vector2 spriteSize_{};
+    Border border_{};
 };
 
 }  // namespace engine
