@@ -94,8 +94,8 @@ void BM_ScrollListOf100CellsUnchanged(benchmark::State& state) {
         name->gameObject()->AddComponent<engine::Text>()->SetText("Hero number " + std::to_string(i));
         RectTransform* value = Rect(e, cell, "Power", {300, 28});
         value->SetAnchoredPosition({-40, -18});
-        value->gameObject()->AddComponent<engine::Text>()->SetText("Power <color=#FFD54A>" +
-                                                                  std::to_string(1000 + i * 37) + "</color>");
+        value->gameObject()->AddComponent<engine::Text>()->SetText(
+            "Power <color=#FFD54A>" + std::to_string(1000 + i * 37) + "</color>");
         RectTransform* button = Rect(e, cell, "Button", {140, 60});
         button->SetAnchoredPosition({210, 0});
         auto* back = button->gameObject()->AddComponent<engine::Image>();

@@ -9,10 +9,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/automation/VisibleWidgets.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "services/Platform.h"
 #include "services/TempDir.h"
+#include "support/TestWorld.h"
 
 namespace services {
 namespace {
@@ -62,8 +65,8 @@ TEST(PlatformTexts, EveryListedLanguageHasATextFileWithEnglishKeysOnly) {
     nlohmann::json english = nlohmann::json::parse(Read(folder / "English.json"));
     ASSERT_TRUE(english.is_object());
     EXPECT_FALSE(english.empty());
-    for (const char* language : {"English", "Vietnamese", "Portuguese", "Korean", "Chinese", "Russian", "Thai",
-                                 "Spanish", "Indonesian", "German"}) {
+    for (const char* language : {"English", "Vietnamese", "Portuguese", "Korean", "Chinese", "Russian",
+                                 "Thai", "Spanish", "Indonesian", "German"}) {
         std::filesystem::path file = folder / (std::string(language) + ".json");
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         Localization texts;
@@ -72,6 +75,35 @@ TEST(PlatformTexts, EveryListedLanguageHasATextFileWithEnglishKeysOnly) {
         for (auto& [key, value] : table.items())
             EXPECT_TRUE(english.contains(key)) << language << ": \"" << key << "\" is not an English key";
     }
+}
+
+TEST(PlatformTexts, TheKitGalleryShowsItsWidgetsByTheirEnglishLabels) {
+    engine::Log::SetQuiet(true);
+    TestWorld w;
+    w.engine().Module<Platform>();
+    ASSERT_TRUE(w.LoadScene("UiKitGallery"));
+    w.Frames(60);  // the counters count up
+    std::vector<engine::VisibleWidget> widgets = engine::FindVisibleWidgets(w.engine());
+    auto find = [&](const std::string& label) -> const engine::VisibleWidget* {
+        for (auto& v : widgets)
+            if (v.label() == label) return &v;
+        return nullptr;
+    };
+    for (const char* label : {"Start", "Cancel", "Heroes", "Items", "Pets", "Music"})
+        EXPECT_NE(find(label), nullptr) << label;
+    // The tabs are one group: the first is on.
+    ASSERT_NE(find("Heroes"), nullptr);
+    EXPECT_TRUE(dynamic_cast<engine::Toggle*>(find("Heroes")->widget)->isOn());
+    EXPECT_FALSE(dynamic_cast<engine::Toggle*>(find("Items")->widget)->isOn());
+    // The scroll list shows the cells inside its viewport, not the one below it.
+    int upgrades = 0;
+    for (auto& v : widgets) upgrades += v.label() == "Upgrade";
+    EXPECT_EQ(upgrades, 5);
+    // The counters have reached their values, with thousands dots.
+    engine::GameObject* score = w.engine().Find("Canvas/Screen/Content/Score");
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->GetComponent<engine::Text>()->DisplayedText(), "98.765");
+    engine::Log::SetQuiet(false);
 }
 
 }  // namespace

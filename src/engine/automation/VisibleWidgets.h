@@ -14,9 +14,9 @@ class GameObject;
 
 struct VisibleWidget {
     GameObject* object = nullptr;
-    Component* widget = nullptr;  // the first widget component of the object
-    std::string path;             // object path from its scene root
-    std::string type;             // the widget component's type name
+    Component* widget = nullptr;     // the first widget component of the object
+    std::string path;                // object path from its scene root
+    std::string type;                // the widget component's type name
     std::vector<std::string> texts;  // the texts shown, in hierarchy order (the first is the label)
     bool clickable = false;          // a tap operates it (buttons, toggles)
 

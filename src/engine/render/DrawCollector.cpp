@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEvents.h"
 
 namespace engine {
 
@@ -38,7 +39,13 @@ void Append(DrawFrame& frame, const DrawList& list, const std::optional<Rect>& c
 
 // One drawable's items keep their own order, and items of higher order come later, as in the world.
 void AppendSorted(DrawFrame& frame, DrawList& list, const std::optional<Rect>& clip) {
-    std::vector<DrawItem> items = list.items();
+    const std::vector<DrawItem>& drawn = list.items();
+    if (std::is_sorted(drawn.begin(), drawn.end(),
+                       [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; })) {
+        Append(frame, list, clip);
+        return;
+    }
+    std::vector<DrawItem> items = drawn;
     std::stable_sort(items.begin(), items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
     list.Clear();
@@ -46,18 +53,19 @@ void AppendSorted(DrawFrame& frame, DrawList& list, const std::optional<Rect>& c
     Append(frame, list, clip);
 }
 
-void WalkCanvas(DrawFrame& frame, Transform* t, std::optional<Rect> clip) {
+void WalkCanvas(UiTraitCache& traits, DrawFrame& frame, Transform* t, std::optional<Rect> clip) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy() || go->IsDestroyRequested()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(t))
-        for (auto& c : go->components())
-            if (auto* m = dynamic_cast<RectMask*>(c.get()); m && m->enabled())
-                clip = Intersect(clip, rt->WorldRect());
     DrawList list;
+    for (auto& c : go->components()) {
+        if (traits.Is(c.get(), UiTraitCache::kRectMask) && static_cast<RectMask*>(c.get())->enabled())
+            if (auto* rt = dynamic_cast<RectTransform*>(t)) clip = Intersect(clip, rt->WorldRect());
+    }
     for (auto& c : go->components())
-        if (auto* d = dynamic_cast<IScreenDrawable*>(c.get()); d && Live(c.get())) d->DrawScreen(list);
-    AppendSorted(frame, list, clip);
-    for (Transform* child : t->children()) WalkCanvas(frame, child, clip);
+        if (traits.Is(c.get(), UiTraitCache::kScreenDrawable) && traits.Live(c.get()))
+            dynamic_cast<IScreenDrawable*>(c.get())->DrawScreen(list);
+    if (!list.items().empty()) AppendSorted(frame, list, clip);
+    for (Transform* child : t->children()) WalkCanvas(traits, frame, child, clip);
 }
 
 // World item to screen pixels through the camera (or a default view when there is none).
@@ -164,7 +172,9 @@ DrawFrame DrawCollector::Collect(Engine& engine) {
 }
 
 void DrawCollector::CollectCanvases(Engine& engine, DrawFrame& frame) {
-    for (Canvas* c : Canvas::RootCanvases(engine)) WalkCanvas(frame, c->transform(), std::nullopt);
+    UiEvents* ui = engine.FindModule<UiEvents>();
+    if (!ui) return;
+    for (Canvas* c : ui->Canvases()) WalkCanvas(ui->traits(), frame, c->transform(), std::nullopt);
 }
 
 }  // namespace engine

@@ -42,8 +42,8 @@ Turn MakeTurn(Vector2 centre, float rotationDeg) {
 }
 
 // A convex outline filled as a fan around its centre, with a feathered band outside when asked.
-ShapeMesh FillConvex(const std::vector<Vector2>& ring, Vector2 centre, const std::function<Color(Vector2)>& colour,
-                     bool feather, const Turn& turn) {
+ShapeMesh FillConvex(const std::vector<Vector2>& ring, Vector2 centre,
+                     const std::function<Color(Vector2)>& colour, bool feather, const Turn& turn) {
     ShapeMesh m;
     int n = static_cast<int>(ring.size());
     if (n < 3) return m;
@@ -79,7 +79,8 @@ float FitRadius(Vector2 size, float radius) {
     return std::clamp(radius, 0.0f, std::max(0.0f, std::min(size.x, size.y) / 2));
 }
 
-std::vector<Vector2> RoundedOutline(Vector2 lowerLeft, Vector2 size, float radius, int segments, float inset) {
+std::vector<Vector2> RoundedOutline(Vector2 lowerLeft, Vector2 size, float radius, int segments,
+                                    float inset) {
     std::vector<Vector2> pts;
     if (size.x <= 0 || size.y <= 0) return pts;
     float r = FitRadius(size, radius);
@@ -87,9 +88,12 @@ std::vector<Vector2> RoundedOutline(Vector2 lowerLeft, Vector2 size, float radiu
     segments = std::max(segments, 1);
     // Corners counter-clockwise from the lower right: the arc's centre and the inset corner point.
     const Vector2 lo = lowerLeft, hi = lowerLeft + size;
-    const Vector2 centres[4] = {{hi.x - r, lo.y + r}, {hi.x - r, hi.y - r}, {lo.x + r, hi.y - r}, {lo.x + r, lo.y + r}};
-    const Vector2 insetCorners[4] = {{hi.x - inset, lo.y + inset}, {hi.x - inset, hi.y - inset},
-                                     {lo.x + inset, hi.y - inset}, {lo.x + inset, lo.y + inset}};
+    const Vector2 centres[4] = {
+        {hi.x - r, lo.y + r}, {hi.x - r, hi.y - r}, {lo.x + r, hi.y - r}, {lo.x + r, lo.y + r}};
+    const Vector2 insetCorners[4] = {{hi.x - inset, lo.y + inset},
+                                     {hi.x - inset, hi.y - inset},
+                                     {lo.x + inset, hi.y - inset},
+                                     {lo.x + inset, lo.y + inset}};
     for (int c = 0; c < 4; ++c) {
         float start = -kPi / 2 + static_cast<float>(c) * kPi / 2;
         for (int k = 0; k <= segments; ++k) {
@@ -105,8 +109,8 @@ std::vector<Vector2> RoundedOutline(Vector2 lowerLeft, Vector2 size, float radiu
     return pts;
 }
 
-ShapeMesh RoundedRect(Vector2 lowerLeft, Vector2 size, float radius, Color bottom, Color top, float rotationDeg,
-                      bool feather) {
+ShapeMesh RoundedRect(Vector2 lowerLeft, Vector2 size, float radius, Color bottom, Color top,
+                      float rotationDeg, bool feather) {
     if (size.x <= 0 || size.y <= 0) return {};
     std::vector<Vector2> ring = RoundedOutline(lowerLeft, size, radius, CornerSegments(radius));
     Vector2 centre = lowerLeft + size / 2;
@@ -114,7 +118,8 @@ ShapeMesh RoundedRect(Vector2 lowerLeft, Vector2 size, float radius, Color botto
     return FillConvex(ring, centre, colour, feather, MakeTurn(centre, rotationDeg));
 }
 
-ShapeMesh RoundedRing(Vector2 lowerLeft, Vector2 size, float radius, float width, Color c, float rotationDeg) {
+ShapeMesh RoundedRing(Vector2 lowerLeft, Vector2 size, float radius, float width, Color c,
+                      float rotationDeg) {
     ShapeMesh m;
     if (size.x <= 0 || size.y <= 0 || width <= 0) return m;
     width = std::min(width, std::min(size.x, size.y) / 2);
@@ -146,7 +151,8 @@ ShapeMesh Star(Vector2 centre, float outer, float inner, Color c, bool feather) 
         ring.push_back(centre + Vector2{std::cos(a), std::sin(a)} * r);
     }
     // A star is not convex, but every point sees the centre: the fan still covers it exactly.
-    return FillConvex(ring, centre, [c](Vector2) { return c; }, feather, MakeTurn(centre, 0));
+    return FillConvex(
+        ring, centre, [c](Vector2) { return c; }, feather, MakeTurn(centre, 0));
 }
 
 std::array<Rect, 9> NineSlice(Rect rect, Border b) {

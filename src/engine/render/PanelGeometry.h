@@ -29,13 +29,15 @@ namespace shapes {
 float FitRadius(Vector2 size, float radius);
 // The outline of a rounded rect, counter-clockwise from the lower-right corner's arc, `segments` points
 // per corner. `inset` moves it inwards.
-std::vector<Vector2> RoundedOutline(Vector2 lowerLeft, Vector2 size, float radius, int segments, float inset = 0);
+std::vector<Vector2> RoundedOutline(Vector2 lowerLeft, Vector2 size, float radius, int segments,
+                                    float inset = 0);
 // A filled rounded rect: `bottom` at its lower edge blending to `top` at its upper edge, turned by
 // rotationDeg about its centre.
 ShapeMesh RoundedRect(Vector2 lowerLeft, Vector2 size, float radius, Color bottom, Color top,
                       float rotationDeg = 0, bool feather = true);
 // The band of width `width` inside a rounded rect's edge.
-ShapeMesh RoundedRing(Vector2 lowerLeft, Vector2 size, float radius, float width, Color c, float rotationDeg = 0);
+ShapeMesh RoundedRing(Vector2 lowerLeft, Vector2 size, float radius, float width, Color c,
+                      float rotationDeg = 0);
 // A five-pointed star, a point up; inner is the radius of the notches.
 ShapeMesh Star(Vector2 centre, float outer, float inner, Color c, bool feather = true);
 

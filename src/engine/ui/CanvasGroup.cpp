@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <typeinfo>
+
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 
@@ -12,8 +14,10 @@ void ForEachGroup(const GameObject* object, F&& visit) {
     for (Transform* t = object ? object->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
         for (auto& c : t->gameObject()->components()) {
-            auto* g = dynamic_cast<CanvasGroup*>(c.get());
-            if (!g || !g->enabled()) continue;
+            // An exact class check: far cheaper than a cast on every component of every ancestor.
+            if (typeid(*c) != typeid(CanvasGroup)) continue;
+            auto* g = static_cast<CanvasGroup*>(c.get());
+            if (!g->enabled()) continue;
             visit(*g);
             stop = stop || g->ignoreParentGroups();
         }

@@ -14,13 +14,30 @@ Color Tinted(Color c, Color tint) {
     return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
 }
 
-DrawItem Item(DrawItem::Kind kind, Vector2 lowerLeft, Vector2 size) {
+// The screen-space panel and star items the renderer draws as meshes.
+void AddPanel(DrawList& list, Vector2 lowerLeft, Vector2 size, float radius, Color bottom, Color top,
+              float outlineWidth = 0, Color outline = Color{0, 0, 0, 0}) {
     DrawItem i;
-    i.kind = kind;
+    i.kind = DrawItem::Kind::Panel;
     i.a = lowerLeft;
     i.b = size;
+    i.radius = radius;
+    i.color = bottom;
+    i.color2 = top;
+    i.outlineWidth = outlineWidth;
+    i.outlineColor = outline;
     i.screenSpace = true;
-    return i;
+    list.Add(std::move(i));
+}
+
+void AddStar(DrawList& list, Vector2 centre, float outer, Color c) {
+    DrawItem i;
+    i.kind = DrawItem::Kind::Star;
+    i.a = centre;
+    i.b = {outer, outer * 0.5f};
+    i.color = c;
+    i.screenSpace = true;
+    list.Add(std::move(i));
 }
 
 }  // namespace
@@ -46,60 +63,39 @@ void Panel::DrawScreen(DrawList& list) {
     if (w.width <= 0 || w.height <= 0) return;
     float scale = std::fabs(rt->lossyScale().y);
     Vector2 lo{w.x, w.y}, size{w.width, w.height};
+    Color fade{1, 1, 1, tint.a};  // shadows and outlines fade with the panel but keep their colour
+    Vector2 drop{0, -s.shadow * scale};
 
     if (shape_ == Shape::Star) {
         float outer = std::min(size.x, size.y) / 2;
         Vector2 centre = lo + size / 2;
-        if (s.shadow > 0) {
-            DrawItem sh = Item(DrawItem::Kind::Star, centre + Vector2{0, -s.shadow * scale}, {outer, outer * 0.5f});
-            sh.color = Tinted(s.shadowColor, {1, 1, 1, tint.a});
-            list.Add(std::move(sh));
-        }
+        if (s.shadow > 0) AddStar(list, centre + drop, outer, Tinted(s.shadowColor, fade));
         if (s.outline > 0) {
-            DrawItem ring = Item(DrawItem::Kind::Star, centre, {outer, outer * 0.5f});
-            ring.color = Tinted(s.outlineColor, {1, 1, 1, tint.a});
-            list.Add(std::move(ring));
+            AddStar(list, centre, outer, Tinted(s.outlineColor, fade));
             outer -= s.outline * scale * 1.6f;
         }
-        DrawItem star = Item(DrawItem::Kind::Star, centre, {outer, outer * 0.5f});
-        star.color = Tinted(s.top, tint);
-        list.Add(std::move(star));
+        AddStar(list, centre, outer, Tinted(s.top, tint));
         return;
     }
 
     float radius = shape_ == Shape::Pill ? size.y / 2 : s.radius * scale;
+    float outline = s.outline * scale;
+    Color edge = Tinted(s.outlineColor, fade);
     if (s.shadow > 0 && s.shadowColor.a > 0) {
-        DrawItem sh = Item(DrawItem::Kind::Panel, lo + Vector2{0, -s.shadow * scale}, size);
-        sh.radius = radius;
-        sh.color = sh.color2 = Tinted(s.shadowColor, {1, 1, 1, tint.a});
-        list.Add(std::move(sh));
+        Color shade = Tinted(s.shadowColor, fade);
+        AddPanel(list, lo + drop, size, radius, shade, shade);
     }
-    DrawItem body = Item(DrawItem::Kind::Panel, lo, size);
-    body.radius = radius;
-    body.color = Tinted(s.bottom, tint);
-    body.color2 = Tinted(s.top, tint);
-    body.outlineWidth = s.outline * scale;
-    body.outlineColor = Tinted(s.outlineColor, {1, 1, 1, tint.a});
-    if (s.gloss.a > 0 && size.y > 8) {
-        // The gloss sits inside the outline, over the upper half, fading downwards.
-        list.Add(body);
-        float inset = std::max(1.0f, body.outlineWidth);
-        Vector2 glossLo{lo.x + inset, lo.y + size.y * 0.5f};
-        Vector2 glossSize{size.x - 2 * inset, size.y * 0.5f - inset};
-        DrawItem gloss = Item(DrawItem::Kind::Panel, glossLo, glossSize);
-        gloss.radius = std::max(0.0f, radius - inset);
-        gloss.color2 = Tinted(s.gloss, {1, 1, 1, tint.a});
-        gloss.color = {s.gloss.r, s.gloss.g, s.gloss.b, 0};
-        list.Add(std::move(gloss));
-        // The outline goes over the gloss.
-        if (body.outlineWidth > 0) {
-            DrawItem edge = body;
-            edge.color = edge.color2 = Color{0, 0, 0, 0};
-            list.Add(std::move(edge));
-        }
-        return;
-    }
-    list.Add(std::move(body));
+    bool glossy = s.gloss.a > 0 && size.y > 8;
+    // With a gloss the outline is drawn last, over it.
+    AddPanel(list, lo, size, radius, Tinted(s.bottom, tint), Tinted(s.top, tint), glossy ? 0 : outline, edge);
+    if (!glossy) return;
+    // The gloss sits inside the outline, over the upper half, fading downwards.
+    float inset = std::max(1.0f, outline);
+    Color shine = Tinted(s.gloss, fade);
+    AddPanel(list, {lo.x + inset, lo.y + size.y * 0.5f}, {size.x - 2 * inset, size.y * 0.5f - inset},
+             std::max(0.0f, radius - inset), {shine.r, shine.g, shine.b, 0}, shine);
+    Color clear{0, 0, 0, 0};
+    if (outline > 0) AddPanel(list, lo, size, radius, clear, clear, outline, edge);
 }
 
 void Panel::Fields(FieldVisitor& f) {

@@ -135,12 +135,15 @@ std::string Text::DisplayedText() const {
     return richText_ ? RichText::Strip(ShownText()) : ShownText();
 }
 
-std::vector<Text::Line> Text::Layout(float wrapWidth) const {
+const std::vector<Text::Line>& Text::Layout(float wrapWidth) const {
     const std::string& shown = ShownText();
-    std::string key = std::to_string(fontSize_) + '|' + std::to_string(wrapWidth) + '|' +
-                      (richText_ ? '1' : '0') + '|' + std::to_string(lineSpacing_) + '|' + shown;
-    for (int i = 0; i < 2; ++i)
-        if (key == cacheKey_[i]) return cacheLines_[i];
+    for (int i = 0; i < 2; ++i) {
+        const LayoutKey& k = cacheKey_[i];
+        if (k.fontSize == fontSize_ && k.wrapWidth == wrapWidth && k.richText == richText_ &&
+            k.lineSpacing == lineSpacing_ && k.shown == shown)
+            return cacheLines_[i];
+    }
+    LayoutKey key{fontSize_, wrapWidth, richText_, lineSpacing_, shown};
 
     Fonts& fonts = gameObject() ? gameObject()->engine().Module<Fonts>() : Fonts::Get();
     std::vector<TextRun> runs;
@@ -240,10 +243,11 @@ std::vector<Text::Line> Text::Layout(float wrapWidth) const {
         }
     }
     if (!wrapped || !cur.pieces.empty() || lines.empty()) lines.push_back(std::move(cur));
-    cacheKey_[cacheNext_] = std::move(key);
-    cacheLines_[cacheNext_] = lines;
+    int slot = cacheNext_;
+    cacheKey_[slot] = std::move(key);
+    cacheLines_[slot] = std::move(lines);
     cacheNext_ = 1 - cacheNext_;
-    return lines;
+    return cacheLines_[slot];
 }
 
 float Text::WrapWidth() const {
@@ -265,16 +269,18 @@ float Text::PreferredHeight() const {
 }
 
 Text::Placed Text::Place() const {
+    static const std::vector<Line> none;
     Placed p;
+    p.lines = &none;
     RectTransform* rt = rectTransform();
     if (!rt) return p;
     Rect r = rt->rect();
-    p.lines = Layout(WrapWidth());
+    p.lines = &Layout(WrapWidth());
     float block = 0;
-    for (const Line& l : p.lines) block += l.height;
+    for (const Line& l : *p.lines) block += l.height;
     float y = r.y + r.height - (r.height - block) * VerticalFraction(alignment_);
     float hf = HorizontalFraction(alignment_);
-    for (const Line& l : p.lines) {
+    for (const Line& l : *p.lines) {
         p.lineTops.push_back(y);
         p.lineLefts.push_back(r.x + (r.width - l.width) * hf);
         y -= l.height;
@@ -284,8 +290,8 @@ Text::Placed Text::Place() const {
 
 Vector2 Text::EndOfTextLocal() const {
     Placed p = Place();
-    if (p.lines.empty()) return {};
-    const Line& last = p.lines.back();
+    if (p.lines->empty()) return {};
+    const Line& last = p.lines->back();
     return {p.lineLefts.back() + last.width, p.lineTops.back() - last.height / 2};
 }
 
@@ -298,8 +304,8 @@ void Text::DrawScreen(DrawList& list) {
     Placed p = Place();
     if (shadow_ > 0 && shadowColor_.a > 0) {
         Color sc{shadowColor_.r, shadowColor_.g, shadowColor_.b, shadowColor_.a * base.a};
-        for (size_t i = 0; i < p.lines.size(); ++i) {
-            const Line& l = p.lines[i];
+        for (size_t i = 0; i < p.lines->size(); ++i) {
+            const Line& l = (*p.lines)[i];
             float y = p.lineTops[i] - l.height / 2 - shadow_;
             for (const Piece& piece : l.pieces) {
                 Vector3 at = rt->TransformPoint(Vector3{p.lineLefts[i] + piece.x, y, 0});
@@ -307,8 +313,8 @@ void Text::DrawScreen(DrawList& list) {
             }
         }
     }
-    for (size_t i = 0; i < p.lines.size(); ++i) {
-        const Line& l = p.lines[i];
+    for (size_t i = 0; i < p.lines->size(); ++i) {
+        const Line& l = (*p.lines)[i];
         float y = p.lineTops[i] - l.height / 2;
         for (const Piece& piece : l.pieces) {
             Vector3 at = rt->TransformPoint(Vector3{p.lineLefts[i] + piece.x, y, 0});

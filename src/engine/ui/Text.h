@@ -68,8 +68,8 @@ public:
         float width = 0;
         float height = 0;
     };
-    // The lines as drawn at the given wrap width (<= 0: no wrapping).
-    std::vector<Line> Layout(float wrapWidth) const;
+    // The lines as drawn at the given wrap width (<= 0: no wrapping); valid until the next call.
+    const std::vector<Line>& Layout(float wrapWidth) const;
     // Size of the whole text, unwrapped (width) and wrapped at the rect's width (height).
     float PreferredWidth() const;
     float PreferredHeight() const;
@@ -84,7 +84,7 @@ public:
 
 private:
     struct Placed {
-        std::vector<Line> lines;
+        const std::vector<Line>* lines = nullptr;  // Layout's: valid until its next call
         std::vector<float> lineTops;   // local y of each line's top
         std::vector<float> lineLefts;  // local x of each line's start
     };
@@ -105,8 +105,17 @@ private:
     float shadow_ = 0;
     Color shadowColor_{0, 0, 0, 0.5f};
 
-    // The last layout, reused while nothing it depends on changes.
-    mutable std::string cacheKey_[2];
+    // The last two layouts (measured unwrapped and drawn wrapped), reused while nothing they depend on
+    // changes.
+    struct LayoutKey {
+        int fontSize = -1;
+        float wrapWidth = 0;
+        bool richText = false;
+        float lineSpacing = 0;
+        std::string shown;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    mutable LayoutKey cacheKey_[2];
     mutable std::vector<Line> cacheLines_[2];
     mutable int cacheNext_ = 0;
     // The shown text, resolved at the catalog's revision (0: resolve again).

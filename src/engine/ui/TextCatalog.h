@@ -19,7 +19,8 @@ public:
     // The text of a key, none when the source has none.
     using Lookup = std::function<std::optional<std::string>(std::string_view key)>;
     // Fills "{0}", "{1}", ... of a pattern with the arguments.
-    using Formatter = std::function<std::string(std::string_view pattern, const std::vector<std::string>& args)>;
+    using Formatter =
+        std::function<std::string(std::string_view pattern, const std::vector<std::string>& args)>;
 
     // A whole number as the player reads it (the platform's thousands dots).
     using NumberFormatter = std::function<std::string(long long value)>;

@@ -11,6 +11,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTraits.h"
 
 namespace engine {
 
@@ -21,25 +22,29 @@ bool Live(Component* c) {
     return b ? b->isActiveAndEnabled() : c->gameObject()->activeInHierarchy();
 }
 
-GameObject* RaycastNode(Transform* t, Vector2 p, bool blocking) {
+GameObject* RaycastNode(UiTraitCache& traits, Transform* t, Vector2 p, bool blocking) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy() || go->IsDestroyRequested()) return nullptr;
     auto* rt = dynamic_cast<RectTransform*>(t);
     for (auto& c : go->components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled())
-            blocking = g->ignoreParentGroups() ? g->blocksRaycasts() : blocking && g->blocksRaycasts();
-        if (auto* m = dynamic_cast<RectMask*>(c.get()); m && m->enabled() && rt && !rt->ContainsWorldPoint(p))
+        unsigned kind = traits.Of(c.get());
+        if (kind & UiTraitCache::kCanvasGroup)
+            if (auto* g = static_cast<CanvasGroup*>(c.get()); g->enabled())
+                blocking = g->ignoreParentGroups() ? g->blocksRaycasts() : blocking && g->blocksRaycasts();
+        if ((kind & UiTraitCache::kRectMask) && static_cast<RectMask*>(c.get())->enabled() && rt &&
+            !rt->ContainsWorldPoint(p))
             return nullptr;
     }
     // Later siblings are drawn over earlier ones, and children over their parent.
     const auto& kids = t->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (GameObject* hit = RaycastNode(*it, p, blocking)) return hit;
+        if (GameObject* hit = RaycastNode(traits, *it, p, blocking)) return hit;
     if (!blocking) return nullptr;
     const auto& comps = go->components();
     for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
+        if (!traits.Is(it->get(), UiTraitCache::kRaycastTarget)) continue;
         auto* r = dynamic_cast<IRaycastTarget*>(it->get());
-        if (r && r->IsRaycastTarget() && r->HitTest(p)) return go;
+        if (r->IsRaycastTarget() && r->HitTest(p)) return go;
     }
     return nullptr;
 }
@@ -94,7 +99,7 @@ void UiEvents::UnregisterCanvas(Canvas* canvas) {
 GameObject* UiEvents::Raycast(Vector2 point) const {
     std::vector<Canvas*> canvases = Canvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (GameObject* hit = RaycastNode((*it)->transform(), point, true)) return hit;
+        if (GameObject* hit = RaycastNode(traits_, (*it)->transform(), point, true)) return hit;
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiTraits.h"
 
 namespace engine {
 
@@ -51,6 +52,8 @@ public:
     bool ScrollWheel(Vector2 notches);
     // Fits every canvas to the screen and lays out those marked dirty.
     void LayoutAll();
+    // What each class of component is to the UI's walks.
+    UiTraitCache& traits() const { return traits_; }
 
     // The components of the object that take the event (active and enabled).
     static std::vector<IPointerHandler*> HandlersOn(GameObject* object, unsigned event);
@@ -71,6 +74,7 @@ private:
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;  // enabled canvases, in the order they were enabled
+    mutable UiTraitCache traits_;
     std::vector<Ref<GameObject>> hovered_;  // the hit object and its parents
     Ref<GameObject> press_;
     Ref<GameObject> dragTarget_;

@@ -31,7 +31,8 @@ struct Reader {
         if (!RichText::ParseColor(v, out)) return Fail(where + ": unknown colour \"" + v + "\"");
         return true;
     }
-    bool NumberAt(const json& j, const std::map<std::string, float>& names, const std::string& where, float& out) {
+    bool NumberAt(const json& j, const std::map<std::string, float>& names, const std::string& where,
+                  float& out) {
         if (j.is_number()) {
             out = j.get<float>();
             return true;
@@ -68,7 +69,8 @@ bool UiTheme::LoadText(const std::string& text, std::string& error) {
     std::map<std::string, TextStyle> texts;
     Reader r{colors, radius, fonts, {}};
     if (doc.contains("colors")) {
-        if (!doc["colors"].is_object()) r.Fail("\"colors\" must be an object");
+        if (!doc["colors"].is_object())
+            r.Fail("\"colors\" must be an object");
         else
             for (auto& [name, v] : doc["colors"].items()) {
                 Color c;
@@ -90,15 +92,24 @@ bool UiTheme::LoadText(const std::string& text, std::string& error) {
             PanelStyle s;
             for (auto& [key, v] : p.items()) {
                 std::string where = at + "." + key;
-                if (key == "color") r.ColorAt(v, where, s.bottom);
-                else if (key == "top") r.ColorAt(v, where, s.top);
-                else if (key == "radius") r.NumberAt(v, radius, where, s.radius);
-                else if (key == "outline") r.NumberAt(v, sizes, where, s.outline);
-                else if (key == "outlineColor") r.ColorAt(v, where, s.outlineColor);
-                else if (key == "shadow") r.NumberAt(v, sizes, where, s.shadow);
-                else if (key == "shadowColor") r.ColorAt(v, where, s.shadowColor);
-                else if (key == "gloss") r.ColorAt(v, where, s.gloss);
-                else r.Fail(where + ": unknown key");
+                if (key == "color")
+                    r.ColorAt(v, where, s.bottom);
+                else if (key == "top")
+                    r.ColorAt(v, where, s.top);
+                else if (key == "radius")
+                    r.NumberAt(v, radius, where, s.radius);
+                else if (key == "outline")
+                    r.NumberAt(v, sizes, where, s.outline);
+                else if (key == "outlineColor")
+                    r.ColorAt(v, where, s.outlineColor);
+                else if (key == "shadow")
+                    r.NumberAt(v, sizes, where, s.shadow);
+                else if (key == "shadowColor")
+                    r.ColorAt(v, where, s.shadowColor);
+                else if (key == "gloss")
+                    r.ColorAt(v, where, s.gloss);
+                else
+                    r.Fail(where + ": unknown key");
             }
             if (p.contains("color") && !p.contains("top")) s.top = s.bottom;
             panels[name] = s;
@@ -116,11 +127,16 @@ bool UiTheme::LoadText(const std::string& text, std::string& error) {
             TextStyle s;
             for (auto& [key, v] : t.items()) {
                 std::string where = at + "." + key;
-                if (key == "size") r.NumberAt(v, fonts, where, s.size);
-                else if (key == "color") r.ColorAt(v, where, s.color);
-                else if (key == "shadow") r.NumberAt(v, sizes, where, s.shadow);
-                else if (key == "shadowColor") r.ColorAt(v, where, s.shadowColor);
-                else r.Fail(where + ": unknown key");
+                if (key == "size")
+                    r.NumberAt(v, fonts, where, s.size);
+                else if (key == "color")
+                    r.ColorAt(v, where, s.color);
+                else if (key == "shadow")
+                    r.NumberAt(v, sizes, where, s.shadow);
+                else if (key == "shadowColor")
+                    r.ColorAt(v, where, s.shadowColor);
+                else
+                    r.Fail(where + ": unknown key");
             }
             texts[name] = s;
         }

@@ -92,7 +92,10 @@ TEST_F(AutomationLabelTest, HiddenFadedClippedAndLockedWidgetsAreNoCandidates) {
     AddButton(menu, "Visible", "Go", {100, 100, 200, 60});
     AddButton(menu, "Off", "Go", {100, 200, 200, 60})->gameObject()->SetActive(false);
     AddButton(menu, "Locked", "Go", {100, 300, 200, 60})->SetInteractable(false);
-    AddButton(menu, "Faded", "Go", {100, 400, 200, 60})->gameObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    AddButton(menu, "Faded", "Go", {100, 400, 200, 60})
+        ->gameObject()
+        ->AddComponent<engine::CanvasGroup>()
+        ->SetAlpha(0);
     AddButton(menu, "OffScreen", "Go", {2000, 100, 200, 60});
     RectTransform* viewport = MakeRect(menu, "Viewport", {600, 100, 300, 100});
     viewport->gameObject()->AddComponent<engine::RectMask>();

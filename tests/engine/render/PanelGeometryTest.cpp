@@ -45,7 +45,7 @@ TEST(PanelGeometry, ARoundedRectFillsItsRectLessTheCornersWithAFeatheredEdge) {
         float radius, usedRadius;
     };
     const Case cases[] = {
-        {{200, 80}, 0, 0},     // square corners
+        {{200, 80}, 0, 0},  // square corners
         {{200, 80}, 16, 16},
         {{200, 80}, 100, 40},  // no more than half the shorter side: a pill
     };
@@ -113,7 +113,8 @@ TEST(PanelGeometry, NineSliceKeepsCornersAndStretchesEdgesAndCentre) {
     };
     for (const Case& c : cases) {
         auto parts = shapes::NineSlice(c.rect, c.border);
-        for (auto [got, want] : {std::pair{parts[0], c.upperLeft}, {parts[4], c.centre}, {parts[8], c.lowerRight}}) {
+        for (auto [got, want] :
+             {std::pair{parts[0], c.upperLeft}, {parts[4], c.centre}, {parts[8], c.lowerRight}}) {
             EXPECT_NEAR(got.x, want.x, 1e-3f);
             EXPECT_NEAR(got.y, want.y, 1e-3f);
             EXPECT_NEAR(got.width, want.width, 1e-3f);

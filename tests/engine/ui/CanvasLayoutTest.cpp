@@ -93,7 +93,11 @@ TEST(UiCanvas, EachKindOfChangeLaysTheCanvasOutAgain) {
         float row2Top;  // where the third row's top is afterwards (the column's top is 200)
     };
     const Case cases[] = {
-        {"a row resized", [](TestWorld&, Column& c) { c.rows[0]->SetSizeDelta({200, 50}); }, 120},
+        {"a row resized",
+         [](TestWorld&, Column& c) {
+             c.rows[0]->SetSizeDelta({200, 50});
+         },
+         120},
         {"a row switched off", [](TestWorld&, Column& c) { c.rows[1]->gameObject()->SetActive(false); }, 170},
         {"a row moved first", [](TestWorld&, Column& c) { c.rows[2]->SetAsFirstSibling(); }, 200},
         {"a row added",
@@ -109,8 +113,8 @@ TEST(UiCanvas, EachKindOfChangeLaysTheCanvasOutAgain) {
              c.group->passes = 0;
          },
          170},
-        {"a row moved out",
-         [](TestWorld&, Column& c) { c.rows[1]->SetParent(c.canvas->transform(), false); }, 170},
+        {"a row moved out", [](TestWorld&, Column& c) { c.rows[1]->SetParent(c.canvas->transform(), false); },
+         170},
         {"a layout element switched on",
          [](TestWorld&, Column& c) {
              auto* e = c.rows[0]->gameObject()->AddComponent<engine::LayoutElement>();

@@ -71,12 +71,10 @@ TEST(UiTextKey, ArgumentsFillPlaceholdersOfKeysAndLiterals) {
         const char* shown;
     };
     const Case cases[] = {
-        {"{0}/{1}", {"3", "5"}, "3/5"},
-        {"{1} before {0}", {"a", "b"}, "b before a"},
-        {"{0} and {0}", {"x"}, "x and x"},
-        {"{2} stays", {"a"}, "{2} stays"},      // no such argument
-        {"{x} {} {", {"a"}, "{x} {} {"},         // not placeholders
-        {"<b>{0}</b>", {"7"}, "7"},              // tags are not shown
+        {"{0}/{1}", {"3", "5"}, "3/5"},    {"{1} before {0}", {"a", "b"}, "b before a"},
+        {"{0} and {0}", {"x"}, "x and x"}, {"{2} stays", {"a"}, "{2} stays"},  // no such argument
+        {"{x} {} {", {"a"}, "{x} {} {"},                                       // not placeholders
+        {"<b>{0}</b>", {"7"}, "7"},                                            // tags are not shown
     };
     TestWorld w;
     engine::Text* text = MakeText(w, uitest::MakeCanvas(w.engine())->transform());
@@ -111,7 +109,8 @@ TEST(UiTextKey, ATemplateTextHoldsItsKey) {
     cat.Attach(w.engine().Module<TextCatalog>());
     engine::Text* original = MakeText(w, uitest::MakeCanvas(w.engine())->transform());
     original->SetKey("UIText/txt_start");
-    engine::GameObject* copy = w.engine().Instantiate(original->gameObject(), original->transform()->parent());
+    engine::GameObject* copy =
+        w.engine().Instantiate(original->gameObject(), original->transform()->parent());
     auto* text = copy->GetComponent<engine::Text>();
     EXPECT_EQ(text->key(), "UIText/txt_start");
     EXPECT_EQ(text->DisplayedText(), "Start");

@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTheme.h"
 #include "engine/ui/UiTestSupport.h"
+#include "engine/ui/UiTheme.h"
 
 namespace {
 
@@ -44,12 +44,16 @@ TEST(UiTheme, StylesReadNamedColoursAndSizes) {
 
     // A styled text takes its size and colour from the theme; a panel's own fields win over its style.
     engine::Canvas* canvas = uitest::MakeCanvas(w.engine());
-    auto* text = uitest::MakeRect(canvas->transform(), "T", {0, 0, 10, 10})->gameObject()->AddComponent<engine::Text>();
+    auto* text = uitest::MakeRect(canvas->transform(), "T", {0, 0, 10, 10})
+                     ->gameObject()
+                     ->AddComponent<engine::Text>();
     text->SetStyle("title");
     EXPECT_EQ(text->fontSize(), 40);
     EXPECT_TRUE(Near(text->color(), theme.ColorOf("gold")));
     EXPECT_FLOAT_EQ(text->shadow(), 2);
-    auto* panel = uitest::MakeRect(canvas->transform(), "P", {0, 0, 10, 10})->gameObject()->AddComponent<engine::Panel>();
+    auto* panel = uitest::MakeRect(canvas->transform(), "P", {0, 0, 10, 10})
+                      ->gameObject()
+                      ->AddComponent<engine::Panel>();
     panel->SetStyle("primary");
     panel->SetRadius(4);
     EXPECT_FLOAT_EQ(panel->Resolved().radius, 4);
@@ -86,8 +90,8 @@ TEST(UiTheme, ABadThemeIsRefusedNamingTheFaultAndChangesNothing) {
 TEST(UiTheme, TheGameThemeLoadsAndHoldsTheKitsStyles) {
     TestWorld w;
     auto& theme = w.engine().Module<engine::UiTheme>();
-    for (const char* style : {"screen", "dialog", "primary", "secondary", "tab", "tabOn", "track", "fill", "star",
-                              "starEmpty", "notice", "toast", "pill"})
+    for (const char* style : {"screen", "dialog", "primary", "secondary", "tab", "tabOn", "track", "fill",
+                              "star", "starEmpty", "notice", "toast", "pill"})
         EXPECT_NE(theme.Panel(style), nullptr) << style;
     for (const char* style : {"title", "heading", "button", "body", "small"})
         EXPECT_NE(theme.Text(style), nullptr) << style;
