@@ -16,6 +16,20 @@ DrawItem Make(DrawItem::Kind kind, Vector2 a, Vector2 b, Color c, float thicknes
 }
 }  // namespace
 
+void DrawList::Panel(Vector2 lowerLeft, Vector2 size, float radius, Color bottom, Color top, float outlineWidth,
+                     Color outline, int order, bool screen) {
+    DrawItem i = Make(DrawItem::Kind::Panel, lowerLeft, size, bottom, 1, order, screen);
+    i.radius = radius;
+    i.color2 = top;
+    i.outlineWidth = outlineWidth;
+    i.outlineColor = outline;
+    items_.push_back(std::move(i));
+}
+
+void DrawList::Star(Vector2 centre, float outer, Color c, int order, bool screen) {
+    items_.push_back(Make(DrawItem::Kind::Star, centre, {outer, outer * 0.5f}, c, 1, order, screen));
+}
+
 void DrawList::FilledRect(Vector2 lowerLeft, Vector2 size, Color c, int order, bool screen) {
     items_.push_back(Make(DrawItem::Kind::FilledRect, lowerLeft, size, c, 1, order, screen));
 }

@@ -39,6 +39,11 @@ public:
     void Line(Vector2 from, Vector2 to, Color c, float thickness = 1, int order = 0, bool screen = false);
     void Text(Vector2 at, const std::string& text, float size, Color c, int alignment = 0, int order = 0,
               bool screen = false);
+    // A rounded rect from `bottom` at its lower edge to `top` at its upper edge, with an outline band.
+    void Panel(Vector2 lowerLeft, Vector2 size, float radius, Color bottom, Color top, float outlineWidth = 0,
+               Color outline = Color{0, 0, 0, 0}, int order = 0, bool screen = false);
+    // A five-pointed star, a point up, notched at half its radius.
+    void Star(Vector2 centre, float outer, Color c, int order = 0, bool screen = false);
     void Add(DrawItem item) { items_.push_back(std::move(item)); }
     const std::vector<DrawItem>& items() const { return items_; }
     void Clear() { items_.clear(); }

@@ -14,32 +14,6 @@ Color Tinted(Color c, Color tint) {
     return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
 }
 
-// The screen-space panel and star items the renderer draws as meshes.
-void AddPanel(DrawList& list, Vector2 lowerLeft, Vector2 size, float radius, Color bottom, Color top,
-              float outlineWidth = 0, Color outline = Color{0, 0, 0, 0}) {
-    DrawItem i;
-    i.kind = DrawItem::Kind::Panel;
-    i.a = lowerLeft;
-    i.b = size;
-    i.radius = radius;
-    i.color = bottom;
-    i.color2 = top;
-    i.outlineWidth = outlineWidth;
-    i.outlineColor = outline;
-    i.screenSpace = true;
-    list.Add(std::move(i));
-}
-
-void AddStar(DrawList& list, Vector2 centre, float outer, Color c) {
-    DrawItem i;
-    i.kind = DrawItem::Kind::Star;
-    i.a = centre;
-    i.b = {outer, outer * 0.5f};
-    i.color = c;
-    i.screenSpace = true;
-    list.Add(std::move(i));
-}
-
 }  // namespace
 
 PanelStyle Panel::Resolved() const {
@@ -69,12 +43,12 @@ void Panel::DrawScreen(DrawList& list) {
     if (shape_ == Shape::Star) {
         float outer = std::min(size.x, size.y) / 2;
         Vector2 centre = lo + size / 2;
-        if (s.shadow > 0) AddStar(list, centre + drop, outer, Tinted(s.shadowColor, fade));
+        if (s.shadow > 0) list.Star(centre + drop, outer, Tinted(s.shadowColor, fade), 0, true);
         if (s.outline > 0) {
-            AddStar(list, centre, outer, Tinted(s.outlineColor, fade));
+            list.Star(centre, outer, Tinted(s.outlineColor, fade), 0, true);
             outer -= s.outline * scale * 1.6f;
         }
-        AddStar(list, centre, outer, Tinted(s.top, tint));
+        list.Star(centre, outer, Tinted(s.top, tint), 0, true);
         return;
     }
 
@@ -83,19 +57,20 @@ void Panel::DrawScreen(DrawList& list) {
     Color edge = Tinted(s.outlineColor, fade);
     if (s.shadow > 0 && s.shadowColor.a > 0) {
         Color shade = Tinted(s.shadowColor, fade);
-        AddPanel(list, lo + drop, size, radius, shade, shade);
+        list.Panel(lo + drop, size, radius, shade, shade, 0, shade, 0, true);
     }
     bool glossy = s.gloss.a > 0 && size.y > 8;
     // With a gloss the outline is drawn last, over it.
-    AddPanel(list, lo, size, radius, Tinted(s.bottom, tint), Tinted(s.top, tint), glossy ? 0 : outline, edge);
+    list.Panel(lo, size, radius, Tinted(s.bottom, tint), Tinted(s.top, tint), glossy ? 0 : outline, edge, 0,
+               true);
     if (!glossy) return;
     // The gloss sits inside the outline, over the upper half, fading downwards.
     float inset = std::max(1.0f, outline);
     Color shine = Tinted(s.gloss, fade);
-    AddPanel(list, {lo.x + inset, lo.y + size.y * 0.5f}, {size.x - 2 * inset, size.y * 0.5f - inset},
-             std::max(0.0f, radius - inset), {shine.r, shine.g, shine.b, 0}, shine);
+    list.Panel({lo.x + inset, lo.y + size.y * 0.5f}, {size.x - 2 * inset, size.y * 0.5f - inset},
+               std::max(0.0f, radius - inset), {shine.r, shine.g, shine.b, 0}, shine, 0, shine, 0, true);
     Color clear{0, 0, 0, 0};
-    if (outline > 0) AddPanel(list, lo, size, radius, clear, clear, outline, edge);
+    if (outline > 0) list.Panel(lo, size, radius, clear, clear, outline, edge, 0, true);
 }
 
 void Panel::Fields(FieldVisitor& f) {
