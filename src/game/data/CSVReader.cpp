@@ -1,5 +1,6 @@
 #include "game/data/CSVReader.h"
 
+#include <algorithm>
 #include <clocale>
 #include <locale>
 
@@ -60,6 +61,7 @@ private:
 template <class Row, class Read>
 services::Result<std::vector<Row>> ReadRows(const CsvGrid& grid, const std::string& table, Read read) {
     std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(std::max(grid.LineCount() - 1, 0)));
     for (int j = 1; j < grid.LineCount(); ++j) {
         const std::string_view* first = grid.Cell(0, j);
         if (!first || first->empty()) continue;
@@ -386,6 +388,9 @@ std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
 CsvGrid CSVReader::SplitCsvGrid(std::string text) {
     CsvGrid::Builder grid(std::move(text));
     const std::string_view all = grid.Text();
+    // Every cell but the last of a line ends at a comma: room for them all at once.
+    grid.cells.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), ',') +
+                                           std::count(all.begin(), all.end(), '\n') + 1));
     std::string single;
     size_t start = 0;
     while (true) {
