@@ -748,8 +748,6 @@ uint32_t Physics2DImpl::AddPair(ColliderRecord& ra, ColliderRecord& rb, bool tri
     ColliderRecord* second = &rb;
     if (first->collider->GetInstanceID() > second->collider->GetInstanceID()) std::swap(first, second);
     PairRecord& p = pool[index];
-    p.a = first->collider;
-    p.b = second->collider;
     p.rawA = first->collider;
     p.rawB = second->collider;
     p.owner = owner;
@@ -784,8 +782,6 @@ void Physics2DImpl::RemovePair(uint32_t index) {
     if (ColliderRecord* o = RecordOf(p.owner)) --o->ownedPairs;
     pairs.erase(p.key);
     p.live = false;
-    p.a = nullptr;
-    p.b = nullptr;
     p.rawA = p.rawB = p.owner = nullptr;
     freePairs.push_back(index);
 }
@@ -796,8 +792,8 @@ PairEvent Physics2DImpl::ExitOf(const PairRecord& p) const {
     e.trigger = p.trigger;
     e.key = p.key;
     e.index = static_cast<uint32_t>(&p - pool.data());
-    e.a = p.a;
-    e.b = p.b;
+    e.a = p.rawA;
+    e.b = p.rawB;
     return e;
 }
 
@@ -832,8 +828,8 @@ uint32_t Physics2DImpl::Touch(ColliderRecord& ra, ColliderRecord& rb, bool trigg
     e.trigger = trigger;
     e.key = key;
     e.index = index;
-    e.a = p.a;
-    e.b = p.b;
+    e.a = p.rawA;
+    e.b = p.rawB;
     if (contact) {
         e.contactCount = contact->contactCount;
         e.points = contact->points;

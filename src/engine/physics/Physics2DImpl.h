@@ -115,18 +115,18 @@ struct BodyRecord {
 };
 
 // A pair of colliders that overlap (with a trigger) or touch (two solids). It ends before either
-// collider leaves the physics, so its raw pointers are good while it lives.
+// collider leaves the physics, so its pointers are good while it lives. Kept small, the fields of the
+// step's test first: a crowded field holds tens of thousands of pairs, tested every step.
 struct PairRecord {
-    Ref<Collider2D> a, b;  // a has the lower instance id
-    Collider2D* rawA = nullptr;
-    Collider2D* rawB = nullptr;
-    Collider2D* owner = nullptr;  // the trigger whose neighbour list holds it; none for touching solids
     uint64_t key = 0;
     uint32_t stamp = 0;    // the step that last saw it
     uint32_t entered = 0;  // the step it began
-    uint32_t slotA = 0, slotB = 0;  // its place in a's and b's pair lists
     bool trigger = false;
     bool live = false;
+    Collider2D* owner = nullptr;  // the trigger whose neighbour list holds it; none for touching solids
+    Collider2D* rawA = nullptr;   // the lower instance id
+    Collider2D* rawB = nullptr;
+    uint32_t slotA = 0, slotB = 0;  // its place in a's and b's pair lists
 };
 
 // A pair by index and key: the entry is stale once the pool slot holds another pair (or none).

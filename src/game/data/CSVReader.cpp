@@ -246,7 +246,7 @@ std::optional<size_t> QuotedCellEnd(std::string_view line, size_t open) {
 }
 
 // The cells of one line, in order, as pieces of the line (doubled quotes not yet made single): `emit` is
-// called with each.
+// called with each and whether it holds a double quote at all.
 template <class Emit>
 void ForEachCell(std::string_view line, Emit&& emit) {
     size_t p = 0;
@@ -256,14 +256,15 @@ void ForEachCell(std::string_view line, Emit&& emit) {
         char c = line[p];
         if (isBreak(c)) {
             // An empty cell; a comma is consumed, a line break ends an empty match: both move on by one.
-            emit(std::string_view());
+            emit(std::string_view(), false);
             ++p;
             continue;
         }
         size_t next;
         if (c == '"') {
             if (auto close = QuotedCellEnd(line, p)) {
-                emit(line.substr(p + 1, *close - p - 1));
+                std::string_view cell = line.substr(p + 1, *close - p - 1);
+                emit(cell, cell.find('"') != std::string_view::npos);
                 next = *close + 1;
                 if (next < n && line[next] == ',') ++next;
                 p = next;
@@ -271,8 +272,13 @@ void ForEachCell(std::string_view line, Emit&& emit) {
             }
         }
         size_t end = p;
-        while (end < n && !isBreak(line[end])) ++end;
-        emit(line.substr(p, end - p));
+        bool quote = false;
+        for (; end < n; ++end) {
+            const char x = line[end];
+            if (x == ',' || x == '\r' || x == '\n') break;
+            quote |= x == '"';
+        }
+        emit(line.substr(p, end - p), quote);
         next = end;
         if (next < n && line[next] == ',') ++next;
         p = next;
@@ -381,7 +387,7 @@ services::Result<std::vector<SkinData>> CSVReader::GetDataSkin() const {
 
 std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
     std::vector<std::string> cells;
-    ForEachCell(line, [&cells](std::string_view cell) { cells.emplace_back(cell); });
+    ForEachCell(line, [&cells](std::string_view cell, bool) { cells.emplace_back(cell); });
     return cells;
 }
 
@@ -396,8 +402,8 @@ CsvGrid CSVReader::SplitCsvGrid(std::string text) {
     while (true) {
         size_t feed = all.find('\n', start);
         std::string_view line = all.substr(start, feed == std::string_view::npos ? all.npos : feed - start);
-        ForEachCell(line, [&](std::string_view cell) {
-            if (cell.find("\"\"") == std::string_view::npos) return grid.AddCell(cell);
+        ForEachCell(line, [&](std::string_view cell, bool quote) {
+            if (!quote || cell.find("\"\"") == std::string_view::npos) return grid.AddCell(cell);
             single.clear();
             AppendWithSingleQuotes(cell, single);
             grid.AddCopiedCell(single);
