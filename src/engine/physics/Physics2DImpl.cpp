@@ -532,16 +532,22 @@ void Physics2DImpl::Step(float dt) {
 // in the lists around it (else it does so again): nothing can then have come from beyond the margin.
 // A pair of two triggers is tested by the one with the lower instance id only.
 
+namespace {
+// A free slot of the list (from the free slots, else a new one at the end).
+template <class T>
+uint32_t TakeSlot(std::vector<T>& items, std::vector<uint32_t>& freeSlots) {
+    if (freeSlots.empty()) {
+        items.emplace_back();
+        return static_cast<uint32_t>(items.size() - 1);
+    }
+    uint32_t slot = freeSlots.back();
+    freeSlots.pop_back();
+    return slot;
+}
+}  // namespace
 
 void Physics2DImpl::AddHandle(ColliderRecord& r, int slot) {
-    uint32_t h;
-    if (!freeHandles.empty()) {
-        h = freeHandles.back();
-        freeHandles.pop_back();
-    } else {
-        h = static_cast<uint32_t>(handles.size());
-        handles.emplace_back();
-    }
+    const uint32_t h = TakeSlot(handles, freeHandles);
     handles[h].slot = slot;
     r.handle = h;
     r.generation = handles[h].generation;
@@ -736,14 +742,7 @@ PairRecord* Physics2DImpl::FindPair(uint64_t key, uint32_t hint) {
 }
 
 uint32_t Physics2DImpl::AddPair(ColliderRecord& ra, ColliderRecord& rb, bool trigger, Collider2D* owner) {
-    uint32_t index;
-    if (!freePairs.empty()) {
-        index = freePairs.back();
-        freePairs.pop_back();
-    } else {
-        index = static_cast<uint32_t>(pool.size());
-        pool.emplace_back();
-    }
+    const uint32_t index = TakeSlot(pool, freePairs);
     ColliderRecord* first = &ra;
     ColliderRecord* second = &rb;
     if (first->collider->GetInstanceID() > second->collider->GetInstanceID()) std::swap(first, second);
