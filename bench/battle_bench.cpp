@@ -1,9 +1,10 @@
-// Costs of the battle sandbox, one engine frame at a time: a crowded battlefield (3 heroes against 30
-// monsters pathing around 10 obstacles) and the "BattleTest" fight as the scene sets it up (3 heroes
-// against 6 monsters). Each reports microseconds per frame and simulated seconds per wall-clock second;
+// Costs of the battle sandbox, one engine frame at a time: a crowded battlefield (3 heroes against 10 to
+// 300 monsters pathing around 10 obstacles, three in ten of them shooting), the teardown of an engine
+// holding 300 monsters, and the "BattleTest" fight as the scene sets it up (3 heroes against 6 monsters). Each reports microseconds per frame and simulated seconds per wall-clock second;
 // a fight that is decided, or has run for its stretch, is set up again with the timer paused.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,9 @@ BattleSandbox* LoadSandbox(engine::Engine& engine) {
     return engine.FindObjectOfType<BattleSandbox>();
 }
 
-// 3 heroes on the left, 30 monsters in three columns on the right, and 10 boxes across the middle of
-// the field that every unit has to walk round.
-bool CrowdTheField(engine::Engine& engine, BattleSandbox& sandbox) {
+// 3 heroes on the left, the monsters in columns of ten on the right (every third row a shooter), and
+// 10 boxes across the middle of the field that every unit has to walk round.
+bool CrowdTheField(engine::Engine& engine, BattleSandbox& sandbox, int monsters) {
     engine::Resources& res = engine.resources();
     engine::GameObject* knight = res.LoadTemplate("units/heroes/Knight");
     engine::GameObject* archer = res.LoadTemplate("units/heroes/Archer");
@@ -56,10 +57,12 @@ bool CrowdTheField(engine::Engine& engine, BattleSandbox& sandbox) {
     };
     sandbox.Heroes() = {spawn(knight, -4.6f, 0.6f), spawn(archer, -5.0f, -0.6f), spawn(lancer, -4.6f, -1.8f)};
     sandbox.Monsters().clear();
-    for (int i = 0; i < 30; ++i) {
+    // Past three columns the monsters stand closer together, so that 300 still fit the right half.
+    const float columnStep = monsters <= 30 ? 0.9f : 2.4f / static_cast<float>((monsters + 9) / 10);
+    for (int i = 0; i < monsters; ++i) {
         const int column = i / 10, row = i % 10;
         sandbox.Monsters().push_back(
-            spawn(row % 3 == 1 ? spitter : slime, 3.0f + 0.9f * column, 1.2f - 0.4f * row));
+            spawn(row % 3 == 1 ? spitter : slime, 3.0f + columnStep * column, 1.2f - 0.4f * row));
     }
     const SandboxObstacle boxes[10] = {
         {{-3.0f, 0.5f, 0}, {0.5f, 1.4f}},  {{-2.8f, -1.7f, 0}, {0.6f, 0.8f}},
@@ -73,15 +76,19 @@ bool CrowdTheField(engine::Engine& engine, BattleSandbox& sandbox) {
 }
 
 // One frame per iteration; the fight is set up again once decided or after `stretch` frames, so the
-// frames measured are of units walking, pathing and fighting rather than of an empty field.
-void RunFrames(benchmark::State& state, engine::Engine& engine, BattleSandbox& sandbox, int stretch) {
+// frames measured are of units walking, pathing and fighting rather than of an empty field. The first
+// `settle` frames of each fight (the units' arrival: every pair begins) are run untimed.
+void RunFrames(benchmark::State& state, engine::Engine& engine, BattleSandbox& sandbox, int stretch,
+               int settle = 0) {
     engine.Frame();  // sets the fight up
+    for (int i = 0; i < settle; ++i) engine.Frame();
     int sinceStart = 0;
     int64_t fights = 1;
     for (auto _ : state) {
         if (sandbox.IsOver() || sinceStart >= stretch) {
             state.PauseTiming();
             sandbox.StartBattle();
+            for (int i = 0; i < settle; ++i) engine.Frame();
             sinceStart = 0;
             ++fights;
             state.ResumeTiming();
@@ -97,17 +104,44 @@ void RunFrames(benchmark::State& state, engine::Engine& engine, BattleSandbox& s
     GameManager::AllEnemies.clear();
 }
 
-void BM_BattlefieldFrame_3HeroesVs30MonstersAround10Obstacles(benchmark::State& state) {
+// The argument is the number of monsters.
+void BM_BattlefieldFrame_3HeroesVsMonstersAround10Obstacles(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     engine::Engine engine(Options());
     BattleSandbox* sandbox = LoadSandbox(engine);
     if (!sandbox) return state.SkipWithError("no sandbox scene");
-    if (!CrowdTheField(engine, *sandbox)) return state.SkipWithError("unit templates missing");
-    RunFrames(state, engine, *sandbox, 20 * 60);
+    if (!CrowdTheField(engine, *sandbox, static_cast<int>(state.range(0))))
+        return state.SkipWithError("unit templates missing");
+    RunFrames(state, engine, *sandbox, 20 * 60, 10);
 }
-BENCHMARK(BM_BattlefieldFrame_3HeroesVs30MonstersAround10Obstacles)
+BENCHMARK(BM_BattlefieldFrame_3HeroesVsMonstersAround10Obstacles)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
     ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2)
     ->UseRealTime();
+
+// Destroying an engine whose battlefield holds 3 heroes and 300 monsters, a second into their fight:
+// every object is destroyed with its hooks and every trigger pair ends.
+void BM_EngineTeardown_3HeroesVs300Monsters(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = std::make_unique<engine::Engine>(Options());
+        BattleSandbox* sandbox = LoadSandbox(*engine);
+        if (!sandbox) return state.SkipWithError("no sandbox scene");
+        if (!CrowdTheField(*engine, *sandbox, 300)) return state.SkipWithError("unit templates missing");
+        for (int i = 0; i < 60; ++i) engine->Frame();
+        state.ResumeTiming();
+        engine.reset();
+        state.PauseTiming();
+        GameManager::AllEnemies.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EngineTeardown_3HeroesVs300Monsters)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BattleTestFightFrame(benchmark::State& state) {
     engine::Log::SetQuiet(true);

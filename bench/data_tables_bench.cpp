@@ -1,6 +1,11 @@
-// Costs of the title scene's data: splitting and reading the ten tables, and filling the record lists.
+// Costs of the title scene's data: splitting and reading the ten tables, and filling the record lists;
+// and the reading of the tables against Python's csv module doing the same work (tables_python.py).
 #include <benchmark/benchmark.h>
+#include <stdio.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -75,6 +80,41 @@ void BM_ReadTablesAndFillLists(benchmark::State& state) {
     DataController::ClearAll();
 }
 BENCHMARK(BM_ReadTablesAndFillLists)->Unit(benchmark::kMicrosecond);
+
+// Seconds Python takes for one reading of the ten tables (best of its rounds), or none when it cannot run.
+double PythonSecondsPerRead() {
+    const std::string command = std::string("python3 '") + RAVUDE_BENCH_SOURCE_DIR + "/tables_python.py' '" +
+                                RAVUDE_TEST_CONTENT_DIR + "' 30";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return 0;
+    char line[256] = {};
+    std::string out;
+    while (fgets(line, sizeof line, pipe)) out += line;
+    if (pclose(pipe) != 0) return 0;
+    const std::string prefix = "seconds_per_read=";
+    auto at = out.find(prefix);
+    return at == std::string::npos ? 0 : std::atof(out.c_str() + at + prefix.size());
+}
+
+// The C++ reading of the ten tables, timed here as Python's is timed there (best of the rounds), and how
+// many times faster it is.
+void BM_ReadAllTenTablesAgainstPython(benchmark::State& state) {
+    const double python = PythonSecondsPerRead();
+    if (python <= 0) return state.SkipWithError("python3 or bench/tables_python.py did not run");
+    const auto& tables = GameTables();
+    double best = 1e9;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        services::Status status = CSVReader::ReadTables(tables);
+        auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!status) state.SkipWithError(status.Message().c_str());
+        best = std::min(best, seconds);
+    }
+    state.counters["cpp_us"] = best * 1e6;
+    state.counters["python_us"] = python * 1e6;
+    state.counters["times_faster"] = python / best;
+}
+BENCHMARK(BM_ReadAllTenTablesAgainstPython)->Unit(benchmark::kMicrosecond);
 
 // A catalogue lookup near the end of the list, as the item screens make per shown item.
 void BM_CatalogueLookup(benchmark::State& state) {

@@ -2,6 +2,7 @@
 // A component lives on one game object; Behaviour adds the life-cycle hooks and routines.
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -87,5 +88,20 @@ private:
     bool destroyedHookRun_ = false;
     int updateSlot_ = -1;           // index in the engine's behaviour list
 };
+
+namespace detail {
+// Whether T, or a base of it below Behaviour, declares OnTriggerStay2D. A declaration that is not public
+// cannot be looked at from here, but is one all the same.
+template <class T>
+constexpr bool HasTriggerStayHook() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return false;
+    } else if constexpr (requires { &T::OnTriggerStay2D; }) {
+        return !std::is_same_v<decltype(&T::OnTriggerStay2D), void (Behaviour::*)(Collider2D*)>;
+    } else {
+        return true;
+    }
+}
+}  // namespace detail
 
 }  // namespace engine

@@ -492,6 +492,7 @@ void Engine::DestroyComponentNow(Component& c) {
     }
     c.ReleaseHandle();
     std::erase_if(o->components_, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    ++o->componentsRevision_;
 }
 
 void Engine::CompactBehaviours() {

@@ -81,9 +81,11 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
         old->children_.clear();
         transform_ = t;
         components_[0] = std::move(c);
+        ++componentsRevision_;
         return;
     }
     components_.push_back(std::move(c));
+    ++componentsRevision_;
     if (!isTemplate_) engine_->RegisterComponent(*this, *raw);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, one Transform and its components.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,8 @@ public:
 
     Transform* transform() const { return transform_; }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed, so a list made from components() can be kept.
+    uint32_t componentsRevision() const { return componentsRevision_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -138,6 +141,7 @@ private:
     bool underConstruction_ = false;  // built by a loader; hooks wait for EndConstruction
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t componentsRevision_ = 0;
 };
 
 template <class T>

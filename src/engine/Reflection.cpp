@@ -55,8 +55,11 @@ std::string ShortTypeName(const char* qualified) {
 
 namespace detail {
 TypeRegistrar::TypeRegistrar(const char* qualified, const std::type_info& type,
-                             std::function<std::unique_ptr<Object>()> create, bool isComponent) {
-    TypeRegistry::Instance().Register(ShortTypeName(qualified), type, std::move(create), isComponent);
+                             std::function<std::unique_ptr<Object>()> create, bool isComponent,
+                             bool hasTriggerStayHook) {
+    TypeRegistry::Instance()
+        .Register(ShortTypeName(qualified), type, std::move(create), isComponent)
+        .hasTriggerStayHook = hasTriggerStayHook;
 }
 
 MethodRegistrar::MethodRegistrar(const std::type_info& type, const char* method,

@@ -112,6 +112,9 @@ struct TypeInfo {
     const std::type_info* type = nullptr;
     std::function<std::unique_ptr<Object>()> create;
     bool isComponent = false;
+    // The type (a behaviour) declares OnTriggerStay2D itself or has a base that does; physics tells stays
+    // only to such behaviours. True for types it cannot tell (registered without the check).
+    bool hasTriggerStayHook = true;
     std::unordered_map<std::string, std::function<void(Object*)>> methods;
 };
 
@@ -136,7 +139,8 @@ std::string ShortTypeName(const char* qualified);
 namespace detail {
 struct TypeRegistrar {
     TypeRegistrar(const char* qualified, const std::type_info& type,
-                  std::function<std::unique_ptr<Object>()> create, bool isComponent);
+                  std::function<std::unique_ptr<Object>()> create, bool isComponent,
+                  bool hasTriggerStayHook = true);
 };
 struct MethodRegistrar {
     MethodRegistrar(const std::type_info& type, const char* method, std::function<void(Object*)> call);
@@ -151,7 +155,8 @@ struct MethodRegistrar {
 // Registers a component type under its unqualified class name (use in the type's .cpp file).
 #define ENGINE_COMPONENT(T)                                                                    \
     static ::engine::detail::TypeRegistrar ENGINE_CAT(engineTypeRegistrar_, __LINE__)(        \
-        #T, typeid(T), [] { return std::unique_ptr<::engine::Object>(new T()); }, true)
+        #T, typeid(T), [] { return std::unique_ptr<::engine::Object>(new T()); }, true,       \
+        ::engine::detail::HasTriggerStayHook<T>())
 
 // Registers a data asset type (an engine::Asset subclass) under its unqualified class name.
 #define ENGINE_ASSET(T)                                                                        \

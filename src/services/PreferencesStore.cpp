@@ -118,8 +118,9 @@ Status PreferencesStore::Impl::OpenFile() {
     if (mode != "wal")
         return Status::Failure("preferences store " + path.string() + ": cannot switch to WAL mode (" + mode +
                                ")");
-    // FULL: a finished Save survives a power cut, not only a crash of the game.
-    if (!Query("PRAGMA synchronous=FULL")) return Fail("cannot set synchronous mode");
+    // NORMAL, SQLite's setting for WAL: a commit is never torn, and a finished Save survives a crash or
+    // kill of the game; only a power cut may take back the last Save (the file then holds the one before).
+    if (!Query("PRAGMA synchronous=NORMAL")) return Fail("cannot set synchronous mode");
     if (!Query(kCreateTable)) return Fail("cannot create the table");
     if (std::atoll(version.c_str()) == 0 && !Query("PRAGMA user_version=1"))
         return Fail("cannot write the version");

@@ -4,7 +4,8 @@
 //
 // Values live in memory: Set/Get/Delete never touch the disk. Save() writes every key changed since the
 // last save (and every deletion) in one transaction, so a crash or power cut leaves the file holding the
-// state of the previous save or of this one, whole, never a mix.
+// state of the previous save or of this one, whole, never a mix. A save that returned survives a crash or
+// kill of the game; a power cut right after it may leave the previous one (WAL, synchronous NORMAL).
 //
 // A key holds one kind of value, the kind it was last set with. Reading it as another kind:
 //   - an int read with GetFloat gives the int as a float (every stored int is a number);

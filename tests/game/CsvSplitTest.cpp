@@ -87,4 +87,22 @@ TEST(SplitCsvGridTest, EmptyTextIsOneEmptyLine) {
     EXPECT_EQ(grid.Cell(0, 0), nullptr);
 }
 
+// The cells view the grid's own buffers: copies and moves of a grid, made from short texts (kept inside
+// the string object itself) and read after the original is gone, still give every cell.
+TEST(SplitCsvGridTest, CellsStayValidInCopiesAndMovesOfTheGrid) {
+    CsvGrid copy, moved;
+    {
+        std::string text = "x,\"q\"\"\"";
+        CsvGrid original = CSVReader::SplitCsvGrid(text);
+        copy = original;
+        moved = std::move(original);
+        text.assign(text.size(), '#');
+    }
+    for (const CsvGrid* grid : {&copy, &moved}) {
+        ASSERT_NE(grid->Cell(1, 0), nullptr);
+        EXPECT_EQ(*grid->Cell(0, 0), "x");
+        EXPECT_EQ(*grid->Cell(1, 0), "q\"");
+    }
+}
+
 }  // namespace

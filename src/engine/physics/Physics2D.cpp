@@ -97,6 +97,7 @@ void Physics2D::RegisterCollider(Collider2D& c) {
     c.slot_ = static_cast<int>(impl_->colliders.size());
     detail::ColliderRecord r;
     r.collider = &c;
+    impl_->AddHandle(r, c.slot_);
     impl_->colliders.push_back(std::move(r));
     impl_->structureDirty = true;
 }
@@ -108,17 +109,19 @@ void Physics2D::UnregisterCollider(Collider2D& c) {
     impl_->EndPairsOf(c, exits);
     impl_->DestroyFixtures(*r);
     if (r->ownBody) impl_->world->DestroyBody(r->ownBody);
+    impl_->DropHandle(*r);
     size_t slot = static_cast<size_t>(c.slot_);
     auto& list = impl_->colliders;
     if (slot + 1 != list.size()) {
         list[slot] = std::move(list.back());
         list[slot].collider->slot_ = static_cast<int>(slot);
+        impl_->handles[list[slot].handle].slot = static_cast<int32_t>(slot);
     }
     list.pop_back();
     c.module_ = nullptr;
     c.slot_ = -1;
     impl_->structureDirty = true;
-    impl_->Dispatch(exits);
+    impl_->Dispatch(exits, false);
 }
 
 void Physics2D::RegisterBody(Rigidbody2D& rb) {

@@ -3,11 +3,12 @@
 //
 // How it is built. Box2D serves as the broad phase and as the solver of rigid bodies; the contacts the
 // game sees are found here. Box2D pairs nothing unless a dynamic body takes part, while the game moves
-// most colliders by their transforms and needs trigger pairs between them, so after every step each
-// trigger collider asks Box2D's broad phase what lies around it and tests those candidates on the exact
-// shapes (ConvexShape); collisions between solid colliders are the solver's touching contacts, so, as on
-// the platform, a collision needs a dynamic body on one side. A collider without a Rigidbody2D sits on a
-// static body of its own that follows its transform.
+// most colliders by their transforms and needs trigger pairs between them, so each trigger keeps a list
+// of the colliders near it (gathered from Box2D's broad phase, kept complete by how far things moved) and
+// tests those on the exact shapes (ConvexShape) after every step; a pair lives from the step it begins to
+// the step it ends, and each collider knows its own. Collisions between solid colliders are the solver's
+// touching contacts, so, as on the platform, a collision needs a dynamic body on one side. A collider
+// without a Rigidbody2D sits on a static body of its own that follows its transform.
 //
 // The step (FixedStep, after every FixedUpdate pass): colliders and bodies take their transforms' poses;
 // the world steps; dynamic and kinematic bodies write their poses back; then the notices go out, per
@@ -23,7 +24,9 @@
 //     first, but for the pairs the game lists as "ignoreCollisions" in content/config/layers.json. Colliders
 //     of one body, or two static colliders on one object, never pair.
 //   - Notices go to every behaviour of the collider's object and of its body's object, as the platform
-//     sends them: whether the behaviour is enabled is the behaviour's own business.
+//     sends them: whether the behaviour is enabled is the behaviour's own business. Stays go only to
+//     behaviours whose type has an OnTriggerStay2D of its own (known when the type is registered; an
+//     unregistered type hears them all), as the platform sends a message only to scripts that define it.
 //
 // Gravity is (0, -9.81): the game throws some bodies on ballistic arcs by it, and top-down bodies set a
 // gravityScale of 0. Queries (PhysicsScene2D, or the static forms here on the current engine) see every

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -67,6 +70,28 @@ bool SolverCanHold(const ConvexShape& p) {
         area += a.x * b.y - a.y * b.x;
     }
     return area * 0.5f > 1e-4f;
+}
+
+constexpr float kNeighbourMargin = 2.0f;
+constexpr double kHalfMargin = kNeighbourMargin / 2.0;
+constexpr uint32_t kNoPair = UINT32_MAX;
+
+bool BoxesTouch(const ColliderRecord& a, const ColliderRecord& b) {
+    return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y;
+}
+
+bool InTree(const ColliderRecord& r) {
+    return !r.suspended && !r.world.empty() && !r.fixtures.empty();
+}
+
+// The farthest any point of the piece moved from `before` to `after` (infinite when they differ in kind).
+float Displacement(const ConvexShape& before, const ConvexShape& after) {
+    if (before.kind != after.kind || before.count != after.count) return std::numeric_limits<float>::infinity();
+    if (before.isCircle())
+        return (after.center - before.center).Magnitude() + std::fabs(after.radius - before.radius);
+    float most = 0;
+    for (int i = 0; i < before.count; ++i) most = std::max(most, (after.v[i] - before.v[i]).Magnitude());
+    return most;
 }
 
 class LayerFilter final : public b2ContactFilter {
@@ -329,9 +354,11 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r) {
         r.local = scratch;
         BuildFixtures(r, carrier);
         if (br) br->massDirty = true;
+        r.fresh = true;
     } else if (layer != r.layer) {
         r.layer = layer;
         Refilter(r);
+        r.fresh = true;
     }
     UpdateWorldPieces(r, carrierPose);
 }
@@ -380,9 +407,14 @@ void Physics2DImpl::BuildFixtures(ColliderRecord& r, b2Body* carrier) {
 }
 
 void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
+    // How far the pieces moved counts towards the neighbour lists; pieces of another make start afresh.
+    const bool comparable = !r.world.empty() && r.world.size() == r.local.size();
+    float moved = 0;
     r.world.resize(r.local.size());
     for (size_t i = 0; i < r.local.size(); ++i) {
-        r.world[i] = Transformed(r.local[i], pose);
+        ConvexShape piece = Transformed(r.local[i], pose);
+        if (comparable) moved = std::max(moved, Displacement(r.world[i], piece));
+        r.world[i] = piece;
         Vector2 lo, hi;
         PieceBounds(r.world[i], lo, hi);
         if (i == 0) {
@@ -393,6 +425,10 @@ void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
             r.hi = {std::max(r.hi.x, hi.x), std::max(r.hi.y, hi.y)};
         }
     }
+    if (!comparable || !std::isfinite(moved))
+        r.fresh = true;
+    else
+        r.travel += moved;
 }
 
 void Physics2DImpl::Refilter(ColliderRecord& r) {
@@ -400,7 +436,11 @@ void Physics2DImpl::Refilter(ColliderRecord& r) {
 }
 
 void Physics2DImpl::RefilterAll() {
-    for (ColliderRecord& r : colliders) Refilter(r);
+    // The layer matrix changed: the neighbour lists, which leave ignored layers out, are made again.
+    for (ColliderRecord& r : colliders) {
+        Refilter(r);
+        r.fresh = true;
+    }
 }
 
 void Physics2DImpl::ApplyMass(BodyRecord& b) {
@@ -478,35 +518,88 @@ void Physics2DImpl::Step(float dt) {
     FindPairs();
     std::vector<PairEvent> list;
     list.swap(events);
-    Dispatch(list);
+    Dispatch(list, true);
     list.clear();
     if (events.empty()) events.swap(list);  // keep the capacity
 }
 
 // ---- contacts --------------------------------------------------------------------------------------
+//
+// A trigger tests, each step, the colliders of its neighbour list: every collider whose box lay within
+// kNeighbourMargin of its own when the list was gathered, and every one that has put itself in since.
+// The list stays complete while its trigger has moved no more than half the margin since gathering it
+// (else it gathers again) and every other collider no more than half the margin since it last put itself
+// in the lists around it (else it does so again): nothing can then have come from beyond the margin.
+// A pair of two triggers is tested by the one with the lower instance id only.
+
+namespace {
+// A free slot of the list (from the free slots, else a new one at the end).
+template <class T>
+uint32_t TakeSlot(std::vector<T>& items, std::vector<uint32_t>& freeSlots) {
+    if (freeSlots.empty()) {
+        items.emplace_back();
+        return static_cast<uint32_t>(items.size() - 1);
+    }
+    uint32_t slot = freeSlots.back();
+    freeSlots.pop_back();
+    return slot;
+}
+}  // namespace
+
+void Physics2DImpl::AddHandle(ColliderRecord& r, int slot) {
+    const uint32_t h = TakeSlot(handles, freeHandles);
+    handles[h].slot = slot;
+    r.handle = h;
+    r.generation = handles[h].generation;
+}
+
+void Physics2DImpl::DropHandle(ColliderRecord& r) {
+    ColliderHandle& h = handles[r.handle];
+    ++h.generation;
+    h.slot = -1;
+    freeHandles.push_back(r.handle);
+}
+
+ColliderRecord* Physics2DImpl::RecordOf(const Neighbour& n) {
+    const ColliderHandle& h = handles[n.handle];
+    if (h.generation != n.generation || h.slot < 0) return nullptr;
+    return &colliders[static_cast<size_t>(h.slot)];
+}
 
 void Physics2DImpl::FindPairs() {
     ++stepStamp;
     events.clear();
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        ColliderRecord& r = colliders[i];
-        if (!r.trigger || r.suspended || r.world.empty() || r.fixtures.empty()) continue;
-        uint32_t stamp = ++queryStamp;
-        r.queryStamp = stamp;
-        auto visit = [&](b2Fixture* f) {
-            ColliderRecord* o = RecordOf(ColliderOf(f));
-            if (!o || o->queryStamp == stamp) return;
-            o->queryStamp = stamp;
-            if (o->suspended || o->world.empty() || SameBody(r, *o) || Ignored(r.layer, o->layer)) return;
-            if (!AnyOverlap(r.world, o->world)) return;
-            Touch(r, *o, true, nullptr);
-        };
-        QueryAdapter<decltype(visit)> adapter(visit);
-        b2AABB box;
-        box.lowerBound = B2(r.lo);
-        box.upperBound = B2(r.hi);
-        world->QueryAABB(&adapter, box);
+    // Keep the neighbour lists complete.
+    for (ColliderRecord& r : colliders) {
+        if (!InTree(r)) {
+            r.gathered = false;
+            continue;
+        }
+        if (r.fresh || r.travel - r.travelAtAnnounce > kHalfMargin) Announce(r);
+        if (r.trigger && (r.fresh || !r.gathered || r.travel - r.travelAtGather > kHalfMargin)) Gather(r);
+        r.fresh = false;
     }
+    // Triggers against their neighbours. A trigger out of the test ends the pairs it found once the
+    // others have had their turn (one of them may take a pair over).
+    std::vector<ColliderRecord*> idle;
+    for (ColliderRecord& r : colliders) {
+        if (r.trigger && InTree(r)) {
+            TestNeighbours(r);
+            continue;
+        }
+        r.near.clear();
+        r.gathered = false;
+        if (r.ownedPairs) idle.push_back(&r);
+    }
+    for (ColliderRecord* r : idle) EndOwnedPairs(*r);
+    for (const PairEntry& e : pendingEnds) {
+        PairRecord& p = pool[e.index];
+        if (!p.live || p.key != e.key || p.stamp == stepStamp) continue;
+        events.push_back(ExitOf(p));
+        RemovePair(e.index);
+    }
+    pendingEnds.clear();
+    // Touching solids, as the solver found them.
     for (b2Contact* ct = world->GetContactList(); ct; ct = ct->GetNext()) {
         if (!ct->IsTouching() || !ct->IsEnabled()) continue;
         ColliderRecord* ra = RecordOf(ColliderOf(ct->GetFixtureA()));
@@ -522,120 +615,296 @@ void Physics2DImpl::FindPairs() {
             info.separations[static_cast<size_t>(k)] = wm.separations[k];
         }
         info.normal = V2(wm.normal);
-        Touch(*ra, *rb, false, &info);
+        Touch(*ra, *rb, false, nullptr, &info, kNoPair);
     }
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        if (it->second.stamp == stepStamp) {
-            ++it;
+    size_t kept = 0;
+    for (size_t i = 0; i < solidPairs.size(); ++i) {
+        PairEntry e = solidPairs[i];
+        PairRecord& p = pool[e.index];
+        if (!p.live || p.key != e.key || p.trigger) continue;
+        if (p.stamp == stepStamp) {
+            solidPairs[kept++] = e;
             continue;
         }
-        PairEvent e;
-        e.kind = PairEvent::Kind::Exit;
-        e.trigger = it->second.trigger;
-        e.key = it->first;
-        e.a = it->second.a;
-        e.b = it->second.b;
-        events.push_back(std::move(e));
-        it = pairs.erase(it);
+        events.push_back(ExitOf(p));
+        RemovePair(e.index);
     }
+    solidPairs.resize(kept);
     impactVelocity.clear();
 }
 
-void Physics2DImpl::Touch(ColliderRecord& ra, ColliderRecord& rb, bool trigger, const PairEvent* contact) {
-    Collider2D* a = ra.collider;
-    Collider2D* b = rb.collider;
-    bool swapped = a->GetInstanceID() > b->GetInstanceID();
-    if (swapped) std::swap(a, b);
-    uint64_t key = PairKey(a, b);
-    auto [it, inserted] = pairs.try_emplace(key);
-    PairRecord& p = it->second;
-    if (!inserted) {
-        if (p.stamp == stepStamp) return;  // seen already this step
-        if (p.trigger != trigger) {
-            // The pair changed kind (a collider became or stopped being a trigger): the old one ends.
-            PairEvent e;
-            e.kind = PairEvent::Kind::Exit;
-            e.trigger = p.trigger;
-            e.key = key;
-            e.a = p.a;
-            e.b = p.b;
-            events.push_back(std::move(e));
-            inserted = true;
+void Physics2DImpl::Announce(ColliderRecord& r) {
+    const uint32_t stamp = ++markStamp;
+    r.mark = stamp;
+    r.travelAtAnnounce = r.travel;
+    const int id = r.collider->GetInstanceID();
+    auto visit = [&](b2Fixture* f) {
+        ColliderRecord* t = RecordOf(ColliderOf(f));
+        if (!t || t->mark == stamp) return;
+        t->mark = stamp;
+        // A trigger without a complete list gathers everything itself before its next test.
+        if (!t->trigger || !t->gathered || Ignored(t->layer, r.layer)) return;
+        if (r.trigger && id < t->collider->GetInstanceID()) return;  // r tests that pair
+        t->near.push_back({r.handle, r.generation, kNoPair});
+    };
+    QueryAdapter<decltype(visit)> adapter(visit);
+    b2AABB box;
+    box.lowerBound = B2(r.lo - Vector2{kNeighbourMargin, kNeighbourMargin});
+    box.upperBound = B2(r.hi + Vector2{kNeighbourMargin, kNeighbourMargin});
+    world->QueryAABB(&adapter, box);
+}
+
+void Physics2DImpl::Gather(ColliderRecord& r) {
+    // The pairs it tests carry over, whether or not the broad phase still finds their other side.
+    const uint32_t paired = ++markStamp;
+    for (uint32_t index : r.pairs) {
+        const PairRecord& p = pool[index];
+        if (p.owner != r.collider) continue;
+        ColliderRecord* o = RecordOf(p.rawA == r.collider ? p.rawB : p.rawA);
+        if (!o) continue;
+        o->mark = paired;
+        o->markPair = index;
+    }
+    const uint32_t found = ++markStamp;
+    r.mark = found;
+    r.near.clear();
+    const int id = r.collider->GetInstanceID();
+    auto visit = [&](b2Fixture* f) {
+        ColliderRecord* o = RecordOf(ColliderOf(f));
+        if (!o || o->mark == found) return;
+        const bool hasPair = o->mark == paired;
+        o->mark = found;
+        if (!hasPair && (Ignored(r.layer, o->layer) || (o->trigger && o->collider->GetInstanceID() < id)))
+            return;
+        r.near.push_back({o->handle, o->generation, hasPair ? o->markPair : kNoPair});
+    };
+    QueryAdapter<decltype(visit)> adapter(visit);
+    b2AABB box;
+    box.lowerBound = B2(r.lo - Vector2{kNeighbourMargin, kNeighbourMargin});
+    box.upperBound = B2(r.hi + Vector2{kNeighbourMargin, kNeighbourMargin});
+    world->QueryAABB(&adapter, box);
+    for (uint32_t index : r.pairs) {
+        const PairRecord& p = pool[index];
+        if (p.owner != r.collider) continue;
+        ColliderRecord* o = RecordOf(p.rawA == r.collider ? p.rawB : p.rawA);
+        if (o && o->mark == paired) {
+            o->mark = found;
+            r.near.push_back({o->handle, o->generation, index});
         }
     }
-    p.a = a;
-    p.b = b;
-    p.stamp = stepStamp;
+    r.gathered = true;
+    r.travelAtGather = r.travel;
+}
+
+void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
+    const uint32_t stamp = ++markStamp;
+    r.mark = stamp;
+    const int id = r.collider->GetInstanceID();
+    for (size_t i = 0; i < r.near.size();) {
+        Neighbour& n = r.near[i];
+        ColliderRecord* o = RecordOf(n);
+        if (!o || o->mark == stamp) {
+            // Gone from the physics, or listed twice: the entry goes (its pair, if any, is found by key).
+            n = r.near.back();
+            r.near.pop_back();
+            continue;
+        }
+        o->mark = stamp;
+        const bool candidate = InTree(*o) && !SameBody(r, *o) && !Ignored(r.layer, o->layer) &&
+                               !(o->trigger && o->collider->GetInstanceID() < id);
+        if (candidate && BoxesTouch(r, *o) && AnyOverlap(r.world, o->world)) {
+            n.pair = Touch(r, *o, true, r.collider, nullptr, n.pair);
+        } else if (n.pair != kNoPair || !r.pairs.empty()) {
+            // It ends unless another trigger of the two still finds it this step.
+            if (PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair); p && p->stamp != stepStamp)
+                pendingEnds.push_back({p->key, static_cast<uint32_t>(p - pool.data())});
+            n.pair = kNoPair;
+        }
+        ++i;
+    }
+}
+
+void Physics2DImpl::EndOwnedPairs(ColliderRecord& r) {
+    for (size_t i = r.pairs.size(); i-- > 0;) {
+        if (i >= r.pairs.size()) continue;
+        uint32_t index = r.pairs[i];
+        PairRecord& p = pool[index];
+        if (p.owner != r.collider || p.stamp == stepStamp) continue;
+        events.push_back(ExitOf(p));
+        RemovePair(index);
+    }
+}
+
+PairRecord* Physics2DImpl::FindPair(uint64_t key, uint32_t hint) {
+    if (hint < pool.size() && pool[hint].live && pool[hint].key == key) return &pool[hint];
+    auto it = pairs.find(key);
+    return it == pairs.end() ? nullptr : &pool[it->second];
+}
+
+uint32_t Physics2DImpl::AddPair(ColliderRecord& ra, ColliderRecord& rb, bool trigger, Collider2D* owner) {
+    const uint32_t index = TakeSlot(pool, freePairs);
+    ColliderRecord* first = &ra;
+    ColliderRecord* second = &rb;
+    if (first->collider->GetInstanceID() > second->collider->GetInstanceID()) std::swap(first, second);
+    PairRecord& p = pool[index];
+    p.rawA = first->collider;
+    p.rawB = second->collider;
+    p.owner = owner;
+    p.key = PairKey(p.rawA, p.rawB);
+    p.stamp = p.entered = 0;
     p.trigger = trigger;
-    if (!inserted && !trigger) return;  // touching solids report no stay
+    p.live = true;
+    p.slotA = static_cast<uint32_t>(first->pairs.size());
+    first->pairs.push_back(index);
+    p.slotB = static_cast<uint32_t>(second->pairs.size());
+    second->pairs.push_back(index);
+    pairs[p.key] = index;
+    if (ColliderRecord* o = RecordOf(owner)) ++o->ownedPairs;
+    if (!trigger) solidPairs.push_back({p.key, index});
+    return index;
+}
+
+void Physics2DImpl::RemovePair(uint32_t index) {
+    PairRecord& p = pool[index];
+    auto unlink = [&](Collider2D* side, uint32_t slot) {
+        ColliderRecord* r = RecordOf(side);
+        if (!r || slot >= r->pairs.size()) return;
+        uint32_t last = r->pairs.back();
+        r->pairs[slot] = last;
+        r->pairs.pop_back();
+        if (last == index) return;
+        PairRecord& moved = pool[last];
+        (moved.rawA == side ? moved.slotA : moved.slotB) = slot;
+    };
+    unlink(p.rawA, p.slotA);
+    unlink(p.rawB, p.slotB);
+    if (ColliderRecord* o = RecordOf(p.owner)) --o->ownedPairs;
+    pairs.erase(p.key);
+    p.live = false;
+    p.rawA = p.rawB = p.owner = nullptr;
+    freePairs.push_back(index);
+}
+
+PairEvent Physics2DImpl::ExitOf(const PairRecord& p) const {
     PairEvent e;
-    e.kind = inserted ? PairEvent::Kind::Enter : PairEvent::Kind::Stay;
+    e.kind = PairEvent::Kind::Exit;
+    e.trigger = p.trigger;
+    e.key = p.key;
+    e.index = static_cast<uint32_t>(&p - pool.data());
+    e.a = p.rawA;
+    e.b = p.rawB;
+    return e;
+}
+
+uint32_t Physics2DImpl::Touch(ColliderRecord& ra, ColliderRecord& rb, bool trigger, Collider2D* owner,
+                              const PairEvent* contact, uint32_t hint) {
+    uint64_t key = PairKey(ra.collider, rb.collider);
+    uint32_t index = kNoPair;
+    if (PairRecord* p = FindPair(key, hint)) {
+        if (p->stamp == stepStamp) return static_cast<uint32_t>(p - pool.data());  // seen already this step
+        if (p->trigger != trigger) {
+            // The pair changed kind (a collider became or stopped being a trigger): the old one ends.
+            events.push_back(ExitOf(*p));
+            RemovePair(static_cast<uint32_t>(p - pool.data()));
+        } else {
+            index = static_cast<uint32_t>(p - pool.data());
+            if (p->owner != owner) {
+                // Another trigger of the two tests it now.
+                if (ColliderRecord* o = RecordOf(p->owner)) --o->ownedPairs;
+                p->owner = owner;
+                if (ColliderRecord* o = RecordOf(owner)) ++o->ownedPairs;
+            }
+        }
+    }
+    const bool entered = index == kNoPair;
+    if (entered) index = AddPair(ra, rb, trigger, owner);
+    PairRecord& p = pool[index];
+    p.stamp = stepStamp;
+    if (!entered) return index;  // a lasting overlap is told from the key order; touching solids tell none
+    p.entered = stepStamp;
+    PairEvent e;
+    e.kind = PairEvent::Kind::Enter;
     e.trigger = trigger;
     e.key = key;
-    e.a = p.a;
-    e.b = p.b;
+    e.index = index;
+    e.a = p.rawA;
+    e.b = p.rawB;
     if (contact) {
         e.contactCount = contact->contactCount;
         e.points = contact->points;
         e.separations = contact->separations;
         // Box2D's normal points from its fixture A to B; ours from a to b.
-        bool aIsFixtureA = ra.collider == a;
+        bool aIsFixtureA = ra.collider == p.rawA;
         e.normal = aIsFixtureA ? contact->normal : -contact->normal;
         if (auto v = impactVelocity.find(key); v != impactVelocity.end()) e.relativeVelocity = v->second;
     }
     events.push_back(std::move(e));
+    return index;
 }
 
 void Physics2DImpl::EndPairsOf(const Collider2D& c, std::vector<PairEvent>& out) {
-    auto id = static_cast<uint32_t>(c.GetInstanceID());
-    for (auto it = pairs.begin(); it != pairs.end();) {
-        uint64_t key = it->first;
-        if (static_cast<uint32_t>(key >> 32) != id && static_cast<uint32_t>(key) != id) {
-            ++it;
-            continue;
+    if (ColliderRecord* r = RecordOf(&c)) {
+        while (!r->pairs.empty()) {
+            uint32_t index = r->pairs.back();
+            out.push_back(ExitOf(pool[index]));
+            RemovePair(index);
         }
-        PairEvent e;
-        e.kind = PairEvent::Kind::Exit;
-        e.trigger = it->second.trigger;
-        e.key = key;
-        e.a = it->second.a;
-        e.b = it->second.b;
-        out.push_back(std::move(e));
-        it = pairs.erase(it);
     }
     ++pairsEnded;
 }
 
-void Physics2DImpl::Dispatch(std::vector<PairEvent>& list) {
-    // Exits, enters, stays; each in order of the pair's instance ids. The events stay put; an order
-    // of indices is sorted instead.
-    std::vector<uint32_t> order(list.size());
-    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&list](uint32_t x, uint32_t y) {
-        const PairEvent& a = list[x];
-        const PairEvent& b = list[y];
+void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, bool stays) {
+    // Exits, enters, stays; each in order of the pair's instance ids. Exits and enters are the few pairs
+    // that changed; stays, the lasting trigger pairs of the colliders that hear stays.
+    std::sort(list.begin(), list.end(), [](const PairEvent& a, const PairEvent& b) {
         return a.kind != b.kind ? a.kind < b.kind : a.key < b.key;
     });
-    ListenerCache cache;
     uint64_t endedBefore = pairsEnded;
-    for (uint32_t index : order) {
-        PairEvent& e = list[index];
+    for (PairEvent& e : list) {
         if (!e.a || !e.b) continue;
-        // An enter or stay is told only while its pair lasts: a notice before may have ended it.
+        // An enter is told only while its pair lasts: a notice before may have ended it.
         auto current = [&] {
             if (pairsEnded == endedBefore) return true;
-            auto it = pairs.find(e.key);
-            return it != pairs.end() && it->second.stamp == stepStamp && it->second.trigger == e.trigger;
+            PairRecord* p = FindPair(e.key, e.index);
+            return p && p->stamp == stepStamp && p->trigger == e.trigger;
         };
         bool exit = e.kind == PairEvent::Kind::Exit;
         if (!exit && !current()) continue;
-        Deliver(e, true, cache);
+        Deliver(e, true);
         if (!exit && !current()) continue;
-        Deliver(e, false, cache);
+        Deliver(e, false);
     }
+    if (stays) DeliverStays();
 }
 
-void Physics2DImpl::Deliver(const PairEvent& e, bool sideA, ListenerCache& cache) {
+bool Physics2DImpl::HasStayHook(const Behaviour& b) {
+    const std::type_info* type = &typeid(b);
+    auto [it, inserted] = stayHookOfType.try_emplace(type, true);
+    if (inserted) {
+        const TypeInfo* info = TypeRegistry::Instance().Find(*type);
+        it->second = !info || info->hasTriggerStayHook;
+    }
+    return it->second;
+}
+
+const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, ListenerSet& set, bool stay) {
+    if (set.object != go || set.owner.Get() != go || set.revision != go->componentsRevision()) {
+        set.owner = go;
+        set.object = go;
+        set.revision = go->componentsRevision();
+        set.all.clear();
+        set.stay.clear();
+        for (auto& comp : go->components()) {
+            auto* b = dynamic_cast<Behaviour*>(comp.get());
+            if (!b) continue;
+            set.all.push_back(b);
+            if (HasStayHook(*b)) set.stay.push_back(b);
+        }
+    }
+    return stay ? set.stay : set.all;
+}
+
+void Physics2DImpl::Deliver(const PairEvent& e, bool sideA) {
     Collider2D* self = sideA ? e.a.Get() : e.b.Get();
     Collider2D* other = sideA ? e.b.Get() : e.a.Get();
     if (!self || !other) return;
@@ -670,20 +939,26 @@ void Physics2DImpl::Deliver(const PairEvent& e, bool sideA, ListenerCache& cache
         }
     }
 
-    for (GameObject* go : targets) {
+    for (int t = 0; t < 2; ++t) {
+        GameObject* go = targets[t];
         if (!go || !go->activeInHierarchy()) continue;
-        Listeners& l = cache[go];
-        if (!l.owner || l.componentCount != go->components().size()) {
-            l.owner = go;
-            l.componentCount = go->components().size();
-            l.list.clear();
-            for (auto& comp : go->components())
-                if (auto* b = dynamic_cast<Behaviour*>(comp.get())) l.list.push_back(b);
-        }
-        Ref<GameObject> guard = l.owner;
-        for (size_t k = 0; k < l.list.size(); ++k) {
+        // The listeners are cached on the collider's record; a collider that left has none, and its
+        // notices go out from a list made here.
+        ListenerSet scratch;
+        ColliderRecord* r = RecordOf(self);
+        const size_t count = ListenersOf(go, r ? r->listeners[t] : scratch, false).size();
+        Ref<GameObject> guard = go;
+        for (size_t k = 0; k < count; ++k) {
             if (!guard || !e.a || !e.b) return;
-            Behaviour* b = l.list[k].Get();
+            // Looked up again after every notice: a notice may add colliders, which moves the records.
+            const ListenerSet* set = &scratch;
+            if (r) {
+                ColliderRecord* now = RecordOf(self);
+                if (!now) break;  // the collider left the physics meanwhile
+                set = &now->listeners[t];
+            }
+            if (k >= set->all.size()) break;
+            Behaviour* b = set->all[k].Get();
             if (!b || b->gameObject() != go || !b->awoken()) continue;
             if (e.trigger) {
                 switch (e.kind) {
@@ -701,6 +976,68 @@ void Physics2DImpl::Deliver(const PairEvent& e, bool sideA, ListenerCache& cache
                 b->OnCollisionEnter2D(collision);
             } else if (e.kind == PairEvent::Kind::Exit) {
                 b->OnCollisionExit2D(collision);
+            }
+        }
+    }
+}
+
+bool Physics2DImpl::HearsStays(ColliderRecord& r) {
+    Collider2D* self = r.collider;
+    Rigidbody2D* body = r.built ? r.body : self->attachedRigidbody();
+    GameObject* targets[2] = {self->gameObject(), nullptr};
+    if (body && body->gameObject() != targets[0]) targets[1] = body->gameObject();
+    for (int t = 0; t < 2; ++t) {
+        GameObject* go = targets[t];
+        if (go && go->activeInHierarchy() && !ListenersOf(go, r.listeners[t], true).empty()) return true;
+    }
+    return false;
+}
+
+void Physics2DImpl::DeliverStays() {
+    // Only the pairs of colliders that hear stays are listed and put in order.
+    stayList.clear();
+    for (ColliderRecord& r : colliders) {
+        if (r.pairs.empty() || !HearsStays(r)) continue;
+        for (uint32_t index : r.pairs) {
+            const PairRecord& p = pool[index];
+            if (p.trigger && p.stamp == stepStamp && p.entered != stepStamp) stayList.push_back({p.key, index});
+        }
+    }
+    if (stayList.empty()) return;
+    std::sort(stayList.begin(), stayList.end());
+    stayList.erase(std::unique(stayList.begin(), stayList.end(),
+                               [](const PairEntry& x, const PairEntry& y) { return x.key == y.key; }),
+                   stayList.end());
+    for (const PairEntry& e : stayList) {
+        auto lasting = [&] {
+            const PairRecord& p = pool[e.index];
+            return p.live && p.key == e.key && p.trigger && p.stamp == stepStamp && p.entered != stepStamp;
+        };
+        for (int side = 0; side < 2; ++side) {
+            if (!lasting()) break;
+            Collider2D* self = side == 0 ? pool[e.index].rawA : pool[e.index].rawB;
+            Collider2D* other = side == 0 ? pool[e.index].rawB : pool[e.index].rawA;
+            ColliderRecord* r = RecordOf(self);
+            if (!r) break;
+            Rigidbody2D* selfBody = r->built ? r->body : self->attachedRigidbody();
+            GameObject* targets[2] = {self->gameObject(), nullptr};
+            if (selfBody && selfBody->gameObject() != targets[0]) targets[1] = selfBody->gameObject();
+            for (int t = 0; t < 2; ++t) {
+                GameObject* go = targets[t];
+                if (!go || !go->activeInHierarchy()) continue;
+                const size_t count = ListenersOf(go, r->listeners[t], true).size();
+                // By index, looking the record up again after every notice: a notice may end the pair or
+                // add colliders (which moves the records).
+                for (size_t k = 0; k < count; ++k) {
+                    if (!lasting()) break;
+                    r = RecordOf(self);
+                    if (!r || k >= r->listeners[t].stay.size()) break;
+                    Behaviour* b = r->listeners[t].stay[k].Get();
+                    if (!b || b->gameObject() != go || !b->awoken()) continue;
+                    b->OnTriggerStay2D(other);
+                }
+                r = RecordOf(self);
+                if (!r) break;
             }
         }
     }

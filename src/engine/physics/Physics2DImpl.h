@@ -3,6 +3,7 @@
 // Box2D types are only named here; their definitions stay in the .cpp files.
 #include <array>
 #include <cstdint>
+#include <typeinfo>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -44,6 +45,23 @@ struct ChainLink {
 bool ChainUnchanged(const Transform* t, const std::vector<ChainLink>& chain);
 void RecordChain(const Transform* t, std::vector<ChainLink>& chain);
 
+// A collider of another record's neighbour list, by its registration: the entry reads as gone once that
+// registration ends (the handle's generation moves on), so it never reaches a collider that left.
+struct Neighbour {
+    uint32_t handle = 0;
+    uint32_t generation = 0;
+    uint32_t pair = 0;  // the pair the two form, when known (checked before use: pairs end elsewhere too)
+};
+
+// The behaviours of a notified object, kept until its component list changes.
+struct ListenerSet {
+    Ref<GameObject> owner;
+    const GameObject* object = nullptr;
+    uint32_t revision = 0;
+    std::vector<Ref<Behaviour>> all;
+    std::vector<Ref<Behaviour>> stay;  // those whose type has a stay hook of its own
+};
+
 // A registered collider.
 struct ColliderRecord {
     Collider2D* collider = nullptr;
@@ -64,6 +82,22 @@ struct ColliderRecord {
     std::vector<ChainLink> chain;
     uint32_t revision = 0;
     uint32_t bodyEpoch = 0;
+
+    // Pairs. Every pair this collider is part of, by index in the pair pool; a trigger also keeps the
+    // colliders near it (within the neighbour margin), which it tests each step instead of asking the
+    // broad phase again.
+    uint32_t handle = 0, generation = 0;
+    std::vector<uint32_t> pairs;
+    std::vector<Neighbour> near;
+    uint32_t ownedPairs = 0;        // pairs this trigger found through its neighbour list
+    double travel = 0;              // how far its pieces have moved in all (no point moved further)
+    double travelAtAnnounce = 0;    // ... when it last put itself in the neighbour lists around it
+    double travelAtGather = 0;      // ... when it last gathered its own neighbours
+    bool fresh = true;              // new or rebuilt: neither announced nor gathered yet
+    bool gathered = false;          // its neighbour list is complete
+    uint32_t mark = 0;              // scratch stamp of the neighbour passes
+    uint32_t markPair = 0;
+    ListenerSet listeners[2];       // of its own object and of its body's object
 };
 
 // A registered rigid body.
@@ -80,10 +114,33 @@ struct BodyRecord {
     float moveRotation = 0;  // radians
 };
 
+// A pair of colliders that overlap (with a trigger) or touch (two solids). It ends before either
+// collider leaves the physics, so its pointers are good while it lives. Kept small, the fields of the
+// step's test first: a crowded field holds tens of thousands of pairs, tested every step.
 struct PairRecord {
-    Ref<Collider2D> a, b;  // a has the lower instance id
+    uint64_t key = 0;
     uint32_t stamp = 0;    // the step that last saw it
+    uint32_t entered = 0;  // the step it began
     bool trigger = false;
+    bool live = false;
+    Collider2D* owner = nullptr;  // the trigger whose neighbour list holds it; none for touching solids
+    Collider2D* rawA = nullptr;   // the lower instance id
+    Collider2D* rawB = nullptr;
+    uint32_t slotA = 0, slotB = 0;  // its place in a's and b's pair lists
+};
+
+// A pair by index and key: the entry is stale once the pool slot holds another pair (or none).
+// Ordered by key, which orders pairs by their instance ids.
+struct PairEntry {
+    uint64_t key = 0;
+    uint32_t index = 0;
+    bool operator<(const PairEntry& o) const { return key < o.key; }
+};
+
+// A registration of a collider: its record's slot while the generation matches.
+struct ColliderHandle {
+    uint32_t generation = 0;
+    int32_t slot = -1;
 };
 
 struct PairEvent {
@@ -91,6 +148,7 @@ struct PairEvent {
     Kind kind = Kind::Enter;
     bool trigger = false;
     uint64_t key = 0;
+    uint32_t index = 0;  // the pair's pool slot (a hint: the pair may have ended since)
     Ref<Collider2D> a, b;
     int contactCount = 0;
     std::array<Vector2, 2> points{};
@@ -99,13 +157,6 @@ struct PairEvent {
     Vector2 relativeVelocity{};  // b's velocity minus a's
 };
 
-// The behaviours of an object, gathered once per dispatch for all the notices it gets.
-struct Listeners {
-    Ref<GameObject> owner;
-    size_t componentCount = 0;
-    std::vector<Ref<Behaviour>> list;
-};
-using ListenerCache = std::unordered_map<const GameObject*, Listeners>;
 
 struct Physics2DImpl {
     Physics2DImpl(Engine& engine, Physics2D& module);
@@ -118,7 +169,17 @@ struct Physics2DImpl {
     std::unique_ptr<b2ContactListener> listener;
     std::vector<ColliderRecord> colliders;
     std::vector<BodyRecord> bodies;
-    std::unordered_map<uint64_t, PairRecord> pairs;
+    // Pairs: a pool with free slots, found by key; the touching solids also in a list of their own.
+    std::vector<PairRecord> pool;
+    std::vector<uint32_t> freePairs;
+    std::unordered_map<uint64_t, uint32_t> pairs;
+    std::vector<PairEntry> stayList;      // the stays of a step, in key order
+    std::vector<PairEntry> solidPairs;
+    std::vector<PairEntry> pendingEnds;   // trigger pairs that may end at this step's close
+    std::vector<ColliderHandle> handles;
+    std::vector<uint32_t> freeHandles;
+    uint32_t markStamp = 0;
+    std::unordered_map<const std::type_info*, bool> stayHookOfType;
     std::array<uint32_t, 32> ignore{};  // bit b of row a: layers a and b do not meet
     bool queriesHitTriggers = true;
     bool queriesStartInColliders = true;
@@ -158,12 +219,33 @@ struct Physics2DImpl {
     static bool SameBody(const ColliderRecord& a, const ColliderRecord& b);
     static uint64_t PairKey(const Collider2D* a, const Collider2D* b);
 
+    // Registration handles.
+    void AddHandle(ColliderRecord& r, int slot);
+    void DropHandle(ColliderRecord& r);
+    ColliderRecord* RecordOf(const Neighbour& n);
+
     // Contacts.
     void FindPairs();
-    void Touch(ColliderRecord& a, ColliderRecord& b, bool trigger, const PairEvent* contact);
+    void Announce(ColliderRecord& r);
+    void Gather(ColliderRecord& r);
+    void TestNeighbours(ColliderRecord& r);
+    void EndOwnedPairs(ColliderRecord& r);
+    // The pair of the two, or none; `hint` is tried first.
+    PairRecord* FindPair(uint64_t key, uint32_t hint);
+    uint32_t AddPair(ColliderRecord& a, ColliderRecord& b, bool trigger, Collider2D* owner);
+    void RemovePair(uint32_t index);
+    PairEvent ExitOf(const PairRecord& p) const;
+    // A pair seen this step: begins it (an enter, after the exit of a pair of the other kind) or keeps it.
+    uint32_t Touch(ColliderRecord& a, ColliderRecord& b, bool trigger, Collider2D* owner,
+                   const PairEvent* contact, uint32_t hint);
     void EndPairsOf(const Collider2D& c, std::vector<PairEvent>& out);
-    void Dispatch(std::vector<PairEvent>& list);
-    void Deliver(const PairEvent& e, bool sideA, ListenerCache& cache);
+    bool HearsStays(ColliderRecord& r);
+    void Dispatch(std::vector<PairEvent>& list, bool stays);
+    void Deliver(const PairEvent& e, bool sideA);
+    void DeliverStays();
+    // The behaviours of go that hear notices (all of them, or those with a stay hook of their own).
+    const std::vector<Ref<Behaviour>>& ListenersOf(GameObject* go, ListenerSet& cache, bool stay);
+    bool HasStayHook(const Behaviour& b);
 };
 
 // The rotation of an orientation about z, seen in the xy plane (radians): the angle of its x axis.

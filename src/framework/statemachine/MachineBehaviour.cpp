@@ -303,8 +303,8 @@ void MachineBehaviour::OnTriggerExit2D(engine::Collider2D* other) {
     if (CanForwardLateHooks()) RequireCurrent()->TriggerExitEvent2D(other);
 }
 
-void MachineBehaviour::OnTriggerStay2D(engine::Collider2D* other) {
-    if (CanForwardLateHooks()) RequireCurrent()->TriggerStayEvent2D(other);
+void MachineBehaviour::ForwardTriggerStay2D(State<>* state, engine::Collider2D* other) {
+    if (CanForwardLateHooks() && RequireCurrent() == state) state->TriggerStayEvent2D(other);
 }
 
 }  // namespace BrackwynGames::StateMachine

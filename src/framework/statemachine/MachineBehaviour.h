@@ -45,6 +45,10 @@ public:
     void ChangeState(const std::type_info& type) override;
     bool IsCurrentState(const std::type_info& type) const override;
     State<>* CurrentStateBase() const override { return currentState_.Get(); }
+    // Trigger stays reach a state only through its own OnTriggerStay2D hook calling this (the machine
+    // hears none itself, so physics tells stays only to objects with a state that asks): the state's
+    // TriggerStayEvent2D runs when it is the current state and the machine forwards hooks.
+    void ForwardTriggerStay2D(State<>* state, engine::Collider2D* other);
     State<>* GetState(const std::type_info& type) const override;
     State<>* AddState(const std::type_info& type) override;
     void RemoveState(const std::type_info& type) override { states_.Remove(type); }
@@ -109,7 +113,6 @@ protected:
     void OnDisable() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
-    void OnTriggerStay2D(engine::Collider2D* other) override;
 
     State<>* AddStateTyped(const std::type_info& type,
                            const std::function<std::unique_ptr<State<>>()>& make) override;

@@ -1,5 +1,6 @@
 #include "game/data/CSVReader.h"
 
+#include <algorithm>
 #include <clocale>
 #include <locale>
 
@@ -27,7 +28,7 @@ public:
         : grid_(grid), row_(row), table_(table) {}
 
     int Int(int column, const char* field) const {
-        const std::string* cell = grid_.Cell(column, row_);
+        const std::string_view* cell = grid_.Cell(column, row_);
         if (!cell) Fail(column, field, "the row has no such cell");
         if (cell->empty()) Fail(column, field, "the cell is empty");
         auto value = InvariantNumber::ParseInt(*cell);
@@ -35,7 +36,7 @@ public:
         return value.Value();
     }
     float Real(int column, const char* field) const {
-        const std::string* cell = grid_.Cell(column, row_);
+        const std::string_view* cell = grid_.Cell(column, row_);
         if (!cell) return 0.0f;
         if (cell->empty()) Fail(column, field, "the cell is empty");
         auto value = InvariantNumber::ParseReal(*cell);
@@ -43,8 +44,8 @@ public:
         return value.Value();
     }
     std::string Text(int column) const {
-        const std::string* cell = grid_.Cell(column, row_);
-        return cell ? *cell : std::string();
+        const std::string_view* cell = grid_.Cell(column, row_);
+        return cell ? std::string(*cell) : std::string();
     }
 
 private:
@@ -60,8 +61,9 @@ private:
 template <class Row, class Read>
 services::Result<std::vector<Row>> ReadRows(const CsvGrid& grid, const std::string& table, Read read) {
     std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(std::max(grid.LineCount() - 1, 0)));
     for (int j = 1; j < grid.LineCount(); ++j) {
-        const std::string* first = grid.Cell(0, j);
+        const std::string_view* first = grid.Cell(0, j);
         if (!first || first->empty()) continue;
         try {
             rows.push_back(read(RowCells(grid, j, table)));
@@ -243,14 +245,52 @@ std::optional<size_t> QuotedCellEnd(std::string_view line, size_t open) {
     return lastPairClose;
 }
 
-void ReplaceDoubledQuotes(std::string& cell) {
-    std::string out;
-    out.reserve(cell.size());
+// The cells of one line, in order, as pieces of the line (doubled quotes not yet made single): `emit` is
+// called with each and whether it holds a double quote at all.
+template <class Emit>
+void ForEachCell(std::string_view line, Emit&& emit) {
+    size_t p = 0;
+    const size_t n = line.size();
+    auto isBreak = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
+    while (p < n) {
+        char c = line[p];
+        if (isBreak(c)) {
+            // An empty cell; a comma is consumed, a line break ends an empty match: both move on by one.
+            emit(std::string_view(), false);
+            ++p;
+            continue;
+        }
+        size_t next;
+        if (c == '"') {
+            if (auto close = QuotedCellEnd(line, p)) {
+                std::string_view cell = line.substr(p + 1, *close - p - 1);
+                emit(cell, cell.find('"') != std::string_view::npos);
+                next = *close + 1;
+                if (next < n && line[next] == ',') ++next;
+                p = next;
+                continue;
+            }
+        }
+        size_t end = p;
+        bool quote = false;
+        for (; end < n; ++end) {
+            const char x = line[end];
+            if (x == ',' || x == '\r' || x == '\n') break;
+            quote |= x == '"';
+        }
+        emit(line.substr(p, end - p), quote);
+        next = end;
+        if (next < n && line[next] == ',') ++next;
+        p = next;
+    }
+}
+
+// Appends the cell with every pair of adjacent double quotes made one.
+void AppendWithSingleQuotes(std::string_view cell, std::string& out) {
     for (size_t i = 0; i < cell.size(); ++i) {
         out.push_back(cell[i]);
         if (cell[i] == '"' && i + 1 < cell.size() && cell[i + 1] == '"') ++i;
     }
-    cell.swap(out);
 }
 
 }  // namespace
@@ -305,7 +345,7 @@ services::Status CSVReader::LoadDataGame() {
         &gridDataMission,        &gridDataItems,       &gridDataSpawn,           &gridDataStage,
         &gridDataStatHero,       &gridDataStatEnemies, &gridDataAttributeRavude, &gridDataQualityAttribute,
         &gridDataInfoItemAwaken, &gridDataSkin};
-    for (int i = 0; i < kTableCount; ++i) *grids[i] = SplitCsvGrid(*texts[static_cast<size_t>(i)]);
+    for (int i = 0; i < kTableCount; ++i) *grids[i] = SplitCsvGrid(std::move(*texts[static_cast<size_t>(i)]));
     return services::Status::Success();
 }
 
@@ -347,50 +387,32 @@ services::Result<std::vector<SkinData>> CSVReader::GetDataSkin() const {
 
 std::vector<std::string> CSVReader::SplitCsvLine(std::string_view line) {
     std::vector<std::string> cells;
-    size_t p = 0;
-    const size_t n = line.size();
-    auto isBreak = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
-    while (p < n) {
-        char c = line[p];
-        if (isBreak(c)) {
-            // An empty cell; a comma is consumed, a line break ends an empty match: both move on by one.
-            cells.emplace_back();
-            ++p;
-            continue;
-        }
-        size_t next;
-        if (c == '"') {
-            if (auto close = QuotedCellEnd(line, p)) {
-                cells.emplace_back(line.substr(p + 1, *close - p - 1));
-                next = *close + 1;
-                if (next < n && line[next] == ',') ++next;
-                p = next;
-                continue;
-            }
-        }
-        size_t end = p;
-        while (end < n && !isBreak(line[end])) ++end;
-        cells.emplace_back(line.substr(p, end - p));
-        next = end;
-        if (next < n && line[next] == ',') ++next;
-        p = next;
-    }
+    ForEachCell(line, [&cells](std::string_view cell, bool) { cells.emplace_back(cell); });
     return cells;
 }
 
-CsvGrid CSVReader::SplitCsvGrid(std::string_view text) {
-    std::vector<std::vector<std::string>> lines;
+CsvGrid CSVReader::SplitCsvGrid(std::string text) {
+    CsvGrid::Builder grid(std::move(text));
+    const std::string_view all = grid.Text();
+    // Every cell but the last of a line ends at a comma: room for them all at once.
+    grid.cells.reserve(static_cast<size_t>(std::count(all.begin(), all.end(), ',') +
+                                           std::count(all.begin(), all.end(), '\n') + 1));
+    std::string single;
     size_t start = 0;
     while (true) {
-        size_t feed = text.find('\n', start);
-        std::string_view line = text.substr(start, feed == std::string_view::npos ? text.npos : feed - start);
-        std::vector<std::string> cells = SplitCsvLine(line);
-        for (auto& cell : cells) ReplaceDoubledQuotes(cell);
-        lines.push_back(std::move(cells));
+        size_t feed = all.find('\n', start);
+        std::string_view line = all.substr(start, feed == std::string_view::npos ? all.npos : feed - start);
+        ForEachCell(line, [&](std::string_view cell, bool quote) {
+            if (!quote || cell.find("\"\"") == std::string_view::npos) return grid.AddCell(cell);
+            single.clear();
+            AppendWithSingleQuotes(cell, single);
+            grid.AddCopiedCell(single);
+        });
+        grid.EndLine();
         if (feed == std::string_view::npos) break;
         start = feed + 1;
     }
-    return CsvGrid(std::move(lines));
+    return grid.Finish();
 }
 
 void CSVReader::SetInvariantCulture() {

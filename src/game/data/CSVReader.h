@@ -106,7 +106,8 @@ public:
     services::Result<std::vector<InfoItemAwaken>> GetDataInfoItemAwaken() const;
     services::Result<std::vector<SkinData>> GetDataSkin() const;
 
-    static CsvGrid SplitCsvGrid(std::string_view text);
+    // The grid keeps the text (moved in, or copied once) and views it.
+    static CsvGrid SplitCsvGrid(std::string text);
     static std::vector<std::string> SplitCsvLine(std::string_view line);
 
     // Number parsing and formatting that names no culture uses the invariant one from here on.

@@ -60,18 +60,23 @@ services::Result<float> InvariantNumber::ParseReal(std::string_view text) {
         negative = t.front() == '-';
         t.remove_prefix(1);
     }
-    // Drop the group separators of the integral part ("12,345.5"); each must follow a digit.
-    std::string digits;
-    digits.reserve(t.size());
-    size_t i = 0;
-    for (; i < t.size() && t[i] != '.' && t[i] != 'e' && t[i] != 'E'; ++i) {
-        if (t[i] == ',') {
-            if (digits.empty()) return services::Status::Failure(Quoted(text) + " is not a number");
-            continue;
+    // Drop the group separators of the integral part ("12,345.5"); each must follow a digit. Without any,
+    // the text is parsed where it stands.
+    std::string grouped;
+    std::string_view digits = t;
+    if (t.find(',') != std::string_view::npos) {
+        grouped.reserve(t.size());
+        size_t i = 0;
+        for (; i < t.size() && t[i] != '.' && t[i] != 'e' && t[i] != 'E'; ++i) {
+            if (t[i] == ',') {
+                if (grouped.empty()) return services::Status::Failure(Quoted(text) + " is not a number");
+                continue;
+            }
+            grouped.push_back(t[i]);
         }
-        digits.push_back(t[i]);
+        grouped.append(t.substr(i));
+        digits = grouped;
     }
-    digits.append(t.substr(i));
     bool hasDigit = false;
     for (char c : digits) {
         if (c == 'e' || c == 'E') break;

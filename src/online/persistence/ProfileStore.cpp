@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -30,11 +31,55 @@ using services::PreferencesStore;
 
 // ---------------------------------------------------------------- record lists
 
-// One record list of the profile: its key, its stored JSON text, and the reading of such a text (false with
-// the reason when it cannot be read; the list is then left as it was).
+// The stored form of a list as bytes: every field value its JSON text is written from, in order, with
+// the lengths of texts and lists. Equal bytes give equal JSON texts, so a list whose bytes did not change
+// since its text was made keeps that text. (Reference fields are left out, as the JSON leaves them.)
+class ListSnapshot final : public engine::FieldVisitor {
+public:
+    explicit ListSnapshot(std::string& out) : out_(out) {}
+    void Value(const char*, bool& v) override { out_.push_back(v ? '\1' : '\0'); }
+    void Value(const char*, int& v) override { Raw(v); }
+    void Value(const char*, int64_t& v) override { Raw(v); }
+    void Value(const char*, float& v) override { Raw(v); }
+    void Value(const char*, double& v) override { Raw(v); }
+    void Value(const char*, std::string& v) override {
+        Raw(v.size());
+        out_.append(v);
+    }
+    void Value(const char*, engine::Vector2& v) override { Raw(v); }
+    void Value(const char*, engine::Vector3& v) override { Raw(v); }
+    void Value(const char*, engine::Color& v) override { Raw(v); }
+    void Reference(const char*, const engine::RefAccess&) override {}
+    void Record(const char*, const engine::RecordAccess& r) override { r.visit(*this); }
+    void List(const char*, const engine::ListAccess& l) override {
+        const size_t n = l.size();
+        Raw(n);
+        for (size_t i = 0; i < n; ++i) l.visitItem(i, *this);
+    }
+
+    template <class T>
+    static void Of(std::vector<T>& items, std::string& out) {
+        ListSnapshot writer(out);
+        static_cast<engine::FieldVisitor&>(writer)("Items", items);
+    }
+
+private:
+    template <class T>
+    void Raw(const T& v) {
+        char bytes[sizeof(T)];
+        std::memcpy(bytes, &v, sizeof(T));
+        out_.append(bytes, sizeof(T));
+    }
+    std::string& out_;
+};
+
+// One record list of the profile: its key, its stored JSON text, the bytes of its stored form (which
+// tell whether that text must be made again), and the reading of such a text (false with the reason when
+// it cannot be read; the list is then left as it was).
 struct RecordListKey {
     std::string key;
     std::function<std::string()> write;
+    std::function<void(std::string&)> snapshot;
     std::function<services::Status(std::string_view)> read;
 };
 
@@ -45,6 +90,10 @@ RecordListKey TwinList(const char* key, RecordList<Live>& list) {
             [&list] {
                 std::vector<Stored> stored = Live::CreateList(list);
                 return JsonRecord::ArrayToJson(stored);
+            },
+            [&list](std::string& out) {
+                std::vector<Stored> stored = Live::CreateList(list);
+                ListSnapshot::Of(stored, out);
             },
             [&list](std::string_view text) {
                 std::vector<Stored> stored;
@@ -58,6 +107,7 @@ RecordListKey TwinList(const char* key, RecordList<Live>& list) {
 template <class T>
 RecordListKey PlainList(const char* key, std::vector<T>& list) {
     return {key, [&list] { return JsonRecord::ArrayToJson(list); },
+            [&list](std::string& out) { ListSnapshot::Of(list, out); },
             [&list](std::string_view text) { return JsonRecord::ArrayFromJson(text, list); }};
 }
 
@@ -70,6 +120,12 @@ RecordListKey SharedList(const char* key, RecordList<T>& list) {
                 stored.reserve(list.size());
                 for (const auto& record : list) stored.push_back(record ? *record : T{});
                 return JsonRecord::ArrayToJson(stored);
+            },
+            [&list](std::string& out) {
+                std::vector<T> stored;
+                stored.reserve(list.size());
+                for (const auto& record : list) stored.push_back(record ? *record : T{});
+                ListSnapshot::Of(stored, out);
             },
             [&list](std::string_view text) {
                 std::vector<T> stored;
@@ -99,6 +155,29 @@ const std::vector<RecordListKey>& RecordLists() {
         PlainList("ListNewMonster", DataController::ListNewMonster),
     };
     return lists;
+}
+
+// The last text made for each record list, with the bytes it was made from.
+struct ListText {
+    bool made = false;
+    std::string snapshot;
+    std::string text;
+};
+
+// The list's stored text: the one made last time when its stored form has not changed since.
+const std::string& CurrentText(size_t index) {
+    static std::vector<ListText> texts(RecordLists().size());
+    static std::string snapshot;
+    const RecordListKey& list = RecordLists()[index];
+    ListText& kept = texts[index];
+    snapshot.clear();
+    list.snapshot(snapshot);
+    if (!kept.made || snapshot != kept.snapshot) {
+        kept.text = list.write();
+        kept.snapshot.swap(snapshot);
+        kept.made = true;
+    }
+    return kept.text;
 }
 
 // ---------------------------------------------------------------- numbers, texts and arrays
@@ -196,7 +275,9 @@ const std::vector<std::string>& ProfileStore::RecordListKeys() {
 bool ProfileStore::Save(PreferencesStore& store) {
     WriteFields write(store);
     GameManager::VisitProfile(write);
-    for (const RecordListKey& list : RecordLists()) store.SetString(list.key, list.write());
+    // A list is written again only when its stored form changed; the store then saves the changed keys.
+    const auto& lists = RecordLists();
+    for (size_t i = 0; i < lists.size(); ++i) store.SetString(lists[i].key, CurrentText(i));
     services::Status saved = store.Save();
     if (!saved) {
         engine::Log::Error("the profile could not be saved: {}", saved.Message());

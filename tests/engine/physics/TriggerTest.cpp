@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/PhysicsProbes.h"
 #include "support/TestWorld.h"
 
@@ -386,6 +388,77 @@ TEST(Physics2DCollisions, TheLayerMatrixLetsSolidsPassThrough) {
     e.RunSeconds(1);
     EXPECT_TRUE(probe->heard.empty());
     EXPECT_LT(ball->transform()->position().y, -2);
+}
+
+// Pairs are kept from step to step: whatever moves, by creeping from far off or by jumping, and on
+// whichever side, the zone hears enter, stays and exit exactly on the steps the two overlap.
+struct MoveCase {
+    const char* name;
+    bool zoneTrigger, ballTrigger, moveZone;
+    std::vector<float> path;  // the ball's x relative to the zone, one a step
+};
+
+std::vector<float> Creep(float from, float to, float by) {
+    std::vector<float> path;
+    for (float x = from; by > 0 ? x <= to + 1e-4f : x >= to - 1e-4f; x += by) path.push_back(x);
+    return path;
+}
+
+TEST_F(Physics2DTriggers, PairsFollowEveryMoveOfEitherSide) {
+    const std::vector<float> creep = Creep(-7, 7, 0.25f);
+    const std::vector<float> jumps = {-40, 0, 0.5f, 60, -1.2f, 30, 1.4f, 1.4f, -200};
+    const MoveCase cases[] = {
+        {"BallCreepsThroughZone", true, false, false, creep},
+        {"ZoneCreepsOverBall", true, false, true, creep},
+        {"TriggerBallCreepsThroughSolid", false, true, false, creep},
+        {"TwoTriggersCreep", true, true, true, creep},
+        {"BallJumps", true, false, false, jumps},
+        {"ZoneJumps", true, false, true, jumps},
+        {"TriggerBallJumpsOntoSolid", false, true, false, jumps},
+        {"TwoTriggersJump", true, true, false, jumps},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld fresh;
+        Engine& en = fresh.engine();
+        GameObject* z = Place(en, "Zone", {0, 0});
+        AddBox(z, {2, 2}, c.zoneTrigger);
+        auto* probe = z->AddComponent<ContactProbe>();
+        GameObject* b = Place(en, "Ball", {c.moveZone ? 0.0f : c.path.front(), 0});
+        AddCircle(b, 0.5f, c.ballTrigger);
+        Lines heard, expected;
+        bool inside = false;
+        for (size_t step = 0; step < c.path.size(); ++step) {
+            const float x = c.path[step];
+            if (c.moveZone)
+                z->transform()->SetPosition({-x, 0, 0});
+            else
+                b->transform()->SetPosition({x, 0, 0});
+            StepPhysics(en);
+            for (const std::string& s : probe->Take()) heard.push_back(std::to_string(step) + " " + s);
+            const bool now = std::fabs(x) <= 1.5f;  // half the box plus the radius
+            if (now || inside)
+                expected.push_back(std::to_string(step) + (now ? inside ? " Stay:Ball" : " Enter:Ball" : " Exit:Ball"));
+            inside = now;
+        }
+        EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST_F(Physics2DTriggers, DisablingOneColliderEndsOnlyItsOwnPairs) {
+    MakeZoneAndBall(-0.5f);
+    GameObject* second = Place(e, "Second", {0.5f, 0});
+    auto* secondCollider = AddCircle(second, 0.5f);
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Enter:Ball", "Enter:Second"}));
+    secondCollider->SetEnabled(false);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Exit:Second"}));  // at once
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Stay:Ball"}));
+    EXPECT_EQ(e.Module<Physics2D>().pairCount(), 1);
+    secondCollider->SetEnabled(true);
+    StepPhysics(e);
+    EXPECT_EQ(zoneProbe->Take(), (Lines{"Enter:Second", "Stay:Ball"}));  // enters before stays
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "online/persistence/ProfileStore.h"
 #include "online/persistence/StoredArrays.h"
 #include "online/persistence/TestStore.h"
+#include "services/Clock.h"
 #include "services/Platform.h"
 #include "services/TimeStamp.h"
 
@@ -584,6 +585,32 @@ TEST_F(SaveGameControllerTest, ACrashInTheMiddleOfASaveLeavesThePreviousProfileW
     EXPECT_EQ(GameManager::userName, "crashed");
     EXPECT_EQ(GameManager::levelHero, std::vector<int>(18, 45));
     EXPECT_EQ(DataController::ListNewMonster, std::vector<int>{99});
+}
+
+// A save writes the keys whose values changed, and a change deep inside one record of a list is one.
+TEST_F(SaveGameControllerTest, ASaveWritesOnlyTheKeysThatChangedDownToOneFieldOfOneRecord) {
+    online_test::TestStore file;
+    PlayALittle();
+    ASSERT_TRUE(ProfileStore::Save(file.store()));
+    size_t rows = 0;
+    file.store().SetRowWrittenHookForTests([&rows](size_t written) { rows = written; });
+    ASSERT_TRUE(ProfileStore::Save(file.store()));
+    EXPECT_EQ(rows, 0u) << "nothing changed";
+    DataController::ItemBags[0]->ATK = 99.5f;
+    DataController::ListHeroInfo[0]->lvlSk[5] = 7;  // a list inside a record
+    GameManager::totalCoin = 5;
+    ASSERT_TRUE(ProfileStore::Save(file.store()));
+    EXPECT_EQ(rows, 3u);
+    file.Reopen();
+    ResetProcessProfile();
+    services::Clock clock;
+    ProfileStore::Load(file.store(), clock);
+    ASSERT_EQ(DataController::ItemBags.size(), 1u);
+    EXPECT_EQ(DataController::ItemBags[0]->ATK, 99.5f);
+    EXPECT_EQ(DataController::ItemBags[0]->nameImage, "sword");
+    ASSERT_EQ(DataController::ListHeroInfo.size(), 1u);
+    EXPECT_EQ(DataController::ListHeroInfo[0]->lvlSk, (std::vector<int>{1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(GameManager::totalCoin, 5);
 }
 
 // ---------------------------------------------------------------- save points and the play-time counter

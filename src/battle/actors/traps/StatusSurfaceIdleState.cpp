@@ -30,6 +30,10 @@ void StatusSurfaceIdleState::Enter() {
     if (!_idleAnimation.empty()) surface->AnimationEngine()->ChangeAnimation(_idleAnimation, true);
 }
 
+void StatusSurfaceIdleState::OnTriggerStay2D(engine::Collider2D* other) {
+    if (Actor* surface = machine()) surface->ForwardTriggerStay2D(this, other);
+}
+
 void StatusSurfaceIdleState::TriggerStayEvent2D(engine::Collider2D* other) {
     State<Actor>::TriggerStayEvent2D(other);
     if (!other || !_statusPrefab) return;

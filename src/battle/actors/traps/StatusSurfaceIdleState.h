@@ -39,6 +39,10 @@ public:
     void TriggerExitEvent2D(engine::Collider2D* other) override;
     void Fields(engine::FieldVisitor& f) override;
 
+protected:
+    // Asks the machine for the stay while this is its current state.
+    void OnTriggerStay2D(engine::Collider2D* other) override;
+
 private:
     // Takes back a status this surface gave, unless it already ended (and may serve someone else now).
     void TakeBack(Status::BaseStatus* status);
