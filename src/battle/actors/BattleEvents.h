@@ -58,6 +58,7 @@ public:
     using CinematicDeathHandler = Callback<Actor*, float>;            // cide
     using AmountHandler = Callback<float>;                            // pibh
     using NoticeHandler = Callback<>;                                 // allhedie shisc
+    using GainExpHandler = Callback<int, int>;                        // gexp
 
     template <class... A>
     static void Listen(const char* key, const Callback<A...>& handler) {
@@ -156,6 +157,8 @@ public:
     static void StartMovingNextWave(Actor* hero) {
         Bus::Broadcast<Actor*>(Key::START_MOVING_NEXT_WAVE, hero);
     }
+    // A hero (by its object's instance id) was credited experience.
+    static void GainExp(int objectId, int experience) { Bus::Broadcast<int, int>(Key::GAIN_EXP, objectId, experience); }
     // Done attribute initialisation: the unit's stats are in place before its first frame.
     static void AttributesReady(Actor* actor) {
         Bus::Broadcast<Actor*>(Key::DONE_ATTRIBUTE_INITIALIZATION, actor);
