@@ -59,6 +59,8 @@ public:
     using AmountHandler = Callback<float>;                            // pibh
     using NoticeHandler = Callback<>;                                 // allhedie shisc
     using GainExpHandler = Callback<int, int>;                        // gexp
+    using CastOnHitHandler = Callback<Actor*, int>;                   // conhit
+    using ObjectHandler = Callback<engine::GameObject*>;              // conend
 
     template <class... A>
     static void Listen(const char* key, const Callback<A...>& handler) {
@@ -156,6 +158,13 @@ public:
     // A hero starts walking on to the next wave; its minions follow.
     static void StartMovingNextWave(Actor* hero) {
         Bus::Broadcast<Actor*>(Key::START_MOVING_NEXT_WAVE, hero);
+    }
+    // A hit on the caster set off its on-hit skill.
+    static void CastOnHit(Actor* caster, int objectId) {
+        Bus::Broadcast<Actor*, int>(Key::CAST_ON_HIT, caster, objectId);
+    }
+    static void CastOnEndDuration(engine::GameObject* actorObject) {
+        Bus::Broadcast<engine::GameObject*>(Key::CAST_ON_END_DURATION, actorObject);
     }
     // A hero (by its object's instance id) was credited experience.
     static void GainExp(int objectId, int experience) { Bus::Broadcast<int, int>(Key::GAIN_EXP, objectId, experience); }
