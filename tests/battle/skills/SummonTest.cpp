@@ -8,6 +8,7 @@
 #include "battle/skills/EnemyRoster.h"
 #include "battle/skills/ISkillEngine.h"
 #include "battle/skills/catalogue/Summon.h"
+#include "battle/tasks/nodes/SummonTask.h"
 #include "engine/GameObject.h"
 
 namespace {
@@ -67,6 +68,32 @@ TEST(Summon, EntriesSpawnInOrderOnTheCastersTeamAndTheLastFallCallsOnce) {
     for (const auto& m : minions) m->Health()->SetCurrentHealth(0);
     EXPECT_EQ(fallen, 3);
     EXPECT_TRUE(w.summon->Minions().empty());
+}
+
+TEST(SummonTask, KeepsToTheCapAndCallsItsEventOnceWhenAllHaveFallen) {
+    struct Case {
+        int enemies;
+        size_t minions;
+    } cases[] = {{30, 2}, {31, 0}};
+    for (const Case& c : cases) {
+        SummonWorld w;
+        ASSERT_TRUE(w.caster);
+        w.caster->SetTeamId(1);
+        w.enemies = c.enemies;
+        auto* node = w.caster->gameObject()->GetComponentInChildren<Framework::Tasks::SummonTask>(true);
+        ASSERT_TRUE(node);
+        int allDead = 0;
+        node->OnAllMinionDie().AddListener([&] { ++allDead; });
+        w.caster->SkillEngine()->GetSkillById(61)->Cast();
+        w.bw.Frames(3);
+        ASSERT_EQ(node->Minions().size(), c.minions) << c.enemies << " enemies";
+        if (c.minions == 0) continue;
+        const auto minions = node->Minions();
+        minions[0]->Health()->SetCurrentHealth(0);
+        EXPECT_EQ(allDead, 0);
+        minions[1]->Health()->SetCurrentHealth(0);
+        EXPECT_EQ(allDead, 1);
+    }
 }
 
 }  // namespace

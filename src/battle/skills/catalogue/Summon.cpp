@@ -5,20 +5,17 @@
 #include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IMovementEngine.h"
-#include "battle/actors/minions/Minion.h"
 #include "battle/effects/IStatusEngine.h"
-#include "battle/skills/EnemyRoster.h"
+#include "battle/skills/MinionSpawning.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/animation/Event.h"
 #include "framework/pooling/PoolFactory.h"
-#include "framework/util/MathUtils.h"
 
 namespace Framework::Skills {
 
 using BrackwynGames::Pooling::PoolFactory;
-using BrackwynGames::Util::MathUtils;
 using Character::BattleEvents;
 
 void Summon::Fields(engine::FieldVisitor& f) {
@@ -80,7 +77,7 @@ void Summon::OnCasting() {
         SetIsExecuting(false);
         return;
     }
-    if (caster->TeamId() == 1 && EnemyRoster::IsFull()) {
+    if (MinionSpawning::CapReached(caster)) {
         SetIsExecuting(false);
         return;
     }
@@ -112,27 +109,16 @@ void Summon::Summoning() {
     Character::Actor* caster = Caster();
     if (!caster) return;
     for (const MinionTemplate& entry : _monsterTemplates) {
-        engine::GameObject* tmpl = entry.Template.Get();
-        if (!tmpl) continue;
         for (int n = 0; n < entry.Amount; ++n) {
-            engine::Vector3 point = MathUtils::RandomPointInBound2D(_localBound) + caster->CachedTransform()->position();
-            point = MathUtils::Bound2D(point, caster->MovementEngine()->MovementBound());
-            if (engine::GameObject* effect = _summonEffect.Get())
-                PoolFactory::Spawn(effect, point, engine::Quaternion::Identity());
-            engine::GameObject* go = PoolFactory::Spawn(tmpl, point, engine::Quaternion::Identity());
+            engine::Vector3 spot = MinionSpawning::Spot(_localBound, caster->CachedTransform()->position(), caster);
+            engine::GameObject* go = MinionSpawning::SpawnAt(entry, _summonEffect.Get(), spot);
             auto* minion = go ? go->GetInterface<Character::Actor>() : nullptr;
             if (!minion) continue;
             OnSummonMinionEvent.Invoke(minion);
-            if (auto* setter = entry.AttributeSetter.Get()) setter->SetAttributes(minion, caster);
-            minion->ChangeTeam(caster->TeamId());
-            minion->SetHPBarSprite(caster->HPBarSprite());
-            minion->MovementEngine()->SetMovementBound(caster->MovementEngine()->MovementBound());
+            MinionSpawning::Bind(minion, entry, caster);
             _minions.push_back(minion);
             _minionIds.insert(go->GetInstanceID());
-            if (auto* link = go->GetComponent<Character::Minion>()) {
-                link->SetMaster(caster);
-                link->SummonSkillId = Id();
-            }
+            MinionSpawning::Link(minion, caster, Id());
         }
     }
 }
