@@ -46,7 +46,7 @@ public:
     using TryAttackHandler = Callback<Actor*, engine::GameObject*, int>;                   // tryattack
     using DamageResultHandler = Callback<Actor*, Actor*, float, int>;                      // damresult
     using BeforeDamageHandler = Callback<Actor*, Actor*, Damage::DamageSource*, int>;      // begincal
-    using ActorPairHandler = Callback<Actor*, Actor*>;                                     // evade crit
+    using ActorPairHandler = Callback<Actor*, Actor*>;                                     // evade crit trm
     using HurtHandler = Callback<int, engine::Vector3>;                                    // hurt
     using BulletReportHandler = Callback<engine::GameObject*, engine::Vector3>;            // bhit bend
     using ActorHandler = Callback<Actor*>;                                                 // acdie dai smnw
@@ -158,6 +158,10 @@ public:
     // A hero starts walking on to the next wave; its minions follow.
     static void StartMovingNextWave(Actor* hero) {
         Bus::Broadcast<Actor*>(Key::START_MOVING_NEXT_WAVE, hero);
+    }
+    // An enemy stepped on a mine (the mine, the mine's master).
+    static void TriggerMine(Actor* mine, Actor* master) {
+        Bus::Broadcast<Actor*, Actor*>(Key::TRIGGER_MINE, mine, master);
     }
     // A hit on the caster set off its on-hit skill.
     static void CastOnHit(Actor* caster, int objectId) {

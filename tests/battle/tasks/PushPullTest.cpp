@@ -7,6 +7,7 @@
 #include "battle/actors/IMovementEngine.h"
 #include "battle/skills/ISkillEngine.h"
 #include "battle/tasks/TaskRunner.h"
+#include "battle/tasks/nodes/CollapseGroundTask.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -34,6 +35,29 @@ TEST(BlackHole, PullsTowardItsCentreAndGivesBackTheLocksItFound) {
     EXPECT_TRUE(held->MovementEngine()->BlockMovement());
     EXPECT_TRUE(held->SkillEngine()->IsLocked());
     EXPECT_FALSE(free->MovementEngine()->BlockMovement());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CollapseGround, AnOversizedAreasPerAttackIsLimitedAndEveryAttackRestartsDistinctAreas) {
+    battletest::BattleWorld bw;
+    engine::GameObject* root = bw.world.Spawn("talents/graphs/Collapse");
+    bw.Frames(2);
+    ASSERT_TRUE(root);
+    auto* graph = root->transform()->children()[0]->gameObject()->GetComponent<BrackwynGames::TaskManagement::TaskRunner>();
+    auto* node = root->GetComponentInChildren<Framework::Tasks::CollapseGroundTask>(true);
+    ASSERT_TRUE(graph && node);
+    int restarts = 0;
+    for (auto* area : root->transform()->children()[1]->gameObject()->GetComponentsInChildren<BrackwynGames::TaskManagement::TaskRunner>(true))
+        area->OnComplete.AddListener([&] { ++restarts; });
+    graph->RunTask();
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(node->IsDangerous(i));
+    bw.Frames(100);  // three attacks, half a second apart, and the last wait
+    EXPECT_EQ(node->AttacksDone(), 3);
+    EXPECT_FALSE(graph->IsRunning());
+    EXPECT_EQ(restarts, 18);  // six areas, each run to its end three times
 }
 
 }  // namespace
