@@ -9,6 +9,11 @@ bool EnemyRoster::IsFull() {
     return roster && roster->HasList() && roster->EnemyCount() > MaxEnemies;
 }
 
+void EnemyRoster::Register(engine::GameObject* enemy) {
+    EnemyRoster* roster = DoesInstanceExist();
+    if (roster && roster->_registrar && enemy) roster->_registrar(enemy);
+}
+
 }  // namespace Framework::Skills
 
 ENGINE_COMPONENT(Framework::Skills::EnemyRoster);

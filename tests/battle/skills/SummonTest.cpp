@@ -96,4 +96,17 @@ TEST(SummonTask, KeepsToTheCapAndCallsItsEventOnceWhenAllHaveFallen) {
     }
 }
 
+TEST(DestroyMinionsTask, LeavesNoMinionOfTheSummonAlive) {
+    SummonWorld w;
+    ASSERT_TRUE(w.summon);
+    w.summon->Cast();
+    w.bw.Frames(2);
+    ASSERT_EQ(w.summon->Minions().size(), 3u);
+    const auto minions = w.summon->Minions();
+    w.caster->SkillEngine()->GetSkillById(62)->Cast();
+    w.bw.Frames(2);
+    EXPECT_TRUE(w.summon->Minions().empty());
+    for (const auto& m : minions) EXPECT_EQ(m->Health()->CurrentHealth(), 0);
+}
+
 }  // namespace
