@@ -7,6 +7,7 @@
 #include "battle/actors/IMovementEngine.h"
 #include "battle/skills/ISkillEngine.h"
 #include "battle/tasks/TaskRunner.h"
+#include "battle/tasks/nodes/BulletSpawnTasks.h"
 #include "battle/tasks/nodes/CollapseGroundTask.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -58,6 +59,30 @@ TEST(CollapseGround, AnOversizedAreasPerAttackIsLimitedAndEveryAttackRestartsDis
     EXPECT_EQ(node->AttacksDone(), 3);
     EXPECT_FALSE(graph->IsRunning());
     EXPECT_EQ(restarts, 18);  // six areas, each run to its end three times
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BothSideBullets, FiresItsVolleysOnlyFromPairedFirePointsAndEndsAfterTheLastPeriod) {
+    battletest::BattleWorld bw;
+    engine::GameObject* root = bw.world.Spawn("talents/graphs/Volley");
+    bw.Frames(2);
+    ASSERT_TRUE(root);
+    auto* runner = root->GetComponent<BrackwynGames::TaskManagement::TaskRunner>();
+    auto* node = root->GetComponentInChildren<Framework::Tasks::BothSideBulletTask>(true);
+    ASSERT_TRUE(runner && node);
+    runner->RunTask();
+    EXPECT_EQ(node->Fired(), 2);
+    bw.Frames(61);
+    EXPECT_EQ(node->Fired(), 4);
+    bw.Frames(61);
+    EXPECT_EQ(node->Fired(), 6);
+    EXPECT_TRUE(runner->IsRunning());
+    bw.Frames(62);
+    EXPECT_FALSE(runner->IsRunning());
+    EXPECT_EQ(node->Fired(), 6);
 }
 
 }  // namespace
