@@ -1,7 +1,7 @@
 #include "battle/skills/talents/ArmorPiercingTalent.h"
 
 #include "battle/actors/Actor.h"
-#include "battle/effects/AttributeDamageEffect.h"
+#include "battle/effects/damage/OnHitEffects.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/SkillDealers.h"
@@ -21,10 +21,10 @@ void ArmorPiercingTalent::Begin() {
         Damage::DamageDealer* dealer = Skills::SkillDealers::BasicAttackDealer(hero);
         if (!dealer) return;
         auto* effect = dealer->gameObject()->AddComponent<Damage::AttributeDamageEffect>();
-        effect->SetAttacker(hero);
+        effect->Attacker = hero;
         effect->SetChance(_chance);
-        effect->SetSkillId(Skills::BaseSkill::BASIC_ATTACK);
-        if (_hasDefenderMod) effect->SetDefenderMod(_defenderMod);
+        effect->SkillId = Skills::BaseSkill::BASIC_ATTACK;
+        if (_hasDefenderMod) effect->SetModData(_defenderMod);
         dealer->AddEffect(effect);
     });
 }

@@ -3,7 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/effects/DamageDealer.h"
-#include "battle/effects/LimitUseTempAttribute.h"
+#include "battle/effects/damage/OnHitEffects.h"
 #include "battle/skills/SkillDealers.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
@@ -35,8 +35,8 @@ void BuffAfterUsingSkillTalent::Begin() {
         Damage::DamageDealer* dealer = Skills::SkillDealers::BasicAttackDealer(hero);
         if (!dealer) return;
         auto* effect = dealer->gameObject()->AddComponent<Damage::LimitUseTempAttribute>();
-        effect->SetAttackerTemp(own->AttackerTemp());
-        effect->SetDefenderTemp(own->DefenderTemp());
+        effect->AttackerTemp() = own->AttackerTemp();
+        effect->DefenderTemp() = own->DefenderTemp();
         dealer->AddEffect(effect);
         _effectDict[hero->gameObject()->GetInstanceID()] = effect;
     });

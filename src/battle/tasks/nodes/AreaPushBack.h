@@ -2,7 +2,7 @@
 // A shockwave: throws every actor in its radius outward by a distance, once, when it begins.
 #include <vector>
 
-#include "battle/tasks/ITargetMask.h"
+#include "battle/effects/projectiles/ThrownObjects.h"
 #include "battle/tasks/Task.h"
 
 namespace engine {
@@ -11,10 +11,10 @@ class Collider2D;
 
 namespace Framework::Tasks {
 
-class AreaPushBack : public BrackwynGames::TaskManagement::Task, public ITargetMask {
+class AreaPushBack : public BrackwynGames::TaskManagement::Task, public Framework::ITargetMask {
 public:
-    void SetTargetMask(int mask) override { _targetMask = mask; }
-    int TargetMask() const override { return _targetMask; }
+    void SetTargetMask(int32_t mask) override { _targetMask = mask; }
+    int32_t TargetMask() const override { return _targetMask; }
     void EngineAwake() override;
     void Begin() override;
     void Fields(engine::FieldVisitor& f) override;

@@ -4,7 +4,7 @@
 // locks that others set stay set. Riding on a projectile it takes the projectile's enemy layers.
 #include <vector>
 
-#include "battle/tasks/ITargetMask.h"
+#include "battle/effects/projectiles/ThrownObjects.h"
 #include "battle/tasks/Task.h"
 #include "engine/Ref.h"
 
@@ -18,10 +18,10 @@ class Actor;
 
 namespace Framework::Tasks {
 
-class BlackHole : public BrackwynGames::TaskManagement::Task, public ITargetMask {
+class BlackHole : public BrackwynGames::TaskManagement::Task, public Framework::ITargetMask {
 public:
-    void SetTargetMask(int mask) override { _targetMask = mask; }
-    int TargetMask() const override { return _targetMask; }
+    void SetTargetMask(int32_t mask) override { _targetMask = mask; }
+    int32_t TargetMask() const override { return _targetMask; }
     void EngineAwake() override;
     void Begin() override;
     void Run() override;
