@@ -68,7 +68,7 @@ TEST(Dash, StopsHalfTheWidthShortOfAnObstacleAndInsideTheBound) {
             box->SetLayer(battletest::BattleLayers::kObstacle);
             box->transform()->SetPosition({c.obstacleX, 0, 0});
             box->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 2});
-            w.bw.Frame();
+            w.bw.Frames(3);  // the box joins the physics world at a fixed step
         }
         w.dash->Cast();
         EXPECT_EQ(w.dash->HitObstacle(), c.obstacle);
