@@ -46,7 +46,7 @@ public:
     using TryAttackHandler = Callback<Actor*, engine::GameObject*, int>;                   // tryattack
     using DamageResultHandler = Callback<Actor*, Actor*, float, int>;                      // damresult
     using BeforeDamageHandler = Callback<Actor*, Actor*, Damage::DamageSource*, int>;      // begincal
-    using ActorPairHandler = Callback<Actor*, Actor*>;                                     // evade crit
+    using ActorPairHandler = Callback<Actor*, Actor*>;                                     // evade crit trm
     using HurtHandler = Callback<int, engine::Vector3>;                                    // hurt
     using BulletReportHandler = Callback<engine::GameObject*, engine::Vector3>;            // bhit bend
     using ActorHandler = Callback<Actor*>;                                                 // acdie dai smnw
@@ -58,6 +58,9 @@ public:
     using CinematicDeathHandler = Callback<Actor*, float>;            // cide
     using AmountHandler = Callback<float>;                            // pibh
     using NoticeHandler = Callback<>;                                 // allhedie shisc
+    using GainExpHandler = Callback<int, int>;                        // gexp
+    using CastOnHitHandler = Callback<Actor*, int>;                   // conhit
+    using ObjectHandler = Callback<engine::GameObject*>;              // conend
 
     template <class... A>
     static void Listen(const char* key, const Callback<A...>& handler) {
@@ -156,6 +159,19 @@ public:
     static void StartMovingNextWave(Actor* hero) {
         Bus::Broadcast<Actor*>(Key::START_MOVING_NEXT_WAVE, hero);
     }
+    // An enemy stepped on a mine (the mine, the mine's master).
+    static void TriggerMine(Actor* mine, Actor* master) {
+        Bus::Broadcast<Actor*, Actor*>(Key::TRIGGER_MINE, mine, master);
+    }
+    // A hit on the caster set off its on-hit skill.
+    static void CastOnHit(Actor* caster, int objectId) {
+        Bus::Broadcast<Actor*, int>(Key::CAST_ON_HIT, caster, objectId);
+    }
+    static void CastOnEndDuration(engine::GameObject* actorObject) {
+        Bus::Broadcast<engine::GameObject*>(Key::CAST_ON_END_DURATION, actorObject);
+    }
+    // A hero (by its object's instance id) was credited experience.
+    static void GainExp(int objectId, int experience) { Bus::Broadcast<int, int>(Key::GAIN_EXP, objectId, experience); }
     // Done attribute initialisation: the unit's stats are in place before its first frame.
     static void AttributesReady(Actor* actor) {
         Bus::Broadcast<Actor*>(Key::DONE_ATTRIBUTE_INITIALIZATION, actor);

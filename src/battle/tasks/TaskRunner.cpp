@@ -75,13 +75,13 @@ void TaskRunner::Update() {
         EndStep(head);
         Task* next = head->NextTask();
         if (!next) {
-            StopTask();
+            Finish();
             return;
         }
         if (next->Ignore()) {
             next = next->NextTask();
             if (!next) {
-                StopTask();
+                Finish();
                 return;
             }
         }
@@ -113,6 +113,12 @@ void TaskRunner::StopTask() {
     OnComplete.Invoke();
     if (_deactiveAfterCompletion) gameObject()->SetActive(false);
     if (_destroyAfterCompletion) Pooling::PoolFactory::Despawn(gameObject());
+}
+
+void TaskRunner::Finish() {
+    _finishingNaturally = true;
+    StopTask();
+    _finishingNaturally = false;
 }
 
 void TaskRunner::ForceRunTask() {

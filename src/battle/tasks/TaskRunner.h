@@ -25,6 +25,8 @@ public:
     void StopTask();
     void ForceRunTask();
 
+    // True while OnComplete is told of a graph that ran to its end (not stopped from outside).
+    bool FinishingNaturally() const { return _finishingNaturally; }
     // Told every time the graph stops, finished or stopped.
     engine::ListenerList<> OnComplete;
 
@@ -40,6 +42,7 @@ protected:
 private:
     void BeginStep(Task* head, bool includeIgnored);
     void EndStep(Task* head);
+    void Finish();
 
     bool _autoStart = false;
     bool _destroyAfterCompletion = false;
@@ -47,6 +50,7 @@ private:
     engine::Ref<Task> _startingTask;
     engine::Ref<Task> _currentTask;
     bool _isRunning = false;
+    bool _finishingNaturally = false;
     std::vector<engine::Ref<Task>> _tasks;
 };
 

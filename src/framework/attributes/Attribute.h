@@ -38,6 +38,12 @@ public:
     virtual void SetConstraintMax(float max) { _maxValue = max; }
 
     size_t ModifierCount() const { return attributeModifiers.size(); }
+    // Whether this very modifier object is held.
+    bool HasModifier(const AttributeModifier* mod) const {
+        for (const auto& m : attributeModifiers)
+            if (m.get() == mod) return true;
+        return false;
+    }
     // The modifier at that position of the sorted list; the index must lie in [0, count).
     virtual std::shared_ptr<AttributeModifier> GetModifier(size_t index) const {
         return attributeModifiers.at(index);

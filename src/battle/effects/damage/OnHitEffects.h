@@ -40,6 +40,7 @@ public:
     engine::Ref<Character::Actor> Attacker;
     int SkillId = -1;
     const Attributes::ModifierData& ModData() const { return _defenderModData; }
+    void SetModData(const Attributes::ModifierData& mod) { _defenderModData = mod; }
     void Apply(Character::Actor*, Character::Actor*) override {}
     void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, DamageSource* source,
                             int skillId);

@@ -1,0 +1,1 @@
+#include "battle/tasks/nodes/FlagTask.h"
