@@ -1,6 +1,10 @@
 // The game program: reads the options, starts the embedded back end when no other is named, and hands
 // the rest to the application.
+#include <charconv>
+#include <climits>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -14,41 +18,81 @@
 #define RAVUDE_DEFAULT_CONTENT_DIR "content"
 #endif
 
+namespace {
+
+// A whole number in [lo, hi] for option name, or a one-line reason.
+std::optional<int64_t> WholeOption(const std::string& name, const std::string& text, int64_t lo, int64_t hi,
+                                   std::string& error) {
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi) {
+        error = fmt::format("{}: expected a whole number from {} to {}, got \"{}\"", name, lo, hi, text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+int CannotStart(const std::string& why) {
+    fmt::print(stderr, "ravude: {}\n", why);
+    return engine::Application::kExitCannotStart;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     engine::Application::Options options;
     options.contentDir = RAVUDE_DEFAULT_CONTENT_DIR;
     options.dataDir = engine::Application::DefaultDataDir();
     options.firstScene = "Boot";  // starts the services that live across scenes, then the demo
-    uint32_t seed = 0;
+    std::string seedText, framesText;
 
     CLI::App cli{"Ravude Lanes", "ravude"};
     cli.add_flag("--headless", options.headless, "Run without a window, at a fixed step of 1/60 s");
     auto* script =
-        cli.add_option("--script", options.scriptFile, "Play this automation script (JSON), then exit")
-            ->check(CLI::ExistingFile);
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source (default: a fresh one)");
+        cli.add_option("--script", options.scriptFile, "Play this automation script (JSON), then exit");
+    auto* seedOption = cli.add_option("--seed", seedText, "Seed of the random source (default: a fresh one)");
     cli.add_option("--data-dir", options.dataDir, "The player's store")->capture_default_str();
-    cli.add_option("--content", options.contentDir, "The content folder")
-        ->check(CLI::ExistingDirectory)
-        ->capture_default_str();
+    cli.add_option("--content", options.contentDir, "The content folder")->capture_default_str();
     cli.add_option("--backend", options.backendUrl,
                    "URL of the back end (default: start one in this process)");
-    cli.add_option("--frames", options.frames, "Run this many frames, then exit")
-        ->check(CLI::NonNegativeNumber)
-        ->excludes(script);
+    cli.add_option("--frames", framesText, "Run this many frames, then exit")->excludes(script);
     cli.add_option("--scene", options.firstScene, "The first scene")->capture_default_str();
-    CLI11_PARSE(cli, argc, argv);
-
-    // Every run can be replayed: a seed of its own is printed, a given one is used as is.
-    options.seed = seedOption->count() ? seed : std::random_device{}();
-    if (!seedOption->count())
-        fmt::print(stderr, "ravude: seed {} (replay with --seed {})\n", options.seed, options.seed);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", cli.help());
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        // One line, the same exit code for every refusal.
+        std::string what = e.what();
+        return CannotStart(what.substr(0, what.find('\n')) + " (see --help)");
+    }
 
     std::string error;
-    if (!engine::Application::PrepareDataDir(options.dataDir, error)) {
-        fmt::print(stderr, "ravude: {}\n", error);
-        return engine::Application::kExitCannotStart;
+    if (!options.scriptFile.empty() && !std::filesystem::is_regular_file(options.scriptFile))
+        return CannotStart(fmt::format("--script: no file \"{}\"", options.scriptFile));
+    if (!std::filesystem::is_directory(options.contentDir))
+        return CannotStart(fmt::format("--content: no folder \"{}\"", options.contentDir));
+    if (!framesText.empty()) {
+        auto frames = WholeOption("--frames", framesText, 0, INT32_MAX, error);
+        if (!frames) return CannotStart(error);
+        options.frames = static_cast<int>(*frames);
     }
+    if (!options.backendUrl.empty() && options.backendUrl.rfind("http://", 0) != 0 &&
+        options.backendUrl.rfind("https://", 0) != 0)
+        return CannotStart(fmt::format("--backend: expected an http:// or https:// URL, got \"{}\"", options.backendUrl));
+
+    // Every run can be replayed: a seed of its own is printed, a given one is used as is.
+    if (seedOption->count()) {
+        auto seed = WholeOption("--seed", seedText, 0, UINT32_MAX, error);
+        if (!seed) return CannotStart(error);
+        options.seed = static_cast<uint32_t>(*seed);
+    } else {
+        options.seed = std::random_device{}();
+        fmt::print(stderr, "ravude: seed {} (replay with --seed {})\n", options.seed, options.seed);
+    }
+
+    if (!engine::Application::PrepareDataDir(options.dataDir, error)) return CannotStart(error);
 
     // Declared before the application, so it serves until the game has quit.
     backend::BackendServer backend;

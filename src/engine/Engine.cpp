@@ -82,8 +82,8 @@ Engine& Engine::Current() {
 }
 Engine* Engine::CurrentOrNull() { return Alive().empty() ? nullptr : Alive().back(); }
 
-void Engine::Frame(float realDelta) {
-    float dt = options_.headless ? 1.0f / 60.0f : std::clamp(realDelta, 0.0f, 0.1f);
+void Engine::Step() {
+    float dt = kFrameSeconds;
     time_.frameCount++;
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
@@ -117,6 +117,9 @@ void Engine::Frame(float realDelta) {
     scenes_->ProcessPending();
     ProcessDestroyQueue();
     CompactBehaviours();
+}
+
+void Engine::Render() {
     for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->Render();
 }
 

@@ -60,8 +60,17 @@ public:
     Resources& resources() { return *resources_; }
     SceneManager& scenes() { return *scenes_; }
 
-    // One frame. Headless engines always step 1/60 s; a windowed one uses the real delta (clamped).
-    void Frame(float realDelta = 1.0f / 60.0f);
+    // One frame of 1/60 s, headless or windowed alike (so a seed replays the same either way): Step,
+    // then Render. A windowed loop that falls behind the clock steps several times between pictures.
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    void Frame() {
+        Step();
+        Render();
+    }
+    // Everything of a frame but its picture: input, fixed steps, updates, destruction, scene loads.
+    void Step();
+    // The picture of the last step (and, windowed, the window's events for the next one).
+    void Render();
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) Frame();
     }

@@ -47,6 +47,60 @@ std::vector<std::string> TypeRegistry::Names() const {
     return names;
 }
 
+EnumRegistry& EnumRegistry::Instance() {
+    static EnumRegistry registry;
+    return registry;
+}
+
+void EnumRegistry::Register(const std::type_info& type, EnumNames names) {
+    if (byType_.count(&type)) throw std::logic_error("enum names registered twice: " + names.typeName);
+    byType_[&type] = std::move(names);
+}
+
+const EnumNames* EnumRegistry::Find(const std::type_info& type) const {
+    auto it = byType_.find(&type);
+    if (it != byType_.end()) return &it->second;
+    for (auto& [ptr, names] : byType_)
+        if (*ptr == type) return &names;
+    return nullptr;
+}
+
+const EnumNames::Entry* EnumNames::Find(const std::string& name) const {
+    for (auto& e : entries)
+        if (e.display == name || e.code == name) return &e;
+    return nullptr;
+}
+
+const EnumNames::Entry* EnumNames::FindValue(int value) const {
+    for (auto& e : entries)
+        if (e.value == value) return &e;
+    return nullptr;
+}
+
+std::string EnumNames::Choices() const {
+    std::string out;
+    for (auto& e : entries) out += (out.empty() ? "" : ", ") + e.display;
+    return out;
+}
+
+// "PERCENT_ADD" -> "PercentAdd", "ONE_HIT" -> "OneHit"; names with lower-case letters stay as they are.
+std::string DisplayName(const std::string& code) {
+    bool hasLower = std::any_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (hasLower) return code;
+    std::string out;
+    bool startOfWord = true;
+    for (char c : code) {
+        if (c == '_') {
+            startOfWord = true;
+            continue;
+        }
+        if (c >= 'A' && c <= 'Z' && !startOfWord) c = static_cast<char>(c - 'A' + 'a');
+        out += c;
+        startOfWord = false;
+    }
+    return out;
+}
+
 std::string ShortTypeName(const char* qualified) {
     std::string s(qualified);
     auto pos = s.rfind("::");
@@ -62,11 +116,27 @@ TypeRegistrar::TypeRegistrar(const char* qualified, const std::type_info& type,
         .hasTriggerStayHook = hasTriggerStayHook;
 }
 
-MethodRegistrar::MethodRegistrar(const std::type_info& type, const char* method,
-                                 std::function<void(Object*)> call) {
+MethodRegistrar::MethodRegistrar(const std::type_info& type, const char* method, MethodInfo call) {
     TypeInfo* info = TypeRegistry::Instance().FindMutable(type);
     if (!info) throw std::logic_error(std::string("method registered before its type: ") + method);
     info->methods[method] = std::move(call);
+}
+
+EnumRegistrar::EnumRegistrar(const std::type_info& type, const char* typeName, const char* codeNames,
+                             std::vector<int> values) {
+    EnumNames names;
+    names.typeName = ShortTypeName(typeName);
+    std::string all(codeNames);
+    size_t start = 0;
+    for (int value : values) {
+        size_t comma = all.find(',', start);
+        std::string code = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        code.erase(0, code.find_first_not_of(" \t\n"));
+        code.erase(code.find_last_not_of(" \t\n") + 1);
+        names.entries.push_back({code, DisplayName(code), value});
+        start = comma == std::string::npos ? all.size() : comma + 1;
+    }
+    EnumRegistry::Instance().Register(type, std::move(names));
 }
 }  // namespace detail
 

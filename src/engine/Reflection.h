@@ -57,6 +57,10 @@ public:
     virtual void Reference(const char* name, const RefAccess& r) = 0;
     virtual void Record(const char* name, const RecordAccess& r) = 0;
     virtual void List(const char* name, const ListAccess& l) = 0;
+    // An enum field (its registered names, if any, under type); visited as its number unless overridden.
+    virtual void Enum(const char* name, int& v, const std::type_info& type) { Value(name, v); }
+    // A layer mask: a number, or in content a list of layer names.
+    virtual void LayerMask(const char* name, int32_t& v) { Value(name, v); }
 
     // The one entry point used by Fields(): dispatches on the field's C++ type.
     template <class T>
@@ -86,7 +90,7 @@ void FieldVisitor::operator()(const char* name, T& v) {
         Value(name, v);
     } else if constexpr (std::is_enum_v<T>) {
         int i = static_cast<int>(v);
-        Value(name, i);
+        Enum(name, i, typeid(T));
         v = static_cast<T>(i);
     } else if constexpr (std::is_same_v<T, long long> && !std::is_same_v<long long, int64_t>) {
         int64_t i = v;
@@ -105,8 +109,57 @@ void FieldVisitor::operator()(const char* name, T& v) {
     }
 }
 
+// The names of an enum's values, registered with ENGINE_ENUM. Content may write either the name as
+// the code spells it ("PERCENT_ADD") or its display form ("PercentAdd").
+struct EnumNames {
+    struct Entry {
+        std::string code;     // as written in the enum
+        std::string display;  // PascalCase: "PERCENT_ADD" -> "PercentAdd"; "ScaleWithScreenSize" stays
+        int value = 0;
+    };
+    std::string typeName;
+    std::vector<Entry> entries;
+
+    const Entry* Find(const std::string& name) const;
+    const Entry* FindValue(int value) const;
+    std::string Choices() const;  // "Physical, Magic, Raw"
+};
+
+class EnumRegistry {
+public:
+    static EnumRegistry& Instance();
+    void Register(const std::type_info& type, EnumNames names);
+    const EnumNames* Find(const std::type_info& type) const;
+
+private:
+    std::unordered_map<const std::type_info*, EnumNames> byType_;
+};
+
+// The one argument a template call can pass to the method it names.
+enum class CallArgumentKind { None, Int, Float, String, Bool, Object };
+
+struct CallArgument {
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+    bool boolValue = false;
+    Object* objectValue = nullptr;
+};
+
+// A method registered with ENGINE_METHOD: parameterless, or taking one int, float, text, bool or
+// object (a pointer to an engine object type).
+struct MethodInfo {
+    CallArgumentKind argument = CallArgumentKind::None;
+    const std::type_info* objectType = nullptr;  // the pointed-to type of an object argument
+    std::function<bool(Object*)> acceptsObject;  // true when an object argument can be passed as is
+    std::function<void(Object*, const CallArgument&)> call;
+
+    // Calls it with the argument's default value (none, 0, "", false, null).
+    void operator()(Object* receiver) const { call(receiver, CallArgument{}); }
+};
+
 // Registry of creatable types by name: components and data assets, with their named methods
-// (parameterless calls that template event lists bind to).
+// (the calls that template event lists bind to).
 struct TypeInfo {
     std::string name;
     const std::type_info* type = nullptr;
@@ -115,7 +168,7 @@ struct TypeInfo {
     // The type (a behaviour) declares OnTriggerStay2D itself or has a base that does; physics tells stays
     // only to such behaviours. True for types it cannot tell (registered without the check).
     bool hasTriggerStayHook = true;
-    std::unordered_map<std::string, std::function<void(Object*)>> methods;
+    std::unordered_map<std::string, MethodInfo> methods;
 };
 
 class TypeRegistry {
@@ -133,8 +186,10 @@ private:
     std::unordered_map<const std::type_info*, std::string> byType_;
 };
 
-// "Framework::Character::Health" -> "Health"
+// "Framework::Character::Health" -> "Health"; "Canvas::ScaleMode" -> "ScaleMode"
 std::string ShortTypeName(const char* qualified);
+// The display form of an enum value's name: "PERCENT_ADD" -> "PercentAdd"
+std::string DisplayName(const std::string& code);
 
 namespace detail {
 struct TypeRegistrar {
@@ -143,8 +198,67 @@ struct TypeRegistrar {
                   bool hasTriggerStayHook = true);
 };
 struct MethodRegistrar {
-    MethodRegistrar(const std::type_info& type, const char* method, std::function<void(Object*)> call);
+    MethodRegistrar(const std::type_info& type, const char* method, MethodInfo info);
 };
+struct EnumRegistrar {
+    EnumRegistrar(const std::type_info& type, const char* typeName, const char* codeNames,
+                  std::vector<int> values);
+};
+
+template <class P>
+constexpr CallArgumentKind ArgumentKindOf() {
+    using D = std::remove_cvref_t<P>;
+    if constexpr (std::is_same_v<D, int>) return CallArgumentKind::Int;
+    else if constexpr (std::is_same_v<D, float>) return CallArgumentKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>) return CallArgumentKind::String;
+    else if constexpr (std::is_same_v<D, bool>) return CallArgumentKind::Bool;
+    else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>)
+        return CallArgumentKind::Object;
+    else
+        static_assert(sizeof(P) == 0, "a template call passes an int, float, std::string, bool or object pointer");
+}
+
+template <class P>
+decltype(auto) ArgumentValue(const CallArgument& a) {
+    using D = std::remove_cvref_t<P>;
+    if constexpr (std::is_same_v<D, int>) return a.intValue;
+    else if constexpr (std::is_same_v<D, float>) return a.floatValue;
+    else if constexpr (std::is_same_v<D, std::string>) return (a.stringValue);
+    else if constexpr (std::is_same_v<D, bool>) return a.boolValue;
+    else return a.objectValue ? dynamic_cast<D>(a.objectValue) : static_cast<D>(nullptr);
+}
+
+template <class T, class C, class R>
+MethodInfo BindMethod(R (C::*m)()) {
+    MethodInfo info;
+    info.call = [m](Object* o, const CallArgument&) {
+        if (auto* t = dynamic_cast<T*>(o)) (t->*m)();
+    };
+    return info;
+}
+
+// A static method: the receiver only names it.
+template <class T, class R>
+MethodInfo BindMethod(R (*m)()) {
+    MethodInfo info;
+    info.call = [m](Object*, const CallArgument&) { m(); };
+    return info;
+}
+
+template <class T, class C, class R, class P>
+MethodInfo BindMethod(R (C::*m)(P)) {
+    MethodInfo info;
+    info.argument = ArgumentKindOf<P>();
+    if constexpr (std::is_pointer_v<std::remove_cvref_t<P>>) {
+        using U = std::remove_cv_t<std::remove_pointer_t<std::remove_cvref_t<P>>>;
+        info.objectType = &typeid(U);
+        info.acceptsObject = [](Object* o) { return !o || dynamic_cast<U*>(o) != nullptr; };
+    }
+    info.call = [m](Object* o, const CallArgument& a) {
+        if (auto* t = dynamic_cast<T*>(o)) (t->*m)(ArgumentValue<P>(a));
+    };
+    return info;
+}
 }  // namespace detail
 
 }  // namespace engine
@@ -163,10 +277,23 @@ struct MethodRegistrar {
     static ::engine::detail::TypeRegistrar ENGINE_CAT(engineTypeRegistrar_, __LINE__)(        \
         #T, typeid(T), [] { return std::unique_ptr<::engine::Object>(new T()); }, false)
 
-// Makes a public parameterless method of T callable from template event lists by its name.
+// Makes a public method of T callable from template event lists by its name. It takes no parameter
+// or one: int, float, std::string (by value or const reference), bool, or a pointer to an engine
+// object type (a game object or a component).
 #define ENGINE_METHOD(T, M)                                                                    \
     static ::engine::detail::MethodRegistrar ENGINE_CAT(engineMethodRegistrar_, __LINE__)(    \
-        typeid(T), #M, [](::engine::Object* o) { dynamic_cast<T*>(o)->M(); })
+        typeid(T), #M, ::engine::detail::BindMethod<T>(&T::M))
+
+// Names the values of an enum for content files, in any order: ENGINE_ENUM(DamageType, PHYSICAL, MAGIC).
+// Use in a .cpp file; an enum nested in a class is named with its class (ENGINE_ENUM(Canvas::ScaleMode, ...)).
+#define ENGINE_ENUM(E, ...)                                                                    \
+    static ::engine::detail::EnumRegistrar ENGINE_CAT(engineEnumRegistrar_, __LINE__)(        \
+        typeid(E), #E, #__VA_ARGS__, [] {                                                      \
+            using enum E;                                                                      \
+            std::vector<int> values;                                                           \
+            for (E v : {__VA_ARGS__}) values.push_back(static_cast<int>(v));                   \
+            return values;                                                                     \
+        }())
 
 namespace engine {
 template <class T>

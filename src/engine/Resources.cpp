@@ -8,6 +8,7 @@
 #include "engine/Asset.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ScopeExit.h"
 #include "engine/TemplateLoader.h"
 
 namespace engine {
@@ -55,9 +56,17 @@ std::vector<std::string> Resources::List(const std::string& relativeDir, const s
 
 void Resources::SetError(std::string message) { lastError_ = std::move(message); }
 
+bool Resources::IsCached(const std::string& path) const {
+    auto it = cache_.find(path);
+    return it != cache_.end() && it->second;
+}
+
 Object* Resources::Load(const std::string& path) {
     auto cached = cache_.find(path);
-    if (cached != cache_.end()) return cached->second;
+    if (cached != cache_.end()) {
+        if (cached->second) return cached->second.Get();
+        cache_.erase(cached);  // its template was destroyed: read the file again
+    }
     if (!ContentPath(path)) {
         lastError_ = "'" + path + "' is not a path inside the content folder";
         Log::Error("{}", lastError_);
@@ -68,6 +77,7 @@ Object* Resources::Load(const std::string& path) {
         return nullptr;
     }
     loading_.push_back(path);
+    ScopeExit popLoading([this] { loading_.pop_back(); });
     std::string error;
     Object* result = nullptr;
     std::string kind = detail::ContentFileKind(engine_, path, error);
@@ -84,7 +94,6 @@ Object* Resources::Load(const std::string& path) {
             result = asset;
         }
     }
-    loading_.pop_back();
     if (!result) {
         lastError_ = error;
         Log::Error("{}", error);
@@ -96,6 +105,12 @@ Object* Resources::Load(const std::string& path) {
 
 GameObject* Resources::LoadTemplate(const std::string& path) { return dynamic_cast<GameObject*>(Load(path)); }
 
-void Resources::Unload(const std::string& path) { cache_.erase(path); }
+void Resources::Unload(const std::string& path) {
+    auto it = cache_.find(path);
+    if (it == cache_.end()) return;
+    Object* o = it->second.Get();
+    cache_.erase(it);
+    if (auto* t = dynamic_cast<GameObject*>(o); t && t->isTemplate()) engine_.DestroyImmediate(t);
+}
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -28,8 +29,10 @@ public:
     }
     GameObject* LoadTemplate(const std::string& path);
     const std::string& LastError() const { return lastError_; }
-    bool IsCached(const std::string& path) const { return cache_.count(path) > 0; }
-    // Drops a cached entry so its next load reads the file again.
+    // True while a load of path would hand out the cached object (a destroyed template is not).
+    bool IsCached(const std::string& path) const;
+    // Drops a cached entry so its next load reads the file again; a template's tree is freed with it.
+    // Data assets stay alive (others may still point at them) but are no longer handed out.
     void Unload(const std::string& path);
 
     // "a/b" -> "<content>/a/b"; none for an absolute path, one with "..", or an empty one.
@@ -43,7 +46,8 @@ public:
 
 private:
     Engine& engine_;
-    std::unordered_map<std::string, Object*> cache_;
+    // A destroyed template reads as none here and is loaded again on the next request.
+    std::unordered_map<std::string, Ref<Object>> cache_;
     std::vector<std::unique_ptr<Object>> assets_;
     std::vector<std::string> loading_;  // to refuse cycles
     std::string lastError_;

@@ -42,20 +42,24 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         lastError_ = "no scene named '" + name + "'";
         return false;
     }
-    return Switch(name);
+    return Switch(name, false);
 }
 
-bool SceneManager::Switch(const std::string& name) {
-    for (auto* m : engine_.moduleOrder_) m->OnSceneUnloading();
-    for (GameObject* root : engine_.RootObjects())
-        if (!root->survivesSceneLoad()) engine_.Destroy(root);
-    engine_.ProcessDestroyQueue();
+bool SceneManager::Switch(const std::string& name, bool logFailure) {
+    // The new scene is built first and the old one goes only once it stands, so a scene that fails to
+    // load leaves the current one running.
     std::vector<GameObject*> roots;
     std::string error;
-    active_ = name;
-    if (!detail::BuildScene(engine_, name, roots, error)) {
+    bool built = detail::BuildScene(engine_, name, roots, error, [this, &name] {
+        for (auto* m : engine_.moduleOrder_) m->OnSceneUnloading();
+        for (GameObject* root : engine_.RootObjects())
+            if (!root->survivesSceneLoad()) engine_.Destroy(root);
+        engine_.ProcessDestroyQueue();
+        active_ = name;  // what the new scene's first hooks see
+    });
+    if (!built) {
         lastError_ = error;
-        Log::Error("{}", error);
+        if (logFailure) Log::Error("cannot load the scene '{}': {}", name, error);
         return false;
     }
     auto listeners = listeners_;
@@ -77,7 +81,7 @@ void SceneManager::ProcessPending() {
         std::string name = std::move(pending_);
         pending_.clear();
         async_.reset();
-        Switch(name);
+        Switch(name, true);
         return;
     }
     if (!async_) return;
@@ -92,7 +96,7 @@ void SceneManager::ProcessPending() {
     if (!op.allowSceneActivation) return;
     auto keep = async_;
     async_.reset();
-    bool ok = Switch(op.scene_);
+    bool ok = Switch(op.scene_, true);
     op.failed_ = !ok;
     op.progress_ = 1.0f;
     op.done_ = true;

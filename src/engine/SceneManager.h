@@ -33,7 +33,8 @@ public:
     // Takes effect at the end of this frame; false (and a logged error) for a scene that does not exist.
     bool LoadScene(const std::string& name);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
-    // Loads now, inside this call: for tests and start-up. False with LastError when it fails.
+    // Loads now, inside this call: for tests and start-up. False with LastError (not logged) when it
+    // fails, and the current scene stays. A scene loaded at the end of a frame that fails is logged.
     bool LoadSceneNow(const std::string& name);
     const std::string& LastError() const { return lastError_; }
     bool Exists(const std::string& name) const;
@@ -45,7 +46,7 @@ public:
     void ProcessPending();  // the engine calls this at the end of every frame
 
 private:
-    bool Switch(const std::string& name);
+    bool Switch(const std::string& name, bool logFailure);
     Engine& engine_;
     std::string active_;
     std::string pending_;

@@ -1,5 +1,9 @@
 #include "engine/TemplateLoader.h"
 
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -10,11 +14,15 @@
 #include "engine/Layers.h"
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
+#include "engine/ScopeExit.h"
 
 namespace engine::detail {
 namespace {
 
 using json = nlohmann::ordered_json;
+
+// Deeper JSON is refused before anything walks it (copies and merges of a tree recurse).
+constexpr int kMaxDepth = 200;
 
 struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -36,28 +44,92 @@ struct Context {
     throw LoadError(ctx.Where() + ": " + message);
 }
 
+// A value as a message shows it: short scalars whole, lists and objects by kind only.
+std::string Shown(const json& j) {
+    if (j.is_object()) return "an object";
+    if (j.is_array()) return "a list";
+    std::string s = j.dump(-1, ' ', false, json::error_handler_t::replace);
+    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+}
+
 json ReadJson(Engine& engine, const std::string& path, const Context& ctx) {
     auto text = engine.resources().ReadText(path + ".json");
     if (!text) Fail(ctx, "cannot read '" + path + ".json'");
+    Context fileCtx{path + ".json", "", ""};
     try {
-        return json::parse(*text);
+        return json::parse(*text, [&](int depth, json::parse_event_t, json&) {
+            if (depth > kMaxDepth) Fail(fileCtx, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            return true;
+        });
     } catch (const json::parse_error& e) {
-        Fail(Context{path + ".json", "", ""}, std::string("malformed JSON: ") + e.what());
+        Fail(fileCtx, std::string("malformed JSON: ") + e.what());
     }
 }
 
-json MergeNode(const json& base, const json& over);
+std::string TypeOf(const json& component) {
+    if (!component.is_object()) return {};
+    auto it = component.find("type");
+    return it != component.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string NameOf(const json& node) {
+    if (!node.is_object()) return {};
+    auto it = node.find("name");
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The kinds every node key must have, checked in each file before nodes are merged, so a wrong kind in
+// a base template is reported in that template and merging never meets one.
+void CheckNodeShape(const json& node, const Context& ctx, int depth) {
+    if (!node.is_object()) Fail(ctx, "an object must be a JSON object, found " + Shown(node));
+    if (depth > kMaxDepth) Fail(ctx, "objects nested too deep");
+    auto textKey = [&](const char* key) {
+        auto it = node.find(key);
+        if (it != node.end() && !it->is_string())
+            Fail(Context{ctx.file, ctx.objectPath, key}, "must be a text, found " + Shown(*it));
+    };
+    textKey("name");
+    textKey("extends");
+    textKey("tag");
+    std::string path = ctx.objectPath;
+    if (auto it = node.find("components"); it != node.end()) {
+        if (!it->is_array()) Fail(Context{ctx.file, path, "components"}, "must be a list, found " + Shown(*it));
+        for (size_t i = 0; i < it->size(); ++i) {
+            const json& c = (*it)[i];
+            Context cc{ctx.file, path, "components[" + std::to_string(i) + "]"};
+            if (!c.is_object()) Fail(cc, "a component must be a JSON object, found " + Shown(c));
+            auto type = c.find("type");
+            if (type == c.end() || !type->is_string()) Fail(cc, "a component needs a \"type\" text");
+            cc.field += ".index";
+            if (auto index = c.find("index"); index != c.end() &&
+                                              (!index->is_number_integer() || index->get<int64_t>() < 0 ||
+                                               index->get<int64_t>() > 1000))
+                Fail(cc, "must be a whole number from 0 (the n-th component of its type), found " + Shown(*index));
+        }
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+        if (!it->is_array()) Fail(Context{ctx.file, path, "children"}, "must be a list, found " + Shown(*it));
+        for (size_t i = 0; i < it->size(); ++i) {
+            const json& child = (*it)[i];
+            std::string name = NameOf(child);
+            Context cc{ctx.file, path + "/" + (name.empty() ? "children[" + std::to_string(i) + "]" : name), ""};
+            CheckNodeShape(child, cc, depth + 1);
+        }
+    }
+}
+
+json MergeNode(const json& base, const json& over, int depth);
 
 json MergeComponents(const json& base, const json& over) {
     json result = base;
-    std::map<std::string, int> seen;  // occurrences of a type in the override so far
+    std::map<std::string, int64_t> seen;  // occurrences of a type in the override so far
     for (auto& oc : over) {
-        std::string type = oc.value("type", "");
-        int occurrence = oc.contains("index") ? oc["index"].get<int>() : seen[type]++;
-        int count = 0;
+        std::string type = TypeOf(oc);
+        int64_t occurrence = oc.contains("index") ? oc["index"].get<int64_t>() : seen[type]++;
+        int64_t count = 0;
         bool merged = false;
         for (auto& bc : result) {
-            if (bc.value("type", "") != type) continue;
+            if (TypeOf(bc) != type) continue;
             if (count++ != occurrence) continue;
             for (auto it = oc.begin(); it != oc.end(); ++it)
                 if (it.key() != "index") bc[it.key()] = it.value();
@@ -73,14 +145,15 @@ json MergeComponents(const json& base, const json& over) {
     return result;
 }
 
-json MergeChildren(const json& base, const json& over) {
+json MergeChildren(const json& base, const json& over, int depth) {
     json result = base;
     for (auto& ochild : over) {
         bool merged = false;
-        if (ochild.contains("name"))
+        std::string name = NameOf(ochild);
+        if (!name.empty())
             for (auto& bchild : result)
-                if (bchild.value("name", "") == ochild["name"].get<std::string>()) {
-                    bchild = MergeNode(bchild, ochild);
+                if (NameOf(bchild) == name) {
+                    bchild = MergeNode(bchild, ochild, depth + 1);
                     merged = true;
                     break;
                 }
@@ -89,30 +162,34 @@ json MergeChildren(const json& base, const json& over) {
     return result;
 }
 
-json MergeNode(const json& base, const json& over) {
+// Both nodes passed CheckNodeShape.
+json MergeNode(const json& base, const json& over, int depth) {
     json result = base;
     for (auto it = over.begin(); it != over.end(); ++it) {
         if (it.key() == "components" && result.contains("components"))
             result["components"] = MergeComponents(result["components"], it.value());
         else if (it.key() == "children" && result.contains("children"))
-            result["children"] = MergeChildren(result["children"], it.value());
+            result["children"] = MergeChildren(result["children"], it.value(), depth);
         else
             result[it.key()] = it.value();
     }
     return result;
 }
 
-// Resolves a node's "extends" chain into one node.
+// Resolves a node's "extends" chain into one node; stack holds the templates being expanded.
 json Expand(Engine& engine, json node, std::vector<std::string>& stack, const Context& ctx) {
     while (node.contains("extends")) {
-        if (!node["extends"].is_string()) Fail(ctx, "\"extends\" must name a template");
         std::string base = node["extends"].get<std::string>();
+        Context extendsCtx{ctx.file, ctx.objectPath, "extends"};
+        if (base.empty() || !engine.resources().ContentPath(base + ".json"))
+            Fail(extendsCtx, "'" + base + "' is not a template path inside the content folder");
         for (auto& s : stack)
-            if (s == base) Fail(ctx, "template extends itself through '" + base + "'");
+            if (s == base) Fail(extendsCtx, "template extends itself through '" + base + "'");
         stack.push_back(base);
-        json baseNode = ReadJson(engine, base, ctx);
+        json baseNode = ReadJson(engine, base, extendsCtx);
+        CheckNodeShape(baseNode, Context{base + ".json", NameOf(baseNode), ""}, 0);
         node.erase("extends");
-        node = MergeNode(baseNode, node);
+        node = MergeNode(baseNode, node, 0);
     }
     return node;
 }
@@ -134,18 +211,13 @@ public:
         if (auto* j = Get(n)) v = As<bool>(*j, n, j->is_boolean(), "true or false");
     }
     void Value(const char* n, int& v) override {
-        if (auto* j = Get(n)) {
-            if (j->is_number_float() && j->get<double>() == static_cast<int>(j->get<double>()))
-                v = static_cast<int>(j->get<double>());
-            else
-                v = As<int>(*j, n, j->is_number_integer(), "a whole number");
-        }
+        if (auto* j = Get(n)) v = static_cast<int>(Whole(*j, n, INT32_MIN, INT32_MAX));
     }
     void Value(const char* n, int64_t& v) override {
-        if (auto* j = Get(n)) v = As<int64_t>(*j, n, j->is_number_integer(), "a whole number");
+        if (auto* j = Get(n)) v = Whole(*j, n, INT64_MIN, INT64_MAX);
     }
     void Value(const char* n, float& v) override {
-        if (auto* j = Get(n)) v = As<float>(*j, n, j->is_number(), "a number");
+        if (auto* j = Get(n)) v = Number(*j, n);
     }
     void Value(const char* n, double& v) override {
         if (auto* j = Get(n)) v = As<double>(*j, n, j->is_number(), "a number");
@@ -175,6 +247,35 @@ public:
             v = {f[0], f[1], f[2], f.size() > 3 ? f[3] : 1.0f};
         }
     }
+    void Enum(const char* n, int& v, const std::type_info& type) override {
+        const json* j = Get(n);
+        if (!j) return;
+        const EnumNames* names = EnumRegistry::Instance().Find(type);
+        if (j->is_string() && names) {
+            const EnumNames::Entry* e = names->Find(j->get<std::string>());
+            if (!e) Fail(FieldContext(n), "unknown " + names->typeName + " " + Shown(*j) + ", expected one of " + names->Choices());
+            v = e->value;
+            return;
+        }
+        if (!j->is_number() && names)
+            Fail(FieldContext(n), "expected one of " + names->Choices() + " (or its number), found " + Shown(*j));
+        v = static_cast<int>(Whole(*j, n, INT32_MIN, INT32_MAX));
+    }
+    void LayerMask(const char* n, int32_t& v) override {
+        const json* j = Get(n);
+        if (!j) return;
+        if (!j->is_array()) {
+            v = static_cast<int32_t>(Whole(*j, n, INT32_MIN, INT32_MAX));
+            return;
+        }
+        uint32_t mask = 0;
+        for (auto& e : *j) {
+            int layer = e.is_string() ? Layers::NameToLayer(e.get<std::string>()) : -1;
+            if (layer < 0) Fail(FieldContext(n), "unknown layer " + Shown(e) + ", expected one of " + LayerChoices());
+            mask |= 1u << layer;
+        }
+        v = static_cast<int32_t>(mask);
+    }
     void Reference(const char* n, const RefAccess& r) override {
         const json* j = Get(n);
         if (!j) return;
@@ -183,7 +284,7 @@ public:
             r.set(nullptr);
             return;
         }
-        if (!j->is_string()) Fail(c, "expected a reference (\"@path\" or a resource path)");
+        if (!j->is_string()) Fail(c, "expected a reference (\"@path\" or a resource path), found " + Shown(*j));
         std::string s = j->get<std::string>();
         if (!s.empty() && s[0] == '@') {
             refs_.push_back(DeferredRef{r, s.substr(1), c});
@@ -197,7 +298,7 @@ public:
         const json* j = Get(n);
         if (!j) return;
         Context c = FieldContext(n);
-        if (!j->is_object()) Fail(c, "expected an object");
+        if (!j->is_object()) Fail(c, "expected an object, found " + Shown(*j));
         JsonReader inner(engine_, *j, false, c, refs_);
         r.visit(inner);
         inner.CheckAllUsed({});
@@ -206,7 +307,7 @@ public:
         const json* j = Get(n);
         if (!j) return;
         Context c = FieldContext(n);
-        if (!j->is_array()) Fail(c, "expected a list");
+        if (!j->is_array()) Fail(c, "expected a list, found " + Shown(*j));
         l.resize(j->size());
         for (size_t i = 0; i < j->size(); ++i) {
             Context ic = c;
@@ -242,36 +343,67 @@ private:
     }
     template <class T>
     T As(const json& j, const char* n, bool ok, const char* expected) {
-        if (!ok) Fail(FieldContext(n), std::string("expected ") + expected + ", found " + j.dump());
+        if (!ok) Fail(FieldContext(n), std::string("expected ") + expected + ", found " + Shown(j));
         return j.get<T>();
+    }
+    // A whole number in [lo, hi]; a number with a zero fraction counts as whole.
+    int64_t Whole(const json& j, const char* n, int64_t lo, int64_t hi) {
+        auto outOfRange = [&] {
+            Fail(FieldContext(n), "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                                      ", found " + Shown(j));
+        };
+        if (j.is_number_unsigned()) {
+            if (j.get<uint64_t>() > static_cast<uint64_t>(hi)) outOfRange();
+            return static_cast<int64_t>(j.get<uint64_t>());
+        }
+        if (j.is_number_integer()) {
+            int64_t v = j.get<int64_t>();
+            if (v < lo || v > hi) outOfRange();
+            return v;
+        }
+        if (j.is_number_float()) {
+            double d = j.get<double>();
+            // Compared as doubles: casting first would be undefined for values out of range.
+            if (!(d >= static_cast<double>(lo) && d <= static_cast<double>(hi))) outOfRange();
+            if (d != std::trunc(d)) Fail(FieldContext(n), "expected a whole number, found " + Shown(j));
+            return static_cast<int64_t>(d);
+        }
+        Fail(FieldContext(n), "expected a whole number, found " + Shown(j));
+    }
+    float Number(const json& j, const char* n) {
+        if (!j.is_number()) Fail(FieldContext(n), "expected a number, found " + Shown(j));
+        double d = j.get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+            Fail(FieldContext(n), "the number " + Shown(j) + " is out of range");
+        return static_cast<float>(d);
+    }
+    static std::string LayerChoices() {
+        std::string out;
+        for (int i = 0; i < Layers::kCount; ++i)
+            if (auto name = Layers::LayerToName(i); !name.empty()) out += (out.empty() ? "" : ", ") + name;
+        return out;
     }
     std::vector<float> Floats(const json& j, const char* n, std::vector<std::string> keys) {
         std::vector<float> out;
         if (j.is_array()) {
-            for (auto& e : j) {
-                if (!e.is_number()) Fail(FieldContext(n), "expected numbers, found " + j.dump());
-                out.push_back(e.get<float>());
-            }
+            if (j.size() > keys.size())
+                Fail(FieldContext(n), "expected at most " + std::to_string(keys.size()) + " numbers");
+            for (auto& e : j) out.push_back(Number(e, n));
         } else if (j.is_object()) {
-            for (auto& k : keys) {
-                auto it = j.find(k);
-                if (it == j.end()) {
-                    out.push_back(k == "a" ? 1.0f : 0.0f);
-                    continue;
-                }
-                if (!it->is_number()) Fail(FieldContext(n), "expected numbers, found " + j.dump());
-                out.push_back(it->get<float>());
-            }
             for (auto it = j.begin(); it != j.end(); ++it)
                 if (std::find(keys.begin(), keys.end(), it.key()) == keys.end())
                     Fail(FieldContext(n), "unknown part '" + it.key() + "'");
+            for (auto& k : keys) {
+                auto it = j.find(k);
+                out.push_back(it == j.end() ? (k == "a" ? 1.0f : 0.0f) : Number(*it, n));
+            }
         } else {
-            Fail(FieldContext(n), "expected a list of numbers, found " + j.dump());
+            Fail(FieldContext(n), "expected a list of numbers, found " + Shown(j));
         }
         size_t need = keys.size() == 4 ? 3 : 2;
         if (out.size() < need || out.size() > keys.size())
             Fail(FieldContext(n), "expected " + std::to_string(need) + " to " + std::to_string(keys.size()) +
-                                      " numbers, found " + j.dump());
+                                      " numbers, found " + Shown(j));
         return out;
     }
     Color ParseHex(const std::string& s, const char* n) {
@@ -302,11 +434,16 @@ private:
 };
 
 Vector3 ReadVector(const json& j, const Context& ctx, const char* key, Vector3 fallback) {
-    if (j.is_number()) return {0, 0, j.get<float>()};  // a single rotation number turns about z
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) Fail(ctx, std::string("\"") + key + "\" must be [x, y] or [x, y, z]");
-    for (auto& e : j)
-        if (!e.is_number()) Fail(ctx, std::string("\"") + key + "\" must hold numbers");
-    return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : fallback.z};
+    auto number = [&](const json& e) {
+        if (!e.is_number()) Fail(ctx, std::string("\"") + key + "\" must hold numbers, found " + Shown(e));
+        double d = e.get<double>();
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) Fail(ctx, "the number " + Shown(e) + " is out of range");
+        return static_cast<float>(d);
+    };
+    if (j.is_number()) return {0, 0, number(j)};  // a single rotation number turns about z
+    if (!j.is_array() || j.size() < 2 || j.size() > 3)
+        Fail(ctx, std::string("\"") + key + "\" must be [x, y] or [x, y, z], found " + Shown(j));
+    return {number(j[0]), number(j[1]), j.size() > 2 ? number(j[2]) : fallback.z};
 }
 
 class Builder {
@@ -316,15 +453,14 @@ public:
 
     GameObject* Build(const json& raw, Transform* parent, const std::string& parentPath, const std::string& defaultName,
                       std::vector<std::string> stack) {
-        Context ctx{file_, parentPath.empty() ? defaultName : parentPath + "/" + defaultName, ""};
-        if (!raw.is_object()) Fail(ctx, "an object must be a JSON object");
+        std::string rawName = NameOf(raw);
+        Context ctx{file_, parentPath.empty() ? (rawName.empty() ? defaultName : rawName)
+                                              : parentPath + "/" + (rawName.empty() ? defaultName : rawName), ""};
+        if (parentPath.empty()) CheckNodeShape(raw, ctx, 0);  // children were checked with their parent
         bool extends = raw.contains("extends");
         json node = Expand(engine_, raw, stack, ctx);
         std::string name = defaultName;
-        if (node.contains("name")) {
-            if (!node["name"].is_string()) Fail(ctx, "\"name\" must be a text");
-            name = node["name"].get<std::string>();
-        }
+        if (node.contains("name")) name = node["name"].get<std::string>();
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         ctx.objectPath = path;
         static const std::set<std::string> nodeKeys{"name", "tag", "layer", "active", "position", "rotation",
@@ -338,15 +474,19 @@ public:
         GameObject* outerScope = scope_;
         if (extends && parentPath.size() > 0) scope_ = o;
         if (extends && parentPath.empty() && !asTemplate_) scope_ = o;
-        if (node.contains("tag")) {
-            if (!node["tag"].is_string()) Fail(Context{file_, path, "tag"}, "must be a text");
-            o->SetTag(node["tag"].get<std::string>());
-        }
+        if (node.contains("tag")) o->SetTag(node["tag"].get<std::string>());
         if (node.contains("layer")) {
             const json& l = node["layer"];
-            int layer = l.is_number_integer() ? l.get<int>() : l.is_string() ? Layers::NameToLayer(l.get<std::string>()) : -1;
-            if (layer < 0 || layer >= Layers::kCount) Fail(Context{file_, path, "layer"}, "unknown layer " + l.dump());
-            o->SetLayer(layer);
+            int64_t layer = -1;
+            if (l.is_number_unsigned())
+                layer = l.get<uint64_t>() < Layers::kCount ? static_cast<int64_t>(l.get<uint64_t>()) : -1;
+            else if (l.is_number_integer())
+                layer = l.get<int64_t>();
+            else if (l.is_string())
+                layer = Layers::NameToLayer(l.get<std::string>());
+            if (layer < 0 || layer >= Layers::kCount)
+                Fail(Context{file_, path, "layer"}, "unknown layer " + Shown(l));
+            o->SetLayer(static_cast<int>(layer));
         }
         if (node.contains("active")) {
             if (!node["active"].is_boolean()) Fail(Context{file_, path, "active"}, "must be true or false");
@@ -355,12 +495,9 @@ public:
         Transform* t = o->transform();
         if (node.contains("components")) {
             const json& comps = node["components"];
-            if (!comps.is_array()) Fail(Context{file_, path, "components"}, "must be a list");
             for (size_t i = 0; i < comps.size(); ++i) {
                 const json& cj = comps[i];
                 Context cc{file_, path, "components[" + std::to_string(i) + "]"};
-                if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
-                    Fail(cc, "a component needs a \"type\"");
                 std::string type = cj["type"].get<std::string>();
                 const TypeInfo* info = TypeRegistry::Instance().Find(type);
                 if (!info || !info->isComponent) Fail(cc, "unknown component type '" + type + "'");
@@ -395,9 +532,7 @@ public:
             t->SetLocalEulerAngles(ReadVector(node["rotation"], Context{file_, path, "rotation"}, "rotation", {}));
         if (node.contains("scale")) t->SetLocalScale(ReadVector(node["scale"], Context{file_, path, "scale"}, "scale", {1, 1, 1}));
         if (node.contains("children")) {
-            const json& kids = node["children"];
-            if (!kids.is_array()) Fail(Context{file_, path, "children"}, "must be a list");
-            for (auto& k : kids) Build(k, t, path, "GameObject", stack);
+            for (auto& k : node["children"]) Build(k, t, path, "GameObject", stack);
         }
         scope_ = outerScope;
         return o;
@@ -460,73 +595,94 @@ std::string Stem(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Runs one load, turning every failure into the error text; what the load left half built goes with
+// the guards the load set up.
+template <class F>
+bool Guarded(const std::string& file, std::string& error, F&& load) {
+    try {
+        load();
+        return true;
+    } catch (const LoadError& e) {
+        error = e.what();
+    } catch (const std::exception& e) {
+        error = file + ": cannot be loaded: " + e.what();
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string ContentFileKind(Engine& engine, const std::string& path, std::string& error) {
-    try {
+    std::string kind;
+    Guarded(path + ".json", error, [&] {
         json j = ReadJson(engine, path, Context{path + ".json", "", ""});
-        if (!j.is_object()) {
-            error = path + ".json: a content file must hold a JSON object";
-            return "";
-        }
-        return j.contains("type") && !j.contains("components") && !j.contains("children") ? "asset" : "template";
-    } catch (const LoadError& e) {
-        error = e.what();
-        return "";
-    }
+        if (!j.is_object()) Fail(Context{path + ".json", "", ""}, "a content file must hold a JSON object");
+        kind = j.contains("type") && !j.contains("components") && !j.contains("children") ? "asset" : "template";
+    });
+    return kind;
 }
 
 GameObject* LoadTemplateFile(Engine& engine, const std::string& path, std::string& error) {
     Builder builder(engine, path + ".json", true);
-    try {
-        json j = ReadJson(engine, path, Context{path + ".json", "", ""});
-        GameObject* root = builder.Build(j, nullptr, "", Stem(path), {path});
-        builder.ResolveRefs({root}, false);
-        return root;
-    } catch (const LoadError& e) {
-        error = e.what();
+    // Whatever a failed load built goes again; templates are never part of a construction.
+    ScopeExit dropBuilt([&] {
         for (auto it = builder.built().rbegin(); it != builder.built().rend(); ++it)
             if (!(*it)->transform()->parent()) engine.DestroyImmediate(*it);
-        return nullptr;
-    }
+    });
+    GameObject* root = nullptr;
+    bool ok = Guarded(path + ".json", error, [&] {
+        json j = ReadJson(engine, path, Context{path + ".json", "", ""});
+        root = builder.Build(j, nullptr, "", Stem(path), {path});
+        builder.ResolveRefs({root}, false);
+    });
+    if (!ok) return nullptr;
+    dropBuilt.Dismiss();
+    return root;
 }
 
 Object* LoadAssetFile(Engine& engine, const std::string& path, std::string& error) {
     Context ctx{path + ".json", "", ""};
-    try {
+    std::unique_ptr<Object> asset;
+    Guarded(ctx.file, error, [&] {
         json j = ReadJson(engine, path, ctx);
-        std::string type = j.value("type", "");
-        const TypeInfo* info = TypeRegistry::Instance().Find(type);
-        if (!info || info->isComponent) Fail(ctx, "unknown asset type '" + type + "'");
-        std::unique_ptr<Object> asset = info->create();
+        auto type = j.is_object() ? j.find("type") : j.end();
+        if (type == j.end() || !type->is_string())
+            Fail(Context{ctx.file, "", "type"}, "a data asset needs a \"type\" text");
+        const TypeInfo* info = TypeRegistry::Instance().Find(type->get<std::string>());
+        if (!info || info->isComponent)
+            Fail(Context{ctx.file, "", "type"}, "unknown asset type '" + type->get<std::string>() + "'");
+        std::unique_ptr<Object> made = info->create();
         std::vector<DeferredRef> refs;
-        JsonReader reader(engine, j, false, Context{path + ".json", "", ""}, refs);
-        asset->Fields(reader);
+        JsonReader reader(engine, j, false, ctx, refs);
+        made->Fields(reader);
         reader.CheckAllUsed({"type"});
         if (!refs.empty()) Fail(refs.front().ctx, "a data asset cannot refer to objects by '@path'");
-        return asset.release();
-    } catch (const LoadError& e) {
-        error = e.what();
-        return nullptr;
-    }
+        asset = std::move(made);
+    });
+    return asset.release();
 }
 
-bool BuildScene(Engine& engine, const std::string& name, std::vector<GameObject*>& roots, std::string& error) {
+bool BuildScene(Engine& engine, const std::string& name, std::vector<GameObject*>& roots, std::string& error,
+                const std::function<void()>& beforeWaking) {
     std::string file = "scenes/" + name;
     Builder builder(engine, file + ".json", false);
     engine.BeginConstruction();
-    try {
-        json j = ReadJson(engine, file, Context{file + ".json", "", ""});
-        if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
-            Fail(Context{file + ".json", "", "objects"}, "a scene needs a list \"objects\"");
-        for (auto& node : j["objects"]) roots.push_back(builder.Build(node, nullptr, "", "GameObject", {file}));
-        builder.ResolveRefs(roots, true);
-    } catch (const LoadError& e) {
-        error = e.what();
+    // A failed build leaves no object behind and the engine out of construction.
+    ScopeExit abort([&] {
         roots.clear();
         engine.AbortConstruction();
-        return false;
-    }
+    });
+    bool ok = Guarded(file + ".json", error, [&] {
+        json j = ReadJson(engine, file, Context{file + ".json", "", ""});
+        auto objects = j.is_object() ? j.find("objects") : j.end();
+        if (objects == j.end() || !objects->is_array())
+            Fail(Context{file + ".json", "", "objects"}, "a scene needs a list \"objects\"");
+        for (auto& node : *objects) roots.push_back(builder.Build(node, nullptr, "", "GameObject", {file}));
+        builder.ResolveRefs(roots, true);
+    });
+    if (!ok) return false;
+    abort.Dismiss();
+    if (beforeWaking) beforeWaking();
     engine.EndConstruction(roots.empty() ? nullptr : roots.front(), true);
     return true;
 }

@@ -12,6 +12,7 @@
 // "@/..." starts at the file's top level (the template root, or a scene root's name).
 // An asset file is {"type": T, fields...}. Any error stops the load with one message naming the file,
 // the object path and the field, and leaves nothing half built.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ Object* LoadAssetFile(Engine& engine, const std::string& path, std::string& erro
 // Kind of a content file: "template", "asset", or "" when it cannot be read.
 std::string ContentFileKind(Engine& engine, const std::string& path, std::string& error);
 // Builds the scene's roots as live objects and wakes them; false with an error and nothing built.
-bool BuildScene(Engine& engine, const std::string& name, std::vector<GameObject*>& roots, std::string& error);
+// beforeWaking runs once the whole scene is built, before its first hook (the old scene goes there).
+bool BuildScene(Engine& engine, const std::string& name, std::vector<GameObject*>& roots, std::string& error,
+                const std::function<void()>& beforeWaking = {});
 
 }  // namespace detail
 }  // namespace engine

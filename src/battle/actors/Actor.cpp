@@ -41,7 +41,7 @@ Actor::~Actor() = default;
 void Actor::Fields(engine::FieldVisitor& f) {
     MachineBehaviour::Fields(f);
     f("_teamId", _teamId);
-    f("_enemyLayerMask", _enemyLayerMask);
+    f.LayerMask("_enemyLayerMask", _enemyLayerMask);
     f("_width", _width);
     f("_height", _height);
     f("_id", _id);

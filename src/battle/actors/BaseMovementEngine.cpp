@@ -15,7 +15,7 @@ namespace Framework::Character {
 
 void BaseMovementEngine::Fields(engine::FieldVisitor& f) {
     f("_agentLayer", _agentLayer);
-    f("_obstacleMask", _obstacleMask);
+    f.LayerMask("_obstacleMask", _obstacleMask);
     f("_speed", _speed);
     f("_lockFacingDirection", _lockFacingDirection);
     f("_usingUnstuck", _usingUnstuck);

@@ -12,7 +12,7 @@
 namespace Framework::Character {
 
 void GlobalTargetFinder::Fields(engine::FieldVisitor& f) {
-    f("_actorMask", _actorMask);
+    f.LayerMask("_actorMask", _actorMask);
     f("_teamNumber", _teamNumber);
 }
 

@@ -30,7 +30,7 @@ void AreaDamageTask::Fields(engine::FieldVisitor& f) {
     f("_hitEffect", _hitEffect);
     f("_lastHitEffect", _lastHitEffect);
     f("_targetAllies", _targetAllies);
-    f("_enemyMask", _enemyMask);
+    f.LayerMask("_enemyMask", _enemyMask);
     f("_damageDealer", _damageDealer);
     f("_center", _center);
     f("_radius", _radius);

@@ -9,7 +9,7 @@
 namespace BrackwynGames::TaskManagement {
 
 void TaskTrigger::Fields(engine::FieldVisitor& f) {
-    f("_triggerMask", _triggerMask);
+    f.LayerMask("_triggerMask", _triggerMask);
     f("_oneShot", _oneShot);
 }
 

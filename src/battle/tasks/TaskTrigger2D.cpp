@@ -9,7 +9,7 @@
 namespace BrackwynGames::TaskManagement {
 
 void TaskTrigger2D::Fields(engine::FieldVisitor& f) {
-    f("_triggerMask", _triggerMask);
+    f.LayerMask("_triggerMask", _triggerMask);
     f("_oneShot", _oneShot);
     f("_taskRunner", _taskRunner);
 }

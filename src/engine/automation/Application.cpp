@@ -1,9 +1,11 @@
 #include "engine/automation/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <fmt/format.h>
@@ -22,7 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kWindowedFrame = 1.0 / 60.0;  // the windowed loop's cap
+constexpr double kStep = Engine::kFrameSeconds;  // one simulation step, windowed or headless
+constexpr double kMaxLag = 0.25;                 // a stall (a slow load, a debugger) is not made up for
+constexpr int kMaxStepsPerPicture = 5;           // behind the clock: at most this many steps, then a picture
 
 // Set by SIGINT / SIGTERM; the frame loop turns it into Engine::Quit at the next frame.
 volatile std::sig_atomic_t g_stopSignal = 0;
@@ -79,6 +83,19 @@ bool Application::PrepareDataDir(const std::string& dir, std::string& error) {
         error = fmt::format("cannot make the data folder \"{}\"{}", dir, ec ? ": " + ec.message() : "");
         return false;
     }
+    // The store is written later: find out now, not at the first save, that it cannot be.
+    fs::path probe = fs::path(dir) / ".ravude-write-check";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out << "ok";
+        out.flush();
+        if (!out) {
+            error = fmt::format("the data folder \"{}\" cannot be written", dir);
+            fs::remove(probe, ec);
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
     return true;
 }
 
@@ -88,12 +105,25 @@ void Application::Frame() {
         engine_->Frame();
         return;
     }
-    double start = Now();
-    double delta = lastFrameSeconds_ < 0 ? kWindowedFrame : start - lastFrameSeconds_;
-    lastFrameSeconds_ = start;
-    engine_->Frame(static_cast<float>(delta));
-    double spare = kWindowedFrame - (Now() - start);
-    if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
+    // Windowed: the same 1/60 s steps as headless, each when the wall clock has reached it (a fixed-step
+    // loop with an accumulator); the picture is drawn once the steps have caught up with the clock.
+    double now = Now();
+    if (lastFrameSeconds_ < 0) lastFrameSeconds_ = now;
+    lag_ += std::min(now - lastFrameSeconds_, kMaxLag);
+    lastFrameSeconds_ = now;
+    if (lag_ < kStep) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(kStep - lag_));
+        now = Now();
+        lag_ += std::min(now - lastFrameSeconds_, kMaxLag);
+        lastFrameSeconds_ = now;
+    }
+    lag_ = std::max(0.0, lag_ - kStep);
+    engine_->Step();
+    if (lag_ < kStep || ++stepsSincePicture_ >= kMaxStepsPerPicture) {
+        if (stepsSincePicture_ >= kMaxStepsPerPicture) lag_ = 0;  // too far behind: drop the backlog
+        stepsSincePicture_ = 0;
+        engine_->Render();
+    }
 }
 
 int Application::Finish(int code) {

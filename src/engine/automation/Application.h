@@ -1,6 +1,7 @@
 #pragma once
 // The game program once its options are read: makes the engine, loads the first scene and runs the
-// frame loop (windowed at real time, or headless as fast as it can), or plays an automation script.
+// frame loop (1/60 s steps, windowed paced by the wall clock, headless as fast as it can), or plays an
+// automation script.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +39,8 @@ public:
 
     // $XDG_DATA_HOME/ravude, else ~/.local/share/ravude; empty when neither variable is usable.
     static std::string DefaultDataDir();
-    // Makes the folder when missing; false with the reason when it cannot be made or is not a folder.
+    // Makes the folder when missing; false with the reason when it cannot be made, is not a folder or
+    // cannot be written.
     static bool PrepareDataDir(const std::string& dir, std::string& error);
 
     Engine* engine() const { return engine_.get(); }
@@ -49,7 +51,9 @@ private:
 
     Options options_;
     std::unique_ptr<Engine> engine_;
-    double lastFrameSeconds_ = -1;  // steady clock, seconds, of the last windowed frame
+    double lastFrameSeconds_ = -1;  // steady clock, seconds, when the windowed loop last looked
+    double lag_ = 0;                // wall-clock time the simulation still has to step
+    int stepsSincePicture_ = 0;
 };
 
 }  // namespace engine

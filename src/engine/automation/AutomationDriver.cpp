@@ -335,7 +335,10 @@ private:
 
     Failure Screenshot(const std::string& file) {
         Renderer& renderer = engine_.Module<Renderer>();
-        if (!renderer.SaveScreenshot(file)) return renderer.lastError();
+        // "{data}/x.png" goes under the player's data folder, wherever the game was started from.
+        static const std::string kData = "{data}/";
+        std::string path = file.rfind(kData, 0) == 0 ? engine_.options().dataDir + "/" + file.substr(kData.size()) : file;
+        if (!renderer.SaveScreenshot(path)) return renderer.lastError();
         return std::nullopt;
     }
 

@@ -26,7 +26,7 @@
 //   {"expect": {"label": T, "present": false}} no visible interactable widget shows T
 //   {"set_profile": {KEY: VALUE, ...}}         write profile fields by their stored key names, as if
 //                                              loaded from the store, then save (needs the profile service)
-//   {"screenshot": FILE}                       save the screen as a PNG
+//   {"screenshot": FILE}                       save the screen as a PNG ("{data}/F.png": in the data folder)
 //   {"dump": FILE}                             write the scene, frame, time and object tree as JSON
 //   {"dump": FILE, "sections": [NAME, ...]}    write only these dump sections (stable across runs)
 //   {"dump": FILE, "except": ["section.key"]}  leave these values out (counters that tick with play)

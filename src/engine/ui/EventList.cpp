@@ -5,6 +5,48 @@
 
 namespace engine {
 
+const MethodInfo* EventCall::Method() const {
+    const TypeInfo* info = TypeRegistry::Instance().Find(component);
+    if (!info || !info->isComponent) return nullptr;
+    auto m = info->methods.find(method);
+    return m == info->methods.end() ? nullptr : &m->second;
+}
+
+CallArgument EventCall::Argument() const {
+    CallArgument a;
+    a.intValue = intArgument;
+    a.floatValue = floatArgument;
+    a.stringValue = stringArgument;
+    a.boolValue = boolArgument;
+    a.objectValue = objectArgument.Get();
+    return a;
+}
+
+void EventCall::Fields(FieldVisitor& f) {
+    f("target", target);
+    f("component", component);
+    f("method", method);
+    const MethodInfo* m = Method();
+    switch (m ? m->argument : CallArgumentKind::None) {
+        case CallArgumentKind::None: break;
+        case CallArgumentKind::Int: f("argument", intArgument); break;
+        case CallArgumentKind::Float: f("argument", floatArgument); break;
+        case CallArgumentKind::String: f("argument", stringArgument); break;
+        case CallArgumentKind::Bool: f("argument", boolArgument); break;
+        case CallArgumentKind::Object: {
+            // Refuses what the method cannot take, so a reader can look further (a component of the object).
+            RefAccess access{*m->objectType, [this] { return objectArgument.Get(); },
+                             [this, m](Object* o) {
+                                 if (!m->acceptsObject(o)) return false;
+                                 objectArgument = o;
+                                 return true;
+                             }};
+            f.Reference("argument", access);
+            break;
+        }
+    }
+}
+
 EventList::Resolved EventList::Resolve(const EventCall& c, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = "event call " + c.component + "." + c.method + ": " + why;
@@ -18,10 +60,10 @@ EventList::Resolved EventList::Resolve(const EventCall& c, std::string* error) {
     if (!go) return fail("its target is neither an object nor a component");
     const TypeInfo* info = TypeRegistry::Instance().Find(c.component);
     if (!info || !info->isComponent) return fail("no component type '" + c.component + "'");
-    auto m = info->methods.find(c.method);
-    if (m == info->methods.end()) return fail("'" + c.component + "' has no method '" + c.method + "'");
+    const MethodInfo* m = c.Method();
+    if (!m) return fail("'" + c.component + "' has no method '" + c.method + "'");
     for (auto& comp : go->components())
-        if (typeid(*comp) == *info->type) return Resolved{comp.get(), &m->second};
+        if (typeid(*comp) == *info->type) return Resolved{comp.get(), m};
     return fail("'" + go->name() + "' has no '" + c.component + "'");
 }
 
@@ -35,7 +77,7 @@ void EventList::Invoke() const {
             Log::Error("{}", error);
             continue;
         }
-        (*r.call)(r.component);
+        r.call->call(r.component, c.Argument());
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Calls wired up in a template: each names a target object ("@path"), one of its components by type
-// name and a parameterless method registered for that type with ENGINE_METHOD. In a template:
+// name and a method registered for that type with ENGINE_METHOD. In a template:
 //   "onClick": {"calls": [{"target": "@", "component": "MenuScreen", "method": "OnclickPlay"}]}
+// A method that takes one parameter gets the call's "argument", read as the parameter's kind: a whole
+// number, a number, a text, true or false, or an object ("@Tabs/Shop", a resource path, null):
+//   {"target": "@", "component": "TabBar", "method": "Select", "argument": 2}
 #include <string>
 #include <vector>
 
@@ -15,12 +18,19 @@ struct EventCall {
     Ref<Object> target;  // a game object (or one of its components)
     std::string component;
     std::string method;
+    // The argument, as the named method takes it (only the matching one is kept).
+    int intArgument = 0;
+    float floatArgument = 0;
+    std::string stringArgument;
+    bool boolArgument = false;
+    Ref<Object> objectArgument;
 
-    void Fields(FieldVisitor& f) {
-        f("target", target);
-        f("component", component);
-        f("method", method);
-    }
+    // The method's registration, or none while component or method name nothing.
+    const MethodInfo* Method() const;
+    CallArgument Argument() const;
+
+    // The argument is visited after the method's name, so a reader knows its kind by then.
+    void Fields(FieldVisitor& f);
 };
 
 class EventList {
@@ -36,13 +46,17 @@ public:
     bool Validate(std::string* error = nullptr) const;
     bool empty() const { return calls.empty(); }
     void Add(Object* target, std::string component, std::string method) {
-        calls.push_back(EventCall{Ref<Object>(target), std::move(component), std::move(method)});
+        EventCall call;
+        call.target = target;
+        call.component = std::move(component);
+        call.method = std::move(method);
+        calls.push_back(std::move(call));
     }
 
 private:
     struct Resolved {
         Component* component = nullptr;
-        const std::function<void(Object*)>* call = nullptr;
+        const MethodInfo* call = nullptr;
     };
     static Resolved Resolve(const EventCall& c, std::string* error);
 };

@@ -95,7 +95,7 @@ protected:
     // Registers with the T on this object, under this state's own class.
     void Awake() override {
         State<void>::Awake();
-        T* owner = gameObject()->GetInterface<T>();
+        T* owner = gameObject()->template GetInterface<T>();
         if (!owner) {
             engine::Log::Error("State {} on '{}' finds no machine of class {}",
                                Util::TypeName::Short(typeid(*this)), gameObject()->name(),

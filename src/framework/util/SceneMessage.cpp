@@ -19,7 +19,7 @@ int SceneMessage::Send(engine::GameObject* target, const std::string& method) {
         const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(typeid(*c));
         if (!info) continue;
         auto it = info->methods.find(method);
-        if (it == info->methods.end()) continue;
+        if (it == info->methods.end() || it->second.argument != engine::CallArgumentKind::None) continue;
         it->second(c);
         ++taken;
     }

@@ -26,7 +26,7 @@ TEST(RenderWindow, AWindowedEngineOpensDrawsAndPresentsFrames) {
     canvas->AddComponent<engine::Canvas>();
     engine::GameObject* panel = e.CreateGameObject("Panel", canvas->transform());
     panel->AddComponent<engine::Image>();
-    for (int i = 0; i < 3; ++i) e.Frame(1.0f / 60);
+    for (int i = 0; i < 3; ++i) e.Frame();
     EXPECT_FALSE(e.quitRequested());
     EXPECT_EQ(r.Collect().items.size(), 1u);
 }

@@ -12,7 +12,7 @@ namespace Framework::Character {
 
 void ActorDieOnCollide::Fields(engine::FieldVisitor& f) {
     f("_deathAnimation", _deathAnimation);
-    f("_mask", _mask);
+    f.LayerMask("_mask", _mask);
     f("_tag", _tag);
 }
 

@@ -17,7 +17,7 @@ using Character::Actor;
 using Character::BattleEvents;
 
 void LootJobManager::Fields(engine::FieldVisitor& f) {
-    f("_itemMask", _itemMask);
+    f.LayerMask("_itemMask", _itemMask);
     f("_lootDistance", _lootDistance);
 }
 

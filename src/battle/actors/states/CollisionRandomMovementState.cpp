@@ -10,7 +10,7 @@ namespace Framework::Character {
 
 void CollisionRandomMovementState::Fields(engine::FieldVisitor& f) {
     ActorRandomMovement::Fields(f);
-    f("_targetMask", _targetMask);
+    f.LayerMask("_targetMask", _targetMask);
     f("_usingTag", _usingTag);
     f("_tag", _tag);
     f("_damageDealer", _damageDealer);

@@ -15,7 +15,7 @@ namespace Framework::Character {
 void SlidingState::Fields(engine::FieldVisitor& f) {
     f("_slidingSpeed", _slidingSpeed);
     f("_distance", _distance);
-    f("_enemyLayerMask", _enemyLayerMask);
+    f.LayerMask("_enemyLayerMask", _enemyLayerMask);
     f("_usingTagFilter", _usingTagFilter);
     f("_tag", _tag);
     f("_onHitTarget", _onHitTarget);

@@ -15,7 +15,7 @@ namespace Framework::Character {
 void StatusSurfaceIdleState::Fields(engine::FieldVisitor& f) {
     f("_statusPrefab", _statusPrefab);
     f("_usingCustomMask", _usingCustomMask);
-    f("_targetMask", _targetMask);
+    f.LayerMask("_targetMask", _targetMask);
     f("_idleAnimation", _idleAnimation);
     f("Duration", _duration);
 }

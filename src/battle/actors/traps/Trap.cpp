@@ -24,7 +24,7 @@ void Trap::Fields(engine::FieldVisitor& f) {
     f("_triggerAnimation", _triggerAnimation);
     f("_idleAnimation", _idleAnimation);
     f("_endAnimation", _endAnimation);
-    f("_enemyMask", _enemyMask);
+    f.LayerMask("_enemyMask", _enemyMask);
     f("_diffY", _diffY);
     f("_duration", _duration);
     f("_damageDealer", _damageDealer);

@@ -14,7 +14,7 @@ namespace Framework::Status {
 
 void StatusSurface::Fields(engine::FieldVisitor& f) {
     f("_statusPrefab", _statusPrefab);
-    f("_targetMask", _targetMask);
+    f.LayerMask("_targetMask", _targetMask);
     f("_skeletonAnimation", _skeletonAnimation);
     f("_startAnimation", _startAnimation);
     f("_idleAnimation", _idleAnimation);
