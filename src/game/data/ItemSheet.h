@@ -3,6 +3,7 @@
 // stored twins): its set, colour, hero, level, wearer, place and picture, then its stats (ItemStats), under
 // these names and in this order in JSON and the store.
 #include <string>
+#include <utility>
 
 #include "engine/Reflection.h"
 #include "game/data/ItemStats.h"
@@ -16,6 +17,22 @@ struct ItemSheet : ItemStats {
     int isUse = 0;          // wearer: -1 in the bag, else the hero id
     int posList = 0;        // bag size when the item was added
     std::string nameImage;  // picture under "ImageItem/"
+
+    // A sheet from its values in field order, the stats as one value (the item factories' middle part).
+    static ItemSheet Of(int levelID, int colour, int heroID, int levelItem, int requied, int isUse, int posList,
+                        std::string nameImage, const ItemStats& stats) {
+        ItemSheet sheet;
+        static_cast<ItemStats&>(sheet) = stats;
+        sheet.levelID = levelID;
+        sheet.colour = colour;
+        sheet.heroID = heroID;
+        sheet.levelItem = levelItem;
+        sheet.requied = requied;
+        sheet.isUse = isUse;
+        sheet.posList = posList;
+        sheet.nameImage = std::move(nameImage);
+        return sheet;
+    }
 
     void Fields(engine::FieldVisitor& f) {
         f("levelID", levelID);

@@ -16,15 +16,8 @@ std::shared_ptr<ItemsRefresh> ItemsRefresh::Create(int ItemID, int typeShop, int
     r->typeShop = typeShop;
     r->numberShop = numberShop;
     r->type = type;
-    r->levelID = levelID;
-    r->colour = colour;
-    r->heroID = heroID;
-    r->levelItem = levelItem;
-    r->requied = requied;
-    r->isUse = isUse;
-    r->posList = posList;
-    r->nameImage = std::move(nameImage);
-    static_cast<ItemStats&>(*r) = stats;
+    static_cast<ItemSheet&>(*r) =
+        ItemSheet::Of(levelID, colour, heroID, levelItem, requied, isUse, posList, std::move(nameImage), stats);
     r->priceUp = std::move(priceUp);
     r->priceUpGem = std::move(priceUpGem);
     r->priceSell = priceSell;
