@@ -15,7 +15,6 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "game/profile/GameManager.h"
 
 namespace {
 
@@ -30,7 +29,6 @@ engine::EngineOptions Options() { return bench::GameContentOptions(); }
 // Loads the sandbox scene; the fight is set up at the first frame, so a caller may change the teams
 // and obstacles before it.
 BattleSandbox* LoadSandbox(engine::Engine& engine) {
-    GameManager::AllEnemies.clear();
     if (!engine.scenes().LoadSceneNow("BattleTest")) {
         engine::Log::Error("battle bench: {}", engine.scenes().LastError());
         return nullptr;
@@ -101,7 +99,6 @@ void RunFrames(benchmark::State& state, engine::Engine& engine, BattleSandbox& s
         benchmark::Counter(frames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["sim_s_per_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
     state.counters["fights"] = static_cast<double>(fights);
-    GameManager::AllEnemies.clear();
 }
 
 // The argument is the number of monsters.
@@ -165,7 +162,6 @@ void BM_BattleTestWholeFight(benchmark::State& state) {
         if (!sandbox->IsOver()) return state.SkipWithError("the fight did not end in 120 s");
         frames += n;
         simulated += sandbox->ElapsedTime();
-        GameManager::AllEnemies.clear();
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["fight_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);

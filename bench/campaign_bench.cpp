@@ -26,7 +26,7 @@ engine::EngineOptions Options() { return bench::GameContentOptions(); }
 // The stage whose largest wave brings the most monsters, and that wave.
 std::pair<int, int> BusiestWave() {
     int best = 0, stage = 0, wave = 0;
-    for (const auto& row : DataController::ListDataSpawnEnemies)
+    for (const auto& row : DataController::Get().ListDataSpawnEnemies)
         for (int w = 0; w < row->NumberWave; ++w)
             if (auto turns = row->WaveTurns(w)) {
                 const int total = std::accumulate(turns->begin(), turns->end(), 0);
@@ -36,16 +36,15 @@ std::pair<int, int> BusiestWave() {
 }
 
 // Navigation and team as a lobby would leave them: three level-45 heroes fighting on their own.
+// (The engine made just before gives the built-in profile.)
 void SetUpProfile(int stage) {
-    GameManager::SetProfileStartValues();
-    GameManager::SetRunStartValues();
-    GameManager::stage = stage;
-    GameManager::key_EasyHardHelll = 0;
-    GameManager::ravudeBattle = {2, 0, 5, -1};
-    GameManager::levelHero.assign(18, 45);
-    GameManager::Tutorial = 10;
-    GameManager::_saveSupportStartGame = 2;
-    GameManager::isAutoSkill = true;
+    GameManager::Get().stage = stage;
+    GameManager::Get().key_EasyHardHelll = 0;
+    GameManager::Get().ravudeBattle = {2, 0, 5, -1};
+    GameManager::Get().levelHero.assign(18, 45);
+    GameManager::Get().Tutorial = 10;
+    GameManager::Get()._saveSupportStartGame = 2;
+    GameManager::Get().isAutoSkill = true;
 }
 
 UIGamePlayTest* Load(engine::Engine& engine) {
@@ -55,7 +54,7 @@ UIGamePlayTest* Load(engine::Engine& engine) {
 
 int LiveEnemies() {
     int n = 0;
-    for (const auto& e : GameManager::AllEnemies)
+    for (const auto& e : GameManager::Get().AllEnemies)
         if (auto* a = e ? e->GetInterface<Framework::Character::Actor>() : nullptr; a && !a->Die()) ++n;
     return n;
 }
@@ -107,7 +106,6 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
     state.counters["battles"] = static_cast<double>(battles);
     state.counters["peak_enemies"] = static_cast<double>(peak);
     engine.reset();
-    GameManager::SetRunStartValues();
 }
 BENCHMARK(BM_CampaignBusiestWaveFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -134,7 +132,6 @@ void BM_CampaignSetUpToFirstTurn(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
-    GameManager::SetRunStartValues();
 }
 BENCHMARK(BM_CampaignSetUpToFirstTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/Engine.h"
 #include "game/data/CSVReader.h"
 #include "game/data/DataController.h"
 #include "game/data/StageTexts.h"
@@ -49,10 +50,11 @@ void BM_ReadAllTenTables(benchmark::State& state) {
     const auto& tables = GameTables();
     size_t bytes = 0;
     for (const auto& t : tables) bytes += t.text->size();
+    engine::Engine engine;  // the rows belong to its game context
     for (auto _ : state) {
         services::Status status = CSVReader::ReadTables(tables);
         if (!status) state.SkipWithError(status.Message().c_str());
-        benchmark::DoNotOptimize(CSVReader::dataItems.data());
+        benchmark::DoNotOptimize(CSVReader::Rows().dataItems.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations());
 }
@@ -70,14 +72,14 @@ BENCHMARK(BM_SplitItemGrid)->Unit(benchmark::kMicrosecond);
 void BM_ReadTablesAndFillLists(benchmark::State& state) {
     const auto& tables = GameTables();
     const StageTexts texts = GameStageTexts();
+    engine::Engine engine;
     for (auto _ : state) {
-        DataController::ClearAll();
+        DataController lists;  // empty, as a new engine's
         CSVReader::ReadTables(tables);
-        services::Status status = DataController::AppendTableRecords(texts);
+        services::Status status = lists.AppendTableRecords(texts);
         if (!status) state.SkipWithError(status.Message().c_str());
-        benchmark::DoNotOptimize(DataController::Items.data());
+        benchmark::DoNotOptimize(lists.Items.data());
     }
-    DataController::ClearAll();
 }
 BENCHMARK(BM_ReadTablesAndFillLists)->Unit(benchmark::kMicrosecond);
 
@@ -118,11 +120,11 @@ BENCHMARK(BM_ReadAllTenTablesAgainstPython)->Unit(benchmark::kMicrosecond);
 
 // A catalogue lookup near the end of the list, as the item screens make per shown item.
 void BM_CatalogueLookup(benchmark::State& state) {
+    engine::Engine engine;
     CSVReader::ReadTables(GameTables());
-    DataController::ClearAll();
-    DataController::AppendTableRecords(GameStageTexts());
-    for (auto _ : state) benchmark::DoNotOptimize(DataController::GetInfoItemBytype(8, 12, 2, 0));
-    DataController::ClearAll();
+    DataController lists;
+    lists.AppendTableRecords(GameStageTexts());
+    for (auto _ : state) benchmark::DoNotOptimize(lists.GetInfoItemBytype(8, 12, 2, 0));
 }
 BENCHMARK(BM_CatalogueLookup);
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Engine.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
@@ -18,36 +19,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Fills the profile of the running engine's game context (a fresh engine starts from the built-in one).
 void FillProfile() {
-    GameManager::SetProfileStartValues();
-    DataController::ClearAll();
     for (int i = 0; i < 300; ++i) {
         auto item = std::make_shared<ItemController>();
         item->ItemID = i;
         item->nameImage = "item_" + std::to_string(i);
         item->stringsubATK = "10-20";
         item->ATK = 12.5f + static_cast<float>(i);
-        DataController::ItemBags.push_back(item);
+        DataController::Get().ItemBags.push_back(item);
     }
     for (int id = 0; id < 18; ++id) {
         auto hero = std::make_shared<HeroInfo>();
         hero->id = id;
         hero->soul = id * 3;
-        DataController::ListHeroInfo.push_back(hero);
-        DataController::ListMissionSpecial.push_back(MissionMain::Create(id, 4, 0, 0, 0));
+        DataController::Get().ListHeroInfo.push_back(hero);
+        DataController::Get().ListMissionSpecial.push_back(MissionMain::Create(id, 4, 0, 0, 0));
     }
     for (int i = 0; i < 83; ++i)
-        DataController::ListMissionSystem.push_back(MissionMain::Create(i, 1, 2, i, 0));
+        DataController::Get().ListMissionSystem.push_back(MissionMain::Create(i, 1, 2, i, 0));
     for (int i = 0; i < 14; ++i)
-        DataController::ListMissionEvent.push_back(MissionMain::Create(i, 3, 0, 0, 0));
-    for (int i = 0; i < 12; ++i) DataController::ListItemRefresh.push_back(std::make_shared<ItemsRefresh>());
-    for (int i = 0; i < 60; ++i) DataController::ListNewMonster.push_back(i);
-    for (int i = 0; i < 200; ++i) GameManager::_listLikeComment.push_back(1000 + i);
-    for (int i = 0; i < 30; ++i) GameManager::_listNewFriends.push_back("friend-" + std::to_string(i));
-    GameManager::key_starEasy.assign(84, 5);
-    MailBox::listMail.clear();
+        DataController::Get().ListMissionEvent.push_back(MissionMain::Create(i, 3, 0, 0, 0));
+    for (int i = 0; i < 12; ++i)
+        DataController::Get().ListItemRefresh.push_back(std::make_shared<ItemsRefresh>());
+    for (int i = 0; i < 60; ++i) DataController::Get().ListNewMonster.push_back(i);
+    for (int i = 0; i < 200; ++i) GameManager::Get()._listLikeComment.push_back(1000 + i);
+    for (int i = 0; i < 30; ++i) GameManager::Get()._listNewFriends.push_back("friend-" + std::to_string(i));
+    GameManager::Get().key_starEasy.assign(84, 5);
     for (int i = 0; i < 40; ++i)
-        MailBox::listMail.push_back(std::make_shared<MailSystem>(
+        MailBox::Get().listMail.push_back(std::make_shared<MailSystem>(
             i, 0, "UIText/txt_Mail_TitleTeamLevelUp", "05-01-2024", "Level " + std::to_string(i),
             std::vector<int>{1, 2}, std::vector<int>{20, 30}, i % 2));
 }
@@ -77,10 +77,11 @@ private:
 void BM_ProfileSaveAfterOneChange(benchmark::State& state) {
     StoreFolder folder;
     if (!folder.store()) return state.SkipWithError("no store");
+    engine::Engine engine;
     FillProfile();
     ProfileStore::Save(*folder.store());
     for (auto _ : state) {
-        ++GameManager::totalCoin;
+        ++GameManager::Get().totalCoin;
         benchmark::DoNotOptimize(ProfileStore::Save(*folder.store()));
     }
 }
@@ -90,14 +91,15 @@ BENCHMARK(BM_ProfileSaveAfterOneChange)->Unit(benchmark::kMillisecond);
 void BM_ProfileSaveEverythingChanged(benchmark::State& state) {
     StoreFolder folder;
     if (!folder.store()) return state.SkipWithError("no store");
+    engine::Engine engine;
     FillProfile();
     int round = 0;
     for (auto _ : state) {
         ++round;
-        GameManager::totalCoin = round;
-        for (int& v : GameManager::NumberMaterial) v = round;
-        for (auto& item : DataController::ItemBags) item->levelItem = round;
-        for (auto& hero : DataController::ListHeroInfo) hero->soul = round;
+        GameManager::Get().totalCoin = round;
+        for (int& v : GameManager::Get().NumberMaterial) v = round;
+        for (auto& item : DataController::Get().ItemBags) item->levelItem = round;
+        for (auto& hero : DataController::Get().ListHeroInfo) hero->soul = round;
         benchmark::DoNotOptimize(ProfileStore::Save(*folder.store()));
     }
 }
@@ -107,12 +109,13 @@ BENCHMARK(BM_ProfileSaveEverythingChanged)->Unit(benchmark::kMillisecond);
 void BM_ProfileLoad(benchmark::State& state) {
     StoreFolder folder;
     if (!folder.store()) return state.SkipWithError("no store");
+    engine::Engine engine;
     FillProfile();
     ProfileStore::Save(*folder.store());
     services::Clock clock;
     for (auto _ : state) {
         ProfileStore::Load(*folder.store(), clock);
-        benchmark::DoNotOptimize(DataController::ItemBags.size());
+        benchmark::DoNotOptimize(DataController::Get().ItemBags.size());
     }
 }
 BENCHMARK(BM_ProfileLoad)->Unit(benchmark::kMillisecond);

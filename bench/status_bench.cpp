@@ -44,7 +44,7 @@ struct Field {
         engine::Layers::SetName(9, "Enemy");
         engine::Layers::SetName(10, "Obstacle");
         engine::Layers::SetName(11, "LOS");
-        GameManager::AllEnemies.clear();
+        GameManager::Get().AllEnemies.clear();
         engine::GameObject* registry = engine->CreateGameObject("Registry");
         auto* box = registry->AddComponent<engine::BoxCollider2D>();
         box->SetIsTrigger(true);
@@ -68,7 +68,7 @@ struct Field {
     }
     ~Field() {
         engine.reset();
-        GameManager::AllEnemies.clear();
+        GameManager::Get().AllEnemies.clear();
     }
     // Every unit holds each of the five (a status that ran out is given again) and is kept alive.
     void Refill() {

@@ -19,6 +19,12 @@
 namespace engine {
 
 namespace {
+// The modules every engine makes as it starts, registered before main by the libraries that define them.
+std::vector<void (*)(Engine&)>& StartModules() {
+    static std::vector<void (*)(Engine&)> makers;
+    return makers;
+}
+
 // Engines alive, oldest first: the newest is the current one.
 std::vector<Engine*>& Alive() {
     static std::vector<Engine*> alive;
@@ -32,6 +38,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
     resources_ = std::make_unique<Resources>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     LoadLayerNames();
+    for (auto make : StartModules()) make(*this);
 }
 
 // The game names its layers in content/config/layers.json: {"layers": {"8": "Unit", ...}}.
@@ -559,3 +566,9 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
 void Destroy(Object* object, float delay) { Engine::Current().Destroy(object, delay); }
 
 }  // namespace engine
+
+namespace engine::detail {
+StartModuleRegistrar::StartModuleRegistrar(void (*make)(Engine&)) {
+    StartModules().push_back(make);
+}
+}  // namespace engine::detail

@@ -42,6 +42,15 @@ struct EngineOptions {
     int screenHeight = 720;
 };
 
+class Engine;
+
+namespace detail {
+// Registers a module that every engine makes as it starts (see ENGINE_START_MODULE).
+struct StartModuleRegistrar {
+    explicit StartModuleRegistrar(void (*make)(Engine&));
+};
+}  // namespace detail
+
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
@@ -204,3 +213,11 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
 void Destroy(Object* object, float delay = 0);
 
 }  // namespace engine
+
+// Makes every engine create module T as it starts, after its own parts (use in a .cpp of T's library): a
+// program that links the library gets one T per engine, in the order the libraries registered.
+#define ENGINE_START_MODULE_CAT_(a, b) a##b
+#define ENGINE_START_MODULE_CAT(a, b) ENGINE_START_MODULE_CAT_(a, b)
+#define ENGINE_START_MODULE(T)                                             \
+    static ::engine::detail::StartModuleRegistrar ENGINE_START_MODULE_CAT( \
+        engineStartModule_, __LINE__)([](::engine::Engine& e) { e.Module<T>(); })

@@ -26,21 +26,24 @@ CSVReader::TableTexts With(int slot, std::string text) {
 
 constexpr int kMissions = 0, kItems = 1, kSpawns = 2, kStages = 3, kHeroes = 4, kMonsters = 5, kSkins = 9;
 
+// Each test on a fresh engine, so with no reading yet.
 class CSVReaderTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(CSVReader::ReadTables(HeaderOnly())); }
+    TestWorld world;
 };
 
 TEST_F(CSVReaderTest, HeaderOnlyTablesGiveEmptyArrays) {
+    EXPECT_FALSE(CSVReader::LastReading());  // a new game has read nothing yet
+    ASSERT_TRUE(CSVReader::ReadTables(HeaderOnly()));
     EXPECT_TRUE(CSVReader::LastReading());
-    EXPECT_TRUE(CSVReader::dataMission.empty());
-    EXPECT_TRUE(CSVReader::dataItems.empty());
-    EXPECT_TRUE(CSVReader::dataSkin.empty());
+    EXPECT_TRUE(CSVReader::Rows().dataMission.empty());
+    EXPECT_TRUE(CSVReader::Rows().dataItems.empty());
+    EXPECT_TRUE(CSVReader::Rows().dataSkin.empty());
 }
 
 TEST_F(CSVReaderTest, EmptyTextGivesAnEmptyArray) {
     ASSERT_TRUE(CSVReader::ReadTables(With(kSkins, "")));
-    EXPECT_TRUE(CSVReader::dataSkin.empty());
+    EXPECT_TRUE(CSVReader::Rows().dataSkin.empty());
 }
 
 TEST_F(CSVReaderTest, SkipsTheHeaderBlankLinesAndRowsWithAnEmptyFirstCell) {
@@ -50,23 +53,23 @@ TEST_F(CSVReaderTest, SkipsTheHeaderBlankLinesAndRowsWithAnEmptyFirstCell) {
                                            "\n"
                                            ",1,5,600\n"
                                            "2,2,6,700\n")));
-    ASSERT_EQ(CSVReader::dataSkin.size(), 2u);
-    EXPECT_EQ(CSVReader::dataSkin[0].heroID, 4);
-    EXPECT_EQ(CSVReader::dataSkin[1].idskin, 2);
-    EXPECT_EQ(CSVReader::dataSkin[1].priceSell, 700);
+    ASSERT_EQ(CSVReader::Rows().dataSkin.size(), 2u);
+    EXPECT_EQ(CSVReader::Rows().dataSkin[0].heroID, 4);
+    EXPECT_EQ(CSVReader::Rows().dataSkin[1].idskin, 2);
+    EXPECT_EQ(CSVReader::Rows().dataSkin[1].priceSell, 700);
 }
 
 TEST_F(CSVReaderTest, ReadsCarriageReturnLineFeedTables) {
     ASSERT_TRUE(CSVReader::ReadTables(With(kSkins, "h\r\n0,1,4,500\r\n1,0,2,300\r\n")));
-    ASSERT_EQ(CSVReader::dataSkin.size(), 2u);
-    EXPECT_EQ(CSVReader::dataSkin[1].priceSell, 300);
+    ASSERT_EQ(CSVReader::Rows().dataSkin.size(), 2u);
+    EXPECT_EQ(CSVReader::Rows().dataSkin[1].priceSell, 300);
 }
 
 TEST_F(CSVReaderTest, ReadsEveryColumnOfAWaveRowWithItsQuotedPool) {
     ASSERT_TRUE(
         CSVReader::ReadTables(With(kSpawns, "h\n5,3,3,4,2,8,8,9,7,14,14,15,13,\"3_2,5_1\",2,2_3,5,\n")));
-    ASSERT_EQ(CSVReader::dataSpawns.size(), 1u);
-    const SpawnEnemiesData& row = CSVReader::dataSpawns[0];
+    ASSERT_EQ(CSVReader::Rows().dataSpawns.size(), 1u);
+    const SpawnEnemiesData& row = CSVReader::Rows().dataSpawns[0];
     EXPECT_EQ(row.id, 5);
     EXPECT_EQ(row.MonsterlevelHP, 4);
     EXPECT_EQ(row.MonsterlevelArmorHard, 7);
@@ -81,8 +84,8 @@ TEST_F(CSVReaderTest, ReadsEveryColumnOfAWaveRowWithItsQuotedPool) {
 TEST_F(CSVReaderTest, RealCellsReadAsInvariantFloatsAndMissingRealsAsZero) {
     // Hero stat row cut short after curspeed: the later real columns are missing.
     ASSERT_TRUE(CSVReader::ReadTables(With(kHeroes, "h\n9,55,612.5,10.25,0,1.5e2\n")));
-    ASSERT_EQ(CSVReader::dataStatHr.size(), 1u);
-    const StatRavude& row = CSVReader::dataStatHr[0];
+    ASSERT_EQ(CSVReader::Rows().dataStatHr.size(), 1u);
+    const StatRavude& row = CSVReader::Rows().dataStatHr[0];
     EXPECT_EQ(row.curattack, 55);
     EXPECT_FLOAT_EQ(row.curhp, 612.5f);
     EXPECT_FLOAT_EQ(row.curarmor, 10.25f);
@@ -92,8 +95,8 @@ TEST_F(CSVReaderTest, RealCellsReadAsInvariantFloatsAndMissingRealsAsZero) {
 
 TEST_F(CSVReaderTest, ExtraCellsBeyondTheLastColumnAreIgnored) {
     ASSERT_TRUE(CSVReader::ReadTables(With(kStages, "h\n0,0,4,6,8,note,more\n")));
-    ASSERT_EQ(CSVReader::dataStage.size(), 1u);
-    EXPECT_EQ(CSVReader::dataStage[0].energyHell, 8);
+    ASSERT_EQ(CSVReader::Rows().dataStage.size(), 1u);
+    EXPECT_EQ(CSVReader::Rows().dataStage[0].energyHell, 8);
 }
 
 struct CorruptCase {
@@ -103,7 +106,10 @@ struct CorruptCase {
     std::string expected;  // the part of the message that names table, row and column
 };
 
-class CorruptTableTest : public testing::TestWithParam<CorruptCase> {};
+class CorruptTableTest : public testing::TestWithParam<CorruptCase> {
+protected:
+    TestWorld world;
+};
 
 TEST_P(CorruptTableTest, StopsWithTableRowAndColumnAndKeepsThePreviousArrays) {
     // A complete earlier reading.
@@ -121,8 +127,8 @@ TEST_P(CorruptTableTest, StopsWithTableRowAndColumnAndKeepsThePreviousArrays) {
     EXPECT_FALSE(CSVReader::LastReading());
 
     // Nothing of the failed reading is stored, neither before nor after the bad table.
-    EXPECT_EQ(CSVReader::dataSkin.size(), 1u);
-    EXPECT_EQ(CSVReader::dataStage.size(), 1u);
+    EXPECT_EQ(CSVReader::Rows().dataSkin.size(), 1u);
+    EXPECT_EQ(CSVReader::Rows().dataStage.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,19 +153,18 @@ TEST_F(CSVReaderTest, ATableWithoutTextStopsTheReadingBeforeAnythingIsStored) {
     services::Status status = CSVReader::ReadTables(texts);
     ASSERT_FALSE(status);
     EXPECT_NE(status.Message().find("csvDataStatEnemies: no table text is bound"), std::string::npos);
-    EXPECT_EQ(CSVReader::dataSkin.size(), 1u);
+    EXPECT_EQ(CSVReader::Rows().dataSkin.size(), 1u);
 }
 
 TEST(CSVReaderComponentTest, ReadsTheSlotTablesWhenItWakes) {
     TestWorld world(TestWorld::Fixtures("game"));
-    ASSERT_TRUE(CSVReader::ReadTables(HeaderOnly()));
     engine::GameObject* reader = world.Create("Reader");
     auto* csv = reader->AddComponent<CSVReader>();
     ASSERT_TRUE(CSVReader::LastReading()) << CSVReader::LastReading().Message();
-    ASSERT_EQ(CSVReader::dataSkin.size(), 2u);
-    EXPECT_EQ(CSVReader::dataSkin[1].heroID, 3);
-    ASSERT_EQ(CSVReader::dataMission.size(), 3u);
-    EXPECT_EQ(CSVReader::dataMission[2].id, 1000);
+    ASSERT_EQ(CSVReader::Rows().dataSkin.size(), 2u);
+    EXPECT_EQ(CSVReader::Rows().dataSkin[1].heroID, 3);
+    ASSERT_EQ(CSVReader::Rows().dataMission.size(), 3u);
+    EXPECT_EQ(CSVReader::Rows().dataMission[2].id, 1000);
     // The grids stay on the reader.
     ASSERT_NE(csv->gridDataSkin.Cell(0, 0), nullptr);
     EXPECT_EQ(*csv->gridDataSkin.Cell(0, 0), "idskin");
@@ -167,7 +172,6 @@ TEST(CSVReaderComponentTest, ReadsTheSlotTablesWhenItWakes) {
 
 TEST(CSVReaderComponentTest, AMissingTableFileIsReportedByNameAndLogged) {
     TestWorld world(TestWorld::Fixtures("game"));
-    ASSERT_TRUE(CSVReader::ReadTables(HeaderOnly()));
     engine::Log::ClearRecent();
     ASSERT_NE(world.Spawn("ReaderWithMissingTable"), nullptr);
     ASSERT_FALSE(CSVReader::LastReading());
@@ -176,7 +180,7 @@ TEST(CSVReaderComponentTest, AMissingTableFileIsReportedByNameAndLogged) {
     bool logged = false;
     for (const auto& line : engine::Log::Recent()) logged |= line.find("NoSuchTable") != std::string::npos;
     EXPECT_TRUE(logged);
-    EXPECT_TRUE(CSVReader::dataSkin.empty());  // the earlier (empty) reading stands
+    EXPECT_TRUE(CSVReader::Rows().dataSkin.empty());  // the earlier (empty) reading stands
 }
 
 }  // namespace

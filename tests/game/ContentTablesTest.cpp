@@ -18,57 +18,58 @@ namespace {
 
 class ContentTablesTest : public testing::Test {
 protected:
+    // One world for the suite: the lists it fills live in its game context.
     static void SetUpTestSuite() {
-        TestWorld world;
-        DataController::ClearAll();
-        world.Create("Login")->AddComponent<CSVReader>();
+        world_ = std::make_unique<TestWorld>();
+        world_->Create("Login")->AddComponent<CSVReader>();
         read_ = CSVReader::LastReading();
-        auto texts = StageTexts::Load(world.resources());
+        auto texts = StageTexts::Load(world_->resources());
         texts_ = texts ? texts.Value() : StageTexts{};
-        appended_ = texts ? DataController::AppendTableRecords(texts_) : texts.GetStatus();
+        appended_ = texts ? DataController::Get().AppendTableRecords(texts_) : texts.GetStatus();
     }
-    static void TearDownTestSuite() { DataController::ClearAll(); }
+    static void TearDownTestSuite() { world_.reset(); }
 
     void SetUp() override {
         ASSERT_TRUE(read_) << read_.Message();
         ASSERT_TRUE(appended_) << appended_.Message();
     }
 
+    static inline std::unique_ptr<TestWorld> world_;
     static inline services::Status read_, appended_;
     static inline StageTexts texts_;
 };
 
 TEST_F(ContentTablesTest, EighteenHeroesWithStatsGrowthAndEveryQualityStep) {
-    ASSERT_EQ(DataController::ListHeroStat.size(), 18u);
+    ASSERT_EQ(DataController::Get().ListHeroStat.size(), 18u);
     for (int hero = 0; hero < 18; ++hero) {
-        auto stat = DataController::GetStatHeroByID(hero);
+        auto stat = DataController::Get().GetStatHeroByID(hero);
         ASSERT_NE(stat, nullptr) << hero;
         EXPECT_GT(stat->curAtk, 0);
         EXPECT_GT(stat->curHP, 0);
         EXPECT_GT(stat->curEnergy, 0);
-        auto growth = DataController::GetAttributeHeroByID(hero);
+        auto growth = DataController::Get().GetAttributeHeroByID(hero);
         ASSERT_NE(growth, nullptr) << hero;
         for (int q = 1; q < 5; ++q) EXPECT_GE(growth->AttackGain(q), growth->AttackGain(q - 1)) << hero;
         const int lastStep[5] = {5, 5, 10, 10, 0};
         for (int q = 0; q < 5; ++q) {
             for (int step = 0; step <= lastStep[q]; ++step) {
-                EXPECT_NE(DataController::GetQualityAttributeHeroByID(hero, q, step), nullptr)
+                EXPECT_NE(DataController::Get().GetQualityAttributeHeroByID(hero, q, step), nullptr)
                     << hero << " " << q << " " << step;
             }
         }
         // The first step is counted for every hero, awakened or not: it grants nothing.
-        auto first = DataController::GetQualityAttributeHeroByID(hero, 0, 0);
+        auto first = DataController::Get().GetQualityAttributeHeroByID(hero, 0, 0);
         ASSERT_NE(first, nullptr);
         EXPECT_FLOAT_EQ(first->attack + first->hp + first->armor, 0);
     }
 }
 
 TEST_F(ContentTablesTest, EightyFourStagesWithWavesAndTexts) {
-    ASSERT_EQ(CSVReader::dataStage.size(), 84u);
-    ASSERT_EQ(DataController::ListDataSpawnEnemies.size(), 84u);
+    ASSERT_EQ(CSVReader::Rows().dataStage.size(), 84u);
+    ASSERT_EQ(DataController::Get().ListDataSpawnEnemies.size(), 84u);
     std::set<int> waveIds;
     for (int stage = 0; stage < 84; ++stage) {
-        auto info = DataController::GetStageInfoByIDStage(stage);
+        auto info = DataController::Get().GetStageInfoByIDStage(stage);
         ASSERT_NE(info, nullptr) << stage;
         EXPECT_GT(info->energy, 0);
         EXPECT_GE(info->energyHard, info->energy);
@@ -88,7 +89,7 @@ TEST_F(ContentTablesTest, EightyFourStagesWithWavesAndTexts) {
                 EXPECT_GT(entry.value, 0);
             }
         }
-        auto wave = DataController::GetStageInfoSpawnByIDStage(stage);
+        auto wave = DataController::Get().GetStageInfoSpawnByIDStage(stage);
         ASSERT_NE(wave, nullptr) << stage;
         waveIds.insert(wave->id);
     }
@@ -97,7 +98,7 @@ TEST_F(ContentTablesTest, EightyFourStagesWithWavesAndTexts) {
 
 TEST_F(ContentTablesTest, EveryWaveCanBePlayedToItsEndAndNamesMonstersThatExist) {
     std::set<int> met;
-    for (const auto& row : DataController::ListDataSpawnEnemies) {
+    for (const auto& row : DataController::Get().ListDataSpawnEnemies) {
         SCOPED_TRACE(row->id);
         ASSERT_GE(row->NumberWave, 1);
         ASSERT_LE(row->NumberWave, 3);
@@ -119,7 +120,7 @@ TEST_F(ContentTablesTest, EveryWaveCanBePlayedToItsEndAndNamesMonstersThatExist)
             available += pool->counts[i];
             int id = pool->ids[i];
             EXPECT_TRUE((id >= 0 && id <= 86)) << id;
-            EXPECT_NE(DataController::GetStatEnemiesByID(id), nullptr) << id;
+            EXPECT_NE(DataController::Get().GetStatEnemiesByID(id), nullptr) << id;
             met.insert(id);
         }
         EXPECT_GE(available, planned);
@@ -138,13 +139,13 @@ TEST_F(ContentTablesTest, MonsterRowsForEveryIdTheModesPlace) {
     for (int id = 100; id <= 125; ++id) ids.push_back(id);  // campaign, chaos-gate and tower elites
     for (int id : {200, 201, 300, 301, 302, 500, 501, 502, 503, 504, 1000}) ids.push_back(id);
     for (int id : ids) {
-        auto row = DataController::GetStatEnemiesByID(id);
+        auto row = DataController::Get().GetStatEnemiesByID(id);
         ASSERT_NE(row, nullptr) << id;
         EXPECT_GT(row->curHP, 0) << id;
         EXPECT_GT(row->TimeAtk, 0) << id;
     }
     std::set<int> unique;
-    for (const auto& row : DataController::ListStatEnemies)
+    for (const auto& row : DataController::Get().ListStatEnemies)
         EXPECT_TRUE(unique.insert(row->id).second) << row->id;
 }
 
@@ -181,7 +182,7 @@ TEST_F(ContentTablesTest, TheCatalogueHasEveryItemTheCreatorsLookUp) {
     for (int tier = 0; tier <= 6; ++tier)
         for (int colour = 0; colour < 3; ++colour)
             for (int kind = 0; kind < 4; ++kind) {
-                auto w = DataController::GetInfoItemBytype(0, tier, colour, kind);
+                auto w = DataController::Get().GetInfoItemBytype(0, tier, colour, kind);
                 ExpectUsableCatalogueEntry(w, "weapon");
                 if (w) {
                     EXPECT_FALSE(w->CraftMaterials().empty());
@@ -191,7 +192,7 @@ TEST_F(ContentTablesTest, TheCatalogueHasEveryItemTheCreatorsLookUp) {
     for (int type = 3; type <= 8; ++type)
         for (int set = 0; set <= 12; ++set)
             for (int colour = 0; colour < 3; ++colour) {
-                auto piece = DataController::GetInfoItemBytype(type, set, colour, -1);
+                auto piece = DataController::Get().GetInfoItemBytype(type, set, colour, -1);
                 ExpectUsableCatalogueEntry(piece, "set piece");
                 if (piece) {
                     EXPECT_FALSE(piece->CraftMaterials().empty());
@@ -199,18 +200,18 @@ TEST_F(ContentTablesTest, TheCatalogueHasEveryItemTheCreatorsLookUp) {
             }
     // Red items 0 to 8, artifacts of every hero, and the starter artifact.
     for (int kind = 0; kind <= 8; ++kind)
-        ExpectUsableCatalogueEntry(DataController::GetInfoItemBytype(1, kind, 3, 0), "red");
+        ExpectUsableCatalogueEntry(DataController::Get().GetInfoItemBytype(1, kind, 3, 0), "red");
     for (int hero = 0; hero < 18; ++hero)
-        ExpectUsableCatalogueEntry(DataController::GetInfoItemBytype(2, 0, 4, hero), "artifact");
-    ExpectUsableCatalogueEntry(DataController::GetInfoItemBytype(2, 1, 0, 0), "starter artifact");
+        ExpectUsableCatalogueEntry(DataController::Get().GetInfoItemBytype(2, 0, 4, hero), "artifact");
+    ExpectUsableCatalogueEntry(DataController::Get().GetInfoItemBytype(2, 1, 0, 0), "starter artifact");
 
     // Stronger tiers and better colours carry more attack.
-    EXPECT_GT(DataController::GetInfoItemBytype(0, 6, 0, 0)->ATK,
-              DataController::GetInfoItemBytype(0, 0, 0, 0)->ATK);
-    EXPECT_GT(DataController::GetInfoItemBytype(0, 3, 2, 0)->ATK,
-              DataController::GetInfoItemBytype(0, 3, 1, 0)->ATK);
+    EXPECT_GT(DataController::Get().GetInfoItemBytype(0, 6, 0, 0)->ATK,
+              DataController::Get().GetInfoItemBytype(0, 0, 0, 0)->ATK);
+    EXPECT_GT(DataController::Get().GetInfoItemBytype(0, 3, 2, 0)->ATK,
+              DataController::Get().GetInfoItemBytype(0, 3, 1, 0)->ATK);
     std::set<int> ids;
-    for (const auto& item : DataController::Items)
+    for (const auto& item : DataController::Get().Items)
         EXPECT_TRUE(ids.insert(item->ItemID).second) << item->ItemID;
 }
 
@@ -218,7 +219,7 @@ TEST_F(ContentTablesTest, AwakeningRowsForEveryFedItem) {
     for (int key = 0; key <= 6; ++key)
         for (int colour = 0; colour < 3; ++colour)
             for (int level = 0; level <= 15; ++level) {
-                auto row = DataController::GetListItemInfoAwaken(key, colour, level);
+                auto row = DataController::Get().GetListItemInfoAwaken(key, colour, level);
                 ASSERT_NE(row, nullptr) << key << " " << colour << " " << level;
                 EXPECT_GT(row->expAwaken, 0);
                 EXPECT_GT(row->goldAwaken, 0);
@@ -226,17 +227,17 @@ TEST_F(ContentTablesTest, AwakeningRowsForEveryFedItem) {
 }
 
 TEST_F(ContentTablesTest, OneSkinPerHeroInSkinIdOrder) {
-    ASSERT_EQ(DataController::ListInfoSkin.size(), 18u);
+    ASSERT_EQ(DataController::Get().ListInfoSkin.size(), 18u);
     for (size_t k = 0; k < 18; ++k) {
-        EXPECT_EQ(DataController::ListInfoSkin[k]->skinID, static_cast<int>(k));
-        EXPECT_EQ(DataController::ListInfoSkin[k]->heroID, static_cast<int>(k));
+        EXPECT_EQ(DataController::Get().ListInfoSkin[k]->skinID, static_cast<int>(k));
+        EXPECT_EQ(DataController::Get().ListInfoSkin[k]->heroID, static_cast<int>(k));
     }
 }
 
 TEST_F(ContentTablesTest, MissionRowsAreInTheOrderTheMissionScreensRelyOn) {
     std::map<int, std::vector<DataMission>> system, daily;
     int previous = -1;
-    for (const DataMission& row : CSVReader::dataMission) {
+    for (const DataMission& row : CSVReader::Rows().dataMission) {
         EXPECT_GE(row.id, previous);  // ascending ids, the steps of one mission together
         previous = row.id;
         EXPECT_GE(row.idbonus, 0);
@@ -276,7 +277,7 @@ TEST_F(ContentTablesTest, StageMissionsNameHeroesThatExist) {
                 kind == 1
                     ? BalanceTables::condition2Mission[stage][m]
                     : (kind == 7 || kind == 8 || kind == 9 ? BalanceTables::conditionMission[stage][m] : 0);
-            EXPECT_NE(DataController::GetStatHeroByID(hero), nullptr) << stage << " " << m;
+            EXPECT_NE(DataController::Get().GetStatHeroByID(hero), nullptr) << stage << " " << m;
         }
     }
 }

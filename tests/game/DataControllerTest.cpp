@@ -1,46 +1,48 @@
-// The process-wide record lists: lookups, and their filling from the data tables at the title scene.
+// The record lists: lookups, and their filling from the data tables at the title scene.
 #include <gtest/gtest.h>
 
 #include "game/data/CSVReader.h"
 #include "game/data/DataController.h"
+#include "support/TestWorld.h"
 
 namespace {
 
+// Each test on a fresh engine, so on empty lists.
 class DataControllerTest : public testing::Test {
 protected:
-    void SetUp() override { DataController::ClearAll(); }
-    void TearDown() override { DataController::ClearAll(); }
+    TestWorld world;
 };
 
 TEST_F(DataControllerTest, EveryLookupOnEmptyListsIsNone) {
-    EXPECT_EQ(DataController::GetHeroByID(0), nullptr);
-    EXPECT_EQ(DataController::GetInfoItemBytype(0, 0, 0, 0), nullptr);
-    EXPECT_EQ(DataController::GetMissionMainByID(0), nullptr);
-    EXPECT_EQ(DataController::GetMissionMainByID(1000), nullptr);
-    EXPECT_EQ(DataController::GetStatEnemiesByID(0), nullptr);
-    EXPECT_EQ(DataController::GetMissionEventByID(0), nullptr);
-    EXPECT_EQ(DataController::GetMissionSpecialByID(0), nullptr);
-    EXPECT_EQ(DataController::GetStageInfoSpawnByIDStage(0), nullptr);
-    EXPECT_EQ(DataController::GetStageInfoByIDStage(0), nullptr);
-    EXPECT_EQ(DataController::GetSkinHero(0), nullptr);
-    EXPECT_EQ(DataController::GetStatHeroByID(0), nullptr);
-    EXPECT_EQ(DataController::GetAttributeHeroByID(0), nullptr);
-    EXPECT_EQ(DataController::GetQualityAttributeHeroByID(0, 0, 0), nullptr);
-    EXPECT_EQ(DataController::GetListItemInfoAwaken(0, 0, 0), nullptr);
-    EXPECT_EQ(DataController::GetListItemByID(0), nullptr);
-    EXPECT_EQ(DataController::_DataCompetitor, nullptr);
+    EXPECT_EQ(DataController::Get().GetHeroByID(0), nullptr);
+    EXPECT_EQ(DataController::Get().GetInfoItemBytype(0, 0, 0, 0), nullptr);
+    EXPECT_EQ(DataController::Get().GetMissionMainByID(0), nullptr);
+    EXPECT_EQ(DataController::Get().GetMissionMainByID(1000), nullptr);
+    EXPECT_EQ(DataController::Get().GetStatEnemiesByID(0), nullptr);
+    EXPECT_EQ(DataController::Get().GetMissionEventByID(0), nullptr);
+    EXPECT_EQ(DataController::Get().GetMissionSpecialByID(0), nullptr);
+    EXPECT_EQ(DataController::Get().GetStageInfoSpawnByIDStage(0), nullptr);
+    EXPECT_EQ(DataController::Get().GetStageInfoByIDStage(0), nullptr);
+    EXPECT_EQ(DataController::Get().GetSkinHero(0), nullptr);
+    EXPECT_EQ(DataController::Get().GetStatHeroByID(0), nullptr);
+    EXPECT_EQ(DataController::Get().GetAttributeHeroByID(0), nullptr);
+    EXPECT_EQ(DataController::Get().GetQualityAttributeHeroByID(0, 0, 0), nullptr);
+    EXPECT_EQ(DataController::Get().GetListItemInfoAwaken(0, 0, 0), nullptr);
+    EXPECT_EQ(DataController::Get().GetListItemByID(0), nullptr);
+    EXPECT_EQ(DataController::Get()._DataCompetitor, nullptr);
 }
 
 TEST_F(DataControllerTest, MissionLookupPicksTheListByTheThousandBound) {
-    DataController::ListMissionSystem.push_back(MissionMain::Create(999, 0, 0, 0, 0));
-    DataController::ListMissionDaily.push_back(MissionMain::Create(1000, 1, 0, 0, 0));
-    DataController::ListMissionDaily.push_back(MissionMain::Create(999, 1, 0, 0, 0));  // wrong list: not seen
-    ASSERT_NE(DataController::GetMissionMainByID(999), nullptr);
-    EXPECT_EQ(DataController::GetMissionMainByID(999)->typeMission, 0);
-    ASSERT_NE(DataController::GetMissionMainByID(1000), nullptr);
-    EXPECT_EQ(DataController::GetMissionMainByID(1000)->typeMission, 1);
-    DataController::ListMissionSystem.clear();
-    EXPECT_EQ(DataController::GetMissionMainByID(999), nullptr);
+    DataController::Get().ListMissionSystem.push_back(MissionMain::Create(999, 0, 0, 0, 0));
+    DataController::Get().ListMissionDaily.push_back(MissionMain::Create(1000, 1, 0, 0, 0));
+    DataController::Get().ListMissionDaily.push_back(
+        MissionMain::Create(999, 1, 0, 0, 0));  // wrong list: not seen
+    ASSERT_NE(DataController::Get().GetMissionMainByID(999), nullptr);
+    EXPECT_EQ(DataController::Get().GetMissionMainByID(999)->typeMission, 0);
+    ASSERT_NE(DataController::Get().GetMissionMainByID(1000), nullptr);
+    EXPECT_EQ(DataController::Get().GetMissionMainByID(1000)->typeMission, 1);
+    DataController::Get().ListMissionSystem.clear();
+    EXPECT_EQ(DataController::Get().GetMissionMainByID(999), nullptr);
 }
 
 std::shared_ptr<ItemController> Catalogue(int id, int type, int level, int colour, int hero) {
@@ -54,43 +56,45 @@ std::shared_ptr<ItemController> Catalogue(int id, int type, int level, int colou
 }
 
 TEST_F(DataControllerTest, CatalogueLookupComparesTheHeroOnlyForWeaponsAndArtifacts) {
-    DataController::Items = {Catalogue(1, 4, 2, 1, 5), Catalogue(2, 0, 2, 1, 5), Catalogue(3, 0, 2, 1, 3),
-                             Catalogue(4, 2, 0, 4, 7)};
-    EXPECT_EQ(DataController::GetInfoItemBytype(4, 2, 1, 0)->ItemID, 1);  // ring: any hero
-    EXPECT_EQ(DataController::GetInfoItemBytype(4, 2, 1, -1)->ItemID, 1);
-    EXPECT_EQ(DataController::GetInfoItemBytype(0, 2, 1, 3)->ItemID, 3);  // weapon: its hero
-    EXPECT_EQ(DataController::GetInfoItemBytype(0, 2, 1, 0), nullptr);
-    EXPECT_EQ(DataController::GetInfoItemBytype(2, 0, 4, 7)->ItemID, 4);  // artifact: its hero
-    EXPECT_EQ(DataController::GetInfoItemBytype(2, 0, 4, 6), nullptr);
-    EXPECT_EQ(DataController::GetInfoItemBytype(4, 2, 2, 5), nullptr);  // colour differs
+    DataController::Get().Items = {Catalogue(1, 4, 2, 1, 5), Catalogue(2, 0, 2, 1, 5),
+                                   Catalogue(3, 0, 2, 1, 3), Catalogue(4, 2, 0, 4, 7)};
+    EXPECT_EQ(DataController::Get().GetInfoItemBytype(4, 2, 1, 0)->ItemID, 1);  // ring: any hero
+    EXPECT_EQ(DataController::Get().GetInfoItemBytype(4, 2, 1, -1)->ItemID, 1);
+    EXPECT_EQ(DataController::Get().GetInfoItemBytype(0, 2, 1, 3)->ItemID, 3);  // weapon: its hero
+    EXPECT_EQ(DataController::Get().GetInfoItemBytype(0, 2, 1, 0), nullptr);
+    EXPECT_EQ(DataController::Get().GetInfoItemBytype(2, 0, 4, 7)->ItemID, 4);  // artifact: its hero
+    EXPECT_EQ(DataController::Get().GetInfoItemBytype(2, 0, 4, 6), nullptr);
+    EXPECT_EQ(DataController::Get().GetInfoItemBytype(4, 2, 2, 5), nullptr);  // colour differs
 }
 
 TEST_F(DataControllerTest, FirstOfTwoEqualIdsWinsAndRecordsAreSharedNotCopied) {
     auto first = SkinRavude::Create(0, 0, 4, 1);
-    DataController::ListSkinRavude = {SkinRavude::Create(5, 0, 2, 1), first, SkinRavude::Create(7, 0, 4, 1)};
-    EXPECT_EQ(DataController::GetSkinHero(4), first);
-    DataController::GetSkinHero(4)->unlock = 1;
-    EXPECT_EQ(DataController::ListSkinRavude[1]->unlock, 1);
+    DataController::Get().ListSkinRavude = {SkinRavude::Create(5, 0, 2, 1), first,
+                                            SkinRavude::Create(7, 0, 4, 1)};
+    EXPECT_EQ(DataController::Get().GetSkinHero(4), first);
+    DataController::Get().GetSkinHero(4)->unlock = 1;
+    EXPECT_EQ(DataController::Get().ListSkinRavude[1]->unlock, 1);
 }
 
 TEST_F(DataControllerTest, LookupAfterARestoreSearchesTheNewListAndOldHoldersKeepTheirRecord) {
-    DataController::ListHeroInfo = {HeroInfo::Create(HeroInfoObs{})};
-    auto old = DataController::GetHeroByID(0);
+    DataController::Get().ListHeroInfo = {HeroInfo::Create(HeroInfoObs{})};
+    auto old = DataController::Get().GetHeroByID(0);
     HeroInfoObs restored;
     restored.soul = 42;
-    DataController::ListHeroInfo = HeroInfo::CreateList(std::vector<HeroInfoObs>{restored});
-    EXPECT_EQ(DataController::GetHeroByID(0)->soul, 42);
+    DataController::Get().ListHeroInfo = HeroInfo::CreateList(std::vector<HeroInfoObs>{restored});
+    EXPECT_EQ(DataController::Get().GetHeroByID(0)->soul, 42);
     EXPECT_EQ(old->soul, 0);  // still valid for whoever held it
 }
 
 TEST_F(DataControllerTest, ThreeKeyLookups) {
-    DataController::ListHeroQualityAttribute = {HeroQualityAttribute::Create(2, 1, 3, 5, 0, 0, 0, 0, 0, 0),
-                                                HeroQualityAttribute::Create(2, 1, 4, 6, 0, 0, 0, 0, 0, 0)};
-    EXPECT_FLOAT_EQ(DataController::GetQualityAttributeHeroByID(2, 1, 4)->attack, 6);
-    EXPECT_EQ(DataController::GetQualityAttributeHeroByID(2, 2, 4), nullptr);
-    DataController::ListItemAwaken = {ItemAwakenInfo::Create(0, 3, 1, 5, 40, 300)};
-    EXPECT_EQ(DataController::GetListItemInfoAwaken(3, 1, 5)->goldAwaken, 300);
-    EXPECT_EQ(DataController::GetListItemInfoAwaken(3, 1, 6), nullptr);
+    DataController::Get().ListHeroQualityAttribute = {
+        HeroQualityAttribute::Create(2, 1, 3, 5, 0, 0, 0, 0, 0, 0),
+        HeroQualityAttribute::Create(2, 1, 4, 6, 0, 0, 0, 0, 0, 0)};
+    EXPECT_FLOAT_EQ(DataController::Get().GetQualityAttributeHeroByID(2, 1, 4)->attack, 6);
+    EXPECT_EQ(DataController::Get().GetQualityAttributeHeroByID(2, 2, 4), nullptr);
+    DataController::Get().ListItemAwaken = {ItemAwakenInfo::Create(0, 3, 1, 5, 40, 300)};
+    EXPECT_EQ(DataController::Get().GetListItemInfoAwaken(3, 1, 5)->goldAwaken, 300);
+    EXPECT_EQ(DataController::Get().GetListItemInfoAwaken(3, 1, 6), nullptr);
 }
 
 // --- filling the lists from the tables
@@ -131,11 +135,11 @@ StageTexts Texts(size_t n) {
 
 TEST_F(DataControllerTest, AppendsOneRecordPerRowKeyedAsTheTablesSay) {
     ASSERT_TRUE(CSVReader::ReadTables(Tables())) << CSVReader::LastReading().Message();
-    ASSERT_TRUE(DataController::AppendTableRecords(Texts(2)));
+    ASSERT_TRUE(DataController::Get().AppendTableRecords(Texts(2)));
 
     // Stages: ids by position, not by the Id column, paired with the texts at the same position.
-    ASSERT_EQ(DataController::ListStageInfo.size(), 2u);
-    auto second = DataController::GetStageInfoByIDStage(1);
+    ASSERT_EQ(DataController::Get().ListStageInfo.size(), 2u);
+    auto second = DataController::Get().GetStageInfoByIDStage(1);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->index, 1);
     EXPECT_EQ(second->bonusData, "bonus1");
@@ -143,24 +147,24 @@ TEST_F(DataControllerTest, AppendsOneRecordPerRowKeyedAsTheTablesSay) {
     EXPECT_EQ(second->energyHard, 6);
 
     // Hero stats: the k-th row is hero k whatever its id column says; battle values start at 0.
-    auto hero1 = DataController::GetStatHeroByID(1);
+    auto hero1 = DataController::Get().GetStatHeroByID(1);
     ASSERT_NE(hero1, nullptr);
     EXPECT_EQ(hero1->curAtk, 40);
     EXPECT_FLOAT_EQ(hero1->curHP, 800);
     EXPECT_FLOAT_EQ(hero1->curEnergy, 28);
     EXPECT_FLOAT_EQ(hero1->iEnergy, 0.5f);
     EXPECT_EQ(hero1->attack, 0);
-    EXPECT_EQ(DataController::GetStatHeroByID(5), nullptr);
+    EXPECT_EQ(DataController::Get().GetStatHeroByID(5), nullptr);
 
     // Monsters are keyed by their monster id column.
-    auto rorar = DataController::GetStatEnemiesByID(86);
+    auto rorar = DataController::Get().GetStatEnemiesByID(86);
     ASSERT_NE(rorar, nullptr);
     EXPECT_FLOAT_EQ(rorar->curHP, 5000);
     EXPECT_FLOAT_EQ(rorar->TimeAtk, 2.5f);
     EXPECT_FLOAT_EQ(rorar->percentMove, 40);
 
     // Catalogue entries: the fixed values of a catalogue item and the paired materials.
-    auto ring = DataController::GetInfoItemBytype(4, 2, 1, 99);
+    auto ring = DataController::Get().GetInfoItemBytype(4, 2, 1, 99);
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->ItemID, 10);
     EXPECT_EQ(ring->levelItem, 1);
@@ -175,63 +179,63 @@ TEST_F(DataControllerTest, AppendsOneRecordPerRowKeyedAsTheTablesSay) {
     EXPECT_EQ(ring->numberMaterial, "3_1");
     EXPECT_EQ(ring->CraftMaterials(), (std::vector<std::pair<int, int>>{{201, 3}, {205, 1}}));
     EXPECT_EQ(ring->idArtifact, std::vector<int>(6, 0));
-    auto weapon = DataController::GetInfoItemBytype(0, 1, 2, 2);
+    auto weapon = DataController::Get().GetInfoItemBytype(0, 1, 2, 2);
     ASSERT_NE(weapon, nullptr);
     EXPECT_FLOAT_EQ(weapon->ATK, 12.5f);
     EXPECT_FLOAT_EQ(weapon->Crit, 3);
     EXPECT_EQ(weapon->stringsubCrit, "1-2");
     EXPECT_EQ(weapon->stringsubDodge, "0-0");
 
-    EXPECT_EQ(DataController::GetStageInfoSpawnByIDStage(1)->NumberSpawnWave1, "6");
-    EXPECT_FLOAT_EQ(DataController::GetAttributeHeroByID(5)->iarmor5, 3);
-    EXPECT_FLOAT_EQ(DataController::GetQualityAttributeHeroByID(5, 1, 3)->hp, 30);
-    EXPECT_EQ(DataController::GetListItemInfoAwaken(0, 0, 1)->expAwaken, 12);
-    ASSERT_EQ(DataController::ListInfoSkin.size(), 2u);
-    EXPECT_EQ(DataController::ListInfoSkin[1]->heroID, 5);
+    EXPECT_EQ(DataController::Get().GetStageInfoSpawnByIDStage(1)->NumberSpawnWave1, "6");
+    EXPECT_FLOAT_EQ(DataController::Get().GetAttributeHeroByID(5)->iarmor5, 3);
+    EXPECT_FLOAT_EQ(DataController::Get().GetQualityAttributeHeroByID(5, 1, 3)->hp, 30);
+    EXPECT_EQ(DataController::Get().GetListItemInfoAwaken(0, 0, 1)->expAwaken, 12);
+    ASSERT_EQ(DataController::Get().ListInfoSkin.size(), 2u);
+    EXPECT_EQ(DataController::Get().ListInfoSkin[1]->heroID, 5);
 }
 
 TEST_F(DataControllerTest, AppendsWithoutClearing) {
     ASSERT_TRUE(CSVReader::ReadTables(Tables()));
-    ASSERT_TRUE(DataController::AppendTableRecords(Texts(2)));
-    ASSERT_TRUE(DataController::AppendTableRecords(Texts(2)));
-    EXPECT_EQ(DataController::ListInfoSkin.size(), 4u);
-    EXPECT_EQ(DataController::ListStageInfo.size(), 4u);
+    ASSERT_TRUE(DataController::Get().AppendTableRecords(Texts(2)));
+    ASSERT_TRUE(DataController::Get().AppendTableRecords(Texts(2)));
+    EXPECT_EQ(DataController::Get().ListInfoSkin.size(), 4u);
+    EXPECT_EQ(DataController::Get().ListStageInfo.size(), 4u);
 }
 
 TEST_F(DataControllerTest, ShortStageTextsFillNothing) {
     ASSERT_TRUE(CSVReader::ReadTables(Tables()));
     StageTexts texts = Texts(2);
     texts.cupDataHard.pop_back();
-    services::Status status = DataController::AppendTableRecords(texts);
+    services::Status status = DataController::Get().AppendTableRecords(texts);
     ASSERT_FALSE(status);
     EXPECT_NE(status.Message().find("hard cup texts hold 1"), std::string::npos) << status.Message();
-    EXPECT_TRUE(DataController::ListStageInfo.empty());
-    EXPECT_TRUE(DataController::Items.empty());
-    EXPECT_TRUE(DataController::ListInfoSkin.empty());
+    EXPECT_TRUE(DataController::Get().ListStageInfo.empty());
+    EXPECT_TRUE(DataController::Get().Items.empty());
+    EXPECT_TRUE(DataController::Get().ListInfoSkin.empty());
 }
 
 TEST_F(DataControllerTest, AFailedTableReadingFillsNothing) {
     auto tables = Tables();
     tables[9].text = "h\n0,1,x,500\n";
     ASSERT_FALSE(CSVReader::ReadTables(tables));
-    services::Status status = DataController::AppendTableRecords(Texts(2));
+    services::Status status = DataController::Get().AppendTableRecords(Texts(2));
     ASSERT_FALSE(status);
     EXPECT_NE(status.Message().find("row 1 (line 2), column 2 'heroID'"), std::string::npos)
         << status.Message();
-    EXPECT_TRUE(DataController::ListStageInfo.empty());
-    EXPECT_TRUE(DataController::ListHeroStat.empty());
+    EXPECT_TRUE(DataController::Get().ListStageInfo.empty());
+    EXPECT_TRUE(DataController::Get().ListHeroStat.empty());
 }
 
 TEST_F(DataControllerTest, PadsEventAndSpecialMissions) {
-    DataController::ListMissionEvent.push_back(MissionMain::Create(0, 3, 1, 5, 0));
-    DataController::PadMissionLists(18);
-    ASSERT_EQ(DataController::ListMissionEvent.size(), 14u);
-    EXPECT_EQ(DataController::ListMissionEvent[0]->starMission, 1);  // existing records stay
-    EXPECT_EQ(DataController::ListMissionEvent[13]->idMission, 13);
-    EXPECT_EQ(DataController::ListMissionEvent[13]->typeMission, 3);
-    ASSERT_EQ(DataController::ListMissionSpecial.size(), 18u);
-    EXPECT_EQ(DataController::ListMissionSpecial[17]->idMission, 17);
-    EXPECT_EQ(DataController::ListMissionSpecial[17]->typeMission, 4);
+    DataController::Get().ListMissionEvent.push_back(MissionMain::Create(0, 3, 1, 5, 0));
+    DataController::Get().PadMissionLists(18);
+    ASSERT_EQ(DataController::Get().ListMissionEvent.size(), 14u);
+    EXPECT_EQ(DataController::Get().ListMissionEvent[0]->starMission, 1);  // existing records stay
+    EXPECT_EQ(DataController::Get().ListMissionEvent[13]->idMission, 13);
+    EXPECT_EQ(DataController::Get().ListMissionEvent[13]->typeMission, 3);
+    ASSERT_EQ(DataController::Get().ListMissionSpecial.size(), 18u);
+    EXPECT_EQ(DataController::Get().ListMissionSpecial[17]->idMission, 17);
+    EXPECT_EQ(DataController::Get().ListMissionSpecial[17]->typeMission, 4);
 }
 
 }  // namespace

@@ -1,17 +1,37 @@
 // The item record: its factory, its stored twin, list conversion and the catalogue text helpers.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/data/ItemController.h"
+#include "game/data/ItemsRefresh.h"
 #include "game/data/RecordList.h"
 #include "services/JsonRecord.h"
 
 namespace {
 
 std::shared_ptr<ItemController> SampleBagItem() {
-    return ItemController::Create(17, 2, 0, 4, 9, 3, 25, 5, 12, "ArtDice", 10.5f, 20, 3, 4, 5, 6, 7, 8, 150,
-                                  /*subHP*/ 5, /*subATK*/ 7, /*subArmor*/ 2, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f,
-                                  "0", "0", "0", "0", "0", "0", "0", "0", "100_200", "1_2", 30, 1, 2, 3, 12,
-                                  "0", "0", 0, 2.5f, 4, 33, {3, 7, 11, 0, 2, 0}, {40, 5, 9, 0, 1, 0});
+    const ItemStats stats{.HP = 10.5f,
+                          .ATK = 20,
+                          .Armor = 3,
+                          .AntiMagic = 4,
+                          .Speed = 5,
+                          .AtkSpeed = 6,
+                          .Dodge = 7,
+                          .Crit = 8,
+                          .CritDamage = 150,
+                          .subATK = 7,
+                          .subArmor = 2,
+                          .subAntiMagic = 1.5f,
+                          .subSpeed = 2.5f,
+                          .subAtkSpeed = 3.5f,
+                          .subDodge = 4.5f,
+                          .subHP = 5,
+                          .subCrit = 5.5f};
+    return ItemController::Create(17, 2, 0, 4, 9, 3, 25, 5, 12, "ArtDice", stats, "0", "0", "0", "0", "0",
+                                  "0", "0", "0", "100_200", "1_2", 30, 1, 2, 3, 12, "0", "0", 0, 2.5f, 4, 33,
+                                  {3, 7, 11, 0, 2, 0}, {40, 5, 9, 0, 1, 0});
 }
 
 void ExpectSameFields(const ItemRecordFields& a, const ItemRecordFields& b) {
@@ -19,7 +39,7 @@ void ExpectSameFields(const ItemRecordFields& a, const ItemRecordFields& b) {
     EXPECT_EQ(services::JsonRecord::ToJson(x), services::JsonRecord::ToJson(y));
 }
 
-TEST(ItemRecordTest, FactoryTakesSubHpBeforeSubAtkAndStoresEachUnderItsName) {
+TEST(ItemRecordTest, FactoryStoresEachValueUnderItsName) {
     auto item = SampleBagItem();
     EXPECT_FLOAT_EQ(item->subHP, 5);
     EXPECT_EQ(item->subATK, 7);
@@ -32,11 +52,53 @@ TEST(ItemRecordTest, FactoryTakesSubHpBeforeSubAtkAndStoresEachUnderItsName) {
     EXPECT_EQ(item->idArtifact, (std::vector<int>{3, 7, 11, 0, 2, 0}));
 }
 
+// The keys of a record's JSON text, in order.
+template <class Record>
+std::vector<std::string> KeysOf(Record record) {
+    const std::string json = services::JsonRecord::ToJson(record);
+    std::vector<std::string> keys;
+    for (size_t open = json.find('"'); open != std::string::npos;) {
+        const size_t close = json.find('"', open + 1);
+        if (close == std::string::npos) break;
+        if (close + 1 < json.size() && json[close + 1] == ':')
+            keys.push_back(json.substr(open + 1, close - open - 1));
+        open = json.find('"', close + 1);
+    }
+    return keys;
+}
+
+// Saves, uploads and arena teams rely on these names in this order.
+TEST(ItemRecordTest, StoredKeysKeepTheirNamesAndOrder) {
+    const std::vector<std::string> stats = {"HP",       "ATK",          "Armor",    "AntiMagic",   "Speed",
+                                            "AtkSpeed", "Dodge",        "Crit",     "CritDamage",  "subATK",
+                                            "subArmor", "subAntiMagic", "subSpeed", "subAtkSpeed", "subDodge",
+                                            "subHP",    "subCrit"};
+    auto with = [&](std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), stats.begin(), stats.end());
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    EXPECT_EQ(
+        KeysOf(ItemControllerObs{}),
+        with({"ItemID", "type", "levelID", "colour", "heroID", "levelItem", "requied", "isUse", "posList",
+              "nameImage"},
+             {"stringsubATK",   "stringsubArmor", "stringsubAntiMagic", "stringsubSpeed", "stringsubAtkSpeed",
+              "stringsubDodge", "stringsubHP",    "stringsubCrit",      "priceUp",        "priceUpGem",
+              "priceSell",      "idSubStat",      "idSubStat2",         "idSpecial",      "percentSpecial",
+              "idMaterial",     "numberMaterial", "priceCraft",         "numberFailed",   "levelAwaken",
+              "expAwaken",      "idArtifact",     "attributeArtifact"}));
+    EXPECT_EQ(KeysOf(ItemsRefreshObs{}),
+              with({"ItemID", "typeShop", "numberShop", "type", "levelID", "colour", "heroID", "levelItem",
+                    "requied", "isUse", "posList", "nameImage"},
+                   {"priceUp", "priceUpGem", "priceSell", "idSubStat", "idSubStat2", "idSpecial",
+                    "percentSpecial", "soldOut", "idPrice", "valuePrice"}));
+}
+
 TEST(ItemRecordTest, FactoryCopiesTheAffixArrays) {
     std::vector<int> ids = {1, 2, 3, 4, 5, 0}, values = {9, 9, 9, 9, 9, 0};
-    auto item = ItemController::Create(1, 2, 0, 4, 0, 1, 1, -1, 0, "a", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                       0, 0, 0, 0, "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", 0, 0, 0,
-                                       0, 0, "0", "0", 0, 0, 0, 0, ids, values);
+    auto item =
+        ItemController::Create(1, 2, 0, 4, 0, 1, 1, -1, 0, "a", ItemStats{}, "0", "0", "0", "0", "0", "0",
+                               "0", "0", "0", "0", 0, 0, 0, 0, 0, "0", "0", 0, 0, 0, 0, ids, values);
     ids[0] = 18;
     values[0] = 0;
     EXPECT_EQ(item->idArtifact[0], 1);

@@ -93,10 +93,26 @@ TEST(MissionMainTest, WholeNumberProgressIsAFloatAndFractionsSurviveTheStoredFor
 }
 
 TEST(ItemsRefreshTest, FactoryOrderAndTwinRoundTrip) {
-    auto offer =
-        ItemsRefresh::Create(2, 3, 1, 4, 5, 2, 0, 0, 12, -1, 0, "HunterRing", 1, 2, 3, 4, 5, 6, 7, 8, 9,
-                             /*subHP*/ 11, /*subATK*/ 12, 13, 14, 15, 16, 17, 18, "0", "0", 30, 1, 2, 3, 4,
-                             /*soldOut*/ 1, /*idPrice*/ 1, /*valuePrice*/ 35);
+    auto offer = ItemsRefresh::Create(2, 3, 1, 4, 5, 2, 0, 0, 12, -1, 0, "HunterRing",
+                                      ItemStats{.HP = 1,
+                                                .ATK = 2,
+                                                .Armor = 3,
+                                                .AntiMagic = 4,
+                                                .Speed = 5,
+                                                .AtkSpeed = 6,
+                                                .Dodge = 7,
+                                                .Crit = 8,
+                                                .CritDamage = 9,
+                                                .subATK = 12,
+                                                .subArmor = 13,
+                                                .subAntiMagic = 14,
+                                                .subSpeed = 15,
+                                                .subAtkSpeed = 16,
+                                                .subDodge = 17,
+                                                .subHP = 11,
+                                                .subCrit = 18},
+                                      "0", "0", 30, 1, 2, 3, 4,
+                                      /*soldOut*/ 1, /*idPrice*/ 1, /*valuePrice*/ 35);
     EXPECT_FLOAT_EQ(offer->subHP, 11);
     EXPECT_EQ(offer->subATK, 12);
     EXPECT_EQ(offer->subArmor, 13);

@@ -5,6 +5,7 @@
 
 #include "battle/actors/AnimationEngine.h"
 #include "battle/actors/BaseMovementEngine.h"
+#include "battle/actors/BattleSetupContext.h"
 #include "battle/actors/DefaultAnimationEngine.h"
 #include "battle/actors/DefaultMovementEngine.h"
 #include "battle/actors/DefaultPlayerInput.h"
@@ -31,7 +32,6 @@
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/util/Constants.h"
 #include "framework/util/ExtensionLayerMask.h"
-#include "game/profile/GameManager.h"
 
 namespace Framework::Character {
 
@@ -282,7 +282,7 @@ void Actor::ChangeTeam(int teamId) {
         registry->SetActive(false);
         registry->Remove(TeamId(), this);
     }
-    auto& enemies = GameManager::AllEnemies;
+    auto& enemies = IBattleSetupContext::Current().LiveEnemies();
     if (teamId == 1) {
         SetHPBarSprite(IMAGE_HP_RED);
         bool listed =

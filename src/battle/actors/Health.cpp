@@ -13,12 +13,9 @@
 namespace Framework::Character {
 
 void Health::Fields(engine::FieldVisitor& f) {
-    IHealth::Fields(f);
-    f("_maxHealth", _maxHealth);
-    f("_currentHealth", _currentHealth);
+    HealthBase::Fields(f);
     f("_maxShield", _maxShield);
     f("_currentShield", _currentShield);
-    f("_invincible", _invincible);
 }
 
 void Health::Initialize() {
@@ -42,20 +39,10 @@ void Health::OnDestroy() {
     _subscribed = false;
 }
 
-void Health::SetCurrentHealth(float value) {
-    StoreClampedHealth(value, _maxHealth, _currentHealth, _isZero, _isFull);
-}
-
 void Health::SetMaxHealth(float value) {
     float old = _maxHealth;
     _maxHealth = value;
     if (value > old) SetCurrentHealth(_currentHealth + (value - old));
-}
-
-void Health::Reset() {
-    _isFull = false;
-    _isZero = false;
-    SetInitialized(false);
 }
 
 void Health::SetCurrentShield(float value) {

@@ -2,7 +2,7 @@
 // The ordinary health part: a plain shield and one shield per damage type in front of health. Takes
 // damage from "dtd" and heals from "hchange" for its own object only, and announces "hzero" once per
 // fall and "hfull" once per filling, while Initialized.
-#include "battle/actors/IHealth.h"
+#include "battle/actors/HealthBase.h"
 #include "battle/actors/IShield.h"
 #include "engine/Ref.h"
 
@@ -17,17 +17,12 @@ namespace Framework::Character {
 
 class Actor;
 
-class Health : public IHealth, public IShield {
+class Health : public HealthBase, public IShield {
 public:
-    void SetCurrentHealth(float value) override;
-    float CurrentHealth() const override { return _currentHealth; }
+    Health() : HealthBase(100) {}
+
     // A rise adds the increase to current health; lowering it leaves current health until its next store.
     void SetMaxHealth(float value) override;
-    float MaxHealth() const override { return _maxHealth; }
-    void SetInvincible(bool value) override { _invincible = value; }
-    bool Invincible() const override { return _invincible; }
-    float CurrentHealthPercentage() const override { return Fraction(_currentHealth, _maxHealth); }
-    void Reset() override;
     void Initialize() override;
 
     // The plain shield; NaN is ignored.
@@ -49,14 +44,9 @@ protected:
 private:
     bool UnitIsDead() const;
 
-    float _maxHealth = 100;
-    float _currentHealth = 0;
     float _maxShield = 0;
     float _currentShield = 0;
-    bool _invincible = false;
     engine::Ref<Attributes::AttributeGroup> _attributeGroup;
-    bool _isZero = false;
-    bool _isFull = false;
     bool _subscribed = false;
 };
 

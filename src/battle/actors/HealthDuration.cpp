@@ -9,10 +9,7 @@
 namespace Framework::Character {
 
 void HealthDuration::Fields(engine::FieldVisitor& f) {
-    IHealth::Fields(f);
-    f("_maxHealth", _maxHealth);
-    f("_currentHealth", _currentHealth);
-    f("_invincible", _invincible);
+    HealthBase::Fields(f);
     f("_forcedZeroHealthType", _forcedZeroHealthType);
 }
 
@@ -55,12 +52,6 @@ void HealthDuration::SetCurrentHealth(float value) {
         _isZero = false;
         _isFull = false;
     }
-}
-
-void HealthDuration::Reset() {
-    _isFull = false;
-    _isZero = false;
-    SetInitialized(false);
 }
 
 void HealthDuration::Update() {

@@ -4,21 +4,16 @@
 // brings the unit's other health part (of the kind named on the template) down to 0 as well.
 #include <string>
 
-#include "battle/actors/IHealth.h"
+#include "battle/actors/HealthBase.h"
 #include "engine/Ref.h"
 
 namespace Framework::Character {
 
-class HealthDuration : public IHealth {
+class HealthDuration : public HealthBase {
 public:
+    HealthDuration() : HealthBase(0) {}
+
     void SetCurrentHealth(float value) override;
-    float CurrentHealth() const override { return _currentHealth; }
-    void SetMaxHealth(float value) override { _maxHealth = value; }
-    float MaxHealth() const override { return _maxHealth; }
-    void SetInvincible(bool value) override { _invincible = value; }
-    bool Invincible() const override { return _invincible; }
-    float CurrentHealthPercentage() const override { return Fraction(_currentHealth, _maxHealth); }
-    void Reset() override;
     void Initialize() override;
 
     IHealth* ForcedZeroHealth() const { return _forcedZeroHealth.Get(); }
@@ -29,13 +24,8 @@ protected:
     void Update() override;
 
 private:
-    float _maxHealth = 0;
-    float _currentHealth = 0;
-    bool _invincible = false;
     std::string _forcedZeroHealthType;  // registered class name of the linked health part
     engine::Ref<IHealth> _forcedZeroHealth;
-    bool _isZero = false;
-    bool _isFull = false;
 };
 
 }  // namespace Framework::Character

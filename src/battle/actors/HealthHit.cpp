@@ -9,13 +9,6 @@
 
 namespace Framework::Character {
 
-void HealthHit::Fields(engine::FieldVisitor& f) {
-    IHealth::Fields(f);
-    f("_maxHealth", _maxHealth);
-    f("_currentHealth", _currentHealth);
-    f("_invincible", _invincible);
-}
-
 void HealthHit::Initialize() {
     IHealth::Initialize();
     if (_subscribed) return;
@@ -33,16 +26,6 @@ void HealthHit::OnDestroy() {
     BattleEvents::Unlisten(BattleEvents::Key::DAMAGE_TO_HEALTH,
                            BattleEvents::DamageToHealthHandler(this, &HealthHit::OnDamageToHealth));
     _subscribed = false;
-}
-
-void HealthHit::SetCurrentHealth(float value) {
-    StoreClampedHealth(value, _maxHealth, _currentHealth, _isZero, _isFull);
-}
-
-void HealthHit::Reset() {
-    _isFull = false;
-    _isZero = false;
-    SetInitialized(false);
 }
 
 void HealthHit::OnDamageToHealth(Actor* attacker, Actor* defender, float damage,

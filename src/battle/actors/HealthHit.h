@@ -1,7 +1,7 @@
 #pragma once
 // A health that counts hits: the damage calculator resolves every physical or magic hit on it to
 // exactly 1, so its maximum is the number of hits the unit takes. No shields, no healing multiplier.
-#include "battle/actors/IHealth.h"
+#include "battle/actors/HealthBase.h"
 
 namespace Framework::Damage {
 class DamageSource;
@@ -11,32 +11,19 @@ namespace Framework::Character {
 
 class Actor;
 
-class HealthHit : public IHealth {
+class HealthHit : public HealthBase {
 public:
-    void SetCurrentHealth(float value) override;
-    float CurrentHealth() const override { return _currentHealth; }
-    void SetMaxHealth(float value) override { _maxHealth = value; }
-    float MaxHealth() const override { return _maxHealth; }
-    void SetInvincible(bool value) override { _invincible = value; }
-    bool Invincible() const override { return _invincible; }
-    float CurrentHealthPercentage() const override { return Fraction(_currentHealth, _maxHealth); }
-    void Reset() override;
+    HealthHit() : HealthBase(1) {}
+
     void Initialize() override;
 
     void OnDamageToHealth(Actor* attacker, Actor* defender, float damage, Damage::DamageSource* source);
     void OnHealthChange(int objectId, float amount);
 
-    void Fields(engine::FieldVisitor& f) override;
-
 protected:
     void OnDestroy() override;
 
 private:
-    float _maxHealth = 1;
-    float _currentHealth = 0;
-    bool _invincible = false;
-    bool _isZero = false;
-    bool _isFull = false;
     bool _subscribed = false;
 };
 

@@ -25,7 +25,7 @@ std::optional<CampaignWavePlan> CampaignWavePlan::Build(const SpawnEnemiesStg& r
             why = fmt::format("monster {} has count {} in the pool", id, pool->counts[i]);
             return std::nullopt;
         }
-        if (!DataController::GetStatEnemiesByID(id)) {
+        if (!DataController::Get().GetStatEnemiesByID(id)) {
             why = fmt::format("monster {} has no stat row", id);
             return std::nullopt;
         }

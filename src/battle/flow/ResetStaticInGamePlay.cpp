@@ -7,15 +7,15 @@
 
 void ResetStaticInGamePlay::ResetStatic() {
     engine::Time::SetTimeScale(1);
-    GameManager::isMS = 1;
-    GameManager::coinStage = 0;
-    GameManager::isStop = 0;
-    GameManager::NextWave = false;
-    GameManager::isLose = false;
-    GameManager::AllEnemies.clear();
-    GameManager::AllRavude.clear();
-    GameManager::AllDropMaterial.clear();
-    DataController::ItemDropShow.clear();
+    GameManager::Get().isMS = 1;
+    GameManager::Get().coinStage = 0;
+    GameManager::Get().isStop = 0;
+    GameManager::Get().NextWave = false;
+    GameManager::Get().isLose = false;
+    GameManager::Get().AllEnemies.clear();
+    GameManager::Get().AllRavude.clear();
+    GameManager::Get().AllDropMaterial.clear();
+    DataController::Get().ItemDropShow.clear();
 }
 
 ENGINE_COMPONENT(ResetStaticInGamePlay);

@@ -11,10 +11,10 @@ bool SetDataEnemiesGamePlay::SetDataInfo(int id, int lvAP, int lvHP, int lvArmor
     critDamage = speed = atkSpeed = antiMagic = dodge = timeAtk = percentMove = 0;
     atk = armor = 0;
     hp = crit = speedTrust = 0;
-    _StatEnemies = DataController::GetStatEnemiesByID(id);
+    _StatEnemies = DataController::Get().GetStatEnemiesByID(id);
     if (!_StatEnemies) return false;
     const EnemiesStat& row = *_StatEnemies;
-    const int d = GameManager::key_EasyHardHelll;
+    const int d = GameManager::Get().key_EasyHardHelll;
     // Boss ids past the seven boss rows (87 to 99) and an unknown difficulty have no boss entry: they are
     // computed from their own stat row like any monster.
     if (id >= kFirstBoss && id <= kLastBossRow && d >= 0 && d <= 2) {

@@ -43,13 +43,13 @@ void SetDataRavudeGamePlay::ResetFields(int level) {
 }
 
 bool SetDataRavudeGamePlay::SetDataInfo(int idHr) {
-    const int L = idHr >= 0 && static_cast<size_t>(idHr) < GameManager::levelHero.size()
-                      ? GameManager::levelHero[idHr]
+    const int L = idHr >= 0 && static_cast<size_t>(idHr) < GameManager::Get().levelHero.size()
+                      ? GameManager::Get().levelHero[idHr]
                       : 1;
     ResetFields(L);
-    _InfoHr = DataController::GetHeroByID(idHr);
-    _StatHr = DataController::GetStatHeroByID(idHr);
-    auto growth = DataController::GetAttributeHeroByID(idHr);
+    _InfoHr = DataController::Get().GetHeroByID(idHr);
+    _StatHr = DataController::Get().GetStatHeroByID(idHr);
+    auto growth = DataController::Get().GetAttributeHeroByID(idHr);
     if (!_InfoHr || !_StatHr || !growth) return false;
 
     AddWornItems(idHr);
@@ -112,7 +112,7 @@ bool SetDataRavudeGamePlay::SetDataInfo(int idHr) {
     row.speed = v + Trunc(v * percentSpeed / 100);
     speedTrust = std::min(row.speed / 150 + row.curSpeed / 110, 3.5f);
     curAtkSpeed = atkSpeed + atkSpeed * percentAtkSpeed / 100;
-    if (GameManager::Tutorial == 0) {
+    if (GameManager::Get().Tutorial == 0) {
         curAtkSpeed += 120;
         row.hp += 1500;
         row.attack += 200;
@@ -124,9 +124,9 @@ bool SetDataRavudeGamePlay::SetDataInfo(int idHr) {
 }
 
 void SetDataRavudeGamePlay::AddWornItems(int idHr) {
-    for (const auto& worn : DataController::ItemBags) {
+    for (const auto& worn : DataController::Get().ItemBags) {
         if (!worn || worn->isUse != idHr) continue;
-        itemAll = GetListItemByID(worn->ItemID, DataController::ItemBags);
+        itemAll = GetListItemByID(worn->ItemID, DataController::Get().ItemBags);
         if (!itemAll) continue;
         const ItemController& it = *itemAll;
         if (it.type == 2) {
@@ -188,9 +188,9 @@ void SetDataRavudeGamePlay::AddWornItems(int idHr) {
 }
 
 void SetDataRavudeGamePlay::AddTalents() {
-    const auto& a = GameManager::levelTalentAtkFake;
-    const auto& d = GameManager::levelTalentDefFake;
-    const auto& s = GameManager::levelTalentSupportFake;
+    const auto& a = GameManager::Get().levelTalentAtkFake;
+    const auto& d = GameManager::Get().levelTalentDefFake;
+    const auto& s = GameManager::Get().levelTalentSupportFake;
     atkSpeed += atkSpeedIncrease[TalentLevel(a, 0)];
     atk += atkIncrease[TalentLevel(a, 1)];
     percentCritRate += critRateIncrease[TalentLevel(a, 6)];
@@ -218,7 +218,7 @@ void SetDataRavudeGamePlay::AddTalents() {
 void SetDataRavudeGamePlay::UsePotions() {
     if (!_challenges) return;
     bool* flags[5] = {&isAtkSupport, &isHpSupport, &isArmorSupport, &isCritSupport, &isSpeedSupport};
-    auto& slots = GameManager::idPotionSupport;
+    auto& slots = GameManager::Get().idPotionSupport;
     for (size_t i = 0; i < slots.size() && i < 5; ++i) {
         if (slots[i] == -1) continue;
         *flags[i] = true;
@@ -302,7 +302,7 @@ void SetDataRavudeGamePlay::CongSet(int levelID, int combo) {
 }
 
 void SetDataRavudeGamePlay::CongAwekening(int idHr, int quality, int levelquality) {
-    auto row = DataController::GetQualityAttributeHeroByID(idHr, quality, levelquality);
+    auto row = DataController::Get().GetQualityAttributeHeroByID(idHr, quality, levelquality);
     if (!row) return;
     atk += row->attack;
     armor += row->armor;
@@ -314,7 +314,7 @@ void SetDataRavudeGamePlay::CongAwekening(int idHr, int quality, int levelqualit
 }
 
 void SetDataRavudeGamePlay::ChallengeItem() {
-    const int t12 = TalentLevel(GameManager::levelTalentSupportFake, 12);
+    const int t12 = TalentLevel(GameManager::Get().levelTalentSupportFake, 12);
     if (t12 > 0) {
         const float p = static_cast<float>(percentSup12[t12]);
         for (float* x : {&hp, &atk, &armor, &antiMagic, &dodge, &speed, &atkSpeed}) *x = Trunc(*x + *x * p / 100);
@@ -341,7 +341,8 @@ void SetDataRavudeGamePlay::CheckMissionSystem(int levelID) {
         progress = 20;
     if (progress < 0) return;
     // A profile without mission 62 has nothing to record.
-    if (auto mission = DataController::GetMissionMainByID(62)) mission->progress = static_cast<float>(progress);
+    if (auto mission = DataController::Get().GetMissionMainByID(62))
+        mission->progress = static_cast<float>(progress);
 }
 
 std::shared_ptr<ItemController> SetDataRavudeGamePlay::GetListItemByID(

@@ -77,14 +77,14 @@ void SpawnEnemiesTest::OnDisable() {
 }
 
 void SpawnEnemiesTest::Start() {
-    crrStage = GameManager::stage;
+    crrStage = GameManager::Get().stage;
     _plan = {};
     _hasPlan = false;
     if (crrStage < 0) {  // the first-battle tutorial reads no row
         StartCoroutine(FadePanel());
         return;
     }
-    _SpawnData = DataController::GetStageInfoSpawnByIDStage(crrStage);
+    _SpawnData = DataController::Get().GetStageInfoSpawnByIDStage(crrStage);
     if (!_SpawnData) {
         engine::Log::Error("SpawnEnemiesTest: stage {} has no wave row; no wave will come", crrStage);
     } else {
@@ -106,12 +106,13 @@ void SpawnEnemiesTest::Start() {
     if (_hasPlan) LoadTemplates();
     StartCoroutine(FadePanel());
     if (_SpawnData) {
-        const auto levels = _SpawnData->LevelsOf(GameManager::key_EasyHardHelll);
+        const auto levels = _SpawnData->LevelsOf(GameManager::Get().key_EasyHardHelll);
         Monsterlevel = levels.level;
         MonsterlevelAP = levels.attack;
         MonsterlevelHP = levels.hp;
         MonsterlevelArmor = levels.armor;
-        if (GameManager::key_EasyHardHelll == 1 || GameManager::key_EasyHardHelll == 2) RandomElite();
+        if (GameManager::Get().key_EasyHardHelll == 1 || GameManager::Get().key_EasyHardHelll == 2)
+            RandomElite();
     }
     SetTextWave();
 }
@@ -280,7 +281,7 @@ bool SpawnEnemiesTest::InstanceChild(int id, int levelAP, int levelHP, int level
     bool placed = false;
     if (!actor) {
         engine::Log::Warning("SpawnEnemiesTest: monster {} could not be placed (no template with an actor)", id);
-    } else if (!DataController::GetStatEnemiesByID(statRow)) {
+    } else if (!DataController::Get().GetStatEnemiesByID(statRow)) {
         engine::Log::Warning("SpawnEnemiesTest: monster {} has no stat row {}; not placed", id, statRow);
         PoolFactory::Despawn(made);
     } else {
@@ -289,8 +290,8 @@ bool SpawnEnemiesTest::InstanceChild(int id, int levelAP, int levelHP, int level
         for (auto* m : actor->MovementEngines())
             m->SetMovementBound({x0 - kArenaHalfWidth, x0 + kArenaHalfWidth, kArenaYLow, kArenaYHigh});
         SetUpAttributes(actor, statRow, levelAP, levelHP, levelArmor);
-        if (statRow <= 31 && !GameManager::isLose) StartCoroutine(CheckNewMonster(statRow));
-        auto& enemies = GameManager::AllEnemies;  // joining team 1 may have listed it already
+        if (statRow <= 31 && !GameManager::Get().isLose) StartCoroutine(CheckNewMonster(statRow));
+        auto& enemies = GameManager::Get().AllEnemies;  // joining team 1 may have listed it already
         if (std::none_of(enemies.begin(), enemies.end(), [&](const auto& e) { return e.Get() == made; }))
             enemies.emplace_back(made);
         placed = true;
@@ -321,7 +322,7 @@ void SpawnEnemiesTest::SetUpAttributes(Actor* actor, int statRow, int levelAP, i
 }
 
 engine::Routine SpawnEnemiesTest::CheckNewMonster(int id) {
-    auto& met = DataController::ListNewMonster;
+    auto& met = DataController::Get().ListNewMonster;
     if (std::find(met.begin(), met.end(), id) != met.end()) co_return;
     met.push_back(id);
     co_await engine::WaitForSeconds{2};
@@ -329,7 +330,7 @@ engine::Routine SpawnEnemiesTest::CheckNewMonster(int id) {
 }
 
 bool SpawnEnemiesTest::checkListEnemyDie() {
-    auto& list = GameManager::AllEnemies;
+    auto& list = GameManager::Get().AllEnemies;
     for (size_t i = list.size(); i-- > 0;) {
         engine::GameObject* o = list[i].Get();
         if (!o || !o->activeInHierarchy()) list.erase(list.begin() + static_cast<long>(i));
@@ -359,7 +360,7 @@ void SpawnEnemiesTest::MoveNextWave() {
     ++countWave;
     countEnemyofTurn = 0;
     Framework::Character::BattleEvents::HeroList heroes;
-    for (auto& h : GameManager::AllRavude)
+    for (auto& h : GameManager::Get().AllRavude)
         if (h) heroes.push_back(h.Get());
     Framework::Character::BattleEvents::EndWave(&heroes);
 }
@@ -367,7 +368,7 @@ void SpawnEnemiesTest::MoveNextWave() {
 engine::Routine SpawnEnemiesTest::WinStage() {
     {
         Framework::Character::BattleEvents::HeroList heroes;
-        for (auto& h : GameManager::AllRavude)
+        for (auto& h : GameManager::Get().AllRavude)
             if (h) heroes.push_back(h.Get());
         Framework::Character::BattleEvents::EndWave(&heroes);
     }
@@ -392,7 +393,7 @@ void SpawnEnemiesTest::InstanceGhostWhite() {
 }
 
 void SpawnEnemiesTest::InstanceBossTut() {
-    GameManager::isStop = 1;
+    GameManager::Get().isStop = 1;
     InstanceChild(301, 3, 3, 3);
     for (int i = 0; i < 5; ++i) InstanceChild(300, 3, 10, 3);
     SpawnGhost();
@@ -400,7 +401,7 @@ void SpawnEnemiesTest::InstanceBossTut() {
 }
 
 void SpawnEnemiesTest::SpawnGhost() {
-    if (GameManager::isStop < 1) InstanceChild(300, 3, 10, 3);
+    if (GameManager::Get().isStop < 1) InstanceChild(300, 3, 10, 3);
     Invoke([this] { SpawnGhost(); }, engine::Random::Range(3.0f, 4.0f));
 }
 

@@ -28,7 +28,7 @@ std::string LoadingScene::SceneOf(int mode) {
 bool LoadingScene::EnsureDataLists() {
     engine::Engine* e = engine::Engine::CurrentOrNull();
     if (!e) return false;
-    if (DataController::ListStatEnemies.empty()) {
+    if (DataController::Get().ListStatEnemies.empty()) {
         engine::GameObject* reader = e->CreateGameObject("TableReader");
         reader->AddComponent<CSVReader>();
         const bool read = static_cast<bool>(CSVReader::LastReading());
@@ -42,18 +42,18 @@ bool LoadingScene::EnsureDataLists() {
             engine::Log::Error("Loading: the stage texts did not read: {}", texts.GetStatus().Message());
             return false;
         }
-        if (auto appended = DataController::AppendTableRecords(texts.Value()); !appended) {
+        if (auto appended = DataController::Get().AppendTableRecords(texts.Value()); !appended) {
             engine::Log::Error("Loading: the data lists were not filled: {}", appended.Message());
             return false;
         }
     }
     // A profile without its hero records gets a fresh record for every hero of the stat table.
-    for (const auto& stat : DataController::ListHeroStat) {
-        if (!stat || DataController::GetHeroByID(stat->id)) continue;
-        const int level = static_cast<size_t>(stat->id) < GameManager::levelHero.size()
-                              ? std::max(GameManager::levelHero[stat->id], 1)
+    for (const auto& stat : DataController::Get().ListHeroStat) {
+        if (!stat || DataController::Get().GetHeroByID(stat->id)) continue;
+        const int level = static_cast<size_t>(stat->id) < GameManager::Get().levelHero.size()
+                              ? std::max(GameManager::Get().levelHero[stat->id], 1)
                               : 1;
-        DataController::ListHeroInfo.push_back(HeroInfo::Create(
+        DataController::Get().ListHeroInfo.push_back(HeroInfo::Create(
             stat->id, 0, stat->EnergyCap(level), 0, 0, 0, std::vector<int>(6, 1), std::vector<int>(6, 0),
             std::vector<int>(3, 0), std::vector<int>(3, 0), std::vector<int>(3, 0), 0));
     }
@@ -63,9 +63,10 @@ bool LoadingScene::EnsureDataLists() {
 void LoadingScene::TakeHandover() {
     services::PreferencesStore* store = services::Platform::Get().preferences();
     if (!store || !store->HasKey(kHandoverMode)) return;
-    GameManager::indexLoading = store->GetInt(kHandoverMode, GameManager::indexLoading);
-    GameManager::stage = store->GetInt(kHandoverStage, GameManager::stage);
-    GameManager::key_EasyHardHelll = store->GetInt(kHandoverDifficulty, GameManager::key_EasyHardHelll);
+    GameManager::Get().indexLoading = store->GetInt(kHandoverMode, GameManager::Get().indexLoading);
+    GameManager::Get().stage = store->GetInt(kHandoverStage, GameManager::Get().stage);
+    GameManager::Get().key_EasyHardHelll =
+        store->GetInt(kHandoverDifficulty, GameManager::Get().key_EasyHardHelll);
     store->DeleteKey(kHandoverMode);
     store->DeleteKey(kHandoverStage);
     store->DeleteKey(kHandoverDifficulty);
@@ -75,9 +76,9 @@ void LoadingScene::TakeHandover() {
 void LoadingScene::Start() {
     TakeHandover();
     EnsureDataLists();
-    const std::string scene = SceneOf(GameManager::indexLoading);
+    const std::string scene = SceneOf(GameManager::Get().indexLoading);
     if (scene.empty()) {
-        engine::Log::Error("Loading: mode {} names no scene", GameManager::indexLoading);
+        engine::Log::Error("Loading: mode {} names no scene", GameManager::Get().indexLoading);
         return;
     }
     if (!gameObject()->engine().scenes().LoadScene(scene))

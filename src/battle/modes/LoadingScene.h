@@ -1,6 +1,6 @@
 #pragma once
 // LoadingScene: the gate of scene "Loading", through which every scene change passes. It reads the
-// loader's mode number (GameManager::indexLoading: 0 "Main", 1 "GamePlay", 2 "ChaoGate", 3 "DeadCity",
+// loader's mode number (GameManager::Get().indexLoading: 0 "Main", 1 "GamePlay", 2 "ChaoGate", 3 "DeadCity",
 // 4 "Arena", 5 "GoldDungeon", 6 "ArshaTower", 7 "WorldBoss", 8 "BossEvent") and loads that scene. The
 // profile is saved by the persistence service on every arrival here.
 //

@@ -111,8 +111,8 @@ void UIGamePlayTest::OnDisable() {
 }
 
 void UIGamePlayTest::OnDestroy() {
-    GameManager::AllEnemies.clear();
-    GameManager::AllRavude.clear();
+    GameManager::Get().AllEnemies.clear();
+    GameManager::Get().AllRavude.clear();
     if (_dumpSection != 0) {
         if (auto* driver = gameObject()->engine().FindModule<engine::AutomationDriver>())
             driver->RemoveDumpSection(_dumpSection);
@@ -125,8 +125,8 @@ void UIGamePlayTest::Start() {
         "campaign", [this] { return DumpJson(); });
     ResetStaticInGamePlay::ResetStatic();
     LoadHeroTemplates();
-    crrStage = GameManager::stage;
-    _stageInfo = DataController::GetStageInfoByIDStage(crrStage);
+    crrStage = GameManager::Get().stage;
+    _stageInfo = DataController::Get().GetStageInfoByIDStage(crrStage);
     SetSound();
     InstanceBg();
     InstancePlayerNormal();
@@ -140,13 +140,13 @@ void UIGamePlayTest::Start() {
     if (auto* o = ImageAutoAttackMode.Get()) o->SetActive(false);
     if (auto* o = ImageAutoSkillMode.Get()) o->SetActive(false);
     if (crrStage >= 0) MovePlayerStart();
-    GameManager::LogLevelStart(crrStage + 1000LL * GameManager::key_EasyHardHelll);
+    GameManager::LogLevelStart(crrStage + 1000LL * GameManager::Get().key_EasyHardHelll);
 }
 
 // ---------------------------------------------------------------------------------------- set-up
 
 void UIGamePlayTest::LoadHeroTemplates() {
-    AllPlayer.assign(GameManager::levelHero.size(), {});
+    AllPlayer.assign(GameManager::Get().levelHero.size(), {});
     engine::Resources& res = gameObject()->engine().resources();
     auto load = [&](int h) {
         if (h < 0 || static_cast<size_t>(h) >= AllPlayer.size() || AllPlayer[h]) return;
@@ -156,15 +156,15 @@ void UIGamePlayTest::LoadHeroTemplates() {
         AllPlayer[h] = res.LoadTemplate(ResourcePath::ToContent(path));
         if (!AllPlayer[h]) engine::Log::Warning("UIGamePlayTest: hero {} template \"{}\" did not load: {}", h, path, res.LastError());
     };
-    if (GameManager::Tutorial < 8) {
+    if (GameManager::Get().Tutorial < 8) {
         if (auto* b = btnSetting.Get()) b->SetActive(false);
         for (int h = 0; h <= 4; ++h) load(h);
-        for (int h : GameManager::ravudeBattle)
+        for (int h : GameManager::Get().ravudeBattle)
             if (h > 4) load(h);
     } else {
-        for (int h : GameManager::ravudeBattle)
+        for (int h : GameManager::Get().ravudeBattle)
             if (h != -1) load(h);
-        if (GameManager::_saveSupportStartGame <= 1) load(kCompanion);
+        if (GameManager::Get()._saveSupportStartGame <= 1) load(kCompanion);
     }
 }
 
@@ -206,7 +206,7 @@ void UIGamePlayTest::InstancePlayerNormal() {
     _allheroes.assign(kTeamSize, {});
     _heroIds.assign(kTeamSize, -1);
     maxRavudeBattle = 0;
-    const auto& team = GameManager::ravudeBattle;
+    const auto& team = GameManager::Get().ravudeBattle;
     for (size_t i = 0; i < team.size(); ++i) {
         const int h = team[i];
         if (h == -1) continue;
@@ -214,7 +214,7 @@ void UIGamePlayTest::InstancePlayerNormal() {
         if (maxRavudeBattle >= kTeamSize) break;
         engine::GameObject* prefab =
             h >= 0 && static_cast<size_t>(h) < AllPlayer.size() ? AllPlayer[h].Get() : nullptr;
-        if (!prefab || !DataController::GetHeroByID(h)) {
+        if (!prefab || !DataController::Get().GetHeroByID(h)) {
             engine::Log::Warning("UIGamePlayTest: team slot {} holds hero {} without a template or record; skipped", i, h);
             continue;
         }
@@ -227,7 +227,7 @@ void UIGamePlayTest::InstancePlayerNormal() {
         _heroIds[maxRavudeBattle] = h;
         if (auto* joystick = _joystick.Get()) actor->PlayerInput()->SetButtons(joystick, nullptr, nullptr, nullptr, nullptr, nullptr);
         SetDataHero(hero, h, false);
-        GameManager::AllRavude.emplace_back(hero);
+        GameManager::Get().AllRavude.emplace_back(hero);
         if (auto* health = actor->Health()) health->SetInvincible(false);
         SetBounds(actor, -kArenaHalfWidth, kArenaHalfWidth);
         if (maxRavudeBattle != 0) {
@@ -241,8 +241,8 @@ void UIGamePlayTest::InstancePlayerNormal() {
 }
 
 void UIGamePlayTest::checkTutorialDragon() {
-    if (GameManager::Tutorial >= 6 &&
-        (GameManager::_saveSupportStartGame == 0 || GameManager::_saveSupportStartGame == 1))
+    if (GameManager::Get().Tutorial >= 6 &&
+        (GameManager::Get()._saveSupportStartGame == 0 || GameManager::Get()._saveSupportStartGame == 1))
         InstanceDragon({-5.5f, maxRavudeBattle < kTeamSize ? posY[maxRavudeBattle] : 0, 0});
 }
 
@@ -251,7 +251,7 @@ void UIGamePlayTest::InstanceDragon(engine::Vector3 position) {
     if (maxRavudeBattle >= kTeamSize) return;
     engine::GameObject* prefab =
         static_cast<size_t>(kCompanion) < AllPlayer.size() ? AllPlayer[kCompanion].Get() : nullptr;
-    if (!prefab || !DataController::GetHeroByID(kCompanion)) return;
+    if (!prefab || !DataController::Get().GetHeroByID(kCompanion)) return;
     engine::GameObject* dragon = gameObject()->engine().Instantiate(prefab, position, engine::Quaternion::Identity());
     Actor* actor = dragon ? dragon->GetInterface<Actor>() : nullptr;
     if (!actor) return;
@@ -259,7 +259,7 @@ void UIGamePlayTest::InstanceDragon(engine::Vector3 position) {
     _heroIds[maxRavudeBattle] = kCompanion;
     _dragon = actor;
     SetDataHero(dragon, kCompanion, true);
-    GameManager::AllRavude.emplace_back(dragon);
+    GameManager::Get().AllRavude.emplace_back(dragon);
     if (auto* health = actor->Health()) health->SetInvincible(false);
     SetBounds(actor, -kArenaHalfWidth, kArenaHalfWidth);
     actor->PlayerInput()->SetActive(false);
@@ -306,18 +306,20 @@ void UIGamePlayTest::SetDataHero(engine::GameObject* hero, int idHr, bool isChec
 }
 
 void UIGamePlayTest::SetValueSkillTreeFake() {
-    GameManager::levelTalentAtkFake = GameManager::levelTalentAtk;
-    GameManager::levelTalentDefFake = GameManager::levelTalentDef;
-    GameManager::levelTalentSupportFake = GameManager::levelTalentSupport;
+    GameManager::Get().levelTalentAtkFake = GameManager::Get().levelTalentAtk;
+    GameManager::Get().levelTalentDefFake = GameManager::Get().levelTalentDef;
+    GameManager::Get().levelTalentSupportFake = GameManager::Get().levelTalentSupport;
 }
 
 void UIGamePlayTest::SetTextLevel() {
-    const auto& team = GameManager::ravudeBattle;
+    const auto& team = GameManager::Get().ravudeBattle;
     for (size_t k = 0; k < TextLevelHero.size(); ++k) {
         engine::Text* t = TextLevelHero[k].Get();
         if (!t) continue;
         const int h = k < team.size() ? team[k] : -1;
-        const int level = h >= 0 && static_cast<size_t>(h) < GameManager::levelHero.size() ? GameManager::levelHero[h] : 1;
+        const int level = h >= 0 && static_cast<size_t>(h) < GameManager::Get().levelHero.size()
+                              ? GameManager::Get().levelHero[h]
+                              : 1;
         t->SetText(std::to_string(h == -1 ? 1 : level));
     }
 }
@@ -382,8 +384,8 @@ void UIGamePlayTest::CompleteStart() {
         if (_allheroes[k].Get() == _PlayerMain.Get()) checkAuto(actor->PlayerInput());
         if (!Fallen(k)) actor->PlayerInput()->SetLock(false);
     }
-    if (GameManager::Tutorial == 5) return;
-    if (GameManager::_saveSupportStartGame == 1) GameManager::_saveSupportStartGame = 2;
+    if (GameManager::Get().Tutorial == 5) return;
+    if (GameManager::Get()._saveSupportStartGame == 1) GameManager::Get()._saveSupportStartGame = 2;
     RdGo();
 }
 
@@ -405,10 +407,10 @@ engine::Routine UIGamePlayTest::EndReadyGo() {
 
 void UIGamePlayTest::checkAuto(IPlayerInput* input) const {
     if (!input) return;
-    if (GameManager::isAutoSkill) {
+    if (GameManager::Get().isAutoSkill) {
         input->SetSemiAuto(false);
         input->SetActive(false);
-    } else if (GameManager::isAuto) {
+    } else if (GameManager::Get().isAuto) {
         input->SetSemiAuto(true);
         input->SetActive(false);
     } else {
@@ -418,12 +420,12 @@ void UIGamePlayTest::checkAuto(IPlayerInput* input) const {
 }
 
 void UIGamePlayTest::OnclickAutoMode() {
-    GameManager::isAuto = !GameManager::isAuto;
+    GameManager::Get().isAuto = !GameManager::Get().isAuto;
     if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
 }
 
 void UIGamePlayTest::OnclickAutoModeSkill() {
-    GameManager::isAutoSkill = !GameManager::isAutoSkill;
+    GameManager::Get().isAutoSkill = !GameManager::Get().isAutoSkill;
     if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
 }
 
@@ -440,7 +442,7 @@ void UIGamePlayTest::Update() {
     SetTextTime();
     if (isWinLose) return;
     SpawnEnemiesTest* spawner = _SpawnEnemy.Get();
-    if (!GameManager::NextWave) {
+    if (!GameManager::Get().NextWave) {
         InstanceGhost();
     } else if (Actor* main = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr; main && spawner) {
         if (main->transform()->position().x >= static_cast<float>(spawner->countWave - 1) * kWaveSpacing + 5)
@@ -501,7 +503,7 @@ void UIGamePlayTest::ChangeControl() {
 }
 
 void UIGamePlayTest::OnEndDeathAnimation(int objectId) {
-    for (const auto& e : GameManager::AllEnemies)
+    for (const auto& e : GameManager::Get().AllEnemies)
         if (e && e->GetInstanceID() == objectId) {
             CheckList();
             return;
@@ -519,7 +521,7 @@ void UIGamePlayTest::CheckList() {
 }
 
 void UIGamePlayTest::StopPlayerCom() {
-    GameManager::NextWave = true;
+    GameManager::Get().NextWave = true;
     if (auto* o = ImageAutoAttackMode.Get()) o->SetActive(false);
     if (auto* o = ImageAutoSkillMode.Get()) o->SetActive(false);
     if (_waitNextWaveCall) CancelInvoke(_waitNextWaveCall);
@@ -598,7 +600,7 @@ void UIGamePlayTest::CompleteRunBG() {
 
 void UIGamePlayTest::InstanceWave() {
     if (--count >= 0 || !isComplete) return;
-    GameManager::NextWave = false;
+    GameManager::Get().NextWave = false;
     NextWave = false;
     KillAllEnemeis();
     for (int k = 0; k < maxRavudeBattle; ++k) {
@@ -614,7 +616,7 @@ void UIGamePlayTest::InstanceWave() {
 }
 
 void UIGamePlayTest::KillAllEnemeis() {
-    for (const auto& e : GameManager::AllEnemies) {
+    for (const auto& e : GameManager::Get().AllEnemies) {
         Actor* a = e ? e->GetInterface<Actor>() : nullptr;
         if (!a || a->Die()) continue;
         if (auto* h = a->Health()) {
@@ -629,8 +631,8 @@ void UIGamePlayTest::BuffHpAllHero(int type, float hp, bool isNextWave) {
         Actor* actor = ActorAt(k);
         if (!actor || Fallen(k)) continue;
         if (isNextWave) {
-            const int t = GameManager::levelTalentSupportFake.size() > 7
-                              ? std::clamp(GameManager::levelTalentSupportFake[7], 0, 3)
+            const int t = GameManager::Get().levelTalentSupportFake.size() > 7
+                              ? std::clamp(GameManager::Get().levelTalentSupportFake[7], 0, 3)
                               : 0;
             BuffPercent(actor, static_cast<float>(8 + percentBuffTalent[t]));
         } else if (type != 0) {
@@ -666,37 +668,38 @@ void UIGamePlayTest::SetExpAllRavude(int e) {
     for (int k = 0; k < maxRavudeBattle; ++k)
         if (_allheroes[k]) ++n;
     int share = n == 1 ? e : (n == 2 ? e * 4 / 5 : (n == 3 ? e * 7 / 10 : 0));
-    if (GameManager::_saveDayDoubleExp > 0) share *= 2;
+    if (GameManager::Get()._saveDayDoubleExp > 0) share *= 2;
     for (int k = 0; k < maxRavudeBattle; ++k)
         if (_allheroes[k] && !Fallen(k)) SetExpKillEnemy(k, share);
 }
 
 void UIGamePlayTest::SetExpKillEnemy(int index, int x) {
     const int h = HeroIdAt(index);
-    if (h < 0 || static_cast<size_t>(h) >= GameManager::levelHero.size() ||
-        static_cast<size_t>(h) >= GameManager::expHero.size())
+    if (h < 0 || static_cast<size_t>(h) >= GameManager::Get().levelHero.size() ||
+        static_cast<size_t>(h) >= GameManager::Get().expHero.size())
         return;
-    if (GameManager::levelHero[h] > kMaxLevel - 1) return;
-    if (h == kCompanion && GameManager::_saveSupportStartGame < 2) return;
+    if (GameManager::Get().levelHero[h] > kMaxLevel - 1) return;
+    if (h == kCompanion && GameManager::Get()._saveSupportStartGame < 2) return;
     x = std::max(x, 1);
-    GameManager::expHero[h] += x;
+    GameManager::Get().expHero[h] += x;
     CheckLevel(index);
 }
 
 void UIGamePlayTest::CheckLevel(int index) {
     const int h = HeroIdAt(index);
     if (h < 0) return;
-    const int level = GameManager::levelHero[h];
+    const int level = GameManager::Get().levelHero[h];
     if (level < 1 || static_cast<size_t>(level - 1) >= GameManager::maxExpLevelHero.size()) return;
-    if (static_cast<float>(GameManager::expHero[h]) < GameManager::maxExpLevelHero[level - 1]) return;
+    if (static_cast<float>(GameManager::Get().expHero[h]) < GameManager::maxExpLevelHero[level - 1]) return;
     // Experience beyond the threshold is dropped: one level per kill at most.
-    GameManager::expHero[h] = 0;
-    GameManager::levelHero[h] += 1;
+    GameManager::Get().expHero[h] = 0;
+    GameManager::Get().levelHero[h] += 1;
     SetDataHero(_allheroes[index].Get(), h, h == kCompanion && _dragon);
     checkMissionHp();
-    if (auto info = DataController::GetHeroByID(h)) {
+    if (auto info = DataController::Get().GetHeroByID(h)) {
         info->pointLevel += 1;
-        if (auto stat = DataController::GetStatHeroByID(h)) info->energy = stat->EnergyCap(GameManager::levelHero[h]);
+        if (auto stat = DataController::Get().GetStatHeroByID(h))
+            info->energy = stat->EnergyCap(GameManager::Get().levelHero[h]);
     }
     SetTextLevel();
 }
@@ -727,14 +730,14 @@ void UIGamePlayTest::Lose(float time) {
     _outcome = "lose";
     _loseReason = static_cast<int>(time);
     if (auto* spawner = _SpawnEnemy.Get()) spawner->StopSpawn();
-    for (const auto& e : GameManager::AllEnemies)
+    for (const auto& e : GameManager::Get().AllEnemies)
         if (Actor* a = e ? e->GetInterface<Actor>() : nullptr; a && !a->Die()) a->Win = true;
-    for (const auto& h : GameManager::AllRavude)
+    for (const auto& h : GameManager::Get().AllRavude)
         if (Actor* a = h ? h->GetInterface<Actor>() : nullptr; a && !a->Die()) a->PlayerInput()->SetActive(true);
     HideBtnSettingAndMission();
     checkEventStage();
     StartCoroutine(ShowUILose(time));
-    GameManager::LogLevelEnd(crrStage + 1000LL * GameManager::key_EasyHardHelll, "Lose");
+    GameManager::LogLevelEnd(crrStage + 1000LL * GameManager::Get().key_EasyHardHelll, "Lose");
 }
 
 engine::Routine UIGamePlayTest::ShowUILose(float time) {
@@ -754,7 +757,7 @@ void UIGamePlayTest::MakeWinRavude() {
 void UIGamePlayTest::ShowUIWin() {
     checkEventStage();
     ShowResultPanel("UIGP/systemWin");
-    GameManager::LogLevelEnd(crrStage + 1000LL * GameManager::key_EasyHardHelll, "Win");
+    GameManager::LogLevelEnd(crrStage + 1000LL * GameManager::Get().key_EasyHardHelll, "Win");
 }
 
 void UIGamePlayTest::ShowResultPanel(const char* resourcePath) {
@@ -779,17 +782,17 @@ void UIGamePlayTest::ShowResultPanel(const char* resourcePath) {
 }
 
 bool UIGamePlayTest::checkEnergyListHero(int stage) {
-    _stageInfo = DataController::GetStageInfoByIDStage(stage);
+    _stageInfo = DataController::Get().GetStageInfoByIDStage(stage);
     if (!_stageInfo) return true;
-    const int d = GameManager::key_EasyHardHelll;
+    const int d = GameManager::Get().key_EasyHardHelll;
     energyStg = d == 1 ? _stageInfo->energyHard : (d == 2 ? _stageInfo->energyHell : _stageInfo->energy);
-    for (int h : GameManager::ravudeBattle) {
+    for (int h : GameManager::Get().ravudeBattle) {
         if (h == -1) continue;
-        auto info = DataController::GetHeroByID(h);
+        auto info = DataController::Get().GetHeroByID(h);
         if (!info || info->energy < static_cast<float>(energyStg)) return true;
     }
-    for (int h : GameManager::ravudeBattle)
-        if (h != -1) DataController::GetHeroByID(h)->energy -= static_cast<float>(energyStg);
+    for (int h : GameManager::Get().ravudeBattle)
+        if (h != -1) DataController::Get().GetHeroByID(h)->energy -= static_cast<float>(energyStg);
     return false;
 }
 
@@ -817,7 +820,7 @@ void UIGamePlayTest::checkCompleteMission(int idPos) {
 }
 
 void UIGamePlayTest::checkMissionHp() {
-    const int leader = GameManager::ravudeBattle.empty() ? -1 : GameManager::ravudeBattle[0];
+    const int leader = GameManager::Get().ravudeBattle.empty() ? -1 : GameManager::Get().ravudeBattle[0];
     for (int k = 0; k < kTeamSize; ++k) {
         Actor* a = ActorAt(k);
         if (!a || !a->Health() || a->Health()->MaxHealth() <= 0) continue;
@@ -893,13 +896,17 @@ std::string UIGamePlayTest::DumpJson() const {
         json u = unit(a);
         const int h = HeroIdAt(k);
         u["hero"] = h;
-        u["level"] = h >= 0 && static_cast<size_t>(h) < GameManager::levelHero.size() ? GameManager::levelHero[h] : 0;
-        u["exp"] = h >= 0 && static_cast<size_t>(h) < GameManager::expHero.size() ? GameManager::expHero[h] : 0;
+        u["level"] = h >= 0 && static_cast<size_t>(h) < GameManager::Get().levelHero.size()
+                         ? GameManager::Get().levelHero[h]
+                         : 0;
+        u["exp"] = h >= 0 && static_cast<size_t>(h) < GameManager::Get().expHero.size()
+                       ? GameManager::Get().expHero[h]
+                       : 0;
         heroes.push_back(std::move(u));
     }
     json enemies = json::array();
     const SpawnEnemiesTest* spawner = _SpawnEnemy.Get();
-    for (const auto& e : GameManager::AllEnemies) {
+    for (const auto& e : GameManager::Get().AllEnemies) {
         const Actor* a = e ? e->GetInterface<Actor>() : nullptr;
         if (!a || !a->gameObject()->activeInHierarchy()) continue;
         json u = unit(a);
@@ -909,7 +916,7 @@ std::string UIGamePlayTest::DumpJson() const {
     }
     json out;
     out["stage"] = crrStage;
-    out["difficulty"] = GameManager::key_EasyHardHelll;
+    out["difficulty"] = GameManager::Get().key_EasyHardHelll;
     out["wave"] = spawner ? spawner->countWave : 0;
     out["waves"] = spawner ? spawner->NumberWave() : 0;
     out["turn"] = spawner ? spawner->TurnsStarted() : 0;

@@ -325,7 +325,7 @@ void CSVReader::Awake() {
     SetInvariantCulture();
     services::Status status = LoadDataGame();
     if (status) status = ReadGrids(Grids(), names_);
-    lastReading_ = status;
+    Rows().lastReading = status;
     if (!status) engine::Log::Error("The data tables cannot be read: {}", status.Message());
 }
 
@@ -430,9 +430,9 @@ services::Status CSVReader::ReadTables(const TableTexts& texts) {
         const TableText& table = texts[static_cast<size_t>(i)];
         names[static_cast<size_t>(i)] = table.name.empty() ? kSlotNames[static_cast<size_t>(i)] : table.name;
         if (!table.text) {
-            lastReading_ =
+            Rows().lastReading =
                 services::Status::Failure(names[static_cast<size_t>(i)] + ": no table text is bound");
-            return lastReading_;
+            return Rows().lastReading;
         }
     }
     std::array<CsvGrid, kTableCount> grids;
@@ -441,8 +441,8 @@ services::Status CSVReader::ReadTables(const TableTexts& texts) {
         grids[static_cast<size_t>(i)] = SplitCsvGrid(*texts[static_cast<size_t>(i)].text);
         refs[static_cast<size_t>(i)] = &grids[static_cast<size_t>(i)];
     }
-    lastReading_ = ReadGrids(refs, names);
-    return lastReading_;
+    Rows().lastReading = ReadGrids(refs, names);
+    return Rows().lastReading;
 }
 
 services::Status CSVReader::ReadGrids(const GridRefs& g, const Names& n) {
@@ -469,15 +469,16 @@ services::Status CSVReader::ReadGrids(const GridRefs& g, const Names& n) {
     auto skins = SkinRows(*g[9], n[9]);
     if (!skins) return skins.GetStatus();
 
-    dataMission = missions.TakeValue();
-    dataItems = items.TakeValue();
-    dataSpawns = spawns.TakeValue();
-    dataStage = stages.TakeValue();
-    dataStatHr = heroes.TakeValue();
-    dataStatEnemies = enemies.TakeValue();
-    dataAttributeRavude = growth.TakeValue();
-    dataQualityAttribute = quality.TakeValue();
-    dataInfoItemAwaken = awaken.TakeValue();
-    dataSkin = skins.TakeValue();
+    TableRows& rows = Rows();
+    rows.dataMission = missions.TakeValue();
+    rows.dataItems = items.TakeValue();
+    rows.dataSpawns = spawns.TakeValue();
+    rows.dataStage = stages.TakeValue();
+    rows.dataStatHr = heroes.TakeValue();
+    rows.dataStatEnemies = enemies.TakeValue();
+    rows.dataAttributeRavude = growth.TakeValue();
+    rows.dataQualityAttribute = quality.TakeValue();
+    rows.dataInfoItemAwaken = awaken.TakeValue();
+    rows.dataSkin = skins.TakeValue();
     return services::Status::Success();
 }

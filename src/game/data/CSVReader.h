@@ -3,10 +3,10 @@
 //
 // Each of the ten slots names one table text under content/ (the defaults are the game's tables). When its
 // object wakes, the reader switches the process to the invariant number culture, splits the ten texts into
-// grids and reads every grid into typed row records, which it keeps in the static arrays below for the rest
-// of the game. A reading is all or nothing: when a slot has no text, or a cell cannot be read, the reading
-// stops with a message naming the table, the row and the column, no static array changes and the failure
-// stays available in LastReading() for the start-up to show.
+// grids and reads every grid into typed row records, which it keeps in the arrays of Rows() (one set per game
+// context) for the rest of the game. A reading is all or nothing: when a slot has no text, or a cell cannot
+// be read, the reading stops with a message naming the table, the row and the column, no array changes and
+// the failure stays available in LastReading() for the start-up to show.
 //
 // Splitting a line: at each position a comma, carriage return or line feed gives an empty cell (a comma is
 // stepped over); a double quote followed by quoted text and a closing quote gives the text between the quotes
@@ -39,6 +39,22 @@
 #include "game/data/StatRavude.h"
 #include "services/Result.h"
 #include "services/Status.h"
+
+// The rows of the reader's last complete reading, one set per game context (CSVReader::Rows()), shared
+// by the whole game and replaced whole by the next reading.
+struct CsvTableRows {
+    std::vector<DataMission> dataMission;
+    std::vector<Items> dataItems;
+    std::vector<SpawnEnemiesData> dataSpawns;
+    std::vector<StageData> dataStage;
+    std::vector<StatRavude> dataStatHr;
+    std::vector<StatEnemies> dataStatEnemies;
+    std::vector<AttributeRavude> dataAttributeRavude;
+    std::vector<QualityAttributeRavude> dataQualityAttribute;
+    std::vector<InfoItemAwaken> dataInfoItemAwaken;
+    std::vector<SkinData> dataSkin;
+    services::Status lastReading = services::Status::Failure("the data tables have not been read");
+};
 
 class CSVReader : public engine::Behaviour {
 public:
@@ -77,17 +93,9 @@ public:
         gridDataStatEnemies, gridDataAttributeRavude, gridDataQualityAttribute, gridDataInfoItemAwaken,
         gridDataSkin;
 
-    // The rows of the last complete reading, shared by the whole game and replaced whole by the next one.
-    static inline std::vector<DataMission> dataMission;
-    static inline std::vector<Items> dataItems;
-    static inline std::vector<SpawnEnemiesData> dataSpawns;
-    static inline std::vector<StageData> dataStage;
-    static inline std::vector<StatRavude> dataStatHr;
-    static inline std::vector<StatEnemies> dataStatEnemies;
-    static inline std::vector<AttributeRavude> dataAttributeRavude;
-    static inline std::vector<QualityAttributeRavude> dataQualityAttribute;
-    static inline std::vector<InfoItemAwaken> dataInfoItemAwaken;
-    static inline std::vector<SkinData> dataSkin;
+    // The rows of the last complete reading in the running engine's game context.
+    using TableRows = CsvTableRows;
+    static TableRows& Rows();
 
     void Fields(engine::FieldVisitor& f) override;
     void Awake() override;
@@ -115,7 +123,7 @@ public:
     // Reads ten table texts, in slot order, into the static arrays: all of them or none.
     static services::Status ReadTables(const TableTexts& texts);
     // The outcome of the latest reading (a failure before the first one).
-    static const services::Status& LastReading() { return lastReading_; }
+    static const services::Status& LastReading() { return Rows().lastReading; }
 
 private:
     using GridRefs = std::array<const CsvGrid*, kTableCount>;
@@ -126,6 +134,4 @@ private:
     std::array<std::string*, kTableCount> Slots();
 
     Names names_;
-    static inline services::Status lastReading_ =
-        services::Status::Failure("the data tables have not been read");
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/GameContext.h"
 #include "game/data/CSVReader.h"
 
 namespace {
@@ -32,17 +33,28 @@ std::shared_ptr<ItemController> CatalogueItem(const ::Items& row) {
         counts.push_back(count);
     }
     const std::vector<int> zeros(ItemController::kAffixSlots, 0);
-    return ItemController::Create(
-        row.id, row.itemType, row.level, row.color, row.heroID, 1, row.levelWear, -1, 0, row.nameImage,
-        static_cast<float>(row.hp), row.attack, row.armor, row.antimagic, static_cast<float>(row.speed),
-        static_cast<float>(row.atkspeed), static_cast<float>(row.dodge), row.crit,
-        static_cast<float>(row.critdamage), 0, 0, 0, 0, 0, 0, 0, 0, row.hpSub, row.attackSub, row.armorSub,
-        row.antimagicSub, row.speedSub, row.atkSpeedSub, row.dodgeSub, row.critSub, row.upgradeCost,
-        row.upgradeGem, row.priceSell, 0, 0, 0, 0, JoinList(ids), JoinList(counts), row.priceCraft, 0, 0, 0,
-        zeros, zeros);
+    ItemStats stats;
+    stats.HP = static_cast<float>(row.hp);
+    stats.ATK = row.attack;
+    stats.Armor = row.armor;
+    stats.AntiMagic = row.antimagic;
+    stats.Speed = static_cast<float>(row.speed);
+    stats.AtkSpeed = static_cast<float>(row.atkspeed);
+    stats.Dodge = static_cast<float>(row.dodge);
+    stats.Crit = row.crit;
+    stats.CritDamage = static_cast<float>(row.critdamage);
+    return ItemController::Create(row.id, row.itemType, row.level, row.color, row.heroID, 1, row.levelWear,
+                                  -1, 0, row.nameImage, stats, row.hpSub, row.attackSub, row.armorSub,
+                                  row.antimagicSub, row.speedSub, row.atkSpeedSub, row.dodgeSub, row.critSub,
+                                  row.upgradeCost, row.upgradeGem, row.priceSell, 0, 0, 0, 0, JoinList(ids),
+                                  JoinList(counts), row.priceCraft, 0, 0, 0, zeros, zeros);
 }
 
 }  // namespace
+
+DataController& DataController::Get() {
+    return GameContext::Get().dataController();
+}
 
 std::shared_ptr<HeroInfo> DataController::GetHeroByID(int id) {
     return First(ListHeroInfo, [id](const HeroInfo& r) { return r.id == id; });
@@ -50,7 +62,7 @@ std::shared_ptr<HeroInfo> DataController::GetHeroByID(int id) {
 
 std::shared_ptr<ItemController> DataController::GetInfoItemBytype(int type, int levelID, int color,
                                                                   int heroID) {
-    return First(::DataController::Items, [=](const ItemController& r) {
+    return First(Items, [=](const ItemController& r) {
         if (r.type != type || r.levelID != levelID || r.colour != color) return false;
         return (type != 0 && type != 2) || r.heroID == heroID;
     });
@@ -116,7 +128,7 @@ services::Status DataController::AppendTableRecords(const StageTexts& texts) {
         return services::Status::Failure("the data lists are not filled: " +
                                          CSVReader::LastReading().Message());
     }
-    const size_t stages = CSVReader::dataStage.size();
+    const size_t stages = CSVReader::Rows().dataStage.size();
     const struct {
         const char* name;
         const std::vector<std::string>& list;
@@ -135,13 +147,13 @@ services::Status DataController::AppendTableRecords(const StageTexts& texts) {
     // Build everything first, then append, so the lists are never left half filled.
     RecordList<StageInfo> stageInfos;
     for (size_t k = 0; k < stages; ++k) {
-        const StageData& row = CSVReader::dataStage[k];
+        const StageData& row = CSVReader::Rows().dataStage[k];
         stageInfos.push_back(StageInfo::Create(static_cast<int>(k), row.index, texts.bonusData[k],
                                                texts.cupData[k], texts.cupDataHard[k], texts.cupDataHell[k],
                                                row.energy, row.energyHard, row.energyHell));
     }
     RecordList<SpawnEnemiesStg> waves;
-    for (const SpawnEnemiesData& r : CSVReader::dataSpawns) {
+    for (const SpawnEnemiesData& r : CSVReader::Rows().dataSpawns) {
         waves.push_back(SpawnEnemiesStg::Create(
             r.id, r.Monsterlevel, r.MonsterlevelAP, r.MonsterlevelHP, r.MonsterlevelArmor, r.MonsterlevelHard,
             r.MonsterlevelAPHard, r.MonsterlevelHPHard, r.MonsterlevelArmorHard, r.MonsterlevelHell,
@@ -149,10 +161,10 @@ services::Status DataController::AppendTableRecords(const StageTexts& texts) {
             r.NumberSpawnWave1, r.NumberSpawnWave2, r.NumberSpawnWave3));
     }
     RecordList<ItemController> catalogue;
-    for (const ::Items& r : CSVReader::dataItems) catalogue.push_back(CatalogueItem(r));
+    for (const ::Items& r : CSVReader::Rows().dataItems) catalogue.push_back(CatalogueItem(r));
     RecordList<HeroStat> heroStats;
-    for (size_t k = 0; k < CSVReader::dataStatHr.size(); ++k) {
-        const StatRavude& r = CSVReader::dataStatHr[k];
+    for (size_t k = 0; k < CSVReader::Rows().dataStatHr.size(); ++k) {
+        const StatRavude& r = CSVReader::Rows().dataStatHr[k];
         heroStats.push_back(HeroStat::Create(static_cast<int>(k), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, r.curattack,
                                              r.curhp, r.curarmor, r.curatkspeed, r.curspeed, r.curarmorpene,
                                              r.curcrit, r.curdodge, r.curtimecd, r.curantimagic, r.energy, 0,
@@ -160,37 +172,37 @@ services::Status DataController::AppendTableRecords(const StageTexts& texts) {
                                              r.idodge, r.itimecd, r.iantimagic, r.ienergy));
     }
     RecordList<EnemiesStat> monsters;
-    for (const StatEnemies& r : CSVReader::dataStatEnemies) {
+    for (const StatEnemies& r : CSVReader::Rows().dataStatEnemies) {
         monsters.push_back(EnemiesStat::Create(
             r.idEnemies, r.curAttack, r.curHp, r.curArmor, r.curAtkSpeed, r.curSpeed, r.curCrit, r.curDodge,
             r.curArmorPene, r.curTimeCD, r.curAntiMagic, r.iAttack, r.iHp, r.iArmor, r.iAtkSpeed, r.iSpeed,
             r.iCrit, r.iDodge, r.iTimeCD, r.iAntiMagic, r.TimeAtk, r.PercentMove));
     }
     RecordList<HeroAttribute> growth;
-    for (const AttributeRavude& r : CSVReader::dataAttributeRavude) {
+    for (const AttributeRavude& r : CSVReader::Rows().dataAttributeRavude) {
         growth.push_back(HeroAttribute::Create(r.id, r.iatk1, r.iatk2, r.iatk3, r.iatk4, r.iatk5, r.ihp1,
                                                r.ihp2, r.ihp3, r.ihp4, r.ihp5, r.iarmor1, r.iarmor2,
                                                r.iarmor3, r.iarmor4, r.iarmor5));
     }
     RecordList<HeroQualityAttribute> steps;
-    for (const QualityAttributeRavude& r : CSVReader::dataQualityAttribute) {
+    for (const QualityAttributeRavude& r : CSVReader::Rows().dataQualityAttribute) {
         steps.push_back(HeroQualityAttribute::Create(r.id, r.quality, r.levelquality, r.attack, r.armor, r.hp,
                                                      r.atkSpeed, r.speed, r.crit, r.dodge));
     }
     RecordList<ItemAwakenInfo> awaken;
-    for (const InfoItemAwaken& r : CSVReader::dataInfoItemAwaken) {
+    for (const InfoItemAwaken& r : CSVReader::Rows().dataInfoItemAwaken) {
         awaken.push_back(
             ItemAwakenInfo::Create(r.id, r.levelID, r.color, r.levelEnhance, r.expAwaken, r.goldAwaken));
     }
     RecordList<InfoSkin> skins;
-    for (const SkinData& r : CSVReader::dataSkin) {
+    for (const SkinData& r : CSVReader::Rows().dataSkin) {
         skins.push_back(InfoSkin::Create(r.idskin, r.type, r.heroID, r.priceSell));
     }
 
     auto append = [](auto& to, auto& from) { to.insert(to.end(), from.begin(), from.end()); };
     append(ListStageInfo, stageInfos);
     append(ListDataSpawnEnemies, waves);
-    append(::DataController::Items, catalogue);
+    append(Items, catalogue);
     append(ListHeroStat, heroStats);
     append(ListStatEnemies, monsters);
     append(ListHeroAttribute, growth);
@@ -209,30 +221,4 @@ void DataController::PadMissionLists(size_t heroCount) {
         ListMissionSpecial.push_back(
             MissionMain::Create(static_cast<int>(ListMissionSpecial.size()), 4, 0, 0, 0));
     }
-}
-
-void DataController::ClearAll() {
-    _DataCompetitor.reset();
-    ListInfoSave.clear();
-    ::DataController::Items.clear();
-    ItemBags.clear();
-    ItemDropShow.clear();
-    ListHeroInfo.clear();
-    ListHeroStat.clear();
-    ListMissionSystem.clear();
-    ListMissionDaily.clear();
-    ListMissionEvent.clear();
-    ListMissionSpecial.clear();
-    ListStageInfo.clear();
-    ListItemRefresh.clear();
-    ListItemChaoGate.clear();
-    ListPotion.clear();
-    ListNewMonster.clear();
-    ListDataSpawnEnemies.clear();
-    ListStatEnemies.clear();
-    ListHeroAttribute.clear();
-    ListHeroQualityAttribute.clear();
-    ListItemAwaken.clear();
-    ListSkinRavude.clear();
-    ListInfoSkin.clear();
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/data/RecordList.h"
+
 HeroInfoObs HeroInfoObs::Create(int id, int pointLevel, float energy, int quality, int levelQuality, int soul,
                                 std::vector<int> lvlSk, std::vector<int> heSk, std::vector<int> lvlHeSk1,
                                 std::vector<int> lvlHeSk2, std::vector<int> lvlHeSk3, int skin) {
@@ -55,15 +57,9 @@ std::shared_ptr<HeroInfo> HeroInfo::Create(int id, int pointLevel, float energy,
 }
 
 std::vector<std::shared_ptr<HeroInfo>> HeroInfo::CreateList(const std::vector<HeroInfoObs>& stored) {
-    std::vector<std::shared_ptr<HeroInfo>> list;
-    list.reserve(stored.size());
-    for (const auto& s : stored) list.push_back(Create(s));
-    return list;
+    return RecordsFromTwins<HeroInfo>(stored);
 }
 
 std::vector<HeroInfoObs> HeroInfo::CreateList(const std::vector<std::shared_ptr<HeroInfo>>& heroes) {
-    std::vector<HeroInfoObs> list;
-    list.reserve(heroes.size());
-    for (const auto& h : heroes) list.push_back(h ? Create(*h) : HeroInfoObs{});
-    return list;
+    return TwinsFromRecords<HeroInfo, HeroInfoObs>(heroes);
 }

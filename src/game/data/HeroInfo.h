@@ -1,5 +1,5 @@
 #pragma once
-// HeroInfo: the player's record of one hero, owned by DataController::ListHeroInfo.
+// HeroInfo: the player's record of one hero, owned by DataController::Get().ListHeroInfo.
 #include <memory>
 #include <vector>
 

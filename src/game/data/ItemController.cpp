@@ -1,6 +1,7 @@
 #include "game/data/ItemController.h"
 
 #include "game/data/InvariantNumber.h"
+#include "game/data/RecordList.h"
 
 namespace {
 
@@ -18,43 +19,18 @@ ItemController::ItemController() {
 
 std::shared_ptr<ItemController> ItemController::Create(
     int ItemID, int type, int levelID, int colour, int heroID, int levelItem, int requied, int isUse,
-    int posList, std::string nameImage, float HP, float ATK, float Armor, float AntiMagic, float Speed,
-    float AtkSpeed, float Dodge, float Crit, float CritDamage, float subHP, int subATK, int subArmor,
-    float subAntiMagic, float subSpeed, float subAtkSpeed, float subDodge, float subCrit,
-    std::string stringsubHP, std::string stringsubATK, std::string stringsubArmor,
-    std::string stringsubAntiMagic, std::string stringsubSpeed, std::string stringsubAtkSpeed,
-    std::string stringsubDodge, std::string stringsubCrit, std::string priceUp, std::string priceUpGem,
-    int priceSell, int idSubStat, int idSubStat2, int idSpecial, int percentSpecial, std::string idMaterial,
-    std::string numberMaterial, int priceCraft, float numberFailed, int levelAwaken, int expAwaken,
-    const std::vector<int>& idArtifact, const std::vector<int>& attributeArtifact) {
+    int posList, std::string nameImage, const ItemStats& stats, std::string stringsubHP,
+    std::string stringsubATK, std::string stringsubArmor, std::string stringsubAntiMagic,
+    std::string stringsubSpeed, std::string stringsubAtkSpeed, std::string stringsubDodge,
+    std::string stringsubCrit, std::string priceUp, std::string priceUpGem, int priceSell, int idSubStat,
+    int idSubStat2, int idSpecial, int percentSpecial, std::string idMaterial, std::string numberMaterial,
+    int priceCraft, float numberFailed, int levelAwaken, int expAwaken, const std::vector<int>& idArtifact,
+    const std::vector<int>& attributeArtifact) {
     auto r = std::make_shared<ItemController>();
     r->ItemID = ItemID;
     r->type = type;
-    r->levelID = levelID;
-    r->colour = colour;
-    r->heroID = heroID;
-    r->levelItem = levelItem;
-    r->requied = requied;
-    r->isUse = isUse;
-    r->posList = posList;
-    r->nameImage = std::move(nameImage);
-    r->HP = HP;
-    r->ATK = ATK;
-    r->Armor = Armor;
-    r->AntiMagic = AntiMagic;
-    r->Speed = Speed;
-    r->AtkSpeed = AtkSpeed;
-    r->Dodge = Dodge;
-    r->Crit = Crit;
-    r->CritDamage = CritDamage;
-    r->subHP = subHP;
-    r->subATK = subATK;
-    r->subArmor = subArmor;
-    r->subAntiMagic = subAntiMagic;
-    r->subSpeed = subSpeed;
-    r->subAtkSpeed = subAtkSpeed;
-    r->subDodge = subDodge;
-    r->subCrit = subCrit;
+    static_cast<ItemSheet&>(*r) =
+        ItemSheet::Of(levelID, colour, heroID, levelItem, requied, isUse, posList, std::move(nameImage), stats);
     r->stringsubHP = std::move(stringsubHP);
     r->stringsubATK = std::move(stringsubATK);
     r->stringsubArmor = std::move(stringsubArmor);
@@ -83,24 +59,21 @@ std::shared_ptr<ItemController> ItemController::Create(
 
 ItemControllerObs ItemControllerObs::Create(
     int ItemID, int type, int levelID, int colour, int heroID, int levelItem, int requied, int isUse,
-    int posList, std::string nameImage, float HP, float ATK, float Armor, float AntiMagic, float Speed,
-    float AtkSpeed, float Dodge, float Crit, float CritDamage, float subHP, int subATK, int subArmor,
-    float subAntiMagic, float subSpeed, float subAtkSpeed, float subDodge, float subCrit,
-    std::string stringsubHP, std::string stringsubATK, std::string stringsubArmor,
-    std::string stringsubAntiMagic, std::string stringsubSpeed, std::string stringsubAtkSpeed,
-    std::string stringsubDodge, std::string stringsubCrit, std::string priceUp, std::string priceUpGem,
-    int priceSell, int idSubStat, int idSubStat2, int idSpecial, int percentSpecial, std::string idMaterial,
-    std::string numberMaterial, int priceCraft, float numberFailed, int levelAwaken, int expAwaken,
-    std::vector<int> idArtifact, std::vector<int> attributeArtifact) {
+    int posList, std::string nameImage, const ItemStats& stats, std::string stringsubHP,
+    std::string stringsubATK, std::string stringsubArmor, std::string stringsubAntiMagic,
+    std::string stringsubSpeed, std::string stringsubAtkSpeed, std::string stringsubDodge,
+    std::string stringsubCrit, std::string priceUp, std::string priceUpGem, int priceSell, int idSubStat,
+    int idSubStat2, int idSpecial, int percentSpecial, std::string idMaterial, std::string numberMaterial,
+    int priceCraft, float numberFailed, int levelAwaken, int expAwaken, std::vector<int> idArtifact,
+    std::vector<int> attributeArtifact) {
     auto made = ItemController::Create(
-        ItemID, type, levelID, colour, heroID, levelItem, requied, isUse, posList, std::move(nameImage), HP,
-        ATK, Armor, AntiMagic, Speed, AtkSpeed, Dodge, Crit, CritDamage, subHP, subATK, subArmor,
-        subAntiMagic, subSpeed, subAtkSpeed, subDodge, subCrit, std::move(stringsubHP),
-        std::move(stringsubATK), std::move(stringsubArmor), std::move(stringsubAntiMagic),
-        std::move(stringsubSpeed), std::move(stringsubAtkSpeed), std::move(stringsubDodge),
-        std::move(stringsubCrit), std::move(priceUp), std::move(priceUpGem), priceSell, idSubStat, idSubStat2,
-        idSpecial, percentSpecial, std::move(idMaterial), std::move(numberMaterial), priceCraft, numberFailed,
-        levelAwaken, expAwaken, idArtifact, attributeArtifact);
+        ItemID, type, levelID, colour, heroID, levelItem, requied, isUse, posList, std::move(nameImage),
+        stats, std::move(stringsubHP), std::move(stringsubATK), std::move(stringsubArmor),
+        std::move(stringsubAntiMagic), std::move(stringsubSpeed), std::move(stringsubAtkSpeed),
+        std::move(stringsubDodge), std::move(stringsubCrit), std::move(priceUp), std::move(priceUpGem),
+        priceSell, idSubStat, idSubStat2, idSpecial, percentSpecial, std::move(idMaterial),
+        std::move(numberMaterial), priceCraft, numberFailed, levelAwaken, expAwaken, idArtifact,
+        attributeArtifact);
     return ItemController::Create(*made);
 }
 
@@ -122,18 +95,12 @@ ItemControllerObs ItemController::Create(const ItemController& item) {
 
 std::vector<std::shared_ptr<ItemController>> ItemController::CreateList(
     const std::vector<ItemControllerObs>& stored) {
-    std::vector<std::shared_ptr<ItemController>> list;
-    list.reserve(stored.size());
-    for (const auto& s : stored) list.push_back(Create(s));
-    return list;
+    return RecordsFromTwins<ItemController>(stored);
 }
 
 std::vector<ItemControllerObs> ItemController::CreateList(
     const std::vector<std::shared_ptr<ItemController>>& items) {
-    std::vector<ItemControllerObs> list;
-    list.reserve(items.size());
-    for (const auto& item : items) list.push_back(item ? Create(*item) : ItemControllerObs{});
-    return list;
+    return TwinsFromRecords<ItemController, ItemControllerObs>(items);
 }
 
 std::vector<std::pair<int, int>> ItemController::CraftMaterials() const {

@@ -18,19 +18,17 @@ public:
 
     ItemController();
 
-    // The factory: one value per field, in this order (subHP before subATK, stringsubHP before stringsubATK).
+    // The factory: one value per field, in this order, the stats as one value (stringsubHP before
+    // stringsubATK).
     static std::shared_ptr<ItemController> Create(
         int ItemID, int type, int levelID, int colour, int heroID, int levelItem, int requied, int isUse,
-        int posList, std::string nameImage, float HP, float ATK, float Armor, float AntiMagic, float Speed,
-        float AtkSpeed, float Dodge, float Crit, float CritDamage, float subHP, int subATK, int subArmor,
-        float subAntiMagic, float subSpeed, float subAtkSpeed, float subDodge, float subCrit,
-        std::string stringsubHP, std::string stringsubATK, std::string stringsubArmor,
-        std::string stringsubAntiMagic, std::string stringsubSpeed, std::string stringsubAtkSpeed,
-        std::string stringsubDodge, std::string stringsubCrit, std::string priceUp, std::string priceUpGem,
-        int priceSell, int idSubStat, int idSubStat2, int idSpecial, int percentSpecial,
-        std::string idMaterial, std::string numberMaterial, int priceCraft, float numberFailed,
-        int levelAwaken, int expAwaken, const std::vector<int>& idArtifact,
-        const std::vector<int>& attributeArtifact);
+        int posList, std::string nameImage, const ItemStats& stats, std::string stringsubHP,
+        std::string stringsubATK, std::string stringsubArmor, std::string stringsubAntiMagic,
+        std::string stringsubSpeed, std::string stringsubAtkSpeed, std::string stringsubDodge,
+        std::string stringsubCrit, std::string priceUp, std::string priceUpGem, int priceSell, int idSubStat,
+        int idSubStat2, int idSpecial, int percentSpecial, std::string idMaterial, std::string numberMaterial,
+        int priceCraft, float numberFailed, int levelAwaken, int expAwaken,
+        const std::vector<int>& idArtifact, const std::vector<int>& attributeArtifact);
 
     // A runtime record from a stored twin; a twin without affix arrays leaves the six zeros.
     static std::shared_ptr<ItemController> Create(const ItemControllerObs& stored);

@@ -1,25 +1,17 @@
 #pragma once
-// ItemRecordFields: the fifty fields shared, in order, by an item record and its stored twin.
+// ItemRecordFields: the fields shared, in order, by an item record and its stored twin.
 #include <string>
 #include <vector>
 
 #include "engine/Reflection.h"
+#include "game/data/ItemSheet.h"
 
-struct ItemRecordFields {
+struct ItemRecordFields : ItemSheet {
+    ItemRecordFields() { isUse = -1; }  // a new item lies in the bag
+
     int ItemID = 0;  // bag item: its unique id from the profile's item counter; catalogue entry: catalogue id
     int type = 0;    // 0 weapon, 1 red item, 2 artifact, 3 helmet, 4 ring, 5 gloves, 6 cloak, 7 body, 8 shoes
-    int levelID = 0;        // set or tier; the kind of a red item
-    int colour = 0;         // 0 to 2 qualities, 3 red item, 4 artifact
-    int heroID = 0;         // the hero it is made for (a weapon's variant, an artifact's hero)
-    int levelItem = 0;      // upgrade level: 0 for a new bag item, 1 in catalogue entries
-    int requied = 0;        // hero level required to wear it
-    int isUse = -1;         // wearer: -1 in the bag, else the hero id
-    int posList = 0;        // bag size when the item was added
-    std::string nameImage;  // picture under "ImageItem/"
-    float HP = 0, ATK = 0, Armor = 0, AntiMagic = 0, Speed = 0, AtkSpeed = 0, Dodge = 0, Crit = 0,
-          CritDamage = 0;
-    int subATK = 0, subArmor = 0;
-    float subAntiMagic = 0, subSpeed = 0, subAtkSpeed = 0, subDodge = 0, subHP = 0, subCrit = 0;
+    // Then the sheet (ItemSheet): levelID to nameImage and the stats.
     // Catalogue entries: roll ranges "min-max"; bag items "0".
     std::string stringsubATK, stringsubArmor, stringsubAntiMagic, stringsubSpeed, stringsubAtkSpeed,
         stringsubDodge, stringsubHP, stringsubCrit;
@@ -40,31 +32,7 @@ struct ItemRecordFields {
     void Fields(engine::FieldVisitor& f) {
         f("ItemID", ItemID);
         f("type", type);
-        f("levelID", levelID);
-        f("colour", colour);
-        f("heroID", heroID);
-        f("levelItem", levelItem);
-        f("requied", requied);
-        f("isUse", isUse);
-        f("posList", posList);
-        f("nameImage", nameImage);
-        f("HP", HP);
-        f("ATK", ATK);
-        f("Armor", Armor);
-        f("AntiMagic", AntiMagic);
-        f("Speed", Speed);
-        f("AtkSpeed", AtkSpeed);
-        f("Dodge", Dodge);
-        f("Crit", Crit);
-        f("CritDamage", CritDamage);
-        f("subATK", subATK);
-        f("subArmor", subArmor);
-        f("subAntiMagic", subAntiMagic);
-        f("subSpeed", subSpeed);
-        f("subAtkSpeed", subAtkSpeed);
-        f("subDodge", subDodge);
-        f("subHP", subHP);
-        f("subCrit", subCrit);
+        ItemSheet::Fields(f);
         f("stringsubATK", stringsubATK);
         f("stringsubArmor", stringsubArmor);
         f("stringsubAntiMagic", stringsubAntiMagic);

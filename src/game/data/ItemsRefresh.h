@@ -9,15 +9,14 @@
 
 class ItemsRefresh : public ItemsRefreshFields {
 public:
-    // The values in field order except that subHP comes before subATK.
-    static std::shared_ptr<ItemsRefresh> Create(
-        int ItemID, int typeShop, int numberShop, int type, int levelID, int colour, int heroID,
-        int levelItem, int requied, int isUse, int posList, std::string nameImage, float HP, float ATK,
-        float Armor, float AntiMagic, float Speed, float AtkSpeed, float Dodge, float Crit, float CritDamage,
-        float subHP, int subATK, int subArmor, float subAntiMagic, float subSpeed, float subAtkSpeed,
-        float subDodge, float subCrit, std::string priceUp, std::string priceUpGem, int priceSell,
-        int idSubStat, int idSubStat2, int idSpecial, int percentSpecial, int soldOut, int idPrice,
-        int valuePrice);
+    // The values in field order, the stats as one value.
+    static std::shared_ptr<ItemsRefresh> Create(int ItemID, int typeShop, int numberShop, int type,
+                                                int levelID, int colour, int heroID, int levelItem,
+                                                int requied, int isUse, int posList, std::string nameImage,
+                                                const ItemStats& stats, std::string priceUp,
+                                                std::string priceUpGem, int priceSell, int idSubStat,
+                                                int idSubStat2, int idSpecial, int percentSpecial,
+                                                int soldOut, int idPrice, int valuePrice);
     static std::shared_ptr<ItemsRefresh> Create(const ItemsRefreshObs& stored);
     static ItemsRefreshObs Create(const ItemsRefresh& offer);
     // Whole lists, order and length kept (a missing record becomes a default twin).

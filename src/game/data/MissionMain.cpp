@@ -1,5 +1,7 @@
 #include "game/data/MissionMain.h"
 
+#include "game/data/RecordList.h"
+
 std::shared_ptr<MissionMain> MissionMain::Create(int idMission, int typeMission, int starMission,
                                                  int progress, int receive) {
     auto r = std::make_shared<MissionMain>();
@@ -29,16 +31,10 @@ MissionMainObs MissionMain::Create(const MissionMain& mission) {
 }
 
 std::vector<std::shared_ptr<MissionMain>> MissionMain::CreateList(const std::vector<MissionMainObs>& stored) {
-    std::vector<std::shared_ptr<MissionMain>> list;
-    list.reserve(stored.size());
-    for (const auto& s : stored) list.push_back(Create(s));
-    return list;
+    return RecordsFromTwins<MissionMain>(stored);
 }
 
 std::vector<MissionMainObs> MissionMain::CreateList(
     const std::vector<std::shared_ptr<MissionMain>>& missions) {
-    std::vector<MissionMainObs> list;
-    list.reserve(missions.size());
-    for (const auto& m : missions) list.push_back(m ? Create(*m) : MissionMainObs{});
-    return list;
+    return TwinsFromRecords<MissionMain, MissionMainObs>(missions);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// PotionController: the record of a support potion (the element of DataController::ListPotion).
+// PotionController: the record of a support potion (the element of DataController::Get().ListPotion).
 #include "engine/Reflection.h"
 
 class PotionController {

@@ -1,5 +1,7 @@
 #include "game/data/SkinRavude.h"
 
+#include "game/data/RecordList.h"
+
 std::shared_ptr<SkinRavude> SkinRavude::Create(const SkinRavudeObs& stored) {
     return Create(stored.skinID, stored.unlock, stored.heroID, stored.type);
 }
@@ -20,15 +22,9 @@ std::shared_ptr<SkinRavude> SkinRavude::Create(int skinID, int unlock, int heroI
 }
 
 std::vector<std::shared_ptr<SkinRavude>> SkinRavude::CreateList(const std::vector<SkinRavudeObs>& stored) {
-    std::vector<std::shared_ptr<SkinRavude>> list;
-    list.reserve(stored.size());
-    for (const auto& s : stored) list.push_back(Create(s));
-    return list;
+    return RecordsFromTwins<SkinRavude>(stored);
 }
 
 std::vector<SkinRavudeObs> SkinRavude::CreateList(const std::vector<std::shared_ptr<SkinRavude>>& skins) {
-    std::vector<SkinRavudeObs> list;
-    list.reserve(skins.size());
-    for (const auto& s : skins) list.push_back(s ? Create(*s) : SkinRavudeObs{});
-    return list;
+    return TwinsFromRecords<SkinRavude, SkinRavudeObs>(skins);
 }

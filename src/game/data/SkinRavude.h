@@ -1,5 +1,5 @@
 #pragma once
-// SkinRavude: the player's record of one skin, owned by DataController::ListSkinRavude.
+// SkinRavude: the player's record of one skin, owned by DataController::Get().ListSkinRavude.
 #include <memory>
 #include <vector>
 

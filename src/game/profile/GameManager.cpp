@@ -1,5 +1,6 @@
 #include "game/profile/GameManager.h"
 
+#include "game/GameContext.h"
 #include "game/profile/ProfileFieldVisitor.h"
 
 namespace {
@@ -21,206 +22,14 @@ std::vector<int> FirstThen(int first, int rest, int v) {
 
 }  // namespace
 
-// Definitions. Every stored field takes its start value from VisitProfile when the program starts (see
-// kStartValuesSet at the end), so the start values are written down once.
+GameManager::GameManager() {
+    SetProfileStartValues();
+    SetRunStartValues();
+}
 
-float GameManager::key_sound = 0;
-float GameManager::key_music = 0;
-float GameManager::countDailyCollect = 0;
-int GameManager::key_dailyDungeon = 0;
-int GameManager::key_goldDungeon = 0;
-int GameManager::key_floorsTower = 0;
-int GameManager::joystickType = 0;
-int GameManager::Tutorial = 0;
-int GameManager::key_UnlockMap = 0;
-int GameManager::key_mapExtension = 0;
-int GameManager::countList = 0;
-int GameManager::shareCollected = 0;
-int GameManager::totalCoin = 0;
-int GameManager::totalGem = 0;
-int GameManager::totalCoinChao = 0;
-int GameManager::totalPointTeam = 0;
-int GameManager::totalStone = 0;
-int GameManager::totalEnergy = 0;
-int GameManager::totalTicket = 0;
-int GameManager::totalTicketSuper = 0;
-int GameManager::totalAncientToken = 0;
-int GameManager::totalSlotBag = 0;
-int GameManager::totalSkillStone = 0;
-int GameManager::totalTicketRaid = 0;
-int GameManager::totalBlackPearl = 0;
-int GameManager::totalLeafSpecial = 0;
-int GameManager::levelTeam = 0;
-int GameManager::expTeam = 0;
-int GameManager::key_stageEasy = 0;
-int GameManager::key_stageHard = 0;
-int GameManager::key_stageHell = 0;
-int GameManager::maxHeroBattle = 0;
-int GameManager::countRefreshChaoGate = 0;
-int GameManager::countStart = 0;
-int GameManager::countDropItem = 0;
-int GameManager::countItemBag = 0;
-int GameManager::countSummon = 0;
-int GameManager::countLuckyWheelRedItem = 0;
-int GameManager::countLuckyWheelGem = 0;
-int GameManager::countLuckyWheelSoulBlackPearl = 0;
-int GameManager::idMissionSpecial = 0;
-int GameManager::idAvatar = 0;
-int GameManager::idPet = 0;
-int GameManager::idHrPVP = 0;
-int GameManager::idLimitGift = 0;
-int GameManager::refreshArena = 0;
-int GameManager::checkItemRefresh = 0;
-int GameManager::checkItemChaoGate = 0;
-int GameManager::_saveDay = 0;
-int GameManager::_saveSupportStartGame = 0;
-int GameManager::_saveResetTalent = 0;
-int GameManager::countStarArena = 0;
-int GameManager::rankArena = 0;
-int GameManager::countWinArena = 0;
-int GameManager::countTotalWinArena = 0;
-int GameManager::countLoseArena = 0;
-int GameManager::countTotalLoseArena = 0;
-int GameManager::countResetKeyArena = 0;
-int GameManager::countFirstPurchase = 0;
-int GameManager::_saveDayDoubleExp = 0;
-int GameManager::_saveDayDoubleGold = 0;
-int GameManager::_saveTimeReceiveBigGemMine = 0;
-int GameManager::_saveTimeReceiveSmallGemMine = 0;
-int GameManager::_saveTimeReceiveSoul = 0;
-int GameManager::isCompleteMissionSpecial = 0;
-int GameManager::timeCDEnergy = 0;
-int GameManager::countOutputGame = 0;
-int GameManager::isRate = 0;
-int GameManager::_collectFanpage = 0;
-int GameManager::_collectGroup = 0;
-int GameManager::countMonth = 0;
-int GameManager::numberSnowman = 0;
-int GameManager::pointEvent = 0;
-int GameManager::key_KillBossEvent = 0;
-int GameManager::isEvent = 0;
-int GameManager::ItemOpenInvenEvent = 0;
-int GameManager::progressMissionSpecialEvent = 0;
-int GameManager::progressCollectIngotEvent = 0;
-int GameManager::progressSpendGemEvent = 0;
-int GameManager::progressSummonEvent = 0;
-int GameManager::idHeroSummonEvent = 0;
-int GameManager::BonusHeroSummonEvent = 0;
-int GameManager::typeEventWeek = 0;
-int GameManager::typeBonusChanceWeek = 0;
-int GameManager::levelBossEvent1 = 0;
-int GameManager::levelBossEvent2 = 0;
-int GameManager::levelBossEvent3 = 0;
-int GameManager::isLogin = 0;
-int GameManager::_saveLoginEvent = 0;
-std::string GameManager::languageSave;
-std::string GameManager::_saveTimeMissionSpecial;
-std::string GameManager::_saveTime;
-std::string GameManager::_saveTimeEventWeek;
-std::string GameManager::_saveTimeEventMonth;
-std::string GameManager::_saveTimeItemShop;
-std::string GameManager::_saveTimeSummon;
-std::string GameManager::_saveTimeGoldMine;
-std::string GameManager::_saveTimeEnergyMine;
-std::string GameManager::_saveTimeSoulMine;
-std::string GameManager::_saveTimeSmallGemMine;
-std::string GameManager::_saveTimeBigGemMine;
-std::string GameManager::_saveTimeEvent;
-std::string GameManager::_saveTimeDoubleExp;
-std::string GameManager::_saveTimeDoubleGold;
-std::string GameManager::_saveTimeLimitGift;
-std::string GameManager::_saveDayMiniCard;
-std::string GameManager::_saveTimeMiniCard;
-std::string GameManager::_saveDayBigCard;
-std::string GameManager::_saveTimeBigCard;
-std::string GameManager::_saveVersion;
-std::string GameManager::userId;
-std::string GameManager::userName;
-std::string GameManager::userFBId;
-std::string GameManager::userGGId;
-std::vector<int> GameManager::BonusEvent;
-std::vector<int> GameManager::dailyCollect;
-std::vector<int> GameManager::_listLikeComment;
-std::vector<int> GameManager::_listDislikeComment;
-std::vector<std::string> GameManager::_listNewFriends;
-std::vector<int> GameManager::_promoPack;
-std::vector<int> GameManager::numberPotionSupport;
-std::vector<int> GameManager::ravudeBattle;
-std::vector<int> GameManager::ravudeDefArena;
-std::vector<int> GameManager::idMissionDaily;
-std::vector<int> GameManager::idMissionEvent;
-std::vector<int> GameManager::expHero;
-std::vector<int> GameManager::levelHero;
-std::vector<int> GameManager::levelPet;
-std::vector<int> GameManager::levelTalentAtk;
-std::vector<int> GameManager::levelTalentDef;
-std::vector<int> GameManager::levelTalentSupport;
-std::vector<int> GameManager::BonusDailyRewards;
-std::vector<int> GameManager::NumberMaterial;
-std::vector<int> GameManager::MaterialUpgrade;
-std::vector<int> GameManager::MaterialCondition;
-std::vector<int> GameManager::MaterialFragment;
-std::vector<int> GameManager::key_starEasy;
-std::vector<int> GameManager::key_starHard;
-std::vector<int> GameManager::key_starHell;
-std::vector<int> GameManager::bonusEasy;
-std::vector<int> GameManager::bonusHard;
-std::vector<int> GameManager::bonusHell;
-std::vector<int> GameManager::countBonusStageEasy;
-std::vector<int> GameManager::countBonusStageHard;
-std::vector<int> GameManager::countBonusStageHell;
-std::vector<int> GameManager::FistBonusGem;
-std::vector<int> GameManager::FirstLimitGift;
-std::vector<int> GameManager::numberItemEvent;
-std::vector<int> GameManager::litmitChangeEvent;
-std::vector<int> GameManager::limitBuyEvent;
-std::vector<int> GameManager::BonusLoginEvent;
-std::vector<int> GameManager::BonusMissionSpecialEvent;
-std::vector<int> GameManager::BonusSpendGemEvent;
-std::vector<int> GameManager::BonusCollectIngotEvent;
-std::vector<int> GameManager::BonusSummonEvent;
-std::vector<int> GameManager::BonusPackageLevelTeam;
-std::vector<int> GameManager::BonusPackageWuku;
-std::vector<int> GameManager::HPBossEvent1;
-std::vector<int> GameManager::HPBossEvent2;
-std::vector<int> GameManager::HPBossEvent3;
-std::vector<int> GameManager::key_worldBoss;
-
-// The running battle, the scene hand-over and the per-run counters (set by SetRunStartValues).
-std::vector<engine::Ref<engine::GameObject>> GameManager::AllEnemies;
-std::vector<engine::Ref<engine::GameObject>> GameManager::AllRavude;
-std::vector<int> GameManager::AllDropMaterial;
-int GameManager::coinStage = 0;
-bool GameManager::NextWave = false;
-bool GameManager::isLose = false;
-int GameManager::isStop = 0;
-bool GameManager::isAuto = false;
-bool GameManager::isAutoSkill = false;
-int GameManager::isMS = 0;
-std::vector<int> GameManager::levelTalentAtkFake;
-std::vector<int> GameManager::levelTalentDefFake;
-std::vector<int> GameManager::levelTalentSupportFake;
-std::vector<int> GameManager::idPotionSupport;
-int GameManager::powerTeam = 0;
-int GameManager::indexLoading = 0;
-int GameManager::indexMain = 0;
-int GameManager::key_EasyHardHelll = 0;
-int GameManager::key_EasyHardHelllOtherMode = 0;
-int GameManager::stage = 0;
-int GameManager::indexPickStage = -1;
-int GameManager::idHrOtherMode = -1;
-int GameManager::idWorldBoss = 0;
-int GameManager::idDay = 0;
-int GameManager::typeBossEvent = 0;
-int GameManager::starMedalArena = 0;
-int GameManager::winStreakArena = 0;
-int GameManager::TutorialNoSave = 0;
-int GameManager::countLoginStart = 0;
-int GameManager::countDailyReward = 0;
-int GameManager::countShowPromo = 0;
-int GameManager::countPlay = 0;
-int GameManager::countLoadHero = 0;
-int GameManager::typeAds = 0;
+GameManager& GameManager::Get() {
+    return GameContext::Get().gameManager();
+}
 
 void GameManager::VisitProfile(ProfileFieldVisitor& v) {
     static const std::vector<int> kBossHealth = {1700000, 4500000, 9000000, 15000000, 30000000};
@@ -448,12 +257,3 @@ void GameManager::SetRunStartValues() {
     countLoadHero = 0;
     typeAds = 0;
 }
-
-namespace {
-// Defined after every field of this file, so it runs after they are constructed.
-[[maybe_unused]] const bool kStartValuesSet = [] {
-    GameManager::SetProfileStartValues();
-    GameManager::SetRunStartValues();
-    return true;
-}();
-}  // namespace

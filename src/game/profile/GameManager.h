@@ -1,8 +1,9 @@
 #pragma once
-// GameManager: the process-wide player profile and the shared state of the running battle and of the
-// navigation between scenes, as static fields that every screen and battle part reads and changes in
-// place on the game-loop thread. It also holds the reward switch with its toasts and the analytics
-// wrappers, and (through BalanceTables) the constant balance tables. The class is never instantiated.
+// GameManager: the player profile and the shared state of the running battle and of the navigation between
+// scenes, as fields that every screen and battle part reads and changes in place on the game-loop thread.
+// One GameManager belongs to the game context of each engine (GameContext), so a new engine starts from
+// the built-in profile; code reaches it as GameManager::Get(). It also holds the reward switch with its
+// toasts and the analytics wrappers, and (through BalanceTables) the constant balance tables.
 //
 // Profile fields start with the values a brand-new player has; the persistence service stores each under
 // its field name and loads it back at later launches. The battle and navigation fields live only for the
@@ -23,222 +24,227 @@ struct AnalyticsParameter;
 
 class GameManager : public BalanceTables {
 public:
-    GameManager() = delete;
+    // A brand-new profile and the program-start battle and navigation state (made by GameContext).
+    GameManager();
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // The GameManager of the running engine's game context.
+    static GameManager& Get();
 
     // ---------------------------------------------------------------- settings and identity
-    static float key_sound;           // sound-effect volume, 0 to 1
-    static float key_music;           // music volume, 0 to 1
-    static int joystickType;          // 0 or 1
-    static std::string languageSave;  // the chosen language by name; empty until the title fills it
-    static int isRate;                // the rating offer was taken
-    static std::string userId;        // account id used with the back end
-    static std::string userName;
-    static std::string userFBId;  // social-network user id
-    static std::string userGGId;  // games-service player id
-    static int isLogin;           // sign-in kind: 0 none, 2 social network, 3 games service
-    static int idAvatar;
-    static std::vector<int> _listLikeComment;
-    static std::vector<int> _listDislikeComment;
-    static std::vector<std::string> _listNewFriends;  // friends invited today
-    static int _collectFanpage;
-    static int _collectGroup;
-    static int shareCollected;
-    static std::string _saveVersion;  // application version the profile was last opened with
-    static int countOutputGame;       // one-time limited-event reset marker (3 once done)
+    float key_sound = 0;       // sound-effect volume, 0 to 1
+    float key_music = 0;       // music volume, 0 to 1
+    int joystickType = 0;      // 0 or 1
+    std::string languageSave;  // the chosen language by name; empty until the title fills it
+    int isRate = 0;            // the rating offer was taken
+    std::string userId;        // account id used with the back end
+    std::string userName;
+    std::string userFBId;  // social-network user id
+    std::string userGGId;  // games-service player id
+    int isLogin = 0;       // sign-in kind: 0 none, 2 social network, 3 games service
+    int idAvatar = 0;
+    std::vector<int> _listLikeComment;
+    std::vector<int> _listDislikeComment;
+    std::vector<std::string> _listNewFriends;  // friends invited today
+    int _collectFanpage = 0;
+    int _collectGroup = 0;
+    int shareCollected = 0;
+    std::string _saveVersion;  // application version the profile was last opened with
+    int countOutputGame = 0;   // one-time limited-event reset marker (3 once done)
 
     // ---------------------------------------------------------------- currencies (reward code)
-    static int totalCoin;        // 0
-    static int totalGem;         // 1
-    static int totalPointTeam;   // unspent team talent points
-    static int totalStone;       // 2, soul stones
-    static int totalSkillStone;  // stored, read by nothing
-    static int totalEnergy;      // 5, energy items
-    static int totalTicket;      // 6, wheel tickets
-    static int totalTicketSuper;
-    static int totalAncientToken;  // 9 and 153
-    static int totalCoinChao;      // 7, chaos-gate coins
-    static int totalSlotBag;       // bag capacity
-    static int totalTicketRaid;    // 14
-    static int totalBlackPearl;    // 15
-    static int totalLeafSpecial;   // 4000
+    int totalCoin = 0;        // 0
+    int totalGem = 0;         // 1
+    int totalPointTeam = 0;   // unspent team talent points
+    int totalStone = 0;       // 2, soul stones
+    int totalSkillStone = 0;  // stored, read by nothing
+    int totalEnergy = 0;      // 5, energy items
+    int totalTicket = 0;      // 6, wheel tickets
+    int totalTicketSuper = 0;
+    int totalAncientToken = 0;  // 9 and 153
+    int totalCoinChao = 0;      // 7, chaos-gate coins
+    int totalSlotBag = 0;       // bag capacity
+    int totalTicketRaid = 0;    // 14
+    int totalBlackPearl = 0;    // 15
+    int totalLeafSpecial = 0;   // 4000
 
     // ---------------------------------------------------------------- team, heroes, pets, talents
-    static int levelTeam;
-    static int expTeam;
-    static std::vector<int> ravudeBattle;    // [4] attack team by slot (-1 empty), slot 0 the leader
-    static int maxHeroBattle;                // attack slots unlocked
-    static std::vector<int> ravudeDefArena;  // [3] arena defence team
-    static std::vector<int> levelHero;       // [18] 0: not owned
-    static std::vector<int> expHero;         // [18]
-    static int idPet;
-    static std::vector<int> levelPet;            // [9] 0: not owned
-    static std::vector<int> levelTalentAtk;      // [14]
-    static std::vector<int> levelTalentDef;      // [12]
-    static std::vector<int> levelTalentSupport;  // [13]
-    static int countList;                        // the id the next new bag item takes
+    int levelTeam = 0;
+    int expTeam = 0;
+    std::vector<int> ravudeBattle;    // [4] attack team by slot (-1 empty), slot 0 the leader
+    int maxHeroBattle = 0;            // attack slots unlocked
+    std::vector<int> ravudeDefArena;  // [3] arena defence team
+    std::vector<int> levelHero;       // [18] 0: not owned
+    std::vector<int> expHero;         // [18]
+    int idPet = 0;
+    std::vector<int> levelPet;            // [9] 0: not owned
+    std::vector<int> levelTalentAtk;      // [14]
+    std::vector<int> levelTalentDef;      // [12]
+    std::vector<int> levelTalentSupport;  // [13]
+    int countList = 0;                    // the id the next new bag item takes
 
     // ---------------------------------------------------------------- materials and potions
-    static std::vector<int> NumberMaterial;       // [100] codes 200..231 add to 0..31
-    static std::vector<int> MaterialUpgrade;      // [6] codes 100..105
-    static std::vector<int> MaterialCondition;    // [4] codes 3 and 4
-    static std::vector<int> MaterialFragment;     // [3] codes 150..152
-    static std::vector<int> numberPotionSupport;  // [5]
+    std::vector<int> NumberMaterial;       // [100] codes 200..231 add to 0..31
+    std::vector<int> MaterialUpgrade;      // [6] codes 100..105
+    std::vector<int> MaterialCondition;    // [4] codes 3 and 4
+    std::vector<int> MaterialFragment;     // [3] codes 150..152
+    std::vector<int> numberPotionSupport;  // [5]
 
     // ---------------------------------------------------------------- campaign (per difficulty)
-    static int key_stageEasy, key_stageHard, key_stageHell;            // highest unlocked stage index
-    static std::vector<int> key_starEasy, key_starHard, key_starHell;  // [84] best stars per stage
-    static std::vector<int> bonusEasy, bonusHard, bonusHell;           // [84] cup collected
-    static std::vector<int> countBonusStageEasy, countBonusStageHard, countBonusStageHell;  // [84]
-    static int key_UnlockMap;
-    static int key_mapExtension;
-    static int countDropItem;
+    int key_stageEasy = 0, key_stageHard = 0, key_stageHell = 0;  // highest unlocked stage index
+    std::vector<int> key_starEasy, key_starHard, key_starHell;    // [84] best stars per stage
+    std::vector<int> bonusEasy, bonusHard, bonusHell;             // [84] cup collected
+    std::vector<int> countBonusStageEasy, countBonusStageHard, countBonusStageHell;  // [84]
+    int key_UnlockMap = 0;
+    int key_mapExtension = 0;
+    int countDropItem = 0;
 
     // ---------------------------------------------------------------- game modes
-    static int key_dailyDungeon;
-    static int key_goldDungeon;
-    static int key_floorsTower;
-    static std::vector<int> key_worldBoss;  // [3]
-    static int key_KillBossEvent;
-    static int countResetKeyArena;
-    static int refreshArena;
-    static int countStarArena;
-    static int rankArena;
-    static int countWinArena, countLoseArena;
-    static int countTotalWinArena, countTotalLoseArena;
-    static int countRefreshChaoGate;
-    static int checkItemChaoGate;
+    int key_dailyDungeon = 0;
+    int key_goldDungeon = 0;
+    int key_floorsTower = 0;
+    std::vector<int> key_worldBoss;  // [3]
+    int key_KillBossEvent = 0;
+    int countResetKeyArena = 0;
+    int refreshArena = 0;
+    int countStarArena = 0;
+    int rankArena = 0;
+    int countWinArena = 0, countLoseArena = 0;
+    int countTotalWinArena = 0, countTotalLoseArena = 0;
+    int countRefreshChaoGate = 0;
+    int checkItemChaoGate = 0;
 
     // ---------------------------------------------------------------- daily rewards, missions, tutorial
-    static int _saveDay;  // day of the year of the last daily refresh; -1 forces one
-    static int countMonth;
-    static std::vector<int> BonusDailyRewards;  // [35] 0 locked, 1 open, 2 collected
-    static int _saveLoginEvent;
-    static std::vector<int> BonusEvent;       // [5]
-    static std::vector<int> BonusLoginEvent;  // [14]
-    static std::vector<int> dailyCollect;     // [6]
-    static float countDailyCollect;           // seconds of play toward the timed collects
-    static std::vector<int> idMissionDaily;   // [11]
-    static std::vector<int> idMissionEvent;   // [5]
-    static int idMissionSpecial;
-    static int isCompleteMissionSpecial;
-    static int Tutorial;
-    static int _saveSupportStartGame;
+    int _saveDay = 0;  // day of the year of the last daily refresh; -1 forces one
+    int countMonth = 0;
+    std::vector<int> BonusDailyRewards;  // [35] 0 locked, 1 open, 2 collected
+    int _saveLoginEvent = 0;
+    std::vector<int> BonusEvent;       // [5]
+    std::vector<int> BonusLoginEvent;  // [14]
+    std::vector<int> dailyCollect;     // [6]
+    float countDailyCollect = 0;       // seconds of play toward the timed collects
+    std::vector<int> idMissionDaily;   // [11]
+    std::vector<int> idMissionEvent;   // [5]
+    int idMissionSpecial = 0;
+    int isCompleteMissionSpecial = 0;
+    int Tutorial = 0;
+    int _saveSupportStartGame = 0;
 
     // ---------------------------------------------------------------- shops, offers, summons, wheels
-    static int checkItemRefresh;
-    static int countItemBag;
-    static int countSummon;
-    static int countLuckyWheelRedItem;
-    static int countLuckyWheelGem;
-    static int countLuckyWheelSoulBlackPearl;
-    static int _saveTimeReceiveSoul;
-    static int _saveTimeReceiveSmallGemMine;
-    static int _saveTimeReceiveBigGemMine;
-    static int _saveDayDoubleExp;
-    static int _saveDayDoubleGold;
-    static int idLimitGift;
-    static std::vector<int> FirstLimitGift;  // [7]
-    static int countFirstPurchase;
-    static std::vector<int> FistBonusGem;           // [7]
-    static std::vector<int> _promoPack;             // [18]
-    static std::vector<int> BonusPackageLevelTeam;  // [8]
-    static std::vector<int> BonusPackageWuku;       // [5]
-    static std::vector<int> limitBuyEvent;          // [6]
+    int checkItemRefresh = 0;
+    int countItemBag = 0;
+    int countSummon = 0;
+    int countLuckyWheelRedItem = 0;
+    int countLuckyWheelGem = 0;
+    int countLuckyWheelSoulBlackPearl = 0;
+    int _saveTimeReceiveSoul = 0;
+    int _saveTimeReceiveSmallGemMine = 0;
+    int _saveTimeReceiveBigGemMine = 0;
+    int _saveDayDoubleExp = 0;
+    int _saveDayDoubleGold = 0;
+    int idLimitGift = 0;
+    std::vector<int> FirstLimitGift;  // [7]
+    int countFirstPurchase = 0;
+    std::vector<int> FistBonusGem;           // [7]
+    std::vector<int> _promoPack;             // [18]
+    std::vector<int> BonusPackageLevelTeam;  // [8]
+    std::vector<int> BonusPackageWuku;       // [5]
+    std::vector<int> limitBuyEvent;          // [6]
 
     // ---------------------------------------------------------------- time stamps (empty: not set)
-    static std::string _saveTime, _saveTimeSummon, _saveTimeItemShop;
-    static std::string _saveTimeGoldMine, _saveTimeEnergyMine, _saveTimeSoulMine, _saveTimeSmallGemMine,
+    std::string _saveTime, _saveTimeSummon, _saveTimeItemShop;
+    std::string _saveTimeGoldMine, _saveTimeEnergyMine, _saveTimeSoulMine, _saveTimeSmallGemMine,
         _saveTimeBigGemMine;
-    static std::string _saveTimeMissionSpecial, _saveTimeEvent, _saveTimeEventWeek, _saveTimeEventMonth;
-    static std::string _saveTimeDoubleExp, _saveTimeDoubleGold, _saveTimeLimitGift;
-    static std::string _saveDayMiniCard, _saveDayBigCard, _saveTimeMiniCard, _saveTimeBigCard;
+    std::string _saveTimeMissionSpecial, _saveTimeEvent, _saveTimeEventWeek, _saveTimeEventMonth;
+    std::string _saveTimeDoubleExp, _saveTimeDoubleGold, _saveTimeLimitGift;
+    std::string _saveDayMiniCard, _saveDayBigCard, _saveTimeMiniCard, _saveTimeBigCard;
 
     // ---------------------------------------------------------------- events
-    static int isEvent;
-    static int typeEventWeek;
-    static int typeBonusChanceWeek;
-    static int numberSnowman;  // 3006
-    static int pointEvent;
-    static int progressMissionSpecialEvent;
-    static int progressCollectIngotEvent;
-    static int progressSpendGemEvent;
-    static int progressSummonEvent;
-    static int idHeroSummonEvent;
-    static int BonusHeroSummonEvent;
-    static int levelBossEvent1, levelBossEvent2, levelBossEvent3;
-    static std::vector<int> HPBossEvent1, HPBossEvent2, HPBossEvent3;  // [5] boss health per level
-    static std::vector<int> BonusSummonEvent;                          // [4]
-    static std::vector<int> BonusMissionSpecialEvent;                  // [4]
-    static std::vector<int> BonusCollectIngotEvent;                    // [4]
-    static std::vector<int> BonusSpendGemEvent;                        // [4]
-    static int ItemOpenInvenEvent;
-    static std::vector<int> numberItemEvent;    // [3] codes 3000..3002
-    static std::vector<int> litmitChangeEvent;  // [6]
+    int isEvent = 0;
+    int typeEventWeek = 0;
+    int typeBonusChanceWeek = 0;
+    int numberSnowman = 0;  // 3006
+    int pointEvent = 0;
+    int progressMissionSpecialEvent = 0;
+    int progressCollectIngotEvent = 0;
+    int progressSpendGemEvent = 0;
+    int progressSummonEvent = 0;
+    int idHeroSummonEvent = 0;
+    int BonusHeroSummonEvent = 0;
+    int levelBossEvent1 = 0, levelBossEvent2 = 0, levelBossEvent3 = 0;
+    std::vector<int> HPBossEvent1, HPBossEvent2, HPBossEvent3;  // [5] boss health per level
+    std::vector<int> BonusSummonEvent;                          // [4]
+    std::vector<int> BonusMissionSpecialEvent;                  // [4]
+    std::vector<int> BonusCollectIngotEvent;                    // [4]
+    std::vector<int> BonusSpendGemEvent;                        // [4]
+    int ItemOpenInvenEvent = 0;
+    std::vector<int> numberItemEvent;    // [3] codes 3000..3002
+    std::vector<int> litmitChangeEvent;  // [6]
 
     // ---------------------------------------------------------------- stored, read by nothing else
-    static int countStart, idHrPVP, _saveResetTalent, timeCDEnergy;
+    int countStart = 0, idHrPVP = 0, _saveResetTalent = 0, timeCDEnergy = 0;
 
     // ================================================================ the running battle (not stored)
-    static std::vector<engine::Ref<engine::GameObject>> AllEnemies;
-    static std::vector<engine::Ref<engine::GameObject>> AllRavude;
-    static std::vector<int> AllDropMaterial;
-    static int coinStage;
-    static bool NextWave;
-    static bool isLose;
-    static int isStop;  // tutorial hold: 0 normal, 1 boss placed, 2 sword scene
-    static bool isAuto;
-    static bool isAutoSkill;
-    static int isMS;
-    static std::vector<int> levelTalentAtkFake;      // [14] in force in the battle
-    static std::vector<int> levelTalentDefFake;      // [12]
-    static std::vector<int> levelTalentSupportFake;  // [13]
-    static std::vector<int> idPotionSupport;         // [5] -1 none
-    static int powerTeam;
+    std::vector<engine::Ref<engine::GameObject>> AllEnemies;
+    std::vector<engine::Ref<engine::GameObject>> AllRavude;
+    std::vector<int> AllDropMaterial;
+    int coinStage = 0;
+    bool NextWave = false;
+    bool isLose = false;
+    int isStop = 0;  // tutorial hold: 0 normal, 1 boss placed, 2 sword scene
+    bool isAuto = false;
+    bool isAutoSkill = false;
+    int isMS = 0;
+    std::vector<int> levelTalentAtkFake;      // [14] in force in the battle
+    std::vector<int> levelTalentDefFake;      // [12]
+    std::vector<int> levelTalentSupportFake;  // [13]
+    std::vector<int> idPotionSupport;         // [5] -1 none
+    int powerTeam = 0;
 
     // ---------------------------------------------------------------- choices carried through "Loading"
-    static int indexLoading;  // 0 main menu, 1 campaign, 2 chaos gate, ... 8 boss event
-    static int indexMain;     // lobby the main menu reopens, 0 none
-    static int key_EasyHardHelll;
-    static int key_EasyHardHelllOtherMode;
-    static int stage;
-    static int indexPickStage;
-    static int idHrOtherMode;
-    static int idWorldBoss;
-    static int idDay;
-    static int typeBossEvent;
-    static int starMedalArena;
-    static int winStreakArena;
+    int indexLoading = 0;  // 0 main menu, 1 campaign, 2 chaos gate, ... 8 boss event
+    int indexMain = 0;     // lobby the main menu reopens, 0 none
+    int key_EasyHardHelll = 0;
+    int key_EasyHardHelllOtherMode = 0;
+    int stage = 0;
+    int indexPickStage = 0;
+    int idHrOtherMode = 0;
+    int idWorldBoss = 0;
+    int idDay = 0;
+    int typeBossEvent = 0;
+    int starMedalArena = 0;
+    int winStreakArena = 0;
 
     // ---------------------------------------------------------------- per-run counters
-    static int TutorialNoSave;
-    static int countLoginStart;
-    static int countDailyReward;
-    static int countShowPromo;
-    static int countPlay;
-    static int countLoadHero;
-    static int typeAds;
+    int TutorialNoSave = 0;
+    int countLoginStart = 0;
+    int countDailyReward = 0;
+    int countShowPromo = 0;
+    int countPlay = 0;
+    int countLoadHero = 0;
+    int typeAds = 0;
 
     // ================================================================ profile as a whole
     // Every stored profile field with its key and start value, in the store's order.
-    static void VisitProfile(ProfileFieldVisitor& visitor);
+    void VisitProfile(ProfileFieldVisitor& visitor);
     // Puts every stored profile field back to the value a brand-new player starts with.
-    static void SetProfileStartValues();
+    void SetProfileStartValues();
     // Puts the battle, navigation and per-run fields back to their program-start values.
-    static void SetRunStartValues();
+    void SetRunStartValues();
 
     // ================================================================ rewards and notices
     // Adds count to the profile counter of a reward code. Counts come from outside lists (mail, gift
     // codes, events): a negative count is refused, and an addition stops at the largest int.
-    static void CheckTypeReWard(int id, int count);
+    void CheckTypeReWard(int id, int count);
     // Grants each (code, count) pair and shows one rising toast per pair under parent. The two lists are
     // walked together up to the shorter one's length; refused pairs get no toast.
-    static void GetYourReward(const std::vector<int>& id, const std::vector<int>& count,
-                              engine::GameObject* parent);
-    static void GetYourReward(int id, int count, engine::GameObject* parent);
+    void GetYourReward(const std::vector<int>& id, const std::vector<int>& count, engine::GameObject* parent);
+    void GetYourReward(int id, int count, engine::GameObject* parent);
     // The same toasts, granting nothing (for callers that credited the rewards themselves).
-    static void GetYourNoReward(const std::vector<int>& id, const std::vector<int>& count,
-                                engine::GameObject* parent);
-    static void GetYourNoReward(int id, int count, engine::GameObject* parent);
+    void GetYourNoReward(const std::vector<int>& id, const std::vector<int>& count,
+                         engine::GameObject* parent);
+    void GetYourNoReward(int id, int count, engine::GameObject* parent);
     // A free-text notice toast under parent (the text as given, no lookup).
     static void ShowNotification(const std::string& text, engine::GameObject* parent);
     // The same under the scene's first canvas (unparented when there is none).
@@ -272,6 +278,6 @@ public:
     static void LogCompleteTut();
 
 private:
-    static void ShowRewardToasts(const std::vector<int>& id, const std::vector<int>& count,
-                                 engine::GameObject* parent, bool grant);
+    void ShowRewardToasts(const std::vector<int>& id, const std::vector<int>& count,
+                          engine::GameObject* parent, bool grant);
 };

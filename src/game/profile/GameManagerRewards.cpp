@@ -123,7 +123,7 @@ void GameManager::CheckTypeReWard(int id, int count) {
     } else if (id >= 200 && id <= 231) {
         AddToEntry(NumberMaterial, id - 200, count);
     } else if (id >= 300 && id <= 310) {
-        if (auto hero = DataController::GetHeroByID(id - 300)) AddSaturated(hero->soul, count);
+        if (auto hero = DataController::Get().GetHeroByID(id - 300)) AddSaturated(hero->soul, count);
     } else if (id >= 3000 && id <= 3002) {
         AddToEntry(numberItemEvent, id - 3000, count);
     }

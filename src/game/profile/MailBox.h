@@ -1,7 +1,8 @@
 #pragma once
-// MailBox: the process-wide mail lists of the mail box. The device mails are part of the profile and are
-// saved and loaded with it (a load replaces the list); a screen posts a reward mail by appending a MailSystem
-// with id = the list's count and type 0. The server mails are fetched at every launch and never stored.
+// MailBox: the mail lists of the mail box, one per game context (reached as MailBox::Get()). The device mails
+// are part of the profile and are saved and loaded with it (a load replaces the list); a screen posts a
+// reward mail by appending a MailSystem with id = the list's count and type 0. The server mails are fetched
+// at every launch and never stored.
 #include <memory>
 
 #include "game/data/RecordList.h"
@@ -9,7 +10,12 @@
 
 class MailBox {
 public:
-    MailBox() = delete;
-    static inline RecordList<MailSystem> listMail;        // device mails
-    static inline RecordList<MailSystem> listMailServer;  // server mails of this run
+    MailBox() = default;
+    MailBox(const MailBox&) = delete;
+    MailBox& operator=(const MailBox&) = delete;
+    // The mail box of the running engine's game context.
+    static MailBox& Get();
+
+    RecordList<MailSystem> listMail;        // device mails
+    RecordList<MailSystem> listMailServer;  // server mails of this run
 };

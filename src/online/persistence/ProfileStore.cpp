@@ -139,22 +139,22 @@ RecordListKey SharedList(const char* key, RecordList<T>& list) {
             }};
 }
 
-const std::vector<RecordListKey>& RecordLists() {
-    static const std::vector<RecordListKey> lists = {
-        SharedList("listMail", MailBox::listMail),
-        TwinList<ItemController, ItemControllerObs>("ItemBags", DataController::ItemBags),
-        TwinList<HeroInfo, HeroInfoObs>("ListHeroInfo", DataController::ListHeroInfo),
-        TwinList<MissionMain, MissionMainObs>("ListMissionSystem", DataController::ListMissionSystem),
-        TwinList<MissionMain, MissionMainObs>("ListMissionDaily", DataController::ListMissionDaily),
-        TwinList<MissionMain, MissionMainObs>("ListMissionEvent", DataController::ListMissionEvent),
-        TwinList<MissionMain, MissionMainObs>("ListMissionSpecial", DataController::ListMissionSpecial),
-        TwinList<ItemsRefresh, ItemsRefreshObs>("ListItemRefresh", DataController::ListItemRefresh),
-        TwinList<ItemsRefresh, ItemsRefreshObs>("ListItemChaoGate", DataController::ListItemChaoGate),
+// The lists of the running engine's game context.
+std::vector<RecordListKey> RecordLists() {
+    return {
+        SharedList("listMail", MailBox::Get().listMail),
+        TwinList<ItemController, ItemControllerObs>("ItemBags", DataController::Get().ItemBags),
+        TwinList<HeroInfo, HeroInfoObs>("ListHeroInfo", DataController::Get().ListHeroInfo),
+        TwinList<MissionMain, MissionMainObs>("ListMissionSystem", DataController::Get().ListMissionSystem),
+        TwinList<MissionMain, MissionMainObs>("ListMissionDaily", DataController::Get().ListMissionDaily),
+        TwinList<MissionMain, MissionMainObs>("ListMissionEvent", DataController::Get().ListMissionEvent),
+        TwinList<MissionMain, MissionMainObs>("ListMissionSpecial", DataController::Get().ListMissionSpecial),
+        TwinList<ItemsRefresh, ItemsRefreshObs>("ListItemRefresh", DataController::Get().ListItemRefresh),
+        TwinList<ItemsRefresh, ItemsRefreshObs>("ListItemChaoGate", DataController::Get().ListItemChaoGate),
         // The skin records are written field for field; their twin has the same four fields.
-        TwinList<SkinRavude, SkinRavudeObs>("ListSkinRavude", DataController::ListSkinRavude),
-        PlainList("ListNewMonster", DataController::ListNewMonster),
+        TwinList<SkinRavude, SkinRavudeObs>("ListSkinRavude", DataController::Get().ListSkinRavude),
+        PlainList("ListNewMonster", DataController::Get().ListNewMonster),
     };
-    return lists;
 }
 
 // The last text made for each record list, with the bytes it was made from.
@@ -165,10 +165,9 @@ struct ListText {
 };
 
 // The list's stored text: the one made last time when its stored form has not changed since.
-const std::string& CurrentText(size_t index) {
+const std::string& CurrentText(size_t index, const RecordListKey& list) {
     static std::vector<ListText> texts(RecordLists().size());
     static std::string snapshot;
-    const RecordListKey& list = RecordLists()[index];
     ListText& kept = texts[index];
     snapshot.clear();
     list.snapshot(snapshot);
@@ -274,10 +273,10 @@ const std::vector<std::string>& ProfileStore::RecordListKeys() {
 
 bool ProfileStore::Save(PreferencesStore& store) {
     WriteFields write(store);
-    GameManager::VisitProfile(write);
+    GameManager::Get().VisitProfile(write);
     // A list is written again only when its stored form changed; the store then saves the changed keys.
     const auto& lists = RecordLists();
-    for (size_t i = 0; i < lists.size(); ++i) store.SetString(lists[i].key, CurrentText(i));
+    for (size_t i = 0; i < lists.size(); ++i) store.SetString(lists[i].key, CurrentText(i, lists[i]));
     services::Status saved = store.Save();
     if (!saved) {
         engine::Log::Error("the profile could not be saved: {}", saved.Message());
@@ -288,7 +287,7 @@ bool ProfileStore::Save(PreferencesStore& store) {
 
 void ProfileStore::Load(const PreferencesStore& store, const services::Clock& clock) {
     ReadFields read(store);
-    GameManager::VisitProfile(read);
+    GameManager::Get().VisitProfile(read);
     for (const RecordListKey& list : RecordLists()) {
         const std::string text = store.KindOf(list.key) == PreferencesStore::Kind::String
                                      ? store.GetString(list.key)
@@ -308,22 +307,22 @@ void ProfileStore::FixTime(const services::Clock& clock) {
     auto fill = [](std::string& stamp, const std::string& value) {
         if (stamp.empty()) stamp = value;
     };
-    fill(GameManager::_saveTimeMissionSpecial, now);
-    fill(GameManager::_saveTime, now);
-    fill(GameManager::_saveTimeEventWeek, now);
-    fill(GameManager::_saveTimeEventMonth, now);
-    if (GameManager::_saveTimeEvent.empty()) {
+    fill(GameManager::Get()._saveTimeMissionSpecial, now);
+    fill(GameManager::Get()._saveTime, now);
+    fill(GameManager::Get()._saveTimeEventWeek, now);
+    fill(GameManager::Get()._saveTimeEventMonth, now);
+    if (GameManager::Get()._saveTimeEvent.empty()) {
         auto start = services::Clock::Parse("30-01-2019 12:00:00", "dd-MM-yyyy HH:mm:ss");
-        GameManager::_saveTimeEvent =
+        GameManager::Get()._saveTimeEvent =
             start ? services::TimeStamp::Encode({*start, services::DateKind::Unspecified}, clock) : now;
     }
-    fill(GameManager::_saveTimeItemShop, now);
-    fill(GameManager::_saveTimeSummon, now);
-    fill(GameManager::_saveTimeGoldMine, now);
-    fill(GameManager::_saveTimeEnergyMine, now);
-    fill(GameManager::_saveTimeSoulMine, now);
-    fill(GameManager::_saveTimeBigGemMine, now);
-    fill(GameManager::_saveTimeSmallGemMine, now);
+    fill(GameManager::Get()._saveTimeItemShop, now);
+    fill(GameManager::Get()._saveTimeSummon, now);
+    fill(GameManager::Get()._saveTimeGoldMine, now);
+    fill(GameManager::Get()._saveTimeEnergyMine, now);
+    fill(GameManager::Get()._saveTimeSoulMine, now);
+    fill(GameManager::Get()._saveTimeBigGemMine, now);
+    fill(GameManager::Get()._saveTimeSmallGemMine, now);
 }
 
 std::vector<int> ProfileStore::FixIntArrayAfterUpdate(const PreferencesStore& store,
@@ -340,7 +339,7 @@ std::vector<std::string> ProfileStore::FixStringArrayAfterUpdate(const Preferenc
 std::string ProfileStore::ProfileJson() {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     JsonFields fields(out);
-    GameManager::VisitProfile(fields);
+    GameManager::Get().VisitProfile(fields);
     for (const RecordListKey& list : RecordLists()) {
         nlohmann::ordered_json stored = nlohmann::ordered_json::parse(list.write(), nullptr, false);
         out[list.key] = stored.is_object() && stored.contains("Items") ? stored["Items"]
@@ -380,13 +379,13 @@ std::string ProfileStore::StoreKeys(PreferencesStore& store, std::string_view te
     nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (!doc.is_object()) return "the profile keys must be a JSON object";
     KeyKinds fields;
-    GameManager::VisitProfile(fields);
+    GameManager::Get().VisitProfile(fields);
     using Kind = KeyKinds::Kind;
     std::vector<std::function<void()>> writes;
+    const std::vector<RecordListKey> lists = RecordLists();
     for (auto& [key, value] : doc.items()) {
-        auto list = std::find_if(RecordLists().begin(), RecordLists().end(),
-                                 [&](const RecordListKey& l) { return l.key == key; });
-        if (list != RecordLists().end()) {
+        auto list = std::find_if(lists.begin(), lists.end(), [&](const RecordListKey& l) { return l.key == key; });
+        if (list != lists.end()) {
             if (!value.is_array()) return fmt::format("\"{}\" is a list of records: give an array", key);
             std::string stored = nlohmann::json{{"Items", value}}.dump();
             // Read here once, so a record that cannot be read is refused before anything is written.

@@ -92,8 +92,8 @@ void SaveGameController::LoadGame() {
     if (!store) return;
     ProfileStore::Load(*store, platform.clock());
     engine::Audio& audio = gameObject()->engine().Module<engine::Audio>();
-    audio.SetMusicVolume(GameManager::key_music / 1.4f);
-    audio.SetSoundVolume(GameManager::key_sound);
+    audio.SetMusicVolume(GameManager::Get().key_music / 1.4f);
+    audio.SetSoundVolume(GameManager::Get().key_sound);
 }
 
 void SaveGameController::FixTime() {
@@ -103,8 +103,8 @@ void SaveGameController::FixTime() {
 
 void SaveGameController::Update() {
     if (!registered_) return;
-    if (GameManager::countDailyCollect < kDailyCollectLimit)
-        GameManager::countDailyCollect += engine::Time::deltaTime();
+    if (GameManager::Get().countDailyCollect < kDailyCollectLimit)
+        GameManager::Get().countDailyCollect += engine::Time::deltaTime();
 }
 
 void SaveGameController::OnApplicationPause(bool paused) {

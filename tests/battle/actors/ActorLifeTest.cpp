@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BattleWorld.h"
+#include "battle/actors/BattleSetupContext.h"
 #include "battle/actors/DefaultAnimationEngine.h"
 #include "battle/actors/DefaultMovementEngine.h"
 #include "battle/actors/DefaultPlayerInput.h"
@@ -104,7 +105,8 @@ TEST(ActorLife, ChangingTeamsKeepsTheEnemyListLayerMaskAndBarInStep) {
 
     u->ChangeTeam(1);
     u->ChangeTeam(1);
-    EXPECT_EQ(std::count_if(GameManager::AllEnemies.begin(), GameManager::AllEnemies.end(),
+    EXPECT_EQ(std::count_if(Framework::Character::IBattleSetupContext::Current().LiveEnemies().begin(),
+                            Framework::Character::IBattleSetupContext::Current().LiveEnemies().end(),
                             [&](const auto& g) { return g.Get() == u->gameObject(); }),
               1);
     EXPECT_EQ(u->TeamId(), 1);
@@ -118,7 +120,7 @@ TEST(ActorLife, ChangingTeamsKeepsTheEnemyListLayerMaskAndBarInStep) {
     EXPECT_EQ(bw.registry->GetTeamActors(1)->front().Get(), u);
 
     u->SwapTeam();
-    EXPECT_TRUE(GameManager::AllEnemies.empty());
+    EXPECT_TRUE(Framework::Character::IBattleSetupContext::Current().LiveEnemies().empty());
     EXPECT_EQ(u->TeamId(), 0);
     EXPECT_EQ(u->gameObject()->layer(), BattleLayers::kUnit);
     EXPECT_EQ(u->EnemyLayerMask() & (unitBit | enemyBit), enemyBit);

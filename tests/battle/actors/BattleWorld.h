@@ -7,15 +7,14 @@
 
 #include "TestParts.h"
 #include "battle/actors/Actor.h"
-#include "battle/actors/MovementEngine.h"
 #include "battle/actors/GlobalTargetFinder.h"
+#include "battle/actors/MovementEngine.h"
 #include "battle/effects/DamageSource.h"
 #include "battle/effects/IDamageCalculator.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Transform.h"
 #include "framework/pooling/PoolFactory.h"
-#include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace battletest {
@@ -31,7 +30,6 @@ struct BattleLayers {
         engine::Layers::SetName(kLos, "LOS");
         engine::Layers::SetName(12, "ObstacleHitBox");
         engine::Layers::SetName(13, "Item");
-        GameManager::AllEnemies.clear();
         Journal().clear();
     }
 };
@@ -44,7 +42,6 @@ public:
         recorder = world.Create("Recorder")->AddComponent<BusRecorder>();
         recorder->Listen();
     }
-    ~BattleWorld() { GameManager::AllEnemies.clear(); }
 
     // A unit from the pool service at a position (a template no pool warmed is copied afresh).
     Actor* Spawn(const std::string& path, engine::Vector3 at = {}) {

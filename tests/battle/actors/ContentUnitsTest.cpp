@@ -15,7 +15,6 @@
 #include "framework/pooling/PoolFactory.h"
 #include "framework/pooling/PoolManager.h"
 #include "framework/util/Constants.h"
-#include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace battletest {
@@ -26,7 +25,6 @@ using BrackwynGames::Pooling::PoolFactory;
 
 TEST(ContentUnits, AHeroAndAMonsterFaceEachOtherAndTheMonsterDiesBackIntoThePool) {
     TestWorld world;  // the game's own content
-    GameManager::AllEnemies.clear();
     engine::GameObject* field = world.Create("Battlefield");
     field->AddComponent<engine::BoxCollider2D>()->SetSize({11, 4.2f});
     field->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
@@ -76,7 +74,6 @@ TEST(ContentUnits, AHeroAndAMonsterFaceEachOtherAndTheMonsterDiesBackIntoThePool
     EXPECT_FLOAT_EQ(again->Health()->CurrentHealth(), 400);
     EXPECT_TRUE(again->IsCurrentState<ActorIdleState>());
     EXPECT_EQ(knight->TargetFinder()->CurrentTargetEnemy(), again);
-    GameManager::AllEnemies.clear();
 }
 
 TEST(ContentUnits, TheSharedKnockDownStatusIsFoundWhereTheConstantsLookForIt) {

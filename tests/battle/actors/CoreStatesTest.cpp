@@ -6,6 +6,7 @@
 
 #include "BattleWorld.h"
 #include "battle/actors/BattleEvents.h"
+#include "battle/actors/BattleSetupContext.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/states/ActorCastSkillState.h"
 #include "battle/actors/states/ActorDeathState.h"
@@ -127,14 +128,14 @@ TEST(CoreStates, DeathPicksTheDieAnimationByTheKillersFacingAndGoesBackToThePool
         Actor* victim = bw.Spawn(c.unit, {1, 0, 0});
         Actor* killer = bw.Spawn("units/Unit", {0, 0, 0});
         bw.Frames(3);
-        GameManager::AllEnemies.push_back(victim->gameObject());
+        Framework::Character::IBattleSetupContext::Current().LiveEnemies().push_back(victim->gameObject());
         if (c.killer < 0) killer->MovementEngine()->FlipGraphicDirection();
         bw.Hit(victim, c.killer ? killer : nullptr, 500);
         victim->ChangeState<ActorDeathState>();
         bw.Frame();
         const std::string id = std::to_string(bw.IdOf(victim));
         EXPECT_EQ(bw.recorder->Count("acdie " + id), 1);
-        EXPECT_TRUE(GameManager::AllEnemies.empty());
+        EXPECT_TRUE(Framework::Character::IBattleSetupContext::Current().LiveEnemies().empty());
         EXPECT_EQ(Playing(victim), c.animation);
         EXPECT_TRUE(victim->Die());
         EXPECT_FALSE(ColliderOn(victim));
@@ -156,7 +157,7 @@ TEST(CoreStates, DeathWithoutAnimationOrDespawnAndTheHeroSide) {
     Actor* stays = bw.Spawn("units/Enemy", {2, 0, 0});
     Actor* hero = bw.Spawn("units/Unit", {0, 0, 0});
     bw.Frames(3);
-    GameManager::AllEnemies.push_back(stays->gameObject());
+    Framework::Character::IBattleSetupContext::Current().LiveEnemies().push_back(stays->gameObject());
     quick->GetState<ActorDeathState>()->IgnoreDeathAnimation = true;
     quick->ChangeState<ActorDeathState>();
     bw.Frame();  // from "acdie" to the pool within the frame it is entered
@@ -166,7 +167,8 @@ TEST(CoreStates, DeathWithoutAnimationOrDespawnAndTheHeroSide) {
 
     hero->ChangeState<ActorDeathState>();
     bw.Frame();
-    EXPECT_EQ(GameManager::AllEnemies.size(), 1u);  // a hero's death leaves the enemy list alone
+    EXPECT_EQ(Framework::Character::IBattleSetupContext::Current().LiveEnemies().size(),
+              1u);  // a hero's death leaves the enemy list alone
     EXPECT_TRUE(hero->PlayerInput()->Lock());
 
     stays->GetState<ActorDeathState>()->SetDespawnOnDeath(false);

@@ -103,7 +103,7 @@ TEST(BossMechanic, BazusSummonPhaseAndSkill2AfterTheMinionsFell) {
     boss->IsInSkill4 = true;
     EXPECT_EQ(Ask(boss, 6, true),
               (std::vector<std::string>{"basic", "basic", "force 3", "basic", "basic", "force 3"}));
-    EXPECT_EQ(boss->MechanicCounters(), Framework::AI::BazusMechanic::Counters{});
+    EXPECT_EQ(boss->MechanicCounters(), Framework::AI::BossRotationCounts{});
 
     // Half-way through the main rotation the minions fall: skill 2 at once, then the rotation anew.
     boss->IsInSkill4 = false;
@@ -185,7 +185,7 @@ TEST(BossMechanic, TwoBossesOnOneAssetKeepTheirOwnRotation) {
     EXPECT_EQ(second->MechanicCounters()._skill1Count, 1);
     EXPECT_EQ(second->MechanicCounters()._skill5Count, 0);
     first->Mechanic()->ResetSkillCount(*first);
-    EXPECT_EQ(first->MechanicCounters(), Framework::AI::ShivaMechanic::Counters{});
+    EXPECT_EQ(first->MechanicCounters(), Framework::AI::BossRotationCounts{});
     EXPECT_EQ(second->MechanicCounters()._skill1Count, 1);  // clearing one leaves the other alone
 }
 
@@ -203,7 +203,7 @@ TEST(BossMechanic, ANewLifeStartsWithClearedFlagsAndCounts) {
     ASSERT_EQ(again, boss);  // the pooled boss, reset for its new life
     bw.Frame();
     EXPECT_FALSE(again->IsInSkill4 || again->WaitForCastingSkill2 || again->Vulnerable);
-    EXPECT_EQ(again->MechanicCounters(), Framework::AI::BazusMechanic::Counters{});
+    EXPECT_EQ(again->MechanicCounters(), Framework::AI::BossRotationCounts{});
 }
 
 TEST(BossMechanic, MechanicsAndWindowDecisionsAnswerFalseOnOtherUnits) {

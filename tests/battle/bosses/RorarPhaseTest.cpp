@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "battle/actors/BattleEvents.h"
+#include "battle/actors/BattleSetupContext.h"
 #include "battle/actors/BattleWorld.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/bosses/RorarActor.h"
@@ -19,8 +22,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/data/DataController.h"
-#include "game/profile/GameManager.h"
+#include "support/TestWorld.h"
 
 namespace bosstest {
 namespace {
@@ -28,35 +30,42 @@ namespace {
 using battletest::BattleWorld;
 using namespace Framework::Character;
 
-// One monster row (id 40) and the wave row of stage 7 (GameManager.stage 8), put back afterwards.
-struct Tables {
-    RecordList<EnemiesStat> stats = DataController::ListStatEnemies;
-    RecordList<SpawnEnemiesStg> waves = DataController::ListDataSpawnEnemies;
-    int stage = GameManager::stage, difficulty = GameManager::key_EasyHardHelll;
-    Tables() {
-        auto row = std::make_shared<EnemiesStat>();
-        row->id = 40;
-        row->curAtk = 100, row->curHP = 1000, row->curArmor = 10, row->curSpeed = 220;
-        row->iAtk = 10, row->iHP = 100, row->iArmor = 1.5f;
-        row->curCrit = 5, row->curDodge = 10, row->curAntiMagic = 20, row->TimeAtk = 1.2f,
-        row->percentMove = 30;
-        auto ghost = std::make_shared<EnemiesStat>(*row);
-        ghost->id = RorarPhase2State::GhostMonsterId;
-        DataController::ListStatEnemies = {row, ghost};
-        auto wave = std::make_shared<SpawnEnemiesStg>();
-        wave->id = 7;
-        wave->MonsterlevelAP = 3, wave->MonsterlevelHP = 4, wave->MonsterlevelArmor = 5;
-        wave->MonsterlevelAPHard = 6, wave->MonsterlevelHPHard = 7, wave->MonsterlevelArmorHard = 8;
-        wave->MonsterlevelAPHell = 9, wave->MonsterlevelHPHell = 10, wave->MonsterlevelArmorHell = 11;
-        DataController::ListDataSpawnEnemies = {wave};
-        GameManager::stage = 8;
+// A set-up with one monster row (id 40, and the ghost's), the wave row of stage 7 (set-up stage 8) and a
+// chosen difficulty, in place of the game's for the engine it is made in.
+struct Tables final : IBattleSetupContext {
+    MonsterStatRow row;
+    int difficulty = 0;
+    std::vector<engine::Ref<engine::GameObject>> enemies;
+    BattleSetupSlot& slot;
+
+    explicit Tables(engine::Engine& engine) : slot(engine.Module<BattleSetupSlot>()) {
+        row.id = 40;
+        row.curAtk = 100, row.curHP = 1000, row.curArmor = 10, row.curSpeed = 220;
+        row.iAtk = 10, row.iHP = 100, row.iArmor = 1.5f;
+        row.curCrit = 5, row.curDodge = 10, row.curAntiMagic = 20, row.TimeAtk = 1.2f, row.percentMove = 30;
+        slot.Install(this);
     }
-    ~Tables() {
-        DataController::ListStatEnemies = stats;
-        DataController::ListDataSpawnEnemies = waves;
-        GameManager::stage = stage;
-        GameManager::key_EasyHardHelll = difficulty;
+    ~Tables() override { slot.Install(nullptr); }
+
+    int Mode() const override { return 1; }
+    int Stage() const override { return 8; }
+    int Difficulty() const override { return difficulty; }
+    std::vector<BattleTeamMember> Team() const override { return {}; }
+    std::optional<MonsterStatRow> MonsterStats(int id) const override {
+        if (id != 40 && id != RorarPhase2State::GhostMonsterId) return std::nullopt;
+        MonsterStatRow r = row;
+        r.id = id;
+        return r;
     }
+    std::optional<StageMonsterLevels> StageLevels(int stageId, int d) const override {
+        if (stageId != 7) return std::nullopt;
+        const StageMonsterLevels levels[] = {{0, 3, 4, 5}, {0, 6, 7, 8}, {0, 9, 10, 11}};
+        return d >= 0 && d < 3 ? levels[d] : StageMonsterLevels{};
+    }
+    std::vector<engine::Ref<engine::GameObject>>& LiveEnemies() override { return enemies; }
+    void CreditCoins(int) override {}
+    void CreditMaterial(int) override {}
+    void CreditExperience(int, int) override {}
 };
 
 TEST(RorarPhase, EliteStatsComeFromTheStageLevelsOfTheDifficulty) {
@@ -65,10 +74,11 @@ TEST(RorarPhase, EliteStatsComeFromTheStageLevelsOfTheDifficulty) {
         float hp, atk, armor;
     };
     const Case cases[] = {{0, 1300, 120, 16}, {1, 1600, 150, 20}, {2, 1900, 180, 25}, {5, 900, 90, 8}};
-    Tables tables;
+    TestWorld world;
+    Tables tables(world.engine());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        GameManager::key_EasyHardHelll = c.difficulty;
+        tables.difficulty = c.difficulty;
         RorarAttributeData d = RorarAttributeData::ForCurrentStage(40);
         EXPECT_FLOAT_EQ(d.hp, c.hp);
         EXPECT_FLOAT_EQ(d.atk, c.atk);
@@ -85,8 +95,8 @@ TEST(RorarPhase, EliteStatsComeFromTheStageLevelsOfTheDifficulty) {
 }
 
 TEST(RorarPhase, EliteFallsBringInTheFighterWhoseDeathEndsTheFirstPhase) {
-    Tables tables;
     BattleWorld bw;
+    Tables tables(bw.world.engine());
     auto* first = dynamic_cast<RorarActor*>(bw.Spawn("bosses/RorarPhase1", {3, 0, 0}));
     ASSERT_NE(first, nullptr);
     first->Health()->SetMaxHealth(1000);
@@ -143,8 +153,8 @@ TEST(RorarCountdown, ShowsWholeMinutesAndTwoDigitSeconds) {
                           {0.5f, "0", "00"},
                           {-0.5f, "0", "00"},
                           {-1.5f, "0", "00"}};  // a negative whole number shows nothing new
-    Tables tables;
     BattleWorld bw;
+    Tables tables(bw.world.engine());
     engine::GameObject* o = bw.world.Spawn("bosses/Countdown");
     auto* countdown = o->GetComponent<RorarPhase2State>();
     auto* minute = o->transform()->Find("Minute")->gameObject()->GetComponent<engine::Text>();
@@ -158,8 +168,8 @@ TEST(RorarCountdown, ShowsWholeMinutesAndTwoDigitSeconds) {
 }
 
 TEST(RorarCountdown, GhostsAddTimeAndTheTimeOutKillsTheHeroesInSightOnce) {
-    Tables tables;
     BattleWorld bw;
+    Tables tables(bw.world.engine());
     Actor* hero = bw.Spawn("units/Unit", {-2, 0, 0});
     engine::GameObject* o = bw.world.Spawn("bosses/Countdown");
     auto* countdown = o->GetComponent<RorarPhase2State>();

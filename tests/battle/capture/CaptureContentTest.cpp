@@ -17,7 +17,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/pooling/PoolManager.h"
-#include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace battletest {
@@ -29,7 +28,6 @@ using BrackwynGames::Pooling::PoolFactory;
 struct ContentField {
     TestWorld world;  // the game's content
     ContentField() {
-        GameManager::AllEnemies.clear();
         engine::GameObject* field = world.Create("Battlefield");
         auto* box = field->AddComponent<engine::BoxCollider2D>();
         box->SetSize({11, 4.2f});
@@ -38,7 +36,6 @@ struct ContentField {
         field->AddComponent<GlobalTargetFinder>()->SetActorMask((1 << 8) | (1 << 9));
         world.Create("Pools")->AddComponent<BrackwynGames::Pooling::PoolManager>();
     }
-    ~ContentField() { GameManager::AllEnemies.clear(); }
     Actor* Spawn(const char* path, engine::Vector3 at) {
         engine::GameObject* t = world.Template(path);
         return t ? PoolFactory::Spawn<Actor>(t, at, engine::Quaternion::Identity()) : nullptr;

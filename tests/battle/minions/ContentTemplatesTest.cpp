@@ -11,7 +11,7 @@
 #include "battle/actors/states/ActorLootState.h"
 #include "battle/actors/states/ActorRunAnimationState.h"
 #include "battle/actors/states/ActorWinState.h"
-#include "battle/flow/CollectAllItems.h"
+#include "battle/behaviours/CollectAllItems.h"
 #include "engine/GameObject.h"
 #include "engine/Layers.h"
 #include "engine/Resources.h"

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "MinionsProbe.h"
+#include "battle/actors/BattleEvents.h"
 #include "battle/actors/BattleWorld.h"
 #include "battle/actors/IMovementEngine.h"
-#include "battle/actors/BattleEvents.h"
 #include "battle/actors/minions/PetManager.h"
 #include "battle/actors/states/ActorFollowState.h"
 #include "battle/actors/states/ActorIdleState.h"
 #include "battle/actors/states/ActorLootState.h"
 #include "battle/actors/states/ActorRunAnimationState.h"
-#include "battle/flow/CollectAllItems.h"
+#include "battle/behaviours/CollectAllItems.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 

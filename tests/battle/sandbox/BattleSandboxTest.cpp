@@ -27,7 +27,6 @@
 #include "engine/Transform.h"
 #include "engine/automation/AutomationDriver.h"
 #include "framework/pooling/PoolFactory.h"
-#include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace battletest {
@@ -42,11 +41,9 @@ constexpr float kSecondsCap = 90;  // the fight is balanced to end well inside a
 // The sandbox scene loaded in a fresh engine on the game's content.
 struct Sandbox {
     explicit Sandbox(uint32_t seed) : world(RAVUDE_TEST_CONTENT_DIR, seed) {
-        GameManager::AllEnemies.clear();
         loaded = world.LoadScene("BattleTest");
         sandbox = world.engine().FindObjectOfType<BattleSandbox>();
     }
-    ~Sandbox() { GameManager::AllEnemies.clear(); }
 
     // Frames until the fight is decided or the cap is reached; false on the cap.
     bool RunToEnd() {

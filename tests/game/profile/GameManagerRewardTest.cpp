@@ -54,26 +54,22 @@ using profile_test::ProfileSnapshot;
 
 // The heroes 0 to 17, each with no souls.
 void GiveEveryHero() {
-    DataController::ListHeroInfo.clear();
     for (int id = 0; id < 18; ++id) {
         auto hero = std::make_shared<HeroInfo>();
         hero->id = id;
-        DataController::ListHeroInfo.push_back(hero);
+        DataController::Get().ListHeroInfo.push_back(hero);
     }
 }
 
+// Each test on a fresh world, so on the built-in profile.
 class RewardSwitchTest : public testing::Test {
 protected:
     void SetUp() override {
-        GameManager::SetProfileStartValues();
         GiveEveryHero();
         engine::Log::SetQuiet(true);
     }
-    void TearDown() override {
-        GameManager::SetProfileStartValues();
-        DataController::ListHeroInfo.clear();
-        engine::Log::SetQuiet(false);
-    }
+    void TearDown() override { engine::Log::SetQuiet(false); }
+    TestWorld world;
 };
 
 // What a code raises: profile fields (an array entry when index >= 0), or a hero's souls.
@@ -132,10 +128,10 @@ TEST_F(RewardSwitchTest, EveryCodeRaisesExactlyItsOwnCounter) {
     constexpr int kCount = 7;
     for (int code : codes) {
         SCOPED_TRACE(code);
-        GameManager::SetProfileStartValues();
-        GiveEveryHero();
         ProfileSnapshot before = ProfileSnapshot::Take();
-        GameManager::CheckTypeReWard(code, kCount);
+        std::vector<int> souls;
+        for (const auto& hero : DataController::Get().ListHeroInfo) souls.push_back(hero->soul);
+        GameManager::Get().CheckTypeReWard(code, kCount);
         ProfileSnapshot after = ProfileSnapshot::Take();
         Raised expected = Expected(code);
 
@@ -154,19 +150,22 @@ TEST_F(RewardSwitchTest, EveryCodeRaisesExactlyItsOwnCounter) {
             want[static_cast<size_t>(index)] += kCount;
             EXPECT_EQ(std::get<std::vector<int>>(after[key]), want) << key;
         }
-        for (const auto& hero : DataController::ListHeroInfo)
-            EXPECT_EQ(hero->soul, hero->id == expected.heroSoul ? kCount : 0) << "hero " << hero->id;
+        for (size_t i = 0; i < souls.size(); ++i) {
+            const auto& hero = DataController::Get().ListHeroInfo[i];
+            EXPECT_EQ(hero->soul - souls[i], hero->id == expected.heroSoul ? kCount : 0)
+                << "hero " << hero->id;
+        }
     }
 }
 
 TEST_F(RewardSwitchTest, HeroSoulsNeedTheHerosRecord) {
-    DataController::ListHeroInfo.erase(DataController::ListHeroInfo.begin() + 7);
+    DataController::Get().ListHeroInfo.erase(DataController::Get().ListHeroInfo.begin() + 7);
     ProfileSnapshot before = ProfileSnapshot::Take();
-    GameManager::CheckTypeReWard(307, 20);
+    GameManager::Get().CheckTypeReWard(307, 20);
     EXPECT_TRUE(ProfileSnapshot::Changed(before, ProfileSnapshot::Take()).empty());
-    for (const auto& hero : DataController::ListHeroInfo) EXPECT_EQ(hero->soul, 0);
-    GameManager::CheckTypeReWard(305, 20);
-    EXPECT_EQ(DataController::GetHeroByID(5)->soul, 20);
+    for (const auto& hero : DataController::Get().ListHeroInfo) EXPECT_EQ(hero->soul, 0);
+    GameManager::Get().CheckTypeReWard(305, 20);
+    EXPECT_EQ(DataController::Get().GetHeroByID(5)->soul, 20);
 }
 
 TEST_F(RewardSwitchTest, NegativeCountsAreRefusedAndSumsStopAtTheLargestInt) {
@@ -187,26 +186,26 @@ TEST_F(RewardSwitchTest, NegativeCountsAreRefusedAndSumsStopAtTheLargestInt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " " << c.start << " + " << c.count);
-        GameManager::totalCoin = GameManager::totalGem = c.start;
-        GameManager::CheckTypeReWard(c.code, c.count);
-        EXPECT_EQ(c.code == 0 ? GameManager::totalCoin : GameManager::totalGem, c.expected);
+        GameManager::Get().totalCoin = GameManager::Get().totalGem = c.start;
+        GameManager::Get().CheckTypeReWard(c.code, c.count);
+        EXPECT_EQ(c.code == 0 ? GameManager::Get().totalCoin : GameManager::Get().totalGem, c.expected);
     }
-    GameManager::MaterialUpgrade[4] = INT_MAX - 1;
-    GameManager::progressCollectIngotEvent = 3;
-    GameManager::CheckTypeReWard(104, 5);
-    EXPECT_EQ(GameManager::MaterialUpgrade[4], INT_MAX);
-    EXPECT_EQ(GameManager::progressCollectIngotEvent, 8);
-    DataController::GetHeroByID(3)->soul = INT_MAX;
-    GameManager::CheckTypeReWard(303, 1);
-    EXPECT_EQ(DataController::GetHeroByID(3)->soul, INT_MAX);
+    GameManager::Get().MaterialUpgrade[4] = INT_MAX - 1;
+    GameManager::Get().progressCollectIngotEvent = 3;
+    GameManager::Get().CheckTypeReWard(104, 5);
+    EXPECT_EQ(GameManager::Get().MaterialUpgrade[4], INT_MAX);
+    EXPECT_EQ(GameManager::Get().progressCollectIngotEvent, 8);
+    DataController::Get().GetHeroByID(3)->soul = INT_MAX;
+    GameManager::Get().CheckTypeReWard(303, 1);
+    EXPECT_EQ(DataController::Get().GetHeroByID(3)->soul, INT_MAX);
 }
 
 TEST_F(RewardSwitchTest, ShortArraysOfALaterLoadAreNotWrittenPast) {
-    GameManager::NumberMaterial.resize(10);
-    GameManager::CheckTypeReWard(215, 4);  // entry 15 does not exist in this array
-    EXPECT_EQ(GameManager::NumberMaterial.size(), 10u);
-    GameManager::CheckTypeReWard(209, 4);
-    EXPECT_EQ(GameManager::NumberMaterial[9], 4);
+    GameManager::Get().NumberMaterial.resize(10);
+    GameManager::Get().CheckTypeReWard(215, 4);  // entry 15 does not exist in this array
+    EXPECT_EQ(GameManager::Get().NumberMaterial.size(), 10u);
+    GameManager::Get().CheckTypeReWard(209, 4);
+    EXPECT_EQ(GameManager::Get().NumberMaterial[9], 4);
 }
 
 // ---------------------------------------------------------------- toasts
@@ -215,13 +214,8 @@ class RewardToastTest : public testing::Test {
 protected:
     RewardToastTest() : world(TestWorld::Fixtures("profile")) {}
     void SetUp() override {
-        GameManager::SetProfileStartValues();
         GiveEveryHero();
         parent = world.Create("Screen");
-    }
-    void TearDown() override {
-        GameManager::SetProfileStartValues();
-        DataController::ListHeroInfo.clear();
     }
     std::vector<engine::GameObject*> Toasts() const {
         std::vector<engine::GameObject*> out;
@@ -239,10 +233,10 @@ protected:
 };
 
 TEST_F(RewardToastTest, AListIsCreditedAtOnceThenItsToastsRiseOneAfterAnother) {
-    GameManager::GetYourReward({0, 1, 8}, {100, 5, 3}, parent);
+    GameManager::Get().GetYourReward({0, 1, 8}, {100, 5, 3}, parent);
     // Every pair is credited before any toast moves, and a code that grants nothing still shows a toast.
-    EXPECT_EQ(GameManager::totalCoin, 5100);
-    EXPECT_EQ(GameManager::totalGem, 5);
+    EXPECT_EQ(GameManager::Get().totalCoin, 5100);
+    EXPECT_EQ(GameManager::Get().totalGem, 5);
     std::vector<engine::GameObject*> toasts = Toasts();
     ASSERT_EQ(toasts.size(), 3u);
     const std::pair<int, int> shown[] = {{0, 100}, {1, 5}, {8, 3}};
@@ -272,11 +266,11 @@ TEST_F(RewardToastTest, AListIsCreditedAtOnceThenItsToastsRiseOneAfterAnother) {
 
 TEST_F(RewardToastTest, NoRewardShowsTheSameToastsAndGrantsNothing) {
     ProfileSnapshot before = ProfileSnapshot::Take();
-    GameManager::GetYourNoReward({0, 1, 8}, {100, 5, 3}, parent);
+    GameManager::Get().GetYourNoReward({0, 1, 8}, {100, 5, 3}, parent);
     EXPECT_TRUE(ProfileSnapshot::Changed(before, ProfileSnapshot::Take()).empty());
     EXPECT_EQ(Toasts().size(), 3u);
-    GameManager::GetYourNoReward(2, 9, parent);
-    EXPECT_EQ(GameManager::totalStone, 10);
+    GameManager::Get().GetYourNoReward(2, 9, parent);
+    EXPECT_EQ(GameManager::Get().totalStone, 10);
     EXPECT_EQ(Toasts().size(), 4u);
 }
 
@@ -297,11 +291,11 @@ TEST_F(RewardToastTest, ParallelListsAreWalkedToTheShorterOneAndRefusedPairsShow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ids.size() << " codes, " << c.counts.size() << " counts");
-        GameManager::SetProfileStartValues();
         size_t before = Toasts().size();
-        GameManager::GetYourReward(c.ids, c.counts, parent);
-        EXPECT_EQ(GameManager::totalCoin, c.coins);
-        EXPECT_EQ(GameManager::totalGem, c.gems);
+        const int coins = GameManager::Get().totalCoin, gems = GameManager::Get().totalGem;
+        GameManager::Get().GetYourReward(c.ids, c.counts, parent);
+        EXPECT_EQ(GameManager::Get().totalCoin - coins, c.coins - 5000);
+        EXPECT_EQ(GameManager::Get().totalGem - gems, c.gems);
         EXPECT_EQ(Toasts().size() - before, c.toasts);
     }
 }
@@ -309,9 +303,9 @@ TEST_F(RewardToastTest, ParallelListsAreWalkedToTheShorterOneAndRefusedPairsShow
 TEST_F(RewardToastTest, AMissingToastTemplateStillCredits) {
     TestWorld bare(TestWorld::Fixtures("no-such-folder"));
     engine::Log::SetQuiet(true);
-    GameManager::GetYourReward(0, 25, nullptr);
+    GameManager::Get().GetYourReward(0, 25, nullptr);
     engine::Log::SetQuiet(false);
-    EXPECT_EQ(GameManager::totalCoin, 5025);
+    EXPECT_EQ(GameManager::Get().totalCoin, 5025);
 }
 
 TEST_F(RewardToastTest, NoticesAndTheInfoDialogGoUnderTheirParent) {

@@ -4,20 +4,22 @@
 
 #include <set>
 
+#include "battle/actors/BattleSetupContext.h"
+#include "engine/GameObject.h"
+#include "game/data/DataController.h"
+#include "game/profile/MailBox.h"
 #include "game/profile/ProfileSnapshot.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 using profile_test::FieldValue;
 using profile_test::ProfileSnapshot;
 
+// Each test on a fresh engine, so on a fresh profile.
 class GameManagerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        GameManager::SetProfileStartValues();
-        GameManager::SetRunStartValues();
-    }
-    void TearDown() override { SetUp(); }
+    TestWorld world;
 };
 
 std::vector<int> Repeat(int n, int v) {
@@ -259,61 +261,86 @@ TEST_F(GameManagerTest, TheStoredFieldsAre114NumbersAndTextsThen47Arrays) {
 }
 
 TEST_F(GameManagerTest, StartValuesComeBackAfterPlay) {
-    GameManager::totalCoin = 12;
-    GameManager::levelHero.assign(20, 7);
-    GameManager::_saveTimeEvent = "123";
-    GameManager::_listNewFriends.push_back("friend");
-    GameManager::SetProfileStartValues();
-    EXPECT_EQ(GameManager::totalCoin, 5000);
-    EXPECT_EQ(GameManager::levelHero, Then({1}, 17, 0));
-    EXPECT_TRUE(GameManager::_saveTimeEvent.empty());
-    EXPECT_TRUE(GameManager::_listNewFriends.empty());
+    GameManager::Get().totalCoin = 12;
+    GameManager::Get().levelHero.assign(20, 7);
+    GameManager::Get()._saveTimeEvent = "123";
+    GameManager::Get()._listNewFriends.push_back("friend");
+    GameManager::Get().SetProfileStartValues();
+    EXPECT_EQ(GameManager::Get().totalCoin, 5000);
+    EXPECT_EQ(GameManager::Get().levelHero, Then({1}, 17, 0));
+    EXPECT_TRUE(GameManager::Get()._saveTimeEvent.empty());
+    EXPECT_TRUE(GameManager::Get()._listNewFriends.empty());
 }
 
 TEST_F(GameManagerTest, BattleAndNavigationStateStartsEmptyAndNeutral) {
-    GameManager::coinStage = 99;
-    GameManager::isAuto = true;
-    GameManager::AllDropMaterial = {1, 2};
-    GameManager::indexPickStage = 5;
-    GameManager::SetRunStartValues();
-    EXPECT_TRUE(GameManager::AllEnemies.empty());
-    EXPECT_TRUE(GameManager::AllRavude.empty());
-    EXPECT_TRUE(GameManager::AllDropMaterial.empty());
-    EXPECT_EQ(GameManager::coinStage, 0);
-    EXPECT_FALSE(GameManager::NextWave);
-    EXPECT_FALSE(GameManager::isLose);
-    EXPECT_EQ(GameManager::isStop, 0);
-    EXPECT_FALSE(GameManager::isAuto);
-    EXPECT_FALSE(GameManager::isAutoSkill);
-    EXPECT_EQ(GameManager::isMS, 0);
-    EXPECT_EQ(GameManager::levelTalentAtkFake, Repeat(14, 0));
-    EXPECT_EQ(GameManager::levelTalentDefFake, Repeat(12, 0));
-    EXPECT_EQ(GameManager::levelTalentSupportFake, Repeat(13, 0));
-    EXPECT_EQ(GameManager::idPotionSupport, Repeat(5, -1));
-    EXPECT_EQ(GameManager::powerTeam, 0);
-    EXPECT_EQ(GameManager::indexLoading, 0);
-    EXPECT_EQ(GameManager::indexMain, 0);
-    EXPECT_EQ(GameManager::key_EasyHardHelll, 0);
-    EXPECT_EQ(GameManager::key_EasyHardHelllOtherMode, 0);
-    EXPECT_EQ(GameManager::stage, 0);
-    EXPECT_EQ(GameManager::indexPickStage, -1);
-    EXPECT_EQ(GameManager::idHrOtherMode, -1);
-    EXPECT_EQ(GameManager::idWorldBoss, 0);
-    EXPECT_EQ(GameManager::idDay, 0);
-    EXPECT_EQ(GameManager::typeBossEvent, 0);
-    EXPECT_EQ(GameManager::starMedalArena, 0);
-    EXPECT_EQ(GameManager::winStreakArena, 0);
-    for (int counter : {GameManager::TutorialNoSave, GameManager::countLoginStart,
-                        GameManager::countDailyReward, GameManager::countShowPromo, GameManager::countPlay,
-                        GameManager::countLoadHero, GameManager::typeAds})
+    GameManager::Get().coinStage = 99;
+    GameManager::Get().isAuto = true;
+    GameManager::Get().AllDropMaterial = {1, 2};
+    GameManager::Get().indexPickStage = 5;
+    GameManager::Get().SetRunStartValues();
+    EXPECT_TRUE(GameManager::Get().AllEnemies.empty());
+    EXPECT_TRUE(GameManager::Get().AllRavude.empty());
+    EXPECT_TRUE(GameManager::Get().AllDropMaterial.empty());
+    EXPECT_EQ(GameManager::Get().coinStage, 0);
+    EXPECT_FALSE(GameManager::Get().NextWave);
+    EXPECT_FALSE(GameManager::Get().isLose);
+    EXPECT_EQ(GameManager::Get().isStop, 0);
+    EXPECT_FALSE(GameManager::Get().isAuto);
+    EXPECT_FALSE(GameManager::Get().isAutoSkill);
+    EXPECT_EQ(GameManager::Get().isMS, 0);
+    EXPECT_EQ(GameManager::Get().levelTalentAtkFake, Repeat(14, 0));
+    EXPECT_EQ(GameManager::Get().levelTalentDefFake, Repeat(12, 0));
+    EXPECT_EQ(GameManager::Get().levelTalentSupportFake, Repeat(13, 0));
+    EXPECT_EQ(GameManager::Get().idPotionSupport, Repeat(5, -1));
+    EXPECT_EQ(GameManager::Get().powerTeam, 0);
+    EXPECT_EQ(GameManager::Get().indexLoading, 0);
+    EXPECT_EQ(GameManager::Get().indexMain, 0);
+    EXPECT_EQ(GameManager::Get().key_EasyHardHelll, 0);
+    EXPECT_EQ(GameManager::Get().key_EasyHardHelllOtherMode, 0);
+    EXPECT_EQ(GameManager::Get().stage, 0);
+    EXPECT_EQ(GameManager::Get().indexPickStage, -1);
+    EXPECT_EQ(GameManager::Get().idHrOtherMode, -1);
+    EXPECT_EQ(GameManager::Get().idWorldBoss, 0);
+    EXPECT_EQ(GameManager::Get().idDay, 0);
+    EXPECT_EQ(GameManager::Get().typeBossEvent, 0);
+    EXPECT_EQ(GameManager::Get().starMedalArena, 0);
+    EXPECT_EQ(GameManager::Get().winStreakArena, 0);
+    for (int counter :
+         {GameManager::Get().TutorialNoSave, GameManager::Get().countLoginStart,
+          GameManager::Get().countDailyReward, GameManager::Get().countShowPromo,
+          GameManager::Get().countPlay, GameManager::Get().countLoadHero, GameManager::Get().typeAds})
         EXPECT_EQ(counter, 0);
 }
 
 TEST_F(GameManagerTest, ToIntArrayIsAnIndependentCopy) {
-    std::vector<int> copy = GameManager::ToIntArray(GameManager::levelHero);
-    EXPECT_EQ(copy, GameManager::levelHero);
+    std::vector<int> copy = GameManager::ToIntArray(GameManager::Get().levelHero);
+    EXPECT_EQ(copy, GameManager::Get().levelHero);
     copy[0] = 99;
-    EXPECT_EQ(GameManager::levelHero[0], 1);
+    EXPECT_EQ(GameManager::Get().levelHero[0], 1);
+}
+
+// What one engine's game did is not seen by the next: each world starts from the built-in profile, empty
+// lists and the program-start battle state, and the battle reads the new world's state.
+TEST(GameContext, EveryNewWorldStartsFromTheBuiltInProfile) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TestWorld world;
+        GameManager& gm = GameManager::Get();
+        EXPECT_EQ(gm.totalCoin, 5000);
+        EXPECT_EQ(gm.levelHero, Then({1}, 17, 0));
+        EXPECT_EQ(gm.stage, 0);
+        EXPECT_TRUE(gm.AllEnemies.empty());
+        EXPECT_TRUE(DataController::Get().ItemBags.empty());
+        EXPECT_TRUE(MailBox::Get().listMail.empty());
+        EXPECT_EQ(&Framework::Character::IBattleSetupContext::Current().LiveEnemies(), &gm.AllEnemies);
+
+        gm.totalCoin = 1;
+        gm.levelHero[3] = 9;
+        gm.stage = 12;
+        gm.AllEnemies.push_back(world.Create("Enemy"));
+        DataController::Get().ItemBags.push_back(std::make_shared<ItemController>());
+        MailBox::Get().listMail.push_back(std::make_shared<MailSystem>());
+    }
 }
 
 }  // namespace

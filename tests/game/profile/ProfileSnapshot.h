@@ -24,7 +24,7 @@ class ProfileSnapshot final : public ProfileFieldVisitor {
 public:
     static ProfileSnapshot Take() {
         ProfileSnapshot s;
-        GameManager::VisitProfile(s);
+        GameManager::Get().VisitProfile(s);
         return s;
     }
     void Int(const char* key, int& field, int start) override { Add(key, field, start); }

@@ -68,14 +68,6 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
-void ResetProcessProfile() {
-    GameManager::SetProfileStartValues();
-    GameManager::SetRunStartValues();
-    DataController::ClearAll();
-    MailBox::listMail.clear();
-    MailBox::listMailServer.clear();
-}
-
 // A store opened on its own connection, to read what reached the file.
 std::unique_ptr<PreferencesStore> ReadFile(const std::filesystem::path& dataDir) {
     auto opened = PreferencesStore::Open(dataDir);
@@ -85,44 +77,39 @@ std::unique_ptr<PreferencesStore> ReadFile(const std::filesystem::path& dataDir)
 
 // Plays a little: currencies, arrays of other lengths, texts and every kind of record list.
 void PlayALittle() {
-    GameManager::totalCoin = 123456;
-    GameManager::totalGem = -7;
-    GameManager::key_sound = 0.1f;
-    GameManager::userName = "Grüße \xF0\x9F\x90\x89";
-    GameManager::_saveTimeDoubleExp = "-8585000000000000000";
-    GameManager::levelHero[5] = 30;
-    GameManager::NumberMaterial.push_back(9);  // a longer array than the built-in one
-    GameManager::_listLikeComment = {5, 9, 11};
-    GameManager::_listNewFriends = {"a|b", "", "\xF0\x9F\x98\x80"};
+    GameManager::Get().totalCoin = 123456;
+    GameManager::Get().totalGem = -7;
+    GameManager::Get().key_sound = 0.1f;
+    GameManager::Get().userName = "Grüße \xF0\x9F\x90\x89";
+    GameManager::Get()._saveTimeDoubleExp = "-8585000000000000000";
+    GameManager::Get().levelHero[5] = 30;
+    GameManager::Get().NumberMaterial.push_back(9);  // a longer array than the built-in one
+    GameManager::Get()._listLikeComment = {5, 9, 11};
+    GameManager::Get()._listNewFriends = {"a|b", "", "\xF0\x9F\x98\x80"};
     auto item = std::make_shared<ItemController>();
     item->ItemID = 42;
     item->nameImage = "sword";
     item->ATK = 12.5f;
-    DataController::ItemBags.push_back(item);
+    DataController::Get().ItemBags.push_back(item);
     auto hero = std::make_shared<HeroInfo>();
     hero->id = 3;
     hero->soul = 11;
     hero->lvlSk = {1, 2, 3, 4, 5, 6};
-    DataController::ListHeroInfo.push_back(hero);
-    DataController::ListMissionDaily.push_back(MissionMain::Create(1002, 1, 2, 3, 1));
-    DataController::ListSkinRavude.push_back(SkinRavude::Create(4, 1, 2, 0));
-    DataController::ListItemRefresh.push_back(std::make_shared<ItemsRefresh>());
-    DataController::ListNewMonster = {3, 1, 4};
-    MailBox::listMail.push_back(std::make_shared<MailSystem>(
+    DataController::Get().ListHeroInfo.push_back(hero);
+    DataController::Get().ListMissionDaily.push_back(MissionMain::Create(1002, 1, 2, 3, 1));
+    DataController::Get().ListSkinRavude.push_back(SkinRavude::Create(4, 1, 2, 0));
+    DataController::Get().ListItemRefresh.push_back(std::make_shared<ItemsRefresh>());
+    DataController::Get().ListNewMonster = {3, 1, 4};
+    MailBox::Get().listMail.push_back(std::make_shared<MailSystem>(
         0, 0, "Level up", "05-01-2024", "Level 7", std::vector<int>{1, 2}, std::vector<int>{20, 30}, 0));
-    MailBox::listMailServer.push_back(std::make_shared<MailSystem>());  // never stored
+    MailBox::Get().listMailServer.push_back(std::make_shared<MailSystem>());  // never stored
 }
 
 class SaveGameControllerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ResetProcessProfile();
-        engine::Log::SetQuiet(true);
-    }
-    void TearDown() override {
-        ResetProcessProfile();
-        engine::Log::SetQuiet(false);
-    }
+    // Every Launch is a fresh engine, so it starts from the built-in profile as a new process would.
+    void SetUp() override { engine::Log::SetQuiet(true); }
+    void TearDown() override { engine::Log::SetQuiet(false); }
     TempFolder data;
 };
 
@@ -312,7 +299,7 @@ const KeyCase kKeys[] = {
 };
 
 TEST_F(SaveGameControllerTest, EveryKeyIsStoredUnderItsFieldNameInItsKindAndSpace) {
-    { Launch first(data.path()); }
+    Launch first(data.path());
     auto file = ReadFile(data.path());
     ASSERT_TRUE(file);
     EXPECT_EQ(file->GetInt("FirstGame"), 1);
@@ -368,7 +355,7 @@ TEST_F(SaveGameControllerTest, TheFirstLaunchWritesTheBuiltInProfileAndFillsTheT
     EXPECT_EQ(file->GetInt("totalSlotBag"), 40);
     EXPECT_EQ(file->GetFloat("key_music"), 1.0f);
     EXPECT_EQ(file->GetString("_saveVersion"), "0");
-    EXPECT_EQ(StoredArrays::GetIntArray(*file, "levelHero"), GameManager::levelHero);
+    EXPECT_EQ(StoredArrays::GetIntArray(*file, "levelHero"), GameManager::Get().levelHero);
     EXPECT_EQ(StoredArrays::GetIntArray(*file, "ravudeBattle"), (std::vector<int>{0, -1, -1, -1}));
     // Every time stamp reached the file empty; twelve are now filled in memory.
     const services::Clock& clock = services::Platform::Get().clock();
@@ -391,7 +378,7 @@ TEST_F(SaveGameControllerTest, TheFirstLaunchWritesTheBuiltInProfileAndFillsTheT
             EXPECT_EQ(value, now);
     }
     // The limited event starts on 30 January 2019 at 12:00, a date without zone.
-    auto event = services::TimeStamp::Decode(GameManager::_saveTimeEvent, clock);
+    auto event = services::TimeStamp::Decode(GameManager::Get()._saveTimeEvent, clock);
     ASSERT_TRUE(event);
     EXPECT_EQ(event->kind, services::DateKind::Unspecified);
     EXPECT_EQ(event->time, *services::Clock::FromCivil(2019, 1, 30, 12, 0, 0));
@@ -406,26 +393,25 @@ TEST_F(SaveGameControllerTest, ASecondLaunchLoadsTheProfileUnchanged) {
         SaveGameController::SaveGame();
         saved = first.DumpedProfile();
     }
-    ResetProcessProfile();
     Launch second(data.path());
     Json loaded = second.DumpedProfile();
     ASSERT_TRUE(loaded.is_object());
     EXPECT_EQ(loaded, saved);
     EXPECT_EQ(loaded.size(), std::size(kKeys));
     // A few values read back as they were.
-    EXPECT_EQ(GameManager::totalCoin, 123456);
-    EXPECT_EQ(GameManager::key_sound, 0.1f);
-    EXPECT_EQ(GameManager::userName, "Grüße \xF0\x9F\x90\x89");
-    EXPECT_EQ(GameManager::NumberMaterial.size(), 101u);
-    EXPECT_EQ(GameManager::_listNewFriends, (std::vector<std::string>{"a|b", "", "\xF0\x9F\x98\x80"}));
-    ASSERT_EQ(DataController::ItemBags.size(), 1u);
-    EXPECT_EQ(DataController::ItemBags[0]->ATK, 12.5f);
-    EXPECT_EQ(DataController::GetHeroByID(3)->lvlSk, (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(DataController::ListNewMonster, (std::vector<int>{3, 1, 4}));
-    ASSERT_EQ(MailBox::listMail.size(), 1u);
-    EXPECT_EQ(MailBox::listMail[0]->_content, "Level 7");
-    EXPECT_EQ(MailBox::listMail[0]->countReward, (std::vector<int>{20, 30}));
-    EXPECT_TRUE(MailBox::listMailServer.empty());
+    EXPECT_EQ(GameManager::Get().totalCoin, 123456);
+    EXPECT_EQ(GameManager::Get().key_sound, 0.1f);
+    EXPECT_EQ(GameManager::Get().userName, "Grüße \xF0\x9F\x90\x89");
+    EXPECT_EQ(GameManager::Get().NumberMaterial.size(), 101u);
+    EXPECT_EQ(GameManager::Get()._listNewFriends, (std::vector<std::string>{"a|b", "", "\xF0\x9F\x98\x80"}));
+    ASSERT_EQ(DataController::Get().ItemBags.size(), 1u);
+    EXPECT_EQ(DataController::Get().ItemBags[0]->ATK, 12.5f);
+    EXPECT_EQ(DataController::Get().GetHeroByID(3)->lvlSk, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(DataController::Get().ListNewMonster, (std::vector<int>{3, 1, 4}));
+    ASSERT_EQ(MailBox::Get().listMail.size(), 1u);
+    EXPECT_EQ(MailBox::Get().listMail[0]->_content, "Level 7");
+    EXPECT_EQ(MailBox::Get().listMail[0]->countReward, (std::vector<int>{20, 30}));
+    EXPECT_TRUE(MailBox::Get().listMailServer.empty());
     // The stamps the first launch filled were stored by its save and are not renewed.
     EXPECT_EQ(loaded["_saveTime"], saved["_saveTime"]);
     EXPECT_EQ(loaded["_saveTimeDoubleExp"], "-8585000000000000000");
@@ -437,13 +423,12 @@ TEST_F(SaveGameControllerTest, ASecondLaunchLoadsTheProfileUnchanged) {
 TEST_F(SaveGameControllerTest, ALaunchThatEndsBeforeASaveFindsTheStampsEmptyAgain) {
     {
         Launch first(data.path());
-        EXPECT_FALSE(GameManager::_saveTime.empty());
+        EXPECT_FALSE(GameManager::Get()._saveTime.empty());
     }
-    ResetProcessProfile();
     Launch second(data.path());
     services::Platform::Get().clock().Advance(std::chrono::hours(1));
     EXPECT_EQ(ReadFile(data.path())->GetString("_saveTime"), "");
-    EXPECT_FALSE(GameManager::_saveTime.empty());  // filled again by this launch
+    EXPECT_FALSE(GameManager::Get()._saveTime.empty());  // filled again by this launch
 }
 
 // ---------------------------------------------------------------- what a load does with stored values
@@ -461,16 +446,14 @@ TEST_F(SaveGameControllerTest, AbsentOrForeignScalarKeysTakeTheirBuiltInValues) 
         file->SetInt("userName", 5);
         ASSERT_TRUE(file->Save().Ok());
     }
-    ResetProcessProfile();
-    GameManager::totalSlotBag = 3;  // a value changed before the load does not survive it
     Launch second(data.path());
-    EXPECT_EQ(GameManager::totalCoin, 777);
-    EXPECT_EQ(GameManager::totalSlotBag, 40);
-    EXPECT_EQ(GameManager::key_sound, 1.0f);
-    EXPECT_EQ(GameManager::_saveVersion, "0");
-    EXPECT_EQ(GameManager::_saveDay, -1);
-    EXPECT_EQ(GameManager::levelTeam, 1);
-    EXPECT_EQ(GameManager::userName, "");
+    EXPECT_EQ(GameManager::Get().totalCoin, 777);
+    EXPECT_EQ(GameManager::Get().totalSlotBag, 40);
+    EXPECT_EQ(GameManager::Get().key_sound, 1.0f);
+    EXPECT_EQ(GameManager::Get()._saveVersion, "0");
+    EXPECT_EQ(GameManager::Get()._saveDay, -1);
+    EXPECT_EQ(GameManager::Get().levelTeam, 1);
+    EXPECT_EQ(GameManager::Get().userName, "");
 }
 
 TEST_F(SaveGameControllerTest, StoredArraysAreFittedToTheBuiltInLengths) {
@@ -485,18 +468,16 @@ TEST_F(SaveGameControllerTest, StoredArraysAreFittedToTheBuiltInLengths) {
         StoredArrays::SetStringArray(*file, "_listNewFriends", {"x"});
         ASSERT_TRUE(file->Save().Ok());
     }
-    ResetProcessProfile();
-    GameManager::BonusEvent = {1, 1, 1, 1, 1};  // an absent key keeps the value the field has
     engine::Log::ClearRecent();
     Launch second(data.path());
     std::vector<int> hero(12, 9);
     hero.insert(hero.end(), 6, 0);
-    EXPECT_EQ(GameManager::levelHero, hero);
-    EXPECT_EQ(GameManager::ravudeDefArena, (std::vector<int>{4, 5, 6, 7, 8}));
-    EXPECT_EQ(GameManager::_listLikeComment, (std::vector<int>{1, 2}));
-    EXPECT_EQ(GameManager::levelPet, (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(GameManager::BonusEvent, (std::vector<int>{1, 1, 1, 1, 1}));
-    EXPECT_EQ(GameManager::_listNewFriends, std::vector<std::string>{"x"});
+    EXPECT_EQ(GameManager::Get().levelHero, hero);
+    EXPECT_EQ(GameManager::Get().ravudeDefArena, (std::vector<int>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(GameManager::Get()._listLikeComment, (std::vector<int>{1, 2}));
+    EXPECT_EQ(GameManager::Get().levelPet, (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(GameManager::Get().BonusEvent, std::vector<int>(5, 0));  // absent: the built-in value
+    EXPECT_EQ(GameManager::Get()._listNewFriends, std::vector<std::string>{"x"});
     bool logged = false;
     for (const std::string& line : engine::Log::Recent())
         logged |= line == "error: levelPet is not a Int32 array";
@@ -519,17 +500,15 @@ TEST_F(SaveGameControllerTest, AbsentEmptyOrBrokenRecordListsLoadEmpty) {
         file->SetInt("ListNewMonster", 3);
         ASSERT_TRUE(file->Save().Ok());
     }
-    ResetProcessProfile();
-    DataController::ItemBags.push_back(std::make_shared<ItemController>());  // replaced by the load
     Launch second(data.path());
-    EXPECT_TRUE(DataController::ItemBags.empty());
-    EXPECT_TRUE(MailBox::listMail.empty());
-    EXPECT_TRUE(DataController::ListHeroInfo.empty());
-    EXPECT_TRUE(DataController::ListMissionDaily.empty());
-    EXPECT_TRUE(DataController::ListSkinRavude.empty());
-    EXPECT_TRUE(DataController::ListNewMonster.empty());
-    ASSERT_EQ(DataController::ListItemRefresh.size(), 1u);  // the readable lists still load
-    EXPECT_EQ(GameManager::totalCoin, 123456);
+    EXPECT_TRUE(DataController::Get().ItemBags.empty());
+    EXPECT_TRUE(MailBox::Get().listMail.empty());
+    EXPECT_TRUE(DataController::Get().ListHeroInfo.empty());
+    EXPECT_TRUE(DataController::Get().ListMissionDaily.empty());
+    EXPECT_TRUE(DataController::Get().ListSkinRavude.empty());
+    EXPECT_TRUE(DataController::Get().ListNewMonster.empty());
+    ASSERT_EQ(DataController::Get().ListItemRefresh.size(), 1u);  // the readable lists still load
+    EXPECT_EQ(GameManager::Get().totalCoin, 123456);
 }
 
 // ---------------------------------------------------------------- a crash in the middle of a save
@@ -539,13 +518,12 @@ TEST_F(SaveGameControllerTest, AbsentEmptyOrBrokenRecordListsLoadEmpty) {
 int SaveInChild(const std::filesystem::path& dataDir, size_t killAfterRows) {
     const pid_t pid = fork();
     if (pid == 0) {
-        ResetProcessProfile();
         {
             Launch child(dataDir);
-            GameManager::totalCoin = 1;
-            GameManager::userName = "crashed";
-            GameManager::levelHero.assign(18, 45);
-            DataController::ListNewMonster = {99};
+            GameManager::Get().totalCoin = 1;
+            GameManager::Get().userName = "crashed";
+            GameManager::Get().levelHero.assign(18, 45);
+            DataController::Get().ListNewMonster = {99};
             services::Platform::Get().preferences()->SetRowWrittenHookForTests([killAfterRows](size_t rows) {
                 if (killAfterRows && rows >= killAfterRows) raise(SIGKILL);
             });
@@ -568,49 +546,48 @@ TEST_F(SaveGameControllerTest, ACrashInTheMiddleOfASaveLeavesThePreviousProfileW
         SCOPED_TRACE(rows);
         const int status = SaveInChild(data.path(), rows);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-        ResetProcessProfile();
         Launch after(data.path());
-        EXPECT_EQ(GameManager::totalCoin, 123456);
-        EXPECT_EQ(GameManager::userName, "Grüße \xF0\x9F\x90\x89");
-        EXPECT_EQ(GameManager::levelHero[5], 30);
-        EXPECT_EQ(GameManager::levelHero[0], 1);
-        EXPECT_EQ(DataController::ListNewMonster, (std::vector<int>{3, 1, 4}));
+        EXPECT_EQ(GameManager::Get().totalCoin, 123456);
+        EXPECT_EQ(GameManager::Get().userName, "Grüße \xF0\x9F\x90\x89");
+        EXPECT_EQ(GameManager::Get().levelHero[5], 30);
+        EXPECT_EQ(GameManager::Get().levelHero[0], 1);
+        EXPECT_EQ(DataController::Get().ListNewMonster, (std::vector<int>{3, 1, 4}));
     }
     // The same save, not interrupted, lands whole.
     const int status = SaveInChild(data.path(), 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    ResetProcessProfile();
     Launch after(data.path());
-    EXPECT_EQ(GameManager::totalCoin, 1);
-    EXPECT_EQ(GameManager::userName, "crashed");
-    EXPECT_EQ(GameManager::levelHero, std::vector<int>(18, 45));
-    EXPECT_EQ(DataController::ListNewMonster, std::vector<int>{99});
+    EXPECT_EQ(GameManager::Get().totalCoin, 1);
+    EXPECT_EQ(GameManager::Get().userName, "crashed");
+    EXPECT_EQ(GameManager::Get().levelHero, std::vector<int>(18, 45));
+    EXPECT_EQ(DataController::Get().ListNewMonster, std::vector<int>{99});
 }
 
 // A save writes the keys whose values changed, and a change deep inside one record of a list is one.
 TEST_F(SaveGameControllerTest, ASaveWritesOnlyTheKeysThatChangedDownToOneFieldOfOneRecord) {
     online_test::TestStore file;
+    auto run = std::make_unique<engine::Engine>();  // one run of the game, with its own profile
     PlayALittle();
     ASSERT_TRUE(ProfileStore::Save(file.store()));
     size_t rows = 0;
     file.store().SetRowWrittenHookForTests([&rows](size_t written) { rows = written; });
     ASSERT_TRUE(ProfileStore::Save(file.store()));
     EXPECT_EQ(rows, 0u) << "nothing changed";
-    DataController::ItemBags[0]->ATK = 99.5f;
-    DataController::ListHeroInfo[0]->lvlSk[5] = 7;  // a list inside a record
-    GameManager::totalCoin = 5;
+    DataController::Get().ItemBags[0]->ATK = 99.5f;
+    DataController::Get().ListHeroInfo[0]->lvlSk[5] = 7;  // a list inside a record
+    GameManager::Get().totalCoin = 5;
     ASSERT_TRUE(ProfileStore::Save(file.store()));
     EXPECT_EQ(rows, 3u);
     file.Reopen();
-    ResetProcessProfile();
+    run = std::make_unique<engine::Engine>();  // the next run starts from the built-in profile
     services::Clock clock;
     ProfileStore::Load(file.store(), clock);
-    ASSERT_EQ(DataController::ItemBags.size(), 1u);
-    EXPECT_EQ(DataController::ItemBags[0]->ATK, 99.5f);
-    EXPECT_EQ(DataController::ItemBags[0]->nameImage, "sword");
-    ASSERT_EQ(DataController::ListHeroInfo.size(), 1u);
-    EXPECT_EQ(DataController::ListHeroInfo[0]->lvlSk, (std::vector<int>{1, 2, 3, 4, 5, 7}));
-    EXPECT_EQ(GameManager::totalCoin, 5);
+    ASSERT_EQ(DataController::Get().ItemBags.size(), 1u);
+    EXPECT_EQ(DataController::Get().ItemBags[0]->ATK, 99.5f);
+    EXPECT_EQ(DataController::Get().ItemBags[0]->nameImage, "sword");
+    ASSERT_EQ(DataController::Get().ListHeroInfo.size(), 1u);
+    EXPECT_EQ(DataController::Get().ListHeroInfo[0]->lvlSk, (std::vector<int>{1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(GameManager::Get().totalCoin, 5);
 }
 
 // ---------------------------------------------------------------- save points and the play-time counter
@@ -625,7 +602,7 @@ TEST_F(SavePointTest, ArrivalsAtLoadingPausesAndTheQuitSave) {
     Launch game(data.path());
     game.Frames(1);  // the service starts, and hears of pauses from then on
     int coins = 100;
-    auto change = [&coins] { GameManager::totalCoin = ++coins; };
+    auto change = [&coins] { GameManager::Get().totalCoin = ++coins; };
 
     change();
     game.engine().SendApplicationPause(true);  // in "LoadingFirst": nothing is saved
@@ -662,34 +639,34 @@ TEST_F(SavePointTest, TheDailyCollectCounterStopsAtItsLimit) {
     const float frame = 1.0f / 60;
     const Case cases[] = {{0, frame}, {21999.99f, 21999.99f + frame}, {22000, 22000}, {22500, 22500}};
     for (const Case& c : cases) {
-        GameManager::countDailyCollect = c.start;
+        GameManager::Get().countDailyCollect = c.start;
         game.Frames(1);
-        EXPECT_FLOAT_EQ(GameManager::countDailyCollect, c.after) << c.start;
+        EXPECT_FLOAT_EQ(GameManager::Get().countDailyCollect, c.after) << c.start;
     }
-    GameManager::countDailyCollect = 21999.99f;
+    GameManager::Get().countDailyCollect = 21999.99f;
     game.Frames(3);
-    EXPECT_FLOAT_EQ(GameManager::countDailyCollect, 21999.99f + frame);
+    EXPECT_FLOAT_EQ(GameManager::Get().countDailyCollect, 21999.99f + frame);
 }
 
 TEST_F(SavePointTest, ASecondServiceDestroysItselfAndRunsNothing) {
     Launch game(data.path());
     SaveGameController* first = SaveGameController::Instance();
-    GameManager::totalCoin = 31;  // would be lost if the second one loaded the store again
+    GameManager::Get().totalCoin = 31;  // would be lost if the second one loaded the store again
     ASSERT_TRUE(game.engine().scenes().LoadSceneNow("WithSecondService"));
     game.Frames(2);
     EXPECT_EQ(SaveGameController::Instance(), first);
     EXPECT_EQ(game.engine().FindObjectsOfType<SaveGameController>().size(), 1u);
-    EXPECT_EQ(GameManager::totalCoin, 31);
-    GameManager::countDailyCollect = 0;
+    EXPECT_EQ(GameManager::Get().totalCoin, 31);
+    GameManager::Get().countDailyCollect = 0;
     game.Frames(1);
-    EXPECT_FLOAT_EQ(GameManager::countDailyCollect, 1.0f / 60);  // counted once a frame, not twice
+    EXPECT_FLOAT_EQ(GameManager::Get().countDailyCollect, 1.0f / 60);  // counted once a frame, not twice
 }
 
 TEST_F(SavePointTest, WithoutAServiceNothingIsSavedOrDumped) {
     Launch game(data.path(), false);
     EXPECT_EQ(SaveGameController::Instance(), nullptr);
     EXPECT_TRUE(game.DumpedProfile().is_null());
-    GameManager::totalCoin = 9;
+    GameManager::Get().totalCoin = 9;
     ASSERT_TRUE(game.engine().scenes().LoadSceneNow("Loading"));
     EXPECT_FALSE(ReadFile(data.path())->HasKey("totalCoin"));
 }
@@ -710,15 +687,15 @@ TEST_F(SaveGameControllerTest, SetProfileWritesStoredKeysThenLoadsAndSavesThePro
         "userName": "Mia", "levelHero": [1, 2, 3], "_listNewFriends": ["x"], "ListNewMonster": [7, 8]}},
         {"expect": {"value": "profile.totalCoin", "equals": 5000}})");
     EXPECT_TRUE(r.passed) << r.Describe();
-    EXPECT_EQ(GameManager::totalCoin, 5000);
-    EXPECT_FLOAT_EQ(GameManager::key_sound, 0.25f);
+    EXPECT_EQ(GameManager::Get().totalCoin, 5000);
+    EXPECT_FLOAT_EQ(GameManager::Get().key_sound, 0.25f);
     EXPECT_FLOAT_EQ(game.engine().Module<engine::Audio>().soundVolume(), 0.25f);  // applied as a load does
-    EXPECT_EQ(GameManager::userName, "Mia");
+    EXPECT_EQ(GameManager::Get().userName, "Mia");
     // A shorter stored array is completed from the built-in one, as at a launch.
-    ASSERT_EQ(GameManager::levelHero.size(), 18u);
-    EXPECT_EQ(GameManager::levelHero[2], 3);
-    EXPECT_EQ(GameManager::levelHero[3], 0);
-    EXPECT_EQ(DataController::ListNewMonster, (std::vector<int>{7, 8}));
+    ASSERT_EQ(GameManager::Get().levelHero.size(), 18u);
+    EXPECT_EQ(GameManager::Get().levelHero[2], 3);
+    EXPECT_EQ(GameManager::Get().levelHero[3], 0);
+    EXPECT_EQ(DataController::Get().ListNewMonster, (std::vector<int>{7, 8}));
     // Saved: the next launch starts from it.
     auto file = ReadFile(data.path());
     EXPECT_EQ(file->GetInt("totalCoin"), 5000);
@@ -747,7 +724,7 @@ TEST_F(SaveGameControllerTest, SetProfileRefusesUnknownKeysAndWrongKindsAndWrite
         auto r = RunSteps(game.engine(), std::string(R"({"set_profile": {"totalGem": 99, )") + c.value + "}}");
         EXPECT_FALSE(r.passed) << c.value;
         EXPECT_EQ(r.reason, c.reason) << c.value;
-        EXPECT_NE(GameManager::totalGem, 99) << c.value;
+        EXPECT_NE(GameManager::Get().totalGem, 99) << c.value;
         EXPECT_FALSE(ReadFile(data.path())->GetInt("totalGem") == 99) << c.value;
     }
 }

@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/actors/BattleSetupContext.h"
 #include "engine/Log.h"
 #include "framework/attributes/AttributeGroup.h"
-#include "game/data/DataController.h"
-#include "game/data/EnemiesStat.h"
-#include "game/data/SpawnEnemiesStg.h"
-#include "game/profile/GameManager.h"
 
 namespace Framework::Character {
 
@@ -20,7 +17,7 @@ float Whole(float v) {
 
 RorarAttributeData RorarAttributeData::SetDataInfo(int id, int lvAP, int lvHP, int lvArmor) {
     RorarAttributeData d;
-    auto row = DataController::GetStatEnemiesByID(id);
+    std::optional<MonsterStatRow> row = IBattleSetupContext::Current().MonsterStats(id);
     if (!row) {
         engine::Log::Error("No monster stat row {} for the Rorar encounter", id);
         return d;
@@ -40,28 +37,13 @@ RorarAttributeData RorarAttributeData::SetDataInfo(int id, int lvAP, int lvHP, i
 }
 
 RorarAttributeData RorarAttributeData::ForCurrentStage(int id) {
-    int lvAP = 0, lvHP = 0, lvArmor = 0;
-    auto wave = DataController::GetStageInfoSpawnByIDStage(GameManager::stage - 1);
-    if (!wave) {
-        engine::Log::Error("No wave row for stage {} in the Rorar encounter", GameManager::stage - 1);
-    } else {
-        switch (GameManager::key_EasyHardHelll) {
-            case 0:
-                lvAP = wave->MonsterlevelAP, lvHP = wave->MonsterlevelHP, lvArmor = wave->MonsterlevelArmor;
-                break;
-            case 1:
-                lvAP = wave->MonsterlevelAPHard, lvHP = wave->MonsterlevelHPHard,
-                lvArmor = wave->MonsterlevelArmorHard;
-                break;
-            case 2:
-                lvAP = wave->MonsterlevelAPHell, lvHP = wave->MonsterlevelHPHell,
-                lvArmor = wave->MonsterlevelArmorHell;
-                break;
-            default:
-                break;
-        }
+    IBattleSetupContext& setup = IBattleSetupContext::Current();
+    std::optional<StageMonsterLevels> levels = setup.StageLevels(setup.Stage() - 1, setup.Difficulty());
+    if (!levels) {
+        engine::Log::Error("No wave row for stage {} in the Rorar encounter", setup.Stage() - 1);
+        levels = StageMonsterLevels{};
     }
-    return SetDataInfo(id, lvAP, lvHP, lvArmor);
+    return SetDataInfo(id, levels->attack, levels->hp, levels->armor);
 }
 
 void RorarAttributeData::ApplyTo(Attributes::AttributeGroup& group) const {

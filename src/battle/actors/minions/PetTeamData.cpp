@@ -5,7 +5,7 @@
 #include "battle/actors/states/ActorFollowState.h"
 #include "battle/actors/states/ActorIdleState.h"
 #include "battle/actors/states/ActorRunAnimationState.h"
-#include "battle/flow/CollectAllItems.h"
+#include "battle/behaviours/CollectAllItems.h"
 #include "engine/GameObject.h"
 
 namespace Framework::Pet {

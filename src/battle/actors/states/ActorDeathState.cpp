@@ -5,6 +5,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleAudio.h"
 #include "battle/actors/BattleEvents.h"
+#include "battle/actors/BattleSetupContext.h"
 #include "battle/actors/GlobalTargetFinder.h"
 #include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IHealth.h"
@@ -16,7 +17,6 @@
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "framework/pooling/PoolFactory.h"
-#include "game/profile/GameManager.h"
 
 namespace Framework::Character {
 
@@ -63,9 +63,9 @@ void ActorDeathState::Enter() {
     if (!actor) return;
     BattleEvents::ActorDie(actor);
     if (actor->TeamId() == 1)
-        std::erase_if(GameManager::AllEnemies, [&](const engine::Ref<engine::GameObject>& g) {
-            return g.Get() == actor->gameObject();
-        });
+        std::erase_if(
+            IBattleSetupContext::Current().LiveEnemies(),
+            [&](const engine::Ref<engine::GameObject>& g) { return g.Get() == actor->gameObject(); });
     if (GlobalTargetFinder* registry = GlobalTargetFinder::Instance())
         registry->Remove(actor->TeamId(), actor);
     BattleAudio::PlayEvent("HeroDead", transform()->position());

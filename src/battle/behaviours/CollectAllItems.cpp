@@ -1,4 +1,4 @@
-#include "battle/flow/CollectAllItems.h"
+#include "battle/behaviours/CollectAllItems.h"
 
 #include "engine/Reflection.h"
 

@@ -15,36 +15,24 @@ namespace {
 class HeroStatsTest : public testing::Test {
 protected:
     void SetUp() override {
-        DataController::ClearAll();
-        GameManager::SetProfileStartValues();
-        GameManager::SetRunStartValues();
-        GameManager::Tutorial = 10;
-        GameManager::levelTalentAtkFake.assign(14, 0);
-        GameManager::levelTalentDefFake.assign(12, 0);
-        GameManager::levelTalentSupportFake.assign(13, 0);
-        GameManager::idPotionSupport.assign(5, -1);
+        GameManager::Get().Tutorial = 10;
         for (int id = 0; id < 2; ++id) {
             // attack 45, hp 700, armor 12, speed 165, crit 60, dodge 40, anti-magic 50, cd 2 + 0.5 a level
-            DataController::ListHeroStat.push_back(HeroStat::Create(id, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 45, 700, 12,
-                                                                    0, 165, 0, 60, 40, 2, 50, 30, 0, 4, 75, 1.5f,
-                                                                    0, 0, 0, 0, 0.5f, 0, 0.4f));
-            DataController::ListHeroAttribute.push_back(
+            DataController::Get().ListHeroStat.push_back(
+                HeroStat::Create(id, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 45, 700, 12, 0, 165, 0, 60, 40, 2, 50, 30,
+                                 0, 4, 75, 1.5f, 0, 0, 0, 0, 0.5f, 0, 0.4f));
+            DataController::Get().ListHeroAttribute.push_back(
                 HeroAttribute::Create(id, 4, 5, 6, 7, 8, 70, 80, 90, 100, 110, 1, 2, 3, 4, 5));
-            DataController::ListHeroInfo.push_back(HeroInfo::Create(id, 0, 30, 0, 0, 0, {1, 1, 1, 2, 1, 1},
-                                                                    {0, 0, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0},
-                                                                    {0, 0, 0}, 0));
+            DataController::Get().ListHeroInfo.push_back(
+                HeroInfo::Create(id, 0, 30, 0, 0, 0, {1, 1, 1, 2, 1, 1}, {0, 0, 0, 0, 0, 0}, {0, 0, 0},
+                                 {0, 0, 0}, {0, 0, 0}, 0));
             for (int q = 0; q < 5; ++q)
                 for (int lq = 0; lq <= 10; ++lq)
-                    DataController::ListHeroQualityAttribute.push_back(HeroQualityAttribute::Create(
+                    DataController::Get().ListHeroQualityAttribute.push_back(HeroQualityAttribute::Create(
                         id, q, lq, lq == 0 ? 0 : 1, 0, lq == 0 ? 0 : 10, 0, 0, 0, 0));
         }
-        GameManager::levelHero.assign(18, 1);
+        GameManager::Get().levelHero.assign(18, 1);
         calc = world.Create("Calculator")->AddComponent<SetDataRavudeGamePlay>();
-    }
-    void TearDown() override {
-        DataController::ClearAll();
-        GameManager::SetProfileStartValues();
-        GameManager::SetRunStartValues();
     }
     const HeroStat& Row() const { return *calc->_StatHr; }
 
@@ -57,10 +45,10 @@ TEST_F(HeroStatsTest, LevelOneHeroIsItsBaseRow) {
     EXPECT_FLOAT_EQ(Row().hp, 700);
     EXPECT_EQ(Row().attack, 45);
     EXPECT_FLOAT_EQ(Row().armor, 12);
-    EXPECT_FLOAT_EQ(calc->critDamage, 150);                // the crit multiplier in percent
-    EXPECT_FLOAT_EQ(Row().crit, 60.0f * 30 / 100);         // rating 60 at band 0
+    EXPECT_FLOAT_EQ(calc->critDamage, 150);         // the crit multiplier in percent
+    EXPECT_FLOAT_EQ(Row().crit, 60.0f * 30 / 100);  // rating 60 at band 0
     EXPECT_FLOAT_EQ(Row().dodge, 40.0f * 30 / 100);
-    EXPECT_FLOAT_EQ(Row().antiMagic, 20);                  // 50 x 40 / 100
+    EXPECT_FLOAT_EQ(Row().antiMagic, 20);  // 50 x 40 / 100
     EXPECT_FLOAT_EQ(Row().timecd, 2);
     EXPECT_FLOAT_EQ(calc->speedTrust, 165.0f / 110);
     EXPECT_FLOAT_EQ(Row().atkSpeed, 1);
@@ -84,8 +72,8 @@ TEST_F(HeroStatsTest, GrowthLevelBandsAndAwakening) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        GameManager::levelHero[0] = c.level;
-        auto info = DataController::GetHeroByID(0);
+        GameManager::Get().levelHero[0] = c.level;
+        auto info = DataController::Get().GetHeroByID(0);
         info->quality = c.quality;
         info->levelQuality = c.levelQuality;
         ASSERT_TRUE(calc->SetDataInfo(0));
@@ -99,7 +87,7 @@ TEST_F(HeroStatsTest, GrowthLevelBandsAndAwakening) {
 }
 
 TEST_F(HeroStatsTest, RatingsStopAtTheirCapsAndSpeedAtThreeAndAHalf) {
-    auto stat = DataController::GetStatHeroByID(0);
+    auto stat = DataController::Get().GetStatHeroByID(0);
     stat->curCrit = 500;
     stat->curDodge = 101;
     stat->curAntiMagic = 999;
@@ -112,12 +100,12 @@ TEST_F(HeroStatsTest, RatingsStopAtTheirCapsAndSpeedAtThreeAndAHalf) {
 }
 
 TEST_F(HeroStatsTest, TalentsFirstBattleBoostAndHeroOnesPassive) {
-    GameManager::levelTalentAtkFake[1] = 3;      // attack +21
-    GameManager::levelTalentAtkFake[12] = 2;     // crit damage +15
-    GameManager::levelTalentDefFake[0] = 1;      // hp +50
-    GameManager::levelTalentDefFake[7] = 3;      // received -7.1 ...
-    GameManager::levelTalentAtkFake[7] = 1;      // ... +5, and attack +5 %
-    GameManager::levelTalentSupportFake[9] = 2;  // cooldown +10
+    GameManager::Get().levelTalentAtkFake[1] = 3;      // attack +21
+    GameManager::Get().levelTalentAtkFake[12] = 2;     // crit damage +15
+    GameManager::Get().levelTalentDefFake[0] = 1;      // hp +50
+    GameManager::Get().levelTalentDefFake[7] = 3;      // received -7.1 ...
+    GameManager::Get().levelTalentAtkFake[7] = 1;      // ... +5, and attack +5 %
+    GameManager::Get().levelTalentSupportFake[9] = 2;  // cooldown +10
     ASSERT_TRUE(calc->SetDataInfo(0));
     EXPECT_EQ(Row().attack, static_cast<int>((45 + 21) * 1.05f));
     EXPECT_FLOAT_EQ(Row().hp, 750);
@@ -125,14 +113,14 @@ TEST_F(HeroStatsTest, TalentsFirstBattleBoostAndHeroOnesPassive) {
     EXPECT_FLOAT_EQ(calc->percentReceive, 100 - (7.1f - 5));
     EXPECT_FLOAT_EQ(Row().timecd, 12);
 
-    GameManager::Tutorial = 0;
+    GameManager::Get().Tutorial = 0;
     ASSERT_TRUE(calc->SetDataInfo(0));
     EXPECT_FLOAT_EQ(Row().hp, 750 + 1500);
     EXPECT_EQ(Row().attack, static_cast<int>((45 + 21) * 1.05f) + 200);
     EXPECT_FLOAT_EQ(Row().atkSpeed, 120.0f / 1000 + 1);
 
     // Hero 1, skill level 2 in slot 3: +38.8 attack-speed rating and a move-speed bonus of 10.2.
-    GameManager::Tutorial = 10;
+    GameManager::Get().Tutorial = 10;
     ASSERT_TRUE(calc->SetDataInfo(1));
     EXPECT_FLOAT_EQ(Row().atkSpeed, (2 * 8.4f + 22) / 1000 + 1);
     EXPECT_FLOAT_EQ(Row().speed, 2 * 2.6f + 5);
@@ -142,9 +130,9 @@ TEST_F(HeroStatsTest, TalentsFirstBattleBoostAndHeroOnesPassive) {
 TEST_F(HeroStatsTest, PotionsAreUsedByTheFirstHeroAndKeptForTheBattle) {
     CampaignChallenges none;
     calc->SetCampaign(&none);
-    GameManager::idPotionSupport = {7, 7, -1, -1, -1};
+    GameManager::Get().idPotionSupport = {7, 7, -1, -1, -1};
     ASSERT_TRUE(calc->SetDataInfo(0));
-    EXPECT_EQ(GameManager::idPotionSupport, (std::vector<int>{-1, -1, -1, -1, -1}));
+    EXPECT_EQ(GameManager::Get().idPotionSupport, (std::vector<int>{-1, -1, -1, -1, -1}));
     EXPECT_EQ(Row().attack, static_cast<int>(45 * 1.1f));
     EXPECT_FLOAT_EQ(Row().hp, 840);
     ASSERT_TRUE(calc->SetDataInfo(1));
@@ -152,9 +140,9 @@ TEST_F(HeroStatsTest, PotionsAreUsedByTheFirstHeroAndKeptForTheBattle) {
 
     // Outside the campaign no potion is taken.
     auto* other = world.Create("Other")->AddComponent<SetDataRavudeGamePlay>();
-    GameManager::idPotionSupport = {7, -1, -1, -1, -1};
+    GameManager::Get().idPotionSupport = {7, -1, -1, -1, -1};
     ASSERT_TRUE(other->SetDataInfo(0));
-    EXPECT_EQ(GameManager::idPotionSupport[0], 7);
+    EXPECT_EQ(GameManager::Get().idPotionSupport[0], 7);
 }
 
 TEST_F(HeroStatsTest, HardAndHellPenalties) {
@@ -202,9 +190,10 @@ TEST_F(HeroStatsTest, SetBonusesByWornPieces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DataController::ItemBags.clear();
+        DataController::Get().ItemBags.clear();
         int id = 1;
-        for (auto [type, level] : c.pieces) DataController::ItemBags.push_back(Worn(id++, type, level, 0));
+        for (auto [type, level] : c.pieces)
+            DataController::Get().ItemBags.push_back(Worn(id++, type, level, 0));
         ASSERT_TRUE(calc->SetDataInfo(0));
         EXPECT_FLOAT_EQ(calc->percentCritRate, c.critRate);
         EXPECT_FLOAT_EQ(calc->percentAtkSpeed, c.atkSpeed);
@@ -214,19 +203,20 @@ TEST_F(HeroStatsTest, SetBonusesByWornPieces) {
 }
 
 TEST_F(HeroStatsTest, FullSetRecordsItsLevelInMissionSixtyTwo) {
-    DataController::ListMissionSystem.push_back(MissionMain::Create(62, 0, 0, 3, 0));
+    DataController::Get().ListMissionSystem.push_back(MissionMain::Create(62, 0, 0, 3, 0));
     auto wear = [](int level) {
-        DataController::ItemBags.clear();
-        for (int type = 3; type <= 8; ++type) DataController::ItemBags.push_back(Worn(type, type, level, 0));
+        DataController::Get().ItemBags.clear();
+        for (int type = 3; type <= 8; ++type)
+            DataController::Get().ItemBags.push_back(Worn(type, type, level, 0));
     };
     wear(10);
     ASSERT_TRUE(calc->SetDataInfo(0));
-    EXPECT_FLOAT_EQ(DataController::GetMissionMainByID(62)->progress, 3);
+    EXPECT_FLOAT_EQ(DataController::Get().GetMissionMainByID(62)->progress, 3);
     wear(0);
     ASSERT_TRUE(calc->SetDataInfo(0));
-    EXPECT_FLOAT_EQ(DataController::GetMissionMainByID(62)->progress, 1);
+    EXPECT_FLOAT_EQ(DataController::Get().GetMissionMainByID(62)->progress, 1);
     // Without mission 62 a full set is simply not recorded.
-    DataController::ListMissionSystem.clear();
+    DataController::Get().ListMissionSystem.clear();
     EXPECT_TRUE(calc->SetDataInfo(0));
 }
 
@@ -236,7 +226,7 @@ TEST_F(HeroStatsTest, ArtifactAddsOnlyItsUnlockedAffixes) {
     art->ATK = 500;  // an artifact's main stats do not count
     art->idArtifact = {1, 6, 4, 15, 1};
     art->attributeArtifact = {30, 100, 50, 10, 1000};
-    DataController::ItemBags.push_back(art);
+    DataController::Get().ItemBags.push_back(art);
     ASSERT_TRUE(calc->SetDataInfo(0));
     EXPECT_EQ(calc->idArtifact, 0);
     EXPECT_EQ(calc->levelArtifiact, 3);
@@ -255,8 +245,8 @@ TEST_F(HeroStatsTest, ItemBoostOfTalentTwelveAndTheItemChallenge) {
     auto weapon = Worn(1, 0, 0, 0);
     weapon->ATK = 101;
     weapon->Crit = 20;
-    DataController::ItemBags.push_back(weapon);
-    GameManager::levelTalentSupportFake[12] = 3;
+    DataController::Get().ItemBags.push_back(weapon);
+    GameManager::Get().levelTalentSupportFake[12] = 3;
     ASSERT_TRUE(calc->SetDataInfo(0));
     EXPECT_FLOAT_EQ(calc->atk, 121) << "101 + 20.2, cut";
     EXPECT_EQ(Row().attack, 121 + 45);
@@ -279,13 +269,13 @@ TEST_F(HeroStatsTest, AwakenedItemsSpecialAffixesAndTheRedItem) {
     ring->percentSpecial = 12;
     auto red = Worn(3, 1, 5, 0);
     red->levelAwaken = 30;  // a red item gains nothing from awakening
-    DataController::ItemBags = {body, ring, red, Worn(4, 3, 0, 1)};
+    DataController::Get().ItemBags = {body, ring, red, Worn(4, 3, 0, 1)};
     ASSERT_TRUE(calc->SetDataInfo(0));
     EXPECT_FLOAT_EQ(calc->percentHp, 5.2f);
     EXPECT_FLOAT_EQ(calc->percentAtk, 12);
     EXPECT_EQ(calc->idRedItem, 5);
     EXPECT_EQ(SetDataRavudeGamePlay::GetListItemByID(1, {}), nullptr);
-    EXPECT_EQ(SetDataRavudeGamePlay::GetListItemByID(2, DataController::ItemBags), ring);
+    EXPECT_EQ(SetDataRavudeGamePlay::GetListItemByID(2, DataController::Get().ItemBags), ring);
 }
 
 }  // namespace

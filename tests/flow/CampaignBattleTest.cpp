@@ -13,8 +13,8 @@
 #include "battle/results/SystemWinController.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
-#include "framework/events/EventManager.h"
 #include "framework/attributes/AttributeGroup.h"
+#include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
@@ -25,22 +25,16 @@ using json = nlohmann::json;
 
 // The end-of-stage reports heard on the game bus.
 int neverDie = -1, healthTeam = -1;
-void OnNeverDie(const EventParam& p) { neverDie = static_cast<int>(EventParam::Number(p.data).value_or(-2)); }
-void OnHealthTeam(const EventParam& p) { healthTeam = static_cast<int>(EventParam::Number(p.data).value_or(-2)); }
+void OnNeverDie(const EventParam& p) {
+    neverDie = static_cast<int>(EventParam::Number(p.data).value_or(-2));
+}
+void OnHealthTeam(const EventParam& p) {
+    healthTeam = static_cast<int>(EventParam::Number(p.data).value_or(-2));
+}
 
 class CampaignTest : public testing::Test {
 protected:
-    void SetUp() override {
-        DataController::ClearAll();
-        GameManager::SetProfileStartValues();
-        GameManager::SetRunStartValues();
-        ASSERT_TRUE(LoadingScene::EnsureDataLists());
-    }
-    void TearDown() override {
-        DataController::ClearAll();
-        GameManager::SetProfileStartValues();
-        GameManager::SetRunStartValues();
-    }
+    void SetUp() override { ASSERT_TRUE(LoadingScene::EnsureDataLists()); }
     bool HasTemplate(int id) const {
         return world.resources().Exists("units/monsters/story/" + Name(id) + ".json");
     }
@@ -54,12 +48,11 @@ protected:
     }
     // Stage 0 on normal for hero 0 alone, the tutorial done, fighting on its own.
     static void StageZeroForHeroZero() {
-        GameManager::stage = 0;
-        GameManager::key_EasyHardHelll = 0;
-        GameManager::ravudeBattle = {0, -1, -1, -1};
-        GameManager::Tutorial = 10;
-        GameManager::_saveSupportStartGame = 2;
-        GameManager::isAutoSkill = true;
+        GameManager::Get().stage = 0;
+        GameManager::Get().ravudeBattle = {0, -1, -1, -1};
+        GameManager::Get().Tutorial = 10;
+        GameManager::Get()._saveSupportStartGame = 2;
+        GameManager::Get().isAutoSkill = true;
     }
     // Loads "GamePlay" for the navigation state and team set by the caller.
     UIGamePlayTest* Play() {
@@ -75,15 +68,17 @@ protected:
 };
 
 TEST_F(CampaignTest, EveryStageRowBuildsItsWavesFromThePool) {
-    ASSERT_EQ(DataController::ListDataSpawnEnemies.size(), 84u);
-    for (const auto& row : DataController::ListDataSpawnEnemies) {
+    ASSERT_EQ(DataController::Get().ListDataSpawnEnemies.size(), 84u);
+    for (const auto& row : DataController::Get().ListDataSpawnEnemies) {
         std::string why;
-        auto plan = CampaignWavePlan::Build(*row, [this](int id) { return HasTemplate(id); }, why);
+        auto plan = CampaignWavePlan::Build(
+            *row, [this](int id) { return HasTemplate(id); }, why);
         ASSERT_TRUE(plan) << "stage " << row->id << ": " << why;
         EXPECT_EQ(static_cast<int>(plan->totals.size()), row->NumberWave);
     }
     for (int m = 0; m < 7; ++m)
-        EXPECT_TRUE(world.resources().Exists("units/monsters/story/Elite@" + std::string(Name(m)) + ".json")) << m;
+        EXPECT_TRUE(world.resources().Exists("units/monsters/story/Elite@" + std::string(Name(m)) + ".json"))
+            << m;
 }
 
 TEST_F(CampaignTest, RowsThatCouldNeverEndAWaveAreRefused) {
@@ -106,14 +101,17 @@ TEST_F(CampaignTest, RowsThatCouldNeverEndAWaveAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto row = SpawnEnemiesStg::Create(0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, c.pool, c.waves, c.w1, c.w2, "");
+        auto row =
+            SpawnEnemiesStg::Create(0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, c.pool, c.waves, c.w1, c.w2, "");
         std::string why;
-        EXPECT_FALSE(CampaignWavePlan::Build(*row, [](int id) { return id < 87; }, why));
+        EXPECT_FALSE(CampaignWavePlan::Build(
+            *row, [](int id) { return id < 87; }, why));
         EXPECT_NE(why.find(c.reason), std::string::npos) << why;
     }
     auto good = SpawnEnemiesStg::Create(0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, "3_4,5_2", 1, "2_2_2", "", "");
     std::string why;
-    auto plan = CampaignWavePlan::Build(*good, [](int) { return true; }, why);
+    auto plan = CampaignWavePlan::Build(
+        *good, [](int) { return true; }, why);
     ASSERT_TRUE(plan) << why;
     EXPECT_EQ(plan->ids, (std::vector<int>{3, 5}));
     EXPECT_EQ(plan->totals, (std::vector<int>{6}));
@@ -127,7 +125,7 @@ TEST_F(CampaignTest, StageZeroIsWonByTheProfilesTeam) {
     ASSERT_EQ(c->MaxRavudeBattle(), 1) << "one hero from the team, no companion";
     auto* hero = c->Hero(0)->GetInterface<Framework::Character::Actor>();
     ASSERT_NE(hero, nullptr);
-    auto stat = DataController::GetStatHeroByID(0);
+    auto stat = DataController::Get().GetStatHeroByID(0);
     EXPECT_FLOAT_EQ(hero->Attribute()->GetAttributeValue("hp"), stat->hp);
     EXPECT_FLOAT_EQ(hero->Attribute()->GetAttributeValue("attack"), static_cast<float>(stat->attack));
     EXPECT_FLOAT_EQ(hero->Attribute()->GetAttributeValue("hurt chance"), 0.3f);
@@ -137,7 +135,7 @@ TEST_F(CampaignTest, StageZeroIsWonByTheProfilesTeam) {
     EventManager::RegisterListener("HealthTeam", EventManager::Listener(&OnHealthTeam));
     ASSERT_TRUE(RunToOutcome(c, 200)) << c->DumpJson();
     EXPECT_EQ(c->Outcome(), "win") << c->DumpJson();
-    EXPECT_GT(GameManager::expHero[0], 0) << "kills gave experience";
+    EXPECT_GT(GameManager::Get().expHero[0], 0) << "kills gave experience";
     // Decided once: a later defeat changes nothing.
     c->Lose(UIGamePlayTest::kLoseRetreat);
     EXPECT_EQ(c->Outcome(), "win");
@@ -175,7 +173,7 @@ TEST_F(CampaignTest, APlacementThatFailsStillCountsTowardItsWave) {
     world.Frame();  // the spawner reads its row and loads the pool's templates
     auto* spawner = world.engine().FindObjectOfType<SpawnEnemiesTest>();
     ASSERT_NE(spawner, nullptr);
-    const size_t listed = GameManager::AllEnemies.size();
+    const size_t listed = GameManager::Get().AllEnemies.size();
     const int before = spawner->countEnemyofTurn;
     EXPECT_FALSE(spawner->InstanceChild(50, 1, 1, 1)) << "monster 50 is not in stage 0's pool";
     EXPECT_EQ(spawner->countEnemyofTurn, before + 1);
@@ -183,7 +181,7 @@ TEST_F(CampaignTest, APlacementThatFailsStillCountsTowardItsWave) {
     EXPECT_EQ(spawner->countEnemyofTurn, before + 1);
     EXPECT_TRUE(spawner->InstanceChild(0, 1, 1, 1));
     EXPECT_EQ(spawner->countEnemyofTurn, before + 2);
-    EXPECT_EQ(GameManager::AllEnemies.size(), listed + 1) << "each placed enemy is listed once";
+    EXPECT_EQ(GameManager::Get().AllEnemies.size(), listed + 1) << "each placed enemy is listed once";
 }
 
 }  // namespace
@@ -200,23 +198,23 @@ TEST_F(CampaignTest, KillsLevelHeroesUpOneLevelAtATimeToFortyFive) {
     auto* hero = c->Hero(0)->GetInterface<Framework::Character::Actor>();
     const float hpAtOne = hero->Attribute()->GetAttributeValue("hp");
 
-    GameManager::expHero[0] = 69;  // level 1 rises at 70; a stage-0 kill gives 1
+    GameManager::Get().expHero[0] = 69;  // level 1 rises at 70; a stage-0 kill gives 1
     c->DeathEatExp();
-    EXPECT_EQ(GameManager::levelHero[0], 2);
-    EXPECT_EQ(GameManager::expHero[0], 0);
+    EXPECT_EQ(GameManager::Get().levelHero[0], 2);
+    EXPECT_EQ(GameManager::Get().expHero[0], 0);
     EXPECT_GT(hero->Attribute()->GetAttributeValue("hp"), hpAtOne);
     c->DeathEatExp();
-    EXPECT_EQ(GameManager::levelHero[0], 2);
-    EXPECT_EQ(GameManager::expHero[0], 1);
+    EXPECT_EQ(GameManager::Get().levelHero[0], 2);
+    EXPECT_EQ(GameManager::Get().expHero[0], 1);
 
-    GameManager::levelHero[0] = 44;
-    GameManager::expHero[0] = static_cast<int>(GameManager::maxExpLevelHero[43]) - 1;
+    GameManager::Get().levelHero[0] = 44;
+    GameManager::Get().expHero[0] = static_cast<int>(GameManager::maxExpLevelHero[43]) - 1;
     c->DeathEatExp();
-    EXPECT_EQ(GameManager::levelHero[0], 45);
-    EXPECT_EQ(GameManager::expHero[0], 0);
+    EXPECT_EQ(GameManager::Get().levelHero[0], 45);
+    EXPECT_EQ(GameManager::Get().expHero[0], 0);
     c->DeathEatExp();
-    EXPECT_EQ(GameManager::levelHero[0], 45);
-    EXPECT_EQ(GameManager::expHero[0], 0) << "a level-45 hero gains nothing";
+    EXPECT_EQ(GameManager::Get().levelHero[0], 45);
+    EXPECT_EQ(GameManager::Get().expHero[0], 0) << "a level-45 hero gains nothing";
 }
 
 }  // namespace
@@ -228,11 +226,12 @@ TEST_F(CampaignTest, BackgroundAndMusicFollowTheStage) {
         int stage;
         const char* background;
         const char* music;
-    } cases[] = {{0, "BgGP/0", "Map0_N"}, {59, "BgGP/59", "Map4_N"}, {65, "BgGP/60", "Map0"}, {80, "BgGP/72", "Map0"}};
+    } cases[] = {
+        {0, "BgGP/0", "Map0_N"}, {59, "BgGP/59", "Map4_N"}, {65, "BgGP/60", "Map0"}, {80, "BgGP/72", "Map0"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.stage);
         StageZeroForHeroZero();
-        GameManager::stage = k.stage;
+        GameManager::Get().stage = k.stage;
         UIGamePlayTest* c = Play();
         ASSERT_NE(c, nullptr);
         world.Frame();

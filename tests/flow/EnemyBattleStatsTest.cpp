@@ -18,14 +18,9 @@ std::shared_ptr<EnemiesStat> Row(int id, float speed, float antiMagic) {
 class EnemyStatsTest : public testing::Test {
 protected:
     void SetUp() override {
-        DataController::ClearAll();
-        for (int id : {3, 86, 87}) DataController::ListStatEnemies.push_back(Row(id, 220, 10));
-        DataController::ListStatEnemies.push_back(Row(9, 440, 150));
+        for (int id : {3, 86, 87}) DataController::Get().ListStatEnemies.push_back(Row(id, 220, 10));
+        DataController::Get().ListStatEnemies.push_back(Row(9, 440, 150));
         calc = world.Create("Calculator")->AddComponent<SetDataEnemiesGamePlay>();
-    }
-    void TearDown() override {
-        DataController::ClearAll();
-        GameManager::key_EasyHardHelll = 0;
     }
     TestWorld world;
     SetDataEnemiesGamePlay* calc = nullptr;
@@ -61,14 +56,14 @@ TEST_F(EnemyStatsTest, BossesTakeTheirDifficultysTableWhateverTheLevels) {
     const float hp[3] = {533000, 1125000, 3490000};
     const int atk[3] = {674, 784, 976}, armor[3] = {288, 476, 732};
     for (int d = 0; d < 3; ++d) {
-        GameManager::key_EasyHardHelll = d;
+        GameManager::Get().key_EasyHardHelll = d;
         ASSERT_TRUE(calc->SetDataInfo(86, 40, 50, 60));
         EXPECT_FLOAT_EQ(calc->hp, hp[d]);
         EXPECT_EQ(calc->atk, atk[d]);
         EXPECT_EQ(calc->armor, armor[d]);
     }
     // Past the seven boss rows an id is computed from its own row instead of reading past the table.
-    GameManager::key_EasyHardHelll = 2;
+    GameManager::Get().key_EasyHardHelll = 2;
     ASSERT_TRUE(calc->SetDataInfo(87, 1, 1, 1));
     EXPECT_FLOAT_EQ(calc->hp, 200);
     EXPECT_EQ(calc->atk, 20);

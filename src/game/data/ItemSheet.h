@@ -1,0 +1,48 @@
+#pragma once
+// ItemSheet: a piece of equipment as every item form describes it (the item record, the shop offer and their
+// stored twins): its set, colour, hero, level, wearer, place and picture, then its stats (ItemStats), under
+// these names and in this order in JSON and the store.
+#include <string>
+#include <utility>
+
+#include "engine/Reflection.h"
+#include "game/data/ItemStats.h"
+
+struct ItemSheet : ItemStats {
+    int levelID = 0;        // set or tier; the kind of a red item
+    int colour = 0;         // 0 to 2 qualities, 3 red item, 4 artifact
+    int heroID = 0;         // the hero it is made for (a weapon's variant, an artifact's hero)
+    int levelItem = 0;      // upgrade level: 0 for a new bag item, 1 in catalogue entries
+    int requied = 0;        // hero level required to wear it
+    int isUse = 0;          // wearer: -1 in the bag, else the hero id
+    int posList = 0;        // bag size when the item was added
+    std::string nameImage;  // picture under "ImageItem/"
+
+    // A sheet from its values in field order, the stats as one value (the item factories' middle part).
+    static ItemSheet Of(int levelID, int colour, int heroID, int levelItem, int requied, int isUse, int posList,
+                        std::string nameImage, const ItemStats& stats) {
+        ItemSheet sheet;
+        static_cast<ItemStats&>(sheet) = stats;
+        sheet.levelID = levelID;
+        sheet.colour = colour;
+        sheet.heroID = heroID;
+        sheet.levelItem = levelItem;
+        sheet.requied = requied;
+        sheet.isUse = isUse;
+        sheet.posList = posList;
+        sheet.nameImage = std::move(nameImage);
+        return sheet;
+    }
+
+    void Fields(engine::FieldVisitor& f) {
+        f("levelID", levelID);
+        f("colour", colour);
+        f("heroID", heroID);
+        f("levelItem", levelItem);
+        f("requied", requied);
+        f("isUse", isUse);
+        f("posList", posList);
+        f("nameImage", nameImage);
+        ItemStats::Fields(f);
+    }
+};
