@@ -133,9 +133,6 @@ void BM_EngineTeardown_3HeroesVs300Monsters(benchmark::State& state) {
         for (int i = 0; i < 60; ++i) engine->Frame();
         state.ResumeTiming();
         engine.reset();
-        state.PauseTiming();
-        GameManager::AllEnemies.clear();
-        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_EngineTeardown_3HeroesVs300Monsters)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -16,7 +16,6 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
-#include "game/profile/GameManager.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ engine::EngineOptions Options() {
 // Loads the lab without its own loadout and gives the heroes the bench's one; false when the scene or
 // its managers are missing.
 bool SetUpFight(engine::Engine& engine, BattleSandbox*& sandbox) {
-    GameManager::AllEnemies.clear();
     if (!engine.scenes().LoadSceneNow("SkillLab")) return false;
     sandbox = engine.FindObjectOfType<BattleSandbox>();
     if (auto* own = engine.FindObjectOfType<Framework::Sandbox::SkillLabLoadout>()) own->SetEnabled(false);

@@ -1,4 +1,4 @@
-// The names content files may use for the battle's enum fields.
+// The names content files may use for the battle's enum fields (the battle core's, kept in one place).
 #include "battle/actors/bosses/BossRotationStep.h"
 #include "battle/actors/pathfinding/AgentLayer.h"
 #include "battle/actors/pathfinding/grid/Heuristic.h"
