@@ -1,7 +1,9 @@
 // Costs of the battle sandbox, one engine frame at a time: a crowded battlefield (3 heroes against 10 to
 // 300 monsters pathing around 10 obstacles, three in ten of them shooting), the teardown of an engine
-// holding 300 monsters, and the "BattleTest" fight as the scene sets it up (3 heroes against 6 monsters). Each reports microseconds per frame and simulated seconds per wall-clock second;
-// a fight that is decided, or has run for its stretch, is set up again with the timer paused.
+// holding 300 monsters, the "BattleTest" fight as the scene sets it up (3 heroes against 6 monsters), and
+// the cost of drawing the crowded battlefield with 50 shots in flight. Each reports microseconds per frame
+// and simulated seconds per wall-clock second; a fight that is decided, or has run for its stretch, is set
+// up again with the timer paused.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +17,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 
@@ -24,7 +28,9 @@ using Framework::Sandbox::SandboxSpawn;
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
-engine::EngineOptions Options() { return bench::GameContentOptions(); }
+engine::EngineOptions Options() {
+    return bench::GameContentOptions();
+}
 
 // Loads the sandbox scene; the fight is set up at the first frame, so a caller may change the teams
 // and obstacles before it.
@@ -167,6 +173,36 @@ void BM_BattleTestWholeFight(benchmark::State& state) {
     state.counters["sim_s_per_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BattleTestWholeFight)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One frame of the crowded battlefield drawn by the software renderer at 1280 x 720: the lane scene,
+// 3 heroes and 30 monsters in their poses with rims, shadows and bars, 10 obstacles and 50 arrows.
+void BM_DrawBattleFrame_3Heroes30Monsters50Shots(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    engine::Engine engine(Options());
+    BattleSandbox* sandbox = LoadSandbox(engine);
+    if (!sandbox) return state.SkipWithError("no sandbox scene");
+    if (!CrowdTheField(engine, *sandbox)) return state.SkipWithError("unit templates missing");
+    for (int i = 0; i < 90; ++i) engine.Frame();  // the teams meet mid-field
+    for (int i = 0; i < 50; ++i) {
+        engine::GameObject* shot = engine.CreateGameObject("Shot" + std::to_string(i));
+        shot->transform()->SetPosition(
+            {-5 + 0.21f * static_cast<float>(i), -2.5f + 0.07f * static_cast<float>(i % 50), 0});
+        shot->transform()->SetRotation(engine::Quaternion::Euler(0, 0, static_cast<float>(i * 37 % 360)));
+        auto* look = shot->AddComponent<engine::SpriteRenderer>();
+        look->SetSprite(i % 2 ? "Bullet/Arrow" : "Bullet/SlimeBall");
+        look->SetSize({0.5f, 0.5f});
+        look->SetSortingOrder(5);
+    }
+    engine::Renderer& renderer = engine.Module<engine::Renderer>();
+    // The icons' textures are made at the first draw, as in play.
+    if (!renderer.DrawOffscreen()) return state.SkipWithError("no software renderer");
+    for (auto _ : state) renderer.DrawOffscreen();
+    state.counters["items"] = static_cast<double>(renderer.Collect().items.size());
+    state.counters["us_per_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DrawBattleFrame_3Heroes30Monsters50Shots)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -50,12 +50,25 @@ void DrawList::Line(Vector2 from, Vector2 to, Color c, float thickness, int orde
     items_.push_back(Make(DrawItem::Kind::Line, from, to, c, thickness, order, screen));
 }
 
-void DrawList::Text(Vector2 at, const std::string& text, float size, Color c, int alignment, int order, bool screen) {
+void DrawList::Text(Vector2 at, const std::string& text, float size, Color c, int alignment, int order,
+                    bool screen) {
     DrawItem i = Make(DrawItem::Kind::Text, at, {}, c, 1, order, screen);
     i.text = text;
     i.fontSize = size;
     i.alignment = alignment;
     items_.push_back(std::move(i));
+}
+
+void DrawList::FilledEllipse(Vector2 centre, Vector2 radii, Color c, int order, bool screen) {
+    items_.push_back(Make(DrawItem::Kind::FilledCircle, centre, radii, c, 1, order, screen));
+}
+
+DrawItem& DrawList::Picture(Vector2 centre, Vector2 size, const std::string& name, Color tint, int order,
+                            bool screen) {
+    DrawItem i = Make(DrawItem::Kind::Picture, centre - size / 2, size, tint, 1, order, screen);
+    i.text = name;
+    items_.push_back(std::move(i));
+    return items_.back();
 }
 
 }  // namespace engine

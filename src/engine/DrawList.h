@@ -1,6 +1,6 @@
 #pragma once
-// Drawing without art: components describe what they look like as primitives and text, and the
-// renderer rasterizes the list. World items are in world units (y up); screen items in canvas pixels
+// What components look like, as primitives, text and named pictures (see PictureBook), for the renderer
+// to rasterize. World items are in world units (y up); screen items in canvas pixels
 // (origin at the lower left, y up).
 #include <string>
 #include <vector>
@@ -12,30 +12,41 @@ namespace engine {
 struct DrawItem {
     // Panel: a rounded rect (a lower left, b size) filled from color at the bottom to color2 at the top,
     // with an outline band of outlineWidth inside its edge. Star: five points about a, radii b.x, b.y.
-    enum class Kind { FilledRect, Rect, FilledCircle, Circle, Line, Text, Panel, Star };
+    enum class Kind { FilledRect, Rect, FilledCircle, Circle, Line, Text, Panel, Star, Picture };
+    // Picture flags: Flat draws the picture's shape in the item's colour alone (rims, shadows,
+    // silhouettes), otherwise its own colour times the item's; Backdrop puts the picture on its
+    // backdrop (icons on screens).
+    static constexpr int Flat = 1;
+    static constexpr int Backdrop = 2;
     Kind kind = Kind::FilledRect;
-    Vector2 a{};          // rect: lower-left corner; circle: centre; line: start; text: anchor point
-    Vector2 b{};          // rect: size; line: end; circle: (radius, 0)
+    Vector2 a{};  // rect: lower-left corner; circle: centre; line: start; text: anchor point
+    Vector2 b{};  // rect, picture: size; line: end; circle: (radius, 0), ellipse: (rx, ry)
     Color color{};
-    float thickness = 1;  // lines and outlines
-    float fontSize = 16;  // text, in pixels (world text: in world units)
-    std::string text;
-    int alignment = 0;    // text: 0 centre, -1 left, 1 right
-    int order = 0;        // sorting order; higher draws later
-    float rotationDeg = 0;  // filled rects: about their centre
+    float thickness = 1;    // lines and outlines
+    float fontSize = 16;    // text, in pixels (world text: in world units)
+    std::string text;       // text; picture: its name
+    int alignment = 0;      // text: 0 centre, -1 left, 1 right
+    int order = 0;          // sorting order; higher draws later
+    float rotationDeg = 0;  // filled rects, pictures: about their centre
     bool screenSpace = false;
     float radius = 0;        // panel: corner radius
     Color color2{};          // panel: the colour at the top
     Color outlineColor{};    // panel
     float outlineWidth = 0;  // panel
+    float depth = 0;     // world items of one order: lower depth draws first (units: minus their y)
+    bool flipX = false;  // pictures: mirrored
+    int pictureFlags = 0;
+    Color outline{0, 0, 0, 0};  // pictures: an outline of this colour all round the shape (none when clear)
 };
 
 class DrawList {
 public:
     void FilledRect(Vector2 lowerLeft, Vector2 size, Color c, int order = 0, bool screen = false);
-    void Rect(Vector2 lowerLeft, Vector2 size, Color c, float thickness = 1, int order = 0, bool screen = false);
+    void Rect(Vector2 lowerLeft, Vector2 size, Color c, float thickness = 1, int order = 0,
+              bool screen = false);
     void FilledCircle(Vector2 centre, float radius, Color c, int order = 0, bool screen = false);
-    void Circle(Vector2 centre, float radius, Color c, float thickness = 1, int order = 0, bool screen = false);
+    void Circle(Vector2 centre, float radius, Color c, float thickness = 1, int order = 0,
+                bool screen = false);
     void Line(Vector2 from, Vector2 to, Color c, float thickness = 1, int order = 0, bool screen = false);
     void Text(Vector2 at, const std::string& text, float size, Color c, int alignment = 0, int order = 0,
               bool screen = false);
@@ -44,6 +55,11 @@ public:
                Color outline = Color{0, 0, 0, 0}, int order = 0, bool screen = false);
     // A five-pointed star, a point up, notched at half its radius.
     void Star(Vector2 centre, float outer, Color c, int order = 0, bool screen = false);
+    // A circle squashed to an ellipse of the two radii.
+    void FilledEllipse(Vector2 centre, Vector2 radii, Color c, int order = 0, bool screen = false);
+    // A named picture centred on a point; the tint multiplies its colour (see DrawItem's flags).
+    DrawItem& Picture(Vector2 centre, Vector2 size, const std::string& name, Color tint = Color::White(),
+                      int order = 0, bool screen = false);
     void Add(DrawItem item) { items_.push_back(std::move(item)); }
     const std::vector<DrawItem>& items() const { return items_; }
     void Clear() { items_.clear(); }

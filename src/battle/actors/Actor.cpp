@@ -25,6 +25,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
@@ -148,6 +149,14 @@ void Actor::Awake() {
         if (auto* hb = _healthBar.Get()) hb->SetFillImage(_hpRenderer.Get());
     }
     SetHPBarSprite(_teamId == 1 ? IMAGE_HP_RED : IMAGE_HP_GREEN);
+    ApplyTeamRim();
+}
+
+void Actor::ApplyTeamRim() {
+    // Heroes wear a blue rim, their enemies a red one, so two sides read apart at a glance.
+    if (auto* figure = gameObject()->GetComponentInChildren<engine::SkeletonAnimation>(true))
+        figure->SetRimColor(_teamId == 1 ? engine::Color{0.85f, 0.12f, 0.1f, 1}
+                                         : engine::Color{0.15f, 0.45f, 1, 1});
 }
 
 void Actor::OnEnable() {
@@ -295,6 +304,7 @@ void Actor::ChangeTeam(int teamId) {
                       [&](const engine::Ref<engine::GameObject>& g) { return g.Get() == gameObject(); });
     }
     _teamId = teamId;
+    ApplyTeamRim();
     const int unit = Constants::LAYER_PLAYER();
     const int enemy = Constants::LAYER_ENEMY();
     const int own = teamId == 0 ? unit : enemy;

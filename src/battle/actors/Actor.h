@@ -94,6 +94,8 @@ public:
     // The fill image's sprite, empty without a fill image.
     std::string HPBarSprite() const;
     void SetHPBarSprite(const std::string& sprite);
+    // Colours the figure's rim by the actor's team.
+    void ApplyTeamRim();
 
     bool IsHurt = false;
     bool Win = false;

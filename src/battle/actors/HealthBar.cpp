@@ -2,13 +2,18 @@
 
 #include <cmath>
 
+#include "battle/actors/Actor.h"
 #include "battle/actors/IHealth.h"
+#include "battle/effects/BaseStatus.h"
+#include "battle/effects/IStatusEngine.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PictureBook.h"
 #include "engine/ui/Image.h"
 
 namespace Framework::Character::UI {
@@ -28,6 +33,12 @@ engine::Camera* HealthBar::MainCamera() {
     return s_mainCamera.Get();
 }
 
+void HealthBar::OnEnable() {
+    _numbers.clear();
+    _lastHealth = -1;
+    _settle = 0;
+}
+
 void HealthBar::Initialize() {
     MainCamera();
     if (!_fadingBar)
@@ -38,11 +49,35 @@ void HealthBar::Initialize() {
             _healthBar = t->gameObject()->GetComponent<engine::Image>();
 }
 
+namespace {
+constexpr float kNumberLife = 0.9f;
+}
+
+std::string HealthBar::StatusPicture(const std::string& statusName) {
+    std::string n = statusName;
+    if (n.rfind("Status_", 0) == 0) n = n.substr(7);
+    return "Status/" + n;
+}
+
 void HealthBar::Tick(const IHealth* health) {
     if (!health) return;
+    float dt = engine::Time::deltaTime();
+    for (FloatingNumber& n : _numbers) n.age += dt;
+    std::erase_if(_numbers, [](const FloatingNumber& n) { return n.age >= kNumberLife; });
+    float now = health->CurrentHealth();
+    if (!std::isfinite(now)) now = 0;
+    _settle += dt;
+    // While the unit settles in (its attributes fill its health), changes are not shown.
+    if (_lastHealth < 0 || _settle < 0.25f) {
+        _lastHealth = now;
+    } else if (std::fabs(now - _lastHealth) >= 1) {  // whole points: regeneration's crumbs add up first
+        if (_numbers.size() >= 6) _numbers.erase(_numbers.begin());
+        float drift = static_cast<float>((_numberCount++ % 5) - 2) * 0.09f;
+        _numbers.push_back({now - _lastHealth, 0, drift});
+        _lastHealth = now;
+    }
     float p = health->CurrentHealthPercentage();
     if (!std::isfinite(p)) p = 0;  // a bar never shows a non-finite fill
-    float dt = engine::Time::deltaTime();
     if (engine::Image* fading = _fadingBar.Get())
         fading->SetFillAmount(engine::math::Lerp(fading->fillAmount(), p, dt * _fadingSpeed));
     if (engine::Image* bar = _healthBar.Get())
@@ -62,6 +97,42 @@ void HealthBar::DrawWorld(engine::DrawList& list) {
                         engine::Color{1, 1, 1, 0.7f}, 51);
     if (engine::Image* bar = _healthBar.Get())
         list.FilledRect(lowerLeft, {_worldSize.x * bar->fillAmount(), _worldSize.y}, barColor, 52);
+    list.Rect(lowerLeft, _worldSize, engine::Color{0, 0, 0, 0.9f}, 1, 53);
+
+    // The statuses the unit carries, in a row above the bar.
+    if (engine::Transform* root = transform()->parent())
+        if (auto* actor = root->gameObject()->GetComponent<Actor>())
+            if (IStatusEngine* statuses = actor->StatusEngine()) {
+                float icon = _worldSize.y * 3;
+                float x = lowerLeft.x + icon * 0.5f;
+                auto& book = gameObject()->engine().Module<engine::PictureBook>();
+                for (const auto& ref : statuses->Statuses()) {
+                    const Status::BaseStatus* st = ref.Get();
+                    if (!st || !st->gameObject()->activeInHierarchy()) continue;
+                    std::string name = StatusPicture(st->gameObject()->name());
+                    if (!book.Has(name)) name = "Status/Generic";
+                    list.Picture({x, c.y + _worldSize.y + icon * 0.65f}, {icon, icon}, name,
+                                 engine::Color::White(), 54)
+                        .pictureFlags = engine::DrawItem::Backdrop;
+                    x += icon * 1.05f;
+                    if (x > lowerLeft.x + _worldSize.x * 1.5f) break;
+                }
+            }
+
+    // Health lost and gained, rising from the bar and fading.
+    for (const FloatingNumber& n : _numbers) {
+        float t = n.age / kNumberLife;
+        float fade = t < 0.6f ? 1.0f : 1 - (t - 0.6f) / 0.4f;
+        engine::Color col =
+            n.amount < 0 ? engine::Color{1, 0.96f, 0.85f, fade} : engine::Color{0.4f, 1, 0.45f, fade};
+        std::string text =
+            (n.amount < 0 ? "-" : "+") + std::to_string(static_cast<long>(std::lround(std::fabs(n.amount))));
+        engine::Vector2 at{c.x + n.drift, c.y + 0.25f + t * 0.7f};
+        float size = 0.26f * (t < 0.15f ? 0.8f + t * 1.4f : 1.0f);
+        list.Text(at + engine::Vector2{0.02f, -0.02f}, text, size, engine::Color{0, 0, 0, fade * 0.8f}, 0,
+                  55);
+        list.Text(at, text, size, col, 0, 56);
+    }
 }
 
 }  // namespace Framework::Character::UI

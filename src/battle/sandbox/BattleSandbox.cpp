@@ -18,6 +18,7 @@
 #include "engine/Transform.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/TypeName.h"
 
@@ -88,6 +89,13 @@ void BattleSandbox::BuildObstacles() {
         // The collider's size is read when the obstacle wakes, so it comes first.
         o->AddComponent<engine::BoxCollider2D>()->SetSize(box._size);
         grids->AddObstacle(o->AddComponent<PathFinding::Blockable>());
+        // Rocks, crates and stumps in turn, standing in the box they block.
+        static const char* const kPictures[] = {"Obstacle/Rock", "Obstacle/Crate", "Obstacle/Stump"};
+        auto* look = o->AddComponent<engine::SpriteRenderer>();
+        look->SetSprite(kPictures[(n - 1) % 3]);
+        look->SetSize(
+            {std::max(box._size.x, box._size.y) * 1.15f, std::max(box._size.x, box._size.y) * 1.15f});
+        look->SetDepthByY(true);
         _builtObstacles.emplace_back(o);
     }
     grids->InitializeObstacles();

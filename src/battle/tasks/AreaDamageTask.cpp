@@ -17,6 +17,7 @@
 #include "engine/animation/Event.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Burst.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/ExtensionLayerMask.h"
 
@@ -115,6 +116,8 @@ void AreaDamageTask::DamageArea() {
     engine::Vector2 centre{c.x, c.y};
     int found = engine::Physics2D::OverlapCircleNonAlloc(
         centre, _radius, std::span<engine::Collider2D*>(_targets), _enemyMask);
+    // The struck area shows on the ground, whether it caught anyone or not.
+    engine::Burst::Spawn(gameObject()->engine(), centre, _radius, "Effect/Explosion");
     if (found <= 0) return;
     int skillId = Skill() ? Skill()->Id() : NO_SKILL;
     // The buffer is reused by nested strikes a handler may cause; walk a copy of this strike's entries.

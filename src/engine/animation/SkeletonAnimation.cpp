@@ -8,6 +8,9 @@
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/animation/FigurePose.h"
+#include "engine/render/PictureBook.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -188,7 +191,12 @@ void SkeletonAnimation::Flash(Color color, float duration) {
 
 Color SkeletonAnimation::DrawColor() const {
     if (!skeleton_) return Color::Clear();
-    Color c = skeleton_->data().color();
+    return DrawColorOver(skeleton_->data().color());
+}
+
+Color SkeletonAnimation::DrawColorOver(Color base) const {
+    if (!skeleton_) return Color::Clear();
+    Color c = base;
     if (const SkinData* skin = skeleton_->skin()) c = Multiply(c, skin->color);
     c = Multiply(c, skeleton_->color());
     c = Multiply(c, tint_);
@@ -204,42 +212,103 @@ Color SkeletonAnimation::DrawColor() const {
     return c;
 }
 
+std::string SkeletonAnimation::FigureName() const {
+    if (skeleton_ && !skeleton_->data().figure().empty()) return skeleton_->data().figure();
+    if (!gameObject()) return {};
+    return transform()->root()->gameObject()->name();
+}
+
 void SkeletonAnimation::DrawWorld(DrawList& list) {
     if (!skeleton_ || !rendererEnabled_ || !gameObject() || !gameObject()->activeInHierarchy()) return;
-    Color c = DrawColor();
-    if (c.a <= 0) return;
     const SkeletonData& d = skeleton_->data();
     Vector3 pos = transform()->position();
     Vector3 scale = transform()->lossyScale();
-    float w = d.size().x * std::fabs(scale.x);
-    float h = d.size().y * std::fabs(scale.y);
-    if (w <= 0 || h <= 0) return;
+    std::string figure = FigureName();
+    PictureBook* book = Engine::CurrentOrNull() ? &Engine::Current().Module<PictureBook>() : nullptr;
+    const PictureInfo* info = book ? book->Find(figure) : nullptr;
+    float figureScale = info ? info->scale : 1.0f;
+    Color c = DrawColorOver(info ? info->color : Color::White());
+    if (c.a <= 0) return;
+    float side = d.size().y * 1.25f * figureScale * std::fabs(scale.y);
+    if (side <= 0 || d.size().x * std::fabs(scale.x) <= 0) return;
 
-    // The root sits at the unit's feet: the shape stands on it.
-    Vector2 centre{pos.x, pos.y + h * 0.5f};
-    if (d.shape() == SkeletonData::Shape::Circle)
-        list.FilledCircle(centre, std::min(w, h) * 0.5f, c, sortingOrder_);
-    else
-        list.FilledRect({pos.x - w * 0.5f, pos.y}, {w, h}, c, sortingOrder_);
+    TrackEntry* entry = GetCurrent(0);
+    PoseKind kind = entry ? PoseKindOf(entry->animationName()) : PoseKind::Idle;
+    bool phased = kind == PoseKind::Attack || kind == PoseKind::Cast || kind == PoseKind::Hurt ||
+                  kind == PoseKind::Death;
+    float time = entry ? (phased ? entry->animationTime() : entry->trackTime()) : 0.0f;
+    FigurePose pose = PoseAt(kind, time, entry ? entry->duration() : 1.0f);
 
-    // A dark mark on the side it faces, so flips show.
     float facing = ((scale.x < 0) != skeleton_->flipX()) ? -1.0f : 1.0f;
-    float eye = std::min(w, h) * 0.15f;
-    Color dark{c.r * 0.3f, c.g * 0.3f, c.b * 0.3f, c.a};
-    list.FilledRect({centre.x + facing * w * 0.25f - eye * 0.5f, pos.y + h * 0.7f}, {eye, eye}, dark,
-                    sortingOrder_);
+    float alpha = c.a * pose.alpha;
+    if (alpha <= 0.004f) return;
+    Vector2 size{side * pose.scaleX, side * pose.scaleY};
+    // The figure stands on its object: its feet a little into the picture's padding.
+    Vector2 centre{pos.x + facing * pose.offset.x * side, pos.y + pose.offset.y * side + size.y * 0.46f};
+    float rotation = -facing * pose.leanDeg;
+    float depth = -pos.y;
+    auto add = [&](DrawItem item, int order) {
+        item.order = order;
+        item.depth = depth;
+        list.Add(std::move(item));
+    };
+    DrawList parts;
 
-    if (d.label()) {
-        float font = std::clamp(h * 0.2f, 0.15f, 0.5f);
-        Color text{1, 1, 1, c.a};
-        list.Text({pos.x, pos.y + h + font * 0.6f}, gameObject()->name(), font, text, 0, sortingOrder_ + 1);
+    // The shadow stays on the ground, smaller while the figure is up in the air.
+    float lift = std::max(0.0f, pose.offset.y);
+    parts.FilledEllipse({pos.x, pos.y + side * 0.02f}, Vector2{side * 0.34f, side * 0.1f} * (1 - lift),
+                        Color{0, 0, 0, 0.32f * alpha});
+    add(parts.items().back(), sortingOrder_ - 1);
+    if (pose.glow > 0) {
+        parts.FilledCircle(centre, side * (0.45f + 0.2f * pose.glow),
+                           Color{1, 0.92f, 0.55f, 0.35f * pose.glow * alpha});
+        add(parts.items().back(), sortingOrder_);
+    }
+    Color rimColor{rimColor_.r, rimColor_.g, rimColor_.b, rimColor_.a};
+    Color body = c;
+    if (pose.flash > 0) {
+        body.r += (1 - body.r) * pose.flash;
+        body.g += (1 - body.g) * pose.flash * 0.8f;
+        body.b += (1 - body.b) * pose.flash * 0.8f;
+    }
+    if (pose.glow > 0) {
+        body.r += (1 - body.r) * 0.4f * pose.glow;
+        body.g += (1 - body.g) * 0.35f * pose.glow;
+    }
+    body.a = alpha;
+    // The body, outlined all round in the rim colour.
+    DrawItem& b = parts.Picture(centre, size, figure, body);
+    b.pictureFlags = DrawItem::Flat;
+    b.outline = rimColor;
+    b.rotationDeg = rotation;
+    b.flipX = facing < 0;
+    add(b, sortingOrder_);
+    if (pose.stars) {
+        float spin = (entry ? entry->trackTime() : 0) * 4;
+        for (int k = 0; k < 3; ++k) {
+            float a = spin + 2 * kPi * static_cast<float>(k) / 3;
+            Vector2 at{pos.x + std::cos(a) * side * 0.3f, pos.y + side * 0.75f + std::sin(a) * side * 0.08f};
+            parts.FilledCircle(at, side * 0.05f, Color{1, 0.9f, 0.2f, alpha});
+            add(parts.items().back(), sortingOrder_ + 1);
+        }
+    }
+
+    if (d.label() && Engine::CurrentOrNull() && Renderer::DebugOverlayOf(Engine::Current())) {
+        float font = std::clamp(side * 0.16f, 0.15f, 0.4f);
+        Color text{1, 1, 1, alpha};
+        parts.Text({pos.x, pos.y - font * 0.8f}, gameObject()->name(), font, text, 0);
+        add(parts.items().back(), sortingOrder_ + 60);
         std::string anim = CurrentAnimationName(0);
-        if (!anim.empty()) list.Text(centre, anim, font * 0.8f, text, 0, sortingOrder_ + 1);
+        if (!anim.empty()) {
+            parts.Text({pos.x, pos.y - font * 1.8f}, anim, font * 0.8f, text, 0);
+            add(parts.items().back(), sortingOrder_ + 60);
+        }
     }
     if (showBones_) {
-        for (auto& b : skeleton_->bones()) {
-            Vector3 p = BoneWorldPosition(*b);
-            list.FilledCircle({p.x, p.y}, std::max(0.03f, w * 0.04f), Color::Yellow(), sortingOrder_ + 2);
+        for (auto& bone : skeleton_->bones()) {
+            Vector3 p = BoneWorldPosition(*bone);
+            parts.FilledCircle({p.x, p.y}, std::max(0.03f, side * 0.03f), Color::Yellow());
+            add(parts.items().back(), sortingOrder_ + 2);
         }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The skeleton animation of a unit: a component that shows a skeleton (SkeletonData by resource path),
-// plays it through an animation state and draws it as a shape with its name and current animation.
+// plays it through an animation state and draws the unit as its figure: the figure's picture (see
+// SkeletonData::figure) standing on the object, with a rim, a shadow, facing where the skeleton faces,
+// in the pose of the animation playing (see FigurePose); the debug overlay adds its name and animation.
 //
 // Template fields: "skeleton" (resource path of the data), "animationName" and "loop" (the animation
 // started on track 0 when it is built), "initialSkin", "timeScale", "manualUpdate" (advanced only by
@@ -113,6 +115,13 @@ public:
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     // The colour the shape is drawn in now: data x skin x skeleton x tint, dark tint, then flash.
     Color DrawColor() const;
+    // The same over another base colour (the figure's own).
+    Color DrawColorOver(Color base) const;
+    // The rim around the figure (a team's colour); dark by default.
+    Color rimColor() const { return rimColor_; }
+    void SetRimColor(Color c) { rimColor_ = c; }
+    // The picture name the unit is drawn as.
+    std::string FigureName() const;
 
     // Pose hooks, called on every update after the state posed the skeleton.
     CallbackList<SkeletonAnimation&> onUpdateLocal;
@@ -147,6 +156,7 @@ private:
     float flashRemaining_ = 0;
     bool tintBlack_ = false;
     bool rendererEnabled_ = true;
+    Color rimColor_{0.08f, 0.08f, 0.1f, 1};
 };
 
 }  // namespace engine

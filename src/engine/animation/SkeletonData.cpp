@@ -34,6 +34,7 @@ void SkeletonData::Fields(FieldVisitor& f) {
     f("size", size_);
     f("color", color_);
     f("label", label_);
+    f("figure", figure_);
     f("defaultSkin", defaultSkin_);
     f.List("animations", OwnedList(animations_));
     f.List("events", OwnedList(events_));

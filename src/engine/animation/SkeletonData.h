@@ -3,7 +3,7 @@
 // content/skeletons/...):
 //
 //   { "type": "SkeletonData",
-//     "shape": "rect" | "circle", "size": [w, h], "color": "#RRGGBB", "label": true,
+//     "shape": "rect" | "circle", "size": [w, h], "color": "#RRGGBB", "label": true, "figure": "Slime",
 //     "defaultSkin": "set 1",
 //     "animations": [ { "name": "hit1", "duration": 0.8, "loop": false,
 //                       "events": [ { "name": "attack", "time": 0.4, "int": 1 } ] } ],
@@ -11,6 +11,9 @@
 //     "skins": [ { "name": "set 1", "color": "#FFD0D0", "attachments": ["sword"] } ],
 //     "bones": [ { "name": "root" }, { "name": "hand", "parent": "root", "position": [0.4, 0.9] } ] }
 //
+// A unit is drawn as its figure, a picture of the picture book: the one "figure" names, else the one named
+// like the unit's root object. "size" sets its height, "label" whether the debug overlay names it; the
+// data's colour and "shape" are not drawn (figures have their own colours).
 // "events" declares event names with a default payload; names used on timelines but not declared are
 // added with the payload of their first key. Animations, events, skins and bones are looked up by
 // exact name; the records they hand out stay at their address for the data's life, also when more
@@ -75,6 +78,8 @@ public:
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     bool label() const { return label_; }
+    // The picture the unit is drawn as; empty: the one named like the unit's root object.
+    const std::string& figure() const { return figure_; }
     const std::string& defaultSkin() const { return defaultSkin_; }
 
 private:
@@ -85,6 +90,7 @@ private:
     Vector2 size_{1, 1};
     Color color_ = Color::White();
     bool label_ = true;
+    std::string figure_;
     std::string defaultSkin_;
     std::vector<std::unique_ptr<AnimationData>> animations_;
     std::vector<std::unique_ptr<EventData>> events_;

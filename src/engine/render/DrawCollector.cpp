@@ -90,7 +90,8 @@ DrawItem ToScreen(const DrawItem& i, const View& v) {
     switch (i.kind) {
         case DrawItem::Kind::FilledRect:
         case DrawItem::Kind::Rect:
-        case DrawItem::Kind::Panel: {
+        case DrawItem::Kind::Panel:
+        case DrawItem::Kind::Picture: {
             Vector2 centre = v.ToScreen(i.a + i.b / 2);
             o.b = i.b * v.ppu;
             o.a = centre - o.b / 2;
@@ -101,7 +102,7 @@ DrawItem ToScreen(const DrawItem& i, const View& v) {
         case DrawItem::Kind::FilledCircle:
         case DrawItem::Kind::Circle:
             o.a = v.ToScreen(i.a);
-            o.b = {i.b.x * v.ppu, 0};
+            o.b = {i.b.x * v.ppu, i.b.y * v.ppu};
             break;
         case DrawItem::Kind::Star:
             o.a = v.ToScreen(i.a);
@@ -135,7 +136,8 @@ DrawFrame DrawCollector::Collect(Engine& engine) {
         frame.background = cam->backgroundColor;
     }
 
-    // The world: every item of every drawable, by order, then by when its object was made.
+    // The world: every item of every drawable, by order, then depth (units farther up the lane first),
+    // then by when its object was made.
     std::vector<DrawItem> world;
     std::vector<GameObject*> loose;  // objects with screen drawables outside any canvas
     for (auto& o : engine.objects()) {
@@ -150,10 +152,14 @@ DrawFrame DrawCollector::Collect(Engine& engine) {
             }
             if (dynamic_cast<IScreenDrawable*>(c.get())) screen = true;
         }
-        if (screen && !Canvas::RootCanvasOf(o.get())) loose.push_back(o.get());
+        // A widget hanging under a world object (a unit's bar images) is on no screen; loose widgets are
+        // those whose hierarchy is laid out in screen pixels.
+        if (screen && !Canvas::RootCanvasOf(o.get()) && dynamic_cast<RectTransform*>(o->transform()->root()))
+            loose.push_back(o.get());
     }
-    std::stable_sort(world.begin(), world.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+    std::stable_sort(world.begin(), world.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.order != b.order ? a.order < b.order : a.depth < b.depth;
+    });
     for (const DrawItem& i : world) {
         PreparedItem p;
         p.item = ToScreen(i, view);

@@ -1,7 +1,9 @@
 #pragma once
 // Gathers what a frame shows, in drawing order, in screen pixels (origin lower left, y up):
-// the world drawables through the main camera (sorted by their items' order, then creation order),
-// then screen drawables outside any canvas (creation order), then the canvases (ascending sort order)
+// the world drawables through the main camera (sorted by their items' order, then depth, then creation
+// order),
+// then screen drawables outside any canvas whose hierarchy root is a rect transform (creation order;
+// widgets under a world object draw nothing), then the canvases (ascending sort order)
 // with their widgets in hierarchy order. Items under a rect mask carry its clip rectangle.
 // World items: positions, sizes, radii and font sizes are in world units; line thickness in pixels.
 #include <vector>

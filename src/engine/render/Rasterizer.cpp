@@ -1,15 +1,18 @@
 #include "engine/render/Rasterizer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/FontsImpl.h"
 #include "engine/render/PanelGeometry.h"
+#include "engine/render/PictureBook.h"
 
 namespace engine {
 
@@ -37,6 +40,7 @@ std::vector<std::string> SplitLines(const std::string& s) {
 struct Rasterizer::Impl {
     SDL_Renderer* r;
     Fonts& fonts;
+    PictureBook* book;
     int height = 0;
     long frame = 0;
 
@@ -46,11 +50,17 @@ struct Rasterizer::Impl {
         long lastUsed = 0;
     };
     std::unordered_map<std::string, TextTexture> texts;
+    // Icons by size and colour (see Icon).
+    std::unordered_map<std::string, TextTexture> icons;
 
-    Impl(SDL_Renderer* renderer, Fonts& f) : r(renderer), fonts(f) {}
+    Impl(SDL_Renderer* renderer, Fonts& f, PictureBook* b) : r(renderer), fonts(f), book(b) {}
     ~Impl() {
         for (auto& [k, t] : texts)
             if (t.texture) SDL_DestroyTexture(t.texture);
+        for (auto& [k, t] : icons)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        for (auto& [k, t] : iconSurfaces)
+            if (t.surface) SDL_FreeSurface(t.surface);
     }
 
     // Screen (y up) to SDL (y down).
@@ -113,19 +123,30 @@ struct Rasterizer::Impl {
         }
     }
 
-    static int Segments(float radius) { return std::clamp(static_cast<int>(radius * 0.6f) + 12, 12, 128); }
+    static int Segments(float radius) {
+        return radius < 10 ? 10 : std::clamp(static_cast<int>(radius * 0.6f) + 12, 12, 128);
+    }
 
     void FilledCircle(const DrawItem& i, SDL_Color c) {
         float radius = i.b.x;
+        float ry = i.b.y > 0 ? i.b.y : radius;  // an ellipse when the second radius is given
         if (radius <= 0) return;
-        int n = Segments(radius);
-        std::vector<Vector2> pts;
-        pts.reserve(static_cast<size_t>(n));
+        int n = Segments(std::max(radius, ry));
+        // A fan about the centre: the software renderer fills each triangle over its bounding box, so
+        // thin triangles spanning the whole disc (a fan from its edge) would cost it the disc n times.
+        std::vector<SDL_Vertex> v;
+        v.reserve(static_cast<size_t>(n) + 1);
+        v.push_back(SDL_Vertex{P(i.a), c, SDL_FPoint{0, 0}});
         for (int k = 0; k < n; ++k) {
             float a = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
-            pts.push_back(i.a + Vector2{std::cos(a), std::sin(a)} * radius);
+            v.push_back(
+                SDL_Vertex{P(i.a + Vector2{std::cos(a) * radius, std::sin(a) * ry}), c, SDL_FPoint{0, 0}});
         }
-        Polygon(pts, c);
+        std::vector<int> idx;
+        idx.reserve(static_cast<size_t>(n) * 3);
+        for (int k = 0; k < n; ++k) idx.insert(idx.end(), {0, 1 + k, 1 + (k + 1) % n});
+        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
     }
 
     void Circle(const DrawItem& i, SDL_Color c) {
@@ -221,21 +242,265 @@ struct Rasterizer::Impl {
         }
     }
 
-    void Evict() {
-        // Texts not drawn for two seconds' worth of frames go; a flood of new ones is capped.
-        for (auto it = texts.begin(); it != texts.end();) {
-            if (frame - it->second.lastUsed > 120 || texts.size() > 2048) {
-                SDL_DestroyTexture(it->second.texture);
-                it = texts.erase(it);
+    // An icon rasterized white at a size, kept as pixels for its tinted textures.
+    struct IconSurface {
+        SDL_Surface* surface = nullptr;
+        long lastUsed = 0;
+    };
+    std::unordered_map<std::string, IconSurface> iconSurfaces;
+
+    // Sizes snap to a few pixels, so a breathing figure reuses a handful of textures and every picture
+    // is copied at its texture's own size (the software renderer's scaled, blended copy is slow).
+    static int Snap(float px) {
+        int p = std::max(4, static_cast<int>(std::lround(px)));
+        int step = p <= 128 ? 4 : (p <= 512 ? 16 : 64);
+        return std::min(2048, (p + step / 2) / step * step);
+    }
+
+    // The icon's SVG turned by a whole number of degrees (counter-clockwise) and mirrored first when
+    // asked, on a view box grown to hold the turned square; the plain SVG for neither.
+    std::string TurnedSvg(const std::string& svg, int degrees, bool mirrored) {
+        if (degrees == 0 && !mirrored) return svg;
+        size_t open = svg.find('>'), close = svg.rfind("</svg>");
+        if (open == std::string::npos || close == std::string::npos || close < open) return svg;
+        float rad = static_cast<float>(degrees) * kDeg2Rad;
+        float pad = 256 * (std::fabs(std::cos(rad)) + std::fabs(std::sin(rad)) - 1);
+        char head[256];
+        std::snprintf(head, sizeof head,
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"%.2f %.2f %.2f %.2f\"><g "
+                      "transform=\"rotate(%d 256 256)%s\">",
+                      -pad, -pad, 512 + 2 * pad, 512 + 2 * pad, -degrees,
+                      mirrored ? " translate(512 0) scale(-1 1)" : "");
+        return head + svg.substr(open + 1, close - open - 1) + "</g></svg>";
+    }
+
+    SDL_Surface* IconPixels(const std::string& icon, int w, int h, int degrees = 0, bool mirrored = false) {
+        std::string key = icon + ":" + std::to_string(w) + "x" + std::to_string(h) + ":" +
+                          std::to_string(degrees) + (mirrored ? "m" : "");
+        auto it = iconSurfaces.find(key);
+        if (it != iconSurfaces.end()) {
+            it->second.lastUsed = frame;
+            return it->second.surface;
+        }
+        IconSurface entry;
+        entry.lastUsed = frame;
+        const std::string& plain = book->IconSvg(icon);
+        if (!plain.empty()) {
+            std::string svg = TurnedSvg(plain, degrees, mirrored);
+            SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+            SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            if (loaded) {
+                entry.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(loaded);
+            }
+        }
+        // A failed icon is remembered too, so it is not read again every frame.
+        return iconSurfaces.emplace(std::move(key), entry).first->second.surface;
+    }
+
+    // The white shape's pixels into `out` (larger by rim a side): the shape in the tint, over its
+    // silhouette spread by rim pixels (a square spread, in two passes) in the outline colour.
+    static void Paint(SDL_Surface* white, SDL_Surface* out, SDL_Color tint, SDL_Color outline, int rim) {
+        int w = white->w, h = white->h, W = out->w, H = out->h;
+        auto alphaAt = [&](int x, int y) -> Uint32 {
+            x -= rim;
+            y -= rim;
+            if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+            return reinterpret_cast<Uint32*>(static_cast<Uint8*>(white->pixels) + y * white->pitch)[x] >> 24;
+        };
+        std::vector<Uint8> spread;
+        if (rim > 0) {
+            std::vector<Uint8> rows(static_cast<size_t>(W * H));
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    Uint32 m = 0;
+                    for (int d = -rim; d <= rim; ++d) m = std::max(m, alphaAt(x + d, y));
+                    rows[static_cast<size_t>(y * W + x)] = static_cast<Uint8>(m);
+                }
+            spread.assign(static_cast<size_t>(W * H), 0);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    Uint8 m = 0;
+                    for (int d = std::max(0, y - rim); d <= std::min(H - 1, y + rim); ++d)
+                        m = std::max(m, rows[static_cast<size_t>(d * W + x)]);
+                    spread[static_cast<size_t>(y * W + x)] = m;
+                }
+        }
+        for (int y = 0; y < H; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < W; ++x) {
+                float a = static_cast<float>(alphaAt(x, y)) / 255 * tint.a / 255;
+                float o = rim > 0 ? static_cast<float>(spread[static_cast<size_t>(y * W + x)]) / 255 *
+                                        outline.a / 255
+                                  : 0;
+                // The shape over its outline.
+                float outA = a + o * (1 - a);
+                Uint32 px = 0;
+                if (outA > 0) {
+                    auto mix = [&](Uint8 s, Uint8 d) {
+                        return static_cast<Uint32>(std::lround((s * a + d * o * (1 - a)) / outA));
+                    };
+                    px = (static_cast<Uint32>(std::lround(outA * 255)) << 24) |
+                         (mix(tint.r, outline.r) << 16) | (mix(tint.g, outline.g) << 8) |
+                         mix(tint.b, outline.b);
+                }
+                row[x] = px;
+            }
+        }
+    }
+
+    // The icon at that size in that colour (channels snapped to 32 levels, alpha to 16); none when it
+    // cannot be read.
+    // With an outline colour (alpha above 0) the texture grows by `rim` pixels a side and holds the
+    // shape in its tint over its silhouette spread by `rim` pixels in the outline colour.
+    TextTexture* Icon(const std::string& icon, int w, int h, SDL_Color tint, int degrees = 0,
+                      bool mirrored = false, SDL_Color outline = {0, 0, 0, 0}, int rim = 0) {
+        SDL_Color q{
+            static_cast<Uint8>((tint.r >> 3) * 255 / 31), static_cast<Uint8>((tint.g >> 3) * 255 / 31),
+            static_cast<Uint8>((tint.b >> 3) * 255 / 31), static_cast<Uint8>((tint.a >> 4) * 255 / 15)};
+        char colour[12];
+        std::snprintf(colour, sizeof colour, "%02x%02x%02x%02x", q.r, q.g, q.b, q.a);
+        std::string key = icon + ":" + std::to_string(w) + "x" + std::to_string(h) + ":" + colour + ":" +
+                          std::to_string(degrees) + (mirrored ? "m" : "");
+        if (outline.a > 0) {
+            char o[16];
+            std::snprintf(o, sizeof o, ":o%02x%02x%02x%02x%d", outline.r, outline.g, outline.b, outline.a,
+                          rim);
+            key += o;
+        } else {
+            rim = 0;
+        }
+        auto it = icons.find(key);
+        if (it != icons.end()) {
+            it->second.lastUsed = frame;
+            return it->second.texture ? &it->second : nullptr;
+        }
+        TextTexture t;
+        t.lastUsed = frame;
+        if (SDL_Surface* white = IconPixels(icon, w, h, degrees, mirrored)) {
+            SDL_Surface* tinted = SDL_CreateRGBSurfaceWithFormat(0, white->w + 2 * rim, white->h + 2 * rim,
+                                                                 32, SDL_PIXELFORMAT_ARGB8888);
+            if (tinted && SDL_LockSurface(white) == 0) {
+                if (SDL_LockSurface(tinted) == 0) {
+                    Paint(white, tinted, q, outline, rim);
+                    SDL_UnlockSurface(tinted);
+                }
+                SDL_UnlockSurface(white);
+                t.texture = SDL_CreateTextureFromSurface(r, tinted);
+                t.w = tinted->w;
+                t.h = tinted->h;
+                if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            }
+            if (tinted) SDL_FreeSurface(tinted);
+        }
+        TextTexture& stored = icons.emplace(std::move(key), t).first->second;
+        return stored.texture ? &stored : nullptr;
+    }
+
+    // What a picture without art looks like: a magenta tile crossed in black, impossible to miss.
+    void Placeholder(const DrawItem& i) {
+        DrawItem tile = i;
+        tile.kind = DrawItem::Kind::FilledRect;
+        FilledRect(tile, SDL_Color{255, 0, 220, 255});
+        Vector2 lo = i.a, hi = i.a + i.b;
+        float t = std::max(1.0f, std::min(i.b.x, i.b.y) * 0.08f);
+        SDL_Color ink{20, 0, 20, 255};
+        Quad(lo, hi, t, ink);
+        Quad({lo.x, hi.y}, {hi.x, lo.y}, t, ink);
+    }
+
+    void Picture(const DrawItem& i, SDL_Color c) {
+        if (i.b.x <= 0 || i.b.y <= 0) return;
+        const PictureInfo* info = book ? book->Find(i.text) : nullptr;
+        if (!info) return Placeholder(i);
+        DrawItem area = i;
+        if ((i.pictureFlags & DrawItem::Backdrop) && info->hasBack) {
+            SDL_Color back = ToSdl(info->back);
+            back.a = c.a;
+            SDL_Color edge{static_cast<Uint8>(std::min(255, back.r + 60)),
+                           static_cast<Uint8>(std::min(255, back.g + 60)),
+                           static_cast<Uint8>(std::min(255, back.b + 60)), c.a};
+            float t = std::max(1.0f, std::min(i.b.x, i.b.y) * 0.05f);
+            if (info->round) {
+                DrawItem disc = i;
+                disc.a = i.a + i.b / 2;
+                disc.b = {std::min(i.b.x, i.b.y) / 2, 0};
+                FilledCircle(disc, back);
+                disc.thickness = t;
+                Circle(disc, edge);
+            } else {
+                FilledRect(i, back);
+                DrawItem frame = i;
+                frame.thickness = t;
+                OutlineRect(frame, edge);
+            }
+            // The icon sits inside its backdrop.
+            area.a = i.a + i.b * 0.14f;
+            area.b = i.b * 0.72f;
+        }
+        SDL_Color tint = c;
+        if (!(i.pictureFlags & DrawItem::Flat)) {
+            SDL_Color own = ToSdl(info->color);
+            tint = {static_cast<Uint8>(own.r * c.r / 255), static_cast<Uint8>(own.g * c.g / 255),
+                    static_cast<Uint8>(own.b * c.b / 255), c.a};
+        }
+        Vector2 centre = area.a + area.b / 2;
+        // Turned pictures are rasterized turned, in steps of 3 degrees: the software renderer turns a
+        // copy far more slowly than it copies one.
+        int degrees = static_cast<int>(std::lround(i.rotationDeg / 3)) * 3 % 360;
+        int w, h;
+        bool mirrored = false;
+        if (degrees == 0) {
+            w = Snap(area.b.x);
+            h = Snap(area.b.y);
+        } else {
+            float rad = static_cast<float>(degrees) * kDeg2Rad;
+            w = h =
+                Snap(std::max(area.b.x, area.b.y) * (std::fabs(std::cos(rad)) + std::fabs(std::sin(rad))));
+            mirrored = i.flipX;
+        }
+        SDL_Color outline = i.outline.a > 0 ? ToSdl(i.outline) : SDL_Color{0, 0, 0, 0};
+        if (outline.a > 0) outline.a = static_cast<Uint8>(outline.a * c.a / 255);
+        int rim = outline.a > 0 ? std::max(2, static_cast<int>(std::lround(std::max(w, h) * 0.035f))) : 0;
+        TextTexture* t = Icon(info->icon, w, h, tint, degrees, mirrored, outline, rim);
+        if (!t) return Placeholder(i);
+        SDL_FRect dst{std::round(centre.x - static_cast<float>(t->w) / 2),
+                      std::round(static_cast<float>(height) - centre.y - static_cast<float>(t->h) / 2),
+                      static_cast<float>(t->w), static_cast<float>(t->h)};
+        SDL_RenderCopyExF(r, t->texture, nullptr, &dst, 0, nullptr,
+                          i.flipX && !mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+
+    // Drops the entries not used for `age` frames, and more while the cache holds over `cap`.
+    template <class Map, class Free>
+    void Drop(Map& cache, long age, size_t cap, Free free) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (frame - it->second.lastUsed > age || cache.size() > cap) {
+                free(it->second);
+                it = cache.erase(it);
             } else {
                 ++it;
             }
         }
     }
+
+    void Evict() {
+        // Pictures not drawn for ten seconds' worth of frames go, texts after two; floods are capped.
+        Drop(icons, 600, 2048, [](TextTexture& t) {
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        });
+        Drop(iconSurfaces, 600, 1024, [](IconSurface& s) {
+            if (s.surface) SDL_FreeSurface(s.surface);
+        });
+        Drop(texts, 120, 2048, [](TextTexture& t) {
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        });
+    }
 };
 
-Rasterizer::Rasterizer(SDL_Renderer* renderer, Fonts& fonts)
-    : impl_(std::make_unique<Impl>(renderer, fonts)) {}
+Rasterizer::Rasterizer(SDL_Renderer* renderer, Fonts& fonts, PictureBook* pictures)
+    : impl_(std::make_unique<Impl>(renderer, fonts, pictures)) {}
 Rasterizer::~Rasterizer() = default;
 
 void Rasterizer::Draw(const DrawFrame& frame) {
@@ -265,6 +530,10 @@ void Rasterizer::Draw(const DrawFrame& frame) {
         const DrawItem& i = p.item;
         SDL_Color c = ToSdl(i.color);
         if (c.a == 0 && i.kind != DrawItem::Kind::Panel) continue;  // a panel may fade in from clear
+        // Opaque rects and discs need no blending, which the software renderer does pixel by pixel.
+        bool opaqueFill =
+            c.a == 255 && (i.kind == DrawItem::Kind::FilledRect || i.kind == DrawItem::Kind::FilledCircle);
+        SDL_SetRenderDrawBlendMode(r, opaqueFill ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         switch (i.kind) {
             case DrawItem::Kind::FilledRect:
                 d.FilledRect(i, c);
@@ -289,6 +558,9 @@ void Rasterizer::Draw(const DrawFrame& frame) {
                 break;
             case DrawItem::Kind::Star:
                 d.Mesh(shapes::Star(i.a, i.b.x, i.b.y, i.color));
+                break;
+            case DrawItem::Kind::Picture:
+                d.Picture(i, c);
                 break;
         }
     }

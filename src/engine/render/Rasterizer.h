@@ -1,7 +1,9 @@
 #pragma once
 // Draws a DrawFrame with an SDL renderer (a window's or a software one on a surface). Text textures
 // are cached per renderer (by pixel size and text, drawn white and tinted), and dropped when unused
-// for a while. Internal to the renderer.
+// for a while. Pictures come from the picture book: each icon is rasterized once a size step, white, and
+// tinted when drawn; without a book, or for a name it lacks, a picture draws as a placeholder tile.
+// Internal to the renderer.
 #include <memory>
 
 #include "engine/render/DrawCollector.h"
@@ -11,10 +13,11 @@ struct SDL_Renderer;
 namespace engine {
 
 class Fonts;
+class PictureBook;
 
 class Rasterizer {
 public:
-    Rasterizer(SDL_Renderer* renderer, Fonts& fonts);
+    Rasterizer(SDL_Renderer* renderer, Fonts& fonts, PictureBook* pictures = nullptr);
     ~Rasterizer();
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PictureBook.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiEvents.h"
@@ -25,6 +26,18 @@ struct Renderer::Window {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+// A software renderer drawing on a surface of the screen size: needs no display.
+struct Renderer::Offscreen {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Rasterizer> rasterizer;
+    ~Offscreen() {
+        rasterizer.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
     }
 };
 
@@ -60,12 +73,18 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
     }
     // A resized window scales the picture; events arrive in the screen size's pixels.
     SDL_RenderSetLogicalSize(w->renderer, o.screenWidth, o.screenHeight);
-    w->rasterizer = std::make_unique<Rasterizer>(w->renderer, engine.Module<Fonts>());
+    w->rasterizer =
+        std::make_unique<Rasterizer>(w->renderer, engine.Module<Fonts>(), &engine.Module<PictureBook>());
     SDL_StartTextInput();
     window_ = std::move(w);
 }
 
 Renderer::~Renderer() = default;
+
+bool Renderer::DebugOverlayOf(const Engine& engine) {
+    const Renderer* r = engine.FindModule<Renderer>();
+    return r && r->debugOverlay();
+}
 
 bool Renderer::windowOpen() const {
     return window_ && window_->renderer;
@@ -110,6 +129,8 @@ void Renderer::PumpEvents() {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (!e.key.repeat) input.PushKey(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+                if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F3)
+                    debugOverlay_ = !debugOverlay_;
                 break;
             case SDL_TEXTINPUT:
                 engine_.Module<TextInput>().Push(e.text.text);
@@ -135,6 +156,42 @@ void Renderer::PumpEvents() {
     }
 }
 
+bool Renderer::PrepareOffscreen() {
+    const EngineOptions& o = engine_.options();
+    if (o.screenWidth <= 0 || o.screenHeight <= 0) {
+        lastError_ = "the screen has no size";
+        return false;
+    }
+    if (offscreen_) return true;
+    auto off = std::make_unique<Offscreen>();
+    off->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, o.screenWidth, o.screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!off->surface) {
+        lastError_ = std::string("no surface: ") + SDL_GetError();
+        return false;
+    }
+    off->renderer = SDL_CreateSoftwareRenderer(off->surface);
+    if (!off->renderer) {
+        lastError_ = std::string("no software renderer: ") + SDL_GetError();
+        return false;
+    }
+    off->rasterizer =
+        std::make_unique<Rasterizer>(off->renderer, engine_.Module<Fonts>(), &engine_.Module<PictureBook>());
+    offscreen_ = std::move(off);
+    return true;
+}
+
+bool Renderer::DrawOffscreen() {
+    lastError_.clear();
+    if (!PrepareOffscreen()) {
+        Log::Error("renderer: {}", lastError_);
+        return false;
+    }
+    offscreen_->rasterizer->Draw(Collect());
+    SDL_RenderFlush(offscreen_->renderer);
+    return true;
+}
+
 bool Renderer::SaveScreenshot(const std::string& path) {
     lastError_.clear();
     auto fail = [&](const std::string& why) {
@@ -143,36 +200,15 @@ bool Renderer::SaveScreenshot(const std::string& path) {
         return false;
     };
     if (path.empty()) return fail("no file name");
-    const EngineOptions& o = engine_.options();
-    if (o.screenWidth <= 0 || o.screenHeight <= 0) return fail("the screen has no size");
+    if (!PrepareOffscreen()) return fail(lastError_);
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     if (ec) return fail("cannot make its folder: " + ec.message());
-
-    // A software renderer on a surface needs no display.
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, o.screenWidth, o.screenHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return fail(std::string("no surface: ") + SDL_GetError());
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
-    if (!soft) {
-        SDL_FreeSurface(surface);
-        return fail(std::string("no software renderer: ") + SDL_GetError());
-    }
-    bool ok = true;
-    {
-        Rasterizer rasterizer(soft, engine_.Module<Fonts>());
-        rasterizer.Draw(Collect());
-        SDL_RenderFlush(soft);
-    }
-    std::string error;
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        ok = false;
-        error = IMG_GetError();
-    }
-    SDL_DestroyRenderer(soft);
-    SDL_FreeSurface(surface);
-    if (!ok) return fail("cannot write it: " + error);
+    offscreen_->rasterizer->Draw(Collect());
+    SDL_RenderFlush(offscreen_->renderer);
+    if (IMG_SavePNG(offscreen_->surface, path.c_str()) != 0)
+        return fail(std::string("cannot write it: ") + IMG_GetError());
     return true;
 }
 

@@ -25,8 +25,17 @@ public:
     // Renders the current frame offscreen and writes it as a PNG of the screen size (folders are
     // made as needed); false, with lastError(), when it cannot.
     bool SaveScreenshot(const std::string& path);
+    // Draws the current frame offscreen with the software renderer, as a screenshot does, without
+    // writing it (what a frame costs to draw); false, with lastError(), when it cannot. The offscreen
+    // surface and its picture textures are kept for the next call.
+    bool DrawOffscreen();
     const std::string& lastError() const { return lastError_; }
     bool windowOpen() const;
+    // The debug overlay (unit names and animations over the figures); F3 switches it in a window.
+    bool debugOverlay() const { return debugOverlay_; }
+    void SetDebugOverlay(bool on) { debugOverlay_ = on; }
+    // Whether the engine's renderer shows the debug overlay (false without a renderer).
+    static bool DebugOverlayOf(const Engine& engine);
     // What the current frame shows, as draw items.
     DrawFrame Collect();
 
@@ -35,9 +44,13 @@ public:
 private:
     void PumpEvents();
     struct Window;
+    struct Offscreen;
+    bool PrepareOffscreen();
     Engine& engine_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<Offscreen> offscreen_;
     std::string lastError_;
+    bool debugOverlay_ = false;
 };
 
 }  // namespace engine

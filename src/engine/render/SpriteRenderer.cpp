@@ -1,11 +1,12 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
+#include "engine/render/PictureBook.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void SpriteRenderer::Fields(FieldVisitor& f) {
     f("flipX", flipX_);
     f("flipY", flipY_);
     f("sortingOrder", sortingOrder_);
+    f("depthByY", depthByY_);
 }
 
 void SpriteRenderer::DrawWorld(DrawList& list) {
@@ -25,16 +27,19 @@ void SpriteRenderer::DrawWorld(DrawList& list) {
     float w = size_.x * std::fabs(scale.x);
     float h = size_.y * std::fabs(scale.y);
     if (!(w > 0) || !(h > 0)) return;
-    list.FilledRect({pos.x - w * 0.5f, pos.y - h * 0.5f}, {w, h}, color_, sortingOrder_);
-    Color ink{color_.r * 0.25f, color_.g * 0.25f, color_.b * 0.25f, color_.a};
-    // A dark corner on the side the picture faces, so flips show.
-    float facing = (flipX_ != (scale.x < 0)) ? -1.0f : 1.0f;
-    float mark = std::min(w, h) * 0.2f;
-    float top = flipY_ ? pos.y - h * 0.5f : pos.y + h * 0.5f - mark;
-    list.FilledRect({pos.x + facing * (w * 0.5f - mark * 0.5f) - mark * 0.5f, top}, {mark, mark}, ink,
-                    sortingOrder_);
-    float text = std::min(h * 0.4f, w / std::max(1.0f, static_cast<float>(sprite_.size())) * 1.6f);
-    list.Text({pos.x, pos.y}, sprite_, text, ink, 0, sortingOrder_);
+    float pointing = 0;
+    if (Engine* e = Engine::CurrentOrNull())
+        if (const PictureInfo* info = e->Module<PictureBook>().Find(sprite_)) pointing = info->angle;
+    bool mirrored = flipX_ != (scale.x < 0);
+    DrawItem& item = list.Picture({pos.x, pos.y}, {w, h}, sprite_, color_, sortingOrder_);
+    // A picture upside down is one mirrored and turned half a turn.
+    item.flipX = mirrored != flipY_;
+    // Turned to where the object's right points, so a shot turned about any axis flies nose first.
+    Vector3 right = transform()->right();
+    float heading =
+        (std::fabs(right.x) + std::fabs(right.y) > 1e-5f) ? std::atan2(right.y, right.x) * kRad2Deg : 0.0f;
+    item.rotationDeg = heading - pointing + (flipY_ ? 180.0f : 0.0f);
+    if (depthByY_) item.depth = -(pos.y - h * 0.5f);
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
-// A flat picture in the world: a named sprite drawn as a tinted rectangle of the given size, centred on
-// its object, with the sprite's name written on it (the game draws without art).
+// A flat picture in the world: the picture book's picture of the sprite's name, of the given size,
+// centred on its object and turned with it (a projectile's icon follows its flight: the picture's own
+// pointing angle is taken off). An unknown name draws the renderer's placeholder.
 //
-// Template fields: "sprite" (the name shown; empty draws nothing), "color", "size" (world units, scaled by
-// the object's scale), "flipX", "flipY", "sortingOrder".
+// Template fields: "sprite" (the picture's name; empty draws nothing), "color" (multiplies the picture's
+// colours), "size" (world units, scaled by the object's scale), "flipX", "flipY", "sortingOrder",
+// "depthByY" (true: sorted with the units by where it stands, its lower edge).
 #include <string>
 
 #include "engine/Component.h"
@@ -28,6 +30,8 @@ public:
     void SetFlipY(bool flip) { flipY_ = flip; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+    bool depthByY() const { return depthByY_; }
+    void SetDepthByY(bool on) { depthByY_ = on; }
 
     void DrawWorld(DrawList& list) override;
 
@@ -38,6 +42,7 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     int sortingOrder_ = 0;
+    bool depthByY_ = false;
 };
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/render/PanelGeometry.h"
+#include "engine/render/PictureBook.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDraw.h"
 
@@ -41,6 +43,15 @@ void Image::DrawScreen(DrawList& list) {
     Color c = DrawColor();
     if (c.a <= 0) return;
     bool hasSprite = !sprite_.empty();
+    Engine* engine = Engine::CurrentOrNull();
+    if (hasSprite && type_ != Type::Filled && engine && engine->Module<PictureBook>().Claims(sprite_)) {
+        // A picture keeps its square shape, centred in the widget, on its backdrop.
+        Rect r = rt->rect();
+        float side = std::min(r.width, r.height);
+        Rect square{r.x + (r.width - side) / 2, r.y + (r.height - side) / 2, side, side};
+        uidraw::Picture(list, *rt, square, sprite_, c, DrawItem::Backdrop);
+        return;
+    }
     if (hasSprite) {
         Color t = NameTint(sprite_);
         c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a};

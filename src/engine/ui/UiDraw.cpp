@@ -25,6 +25,15 @@ void FilledRect(DrawList& list, const RectTransform& rt, Rect local, Color c) {
     list.Add(RectItem(DrawItem::Kind::FilledRect, rt, local, c));
 }
 
+void Picture(DrawList& list, const RectTransform& rt, Rect local, const std::string& name, Color c,
+             int flags) {
+    if (c.a <= 0 || local.width <= 0 || local.height <= 0) return;
+    DrawItem i = RectItem(DrawItem::Kind::Picture, rt, local, c);
+    i.text = name;
+    i.pictureFlags = flags;
+    list.Add(std::move(i));
+}
+
 void Outline(DrawList& list, const RectTransform& rt, Rect local, Color c, float thickness) {
     if (c.a <= 0 || local.width <= 0 || local.height <= 0) return;
     DrawItem i = RectItem(DrawItem::Kind::Rect, rt, local, c);

@@ -12,6 +12,9 @@ namespace uidraw {
 
 void FilledRect(DrawList& list, const RectTransform& rt, Rect local, Color c);
 void Outline(DrawList& list, const RectTransform& rt, Rect local, Color c, float thickness = 1);
+// A named picture filling the local rect (DrawItem's picture flags).
+void Picture(DrawList& list, const RectTransform& rt, Rect local, const std::string& name, Color c,
+             int flags = 0);
 // A line between two local points.
 void Line(DrawList& list, const RectTransform& rt, Vector2 from, Vector2 to, Color c, float thickness);
 // Text centred (alignment 0), left (-1) or right (1) at a local point; size in local units.

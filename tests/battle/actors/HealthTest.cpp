@@ -1,6 +1,7 @@
 // Health kinds, shields, and the hchange / hzero / hfull announcements.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -219,6 +220,30 @@ TEST(HealthBarFill, FollowsHealthAndAZeroMaximumShowsAnEmptyBar) {
     float fill = zero->HealthBar()->HealthBarImage()->fillAmount();
     EXPECT_TRUE(std::isfinite(fill));
     EXPECT_NEAR(fill, 0, 0.01f);
+}
+
+TEST(HealthBarNumbers, HealthLostRisesAsANumberAndFades) {
+    BattleWorld bw;
+    Actor* u = bw.Spawn("units/Enemy");
+    bw.Frames(30);  // settled in: filling its health shows nothing
+    UI::HealthBar* bar = u->HealthBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->FloatingNumbers().empty());
+    bw.Hit(u, nullptr, 30);
+    bw.Frames(2);
+    ASSERT_EQ(bar->FloatingNumbers().size(), 1u);
+    EXPECT_FLOAT_EQ(bar->FloatingNumbers()[0].amount, -30);
+    engine::DrawList list;
+    bar->DrawWorld(list);
+    EXPECT_TRUE(std::any_of(list.items().begin(), list.items().end(),
+                            [](const engine::DrawItem& i) { return i.text == "-30"; }));
+    bw.world.Seconds(1);
+    EXPECT_TRUE(bar->FloatingNumbers().empty());
+}
+
+TEST(HealthBarNumbers, StatusPicturesAreNamedAfterTheirTemplates) {
+    EXPECT_EQ(UI::HealthBar::StatusPicture("Status_KnockDown"), "Status/KnockDown");
+    EXPECT_EQ(UI::HealthBar::StatusPicture("Snared"), "Status/Snared");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/animation/AnimationRecorder.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/Renderer.h"
 #include "support/TestWorld.h"
 
 using animtest::AnimationRecorder;
@@ -168,19 +169,43 @@ TEST_F(SkeletonAnimationTest, FlashCoversTheColourForItsDurationOnly) {
     ExpectColor(knight->DrawColor(), {normal.r * 0.5f, normal.g, 1, 0.5f});
 }
 
-TEST_F(SkeletonAnimationTest, DrawsItsShapeWithNameAndAnimation) {
+TEST_F(SkeletonAnimationTest, DrawsItsFigureWithRimAndShadowAndNamesItOnlyInTheDebugOverlay) {
     SkeletonAnimation* knight = Spawn("Knight", {2, 3, 0});
     engine::DrawList list;
     knight->DrawWorld(list);
-    ASSERT_FALSE(list.items().empty());
-    const engine::DrawItem& body = list.items().front();
-    EXPECT_EQ(body.kind, engine::DrawItem::Kind::FilledRect);
-    EXPECT_EQ(body.a, (engine::Vector2{1.5f, 3}));  // standing on its root
-    EXPECT_EQ(body.b, (engine::Vector2{1, 2}));
-    std::vector<std::string> texts;
+    std::vector<const engine::DrawItem*> pictures, texts;
+    const engine::DrawItem* shadow = nullptr;
+    for (auto& item : list.items()) {
+        if (item.kind == engine::DrawItem::Kind::Picture) pictures.push_back(&item);
+        if (item.kind == engine::DrawItem::Kind::Text) texts.push_back(&item);
+        if (item.kind == engine::DrawItem::Kind::FilledCircle && item.b.y > 0) shadow = &item;
+    }
+    // One picture of the unit's figure (named like its root object), outlined in the rim colour.
+    ASSERT_EQ(pictures.size(), 1u);
+    const engine::DrawItem& body = *pictures.back();
+    EXPECT_EQ(body.text, "Knight");
+    EXPECT_EQ(body.pictureFlags, engine::DrawItem::Flat);
+    ExpectColor(body.outline, knight->rimColor());
+    EXPECT_NEAR(body.a.x + body.b.x / 2, 2, 0.05f);
+    EXPECT_NEAR(body.b.y, 2 * 1.25f, 0.1f);  // the skeleton's height, with the picture's padding
+    EXPECT_NEAR(body.a.y, 3 - 0.1f, 0.15f);  // standing on its root
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_LT(shadow->order, body.order);
+    EXPECT_FLOAT_EQ(body.depth, -3);  // sorted by where it stands
+    EXPECT_TRUE(texts.empty());
+
+    knight->SetRimColor(Color::Red());
+    list.Clear();
+    knight->DrawWorld(list);
+    ExpectColor(list.items()[1].outline, Color::Red());
+
+    world.engine().Module<engine::Renderer>().SetDebugOverlay(true);
+    list.Clear();
+    knight->DrawWorld(list);
+    std::vector<std::string> labels;
     for (auto& item : list.items())
-        if (item.kind == engine::DrawItem::Kind::Text) texts.push_back(item.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Knight", "idle"}));
+        if (item.kind == engine::DrawItem::Kind::Text) labels.push_back(item.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Knight", "idle"}));
 
     list.Clear();
     knight->SetRendererEnabled(false);
@@ -190,16 +215,6 @@ TEST_F(SkeletonAnimationTest, DrawsItsShapeWithNameAndAnimation) {
     knight->SetAlpha(0);
     knight->DrawWorld(list);
     EXPECT_TRUE(list.items().empty());
-
-    SkeletonAnimation* slime = Spawn("Slime", {0, 0, 0});
-    slime->DrawWorld(list);
-    ASSERT_FALSE(list.items().empty());
-    EXPECT_EQ(list.items().front().kind, engine::DrawItem::Kind::FilledCircle);
-    EXPECT_EQ(list.items().front().a, (engine::Vector2{0, 0.5f}));
-    EXPECT_FLOAT_EQ(list.items().front().b.x, 0.5f);
-    EXPECT_TRUE(std::none_of(list.items().begin(), list.items().end(), [](const engine::DrawItem& i) {
-        return i.kind == engine::DrawItem::Kind::Text;
-    }));
 }
 
 TEST_F(SkeletonAnimationTest, WithoutDataItRefusesEverythingQuietly) {

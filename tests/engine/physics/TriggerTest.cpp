@@ -209,22 +209,22 @@ TEST_F(Physics2DTriggers, RemovingTheColliderComponentEndsItsPairs) {
 
 TEST_F(Physics2DTriggers, TheLayerMatrixDecidesWhichPairsForm) {
     MakeZoneAndBall(0);
-    zone->SetLayer(8);
-    ball->SetLayer(9);
-    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(8, 9));
-    Physics2D::IgnoreLayerCollision(8, 9);
-    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
-    EXPECT_EQ(Physics2D::GetLayerCollisionMask(8) & (1 << 9), 0);
-    EXPECT_NE(Physics2D::GetLayerCollisionMask(8) & (1 << 8), 0);
+    zone->SetLayer(20);  // layers the game does not name, so its own ignored pairs stay out
+    ball->SetLayer(21);
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(20, 21));
+    Physics2D::IgnoreLayerCollision(20, 21);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(21, 20));
+    EXPECT_EQ(Physics2D::GetLayerCollisionMask(20) & (1 << 21), 0);
+    EXPECT_NE(Physics2D::GetLayerCollisionMask(20) & (1 << 20), 0);
     StepPhysics(e, 2);
     EXPECT_TRUE(zoneProbe->heard.empty());
 
-    Physics2D::IgnoreLayerCollision(8, 9, false);
+    Physics2D::IgnoreLayerCollision(20, 21, false);
     StepPhysics(e);
     EXPECT_EQ(zoneProbe->Take(), (Lines{"Enter:Ball"}));
     // Moving the ball to an ignored layer ends the pair at the next step.
-    Physics2D::IgnoreLayerCollision(8, 10);
-    ball->SetLayer(10);
+    Physics2D::IgnoreLayerCollision(20, 22);
+    ball->SetLayer(22);
     StepPhysics(e);
     EXPECT_EQ(zoneProbe->Take(), (Lines{"Exit:Ball"}));
 }

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "engine/Log.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/render/Burst.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawCollector.h"
+#include "engine/render/LaneBackground.h"
+#include "engine/render/PictureBook.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "support/TestWorld.h"
+
+using engine::Color;
+using engine::PictureBook;
+using engine::PixelImage;
+
+namespace {
+
+int LogLinesWith(const std::string& part) {
+    int n = 0;
+    for (const std::string& line : engine::Log::Recent())
+        if (line.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+// One column of a CSV table of the repository's content.
+std::vector<std::string> Column(const std::string& table, const std::string& column) {
+    std::ifstream in(std::string(RAVUDE_TEST_CONTENT_DIR) + "/tables/" + table);
+    std::string line;
+    std::getline(in, line);
+    std::vector<std::string> header;
+    std::stringstream hs(line);
+    for (std::string cell; std::getline(hs, cell, ',');) header.push_back(cell);
+    size_t at = std::find(header.begin(), header.end(), column) - header.begin();
+    std::vector<std::string> out;
+    while (std::getline(in, line)) {
+        std::stringstream ls(line);
+        std::string cell;
+        for (size_t i = 0; std::getline(ls, cell, ','); ++i)
+            if (i == at) out.push_back(cell);
+    }
+    return out;
+}
+
+class Pictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        engine::GameObject* cam = world_.Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 0, -10});
+        camera_ = cam->AddComponent<engine::Camera>();
+        camera_->orthographicSize = 2;
+        camera_->backgroundColor = background_;
+        engine::Log::ClearRecent();
+    }
+
+    PictureBook& book() { return world_.engine().Module<PictureBook>(); }
+
+    PixelImage Shot() {
+        std::string path = world_.dataDir() + "/shot" + std::to_string(shots_++) + ".png";
+        EXPECT_TRUE(world_.engine().Module<engine::Renderer>().SaveScreenshot(path));
+        std::optional<PixelImage> img = PixelImage::Load(path);
+        EXPECT_TRUE(img.has_value());
+        return img ? *img : PixelImage{};
+    }
+
+    // Pixels that are not the background.
+    int Drawn(const PixelImage& img) const {
+        int n = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                Color c = img.Pixel(x, y);
+                if (std::fabs(c.r - background_.r) + std::fabs(c.g - background_.g) +
+                        std::fabs(c.b - background_.b) >
+                    0.05f)
+                    ++n;
+            }
+        return n;
+    }
+
+    static int Differing(const PixelImage& a, const PixelImage& b) {
+        int n = 0;
+        for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4)
+            if (std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+                    std::abs(a.rgba[i + 2] - b.rgba[i + 2]) >
+                24)
+                ++n;
+        return n;
+    }
+
+    engine::SpriteRenderer* Sprite(const std::string& name, engine::Vector2 size = {2, 2}) {
+        auto* s = world_.Create("Sprite")->AddComponent<engine::SpriteRenderer>();
+        s->SetSprite(name);
+        s->SetSize(size);
+        return s;
+    }
+
+    TestWorld world_;
+    engine::Camera* camera_ = nullptr;
+    Color background_{0.1f, 0.1f, 0.12f, 1};
+    int shots_ = 0;
+};
+
+TEST_F(Pictures, NamesResolveByRowByEliteAndByBackgroundStage) {
+    const engine::PictureInfo* slime = book().Find("Slime");
+    ASSERT_NE(slime, nullptr);
+    EXPECT_EQ(slime->kind, "figure");
+
+    // An elite is its kind's figure, larger and in another shade.
+    const engine::PictureInfo* plain = book().Find("ChuotBun");
+    const engine::PictureInfo* elite = book().Find("Elite@ChuotBun");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(elite, nullptr);
+    EXPECT_EQ(elite->icon, plain->icon);
+    EXPECT_GT(elite->scale, plain->scale);
+    EXPECT_FALSE(elite->color == plain->color);
+    EXPECT_EQ(book().Find("Elite@Nobody"), nullptr);
+
+    // Backgrounds: twelve stages a map, the later maps by their shared numbers.
+    struct Case {
+        const char* name;
+        int map;
+    };
+    const Case cases[] = {{"BgGP/0", 0},  {"BgGP/11", 0}, {"BgGP/12", 1}, {"BgGP/35", 2},
+                          {"BgGP/59", 4}, {"BgGP/60", 5}, {"BgGP/72", 6}, {"BgGP/-4", 0}};
+    for (const Case& c : cases) {
+        const engine::PictureInfo* bg = book().Find(c.name);
+        ASSERT_NE(bg, nullptr) << c.name;
+        EXPECT_EQ(bg->title, book().Find("Map/" + std::to_string(c.map))->title) << c.name;
+        EXPECT_EQ(bg->colors.size(), 6u) << c.name;
+    }
+    for (const char* bad : {"BgGP/", "BgGP/x1", "BgGP/1x"}) EXPECT_EQ(book().Find(bad), nullptr) << bad;
+
+    // Names of the book's groups are its own even when missing; other widget sprites are not.
+    EXPECT_TRUE(book().Claims("ImageItem/NoSuchItem"));
+    EXPECT_TRUE(book().Claims("IconHero/iconHero-3"));
+    EXPECT_FALSE(book().Claims("UI/clipred"));
+    EXPECT_FALSE(book().Claims("plain"));
+}
+
+TEST_F(Pictures, EveryNameTheGameShowsHasAPictureAndItsIconFile) {
+    std::vector<std::string> names = {
+        "Hero_Voruziri", "Hero_Millia", "Hero_Galah", "Hero_Katerine", "Hero_Kazel", "Hero_Piwi",
+        "Hero_Ginji",    "Hero_Zod",    "Hero_Brad",  "Hero_DireDice", "Hero_Zena",  "Hero_Kritcat",
+        "Hero_Genling",  "Hero_Simon",  "Hero_Azula", "Hero_Genji",    "Hero_Chiu",  "Hero_Wuku"};
+    for (int h = 0; h < 18; ++h) {
+        std::string id = std::to_string(h);
+        for (std::string n : {"IconHero/iconHero-" + id, "ImageAvatar/ava" + id, "ImageSoulRavude/" + id,
+                              "ButtonAttack/BtnAtk-" + id})
+            names.push_back(n);
+        for (int s = 0; s < 6; ++s) names.push_back("IconSkill/" + std::to_string(h * 6 + s));
+    }
+    for (const std::string& n : Column("Items.csv", "nameImage")) names.push_back("ImageItem/" + n);
+    for (const std::string& n : Column("MonsterStats.csv", "nameEnemy")) names.push_back(n);
+    std::vector<int> materials;
+    for (int k = 0; k < 106; ++k) materials.push_back(k);
+    for (int k : {150, 151, 152, 300, 2000, 2001, 3000, 3001, 3002, 3006, 3007}) materials.push_back(k);
+    for (int k = 1000; k <= 1015; ++k) materials.push_back(k);
+    for (int k : materials) names.push_back("ImageMaterial/Material" + std::to_string(k));
+    for (int k = 0; k < 6; ++k) names.push_back("Rune/Rune" + std::to_string(k));
+    for (int k = 0; k < 84; ++k) names.push_back("BgGP/" + std::to_string(k));
+
+    // Every unit template of the content is drawn as its figure.
+    namespace fs = std::filesystem;
+    const fs::path units = fs::path(RAVUDE_TEST_CONTENT_DIR) / "units";
+    for (const auto& file : fs::recursive_directory_iterator(units)) {
+        if (file.path().extension() != ".json") continue;
+        std::string path = "units/" + fs::relative(file.path(), units).replace_extension().generic_string();
+        engine::GameObject* t = world_.resources().LoadTemplate(path);
+        if (!t) continue;
+        auto* figure = t->GetComponentInChildren<engine::SkeletonAnimation>(true);
+        if (!figure || !figure->skeletonData()) continue;
+        names.push_back(figure->skeletonData()->figure().empty() ? t->name()
+                                                                 : figure->skeletonData()->figure());
+    }
+    // And every sprite the game's objects name (the UI kit's widget sprites keep their widgets' look).
+    for (const auto& file : fs::recursive_directory_iterator(RAVUDE_TEST_CONTENT_DIR)) {
+        if (file.path().extension() != ".json" || file.path().generic_string().find("/content/ui/") != std::string::npos)
+            continue;
+        std::ifstream in(file.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string body = text.str();
+        for (size_t at = body.find("\"sprite\""); at != std::string::npos;
+             at = body.find("\"sprite\"", at + 1)) {
+            size_t open = body.find('"', body.find(':', at) + 1), close = body.find('"', open + 1);
+            if (open == std::string::npos || close == std::string::npos) continue;
+            // Widget sprites of other groups ("UI/clipred") keep their widget's look.
+            std::string sprite = body.substr(open + 1, close - open - 1);
+            if (sprite.find('/') == std::string::npos || book().Claims(sprite)) names.push_back(sprite);
+        }
+    }
+
+    std::vector<std::string> missing;
+    for (const std::string& n : names) {
+        const engine::PictureInfo* p = book().Find(n);
+        if (!p) {
+            missing.push_back(n);
+            continue;
+        }
+        if (book().IconSvg(p->icon).empty()) missing.push_back(n + " (icon " + p->icon + ")");
+        for (const std::string& icon : p->far) {
+            if (!book().Has("Prop/" + icon) || book().IconSvg(icon).empty())
+                missing.push_back(n + " far " + icon);
+        }
+        for (const std::string& icon : p->props)
+            if (!book().Has("Prop/" + icon) || book().IconSvg(icon).empty())
+                missing.push_back(n + " prop " + icon);
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    EXPECT_GT(names.size(), 700u);
+}
+
+TEST_F(Pictures, EachPoseDrawsTheFigureDifferentlyAndSkinsRecolourIt) {
+    engine::SkeletonData data;
+    struct Pose {
+        const char* animation;
+        float duration;
+        bool loop;
+    };
+    const Pose poses[] = {{"idle", 1.6f, true},       {"run", 0.5f, true},    {"attack", 0.6f, false},
+                          {"skill", 0.9f, false},     {"hit1", 0.3f, false},  {"kk", 1.0f, true},
+                          {"die_front", 0.6f, false}, {"victory", 1.2f, true}};
+    for (const Pose& p : poses) data.AddAnimation(p.animation, p.duration, p.loop);
+    data.AddSkin("set 1");
+    data.AddSkin("set 3", Color{0.6f, 0.8f, 1, 1});
+    engine::GameObject* unit = world_.Create("Slime");
+    unit->transform()->SetPosition({0, -1, 0});
+    auto* anim = unit->AddComponent<engine::SkeletonAnimation>();
+    anim->SetManualUpdate(true);
+    anim->SetSkeletonData(&data);
+
+    std::vector<PixelImage> shots;
+    for (const Pose& p : poses) {
+        anim->SetAnimation(0, p.animation, p.loop);
+        anim->Update(p.duration * 0.4f);
+        shots.push_back(Shot());
+        EXPECT_GT(Drawn(shots.back()), 2000) << p.animation << " draws the figure";
+    }
+    for (size_t a = 0; a < shots.size(); ++a)
+        for (size_t b = a + 1; b < shots.size(); ++b)
+            EXPECT_GT(Differing(shots[a], shots[b]), 300)
+                << poses[a].animation << " and " << poses[b].animation;
+
+    // The figure faces where the skeleton does.
+    anim->SetAnimation(0, "idle", true);
+    anim->Update(0);
+    PixelImage right = Shot();
+    anim->SetFlipX(true);
+    EXPECT_GT(Differing(right, Shot()), 300);
+    anim->SetFlipX(false);
+
+    ASSERT_TRUE(anim->SetSkin("set 1"));
+    PixelImage first = Shot();
+    ASSERT_TRUE(anim->SetSkin("set 3"));
+    EXPECT_GT(Differing(first, Shot()), 1000);
+    EXPECT_EQ(LogLinesWith("no picture named"), 0);
+}
+
+TEST_F(Pictures, EveryKindOfPictureDraws) {
+    for (const char* kind : {"figure", "hero", "avatar", "soul", "button", "skill", "item", "material",
+                             "currency", "status", "rune", "drop", "projectile", "effect", "prop", "ui"}) {
+        std::vector<const engine::PictureInfo*> rows = book().OfKind(kind);
+        ASSERT_FALSE(rows.empty()) << kind;
+        engine::SpriteRenderer* s = Sprite(rows.front()->name);
+        EXPECT_GT(Drawn(Shot()), 3000) << kind << " (" << rows.front()->name << ")";
+        s->gameObject()->SetActive(false);
+    }
+
+    // Scenes: the sky at the top of a tall view is the map's own.
+    camera_->orthographicSize = 5;
+    auto* bg = world_.Create("Background")->AddComponent<engine::LaneBackground>();
+    bg->SetLane(0.5f, -1.5f);
+    std::vector<Color> skies;
+    for (const char* name : {"BgGP/30", "BgGP/72"}) {
+        bg->SetBackground(name);
+        PixelImage img = Shot();
+        Color sky = img.Pixel(img.width / 2, 2);
+        // Between the sky's top and horizon colours, nearer its top.
+        Color top = book().Find(name)->colors[0], low = book().Find(name)->colors[1];
+        float toTop = 0, toLow = 0;
+        for (auto [v, a, b] :
+             {std::tuple{sky.r, top.r, low.r}, {sky.g, top.g, low.g}, {sky.b, top.b, low.b}}) {
+            EXPECT_GE(v, std::min(a, b) - 0.03f) << name;
+            EXPECT_LE(v, std::max(a, b) + 0.03f) << name;
+            toTop += std::fabs(v - a);
+            toLow += std::fabs(v - b);
+        }
+        EXPECT_LT(toTop, toLow) << name;
+        skies.push_back(sky);
+    }
+    EXPECT_FALSE(std::fabs(skies[0].r - skies[1].r) < 0.05f && std::fabs(skies[0].b - skies[1].b) < 0.05f);
+    EXPECT_EQ(LogLinesWith("no picture named"), 0);
+}
+
+TEST_F(Pictures, AMissingNameDrawsThePlaceholderAndIsReportedOnce) {
+    Sprite("ImageItem/NoSuchItem");
+    PixelImage img = Shot();
+    Shot();
+    // A quarter of the picture right of its centre: the tile, off its cross.
+    Color c = img.ScreenPixel(img.width / 2 + 90, img.height / 2);
+    EXPECT_GT(c.r, 0.9f);
+    EXPECT_LT(c.g, 0.1f);
+    EXPECT_GT(c.b, 0.75f);
+    EXPECT_EQ(LogLinesWith("no picture named 'ImageItem/NoSuchItem'"), 1);
+    EXPECT_EQ(book().missingCount(), 1u);
+}
+
+TEST_F(Pictures, WorldItemsOfOneOrderDrawFarthestFirstAndWorldWidgetsDrawNothing) {
+    // Made nearest first: the collector still draws the one farther up the lane first.
+    engine::SpriteRenderer* nearer = Sprite("Slime", {1, 1});
+    nearer->transform()->SetPosition({0, -1, 0});
+    nearer->SetDepthByY(true);
+    engine::SpriteRenderer* farther = Sprite("Spitter", {1, 1});
+    farther->transform()->SetPosition({0.3f, 0.5f, 0});
+    farther->SetDepthByY(true);
+    // A bar image hanging under the first one, outside any canvas.
+    engine::GameObject* bar = world_.Create("Bar");
+    bar->transform()->SetParent(nearer->transform(), false);
+    bar->AddComponent<engine::RectTransform>();
+    bar->AddComponent<engine::Image>();
+
+    engine::DrawFrame frame = world_.engine().Module<engine::Renderer>().Collect();
+    std::vector<std::string> pictures;
+    for (const engine::PreparedItem& p : frame.items) {
+        EXPECT_NE(p.item.kind, engine::DrawItem::Kind::FilledRect) << "the bar image draws nowhere";
+        if (p.item.kind == engine::DrawItem::Kind::Picture) pictures.push_back(p.item.text);
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"Spitter", "Slime"}));
+}
+
+TEST_F(Pictures, AnAreaBurstSpreadsFadesAndGoes) {
+    engine::Burst* burst = engine::Burst::Spawn(world_.engine(), {0, 0}, 1.5f, "Effect/Explosion");
+    engine::DrawList early, late;
+    burst->DrawWorld(early);
+    world_.Seconds(0.3f);
+    burst->DrawWorld(late);
+    ASSERT_FALSE(early.items().empty());
+    ASSERT_EQ(early.items().size(), late.items().size());
+    EXPECT_GT(late.items().front().b.x, early.items().front().b.x) << "the ring spreads";
+    EXPECT_LT(late.items().front().color.a, early.items().front().color.a) << "and fades";
+    engine::Ref<engine::GameObject> object(burst->gameObject());
+    world_.Seconds(0.3f);
+    EXPECT_FALSE(object) << "gone after its life";
+}
+
+}  // namespace
