@@ -12,6 +12,7 @@ std::shared_ptr<HeroStat> HeroStat::Create(
     r->hp = hp;
     r->armor = armor;
     r->atkSpeed = atkSpeed;
+    r->tableAtkSpeed = atkSpeed;
     r->speed = speed;
     r->armorPene = armorPene;
     r->crit = crit;

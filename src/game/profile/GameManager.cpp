@@ -161,6 +161,7 @@ void GameManager::VisitProfile(ProfileFieldVisitor& v) {
     v.IntArray("idMissionDaily", idMissionDaily, Filled(11, -1));
     v.IntArray("idMissionEvent", idMissionEvent, Filled(5, -1));
     v.IntArray("expHero", expHero, Zeros(18));
+    v.IntArray("levelMailHero", levelMailHero, Zeros(18));
     v.IntArray("levelHero", levelHero, FirstThen(1, 17, 0));
     v.IntArray("levelPet", levelPet, FirstThen(1, 8, 0));
     v.IntArray("levelTalentAtk", levelTalentAtk, Zeros(14));

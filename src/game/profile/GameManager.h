@@ -77,6 +77,7 @@ public:
     std::vector<int> ravudeDefArena;  // [3] arena defence team
     std::vector<int> levelHero;       // [18] 0: not owned
     std::vector<int> expHero;         // [18]
+    std::vector<int> levelMailHero;   // [18] the highest level whose reward mail was posted
     int idPet = 0;
     std::vector<int> levelPet;            // [9] 0: not owned
     std::vector<int> levelTalentAtk;      // [14]

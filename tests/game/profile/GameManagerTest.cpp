@@ -80,6 +80,7 @@ const StartCase kStartValues[] = {
     {"ravudeDefArena", Repeat(3, -1)},
     {"levelHero", Then({1}, 17, 0)},
     {"expHero", Repeat(18, 0)},
+    {"levelMailHero", Repeat(18, 0)},
     {"idPet", 0},
     {"levelPet", Then({1}, 8, 0)},
     {"levelTalentAtk", Repeat(14, 0)},
@@ -237,9 +238,9 @@ TEST_F(GameManagerTest, EveryStoredFieldStartsAtTheValueOfABrandNewPlayer) {
     }
 }
 
-TEST_F(GameManagerTest, TheStoredFieldsAre114NumbersAndTextsThen47Arrays) {
+TEST_F(GameManagerTest, TheStoredFieldsAre114NumbersAndTextsThen48Arrays) {
     ProfileSnapshot profile = ProfileSnapshot::Take();
-    ASSERT_EQ(profile.fields().size(), 161u);
+    ASSERT_EQ(profile.fields().size(), 162u);
     int ints = 0, floats = 0, texts = 0, stamps = 0;
     for (size_t i = 0; i < 114; ++i) {
         const auto& f = profile.fields()[i];
@@ -252,7 +253,7 @@ TEST_F(GameManagerTest, TheStoredFieldsAre114NumbersAndTextsThen47Arrays) {
     EXPECT_EQ(floats, 3);
     EXPECT_EQ(texts, 25);
     EXPECT_EQ(stamps, 19);
-    for (size_t i = 114; i < 161; ++i) {
+    for (size_t i = 114; i < 162; ++i) {
         const auto& f = profile.fields()[i];
         EXPECT_TRUE(std::holds_alternative<std::vector<int>>(f.value) ||
                     std::holds_alternative<std::vector<std::string>>(f.value))

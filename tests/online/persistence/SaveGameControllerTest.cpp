@@ -249,6 +249,7 @@ const KeyCase kKeys[] = {
     {"idMissionDaily", 'I'},
     {"idMissionEvent", 'I'},
     {"expHero", 'I'},
+    {"levelMailHero", 'I'},
     {"levelHero", 'I'},
     {"levelPet", 'I'},
     {"levelTalentAtk", 'I'},

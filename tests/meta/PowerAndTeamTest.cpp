@@ -1,0 +1,161 @@
+// The power rating, the non-battle sums against the battle calculator, and the team picker's taps,
+// compaction, third-slot unlock and energy texts.
+#include <gtest/gtest.h>
+
+#include "battle/flow/SetDataRavudeGamePlay.h"
+#include "meta/HeroFixture.h"
+#include "meta/ravude/PickHero.h"
+#include "meta/ravude/SetDataRavude.h"
+#include "meta/ravude/SetPowerHero.h"
+
+namespace {
+
+TEST(SetPowerHeroTest, RatingOfGivenSums) {
+    struct Case {
+        HeroTotals sums;
+        int power;
+    };
+    auto sums = [](int atk, float hp, float crit, float critDamage, float atkSpeed, float dodge) {
+        HeroTotals t;
+        t.sumAtk = atk;
+        t.sumHp = hp;
+        t.sumCrit = crit;
+        t.critDamage = critDamage;
+        t.sumAtkSpeed = atkSpeed;
+        t.sumDodge = dodge;
+        return t;
+    };
+    const Case cases[] = {
+        {sums(0, 0, 0, 0, 0, 0), 0},
+        {sums(101, 201.9f, 0, 0, 0, 0), 352},    // 201 / 2 + 505 / 2
+        {sums(0, 0, 15.5f, 1.9f, 0, 0), 7 + 2},  // 15 / 2 and 1 x 2
+        {sums(0, 0, 0, 0, 0.99f, 1), 0},         // attack speed below 1 and dodge 1 add nothing
+        {sums(0, 0, 0, 0, 0, -3.7f), -1},        // -3 / 2 toward zero
+        {sums(3, 5, 0, 0, 0, 0), 7 + 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SetPowerHero::PowerOf(c.sums), c.power);
+    EXPECT_EQ(SetPowerHero::CalculatePower(10, 100, 150, 30, 20, 40, 50, 2, 10), 25 + 50 + 150 + 15 + 40 + 40 + 25 + 2 + 5);
+}
+
+class StatsAndTeamTest : public HeroFixture {};
+
+// The screen's sums are the battle calculator's numbers before caps, and computing them leaves the
+// shared stat row as it was.
+TEST_F(StatsAndTeamTest, SumsMatchTheBattleAndLeaveRowsAlone) {
+    GameManager::Get().levelHero[0] = 5;
+    Info(0).quality = 0;
+    auto row = DataController::Get().GetStatHeroByID(0);
+    row->atkSpeed = 7.5f;  // as a battle would leave it
+    const HeroStat before = *row;
+
+    SetDataRavude screen;
+    ASSERT_TRUE(screen.SetDataInfo(0));
+    const HeroTotals s = screen.Sums();
+    EXPECT_EQ(s.sumAtk, 45 + 4 * 4) << "level 5 with 4 attack a level at quality 0";
+    EXPECT_FLOAT_EQ(s.sumHp, 700 + 4 * 70);
+    EXPECT_FLOAT_EQ(s.sumArmor, 12 + 4 * 1);
+    EXPECT_FLOAT_EQ(s.sumSpeed, 165);
+    EXPECT_FLOAT_EQ(s.sumCrit, 60);
+    EXPECT_FLOAT_EQ(s.sumDodge, 40);
+    EXPECT_FLOAT_EQ(s.sumAntiMagic, 50);
+    EXPECT_FLOAT_EQ(s.sumTimeCd, 2 + 4 * 0.5f);
+    EXPECT_FLOAT_EQ(s.critDamage, 0) << "no crit bonus outside battle";
+    EXPECT_FLOAT_EQ(s.sumAtkSpeed, 0) << "the table's attack speed, not the battle's";
+    EXPECT_EQ(row->attack, before.attack);
+    EXPECT_FLOAT_EQ(row->hp, before.hp);
+    EXPECT_FLOAT_EQ(row->atkSpeed, 7.5f);
+
+    TestWorld& w = world;
+    auto* battle = w.Create("Battle")->AddComponent<SetDataRavudeGamePlay>();
+    ASSERT_TRUE(battle->SetDataInfo(0));
+    EXPECT_EQ(row->attack, s.sumAtk);
+    EXPECT_FLOAT_EQ(row->hp, s.sumHp);
+    EXPECT_FLOAT_EQ(row->armor, s.sumArmor);
+    EXPECT_FLOAT_EQ(battle->critDamage, s.critDamage + 150);
+
+    // Repeated refreshes give the same numbers.
+    ASSERT_TRUE(screen.SetDataInfo(0));
+    EXPECT_EQ(screen.Sums().sumAtk, s.sumAtk);
+    EXPECT_FLOAT_EQ(screen.Sums().sumHp, s.sumHp);
+    EXPECT_FALSE(screen.SetDataInfo(9));
+    EXPECT_EQ(screen.Sums().sumAtk, 0);
+}
+
+TEST_F(StatsAndTeamTest, TeamPowerSkipsEmptySlotsAndIsStored) {
+    SetDataRavude calc;
+    const int p0 = calc.HeroPower(0), p2 = calc.HeroPower(2);
+    EXPECT_GT(p0, 0);
+    GameManager::Get().ravudeBattle = {0, 2, -1, -1};
+    EXPECT_EQ(pick_hero::SetPowerTeam(calc), p0 + p2);
+    EXPECT_EQ(GameManager::Get().powerTeam, p0 + p2);
+    EXPECT_EQ(calc.HeroPower(11), 0) << "a hero without records";
+}
+
+TEST(PickHeroTest, TapsAndCompaction) {
+    using pick_hero::Tap;
+    struct Case {
+        std::vector<int> team;
+        int maxSlots, tap;
+        std::vector<int> after;
+        Tap result;
+    };
+    const Case cases[] = {
+        {{0, -1, -1, -1}, 2, 1, {0, 1, -1, -1}, Tap::Added},
+        {{0, 1, -1, -1}, 2, 2, {0, 2, -1, -1}, Tap::Replaced},      // two slots: slot 1 overwritten
+        {{4, 7, 9, -1}, 3, 5, {4, 7, 5, -1}, Tap::Replaced},       // three slots: slot 2 overwritten
+        {{4, 7, 9, -1}, 3, 4, {7, 9, -1, -1}, Tap::Removed},       // the next hero leads
+        {{0, 1, -1, -1}, 3, 1, {0, -1, -1, -1}, Tap::Removed},
+        {{-1, -1, -1, -1}, 2, 5, {5, -1, -1, -1}, Tap::Added},
+        {{0, -1, -1, -1}, 3, 3, {0, 3, -1, -1}, Tap::Added},
+        {{0, 1, -1, -1}, 2, -1, {0, 1, -1, -1}, Tap::Refused},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> team = c.team;
+        EXPECT_EQ(pick_hero::OnclickHero(team, c.tap, c.maxSlots), c.result);
+        EXPECT_EQ(team, c.after);
+    }
+    std::vector<int> gaps = {-1, 6, -1, 8};
+    pick_hero::CheckLeader(gaps);
+    EXPECT_EQ(gaps, (std::vector<int>{6, -1, -1, 8})) << "entry 3 is never touched";
+}
+
+TEST(PickHeroTest, ThirdSlotUnlocksOnceAtStage24) {
+    struct Case {
+        int stage, before, after;
+        bool open;
+    };
+    for (const Case& c : {Case{23, 2, 2, false}, Case{24, 2, 3, true}, Case{0, 3, 3, true}, Case{40, 3, 3, true}}) {
+        GameManager::Get().key_stageEasy = c.stage;
+        GameManager::Get().maxHeroBattle = c.before;
+        EXPECT_EQ(pick_hero::UnlockThirdSlot(), c.open);
+        EXPECT_EQ(GameManager::Get().maxHeroBattle, c.after);
+    }
+}
+
+TEST_F(StatsAndTeamTest, EnergyTextsClampToTheMaximum) {
+    struct Case {
+        int level;
+        float stored;
+        const char* text;
+        float energyAfter, fill;
+    };
+    const Case cases[] = {
+        {1, 12, "10/10", 10, 1},
+        {5, 6, "6/12", 6, 0.5f},   // 10 + 0.5 x 4
+        {0, 11.5f, "10/10", 10, 1},  // not owned: the level-1 value, a full bar
+        {0, 4.7f, "4/10", 4.7f, 1},
+    };
+    for (const Case& c : cases) {
+        GameManager::Get().levelHero[1] = c.level;
+        Info(1).energy = c.stored;
+        auto view = pick_hero::TextEnergyHero(1);
+        EXPECT_EQ(view.text, c.text);
+        EXPECT_FLOAT_EQ(Info(1).energy, c.energyAfter);
+        EXPECT_FLOAT_EQ(view.fill, c.fill);
+    }
+    EXPECT_STREQ(pick_hero::SkinName(0, 3), "set 4");
+    EXPECT_STREQ(pick_hero::SkinName(4, 0), "set 3");
+    EXPECT_STREQ(pick_hero::SkinName(1, 0), "set 2");
+}
+
+}  // namespace
