@@ -181,7 +181,7 @@ void BM_DrawBattleFrame_3Heroes30Monsters50Shots(benchmark::State& state) {
     engine::Engine engine(Options());
     BattleSandbox* sandbox = LoadSandbox(engine);
     if (!sandbox) return state.SkipWithError("no sandbox scene");
-    if (!CrowdTheField(engine, *sandbox)) return state.SkipWithError("unit templates missing");
+    if (!CrowdTheField(engine, *sandbox, 30)) return state.SkipWithError("unit templates missing");
     for (int i = 0; i < 90; ++i) engine.Frame();  // the teams meet mid-field
     for (int i = 0; i < 50; ++i) {
         engine::GameObject* shot = engine.CreateGameObject("Shot" + std::to_string(i));

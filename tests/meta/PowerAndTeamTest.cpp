@@ -120,6 +120,7 @@ TEST(PickHeroTest, TapsAndCompaction) {
 }
 
 TEST(PickHeroTest, ThirdSlotUnlocksOnceAtStage24) {
+    TestWorld world;  // a fresh game context
     struct Case {
         int stage, before, after;
         bool open;

@@ -232,11 +232,27 @@ int SetDataItemsInGame::RandomAttributeArtifact(int id) {
 std::shared_ptr<ItemController> SetDataItemsInGame::CreateBagItem() {
     if (!itemGet) return nullptr;
     const ItemController& e = *itemGet;
+    ItemStats stats;
+    stats.HP = HP;
+    stats.ATK = static_cast<float>(ATK);
+    stats.Armor = static_cast<float>(Armor);
+    stats.AntiMagic = AntiMagic;
+    stats.Speed = Speed;
+    stats.AtkSpeed = AtkSpeed;
+    stats.Dodge = Dodge;
+    stats.Crit = Crit;
+    stats.CritDamage = CritDamage;
+    stats.subHP = subHP;
+    stats.subATK = subATK;
+    stats.subArmor = subArmor;
+    stats.subAntiMagic = subAntiMagic;
+    stats.subSpeed = subSpeed;
+    stats.subAtkSpeed = subAtkSpeed;
+    stats.subDodge = subDodge;
+    stats.subCrit = subCrit;
     auto item = ItemController::Create(
         GameManager::Get().countList, e.type, e.levelID, e.colour, e.heroID, 0, e.requied, -1,
-        static_cast<int>(DataController::Get().ItemBags.size()), e.nameImage, HP, static_cast<float>(ATK),
-        static_cast<float>(Armor), AntiMagic, Speed, AtkSpeed, Dodge, Crit, CritDamage, subHP, subATK, subArmor,
-        subAntiMagic, subSpeed, subAtkSpeed, subDodge, subCrit, "0", "0", "0", "0", "0", "0", "0", "0", e.priceUp,
+        static_cast<int>(DataController::Get().ItemBags.size()), e.nameImage, stats, "0", "0", "0", "0", "0", "0", "0", "0", e.priceUp,
         e.priceUpGem, e.priceSell, idSubStat, idSubStat2, idSpecial, percentSpecial, "0", "0", 0, 0, 0, 0,
         idArtifact, attributeArtifact);
     DataController::Get().ItemBags.push_back(item);
