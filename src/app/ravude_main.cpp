@@ -12,7 +12,13 @@
 #include <CLI/CLI.hpp>
 
 #include "backend/BackendServer.h"
+#include "engine/Engine.h"
 #include "engine/automation/Application.h"
+#include "services/Platform.h"
+
+// The game's engines hold the platform services from the start, whatever the first scene: its texts by key
+// and its number format must be there before any screen shows.
+ENGINE_START_MODULE(services::Platform);
 
 #ifndef RAVUDE_DEFAULT_CONTENT_DIR
 #define RAVUDE_DEFAULT_CONTENT_DIR "content"
