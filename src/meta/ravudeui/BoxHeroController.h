@@ -1,0 +1,39 @@
+#pragma once
+// BoxHeroController: the box of one hero in every hero list (the hero screen and the team pickers): the
+// hero's picture, name and quality stars, grey while the hero is not owned. Off the hero screen the box
+// can be tapped only for an owned hero. Its children: Portrait, Name, Stars/Star1..5, and the marks the
+// lists use (RedDot, Picked, Energy, EnergyBar).
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
+class HeroInfo;
+class SystemHeroController;
+
+class BoxHeroController : public engine::Behaviour {
+public:
+    int idHr = 0;
+    std::shared_ptr<HeroInfo> heroInfo;
+    engine::Ref<SystemHeroController> _systemHero;  // set only on the hero screen's boxes
+
+    engine::Button* BtnClick() const;
+    // Fetches the hero's record and redraws stars, picture, name and the clickable state.
+    void SetBoxHero();
+    // An owned hero's box made not clickable / clickable; unowned boxes are left alone.
+    void checkCloseBtn();
+    void checkOpenBtn();
+
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void Start() override { SetBoxHero(); }
+
+private:
+    bool Owned() const;
+};

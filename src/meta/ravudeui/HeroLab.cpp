@@ -1,0 +1,83 @@
+#include "meta/ravudeui/HeroLab.h"
+
+#include "battle/modes/LoadingScene.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/util/ResourcePath.h"
+#include "game/profile/GameManager.h"
+#include "meta/ravudeui/PickHero.h"
+#include "meta/ravudeui/ScreenParts.h"
+#include "meta/ravudeui/SystemHeroController.h"
+
+namespace {
+engine::GameObject* LoadScreen(const char* path) {
+    auto& resources = engine::Engine::Current().resources();
+    engine::GameObject* t = resources.LoadTemplate(BrackwynGames::Util::ResourcePath::ToContent(path));
+    if (!t) engine::Log::Error("{} did not load: {}", path, resources.LastError());
+    return t;
+}
+}  // namespace
+
+void HeroLab::Start() {
+    LoadingScene::EnsureDataLists();
+    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnHeroes")) b->onClick.AddListener(this, &HeroLab::OnclickHeroes);
+    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnTeam")) b->onClick.AddListener(this, &HeroLab::OnclickTeam);
+    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "TeamWindow/Window/BtnClose"))
+        b->onClick.AddListener(this, &HeroLab::CloseTeam);
+    ravude_ui::SetActive(ravude_ui::Child(gameObject(), "TeamWindow"), false);
+    Refresh();
+}
+
+void HeroLab::Update() {
+    if (picker_ && engine::Input::Get().GetKeyDown("escape")) CloseTeam();
+}
+
+void HeroLab::Refresh() {
+    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "Camp/Power/Value"),
+                       ravude_ui::Count(GameManager::Get().powerTeam));
+}
+
+void HeroLab::OnclickHeroes() {
+    if (screen_ || picker_) return;
+    engine::GameObject* templ = LoadScreen(SystemHeroController::kTemplate);
+    engine::GameObject* mid = ravude_ui::Child(gameObject(), "PointMid");
+    if (!templ || !mid) return;
+    engine::GameObject* o = engine::Instantiate(templ, mid->transform());
+    if (auto* hero = o->GetComponent<SystemHeroController>()) {
+        hero->pointParent = mid;
+        hero->onBack = [this] {
+            ravude_ui::SetActive(ravude_ui::Child(gameObject(), "Camp"), true);
+            Refresh();
+        };
+    }
+    screen_ = o;
+    ravude_ui::SetActive(ravude_ui::Child(gameObject(), "Camp"), false);
+}
+
+void HeroLab::OnclickTeam() {
+    if (screen_ || picker_) return;
+    engine::GameObject* templ = LoadScreen(PickHero::kTemplate);
+    engine::GameObject* window = ravude_ui::Child(gameObject(), "TeamWindow");
+    engine::GameObject* holder = ravude_ui::Child(gameObject(), "TeamWindow/Window/Body");
+    if (!templ || !window || !holder) return;
+    ravude_ui::SetActive(window, true);
+    picker_ = engine::Instantiate(templ, holder->transform());
+}
+
+void HeroLab::CloseTeam() {
+    if (picker_) engine::Destroy(picker_.Get());
+    picker_ = nullptr;
+    ravude_ui::SetActive(ravude_ui::Child(gameObject(), "TeamWindow"), false);
+    Refresh();
+}
+
+ENGINE_COMPONENT(HeroLab);
+ENGINE_METHOD(HeroLab, OnclickHeroes);
+ENGINE_METHOD(HeroLab, OnclickTeam);
+ENGINE_METHOD(HeroLab, CloseTeam);

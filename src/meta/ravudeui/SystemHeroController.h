@@ -1,0 +1,107 @@
+#pragma once
+// SystemHeroController: the hero screen (template "SelectMap/systemHero"). It lists every hero, shows the
+// selected one's picture, name, stars, level, experience, energy, nine stats and power, feeds soul stones
+// for experience and runs the skill panel: six skills learnt and raised with skill points, and their reset
+// for gems. The rules live in meta/ravude (HeroLevel, SetDataRavude, SetPowerHero); this screen calls them
+// and draws what they leave. Refusals are numbered toasts under pointParent. Back (or Escape) closes the
+// open dialog first, else the screen, after which onBack lets the opener refresh.
+//
+// A soul-stone use applies its whole level-up chain at the tap to the hero shown then; the bar then plays
+// the chain (one 0.3 s step a level). Choosing another hero meanwhile ends the play, never the credit.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+class BoxHeroController;
+class HeroInfo;
+class HeroStat;
+class InfoSkillHeroController;
+
+class SystemHeroController : public engine::Behaviour {
+public:
+    static constexpr const char* kTemplate = "SelectMap/systemHero";
+    static constexpr int kSkills = 6;
+
+    int idHr = 0;                            // the selected hero; an opener may set it before the start
+    std::shared_ptr<HeroInfo> _InfoHero;     // its record
+    std::shared_ptr<HeroStat> _HrStat;       // its stat row
+    bool isLevelUp = false;                  // a level-completing bar step runs: level-up taps are ignored
+    int idSkill = -1;                        // the skill the info panel shows
+    engine::Ref<engine::GameObject> pointParent;  // where toasts and effects go (the screen itself by default)
+    std::function<void()> onBack;            // the opener's refresh, run when the screen closes
+    std::function<void()> refreshMailDot;    // the main menu's mail dot, run after a milestone mail
+
+    // Hero list and tabs.
+    void OnclickHero(int idHero);
+    void OnclickTabInfoAndSkill(int id);
+    void OnclickBack();
+
+    // Level and stats.
+    void OnclickUpgradeLevelHero();
+    void SettextLevelHero(int type);
+    void SettextInfoHero();
+    void SettextStone();
+    void SetEnergy();
+    void SetQuality();
+    void SetPointRedHero();
+    void ShowNotifice(int type);
+
+    // Skills.
+    void OnclickSkillHero(int _idSkill);
+    void OnclickUpgradeSkillHero();
+    void OnclickResetSkill();
+    void OnclickOKReset();
+    void OnclickNoReset();
+    void SetImageSkill();
+    void SetFrameSkillAwaken();
+    void SetTextPointSkill();
+    void HideSelectSkill();
+    void CloseInfoSkill();
+
+    // The texts of the nine stats, in screen order, for the sums of SetDataRavude.
+    static std::vector<std::string> StatTexts(int sumAtk, float sumHp, float sumSpeed, float sumCrit, float sumArmor,
+                                              float sumAntiMagic, float sumAtkSpeed, float sumDodge, float sumTimeCd);
+
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    struct LevelRun {
+        int hero = -1;
+        std::vector<int> levels;  // still to show
+        float restExp = 0;
+        int gain = 0;
+    };
+
+    void MakeBoxes();
+    int Level() const;
+    bool Owned() const;
+    void SetClipExp(float fill);
+    void PlayStep();
+    void StopLevelRun();
+    void Effect(const std::string& templ, engine::GameObject* parent, float seconds, const std::string& argument = {});
+    engine::GameObject* Anchor();
+    engine::GameObject* Find(const std::string& path);
+    template <class T>
+    T* Get(const std::string& path);
+
+    std::vector<engine::Ref<BoxHeroController>> boxHero_;
+    engine::Ref<engine::GameObject> noti_;
+    LevelRun run_;
+    int barTween_ = 0;
+    float shownExp_ = 0;  // the bar's value (runClipExp)
+    float rightRestX_ = 0;
+    bool closing_ = false;
+};

@@ -1,0 +1,288 @@
+// The hero screen and its skill panel on the real templates: what the player reads after each tap, the
+// level-up chain as the bar plays it, refusals as toasts, and the dialogs' close by button and Escape.
+#include <gtest/gtest.h>
+
+#include "engine/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/profile/MailBox.h"
+#include "meta/HeroFixture.h"
+#include "meta/ravude/SetDataRavude.h"
+#include "meta/ravude/SetPowerHero.h"
+#include "meta/ravudeui/InfoSkillHeroController.h"
+#include "meta/ravudeui/SystemHeroController.h"
+#include "services/Platform.h"
+
+namespace {
+
+class HeroScreenTest : public HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        GameManager::Get().expHero.assign(18, 0);
+        GameManager::Get().levelMailHero.assign(18, 0);
+        for (int id = 0; id < 4; ++id) Info(id).energy = 10;
+        auto& texts = services::Platform::Get().localization();
+        ASSERT_TRUE(texts.LoadText("English", *world.resources().ReadText("localization/English.json")).Ok());
+        texts.SetLanguage("English");
+    }
+
+    SystemHeroController& Open(int hero = 0) {
+        anchor = world.Create("PointMid");
+        engine::GameObject* o = world.Spawn("selectmap/systemHero");
+        o->transform()->SetParent(anchor->transform(), false);
+        screen = o->GetComponent<SystemHeroController>();
+        screen->idHr = hero;
+        screen->pointParent = anchor;
+        world.Frame();
+        return *screen;
+    }
+    std::string Shown(const std::string& path) {
+        engine::Transform* t = screen->transform()->Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+        return text ? text->DisplayedText() : std::string("<none>");
+    }
+    bool Active(const std::string& path) {
+        engine::Transform* t = screen->transform()->Find(path);
+        return t && t->gameObject()->activeInHierarchy();
+    }
+    // The key of the toast shown under the anchor, empty when none.
+    std::string ToastKey() {
+        for (int i = 0; i < anchor->transform()->childCount(); ++i) {
+            engine::GameObject* o = anchor->transform()->GetChild(i)->gameObject();
+            if (o->name() != "HeroToast" || o->IsDestroyRequested()) continue;
+            return o->GetComponentInChildren<engine::Text>()->key();
+        }
+        return {};
+    }
+    void Escape() {
+        engine::Input::Get().TapKey("escape");
+        world.Frames(2);  // down, then up again
+    }
+
+    engine::GameObject* anchor = nullptr;
+    SystemHeroController* screen = nullptr;
+};
+
+TEST_F(HeroScreenTest, ShowsTheSelectedHero) {
+    GameManager::Get().levelHero[2] = 0;  // not owned
+    GameManager::Get().expHero[0] = 30;
+    Info(0).quality = 2;
+    Info(0).levelQuality = 1;
+    Open(0);
+    EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 1");
+    EXPECT_EQ(Shown("Content/Hero/ExpBar/Label"), "30/70");
+    EXPECT_EQ(Shown("Content/Hero/Energy/Value"), "10/10");
+    EXPECT_EQ(Shown("Content/Hero/Name"), "Voruziri +1");
+    EXPECT_TRUE(Active("Content/Hero/Stars/Star3"));
+    EXPECT_FALSE(Active("Content/Hero/Stars/Star4"));
+
+    SetDataRavude sums;
+    ASSERT_TRUE(sums.SetDataInfo(0));
+    EXPECT_EQ(Shown("Content/Right/Stats/Row1/Value"), std::to_string(sums.Sums().sumAtk));
+    EXPECT_EQ(Shown("Content/Right/Power/Value"), std::to_string(SetPowerHero::PowerOf(sums.Sums())));
+
+    // Owned heroes first, each list in id order; the selected hero's box cannot be tapped again.
+    engine::Transform* grid = screen->transform()->Find("Content/HeroList/Grid");
+    ASSERT_EQ(grid->childCount(), 4);
+    EXPECT_EQ(grid->GetChild(2)->gameObject()->name(), "BoxHero3");
+    EXPECT_EQ(grid->GetChild(3)->gameObject()->name(), "BoxHero2");
+    EXPECT_FALSE(grid->GetChild(0)->gameObject()->GetComponent<engine::Button>()->interactable());
+    EXPECT_TRUE(grid->GetChild(1)->gameObject()->GetComponent<engine::Button>()->interactable());
+
+    // An unowned hero reads level 1 with the energy maximum of level 0.
+    screen->OnclickHero(2);
+    EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 1");
+    EXPECT_EQ(Shown("Content/Hero/ExpBar/Label"), "0/70");
+    EXPECT_EQ(Shown("Content/Hero/Energy/Value"), "10/9");
+}
+
+TEST_F(HeroScreenTest, StatTextsKeepTheirFormats) {
+    const auto texts = SystemHeroController::StatTexts(101, 201.5f, 1.456f, 15.5f, 30, 0.125f, 0.8f, 1, 12.125f);
+    const std::vector<std::string> expected = {"101", "201.5", "1.46", "15.5", "30", "0.12", "0.8", "1", "12.12 %"};
+    EXPECT_EQ(texts, expected);
+}
+
+// The rules credit the whole chain at the tap; the bar then plays it one level a step.
+TEST_F(HeroScreenTest, LevelUpPlaysTheChainStepByStep) {
+    GameManager::Get().totalStone = 20;
+    GameManager::Get().expHero[0] = 60;  // + 100: level 1 (70) done, 90 into level 2 (94)
+    Open(0);
+    screen->OnclickUpgradeLevelHero();
+    EXPECT_EQ(GameManager::Get().levelHero[0], 2);
+    EXPECT_EQ(GameManager::Get().totalStone, 10);
+    EXPECT_EQ(Shown("TopBar/Wallet/Stones/Amount"), "10");
+    EXPECT_TRUE(screen->isLevelUp);
+    EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 1") << "the level shows when its bar step ends";
+
+    screen->OnclickUpgradeLevelHero();
+    EXPECT_EQ(GameManager::Get().totalStone, 10) << "taps during a level-completing step are ignored";
+
+    world.Seconds(0.35f);
+    EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 2");
+    EXPECT_FALSE(screen->isLevelUp);
+    world.Seconds(0.35f);
+    EXPECT_EQ(Shown("Content/Hero/ExpBar/Label"), "90/94");
+    EXPECT_EQ(Shown("Content/Right/Skills/Points/Value"), "1");
+    EXPECT_EQ(Shown("Content/Hero/Energy/Value"), "10/10") << "refilled to the level-2 maximum of 10.5";
+}
+
+// The hero whose stones were spent gets the level, the point and the mail, whatever is selected after.
+TEST_F(HeroScreenTest, SwitchingHeroDuringALevelUpKeepsTheCredit) {
+    GameManager::Get().totalStone = 10;
+    GameManager::Get().levelHero[0] = 2;
+    GameManager::Get().expHero[0] = 0;  // + 100 completes level 2 (94): level 3 is a milestone
+    Open(0);
+    MailBox::Get().listMail.clear();
+    screen->OnclickUpgradeLevelHero();
+    screen->OnclickHero(1);
+    world.Seconds(1);
+
+    EXPECT_EQ(GameManager::Get().levelHero[0], 3);
+    EXPECT_EQ(Info(0).pointLevel, 1);
+    EXPECT_EQ(GameManager::Get().levelHero[1], 1);
+    EXPECT_EQ(Info(1).pointLevel, 0);
+    EXPECT_EQ(MailBox::Get().listMail.size(), 1u);
+    EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 1") << "hero 1's own level, not the chain of hero 0";
+    EXPECT_EQ(Shown("Content/Right/Skills/Points/Value"), "0");
+    EXPECT_FALSE(screen->isLevelUp);
+    EXPECT_TRUE(Active("Content/HeroList/Grid/BoxHero0/RedDot")) << "hero 0 has a point to spend";
+}
+
+TEST_F(HeroScreenTest, LevelUpRefusalsAreToasts) {
+    struct Case {
+        int level, stones;
+        const char* key;
+    };
+    const Case cases[] = {{0, 100, "UIText/txt_dialog_noti_UnlockRavude"},
+                          {45, 100, "Notification/MaxLevelVorrin"},
+                          {3, 9, "UIText/txt_dialog_noti_notEnoughSoul"}};
+    Open(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        GameManager::Get().levelHero[0] = c.level;
+        GameManager::Get().totalStone = c.stones;
+        screen->OnclickUpgradeLevelHero();
+        EXPECT_EQ(ToastKey(), c.key);
+        EXPECT_EQ(GameManager::Get().totalStone, c.stones);
+        EXPECT_EQ(GameManager::Get().levelHero[0], c.level);
+        world.Frame();
+    }
+}
+
+TEST_F(HeroScreenTest, SkillsFollowTheRequirementTable) {
+    Info(0).pointLevel = 1;
+    Open(0);
+    screen->OnclickSkillHero(3);  // needs hero level 3
+    EXPECT_TRUE(Active("InfoSkill"));
+    EXPECT_TRUE(Active("Content/Right/Skills/Skill4/Select"));
+    EXPECT_EQ(Shown("InfoSkill/Window/Body/Required"), "Required: Lv. 3");
+    screen->OnclickUpgradeSkillHero();
+    EXPECT_EQ(ToastKey(), "UIText/txt_dialog_noti_level");
+    EXPECT_EQ(Info(0).lvlSk[3], 0);
+
+    screen->OnclickSkillHero(0);
+    EXPECT_EQ(Shown("InfoSkill/Window/Body/BtnUpgrade/Label"), "Learn");
+    screen->OnclickUpgradeSkillHero();
+    EXPECT_EQ(Info(0).lvlSk[0], 1);
+    EXPECT_EQ(Info(0).pointLevel, 0);
+    EXPECT_EQ(Shown("Content/Right/Skills/Skill1/Level"), "Lv. 1");
+    EXPECT_EQ(Shown("Content/Right/Skills/Points/Value"), "0");
+    EXPECT_EQ(Shown("InfoSkill/Window/Body/BtnUpgrade/Label"), "Upgrade");
+    world.Frame();
+    screen->OnclickUpgradeSkillHero();
+    EXPECT_EQ(ToastKey(), "UIText/txt_dialog_noti_level") << "level 2 of skill 0 needs hero level 4";
+    screen->OnclickSkillHero(1);
+    screen->OnclickUpgradeSkillHero();
+    EXPECT_EQ(ToastKey(), "UIText/txt_dialog_noti_notEnoughPointSkill");
+}
+
+// Each handler checks its own preconditions instead of trusting which buttons are shown.
+TEST_F(HeroScreenTest, HandlersIgnoreTapsTheirPanelWouldNotOffer) {
+    Info(0).pointLevel = 5;
+    GameManager::Get().levelHero[0] = 45;
+    Info(0).lvlSk[0] = 10;
+    Open(0);
+    screen->OnclickSkillHero(0);
+    EXPECT_FALSE(Active("InfoSkill/Window/Body/BtnUpgrade")) << "no upgrade past the last level";
+    EXPECT_EQ(Shown("InfoSkill/Window/Body/Required"), "Max");
+    screen->OnclickUpgradeSkillHero();
+    EXPECT_EQ(Info(0).lvlSk[0], 10);
+    EXPECT_EQ(Info(0).pointLevel, 5);
+
+    screen->CloseInfoSkill();
+    screen->idSkill = 1;
+    screen->OnclickUpgradeSkillHero();  // the panel is closed
+    EXPECT_EQ(Info(0).lvlSk[1], 0);
+    screen->OnclickSkillHero(6);
+    EXPECT_FALSE(Active("InfoSkill"));
+    screen->OnclickOKReset();  // no confirmation showing
+    EXPECT_EQ(Info(0).lvlSk[0], 10);
+    EXPECT_EQ(ToastKey(), "");
+}
+
+TEST_F(HeroScreenTest, ResetAsksFirstAndGivesThePointsBack) {
+    GameManager::Get().levelHero[0] = 30;
+    GameManager::Get().totalGem = 49;
+    Info(0).lvlSk = {3, 2, 0, 0, 0, 0};
+    Open(0);
+    screen->OnclickResetSkill();
+    EXPECT_EQ(ToastKey(), "UIText/txt_dialog_noti_notEnoughGem");
+    EXPECT_FALSE(Active("NotificeReset"));
+
+    GameManager::Get().totalGem = 60;
+    screen->OnclickResetSkill();
+    ASSERT_TRUE(Active("NotificeReset"));
+    Escape();
+    EXPECT_FALSE(Active("NotificeReset")) << "Escape closes the confirmation";
+    EXPECT_EQ(GameManager::Get().totalGem, 60);
+
+    screen->OnclickResetSkill();
+    screen->OnclickOKReset();
+    EXPECT_FALSE(Active("NotificeReset"));
+    EXPECT_EQ(GameManager::Get().totalGem, 10);
+    EXPECT_EQ(Info(0).pointLevel, 30);
+    EXPECT_EQ(Info(0).lvlSk, (std::vector<int>(6, 0)));
+    EXPECT_EQ(Shown("Content/Right/Skills/Points/Value"), "30");
+}
+
+TEST_F(HeroScreenTest, EscapeClosesTheSkillPanelThenTheScreen) {
+    int refreshed = 0;
+    Open(0);
+    screen->onBack = [&] { ++refreshed; };
+    screen->OnclickSkillHero(1);
+    Escape();
+    EXPECT_FALSE(Active("InfoSkill"));
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
+    EXPECT_EQ(refreshed, 0);
+
+    screen->OnclickSkillHero(1);
+    screen->transform()->Find("InfoSkill/Window/BtnClose")->gameObject()->GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(Active("InfoSkill")) << "the close button closes it too";
+
+    engine::Ref<engine::GameObject> self = screen->gameObject();
+    Escape();
+    EXPECT_EQ(refreshed, 1) << "the opener refreshes once";
+    world.Seconds(0.4f);
+    EXPECT_FALSE(self) << "gone after its closing slide";
+}
+
+TEST(SkillValuesText, PicksOutTheCurrentLevel) {
+    const std::string dim = "<color=#A78470>", dark = "<color=#653C24>", end = "</color>";
+    struct Case {
+        const char* text;
+        int level;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Damage:10/20/30", 2, "DAMAGE: " + dim + "10" + end + "/ " + dark + "20" + end + "/ " + dim + "30" + end + "\n\n"},
+        {"Damage:10/20/30", 0, "DAMAGE: " + dim + "10" + end + "/ " + dim + "20" + end + "/ " + dim + "30" + end + "\n\n"},
+        {"Cooldown:12", 1, "COOLDOWN: " + dark + "12" + end + "\n\n"},
+        {"Cooldown:12", 0, "COOLDOWN: " + dim + "12" + end + "\n\n"},
+        {"Range:5\n\nno colon here\n", 3, "RANGE: " + dark + "5" + end + "\n\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InfoSkillHeroController::FormatValues(c.text, c.level), c.shown) << c.text;
+}
+
+}  // namespace
