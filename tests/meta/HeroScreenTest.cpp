@@ -12,6 +12,7 @@
 #include "meta/ravudeui/InfoSkillHeroController.h"
 #include "meta/ravudeui/SystemHeroController.h"
 #include "services/Platform.h"
+#include "ui/notices/NotificeController.h"
 
 namespace {
 
@@ -47,14 +48,14 @@ protected:
         engine::Transform* t = screen->transform()->Find(path);
         return t && t->gameObject()->activeInHierarchy();
     }
-    // The key of the toast shown under the anchor, empty when none.
-    std::string ToastKey() {
+    // The number of the toast notice shown under the anchor, 0 when none.
+    int Notice() {
         for (int i = 0; i < anchor->transform()->childCount(); ++i) {
             engine::GameObject* o = anchor->transform()->GetChild(i)->gameObject();
-            if (o->name() != "HeroToast" || o->IsDestroyRequested()) continue;
-            return o->GetComponentInChildren<engine::Text>()->key();
+            auto* notice = o->GetComponent<NotificeController>();
+            if (notice && !o->IsDestroyRequested() && notice->IsBanner()) return notice->typeNotifice;
         }
-        return {};
+        return 0;
     }
     void Escape() {
         engine::Input::Get().TapKey("escape");
@@ -152,19 +153,16 @@ TEST_F(HeroScreenTest, SwitchingHeroDuringALevelUpKeepsTheCredit) {
 
 TEST_F(HeroScreenTest, LevelUpRefusalsAreToasts) {
     struct Case {
-        int level, stones;
-        const char* key;
+        int level, stones, notice;
     };
-    const Case cases[] = {{0, 100, "UIText/txt_dialog_noti_UnlockRavude"},
-                          {45, 100, "Notification/MaxLevelVorrin"},
-                          {3, 9, "UIText/txt_dialog_noti_notEnoughSoul"}};
+    const Case cases[] = {{0, 100, 20}, {45, 100, 35}, {3, 9, 9}};
     Open(0);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(c.notice);
         GameManager::Get().levelHero[0] = c.level;
         GameManager::Get().totalStone = c.stones;
         screen->OnclickUpgradeLevelHero();
-        EXPECT_EQ(ToastKey(), c.key);
+        EXPECT_EQ(Notice(), c.notice);
         EXPECT_EQ(GameManager::Get().totalStone, c.stones);
         EXPECT_EQ(GameManager::Get().levelHero[0], c.level);
         world.Frame();
@@ -179,7 +177,7 @@ TEST_F(HeroScreenTest, SkillsFollowTheRequirementTable) {
     EXPECT_TRUE(Active("Content/Right/Skills/Skill4/Select"));
     EXPECT_EQ(Shown("InfoSkill/Window/Body/Required"), "Required: Lv. 3");
     screen->OnclickUpgradeSkillHero();
-    EXPECT_EQ(ToastKey(), "UIText/txt_dialog_noti_level");
+    EXPECT_EQ(Notice(), 4);
     EXPECT_EQ(Info(0).lvlSk[3], 0);
 
     screen->OnclickSkillHero(0);
@@ -192,10 +190,10 @@ TEST_F(HeroScreenTest, SkillsFollowTheRequirementTable) {
     EXPECT_EQ(Shown("InfoSkill/Window/Body/BtnUpgrade/Label"), "Upgrade");
     world.Frame();
     screen->OnclickUpgradeSkillHero();
-    EXPECT_EQ(ToastKey(), "UIText/txt_dialog_noti_level") << "level 2 of skill 0 needs hero level 4";
+    EXPECT_EQ(Notice(), 4) << "level 2 of skill 0 needs hero level 4";
     screen->OnclickSkillHero(1);
     screen->OnclickUpgradeSkillHero();
-    EXPECT_EQ(ToastKey(), "UIText/txt_dialog_noti_notEnoughPointSkill");
+    EXPECT_EQ(Notice(), 15);
 }
 
 // Each handler checks its own preconditions instead of trusting which buttons are shown.
@@ -219,7 +217,7 @@ TEST_F(HeroScreenTest, HandlersIgnoreTapsTheirPanelWouldNotOffer) {
     EXPECT_FALSE(Active("InfoSkill"));
     screen->OnclickOKReset();  // no confirmation showing
     EXPECT_EQ(Info(0).lvlSk[0], 10);
-    EXPECT_EQ(ToastKey(), "");
+    EXPECT_EQ(Notice(), 0);
 }
 
 TEST_F(HeroScreenTest, ResetAsksFirstAndGivesThePointsBack) {
@@ -228,7 +226,7 @@ TEST_F(HeroScreenTest, ResetAsksFirstAndGivesThePointsBack) {
     Info(0).lvlSk = {3, 2, 0, 0, 0, 0};
     Open(0);
     screen->OnclickResetSkill();
-    EXPECT_EQ(ToastKey(), "UIText/txt_dialog_noti_notEnoughGem");
+    EXPECT_EQ(Notice(), 13);
     EXPECT_FALSE(Active("NotificeReset"));
 
     GameManager::Get().totalGem = 60;

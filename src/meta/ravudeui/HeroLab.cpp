@@ -3,7 +3,6 @@
 #include "battle/modes/LoadingScene.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
@@ -32,10 +31,6 @@ void HeroLab::Start() {
         b->onClick.AddListener(this, &HeroLab::CloseTeam);
     ravude_ui::SetActive(ravude_ui::Child(gameObject(), "TeamWindow"), false);
     Refresh();
-}
-
-void HeroLab::Update() {
-    if (picker_ && engine::Input::Get().GetKeyDown("escape")) CloseTeam();
 }
 
 void HeroLab::Refresh() {

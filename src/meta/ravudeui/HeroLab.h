@@ -5,20 +5,23 @@
 // team picker board and closes with its close button or Escape.
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/notices/DialogEscape.h"
 
 namespace engine {
 class GameObject;
 }
 
-class HeroLab : public engine::Behaviour {
+class HeroLab : public engine::Behaviour, public IEscapeClosable {
 public:
     void OnclickHeroes();
     void OnclickTeam();
     void CloseTeam();
 
+    bool EscapeClosable() const override { return static_cast<bool>(picker_); }
+    void CloseByEscape() override { CloseTeam(); }
+
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     void Refresh();

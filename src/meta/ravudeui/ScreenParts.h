@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the hero screens share: widgets found by their path under a screen, texts and bars set
-// in one call, the numbered toast notice, and the dialog close on Escape.
+// Small helpers the hero screens share: widgets found by their path under a screen, texts, bars and the
+// grey look set in one call, texts by key, sounds and counts.
 #include <string>
 
 #include "engine/GameObject.h"
@@ -34,11 +34,6 @@ void SetGrey(engine::Image* image, bool grey);
 
 // The localized text of a key, with the language the profile chose.
 std::string Localized(const std::string& key);
-
-// Shows the numbered toast notice under parent, replacing the one shown before (kept in toast). The
-// game's notice template is used when the content has it; else the hero screens' own toast shows the
-// notice's text for a moment.
-void ShowNumberedToast(engine::GameObject* parent, engine::Ref<engine::GameObject>& toast, int type);
 
 // Sounds: a named audio event ("ExpUp", a hero's voice; none for an empty name) and a sound group's
 // variation ("UISFX", "openPaperScroll").

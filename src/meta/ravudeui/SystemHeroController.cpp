@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
@@ -27,6 +26,7 @@
 #include "meta/ravudeui/ScreenParts.h"
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
+#include "ui/notices/NotificeController.h"
 
 namespace {
 
@@ -129,14 +129,15 @@ void SystemHeroController::Update() {
     const auto& gm = GameManager::Get();
     ravude_ui::SetText(Get<engine::Text>("TopBar/Wallet/Coins/Amount"), ravude_ui::Count(gm.totalCoin));
     ravude_ui::SetText(Get<engine::Text>("TopBar/Wallet/Gems/Amount"), ravude_ui::Count(gm.totalGem));
-    if (!closing_ && engine::Input::Get().GetKeyDown("escape")) {
-        if (engine::GameObject* reset = Find("NotificeReset"); reset && reset->activeSelf())
-            OnclickNoReset();
-        else if (engine::GameObject* info = Find("InfoSkill"); info && info->activeSelf())
-            CloseInfoSkill();
-        else
-            OnclickBack();
-    }
+}
+
+void SystemHeroController::CloseByEscape() {
+    if (engine::GameObject* reset = Find("NotificeReset"); reset && reset->activeSelf())
+        OnclickNoReset();
+    else if (engine::GameObject* info = Find("InfoSkill"); info && info->activeSelf())
+        CloseInfoSkill();
+    else
+        OnclickBack();
 }
 
 void SystemHeroController::OnclickHero(int idHero) {
@@ -297,7 +298,9 @@ void SystemHeroController::SetPointRedHero() {
     }
 }
 
-void SystemHeroController::ShowNotifice(int type) { ravude_ui::ShowNumberedToast(Anchor(), noti_, type); }
+void SystemHeroController::ShowNotifice(int type) {
+    NotificeController::Open(noti_, Anchor(), type, NotificeController::Kind::Banner);
+}
 
 // --- Level up with soul stones -------------------------------------------------------------------------
 

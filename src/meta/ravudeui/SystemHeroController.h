@@ -15,6 +15,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/notices/DialogEscape.h"
 
 namespace engine {
 class GameObject;
@@ -25,8 +26,9 @@ class BoxHeroController;
 class HeroInfo;
 class HeroStat;
 class InfoSkillHeroController;
+class NotificeController;
 
-class SystemHeroController : public engine::Behaviour {
+class SystemHeroController : public engine::Behaviour, public IEscapeClosable {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemHero";
     static constexpr int kSkills = 6;
@@ -71,6 +73,10 @@ public:
     static std::vector<std::string> StatTexts(int sumAtk, float sumHp, float sumSpeed, float sumCrit, float sumArmor,
                                               float sumAntiMagic, float sumAtkSpeed, float sumDodge, float sumTimeCd);
 
+    // Escape closes the reset confirmation, else the skill panel, else the screen.
+    bool EscapeClosable() const override { return !closing_; }
+    void CloseByEscape() override;
+
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
@@ -98,7 +104,7 @@ private:
     T* Get(const std::string& path);
 
     std::vector<engine::Ref<BoxHeroController>> boxHero_;
-    engine::Ref<engine::GameObject> noti_;
+    engine::Ref<NotificeController> noti_;
     LevelRun run_;
     int barTween_ = 0;
     float shownExp_ = 0;  // the bar's value (runClipExp)
