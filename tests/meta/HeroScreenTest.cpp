@@ -100,8 +100,10 @@ TEST_F(HeroScreenTest, ShowsTheSelectedHero) {
 }
 
 TEST_F(HeroScreenTest, StatTextsKeepTheirFormats) {
-    const auto texts = SystemHeroController::StatTexts(101, 201.5f, 1.456f, 15.5f, 30, 0.125f, 0.8f, 1, 12.125f);
-    const std::vector<std::string> expected = {"101", "201.5", "1.46", "15.5", "30", "0.12", "0.8", "1", "12.12 %"};
+    const auto texts =
+        SystemHeroController::StatTexts(101, 201.5f, 1.456f, 15.5f, 30, 0.125f, 0.8f, 1, 12.125f);
+    const std::vector<std::string> expected = {"101",  "201.5", "1.46", "15.5",   "30",
+                                               "0.12", "0.8",   "1",    "12.12 %"};
     EXPECT_EQ(texts, expected);
 }
 
@@ -256,7 +258,11 @@ TEST_F(HeroScreenTest, EscapeClosesTheSkillPanelThenTheScreen) {
     EXPECT_EQ(refreshed, 0);
 
     screen->OnclickSkillHero(1);
-    screen->transform()->Find("InfoSkill/Window/BtnClose")->gameObject()->GetComponent<engine::Button>()->Press();
+    screen->transform()
+        ->Find("InfoSkill/Window/BtnClose")
+        ->gameObject()
+        ->GetComponent<engine::Button>()
+        ->Press();
     EXPECT_FALSE(Active("InfoSkill")) << "the close button closes it too";
 
     engine::Ref<engine::GameObject> self = screen->gameObject();
@@ -274,13 +280,16 @@ TEST(SkillValuesText, PicksOutTheCurrentLevel) {
         std::string shown;
     };
     const Case cases[] = {
-        {"Damage:10/20/30", 2, "DAMAGE: " + dim + "10" + end + "/ " + dark + "20" + end + "/ " + dim + "30" + end + "\n\n"},
-        {"Damage:10/20/30", 0, "DAMAGE: " + dim + "10" + end + "/ " + dim + "20" + end + "/ " + dim + "30" + end + "\n\n"},
+        {"Damage:10/20/30", 2,
+         "DAMAGE: " + dim + "10" + end + "/ " + dark + "20" + end + "/ " + dim + "30" + end + "\n\n"},
+        {"Damage:10/20/30", 0,
+         "DAMAGE: " + dim + "10" + end + "/ " + dim + "20" + end + "/ " + dim + "30" + end + "\n\n"},
         {"Cooldown:12", 1, "COOLDOWN: " + dark + "12" + end + "\n\n"},
         {"Cooldown:12", 0, "COOLDOWN: " + dim + "12" + end + "\n\n"},
         {"Range:5\n\nno colon here\n", 3, "RANGE: " + dark + "5" + end + "\n\n"},
     };
-    for (const Case& c : cases) EXPECT_EQ(InfoSkillHeroController::FormatValues(c.text, c.level), c.shown) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(InfoSkillHeroController::FormatValues(c.text, c.level), c.shown) << c.text;
 }
 
 }  // namespace

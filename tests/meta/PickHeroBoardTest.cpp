@@ -36,7 +36,9 @@ protected:
         return t ? t->gameObject() : nullptr;
     }
     bool Active(const std::string& path) { return At(path) && At(path)->activeInHierarchy(); }
-    std::string Shown(const std::string& path) { return At(path)->GetComponent<engine::Text>()->DisplayedText(); }
+    std::string Shown(const std::string& path) {
+        return At(path)->GetComponent<engine::Text>()->DisplayedText();
+    }
     bool Tap(int hero) {
         return At("Boxes/Grid/BoxHero" + std::to_string(hero))->GetComponent<engine::Button>()->Press();
     }
@@ -110,7 +112,8 @@ TEST_F(PickHeroBoardTest, DefenceBoardConfirmsACompactedTeam) {
     board->OnclickConfirm();  // empty: hero 0 joins and the board stays
     EXPECT_EQ(board->ravudeDefArena, (std::vector<int>{0, -1, -1}));
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(GameManager::Get().ravudeBattle, (std::vector<int>{0, -1, -1, -1})) << "the attack team is left alone";
+    EXPECT_EQ(GameManager::Get().ravudeBattle, (std::vector<int>{0, -1, -1, -1}))
+        << "the attack team is left alone";
 
     Tap(2);
     Tap(0);

@@ -4,12 +4,14 @@
 // can be tapped only for an owned hero. Its children: Portrait, Name, Stars/Star1..5, and the marks the
 // lists use (RedDot, Picked, Energy, EnergyBar).
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 }  // namespace engine
 
@@ -18,6 +20,12 @@ class SystemHeroController;
 
 class BoxHeroController : public engine::Behaviour {
 public:
+    static constexpr const char* kTemplate = "ui/hero/BoxHero";
+
+    // Makes one box per hero of the stat table under list ("BoxHero<id>"), owned heroes first, then the
+    // others, each in id order; an empty list (logged) when the template or the list is missing.
+    static std::vector<BoxHeroController*> MakeList(engine::GameObject* list);
+
     int idHr = 0;
     std::shared_ptr<HeroInfo> heroInfo;
     engine::Ref<SystemHeroController> _systemHero;  // set only on the hero screen's boxes

@@ -25,8 +25,10 @@ engine::GameObject* LoadScreen(const char* path) {
 
 void HeroLab::Start() {
     LoadingScene::EnsureDataLists();
-    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnHeroes")) b->onClick.AddListener(this, &HeroLab::OnclickHeroes);
-    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnTeam")) b->onClick.AddListener(this, &HeroLab::OnclickTeam);
+    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnHeroes"))
+        b->onClick.AddListener(this, &HeroLab::OnclickHeroes);
+    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnTeam"))
+        b->onClick.AddListener(this, &HeroLab::OnclickTeam);
     if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "TeamWindow/Window/BtnClose"))
         b->onClick.AddListener(this, &HeroLab::CloseTeam);
     ravude_ui::SetActive(ravude_ui::Child(gameObject(), "TeamWindow"), false);

@@ -47,7 +47,8 @@ std::string InfoSkillHeroController::FormatValues(const std::string& text, int s
         out += Upper(line.substr(0, colon)) + ": ";
         for (size_t j = 0; j < values.size(); ++j) {
             const char* colour = kDim;
-            if (skillLevel >= 1 && (static_cast<int>(j) == skillLevel - 1 || values.size() == 1)) colour = kDark;
+            if (skillLevel >= 1 && (static_cast<int>(j) == skillLevel - 1 || values.size() == 1))
+                colour = kDark;
             out += colour + values[j] + "</color>";
             if (j + 1 < values.size()) out += "/ ";
         }
@@ -70,7 +71,8 @@ void InfoSkillHeroController::SetInfoSkill(int idHr, int idSkill, const HeroInfo
     ravude_ui::SetText(ravude_ui::Part<engine::Text>(root, "Window/Body/Name"),
                        ravude_ui::Localized("HeroSkill/" + word + "_skillName_" + k) + " " +
                            ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(c < 1 ? 1 : c));
-    ravude_ui::SetKey(ravude_ui::Part<engine::Text>(root, "Window/Body/Des"), "HeroSkill/" + word + "_skillDes_" + k);
+    ravude_ui::SetKey(ravude_ui::Part<engine::Text>(root, "Window/Body/Des"),
+                      "HeroSkill/" + word + "_skillDes_" + k);
 
     auto* required = ravude_ui::Part<engine::Text>(root, "Window/Body/Required");
     engine::GameObject* upgrade = ravude_ui::Child(root, "Window/Body/BtnUpgrade");
@@ -81,7 +83,8 @@ void InfoSkillHeroController::SetInfoSkill(int idHr, int idSkill, const HeroInfo
         const int r = hero_level::RequiredLevel(idSkill, c);
         ravude_ui::SetText(required, std::string(level < r ? "<color=red>" : "<color=#653C24>") +
                                          ravude_ui::Localized("UIText/txt_Required") + ": " +
-                                         ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(r) + "</color>");
+                                         ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(r) +
+                                         "</color>");
     } else {
         ravude_ui::SetActive(upgrade, false);
         ravude_ui::SetKey(required, "UIText/txt_AUI_Max");

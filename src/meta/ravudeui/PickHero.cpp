@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,16 +16,20 @@
 #include "meta/ravudeui/ScreenParts.h"
 
 namespace {
-constexpr const char* kBoxTemplate = "ui/hero/BoxHero";
 constexpr int kSlots = 3;
-std::string Slot(int k) { return "Slots/Slot" + std::to_string(k + 1); }
+std::string Slot(int k) {
+    return "Slots/Slot" + std::to_string(k + 1);
+}
 }  // namespace
 
-void PickHero::Fields(engine::FieldVisitor& f) { f("typeBoard", typeBoard); }
+void PickHero::Fields(engine::FieldVisitor& f) {
+    f("typeBoard", typeBoard);
+}
 
 bool PickHero::Owned(int idHero) const {
     const auto& levels = GameManager::Get().levelHero;
-    return idHero >= 0 && static_cast<size_t>(idHero) < levels.size() && levels[static_cast<size_t>(idHero)] >= 1;
+    return idHero >= 0 && static_cast<size_t>(idHero) < levels.size() &&
+           levels[static_cast<size_t>(idHero)] >= 1;
 }
 
 std::vector<int>& PickHero::Team() {
@@ -43,37 +44,24 @@ void PickHero::Start() {
     ravude_ui::SetActive(ravude_ui::Child(gameObject(), Slot(2) + "/Lock3"), !third);
     ravude_ui::SetActive(ravude_ui::Child(gameObject(), Slot(2) + "/Pick3"), third);
 
-    engine::GameObject* grid = ravude_ui::Child(gameObject(), "Boxes/Grid");
-    engine::GameObject* templ = engine::Engine::Current().resources().LoadTemplate(kBoxTemplate);
-    if (grid && templ) {
-        std::vector<BoxHeroController*> unowned;
-        const int count = static_cast<int>(DataController::Get().ListHeroStat.size());
-        for (int id = 0; id < count; ++id) {
-            engine::GameObject* o = engine::Instantiate(templ, grid->transform());
-            o->SetName("BoxHero" + std::to_string(id));
-            auto* box = o->GetComponent<BoxHeroController>();
-            if (!box) continue;
-            box->idHr = id;
-            ravude_ui::SetActive(ravude_ui::Child(o, "RedDot"), false);
-            ravude_ui::SetActive(ravude_ui::Child(o, "Selected"), false);
-            const bool energy = typeBoard == kEnergyBoard;
-            ravude_ui::SetActive(ravude_ui::Child(o, "Energy"), energy);
-            ravude_ui::SetActive(ravude_ui::Child(o, "EnergyBar"), energy);
-            if (auto* b = box->BtnClick())
-                b->onClick.AddListener(this, [this, id] {
-                    typeBoard == kDefenceBoard ? OnclickHeroDefensive(id) : OnclickHero(id);
-                });
-            boxHero_.push_back(box);
-            if (!Owned(id)) unowned.push_back(box);
-        }
-        for (BoxHeroController* box : unowned) box->transform()->SetAsLastSibling();
-    } else {
-        engine::Log::Error("team picker: no hero list ({})", engine::Engine::Current().resources().LastError());
+    const bool energy = typeBoard == kEnergyBoard;
+    for (BoxHeroController* box : BoxHeroController::MakeList(ravude_ui::Child(gameObject(), "Boxes/Grid"))) {
+        const int id = box->idHr;
+        for (const char* unused : {"RedDot", "Selected"})
+            ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), unused), false);
+        ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "Energy"), energy);
+        ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "EnergyBar"), energy);
+        if (auto* b = box->BtnClick())
+            b->onClick.AddListener(this, [this, id] {
+                typeBoard == kDefenceBoard ? OnclickHeroDefensive(id) : OnclickHero(id);
+            });
+        boxHero_.push_back(box);
     }
 
     if (typeBoard == kDefenceBoard) {
         const auto& stored = GameManager::Get().ravudeDefArena;
-        for (size_t k = 0; k < ravudeDefArena.size(); ++k) ravudeDefArena[k] = k < stored.size() ? stored[k] : -1;
+        for (size_t k = 0; k < ravudeDefArena.size(); ++k)
+            ravudeDefArena[k] = k < stored.size() ? stored[k] : -1;
         if (auto* confirm = ravude_ui::Part<engine::Button>(gameObject(), "BtnConfirm"))
             confirm->onClick.AddListener(this, &PickHero::OnclickConfirm);
     } else {
@@ -119,9 +107,13 @@ void PickHero::SetAnimAndPosAnim() {
     SetTextEnergyHero();
 }
 
-void PickHero::SetPosAnim() { DrawSlots(true); }
+void PickHero::SetPosAnim() {
+    DrawSlots(true);
+}
 
-void PickHero::SetSkeletonStart() { DrawSlots(false); }
+void PickHero::SetSkeletonStart() {
+    DrawSlots(false);
+}
 
 void PickHero::DrawSlots(bool showFilled) {
     const auto& team = Team();
@@ -133,11 +125,13 @@ void PickHero::DrawSlots(bool showFilled) {
         if (id == -1 || !view->activeSelf()) continue;
         if (auto* figure = ravude_ui::Part<engine::Image>(view, "Figure"))
             figure->SetSprite("IconHero/iconHero-" + std::to_string(id));
-        ravude_ui::SetKey(ravude_ui::Part<engine::Text>(view, "Name"), "HeroDescription/Hero_name" + std::to_string(id + 1));
+        ravude_ui::SetKey(ravude_ui::Part<engine::Text>(view, "Name"),
+                          "HeroDescription/Hero_name" + std::to_string(id + 1));
         auto info = DataController::Get().GetHeroByID(id);
         const int quality = info ? info->quality : 0;
         for (int i = 0; i < 5; ++i)
-            ravude_ui::SetActive(ravude_ui::Child(view, "Stars/Star" + std::to_string(i + 1)), i < quality + 1);
+            ravude_ui::SetActive(ravude_ui::Child(view, "Stars/Star" + std::to_string(i + 1)),
+                                 i < quality + 1);
     }
 }
 
@@ -145,7 +139,8 @@ void PickHero::SetIconPicked() {
     const auto& team = Team();
     for (auto& box : boxHero_) {
         if (!box) continue;
-        const bool picked = std::find(team.begin(), team.begin() + kSlots, box->idHr) != team.begin() + kSlots;
+        const bool picked =
+            std::find(team.begin(), team.begin() + kSlots, box->idHr) != team.begin() + kSlots;
         ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "Picked"), picked);
     }
 }

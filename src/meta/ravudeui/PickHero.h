@@ -21,7 +21,7 @@ public:
 
     int typeBoard = 0;
     std::vector<int> ravudeDefArena{-1, -1, -1};  // the defence board's working copy
-    std::function<void()> onTap;                   // the lobby's reaction to every tap (the stage window hides its mode panel)
+    std::function<void()> onTap;  // the lobby's reaction to every tap (the stage window hides its mode panel)
     std::function<void(const std::vector<int>&)> onConfirm;  // the arena lobby takes the defence team
 
     void OnclickHero(int idHero);

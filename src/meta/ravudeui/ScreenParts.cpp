@@ -59,6 +59,8 @@ void PlayGroup(const std::string& group, const std::string& variation) {
     engine::Engine::Current().Module<engine::Audio>().PlayGroup(group, variation);
 }
 
-std::string Count(long long value) { return services::NumberFormat::Thousands(static_cast<int64_t>(value)); }
+std::string Count(long long value) {
+    return services::NumberFormat::Thousands(static_cast<int64_t>(value));
+}
 
 }  // namespace ravude_ui

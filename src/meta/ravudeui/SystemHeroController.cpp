@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
 #include "engine/tween/Tweens.h"
@@ -30,7 +29,6 @@
 
 namespace {
 
-constexpr const char* kBoxTemplate = "ui/hero/BoxHero";
 constexpr const char* kEffUseStones = "ui/hero/EffExpUp";
 constexpr const char* kEffLevelUp = "ui/hero/EffLevelUp";
 constexpr const char* kEffUpSkill = "ui/hero/EffUpSkill";
@@ -39,30 +37,41 @@ constexpr int kStatCount = 9;
 constexpr int kStars = 5;
 
 std::string TwoDecimals(float v) {
-    return services::NumberFormat::Shortest(services::NumberFormat::RoundHalfToEven(static_cast<double>(v), 2));
+    return services::NumberFormat::Shortest(
+        services::NumberFormat::RoundHalfToEven(static_cast<double>(v), 2));
 }
 
-std::string Skill(int i) { return "Content/Right/Skills/Skill" + std::to_string(i + 1); }
+std::string Skill(int i) {
+    return "Content/Right/Skills/Skill" + std::to_string(i + 1);
+}
 
 }  // namespace
 
-engine::GameObject* SystemHeroController::Find(const std::string& path) { return ravude_ui::Child(gameObject(), path); }
+engine::GameObject* SystemHeroController::Find(const std::string& path) {
+    return ravude_ui::Child(gameObject(), path);
+}
 
 template <class T>
 T* SystemHeroController::Get(const std::string& path) {
     return ravude_ui::Part<T>(gameObject(), path);
 }
 
-engine::GameObject* SystemHeroController::Anchor() { return pointParent ? pointParent.Get() : gameObject(); }
+engine::GameObject* SystemHeroController::Anchor() {
+    return pointParent ? pointParent.Get() : gameObject();
+}
 
 int SystemHeroController::Level() const {
     const auto& levels = GameManager::Get().levelHero;
     return idHr >= 0 && static_cast<size_t>(idHr) < levels.size() ? levels[static_cast<size_t>(idHr)] : 0;
 }
 
-bool SystemHeroController::Owned() const { return Level() >= 1; }
+bool SystemHeroController::Owned() const {
+    return Level() >= 1;
+}
 
-void SystemHeroController::Fields(engine::FieldVisitor& f) { f("idHr", idHr); }
+void SystemHeroController::Fields(engine::FieldVisitor& f) {
+    f("idHr", idHr);
+}
 
 void SystemHeroController::Start() {
     MakeBoxes();
@@ -78,7 +87,8 @@ void SystemHeroController::Start() {
     listen("NotificeReset/Window/Body/BtnNo", &SystemHeroController::OnclickNoReset);
     listen("NotificeReset/Window/BtnClose", &SystemHeroController::OnclickNoReset);
     for (int i = 0; i < kSkills; ++i)
-        if (auto* b = Get<engine::Button>(Skill(i))) b->onClick.AddListener(this, [this, i] { OnclickSkillHero(i); });
+        if (auto* b = Get<engine::Button>(Skill(i)))
+            b->onClick.AddListener(this, [this, i] { OnclickSkillHero(i); });
     ravude_ui::SetActive(Find("InfoSkill"), false);
     ravude_ui::SetActive(Find("NotificeReset"), false);
     if (auto* right = Get<engine::RectTransform>("Content/Right")) rightRestX_ = right->anchoredPosition().x;
@@ -98,31 +108,14 @@ void SystemHeroController::Start() {
 }
 
 void SystemHeroController::MakeBoxes() {
-    engine::GameObject* grid = Find("Content/HeroList/Grid");
-    engine::GameObject* templ = engine::Engine::Current().resources().LoadTemplate(kBoxTemplate);
-    if (!grid || !templ) {
-        engine::Log::Error("hero screen: no hero list ({})", engine::Engine::Current().resources().LastError());
-        return;
-    }
-    const int count = static_cast<int>(DataController::Get().ListHeroStat.size());
-    std::vector<BoxHeroController*> unowned;
-    for (int id = 0; id < count; ++id) {
-        engine::GameObject* o = engine::Instantiate(templ, grid->transform());
-        o->SetName("BoxHero" + std::to_string(id));
-        auto* box = o->GetComponent<BoxHeroController>();
-        if (!box) continue;
-        box->idHr = id;
+    for (BoxHeroController* box : BoxHeroController::MakeList(Find("Content/HeroList/Grid"))) {
+        const int id = box->idHr;
         box->_systemHero = this;
-        ravude_ui::SetActive(ravude_ui::Child(o, "Energy"), false);
-        ravude_ui::SetActive(ravude_ui::Child(o, "EnergyBar"), false);
-        ravude_ui::SetActive(ravude_ui::Child(o, "Picked"), false);
+        for (const char* unused : {"Energy", "EnergyBar", "Picked"})
+            ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), unused), false);
         if (auto* b = box->BtnClick()) b->onClick.AddListener(this, [this, id] { OnclickHero(id); });
         boxHero_.push_back(box);
-        const auto& levels = GameManager::Get().levelHero;
-        if (static_cast<size_t>(id) >= levels.size() || levels[static_cast<size_t>(id)] < 1) unowned.push_back(box);
     }
-    // Owned heroes first, then the others, each in id order.
-    for (BoxHeroController* box : unowned) box->transform()->SetAsLastSibling();
 }
 
 void SystemHeroController::Update() {
@@ -148,13 +141,16 @@ void SystemHeroController::OnclickHero(int idHero) {
     _InfoHero = DataController::Get().GetHeroByID(idHr);
     _HrStat = DataController::Get().GetStatHeroByID(idHr);
     OnclickTabInfoAndSkill(0);
-    if (auto* right = Get<engine::RectTransform>("Content/Right"); right && right->gameObject()->activeInHierarchy()) {
+    if (auto* right = Get<engine::RectTransform>("Content/Right");
+        right && right->gameObject()->activeInHierarchy()) {
         // The right-hand panel slides in from the screen's edge.
         right->SetAnchoredPosition({rightRestX_ + 700, right->anchoredPosition().y});
         engine::Tweens::Current()
             .To<float>([right] { return right->anchoredPosition().x; },
-                       [right](float x) { right->SetAnchoredPosition({x, right->anchoredPosition().y}); }, rightRestX_,
-                       0.25f)
+                       [right](float x) {
+                           right->SetAnchoredPosition({x, right->anchoredPosition().y});
+                       },
+                       rightRestX_, 0.25f)
             .Easing(engine::Ease::OutSine)
             .Bind(right);
     }
@@ -163,7 +159,8 @@ void SystemHeroController::OnclickHero(int idHero) {
         const bool selected = box->idHr == idHr;
         ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "Selected"), selected);
         if (auto* b = box->BtnClick()) b->SetInteractable(!selected);
-        box->transform()->SetLocalScale(selected ? engine::Vector3{1.08f, 1.08f, 1} : engine::Vector3{1, 1, 1});
+        box->transform()->SetLocalScale(selected ? engine::Vector3{1.08f, 1.08f, 1}
+                                                 : engine::Vector3{1, 1, 1});
     }
     SetTextPointSkill();
     if (auto* portrait = Get<engine::Image>("Content/Hero/Portrait")) {
@@ -177,7 +174,8 @@ void SystemHeroController::OnclickHero(int idHero) {
     SettextLevelHero(1);
     SetEnergy();
     ravude_ui::SetActive(Find("InfoSkill"), false);
-    ravude_ui::SetKey(Get<engine::Text>("Content/Right/Des"), "HeroDescription/Hero_description" + std::to_string(idHr + 1));
+    ravude_ui::SetKey(Get<engine::Text>("Content/Right/Des"),
+                      "HeroDescription/Hero_description" + std::to_string(idHr + 1));
 }
 
 void SystemHeroController::OnclickTabInfoAndSkill(int id) {
@@ -204,7 +202,8 @@ void SystemHeroController::OnclickBack() {
     if (auto* right = Get<engine::RectTransform>("Content/Right")) {
         const engine::Vector2 p = right->anchoredPosition();
         tw.To<engine::Vector2>([right] { return right->anchoredPosition(); },
-                               [right](engine::Vector2 v) { right->SetAnchoredPosition(v); }, {p.x + 700, p.y}, 0.25f)
+                               [right](engine::Vector2 v) { right->SetAnchoredPosition(v); },
+                               {p.x + 700, p.y}, 0.25f)
             .Easing(engine::Ease::Linear)
             .Bind(right);
     }
@@ -212,7 +211,8 @@ void SystemHeroController::OnclickBack() {
     if (auto* top = Get<engine::RectTransform>("TopBar")) {
         const engine::Vector2 p = top->anchoredPosition();
         tw.To<engine::Vector2>([top] { return top->anchoredPosition(); },
-                               [top](engine::Vector2 v) { top->SetAnchoredPosition(v); }, {p.x, p.y + 140}, 0.25f)
+                               [top](engine::Vector2 v) { top->SetAnchoredPosition(v); }, {p.x, p.y + 140},
+                               0.25f)
             .Easing(engine::Ease::Linear)
             .Bind(top)
             .WhenDone([self] { engine::Destroy(self); });
@@ -245,36 +245,45 @@ void SystemHeroController::SettextLevelHero(int type) {
     SettextStone();
 }
 
-std::vector<std::string> SystemHeroController::StatTexts(int sumAtk, float sumHp, float sumSpeed, float sumCrit,
-                                                        float sumArmor, float sumAntiMagic, float sumAtkSpeed,
-                                                        float sumDodge, float sumTimeCd) {
+std::vector<std::string> SystemHeroController::StatTexts(int sumAtk, float sumHp, float sumSpeed,
+                                                         float sumCrit, float sumArmor, float sumAntiMagic,
+                                                         float sumAtkSpeed, float sumDodge, float sumTimeCd) {
     using services::NumberFormat;
-    return {std::to_string(sumAtk),    NumberFormat::Shortest(sumHp),     TwoDecimals(sumSpeed),
-            NumberFormat::Shortest(sumCrit), NumberFormat::Shortest(sumArmor), TwoDecimals(sumAntiMagic),
-            TwoDecimals(sumAtkSpeed),  TwoDecimals(sumDodge),             TwoDecimals(sumTimeCd) + " %"};
+    return {std::to_string(sumAtk),
+            NumberFormat::Shortest(sumHp),
+            TwoDecimals(sumSpeed),
+            NumberFormat::Shortest(sumCrit),
+            NumberFormat::Shortest(sumArmor),
+            TwoDecimals(sumAntiMagic),
+            TwoDecimals(sumAtkSpeed),
+            TwoDecimals(sumDodge),
+            TwoDecimals(sumTimeCd) + " %"};
 }
 
 void SystemHeroController::SettextInfoHero() {
     SetDataRavude data;
     data.SetDataInfo(idHr);
     const HeroTotals& s = data.Sums();
-    const auto texts = StatTexts(s.sumAtk, s.sumHp, s.sumSpeed, s.sumCrit, s.sumArmor, s.sumAntiMagic, s.sumAtkSpeed,
-                                 s.sumDodge, s.sumTimeCd);
+    const auto texts = StatTexts(s.sumAtk, s.sumHp, s.sumSpeed, s.sumCrit, s.sumArmor, s.sumAntiMagic,
+                                 s.sumAtkSpeed, s.sumDodge, s.sumTimeCd);
     for (int i = 0; i < kStatCount; ++i)
         ravude_ui::SetText(Get<engine::Text>("Content/Right/Stats/Row" + std::to_string(i + 1) + "/Value"),
                            texts[static_cast<size_t>(i)]);
-    ravude_ui::SetText(Get<engine::Text>("Content/Right/Power/Value"), ravude_ui::Count(SetPowerHero::PowerOf(s)));
+    ravude_ui::SetText(Get<engine::Text>("Content/Right/Power/Value"),
+                       ravude_ui::Count(SetPowerHero::PowerOf(s)));
 }
 
 void SystemHeroController::SettextStone() {
-    ravude_ui::SetText(Get<engine::Text>("TopBar/Wallet/Stones/Amount"), ravude_ui::Count(GameManager::Get().totalStone));
+    ravude_ui::SetText(Get<engine::Text>("TopBar/Wallet/Stones/Amount"),
+                       ravude_ui::Count(GameManager::Get().totalStone));
 }
 
 void SystemHeroController::SetEnergy() {
     const float energy = _InfoHero ? _InfoHero->energy : 0;
     const float max = _HrStat ? _HrStat->curEnergy + _HrStat->iEnergy * static_cast<float>(Level() - 1) : 0;
-    ravude_ui::SetText(Get<engine::Text>("Content/Hero/Energy/Value"),
-                       std::to_string(static_cast<int>(energy)) + "/" + std::to_string(static_cast<int>(max)));
+    ravude_ui::SetText(
+        Get<engine::Text>("Content/Hero/Energy/Value"),
+        std::to_string(static_cast<int>(energy)) + "/" + std::to_string(static_cast<int>(max)));
 }
 
 void SystemHeroController::SetQuality() {
@@ -293,8 +302,10 @@ void SystemHeroController::SetPointRedHero() {
         if (!box) continue;
         auto info = DataController::Get().GetHeroByID(box->idHr);
         const auto& levels = GameManager::Get().levelHero;
-        const bool owned = static_cast<size_t>(box->idHr) < levels.size() && levels[static_cast<size_t>(box->idHr)] >= 1;
-        ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "RedDot"), owned && info && info->pointLevel > 0);
+        const bool owned =
+            static_cast<size_t>(box->idHr) < levels.size() && levels[static_cast<size_t>(box->idHr)] >= 1;
+        ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "RedDot"),
+                             owned && info && info->pointLevel > 0);
     }
 }
 
@@ -309,7 +320,8 @@ void SystemHeroController::OnclickUpgradeLevelHero() {
     if (!Owned()) return ShowNotifice(hero_level::kNoticeNotOwned);
     if (Level() >= hero_level::kMaxLevel) return ShowNotifice(hero_level::kNoticeMaxLevel);
     if (isLevelUp) return;
-    if (GameManager::Get().totalStone < hero_level::kStonesPerUse) return ShowNotifice(hero_level::kNoticeFewStones);
+    if (GameManager::Get().totalStone < hero_level::kStonesPerUse)
+        return ShowNotifice(hero_level::kNoticeFewStones);
 
     auto& platform = services::Platform::Get();
     BonusLevelUp bonus(platform.clock(), platform.localization());
@@ -407,9 +419,9 @@ void SystemHeroController::SetImageSkill() {
         ravude_ui::SetText(Get<engine::Text>(Skill(i) + "/Level"),
                            ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(grey ? 1 : level));
         if (static_cast<size_t>(idHr) < GameManager::nameHeroI2.size())
-            ravude_ui::SetKey(Get<engine::Text>(Skill(i) + "/Name"), std::string("HeroSkill/") +
-                                                                         GameManager::nameHeroI2[static_cast<size_t>(idHr)] +
-                                                                         "_skillName_" + std::to_string(i + 1));
+            ravude_ui::SetKey(Get<engine::Text>(Skill(i) + "/Name"),
+                              std::string("HeroSkill/") + GameManager::nameHeroI2[static_cast<size_t>(idHr)] +
+                                  "_skillName_" + std::to_string(i + 1));
     }
 }
 
@@ -455,7 +467,8 @@ void SystemHeroController::OnclickUpgradeSkillHero() {
     if (notice == hero_level::kNoticeNone) return;
     if (notice != 0) return ShowNotifice(notice);
     SetImageSkill();
-    if (auto* info = panel->GetComponent<InfoSkillHeroController>()) info->SetInfoSkill(idHr, idSkill, *_InfoHero);
+    if (auto* info = panel->GetComponent<InfoSkillHeroController>())
+        info->SetInfoSkill(idHr, idSkill, *_InfoHero);
     Effect(kEffUpSkill, Find(Skill(idSkill) + "/Icon"), 0.6f);
     SetTextPointSkill();
     SetPointRedHero();
@@ -466,7 +479,9 @@ void SystemHeroController::OnclickResetSkill() {
     ravude_ui::SetActive(Find("NotificeReset"), true);
 }
 
-void SystemHeroController::OnclickNoReset() { ravude_ui::SetActive(Find("NotificeReset"), false); }
+void SystemHeroController::OnclickNoReset() {
+    ravude_ui::SetActive(Find("NotificeReset"), false);
+}
 
 void SystemHeroController::OnclickOKReset() {
     engine::GameObject* confirm = Find("NotificeReset");

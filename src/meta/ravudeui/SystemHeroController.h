@@ -33,14 +33,15 @@ public:
     static constexpr const char* kTemplate = "SelectMap/systemHero";
     static constexpr int kSkills = 6;
 
-    int idHr = 0;                            // the selected hero; an opener may set it before the start
-    std::shared_ptr<HeroInfo> _InfoHero;     // its record
-    std::shared_ptr<HeroStat> _HrStat;       // its stat row
-    bool isLevelUp = false;                  // a level-completing bar step runs: level-up taps are ignored
-    int idSkill = -1;                        // the skill the info panel shows
-    engine::Ref<engine::GameObject> pointParent;  // where toasts and effects go (the screen itself by default)
-    std::function<void()> onBack;            // the opener's refresh, run when the screen closes
-    std::function<void()> refreshMailDot;    // the main menu's mail dot, run after a milestone mail
+    int idHr = 0;                         // the selected hero; an opener may set it before the start
+    std::shared_ptr<HeroInfo> _InfoHero;  // its record
+    std::shared_ptr<HeroStat> _HrStat;    // its stat row
+    bool isLevelUp = false;               // a level-completing bar step runs: level-up taps are ignored
+    int idSkill = -1;                     // the skill the info panel shows
+    engine::Ref<engine::GameObject>
+        pointParent;                       // where toasts and effects go (the screen itself by default)
+    std::function<void()> onBack;          // the opener's refresh, run when the screen closes
+    std::function<void()> refreshMailDot;  // the main menu's mail dot, run after a milestone mail
 
     // Hero list and tabs.
     void OnclickHero(int idHero);
@@ -70,8 +71,9 @@ public:
     void CloseInfoSkill();
 
     // The texts of the nine stats, in screen order, for the sums of SetDataRavude.
-    static std::vector<std::string> StatTexts(int sumAtk, float sumHp, float sumSpeed, float sumCrit, float sumArmor,
-                                              float sumAntiMagic, float sumAtkSpeed, float sumDodge, float sumTimeCd);
+    static std::vector<std::string> StatTexts(int sumAtk, float sumHp, float sumSpeed, float sumCrit,
+                                              float sumArmor, float sumAntiMagic, float sumAtkSpeed,
+                                              float sumDodge, float sumTimeCd);
 
     // Escape closes the reset confirmation, else the skill panel, else the screen.
     bool EscapeClosable() const override { return !closing_; }
@@ -97,7 +99,8 @@ private:
     void SetClipExp(float fill);
     void PlayStep();
     void StopLevelRun();
-    void Effect(const std::string& templ, engine::GameObject* parent, float seconds, const std::string& argument = {});
+    void Effect(const std::string& templ, engine::GameObject* parent, float seconds,
+                const std::string& argument = {});
     engine::GameObject* Anchor();
     engine::GameObject* Find(const std::string& path);
     template <class T>
