@@ -192,6 +192,7 @@ void PrefabGamePlay::Fields(engine::FieldVisitor& f) {
     f("textMiss", textMiss);
     f("textEvade", textEvade);
     f("StatusBuffHp", StatusBuffHp);
+    f("StatusMainHero", StatusMainHero);
     f("btnSetting", btnSetting);
     f("_btnDash", _btnDash);
     f("ImageAutoAttackMode", ImageAutoAttackMode);

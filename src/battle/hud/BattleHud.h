@@ -103,7 +103,7 @@ class PrefabGamePlay : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> textDmgPlayerFly, textDmgEnemiesFly, textDmgEnemiesCritFly, textHpFly, textMiss,
         textEvade;
-    engine::Ref<engine::GameObject> StatusBuffHp;
+    engine::Ref<engine::GameObject> StatusBuffHp, StatusMainHero;
     engine::Ref<engine::GameObject> btnSetting;
     engine::Ref<engine::Button> _btnDash;
     engine::Ref<engine::Image> ImageAutoAttackMode, ImageAutoSkillMode;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/HealthBar.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IPlayerInput.h"
@@ -32,6 +33,11 @@ using Framework::Character::BattleEvents;
 
 namespace {
 constexpr int kTwoHeadedBoss = 26;  // the boss whose skills the leader's special missions count
+
+// The HUD shows the unit's hit and heal numbers: its own bar's small numbers would repeat them.
+void LeaveNumbersToHud(Actor* actor) {
+    if (auto* bar = actor ? actor->HealthBar() : nullptr) bar->SetShowNumbers(false);
+}
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& v, size_t i) {
@@ -125,9 +131,22 @@ void UIGamePlayTest::BindHud() {
 void UIGamePlayTest::DressControlled() {
     SetSkillGamePlay* panel = _setSkill.Get();
     const int h = ControlledHeroId();
+    SetEffMainHero();
     if (!panel || h < 0) return;
-    panel->SetIconSkill(h);
     panel->_PlayerMain = _PlayerMain;
+    panel->SetIconSkill(h);
+}
+
+void UIGamePlayTest::SetEffMainHero() {
+    PrefabGamePlay* prefab = _prefab.Get();
+    engine::GameObject* marker = prefab ? prefab->StatusMainHero.Get() : nullptr;
+    Actor* main = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr;
+    if (!marker || !main || !main->StatusEngine()) return;
+    // The marker leaves the hero that gave control up.
+    for (int k = 0; k < maxRavudeBattle; ++k)
+        if (Actor* a = ActorAt(k); a && a != main && a->StatusEngine())
+            a->StatusEngine()->ClearStatuses(gameObject()->GetInstanceID(), true);
+    main->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), marker, true);
 }
 
 int UIGamePlayTest::ControlledHeroId() const { return _PlayerMain ? HeroIdAt(idHrControl) : -1; }
@@ -156,7 +175,8 @@ void UIGamePlayTest::SetImageAutoSkillMode() {
 void UIGamePlayTest::InstanceText(engine::Transform* target, engine::GameObject* prefab, float value) {
     if (!target || !prefab) return;
     const engine::Vector3 p = target->position();
-    const engine::Vector3 at{p.x + engine::Random::Range(-0.2f, 0.2f), p.y + engine::Random::Range(1.4f, 1.8f), 0};
+    // Just above the unit's bar: the lane's figures stand about 1.2 units tall.
+    const engine::Vector3 at{p.x + engine::Random::Range(-0.2f, 0.2f), p.y + engine::Random::Range(0.9f, 1.2f), 0};
     engine::GameObject* number = PoolFactory::Spawn(prefab, at, engine::Quaternion::Identity());
     if (!number) return;
     if (PrefabGamePlay* holder = _prefab.Get(); holder && holder->textAnchor)
@@ -174,6 +194,7 @@ void UIGamePlayTest::OnCrit(Actor* attacker, Actor* defender) {
 void UIGamePlayTest::OnGetHit(Actor* attacker, Actor* defender, float dmg, int idSkill) {
     if (!(dmg > 1) || !defender || !defender->Health() || defender->Health()->Invincible()) return;
     PrefabGamePlay* prefab = _prefab.Get();
+    if (prefab) LeaveNumbersToHud(defender);
     if (defender->TeamId() != 0) {
         engine::GameObject* tmpl = nullptr;
         if (prefab) tmpl = isCrit ? prefab->textDmgEnemiesCritFly.Get() : prefab->textDmgEnemiesFly.Get();
@@ -219,6 +240,7 @@ void UIGamePlayTest::OnBuffHealth(engine::GameObject* object, float diff) {
     Actor* actor = object ? object->GetInterface<Actor>() : nullptr;
     if (!actor) return;
     PrefabGamePlay* prefab = _prefab.Get();
+    if (prefab) LeaveNumbersToHud(actor);
     if (prefab && prefab->StatusBuffHp && actor->StatusEngine())
         actor->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), prefab->StatusBuffHp.Get(), false);
     InstanceText(actor->transform(), prefab ? prefab->textHpFly.Get() : nullptr, diff);

@@ -44,12 +44,16 @@ void SetSkillGamePlay::ForceSetIconSkill(int idHero) { Dress(idHero, false); }
 void SetSkillGamePlay::Dress(int idHero, bool fromRecord) {
     auto info = fromRecord ? DataController::Get().GetHeroByID(idHero) : nullptr;
     if (fromRecord && !info) return;
+    engine::GameObject* main = _PlayerMain.Get();
+    const Actor* actor = main ? main->GetInterface<Actor>() : nullptr;
     for (int i = 0; i < static_cast<int>(ImageSkill.size()); ++i) {
         engine::Image* img = ImageSkill[i].Get();
         if (img) img->SetSprite(SkillIconPath(idHero, i));
         const int level = !info ? 1 : (static_cast<size_t>(i) < info->lvlSk.size() ? info->lvlSk[i] : 0);
-        if (engine::Button* b = At(_allBtnSkill, i)) b->SetInteractable(level >= 1);
-        if (img) img->SetColor(level >= 1 ? engine::Color::White() : _Gray);
+        // A skill the controlled hero does not carry shows like one not learnt.
+        const bool usable = level >= 1 && (!actor || actor->SkillEngine()->GetSkillById(i));
+        if (engine::Button* b = At(_allBtnSkill, i)) b->SetInteractable(usable);
+        if (img) img->SetColor(usable ? engine::Color::White() : _Gray);
     }
     if (engine::Button* b = _btnAttack.Get())
         if (auto* img = b->gameObject()->GetComponent<engine::Image>()) {

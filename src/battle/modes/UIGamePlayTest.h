@@ -164,6 +164,7 @@ private:
     void BindHeroInput(Framework::Character::Actor* actor);
     void BindHud();
     void DressControlled();
+    void SetEffMainHero();
     void ListenHud(bool on);
     void HudFields(engine::FieldVisitor& f);
     void OnCrit(Framework::Character::Actor* attacker, Framework::Character::Actor* defender);

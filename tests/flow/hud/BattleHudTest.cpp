@@ -143,6 +143,12 @@ TEST_F(BattleHudScene, StatusIconsFollowTheBoundHeroInTheOrderItsStatusesCame) {
     auto* bar = At<StatusBar>("Canvas/Hud/Team/Hero0/Statuses");
     auto* lookup = At<StatusImageLookup>("Battle");
     ASSERT_TRUE(bar && lookup && hero);
+    // The controlled hero carries the marker from the start.
+    ASSERT_EQ(bar->ListedCount(), 1u);
+    EXPECT_EQ(bar->Icon(0)->PictureImage()->sprite(), "Status/MainHero");
+    hero->StatusEngine()->ClearAllStatus(true);
+    EXPECT_EQ(bar->ListedCount(), 0u);
+    EXPECT_FALSE(bar->Icon(0)->IsShown());
     using Tag = Framework::Status::StatusTag;
     // The kind wins over the tags; else the first tag with a picture.
     lookup->_statusImages = {{{"Blind"}, {}, "P/Blind"},
@@ -203,10 +209,13 @@ TEST_F(BattleHudScene, TheSkillPanelShowsTheControlledHerosSkillsLocksAndCooldow
     EXPECT_EQ(panel->ImageSkill[1]->sprite(), "IconSkill/1");
     EXPECT_FALSE(panel->_allBtnSkill[1]->interactable()) << "a skill not learnt";
     EXPECT_TRUE(panel->_allBtnSkill[0]->interactable());
-    EXPECT_TRUE(panel->_allBtnSkill[2]->interactable());
+    EXPECT_EQ(panel->ImageSkill[0]->color().r, 1);
+    EXPECT_LT(panel->ImageSkill[1]->color().r, 1) << "grey";
+    Actor* hero = battle->Hero(0)->GetInterface<Actor>();
+    EXPECT_EQ(panel->_allBtnSkill[2]->interactable(), hero->SkillEngine()->GetSkillById(2) != nullptr)
+        << "a learnt skill the hero does not carry shows like one not learnt";
     EXPECT_EQ(panel->_PlayerMain.Get(), battle->Hero(0));
 
-    Actor* hero = battle->Hero(0)->GetInterface<Actor>();
     Framework::Skills::BaseSkill* skill = hero->SkillEngine()->GetSkillById(0);
     ASSERT_NE(skill, nullptr);
     // Cast: full overlay without seconds until the cooldown runs.
@@ -229,6 +238,7 @@ TEST_F(BattleHudScene, TheSkillPanelShowsTheControlledHerosSkillsLocksAndCooldow
     panel->SetClipSkill();
     EXPECT_FALSE(panel->clipCoolDown[0]->gameObject()->activeSelf());
 
+    panel->_PlayerMain = nullptr;
     panel->SetIconSkill(3);
     EXPECT_EQ(panel->ImageSkill[0]->sprite(), "IconSkill/18");
     EXPECT_EQ(panel->ImageSkill[2]->sprite(), "IconSkill/20");
