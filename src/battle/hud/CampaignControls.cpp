@@ -10,6 +10,7 @@
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IPlayerInput.h"
 #include "battle/effects/IStatusEngine.h"
+#include "battle/skills/BaseSkill.h"
 #include "battle/hud/BattleHud.h"
 #include "battle/hud/SetSkillGamePlay.h"
 #include "battle/hud/StatusBar.h"
@@ -59,6 +60,8 @@ void UIGamePlayTest::HudFields(engine::FieldVisitor& f) {
     f("bgIconHero", bgIconHero);
 }
 
+using LuckyHandler = BattleEvents::Callback<Actor*, bool>;
+
 void UIGamePlayTest::ListenHud(bool on) {
     if (on) {
         BattleEvents::Listen(BattleEvents::Key::CRIT, BattleEvents::ActorPairHandler(this, &UIGamePlayTest::OnCrit));
@@ -67,6 +70,10 @@ void UIGamePlayTest::ListenHud(bool on) {
         BattleEvents::Listen(BattleEvents::Key::EVADE, BattleEvents::ActorPairHandler(this, &UIGamePlayTest::OnEvade));
         BattleEvents::Listen(BattleEvents::Key::BUFF_HEALTH,
                              BattleEvents::ObjectAmountHandler(this, &UIGamePlayTest::OnBuffHealth));
+        BattleEvents::Listen(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &UIGamePlayTest::OnCastSkill));
+        BattleEvents::Listen(BattleEvents::Key::PIWI_BUFF_HEALTH,
+                             BattleEvents::AmountHandler(this, &UIGamePlayTest::OnPiwiBuff));
+        BattleEvents::Listen(BattleEvents::Key::LUCKY_COIN_RESULT, LuckyHandler(this, &UIGamePlayTest::OnLuckySkillDice));
         return;
     }
     BattleEvents::Unlisten(BattleEvents::Key::CRIT, BattleEvents::ActorPairHandler(this, &UIGamePlayTest::OnCrit));
@@ -75,6 +82,10 @@ void UIGamePlayTest::ListenHud(bool on) {
     BattleEvents::Unlisten(BattleEvents::Key::EVADE, BattleEvents::ActorPairHandler(this, &UIGamePlayTest::OnEvade));
     BattleEvents::Unlisten(BattleEvents::Key::BUFF_HEALTH,
                            BattleEvents::ObjectAmountHandler(this, &UIGamePlayTest::OnBuffHealth));
+    BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &UIGamePlayTest::OnCastSkill));
+    BattleEvents::Unlisten(BattleEvents::Key::PIWI_BUFF_HEALTH,
+                           BattleEvents::AmountHandler(this, &UIGamePlayTest::OnPiwiBuff));
+    BattleEvents::Unlisten(BattleEvents::Key::LUCKY_COIN_RESULT, LuckyHandler(this, &UIGamePlayTest::OnLuckySkillDice));
 }
 
 // ---------------------------------------------------------------------------------------- binding
@@ -245,6 +256,46 @@ void UIGamePlayTest::OnBuffHealth(engine::GameObject* object, float diff) {
         actor->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), prefab->StatusBuffHp.Get(), false);
     InstanceText(actor->transform(), prefab ? prefab->textHpFly.Get() : nullptr, diff);
     checkMissionHp();
+}
+
+// ---------------------------------------------------------------------------------------- hero missions
+
+int UIGamePlayTest::SpecialMissionSkill(int idHero) {
+    switch (idHero) {
+        case 4: case 7: case 10: case 14: case 16: return 2;
+        case 6: case 8: case 12: case 15: case 17: return 0;
+        default: return -1;
+    }
+}
+
+bool UIGamePlayTest::IsLeader(const Actor* actor) const {
+    const auto& team = GameManager::Get().ravudeBattle;
+    if (!actor || actor->TeamId() != 0 || team.empty() || team[0] < 0) return false;
+    for (int k = 0; k < maxRavudeBattle; ++k)
+        if (_allheroes[static_cast<size_t>(k)].Get() == actor->gameObject()) return HeroIdAt(k) == team[0];
+    return false;
+}
+
+void UIGamePlayTest::OnCastSkill(Actor* actor, Framework::Skills::BaseSkill* skill) {
+    if (!skill || !IsLeader(actor)) return;
+    const int id = skill->Id();
+    if (id >= 0 && id <= 2) EventManager::TriggerEvent("UseSkill");
+    if (id == Framework::Skills::BaseSkill::DASH) EventManager::TriggerEvent("NeverBlink", 0);
+    const int leader = GameManager::Get().ravudeBattle[0];
+    if (GameManager::Get().idMissionSpecial != -1 && SpecialMissionSkill(leader) == id)
+        EventManager::TriggerEvent("MissionSpecial", leader, 1);
+}
+
+void UIGamePlayTest::OnPiwiBuff(float heal) {
+    const auto& team = GameManager::Get().ravudeBattle;
+    if (GameManager::Get().idMissionSpecial == -1 || team.empty() || team[0] != 5 || !std::isfinite(heal)) return;
+    EventManager::TriggerEvent("MissionSpecial", 5, static_cast<int>(std::clamp(heal, -2.0e9f, 2.0e9f)));
+}
+
+void UIGamePlayTest::OnLuckySkillDice(Actor* caster, bool smile) {
+    const auto& team = GameManager::Get().ravudeBattle;
+    if (!caster || !smile || GameManager::Get().idMissionSpecial == -1 || team.empty() || team[0] != 9) return;
+    EventManager::TriggerEvent("MissionSpecial", 9, 1);
 }
 
 ENGINE_METHOD(UIGamePlayTest, OnclickPause);

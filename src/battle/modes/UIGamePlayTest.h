@@ -36,6 +36,9 @@ namespace Framework::Character {
 class Actor;
 class IPlayerInput;
 }  // namespace Framework::Character
+namespace Framework::Skills {
+class BaseSkill;
+}
 class SetDataRavudeGamePlay;
 class SpawnEnemiesTest;
 class PrefabGamePlay;
@@ -79,6 +82,8 @@ public:
     // Spawns a floating number from the template over the target, showing value rounded up.
     void InstanceText(engine::Transform* target, engine::GameObject* prefab, float value);
     int ControlledHeroId() const;
+    // The skill whose casts a special hero mission counts for the leader, or -1.
+    static int SpecialMissionSkill(int idHero);
     void checkAuto(Framework::Character::IPlayerInput* input) const;
     void BuffHpAllHero(int type, float hp, bool isNextWave);
     void BuffPercent(Framework::Character::Actor* actor, float percent);
@@ -171,6 +176,10 @@ private:
     void OnGetHit(Framework::Character::Actor* attacker, Framework::Character::Actor* defender, float dmg, int idSkill);
     void OnEvade(Framework::Character::Actor* attacker, Framework::Character::Actor* defender);
     void OnBuffHealth(engine::GameObject* object, float diff);
+    bool IsLeader(const Framework::Character::Actor* actor) const;
+    void OnCastSkill(Framework::Character::Actor* actor, Framework::Skills::BaseSkill* skill);
+    void OnPiwiBuff(float heal);
+    void OnLuckySkillDice(Framework::Character::Actor* caster, bool smile);
     void ShowResultPanel(const char* resourcePath);
     engine::Routine ShowUILose(float time);
     void ActorDeath(Framework::Character::Actor* actor);

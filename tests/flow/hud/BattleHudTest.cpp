@@ -26,11 +26,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace {
+
+int useSkill = 0, missionSpecial = 0;
+void OnUseSkill(const EventParam&) { ++useSkill; }
+void OnMissionSpecial(const EventParam&) { ++missionSpecial; }
 
 using Framework::Character::Actor;
 using Framework::Character::BattleEvents;
@@ -271,6 +276,29 @@ TEST_F(BattleHudScene, HitsShowFloatingNumbersAndACritOnlyOnTheNextEnemyHit) {
                          {"TextDmgEnemiesCrit", "123"}, {"TextDmgEnemies", "40"}, {"TextDmgPlayer", "15"}}));
     world.Seconds(1.5f);
     EXPECT_EQ(Numbers(), before) << "the numbers go back to the pool when they have risen";
+}
+
+TEST_F(BattleHudScene, OnlyTheLeadersSkillCastsReportItsMissions) {
+    // The skill each mission hero's special mission counts; every other hero has none.
+    const std::pair<int, int> skills[] = {{4, 2}, {6, 0}, {7, 2}, {8, 0}, {10, 2}, {12, 0},
+                                          {14, 2}, {15, 0}, {16, 2}, {17, 0}, {0, -1}, {5, -1}, {9, -1}};
+    for (const auto& [hero, skill] : skills) EXPECT_EQ(UIGamePlayTest::SpecialMissionSkill(hero), skill) << hero;
+
+    UIGamePlayTest* battle = Play();
+    ASSERT_NE(battle, nullptr);
+    Actor* hero = battle->Hero(0)->GetInterface<Actor>();
+    Actor* enemy = world.Spawn<Actor>("units/monsters/story/ChoGiap", {3, 0, 0});
+    ASSERT_TRUE(hero && enemy);
+    EventManager::RegisterListener("UseSkill", EventManager::Listener(&OnUseSkill));
+    EventManager::RegisterListener("MissionSpecial", EventManager::Listener(&OnMissionSpecial));
+    useSkill = missionSpecial = 0;
+    GameManager::Get().idMissionSpecial = 3;
+    BattleEvents::CastSkill(hero, hero->SkillEngine()->GetSkillById(0));
+    BattleEvents::CastSkill(enemy, enemy->SkillEngine()->GetSkillById(0));
+    EXPECT_EQ(useSkill, 1) << "the leader's skill only";
+    EXPECT_EQ(missionSpecial, 0) << "hero 0 has no special mission";
+    EventManager::RemoveListener("UseSkill", EventManager::Listener(&OnUseSkill));
+    EventManager::RemoveListener("MissionSpecial", EventManager::Listener(&OnMissionSpecial));
 }
 
 TEST_F(BattleHudScene, PauseHoldsTheBattleUntilResumeAndRetreatGivesItUp) {
