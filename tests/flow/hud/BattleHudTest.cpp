@@ -301,6 +301,48 @@ TEST_F(BattleHudScene, OnlyTheLeadersSkillCastsReportItsMissions) {
     EventManager::RemoveListener("MissionSpecial", EventManager::Listener(&OnMissionSpecial));
 }
 
+struct MoveCounter {
+    int starts = 0, moves = 0, ends = 0;
+    void Start() { ++starts; }
+    void Move(engine::Vector2) { ++moves; }
+    void End() { ++ends; }
+};
+
+TEST_F(BattleHudScene, EitherJoystickMovesTheHeroThroughTheHybridOne) {
+    GameManager::Get().joystickType = 1;
+    ASSERT_NE(Play(), nullptr);
+    auto* hybrid = At<HybirdJoystick>("Canvas/Hud/JoystickArea/Joystick");
+    ASSERT_TRUE(hybrid && hybrid->_staticJoystick && hybrid->_dynamicJoystick);
+    engine::Joystick* fixed = hybrid->_staticJoystick.Get();
+    engine::Joystick* second = hybrid->_dynamicJoystick.Get();
+    EXPECT_EQ(second->mode(), engine::Joystick::Mode::Dynamic) << "the setting 1 follows the finger";
+    MoveCounter seen;
+    hybrid->onMoveStart.AddListener(&seen, &MoveCounter::Start);
+    hybrid->onMove.AddListener(&seen, &MoveCounter::Move);
+    hybrid->onMoveEnd.AddListener(&seen, &MoveCounter::End);
+    for (engine::Joystick* j : {fixed, second}) {
+        j->SimulateMove({1, 0});
+        world.Frames(3);
+        j->SimulateRelease();
+        world.Frame();
+    }
+    EXPECT_EQ(seen.starts, 2);
+    EXPECT_EQ(seen.ends, 2);
+    EXPECT_GE(seen.moves, 2);
+
+    second->onPress.Invoke();
+    EXPECT_FALSE(fixed->gameObject()->activeSelf()) << "one stick shows while the second is pressed";
+    second->onRelease.Invoke();
+    EXPECT_TRUE(fixed->gameObject()->activeSelf());
+
+    GameManager::Get().joystickType = 0;
+    hybrid->RefreshJoystick();
+    EXPECT_EQ(second->mode(), engine::Joystick::Mode::Static);
+    hybrid->onMoveStart.RemoveListener(&seen, &MoveCounter::Start);
+    hybrid->onMove.RemoveListener(&seen, &MoveCounter::Move);
+    hybrid->onMoveEnd.RemoveListener(&seen, &MoveCounter::End);
+}
+
 TEST_F(BattleHudScene, PauseHoldsTheBattleUntilResumeAndRetreatGivesItUp) {
     UIGamePlayTest* battle = Play();
     ASSERT_NE(battle, nullptr);
