@@ -71,9 +71,11 @@ void HealthBar::Tick(const IHealth* health) {
     if (_lastHealth < 0 || _settle < 0.25f) {
         _lastHealth = now;
     } else if (std::fabs(now - _lastHealth) >= 1) {  // whole points: regeneration's crumbs add up first
-        if (_numbers.size() >= 6) _numbers.erase(_numbers.begin());
-        float drift = static_cast<float>((_numberCount++ % 5) - 2) * 0.09f;
-        _numbers.push_back({now - _lastHealth, 0, drift});
+        if (_showNumbers) {
+            if (_numbers.size() >= 6) _numbers.erase(_numbers.begin());
+            float drift = static_cast<float>((_numberCount++ % 5) - 2) * 0.09f;
+            _numbers.push_back({now - _lastHealth, 0, drift});
+        }
         _lastHealth = now;
     }
     float p = health->CurrentHealthPercentage();

@@ -46,6 +46,11 @@ public:
         float drift = 0;
     };
     const std::vector<FloatingNumber>& FloatingNumbers() const { return _numbers; }
+    // Off where the battle's HUD shows the numbers of hits and heals itself.
+    void SetShowNumbers(bool show) {
+        _showNumbers = show;
+        if (!show) _numbers.clear();
+    }
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
@@ -58,6 +63,7 @@ private:
     float _healthSpeed = 10;
     engine::Vector2 _worldSize{0.8f, 0.08f};
     engine::Ref<engine::Image> _fill;
+    bool _showNumbers = true;
     std::vector<FloatingNumber> _numbers;
     float _lastHealth = -1;
     float _settle = 0;

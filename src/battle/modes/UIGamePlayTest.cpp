@@ -17,6 +17,7 @@
 #include "battle/flow/RunReadyGo.h"
 #include "battle/flow/SetDataRavudeGamePlay.h"
 #include "battle/flow/SpawnEnemiesTest.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/results/SystemLoseController.h"
 #include "battle/results/SystemWinController.h"
 #include "battle/skills/ISkillEngine.h"
@@ -86,6 +87,7 @@ void UIGamePlayTest::Fields(engine::FieldVisitor& f) {
     f("ImageAutoAttackMode", ImageAutoAttackMode);
     f("ImageAutoSkillMode", ImageAutoSkillMode);
     f("timeBattle", timeBattle);
+    HudFields(f);
 }
 
 void UIGamePlayTest::Awake() {
@@ -98,6 +100,7 @@ void UIGamePlayTest::OnEnable() {
     BattleEvents::Listen(BattleEvents::Key::ACTOR_DIE, BattleEvents::ActorHandler(this, &UIGamePlayTest::ActorDeath));
     BattleEvents::Listen(BattleEvents::Key::END_DEATH_ANIMATION,
                          BattleEvents::ObjectIdHandler(this, &UIGamePlayTest::OnEndDeathAnimation));
+    ListenHud(true);
     _listening = true;
 }
 
@@ -107,6 +110,7 @@ void UIGamePlayTest::OnDisable() {
                            BattleEvents::ActorHandler(this, &UIGamePlayTest::ActorDeath));
     BattleEvents::Unlisten(BattleEvents::Key::END_DEATH_ANIMATION,
                            BattleEvents::ObjectIdHandler(this, &UIGamePlayTest::OnEndDeathAnimation));
+    ListenHud(false);
     _listening = false;
 }
 
@@ -131,6 +135,7 @@ void UIGamePlayTest::Start() {
     InstanceBg();
     InstancePlayerNormal();
     checkTutorialDragon();
+    BindHud();
     curTimeBattle = timeBattle;
     SetValueSkillTreeFake();
     if (_textStage)
@@ -225,7 +230,7 @@ void UIGamePlayTest::InstancePlayerNormal() {
         if (!actor) continue;
         _allheroes[maxRavudeBattle] = hero;
         _heroIds[maxRavudeBattle] = h;
-        if (auto* joystick = _joystick.Get()) actor->PlayerInput()->SetButtons(joystick, nullptr, nullptr, nullptr, nullptr, nullptr);
+        BindHeroInput(actor);
         SetDataHero(hero, h, false);
         GameManager::Get().AllRavude.emplace_back(hero);
         if (auto* health = actor->Health()) health->SetInvincible(false);
@@ -325,6 +330,7 @@ void UIGamePlayTest::SetTextLevel() {
 }
 
 void UIGamePlayTest::SetTextTime() {
+    if (auto* clock = _timeText.Get()) clock->SetTextTime(curTimeBattle);
     if (!_textTime) return;
     const int s = static_cast<int>(curTimeBattle);
     char text[16];
@@ -421,11 +427,13 @@ void UIGamePlayTest::checkAuto(IPlayerInput* input) const {
 
 void UIGamePlayTest::OnclickAutoMode() {
     GameManager::Get().isAuto = !GameManager::Get().isAuto;
+    SetImageAutoModeAttack();
     if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
 }
 
 void UIGamePlayTest::OnclickAutoModeSkill() {
     GameManager::Get().isAutoSkill = !GameManager::Get().isAutoSkill;
+    SetImageAutoSkillMode();
     if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
 }
 
@@ -498,6 +506,7 @@ void UIGamePlayTest::ChangeControl() {
         idHrControl = n;
         _PlayerMain = _allheroes[n];
         checkAuto(next->PlayerInput());
+        DressControlled();
         return;
     }
 }
@@ -925,6 +934,10 @@ std::string UIGamePlayTest::DumpJson() const {
     out["background"] = _background;
     out["heroes"] = std::move(heroes);
     out["enemies"] = std::move(enemies);
+    out["controlledHero"] = ControlledHeroId();
+    out["isAuto"] = GameManager::Get().isAuto;
+    out["isAutoSkill"] = GameManager::Get().isAutoSkill;
+    out["timeScale"] = Rounded(engine::Time::timeScale());
     out["outcome"] = _outcome.empty() ? json(nullptr) : json(_outcome);
     out["reason"] = _loseReason < 0 ? json(nullptr) : json(_loseReason);
     return out.dump();

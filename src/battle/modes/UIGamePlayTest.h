@@ -36,8 +36,17 @@ namespace Framework::Character {
 class Actor;
 class IPlayerInput;
 }  // namespace Framework::Character
+namespace Framework::Skills {
+class BaseSkill;
+}
 class SetDataRavudeGamePlay;
 class SpawnEnemiesTest;
+class PrefabGamePlay;
+class SetSkillGamePlay;
+class ShowUI;
+class SetTextTimeBattle;
+class BgRavudeGamePlay;
+class HybirdJoystick;
 class RunReadyGo;
 class StageInfo;
 
@@ -65,6 +74,16 @@ public:
     void SpawnTalkingTut() {}
     void OnclickAutoMode();
     void OnclickAutoModeSkill();
+    // The HUD's controls and reactions (kept with the HUD's code): the pause button, the floating
+    // numbers of hits, evasions, crits and heals, and the binding of the HUD to the placed team.
+    void OnclickPause();
+    void SetImageAutoModeAttack();
+    void SetImageAutoSkillMode();
+    // Spawns a floating number from the template over the target, showing value rounded up.
+    void InstanceText(engine::Transform* target, engine::GameObject* prefab, float value);
+    int ControlledHeroId() const;
+    // The skill whose casts a special hero mission counts for the leader, or -1.
+    static int SpecialMissionSkill(int idHero);
     void checkAuto(Framework::Character::IPlayerInput* input) const;
     void BuffHpAllHero(int type, float hp, bool isNextWave);
     void BuffPercent(Framework::Character::Actor* actor, float percent);
@@ -147,6 +166,20 @@ private:
     void CheckLevel(int index);
     void CheckList();
     void ChangeControl();
+    void BindHeroInput(Framework::Character::Actor* actor);
+    void BindHud();
+    void DressControlled();
+    void SetEffMainHero();
+    void ListenHud(bool on);
+    void HudFields(engine::FieldVisitor& f);
+    void OnCrit(Framework::Character::Actor* attacker, Framework::Character::Actor* defender);
+    void OnGetHit(Framework::Character::Actor* attacker, Framework::Character::Actor* defender, float dmg, int idSkill);
+    void OnEvade(Framework::Character::Actor* attacker, Framework::Character::Actor* defender);
+    void OnBuffHealth(engine::GameObject* object, float diff);
+    bool IsLeader(const Framework::Character::Actor* actor) const;
+    void OnCastSkill(Framework::Character::Actor* actor, Framework::Skills::BaseSkill* skill);
+    void OnPiwiBuff(float heal);
+    void OnLuckySkillDice(Framework::Character::Actor* caster, bool smile);
     void ShowResultPanel(const char* resourcePath);
     engine::Routine ShowUILose(float time);
     void ActorDeath(Framework::Character::Actor* actor);
@@ -183,4 +216,11 @@ private:
     bool _listening = false;
     int _dumpSection = 0;
     std::string _background;
+    // The HUD.
+    engine::Ref<PrefabGamePlay> _prefab;
+    engine::Ref<SetSkillGamePlay> _setSkill;
+    engine::Ref<ShowUI> _showUI;
+    engine::Ref<SetTextTimeBattle> _timeText;
+    std::vector<engine::Ref<BgRavudeGamePlay>> bgIconHero;
+    bool isCrit = false;
 };
