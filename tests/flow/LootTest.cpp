@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <map>
 
-#include "battle/loot/PickupCredit.h"
+#include "battle/loot/DropAllGamePlay.h"
 #include "battle/loot/Drops.h"
+#include "battle/loot/PickupCredit.h"
 #include "battle/loot/LootRoller.h"
 #include "battle/loot/PickupTags.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "framework/events/EventManager.h"
+#include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
 #include "game/profile/GameManager.h"
@@ -158,6 +161,34 @@ TEST_F(LootTest, TheCollectorCreditsEachKindOfDrop) {
 
     EXPECT_FALSE(PickupCredit::CreditDrop("Fruit", 5, 0, 0, true).taken);
     EXPECT_FALSE(PickupCredit::CreditDrop(MATERIAL_UP_DROP + std::string("x"), 0, 0, 0, true).taken);
+}
+
+TEST_F(LootTest, EveryDropTemplateLoadsWithItsTagAndPickUpParts) {
+    const char* amounts[] = {GOLD_DROP, GOLD_SMALL_DROP, GEM_DROP, SOUL_DROP, ANCIENT_TOKEN_DROP, HAT_DROP,
+                             SNOWBALL_DROP, CANDY_DROP, OPENINVEN_DROP, CHANGEITEM_DROP, KEYBOSSEVENT_DROP};
+    const char* materials[] = {MATERIAL_DROP, MATERIAL_UP_DROP, MATERIAL_SPECIAL_DROP};
+    auto load = [&](const char* tag) {
+        engine::GameObject* t = world.resources().LoadTemplate(
+            BrackwynGames::Util::ResourcePath::ToContent(DropAllGamePlay::TemplatePath(tag)));
+        EXPECT_NE(t, nullptr) << tag << ": " << world.resources().LastError();
+        if (t) {
+            EXPECT_EQ(t->tag(), tag);
+        }
+        return t;
+    };
+    for (const char* tag : amounts) {
+        if (engine::GameObject* t = load(tag)) {
+            EXPECT_NE(t->GetComponent<AllDrop>(), nullptr) << tag;
+        }
+    }
+    for (const char* tag : materials) {
+        if (engine::GameObject* t = load(tag)) {
+            EXPECT_NE(t->GetComponent<MaterialDrop>(), nullptr) << tag;
+        }
+    }
+    if (engine::GameObject* t = load(ITEM_DROP)) {
+        EXPECT_NE(t->GetComponent<ItemDrop>(), nullptr);
+    }
 }
 
 TEST_F(LootTest, TheForcedTutorialPieceAFullBagRefusedIsAddedWhenTouched) {

@@ -7,7 +7,9 @@
 #include "game/profile/GameManager.h"
 
 void AllDrop::Fields(engine::FieldVisitor& f) { f("number", number); }
-void MaterialDrop::Fields(engine::FieldVisitor& f) { f("type", type); }
+// The material code is set by the dropper, never by a template: a field named "type" would stand for
+// the component's own kind in a template.
+void MaterialDrop::Fields(engine::FieldVisitor&) {}
 
 void ItemDrop::Fields(engine::FieldVisitor& f) {
     f("typesItemDrop", typesItemDrop);

@@ -1001,6 +1001,10 @@ std::string UIGamePlayTest::DumpJson() const {
     json picked = json::object();
     for (const auto& [tag, n] : _picked) picked[tag] = n;
     out["lootPicked"] = std::move(picked);
+    json placed = json::object();
+    if (const auto* drops = gameObject()->GetComponent<DropAllGamePlay>())
+        for (const auto& [tag, n] : drops->Placed()) placed[tag] = n;
+    out["lootPlaced"] = std::move(placed);
     out["coinsCredited"] = GameManager::Get().coinStage;
     out["gemsCredited"] = _creditedByText[1];
     out["soulsCredited"] = _creditedByText[2];
