@@ -16,12 +16,15 @@
 #include "battle/flow/MissionGamePlayController.h"
 #include "battle/flow/SetTalent.h"
 #include "battle/flow/StatusGamePlay.h"
+#include "battle/flow/UIMissionChallenge.h"
 #include "battle/modes/LoadingScene.h"
 #include "battle/modes/UIGamePlayTest.h"
 #include "battle/skills/talents/BaseTalent.h"
 #include "battle/skills/talents/TalentManager.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/events/EventManager.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/StageMissionTables.h"
@@ -144,6 +147,40 @@ TEST_F(MissionSlotTest, TeamMissionsJudgeTheFieldedTeamAndTheFirstBattleArmsNoth
     GameManager::Get().stage = -1;
     auto* tutorial = world.Create("Tutorial")->AddComponent<MissionGamePlayController>();
     EXPECT_EQ(tutorial->Kind(), -1);
+}
+
+TEST(MissionPanel, ProgressTextsAreColouredByEachKindsRule) {
+    struct Case {
+        int kind, p, c;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 9, 10, "<color=#FF0B19>9</color>/10"},  {0, 10, 10, "<color=#13C100>10</color>/10"},
+        {4, 100, 50, "<color=#13C100>100</color>/50"},  // a leader-health slot before any report
+        {6, 2, 3, "<color=#13C100>2</color>/3"},    {6, 3, 3, "<color=#FF0B19>3</color>/3"},
+        {21, 91, 90, "<color=#FF0B19>91</color>/90"}, {21, 90, 90, "<color=#13C100>90</color>/90"},
+        {2, 0, 0, ""},                               {27, 1, 1, ""},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(UIMissionChallenge::ProgressText(k.kind, k.p, k.c), k.text) << k.kind << " " << k.p;
+}
+
+TEST_F(MissionSlotTest, ThePanelSlidesOnUnscaledTimeAndHidesWhenClosed) {
+    auto* panel = world.Create("Mission")->AddComponent<UIMissionChallenge>();
+    panel->BgMission = world.Create("BgMission")->AddComponent<engine::RectTransform>();
+    panel->BgChallenge = world.Create("BgChallenge")->AddComponent<engine::RectTransform>();
+    panel->_UIGamePlay = controller;
+    engine::Time::SetTimeScale(0);  // the mission button pauses the battle
+    panel->OpenUI();
+    world.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(panel->BgMission->anchoredPosition().x, UIMissionChallenge::kOpenMissionX);
+    EXPECT_FLOAT_EQ(panel->BgChallenge->anchoredPosition().x, UIMissionChallenge::kOpenChallengeX);
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    panel->CloseUI();
+    world.Seconds(0.5f);
+    EXPECT_FLOAT_EQ(panel->BgMission->anchoredPosition().x, UIMissionChallenge::kClosedX);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    engine::Time::SetTimeScale(1);
 }
 
 TEST(CampaignChallengeArming, HardArmsTheFirstSlotHellBothAndTheRulelessKindNothing) {
