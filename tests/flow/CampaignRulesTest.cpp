@@ -17,6 +17,7 @@
 #include "battle/flow/SetTalent.h"
 #include "battle/flow/StatusGamePlay.h"
 #include "battle/flow/UIMissionChallenge.h"
+#include "battle/loot/Runes.h"
 #include "battle/modes/LoadingScene.h"
 #include "battle/modes/UIGamePlayTest.h"
 #include "battle/skills/talents/BaseTalent.h"
@@ -275,6 +276,23 @@ TEST_F(CampaignSceneTest, StatusReactionsReportEnemyControlAndCoverTheControlled
     EXPECT_TRUE(overlay->activeSelf());
     reactions->OnRemoveStatus(hero, silence);
     EXPECT_FALSE(overlay->activeSelf());
+}
+
+TEST_F(CampaignSceneTest, ARuneTouchedByAHeroIsHandedOverOnceAndLastsByTheSupportTalent) {
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    GameManager::Get().levelTalentSupportFake.assign(13, 0);
+    GameManager::Get().levelTalentSupportFake[2] = 2;
+    BusProbe& bus = *world.Create("Probe")->AddComponent<BusProbe>();
+    bus.Listen({"EatRune", "CollectRune", "MissionSystem"});
+    engine::GameObject* hero = c->PlayerMain();
+    RuneController* rune = world.Spawn<RuneController>("rune/Rune0", hero->transform()->position());
+    ASSERT_NE(rune, nullptr);
+    world.Seconds(0.3f);
+    EXPECT_FLOAT_EQ(rune->duration, 17);
+    EXPECT_FLOAT_EQ(rune->Status->GetInterface<Framework::Status::BaseStatus>()->Duration(), 17);
+    EXPECT_FALSE(rune->gameObject()->activeSelf());
+    EXPECT_EQ(bus.heard, (std::vector<std::pair<std::string, int>>{{"EatRune", -1}, {"MissionSystem", 48}, {"CollectRune", -1}}));
 }
 
 TEST_F(CampaignSceneTest, TheTeamTalentsLearntReachTheTalentManagerAtTheirLevel) {

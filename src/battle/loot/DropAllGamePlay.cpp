@@ -16,6 +16,9 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/PictureBook.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/data/ItemController.h"
 #include "framework/events/EventManager.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/ResourcePath.h"
@@ -112,6 +115,18 @@ void DropAllGamePlay::DropRune(engine::Vector3 position) {
     ++_placed["Rune"];
 }
 
+namespace {
+
+// The drop's picture becomes that one where the game has it; otherwise its template's own stays.
+void ShowPicture(engine::GameObject* drop, const std::string& picture) {
+    engine::Engine* e = engine::Engine::CurrentOrNull();
+    engine::Transform* image = drop->transform()->Find("Image");
+    auto* renderer = image ? image->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (e && renderer && e->Module<engine::PictureBook>().Find(picture)) renderer->SetSprite(picture);
+}
+
+}  // namespace
+
 engine::GameObject* DropAllGamePlay::Place(const LootDrop& drop, engine::Vector3 source) {
     engine::Engine* e = engine::Engine::CurrentOrNull();
     engine::GameObject* prefab = e ? e->resources().LoadTemplate(BrackwynGames::Util::ResourcePath::ToContent(TemplatePath(drop.tag))) : nullptr;
@@ -131,7 +146,9 @@ engine::GameObject* DropAllGamePlay::Place(const LootDrop& drop, engine::Vector3
     if (auto* item = o->GetComponent<ItemDrop>()) {
         item->idColor = drop.type;
         item->Prepare(rng);
+        if (item->itemGet) ShowPicture(o, "ImageItem/" + item->itemGet->nameImage);
     }
+    if (o->GetComponent<MaterialDrop>()) ShowPicture(o, "ImageMaterial/Material" + std::to_string(drop.type));
     ++_placed[drop.tag];
     return o;
 }

@@ -40,16 +40,19 @@ PickupCredit::Credit PickupCredit::CreditDrop(const std::string& tag, int n, int
         GameManager::Get().totalCoin += v;
         GameManager::Get().coinStage += v;
         EventManager::TriggerEvent("MissionSystem", 51, v);
+        GameManager::LogEarnCurrency("CoinDrop", "Coin", v);
         c.amount = v;
         c.text = 0;
     } else if (tag == GEM_DROP) {
         GameManager::Get().totalGem += n;
         EventManager::TriggerEvent("MissionSystem", 52, n);
+        GameManager::LogEarnCurrency("GemDrop", "Gem", n);
         c.amount = n;
         c.text = 1;
     } else if (tag == SOUL_DROP) {
         GameManager::Get().totalStone += n;
         EventManager::TriggerEvent("MissionSystem", 53, n);
+        GameManager::LogEarnCurrency("SoulDrop", "Stone", n);
         c.amount = n;
         c.text = 2;
     } else if (tag == MATERIAL_DROP) {
