@@ -10,6 +10,7 @@
 #include "battle/effects/IStatusEngine.h"
 #include "battle/effects/status/Silence.h"
 #include "battle/loot/DropAllGamePlay.h"
+#include "battle/loot/Drops.h"
 #include "battle/loot/PickupTags.h"
 #include "engine/Transform.h"
 #include "battle/flow/CampaignWavePlan.h"
@@ -273,12 +274,25 @@ TEST_F(CampaignTest, ADropLaidAtAHeroIsPickedUpAndCredited) {
     ASSERT_NE(hero, nullptr);
     const int coins = GameManager::Get().totalCoin;
     const int gems = GameManager::Get().totalGem;
+    std::vector<engine::GameObject*> laid;
     for (const LootDrop& d : {LootDrop{PickupTags::GOLD_DROP, 12, 0}, LootDrop{PickupTags::GEM_DROP, 3, 0}}) {
         engine::GameObject* o = drops->Place(d, hero->CachedTransform()->position());
         ASSERT_NE(o, nullptr) << d.tag;
+        laid.push_back(o);
+    }
+    // In the air a drop cannot be taken; once landed it is moved under the hero.
+    for (engine::GameObject* o : laid) o->transform()->SetPosition(hero->CachedTransform()->position());
+    world.Seconds(0.5f);
+    EXPECT_EQ(GameManager::Get().totalGem, gems) << "a drop in the air is not picked up";
+    world.Seconds(0.6f);
+    for (engine::GameObject* o : laid) {
+        const auto* all = o->GetComponent<AllDrop>();
+        ASSERT_TRUE(all && all->Landed());
+        const float x = o->transform()->position().x;
+        EXPECT_TRUE(x >= -5.5f && x <= 5.5f) << "thrown onto the first wave's stretch: " << x;
         o->transform()->SetPosition(hero->CachedTransform()->position());
     }
-    world.Seconds(0.5f);
+    world.Seconds(0.3f);
     EXPECT_GE(GameManager::Get().coinStage, 12);
     EXPECT_EQ(GameManager::Get().totalCoin, coins + GameManager::Get().coinStage);
     EXPECT_EQ(GameManager::Get().totalGem, gems + 3);

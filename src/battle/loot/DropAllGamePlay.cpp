@@ -136,13 +136,11 @@ engine::GameObject* DropAllGamePlay::Place(const LootDrop& drop, engine::Vector3
     o->SetTag(drop.tag);
     if (auto* all = o->GetComponent<AllDrop>()) all->number = drop.number;
     if (auto* mat = o->GetComponent<MaterialDrop>()) mat->type = drop.type;
-    // The throw: a spot within 2 units of the source, kept on the current wave's stretch of the lane.
+    // Laid at the source, then thrown onto the current wave's stretch of the lane.
     const int wave = _spawner ? _spawner->countWave : 0;
     auto& rng = engine::Random::Source();
-    const float lo = wave * 9.2f - 5.5f, hi = wave * 9.2f + 5.5f;
-    const float x = std::clamp(source.x + rng.Range(-2.f, 2.f), lo, hi);
-    const float y = std::clamp(source.y + rng.Range(-2.f, 2.f), -4.f, 1.4f);
-    o->transform()->SetPosition({x, y, y});
+    o->transform()->SetPosition({source.x, source.y, source.y});
+    if (auto* all = o->GetComponent<AllDrop>()) all->RunDoJump(source, wave, rng);
     if (auto* item = o->GetComponent<ItemDrop>()) {
         item->idColor = drop.type;
         item->Prepare(rng);

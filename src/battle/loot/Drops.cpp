@@ -1,12 +1,66 @@
 #include "battle/loot/Drops.h"
 
+#include <algorithm>
+
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Ref.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/Reflection.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 
 void AllDrop::Fields(engine::FieldVisitor& f) { f("number", number); }
+
+void AllDrop::RunDoJump(engine::Vector3 posJump, int countWave, engine::RandomSource& rng) {
+    const float lo = static_cast<float>(countWave) * 9.2f - 5.5f, hi = static_cast<float>(countWave) * 9.2f + 5.5f;
+    const float x = std::clamp(posJump.x + rng.Range(-2.f, 2.f), lo, hi);
+    const float y = std::clamp(posJump.y + rng.Range(-2.f, 2.f), -4.f, 1.4f);
+    Throw({x, y, 0});
+}
+
+void AllDrop::RunDoJumpGoldDungeon(engine::Vector3 posJump, engine::RandomSource& rng) {
+    const float x = std::clamp(posJump.x + rng.Range(-2.f, 2.f), -6.5f, 6.5f);
+    const float y = std::clamp(posJump.y + rng.Range(-2.f, 2.f), -2.5f, 2.f);
+    Throw({x, y, 0});
+}
+
+void AllDrop::Throw(engine::Vector3 target) {
+    _landed = false;
+    if (auto* c = gameObject()->GetInterface<engine::Collider2D>()) c->SetEnabled(false);
+    if (engine::Transform* shadow = transform()->Find("Shadow")) shadow->gameObject()->SetActive(false);
+    const engine::Vector3 from = transform()->position();
+    engine::Ref<AllDrop> self(this);
+    engine::Tweens::Current()
+        .Between<float>(0, 1, kJumpSeconds,
+                        [self, from, target](float t) {
+                            if (!self) return;
+                            engine::Vector3 p = from + (target - from) * t;
+                            p.y += kJumpPower * 4 * t * (1 - t);
+                            self->transform()->SetPosition(p);
+                        })
+        .Easing(engine::Ease::Linear)
+        .Bind(this)
+        .WhenDone([self] {
+            if (self) self->RunAnim();
+        });
+}
+
+void AllDrop::RunAnim() {
+    _landed = true;
+    if (auto* c = gameObject()->GetInterface<engine::Collider2D>()) c->SetEnabled(true);
+    auto& tweens = engine::Tweens::Current();
+    if (engine::Transform* image = transform()->Find("Image"))
+        tweens.LocalMoveYTo(image, 0.15f, 1).Easing(engine::Ease::Linear).Forever(engine::LoopMode::PingPong);
+    if (engine::Transform* shadow = transform()->Find("Shadow")) {
+        shadow->gameObject()->SetActive(true);
+        tweens.ScaleTo(shadow, shadow->localScale().x + 0.1f, 1).Easing(engine::Ease::Linear).Forever(engine::LoopMode::PingPong);
+    }
+}
 // The material code is set by the dropper, never by a template: a field named "type" would stand for
 // the component's own kind in a template.
 void MaterialDrop::Fields(engine::FieldVisitor&) {}

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 class ItemController;
 namespace engine {
@@ -13,7 +14,22 @@ class RandomSource;
 class AllDrop : public engine::Behaviour {
 public:
     int number = 0;  // coins, gems or soul stones
+
+    static constexpr float kJumpPower = 2, kJumpSeconds = 1;
+    // Throws the drop from posJump to a spot within 2 units of it, kept on wave countWave's stretch of
+    // the campaign lane; the gold dungeon's form keeps it on the dungeon's floor.
+    void RunDoJump(engine::Vector3 posJump, int countWave, engine::RandomSource& rng);
+    void RunDoJumpGoldDungeon(engine::Vector3 posJump, engine::RandomSource& rng);
+    // The jump itself: from where the drop lies to `target` in one arc; it can be picked up once it lands.
+    void Throw(engine::Vector3 target);
+    // The landing: the collider and the shadow come on, the picture bobs and the shadow breathes.
+    void RunAnim();
+    bool Landed() const { return _landed; }
+
     void Fields(engine::FieldVisitor& f) override;
+
+private:
+    bool _landed = false;
 };
 
 class MaterialDrop : public engine::Behaviour {
