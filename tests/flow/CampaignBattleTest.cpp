@@ -6,6 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/IHealth.h"
+#include "battle/effects/IStatusEngine.h"
+#include "battle/effects/status/Silence.h"
+#include "battle/loot/DropAllGamePlay.h"
+#include "battle/loot/Drops.h"
+#include "battle/loot/PickupTags.h"
+#include "engine/Transform.h"
 #include "battle/flow/CampaignWavePlan.h"
 #include "battle/flow/SpawnEnemiesTest.h"
 #include "battle/modes/LoadingScene.h"
@@ -208,7 +215,7 @@ TEST_F(CampaignTest, KillsLevelHeroesUpOneLevelAtATimeToFortyFive) {
     EXPECT_EQ(GameManager::Get().expHero[0], 1);
 
     GameManager::Get().levelHero[0] = 44;
-    GameManager::Get().expHero[0] = static_cast<int>(GameManager::maxExpLevelHero[43]) - 1;
+    GameManager::Get().expHero[0] = static_cast<int>(GameManager::Get().maxExpLevelHero[43]) - 1;
     c->DeathEatExp();
     EXPECT_EQ(GameManager::Get().levelHero[0], 45);
     EXPECT_EQ(GameManager::Get().expHero[0], 0);
@@ -240,6 +247,104 @@ TEST_F(CampaignTest, BackgroundAndMusicFollowTheStage) {
         ASSERT_FALSE(music.empty());
         EXPECT_EQ(music.back(), k.music);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using Framework::Character::Actor;
+
+// The loot, control and challenge rules on the game's own content: a drop laid at a hero is picked
+// up and credited, control passes over fallen heroes, and the silence challenge reaches the placed team.
+Actor* HeroAt(UIGamePlayTest* c, int k) {
+    engine::GameObject* o = c->Hero(k);
+    return o ? o->GetInterface<Actor>() : nullptr;
+}
+
+TEST_F(CampaignTest, ADropLaidAtAHeroIsPickedUpAndCredited) {
+    StageZeroForHeroZero();
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    world.Frame();
+    ASSERT_NE(c, nullptr);
+    auto* drops = world.engine().FindObjectOfType<DropAllGamePlay>();
+    ASSERT_NE(drops, nullptr);
+    Actor* hero = HeroAt(c, 0);
+    ASSERT_NE(hero, nullptr);
+    const int coins = GameManager::Get().totalCoin;
+    const int gems = GameManager::Get().totalGem;
+    std::vector<engine::GameObject*> laid;
+    for (const LootDrop& d : {LootDrop{PickupTags::GOLD_DROP, 12, 0}, LootDrop{PickupTags::GEM_DROP, 3, 0}}) {
+        engine::GameObject* o = drops->Place(d, hero->CachedTransform()->position());
+        ASSERT_NE(o, nullptr) << d.tag;
+        laid.push_back(o);
+    }
+    // In the air a drop cannot be taken; once landed it is moved under the hero.
+    for (engine::GameObject* o : laid) o->transform()->SetPosition(hero->CachedTransform()->position());
+    world.Seconds(0.5f);
+    EXPECT_EQ(GameManager::Get().totalGem, gems) << "a drop in the air is not picked up";
+    world.Seconds(0.6f);
+    for (engine::GameObject* o : laid) {
+        const auto* all = o->GetComponent<AllDrop>();
+        ASSERT_TRUE(all && all->Landed());
+        const float x = o->transform()->position().x;
+        EXPECT_TRUE(x >= -5.5f && x <= 5.5f) << "thrown onto the first wave's stretch: " << x;
+        o->transform()->SetPosition(hero->CachedTransform()->position());
+    }
+    world.Seconds(0.3f);
+    EXPECT_GE(GameManager::Get().coinStage, 12);
+    EXPECT_EQ(GameManager::Get().totalCoin, coins + GameManager::Get().coinStage);
+    EXPECT_EQ(GameManager::Get().totalGem, gems + 3);
+    const json dump = json::parse(c->DumpJson());
+    EXPECT_EQ(dump["lootPicked"]["GoldDrop"], 1) << dump.dump();
+    EXPECT_EQ(dump["lootPicked"]["GemDrop"], 1);
+    EXPECT_EQ(dump["coinsCredited"], GameManager::Get().coinStage);
+    EXPECT_EQ(dump["gemsCredited"], 3);
+}
+
+TEST_F(CampaignTest, ControlPassesToTheNextLivingHeroAndTheLastFallLoses) {
+    StageZeroForHeroZero();
+    GameManager::Get().ravudeBattle = {0, 1, 2, -1};
+    for (int h : {0, 1, 2}) GameManager::Get().levelHero[static_cast<size_t>(h)] = std::max(1, GameManager::Get().levelHero[static_cast<size_t>(h)]);
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    world.Frame();
+    ASSERT_EQ(c->MaxRavudeBattle(), 3);
+    for (int i = 0; i < 60 * 20 && c->isReadyGo; ++i) world.Frame();
+    ASSERT_FALSE(c->isReadyGo);
+    auto fell = [&](int k) {
+        Actor* a = HeroAt(c, k);
+        a->Health()->SetInvincible(false);
+        a->Health()->SetCurrentHealth(0);
+        world.Seconds(0.2f);
+        ASSERT_TRUE(a->Die()) << k;
+    };
+    ASSERT_EQ(c->idHrControl, 0);
+    fell(1);
+    EXPECT_EQ(c->idHrControl, 0) << "a fall of another hero keeps control";
+    fell(0);
+    EXPECT_EQ(c->idHrControl, 2) << "the fallen hero 1 is passed over";
+    EXPECT_TRUE(c->Outcome().empty());
+    fell(2);
+    EXPECT_EQ(c->Outcome(), "lose");
+    EXPECT_EQ(c->LoseReason(), UIGamePlayTest::kLoseWipe);
+}
+
+TEST_F(CampaignTest, TheSilenceChallengeSilencesThePlacedTeamForItsDuration) {
+    StageZeroForHeroZero();
+    GameManager::Get().stage = 29;  // its Hard challenge is the silence
+    GameManager::Get().key_EasyHardHelll = 1;
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    world.Frame();
+    Actor* hero = HeroAt(c, 0);
+    ASSERT_NE(hero, nullptr);
+    auto* silence = hero->StatusEngine()->GetStatus(typeid(Framework::Status::Silence));
+    ASSERT_NE(silence, nullptr);
+    EXPECT_FLOAT_EQ(silence->Duration(), 60) << "the challenge's size is the silence in seconds";
+    world.Seconds(2);
+    EXPECT_TRUE(hero->StatusEngine()->HasStatus(typeid(Framework::Status::Silence)));
 }
 
 }  // namespace

@@ -67,6 +67,11 @@ void LoadingScene::TakeHandover() {
     GameManager::Get().stage = store->GetInt(kHandoverStage, GameManager::Get().stage);
     GameManager::Get().key_EasyHardHelll =
         store->GetInt(kHandoverDifficulty, GameManager::Get().key_EasyHardHelll);
+    // What the lobby's map screen does as it opens: the battle copies of the talent tree from the profile.
+    GameManager& gm = GameManager::Get();
+    gm.levelTalentAtkFake = gm.levelTalentAtk;
+    gm.levelTalentDefFake = gm.levelTalentDef;
+    gm.levelTalentSupportFake = gm.levelTalentSupport;
     store->DeleteKey(kHandoverMode);
     store->DeleteKey(kHandoverStage);
     store->DeleteKey(kHandoverDifficulty);

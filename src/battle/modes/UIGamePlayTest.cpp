@@ -13,14 +13,23 @@
 #include "battle/actors/pathfinding/Blockable.h"
 #include "battle/actors/pathfinding/GridManager.h"
 #include "battle/actors/states/ActorIdleState.h"
+#include "battle/effects/BaseStatus.h"
+#include "battle/effects/IStatusEngine.h"
+#include "battle/behaviours/CollectAllItems.h"
+#include "battle/flow/CampaignLoadout.h"
 #include "battle/flow/ResetStaticInGamePlay.h"
 #include "battle/flow/RunReadyGo.h"
 #include "battle/flow/SetDataRavudeGamePlay.h"
+#include "battle/flow/SetTalent.h"
 #include "battle/flow/SpawnEnemiesTest.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/loot/DropAllGamePlay.h"
 #include "battle/results/SystemLoseController.h"
 #include "battle/results/SystemWinController.h"
 #include "battle/skills/ISkillEngine.h"
+#include "battle/skills/talents/BaseTalent.h"
+#include "battle/skills/talents/TalentManager.h"
+#include "battle/tasks/items/BaseItem.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -39,6 +48,7 @@
 #include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/StageMissionTables.h"
 
 using BrackwynGames::Pooling::PoolFactory;
 using BrackwynGames::Util::ResourcePath;
@@ -88,6 +98,7 @@ void UIGamePlayTest::Fields(engine::FieldVisitor& f) {
     f("ImageAutoSkillMode", ImageAutoSkillMode);
     f("timeBattle", timeBattle);
     HudFields(f);
+    f("_setTalent", _setTalent);
 }
 
 void UIGamePlayTest::Awake() {
@@ -115,6 +126,9 @@ void UIGamePlayTest::OnDisable() {
 }
 
 void UIGamePlayTest::OnDestroy() {
+    if (auto* items = Framework::Items::ItemManager::DoesInstanceExist();
+        items && items->ExperienceStore() == &_experienceStore)
+        items->SetExperienceStore(nullptr);
     GameManager::Get().AllEnemies.clear();
     GameManager::Get().AllRavude.clear();
     if (_dumpSection != 0) {
@@ -133,9 +147,14 @@ void UIGamePlayTest::Start() {
     _stageInfo = DataController::Get().GetStageInfoByIDStage(crrStage);
     SetSound();
     InstanceBg();
+    SetChallenge();
+    CampaignLoadout::BindEnemyRoster();
+    if (auto* items = Framework::Items::ItemManager::DoesInstanceExist()) items->SetExperienceStore(&_experienceStore);
     InstancePlayerNormal();
+    SilenceTeam();
     checkTutorialDragon();
     BindHud();
+    if (auto* talents = _setTalent.Get()) talents->SetTalentRavude(_allheroes);
     curTimeBattle = timeBattle;
     SetValueSkillTreeFake();
     if (_textStage)
@@ -145,7 +164,7 @@ void UIGamePlayTest::Start() {
     if (auto* o = ImageAutoAttackMode.Get()) o->SetActive(false);
     if (auto* o = ImageAutoSkillMode.Get()) o->SetActive(false);
     if (crrStage >= 0) MovePlayerStart();
-    GameManager::LogLevelStart(crrStage + 1000LL * GameManager::Get().key_EasyHardHelll);
+    GameManager::Get().LogLevelStart(crrStage + 1000LL * GameManager::Get().key_EasyHardHelll);
 }
 
 // ---------------------------------------------------------------------------------------- set-up
@@ -155,8 +174,8 @@ void UIGamePlayTest::LoadHeroTemplates() {
     engine::Resources& res = gameObject()->engine().resources();
     auto load = [&](int h) {
         if (h < 0 || static_cast<size_t>(h) >= AllPlayer.size() || AllPlayer[h]) return;
-        if (static_cast<size_t>(h) >= GameManager::nameLoadResourceRavude.size()) return;
-        const std::string path = ResourcePath::Join(kHeroFolder, GameManager::nameLoadResourceRavude[h]);
+        if (static_cast<size_t>(h) >= GameManager::Get().nameLoadResourceRavude.size()) return;
+        const std::string path = ResourcePath::Join(kHeroFolder, GameManager::Get().nameLoadResourceRavude[h]);
         if (path.empty()) return;
         AllPlayer[h] = res.LoadTemplate(ResourcePath::ToContent(path));
         if (!AllPlayer[h]) engine::Log::Warning("UIGamePlayTest: hero {} template \"{}\" did not load: {}", h, path, res.LastError());
@@ -232,6 +251,11 @@ void UIGamePlayTest::InstancePlayerNormal() {
         _heroIds[maxRavudeBattle] = h;
         BindHeroInput(actor);
         SetDataHero(hero, h, false);
+        if (_DataHrGP) CampaignLoadout::GiveItems(actor, *_DataHrGP);
+        if (auto* collector = hero->GetComponentInChildren<CollectAllItems>(true)) {
+            collector->_UIGamePlay = gameObject();
+            collector->percentGold = _DataHrGP ? _DataHrGP->percentGold : 0;
+        }
         GameManager::Get().AllRavude.emplace_back(hero);
         if (auto* health = actor->Health()) health->SetInvincible(false);
         SetBounds(actor, -kArenaHalfWidth, kArenaHalfWidth);
@@ -307,6 +331,31 @@ void UIGamePlayTest::SetDataHero(engine::GameObject* hero, int idHr, bool isChec
             const int L = static_cast<size_t>(id) < calc->_InfoHr->lvlSk.size() ? calc->_InfoHr->lvlSk[id] : 0;
             if (L < 1 && skills->GetSkillById(id)) skills->SetLockSkill(id, true);
         }
+    }
+}
+
+void UIGamePlayTest::SetChallenge() {
+    _challenges = {};
+    _challenges.ArmStage(StageMissionTables::idChallenge, StageMissionTables::conditionChallenge, crrStage,
+                         GameManager::Get().key_EasyHardHelll);
+    if (auto* drops = gameObject()->GetComponent<DropAllGamePlay>()) drops->isNotGhost = _challenges.isNotGhost;
+    if (_challenges.noTalents) {
+        // The heroes' starting stats and the team talents count no talents; later computations do.
+        std::fill(GameManager::Get().levelTalentAtkFake.begin(), GameManager::Get().levelTalentAtkFake.end(), 0);
+        std::fill(GameManager::Get().levelTalentDefFake.begin(), GameManager::Get().levelTalentDefFake.end(), 0);
+        std::fill(GameManager::Get().levelTalentSupportFake.begin(), GameManager::Get().levelTalentSupportFake.end(), 0);
+    }
+}
+
+void UIGamePlayTest::SilenceTeam() {
+    if (_challenges.silenceSeconds <= 0) return;
+    engine::GameObject* silence = gameObject()->engine().resources().LoadTemplate("status/Status_Silence");
+    if (!silence) return;
+    for (int k = 0; k < maxRavudeBattle; ++k) {
+        Actor* a = ActorAt(k);
+        if (!a || Fallen(k)) continue;
+        if (Framework::Status::BaseStatus* s = a->StatusEngine()->AddStatus(gameObject(), -1, silence, true))
+            s->SetDuration(_challenges.silenceSeconds);
     }
 }
 
@@ -577,7 +626,20 @@ void UIGamePlayTest::MovePlayer(int k) {
         ++count;
     }
     AfterMove();
-    if (crrStage >= 0) BuffHpAllHero(0, 0, true);
+    if (crrStage >= 0 && !_challenges.NotRecoverHpWave) BuffHpAllHero(0, 0, true);
+    if (crrStage >= 0 && _challenges.isDesHpPerWave) DrainHpAllHero(static_cast<float>(_challenges.percentDesHpPerWave));
+}
+
+void UIGamePlayTest::DrainHpAllHero(float percent) {
+    for (int i = 0; i < maxRavudeBattle; ++i) {
+        Actor* actor = ActorAt(i);
+        if (!actor || Fallen(i) || !actor->Health()) continue;
+        auto* health = actor->Health();
+        // The wave's toll never fells a hero: at least one point of health is left.
+        const float loss = std::trunc(health->MaxHealth() * percent / 100);
+        health->SetCurrentHealth(std::max(std::min(1.f, health->CurrentHealth()), health->CurrentHealth() - loss));
+    }
+    checkMissionHp();
 }
 
 void UIGamePlayTest::AfterMove() {
@@ -691,6 +753,7 @@ void UIGamePlayTest::SetExpKillEnemy(int index, int x) {
     if (h == kCompanion && GameManager::Get()._saveSupportStartGame < 2) return;
     x = std::max(x, 1);
     GameManager::Get().expHero[h] += x;
+    if (engine::GameObject* hero = _allheroes[index].Get()) BattleEvents::GainExp(hero->GetInstanceID(), x);
     CheckLevel(index);
 }
 
@@ -698,8 +761,8 @@ void UIGamePlayTest::CheckLevel(int index) {
     const int h = HeroIdAt(index);
     if (h < 0) return;
     const int level = GameManager::Get().levelHero[h];
-    if (level < 1 || static_cast<size_t>(level - 1) >= GameManager::maxExpLevelHero.size()) return;
-    if (static_cast<float>(GameManager::Get().expHero[h]) < GameManager::maxExpLevelHero[level - 1]) return;
+    if (level < 1 || static_cast<size_t>(level - 1) >= GameManager::Get().maxExpLevelHero.size()) return;
+    if (static_cast<float>(GameManager::Get().expHero[h]) < GameManager::Get().maxExpLevelHero[level - 1]) return;
     // Experience beyond the threshold is dropped: one level per kill at most.
     GameManager::Get().expHero[h] = 0;
     GameManager::Get().levelHero[h] += 1;
@@ -746,7 +809,7 @@ void UIGamePlayTest::Lose(float time) {
     HideBtnSettingAndMission();
     checkEventStage();
     StartCoroutine(ShowUILose(time));
-    GameManager::LogLevelEnd(crrStage + 1000LL * GameManager::Get().key_EasyHardHelll, "Lose");
+    GameManager::Get().LogLevelEnd(crrStage + 1000LL * GameManager::Get().key_EasyHardHelll, "Lose");
 }
 
 engine::Routine UIGamePlayTest::ShowUILose(float time) {
@@ -766,7 +829,7 @@ void UIGamePlayTest::MakeWinRavude() {
 void UIGamePlayTest::ShowUIWin() {
     checkEventStage();
     ShowResultPanel("UIGP/systemWin");
-    GameManager::LogLevelEnd(crrStage + 1000LL * GameManager::Get().key_EasyHardHelll, "Win");
+    GameManager::Get().LogLevelEnd(crrStage + 1000LL * GameManager::Get().key_EasyHardHelll, "Win");
 }
 
 void UIGamePlayTest::ShowResultPanel(const char* resourcePath) {
@@ -883,6 +946,11 @@ engine::GameObject* UIGamePlayTest::Hero(int k) const {
     return k >= 0 && static_cast<size_t>(k) < _allheroes.size() ? _allheroes[k].Get() : nullptr;
 }
 
+void UIGamePlayTest::OnPickedUp(const std::string& tag, int amount, int text, engine::Transform*) {
+    ++_picked[tag];
+    if (text >= 0 && amount > 0) _creditedByText[static_cast<size_t>(text)] += amount;
+}
+
 std::string UIGamePlayTest::DumpJson() const {
     using nlohmann::json;
     auto unit = [](const Actor* a) {
@@ -911,6 +979,11 @@ std::string UIGamePlayTest::DumpJson() const {
         u["exp"] = h >= 0 && static_cast<size_t>(h) < GameManager::Get().expHero.size()
                        ? GameManager::Get().expHero[h]
                        : 0;
+        json worn = json::array();
+        if (const auto* items = Framework::Items::ItemManager::DoesInstanceExist())
+            for (const auto& item : items->Items())
+                if (item && item->Actor() == a) worn.push_back(item->gameObject()->name());
+        u["items"] = std::move(worn);
         heroes.push_back(std::move(u));
     }
     json enemies = json::array();
@@ -938,6 +1011,32 @@ std::string UIGamePlayTest::DumpJson() const {
     out["isAuto"] = GameManager::Get().isAuto;
     out["isAutoSkill"] = GameManager::Get().isAutoSkill;
     out["timeScale"] = Rounded(engine::Time::timeScale());
+    json picked = json::object();
+    for (const auto& [tag, n] : _picked) picked[tag] = n;
+    out["lootPicked"] = std::move(picked);
+    json placed = json::object();
+    if (const auto* drops = gameObject()->GetComponent<DropAllGamePlay>())
+        for (const auto& [tag, n] : drops->Placed()) placed[tag] = n;
+    out["lootPlaced"] = std::move(placed);
+    out["coinsCredited"] = GameManager::Get().coinStage;
+    out["gemsCredited"] = _creditedByText[1];
+    out["soulsCredited"] = _creditedByText[2];
+    out["bagItemsCredited"] = DataController::Get().ItemDropShow.size();
+    json missions = json::array();
+    for (size_t k = 0; k < 3; ++k) {
+        const bool staged = crrStage >= 0 && crrStage < StageMissionTables::kStageCount;
+        missions.push_back({{"kind", staged ? json(StageMissionTables::idMission[static_cast<size_t>(crrStage)][k]) : json(nullptr)},
+                            {"done", isFinishMission[k]},
+                            {"progress", progressMissionGP[k]}});
+    }
+    out["missions"] = std::move(missions);
+    json talents = json::array();
+    if (const auto* manager = Framework::Talents::TalentManager::DoesInstanceExist())
+        for (const auto& t : manager->Talents())
+            if (t) talents.push_back(t->gameObject()->name());
+    out["talents"] = std::move(talents);
+    out["challenges"] = _challenges.armed;
+    out["controlled"] = idHrControl < maxRavudeBattle ? json(HeroIdAt(idHrControl)) : json(nullptr);
     out["outcome"] = _outcome.empty() ? json(nullptr) : json(_outcome);
     out["reason"] = _loseReason < 0 ? json(nullptr) : json(_loseReason);
     return out.dump();

@@ -16,11 +16,13 @@
 // The stage music ("Map0_N" to "Map4_N", else "Map0") and the "ready"/"go" variations of "GamePlaySFX"
 // are asked for by name; they sound once such assets exist.
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/flow/CampaignChallenges.h"
+#include "battle/flow/CampaignLoadout.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -40,6 +42,7 @@ namespace Framework::Skills {
 class BaseSkill;
 }
 class SetDataRavudeGamePlay;
+class SetTalent;
 class SpawnEnemiesTest;
 class PrefabGamePlay;
 class SetSkillGamePlay;
@@ -87,6 +90,8 @@ public:
     void checkAuto(Framework::Character::IPlayerInput* input) const;
     void BuffHpAllHero(int type, float hp, bool isNextWave);
     void BuffPercent(Framework::Character::Actor* actor, float percent);
+    // The per-wave health toll of challenge 7: every living hero loses that percent of its maximum health.
+    void DrainHpAllHero(float percent);
     void BuffHP(Framework::Character::Actor* actor, float hp);
     // True when a team hero lacks the stage's energy (nothing deducted); else deducts it from each.
     bool checkEnergyListHero(int stage);
@@ -98,7 +103,14 @@ public:
     void checkMissionHp();
     void checkEventStage();
 
+    // A hero's collector took a drop of that tag; amount and text: what the floating number shows
+    // (text 0 gold, 1 gems, 2 soul stones, -1 nothing).
+    void OnPickedUp(const std::string& tag, int amount, int text, engine::Transform* at);
+    const std::map<std::string, int>& Picked() const { return _picked; }
+
     CampaignChallenges& Challenges() { return _challenges; }
+    // The hero the player steers, or none.
+    engine::GameObject* PlayerMain() const { return _PlayerMain.Get(); }
     std::string DumpJson() const;
     int MaxRavudeBattle() const { return maxRavudeBattle; }
     engine::GameObject* Hero(int k) const;
@@ -143,6 +155,10 @@ private:
     void InstancePlayerNormal();
     void checkTutorialDragon();
     void InstanceDragon(engine::Vector3 position);
+    // Arms the stage's Hard and Hell challenges before the heroes exist; the silence challenge acts on
+    // the placed heroes (SilenceTeam).
+    void SetChallenge();
+    void SilenceTeam();
     void SetValueSkillTreeFake();
     void SetTextLevel();
     void SetTextTime();
@@ -191,6 +207,8 @@ private:
     // Scene data.
     engine::Ref<SetDataRavudeGamePlay> _DataHrGP;
     engine::Ref<SpawnEnemiesTest> _SpawnEnemy;
+    engine::Ref<SetTalent> _setTalent;                       // the team talents at the start
+    CampaignLoadout::ProfileExperienceStore _experienceStore;  // where item experience goes
     engine::Ref<RunReadyGo> _RunReadyGo;
     engine::Ref<engine::Joystick> _joystick;
     engine::Ref<engine::Transform> pointBG, pointMid, _cam1;
@@ -223,4 +241,6 @@ private:
     engine::Ref<SetTextTimeBattle> _timeText;
     std::vector<engine::Ref<BgRavudeGamePlay>> bgIconHero;
     bool isCrit = false;
+    std::map<std::string, int> _picked;              // drops picked up, by pick-up tag
+    std::array<int, 3> _creditedByText{};            // coins, gems, soul stones picked up
 };

@@ -312,6 +312,10 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
                 wrong = "\"data_fixture\" must name a fixture folder";
             else
                 script.dataFixture_ = v.get<std::string>();
+        } else if (key == "seed") {
+            // The runner's seed for the game's --seed; the game itself takes it from the command line.
+            if (!v.is_number_unsigned() || v.get<uint64_t>() > 4294967295ull)
+                wrong = "\"seed\" must be a whole number from 0 to 4294967295";
         } else if (key == "same_files") {
             if (!v.is_array() || v.empty()) wrong = "\"same_files\" must be a non-empty list of files";
             for (auto& f : v) {
@@ -324,7 +328,7 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
         } else {
             wrong = fmt::format(
                 "unknown key \"{}\" (a script holds \"steps\", an optional \"description\" and the "
-                "runner's \"runs\", \"keep_data\", \"data_fixture\" and \"same_files\")",
+                "runner's \"runs\", \"seed\", \"keep_data\", \"data_fixture\" and \"same_files\")",
                 key);
         }
         if (!wrong.empty()) {

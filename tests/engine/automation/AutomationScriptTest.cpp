@@ -110,6 +110,8 @@ TEST(AutomationScript, RefusesBadScriptsNamingTheStepAndTheFault) {
         {R"({"runs": 0, "steps": [{"wait_frames": 1}]})", {"\"runs\" must be a whole number from 1 to 10"}},
         {R"({"runs": 2.5, "steps": [{"wait_frames": 1}]})", {"\"runs\""}},
         {R"({"keep_data": "yes", "steps": [{"wait_frames": 1}]})", {"\"keep_data\" must be true or false"}},
+        {R"({"seed": -1, "steps": [{"wait_frames": 1}]})", {"\"seed\" must be a whole number from 0 to 4294967295"}},
+        {R"({"seed": 4294967296, "steps": [{"wait_frames": 1}]})", {"\"seed\""}},
         {R"({"same_files": ["a.json", 3], "steps": [{"wait_frames": 1}]})", {"\"same_files\" must be"}},
         {R"({"data_fixture": "", "steps": [{"wait_frames": 1}]})", {"\"data_fixture\" must name"}},
         {R"({"steps": [{"wait_until": {"scene": "A", "exists": "B"}}]})", {"not both"}},
@@ -144,7 +146,7 @@ TEST(AutomationScript, ReadsTheRunnerKeysAndDefaultsThemWhenAbsent) {
     EXPECT_TRUE(plain->dataFixture().empty());
 
     auto twice = AutomationScript::Parse(
-        R"({"runs": 2, "keep_data": true, "same_files": ["profile.json", "battle.json"], "data_fixture": "f",
+        R"({"runs": 2, "seed": 14, "keep_data": true, "same_files": ["profile.json", "battle.json"], "data_fixture": "f",
             "steps": [{"dump": "profile.json", "sections": ["profile"]},
                       {"wait_until": {"value": "battle.winner", "not": null, "timeout": 90, "realtime": true}}]})",
         "twice.json", error);
