@@ -8,7 +8,6 @@
 #include "battle/actors/Actor.h"
 #include "battle/flow/CampaignWavePlan.h"
 #include "battle/flow/SpawnEnemiesTest.h"
-#include "battle/modes/LoadingScene.h"
 #include "battle/modes/UIGamePlayTest.h"
 #include "battle/results/SystemWinController.h"
 #include "engine/GameObject.h"
@@ -16,6 +15,7 @@
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
+#include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
@@ -34,7 +34,10 @@ void OnHealthTeam(const EventParam& p) {
 
 class CampaignTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(LoadingScene::EnsureDataLists()); }
+    void SetUp() override {
+        ASSERT_TRUE(PlayerRecords::FillFromTables());
+        PlayerRecords::Complete();
+    }
     bool HasTemplate(int id) const {
         return world.resources().Exists("units/monsters/story/" + Name(id) + ".json");
     }

@@ -1,0 +1,104 @@
+#include "ui/settings/SystemLanguageController.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "engine/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/util/ResourcePath.h"
+#include "game/profile/GameManager.h"
+#include "services/Platform.h"
+#include "ui/settings/SettingsRules.h"
+#include "ui/settings/SystemSettingController.h"
+
+SystemLanguageController* SystemLanguageController::Open(engine::GameObject* parent,
+                                                         SystemSettingController* dialogSetting) {
+    engine::Engine* e = engine::Engine::CurrentOrNull();
+    if (!e) return nullptr;
+    engine::GameObject* original =
+        e->resources().LoadTemplate(BrackwynGames::Util::ResourcePath::ToContent(kTemplate));
+    if (!original) {
+        engine::Log::Warning("no language dialog '{}': {}", kTemplate, e->resources().LastError());
+        return nullptr;
+    }
+    engine::GameObject* object = e->Instantiate(original, parent ? parent->transform() : nullptr);
+    object->transform()->SetLocalPosition({0, 0, 0});
+    object->transform()->SetLocalScale({1, 1, 1});
+    auto* dialog = object->GetComponent<SystemLanguageController>();
+    if (dialog) dialog->dialogSetting = dialogSetting;
+    return dialog;
+}
+
+void SystemLanguageController::Start() {
+    if (engine::GameObject* b = board.Get()) {
+        b->transform()->SetLocalScale({kClosedScale, kClosedScale, 1});
+        gameObject()
+            ->engine()
+            .Module<engine::Tweens>()
+            .ScaleTo(b->transform(), 1.0f, kScaleTime)
+            .Easing(engine::Ease::OutBack)
+            .Unscaled()
+            .Bind(b);
+    }
+    ShowPick();
+}
+
+void SystemLanguageController::ShowPick() {
+    picked_ = ravude::ui::LanguageIndex(GameManager::Get().languageSave);
+    for (size_t i = 0; i < btnLanguage.size(); ++i) {
+        if (engine::Panel* button = btnLanguage[i].Get())
+            button->SetStyle(static_cast<int>(i) == picked_ ? selectLanguage : normalLanguage);
+    }
+    if (SystemSettingController* settings = dialogSetting.Get()) settings->Refresh();
+}
+
+void SystemLanguageController::OnclickPickLanguage(int idLan) {
+    const std::string name = ravude::ui::LanguageAt(idLan);
+    if (name.empty()) return;
+    GameManager::Get().languageSave = name;
+    // Shown at once, so the player sees the pick take effect (the title applies it again on the next run).
+    if (!services::Platform::Get().localization().SetLanguage(name))
+        engine::Log::Warning("no texts for the language \"{}\"", name);
+    ShowPick();
+}
+
+void SystemLanguageController::OnclickClose() {
+    if (closing_) return;
+    closing_ = true;
+    gameObject()->engine().Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
+    engine::Ref<SystemLanguageController> self(this);
+    auto remove = [self] {
+        if (SystemLanguageController* dialog = self.Get()) engine::Destroy(dialog->gameObject());
+    };
+    engine::GameObject* b = board.Get();
+    if (!b) {
+        remove();
+        return;
+    }
+    gameObject()
+        ->engine()
+        .Module<engine::Tweens>()
+        .ScaleTo(b->transform(), kClosedScale, kScaleTime)
+        .Easing(engine::Ease::InBack)
+        .Unscaled()
+        .Bind(b)
+        .WhenDone(remove);
+}
+
+void SystemLanguageController::Fields(engine::FieldVisitor& f) {
+    f("board", board);
+    f("selectLanguage", selectLanguage);
+    f("normalLanguage", normalLanguage);
+    f("btnLanguage", btnLanguage);
+    f("dialogSetting", dialogSetting);
+    f("LangTxt", LangTxt);
+}
+
+ENGINE_COMPONENT(SystemLanguageController);
+ENGINE_METHOD(SystemLanguageController, OnclickPickLanguage);
+ENGINE_METHOD(SystemLanguageController, OnclickClose);
