@@ -37,6 +37,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(PlayerRecords::FillFromTables());
         PlayerRecords::Complete();
+        // A player past the tutorial has learnt every skill of the team's heroes.
+        for (const auto& hero : DataController::Get().ListHeroInfo)
+            if (hero) hero->lvlSk.assign(6, 1);
     }
     bool HasTemplate(int id) const {
         return world.resources().Exists("units/monsters/story/" + Name(id) + ".json");

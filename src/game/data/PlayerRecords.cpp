@@ -62,10 +62,10 @@ void Complete() {
     for (size_t id = data.ListHeroInfo.size(); id < data.ListHeroStat.size(); ++id) {
         const auto& stat = data.ListHeroStat[id];
         const int hero = static_cast<int>(id);
-        data.ListHeroInfo.push_back(HeroInfo::Create(hero, 1, stat ? stat->curEnergy : 0.0f,
-                                                     HeroQualityAtCreation(hero), 0, 0, std::vector<int>(6, 0),
-                                                     std::vector<int>(6, 0), std::vector<int>(3, 0),
-                                                     std::vector<int>(3, 0), std::vector<int>(3, 0), 0));
+        data.ListHeroInfo.push_back(
+            HeroInfo::Create(hero, 1, stat ? stat->curEnergy : 0.0f, HeroQualityAtCreation(hero), 0, 0,
+                             std::vector<int>(6, 0), std::vector<int>(6, 0), std::vector<int>(3, 0),
+                             std::vector<int>(3, 0), std::vector<int>(3, 0), 0));
     }
 
     auto freshSkin = [&data](size_t index) {

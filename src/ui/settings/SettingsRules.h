@@ -8,7 +8,8 @@ namespace ravude::ui {
 
 // The language buttons of the language dialog, by index, named as the profile stores them.
 inline constexpr std::array<std::string_view, 10> kLanguageNames{
-    "English", "Vietnamese", "Portuguese", "Korean", "Chinese", "Russian", "Thai", "Spanish", "Indonesian", "German"};
+    "English", "Vietnamese", "Portuguese", "Korean",     "Chinese",
+    "Russian", "Thai",       "Spanish",    "Indonesian", "German"};
 
 // The button of a stored language name; 0 for a name the list lacks.
 int LanguageIndex(std::string_view languageSave);
@@ -16,7 +17,9 @@ int LanguageIndex(std::string_view languageSave);
 std::string LanguageAt(int index);
 
 // The music playlist plays at the music setting / 1.4.
-inline float MusicVolumeOf(float keyMusic) { return keyMusic / 1.4f; }
+inline float MusicVolumeOf(float keyMusic) {
+    return keyMusic / 1.4f;
+}
 
 // Which of the settings dialog's buttons a layout shows.
 struct SettingButtons {

@@ -4,13 +4,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/util/ResourcePath.h"
+#include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
 #include "ui/settings/SettingsRules.h"
@@ -18,17 +17,8 @@
 
 SystemLanguageController* SystemLanguageController::Open(engine::GameObject* parent,
                                                          SystemSettingController* dialogSetting) {
-    engine::Engine* e = engine::Engine::CurrentOrNull();
-    if (!e) return nullptr;
-    engine::GameObject* original =
-        e->resources().LoadTemplate(BrackwynGames::Util::ResourcePath::ToContent(kTemplate));
-    if (!original) {
-        engine::Log::Warning("no language dialog '{}': {}", kTemplate, e->resources().LastError());
-        return nullptr;
-    }
-    engine::GameObject* object = e->Instantiate(original, parent ? parent->transform() : nullptr);
-    object->transform()->SetLocalPosition({0, 0, 0});
-    object->transform()->SetLocalScale({1, 1, 1});
+    engine::GameObject* object = BrackwynGames::Util::InstantiateTemplate(kTemplate, parent);
+    if (!object) return nullptr;
     auto* dialog = object->GetComponent<SystemLanguageController>();
     if (dialog) dialog->dialogSetting = dialogSetting;
     return dialog;

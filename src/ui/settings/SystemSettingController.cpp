@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
@@ -15,7 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "framework/util/ResourcePath.h"
+#include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
 #include "ui/settings/SettingsRules.h"
 #include "ui/settings/SystemLanguageController.h"
@@ -29,18 +28,9 @@ void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 SystemSettingController* SystemSettingController::Open(engine::GameObject* parent, int type) {
-    engine::Engine* e = engine::Engine::CurrentOrNull();
-    if (!e) return nullptr;
-    engine::GameObject* original =
-        e->resources().LoadTemplate(BrackwynGames::Util::ResourcePath::ToContent(kTemplate));
-    if (!original) {
-        engine::Log::Warning("no settings dialog '{}': {}", kTemplate, e->resources().LastError());
-        return nullptr;
-    }
-    engine::GameObject* object = e->Instantiate(original, parent ? parent->transform() : nullptr);
+    engine::GameObject* object = BrackwynGames::Util::InstantiateTemplate(kTemplate, parent);
+    if (!object) return nullptr;
     engine::Transform* t = object->transform();
-    t->SetLocalPosition({0, 0, 0});
-    t->SetLocalScale({1, 1, 1});
     if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) rt->SetAnchoredPosition({0, 0});
     auto* dialog = object->GetComponent<SystemSettingController>();
     if (!dialog) return nullptr;
@@ -51,8 +41,10 @@ SystemSettingController* SystemSettingController::Open(engine::GameObject* paren
 
 void SystemSettingController::Awake() {
     Refresh();
-    if (engine::Slider* s = sliderMusic.Get()) s->onValueChanged.AddListener(this, [this](float v) { changeValueMusic(v); });
-    if (engine::Slider* s = sliderSound.Get()) s->onValueChanged.AddListener(this, [this](float v) { changeValueSound(v); });
+    if (engine::Slider* s = sliderMusic.Get())
+        s->onValueChanged.AddListener(this, [this](float v) { changeValueMusic(v); });
+    if (engine::Slider* s = sliderSound.Get())
+        s->onValueChanged.AddListener(this, [this](float v) { changeValueSound(v); });
     if (engine::Toggle* t = _toggle.Get())
         t->onValueChanged.AddListener(this, [this](bool on) { SettingJoystick(on ? 1 : 0); });
 }
@@ -94,7 +86,9 @@ void SystemSettingController::changeValueSound(float value) {
     gameObject()->engine().Module<engine::Audio>().SetSoundVolume(value);
 }
 
-void SystemSettingController::SettingJoystick(int joystick) { GameManager::Get().joystickType = joystick == 1 ? 1 : 0; }
+void SystemSettingController::SettingJoystick(int joystick) {
+    GameManager::Get().joystickType = joystick == 1 ? 1 : 0;
+}
 
 void SystemSettingController::Refresh() {
     if (engine::Toggle* t = _toggle.Get()) t->SetIsOnWithoutNotify(GameManager::Get().joystickType == 1);
@@ -102,13 +96,18 @@ void SystemSettingController::Refresh() {
 
 void SystemSettingController::OnlickLanguage() {
     engine::GameObject* parent = pointMid.Get();
-    if (!parent && gameObject()->transform()->parent()) parent = gameObject()->transform()->parent()->gameObject();
+    if (!parent && gameObject()->transform()->parent())
+        parent = gameObject()->transform()->parent()->gameObject();
     SystemLanguageController::Open(parent, this);
 }
 
-void SystemSettingController::OnclickResume() { CloseThen(false); }
+void SystemSettingController::OnclickResume() {
+    CloseThen(false);
+}
 
-void SystemSettingController::OnclickRetreat() { CloseThen(true); }
+void SystemSettingController::OnclickRetreat() {
+    CloseThen(true);
+}
 
 void SystemSettingController::CloseThen(bool retreat) {
     if (closing_) return;
@@ -153,7 +152,9 @@ void SystemSettingController::OnclickSurrender() {
     gameObject()->engine().scenes().LoadScene("Loading");
 }
 
-void SystemSettingController::OnclickExitGame() { gameObject()->engine().Quit(); }
+void SystemSettingController::OnclickExitGame() {
+    gameObject()->engine().Quit();
+}
 
 void SystemSettingController::Fields(engine::FieldVisitor& f) {
     f("layout", type);  // a component's "type" key in a template names its class

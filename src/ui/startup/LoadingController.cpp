@@ -55,7 +55,9 @@ void LoadingController::RunLoading() {
     LoadingProcess(scene, clipBar.Get());
 }
 
-void LoadingController::LoadScene(const std::string& name) { LoadingProcess(name, clipBar.Get()); }
+void LoadingController::LoadScene(const std::string& name) {
+    LoadingProcess(name, clipBar.Get());
+}
 
 void LoadingController::LoadingProcess(const std::string& name, engine::GameObject* loadingBar) {
     engine::SceneManager& scenes = gameObject()->engine().scenes();
@@ -95,8 +97,10 @@ void LoadingController::ChangeImageLoading() {
     const std::string picture = "Loading/loading" + std::to_string(n);
     engine::GameObject* target = ImageLoading.Get();
     if (!target || !engine::PictureBook::Get().Has(picture)) return;
-    if (auto* backdrop = target->GetComponent<engine::LaneBackground>()) backdrop->SetBackground(picture);
-    else if (auto* image = target->GetComponent<engine::Image>()) image->SetSprite(picture);
+    if (auto* backdrop = target->GetComponent<engine::LaneBackground>())
+        backdrop->SetBackground(picture);
+    else if (auto* image = target->GetComponent<engine::Image>())
+        image->SetSprite(picture);
 }
 
 void LoadingController::SetProgressLoading(float progress, int64_t fileSize) {
@@ -108,7 +112,8 @@ void LoadingController::SetProgressLoading(float progress, int64_t fileSize) {
 void LoadingController::SetBarFill(engine::GameObject* bar, float fill) {
     if (!bar) return;
     fill = fill < 0 ? 0 : (fill > 1 ? 1 : fill);
-    if (auto* image = bar->GetComponent<engine::Image>(); image && image->type() == engine::Image::Type::Filled) {
+    if (auto* image = bar->GetComponent<engine::Image>();
+        image && image->type() == engine::Image::Type::Filled) {
         image->SetFillAmount(fill);
         return;
     }

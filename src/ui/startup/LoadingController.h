@@ -27,7 +27,7 @@ public:
     static constexpr int kComingSoonNotice = 2;
     static constexpr int kLoadingPictures = 7;
 
-    engine::Ref<engine::GameObject> clipBar;  // a filled image, or a bar whose fill child is stretched
+    engine::Ref<engine::GameObject> clipBar;       // a filled image, or a bar whose fill child is stretched
     engine::Ref<engine::GameObject> ImageLoading;  // the picture: a scene backdrop or an image
     int typeOfLoading = 1;
     engine::Ref<engine::Text> _loadingProgess;

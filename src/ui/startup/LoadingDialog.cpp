@@ -28,6 +28,8 @@ void LoadingDialog::Start() {
         .Bind(gameObject());
 }
 
-void LoadingDialog::Fields(engine::FieldVisitor& f) { f("_loadingProgress", _loadingProgress); }
+void LoadingDialog::Fields(engine::FieldVisitor& f) {
+    f("_loadingProgress", _loadingProgress);
+}
 
 ENGINE_COMPONENT(LoadingDialog);

@@ -4,26 +4,16 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/util/ResourcePath.h"
+#include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
 
 LoadingFlashController* LoadingFlashController::ToSelectMap(engine::GameObject* parent) {
-    engine::Engine* e = engine::Engine::CurrentOrNull();
-    if (!e) return nullptr;
-    engine::GameObject* original =
-        e->resources().LoadTemplate(BrackwynGames::Util::ResourcePath::ToContent(kTemplate));
-    if (!original) {
-        engine::Log::Warning("no door transition '{}': {}", kTemplate, e->resources().LastError());
-        return nullptr;
-    }
-    engine::GameObject* doors = e->Instantiate(original, parent ? parent->transform() : nullptr);
+    engine::GameObject* doors = BrackwynGames::Util::InstantiateTemplate(kTemplate, parent);
+    if (!doors) return nullptr;
     engine::Transform* t = doors->transform();
-    t->SetLocalPosition({0, 0, 0});
-    t->SetLocalScale({1, 1, 1});
     if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) rt->SetAnchoredPosition({0, 0});
     return doors->GetComponent<LoadingFlashController>();
 }
@@ -52,7 +42,9 @@ void LoadingFlashController::Move() {
     }
 }
 
-void LoadingFlashController::LoadSceneSelectMap() { gameObject()->engine().scenes().LoadScene("SelectMap"); }
+void LoadingFlashController::LoadSceneSelectMap() {
+    gameObject()->engine().scenes().LoadScene("SelectMap");
+}
 
 void LoadingFlashController::LoadSceneMapExtension() {
     GameManager::Get().indexPickStage = -1;

@@ -44,7 +44,8 @@ void LoginController::Start() {
     PlayerRecords::FillFromTables();
     if (gm.Tutorial >= 10) gm._saveSupportStartGame = 2;
     gm.typeAds = engine::Random::Range(0, 8);
-    if (engine::Text* version = _txtVersion.Get()) version->SetKey("UIText/txt_VersionLine", {RAVUDE_VERSION});
+    if (engine::Text* version = _txtVersion.Get())
+        version->SetKey("UIText/txt_VersionLine", {RAVUDE_VERSION});
     isStart = true;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/Reflection.h"
 #include "engine/SceneManager.h"
 
-void SplashLoading::Start() { gameObject()->engine().scenes().LoadScene("LoadingFirst"); }
+void SplashLoading::Start() {
+    gameObject()->engine().scenes().LoadScene("LoadingFirst");
+}
 
 ENGINE_COMPONENT(SplashLoading);

@@ -12,11 +12,13 @@
 namespace ravude::ui {
 namespace {
 
-constexpr std::array<const char*, 9> kModeScenes{"Main",       "GamePlay",   "ChaoGate",
-                                                 "DeadCity",   "Arena",      "GoldDungeon",
-                                                 "ArshaTower", "WorldBoss",  "BossEvent"};
+constexpr std::array<const char*, 9> kModeScenes{"Main",       "GamePlay",  "ChaoGate",
+                                                 "DeadCity",   "Arena",     "GoldDungeon",
+                                                 "ArshaTower", "WorldBoss", "BossEvent"};
 
-double Round2(double v) { return std::round(v * 100.0) / 100.0; }
+double Round2(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
 
 // Shortest form of a number with at most two decimals: 6.25, 12.5, 3.
 std::string Shortest(double v) {
@@ -47,10 +49,10 @@ std::string SettledLanguage(std::string_view saved, std::string_view device) {
 
 std::string LanguageOfLocale(std::string_view locale) {
     static constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
-        {"en", "English"}, {"vi", "Vietnamese"}, {"pt", "Portuguese"}, {"ko", "Korean"},
-        {"zh", "Chinese"}, {"ru", "Russian"},    {"th", "Thai"},       {"es", "Spanish"},
-        {"id", "Indonesian"}, {"de", "German"},  {"fr", "French"},     {"it", "Italian"},
-        {"ja", "Japanese"}, {"nl", "Dutch"},     {"pl", "Polish"},     {"tr", "Turkish"},
+        {"en", "English"},    {"vi", "Vietnamese"}, {"pt", "Portuguese"}, {"ko", "Korean"},
+        {"zh", "Chinese"},    {"ru", "Russian"},    {"th", "Thai"},       {"es", "Spanish"},
+        {"id", "Indonesian"}, {"de", "German"},     {"fr", "French"},     {"it", "Italian"},
+        {"ja", "Japanese"},   {"nl", "Dutch"},      {"pl", "Polish"},     {"tr", "Turkish"},
     };
     const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
     for (const auto& [prefix, name] : kLanguages)

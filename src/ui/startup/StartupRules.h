@@ -11,9 +11,13 @@ namespace ravude::ui {
 // number no caller writes.
 std::string SceneOfMode(int mode);
 // Mode 7 (the world boss) loads at once, without the bar or a loading picture.
-inline bool ModeLoadsAtOnce(int mode) { return mode == 7; }
+inline bool ModeLoadsAtOnce(int mode) {
+    return mode == 7;
+}
 // The bar of a background load: the reported progress + 0.1, so it reads full at 0.9.
-inline float LoadingBarFill(float progress) { return progress + 0.1f; }
+inline float LoadingBarFill(float progress) {
+    return progress + 0.1f;
+}
 // "Downloading : \n6.25MB/12.5MB" for progress 0.5 of 12.5 million bytes: sizes in millions of bytes,
 // rounded to two decimals and written in their shortest form.
 std::string DownloadProgressLine(float progress, double fileSize);

@@ -5,11 +5,14 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Text.h"
+#include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-bool Showing(const engine::Ref<engine::GameObject>& group) { return group && group->activeInHierarchy(); }
+bool Showing(const engine::Ref<engine::GameObject>& group) {
+    return group && group->activeInHierarchy();
+}
 
 class SellScreen : public engine::Behaviour, public INoticeConfirm {
 public:
@@ -153,6 +156,22 @@ TEST(NotificeController, EscapeClosesTheNewestDialogOnlyOneAPress) {
     world.engine().Module<engine::Input>().TapKey("escape");
     world.Seconds(0.6f);
     EXPECT_FALSE(under);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NotificeController, TheProfilesNotificationUsesTheBannerTemplate) {
+    TestWorld world;
+    engine::GameObject* parent = world.Create("Anchor");
+    GameManager::ShowNotification("Saved!", parent);
+    world.Frame();
+    auto* banner = world.engine().FindObjectOfType<NotificeController>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->IsBanner());
+    EXPECT_EQ(banner->textNotifice->text(), "Saved!") << "a ready text is kept";
+    EXPECT_EQ(banner->gameObject()->transform()->parent(), parent->transform());
 }
 
 }  // namespace

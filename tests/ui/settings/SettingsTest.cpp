@@ -19,7 +19,9 @@ namespace {
 
 using ravude::ui::SettingButtons;
 
-bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
+bool Shown(const engine::Ref<engine::GameObject>& o) {
+    return o && o->activeInHierarchy();
+}
 
 TEST(SettingsRules, LayoutsLanguagesAndVolumes) {
     struct Case {
@@ -27,10 +29,8 @@ TEST(SettingsRules, LayoutsLanguagesAndVolumes) {
         bool back, exit, resume, retreat, surrender;
     };
     const Case cases[] = {
-        {1, true, true, false, false, false},
-        {2, false, false, true, false, true},
-        {5, false, false, true, false, false},
-        {0, false, false, true, true, false},
+        {1, true, true, false, false, false},  {2, false, false, true, false, true},
+        {5, false, false, true, false, false}, {0, false, false, true, true, false},
         {7, false, false, true, true, false},
     };
     for (const Case& c : cases) {
@@ -98,7 +98,8 @@ TEST_F(SettingsDialog, LanguagePickChangesTheTextsAndKeepsTheBattlePaused) {
     world.Frame();
     settings->OnlickLanguage();
     world.Frame();
-    engine::Ref<SystemLanguageController> language = world.engine().FindObjectOfType<SystemLanguageController>();
+    engine::Ref<SystemLanguageController> language =
+        world.engine().FindObjectOfType<SystemLanguageController>();
     ASSERT_TRUE(language);
     EXPECT_EQ(language->picked(), 0) << "a name the list lacks shows English";
     ASSERT_EQ(language->btnLanguage.size(), 10u);

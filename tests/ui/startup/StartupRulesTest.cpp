@@ -13,7 +13,7 @@ namespace ravude::ui {
 namespace {
 
 TEST(StartupRules, ModeNumbersNameTheirScenes) {
-    const std::pair<int, const char*> cases[] = {{0, "Main"},      {1, "GamePlay"},   {2, "ChaoGate"},
+    const std::pair<int, const char*> cases[] = {{0, "Main"},       {1, "GamePlay"},  {2, "ChaoGate"},
                                                  {6, "ArshaTower"}, {7, "WorldBoss"}, {8, "BossEvent"},
                                                  {-1, ""},          {9, ""}};
     for (const auto& [mode, scene] : cases) EXPECT_EQ(SceneOfMode(mode), scene) << mode;
@@ -30,10 +30,8 @@ TEST(StartupRules, DownloadLineShowsMillionsOfBytesInTheirShortestForm) {
         const char* line;
     };
     const Case cases[] = {
-        {0.5f, 12.5e6, "Downloading : \n6.25MB/12.5MB"},
-        {1.0f, 3e6, "Downloading : \n3MB/3MB"},
-        {0.333f, 1e6, "Downloading : \n0.33MB/1MB"},
-        {0.0f, 0.0, "Downloading : \n0MB/0MB"},
+        {0.5f, 12.5e6, "Downloading : \n6.25MB/12.5MB"},     {1.0f, 3e6, "Downloading : \n3MB/3MB"},
+        {0.333f, 1e6, "Downloading : \n0.33MB/1MB"},         {0.0f, 0.0, "Downloading : \n0MB/0MB"},
         {0.25f, 1234567.0, "Downloading : \n0.31MB/1.23MB"},
     };
     for (const Case& c : cases) EXPECT_EQ(DownloadProgressLine(c.progress, c.size), c.line) << c.progress;
