@@ -12,6 +12,7 @@
 #include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
+#include "ui/settings/DialogBoard.h"
 #include "ui/settings/SettingsRules.h"
 #include "ui/settings/SystemSettingController.h"
 
@@ -25,16 +26,7 @@ SystemLanguageController* SystemLanguageController::Open(engine::GameObject* par
 }
 
 void SystemLanguageController::Start() {
-    if (engine::GameObject* b = board.Get()) {
-        b->transform()->SetLocalScale({kClosedScale, kClosedScale, 1});
-        gameObject()
-            ->engine()
-            .Module<engine::Tweens>()
-            .ScaleTo(b->transform(), 1.0f, kScaleTime)
-            .Easing(engine::Ease::OutBack)
-            .Unscaled()
-            .Bind(b);
-    }
+    ravude::ui::GrowBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::OutBack);
     ShowPick();
 }
 
@@ -65,19 +57,7 @@ void SystemLanguageController::OnclickClose() {
     auto remove = [self] {
         if (SystemLanguageController* dialog = self.Get()) engine::Destroy(dialog->gameObject());
     };
-    engine::GameObject* b = board.Get();
-    if (!b) {
-        remove();
-        return;
-    }
-    gameObject()
-        ->engine()
-        .Module<engine::Tweens>()
-        .ScaleTo(b->transform(), kClosedScale, kScaleTime)
-        .Easing(engine::Ease::InBack)
-        .Unscaled()
-        .Bind(b)
-        .WhenDone(remove);
+    ravude::ui::ShrinkBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::InBack, remove);
 }
 
 void SystemLanguageController::Fields(engine::FieldVisitor& f) {

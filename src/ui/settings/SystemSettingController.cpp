@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
+#include "ui/settings/DialogBoard.h"
 #include "ui/settings/SettingsRules.h"
 #include "ui/settings/SystemLanguageController.h"
 
@@ -50,16 +51,7 @@ void SystemSettingController::Awake() {
 }
 
 void SystemSettingController::Start() {
-    if (engine::GameObject* b = board.Get()) {
-        b->transform()->SetLocalScale({kClosedScale, kClosedScale, 1});
-        gameObject()
-            ->engine()
-            .Module<engine::Tweens>()
-            .ScaleTo(b->transform(), 1.0f, kScaleTime)
-            .Easing(engine::Ease::OutBack)
-            .Unscaled()
-            .Bind(b);
-    }
+    ravude::ui::GrowBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::OutBack);
     const ravude::ui::SettingButtons shown = ravude::ui::SettingButtonsFor(type);
     Show(btnBack, shown.back);
     Show(btnExit, shown.exit);
@@ -131,17 +123,7 @@ void SystemSettingController::CloseThen(bool retreat) {
         }
         engine::Destroy(dialog->gameObject());
     };
-    engine::GameObject* b = board.Get();
-    if (!b) {
-        close();
-        return;
-    }
-    e.Module<engine::Tweens>()
-        .ScaleTo(b->transform(), kClosedScale, kScaleTime)
-        .Easing(engine::Ease::Linear)
-        .Unscaled()
-        .Bind(b)
-        .WhenDone(close);
+    ravude::ui::ShrinkBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::Linear, close);
 }
 
 void SystemSettingController::OnclickSurrender() {
