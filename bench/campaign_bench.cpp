@@ -10,13 +10,13 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/IHealth.h"
 #include "battle/flow/SpawnEnemiesTest.h"
-#include "battle/modes/LoadingScene.h"
 #include "battle/modes/UIGamePlayTest.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "game/data/DataController.h"
+#include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 
 namespace {
@@ -47,8 +47,18 @@ void SetUpProfile(int stage) {
     GameManager::Get().isAutoSkill = true;
 }
 
+// The record lists from the tables and a record for every hero, each skill learnt, as a player who has
+// played a while would have.
+bool FillRecords() {
+    if (!PlayerRecords::FillFromTables()) return false;
+    PlayerRecords::Complete();
+    for (const auto& hero : DataController::Get().ListHeroInfo)
+        if (hero) hero->lvlSk.assign(6, 1);
+    return true;
+}
+
 UIGamePlayTest* Load(engine::Engine& engine) {
-    if (!LoadingScene::EnsureDataLists() || !engine.scenes().LoadSceneNow("GamePlay")) return nullptr;
+    if (!FillRecords() || !engine.scenes().LoadSceneNow("GamePlay")) return nullptr;
     return engine.FindObjectOfType<UIGamePlayTest>();
 }
 
@@ -72,7 +82,7 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
     auto restart = [&]() -> bool {
         engine.reset();
         engine = std::make_unique<engine::Engine>(Options());
-        if (!LoadingScene::EnsureDataLists()) return false;
+        if (!FillRecords()) return false;
         auto [stage, wave] = BusiestWave();
         busiest = wave;
         SetUpProfile(stage);
@@ -117,7 +127,7 @@ void BM_CampaignSetUpToFirstTurn(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<engine::Engine>(Options());
-        if (!LoadingScene::EnsureDataLists()) return state.SkipWithError("no data tables");
+        if (!FillRecords()) return state.SkipWithError("no data tables");
         SetUpProfile(0);
         state.ResumeTiming();
         UIGamePlayTest* c = Load(*engine);

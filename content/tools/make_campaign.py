@@ -208,9 +208,6 @@ def outputs():
     out[story + 'GhostTutorialSkill.json'] = ghost('GhostTutorialSkill', 302)
     out[story + 'BossTutorial.json'] = boss(301, 'BossTutorial')
     out['scenes/GamePlay.json'] = gameplay_scene(names)
-    out['scenes/Loading.json'] = {'objects': [
-        {'name': 'SaveGameController', 'components': [{'type': 'SaveGameController'}]},
-        {'name': 'Loading', 'components': [{'type': 'LoadingScene'}]}]}
     out['uigp/systemWin.json'] = result_panel('systemWin', 'SystemWinController', 'Victory', '#F0D060')
     out['uigp/systemLose.json'] = result_panel('systemLose', 'SystemLoseController', 'Defeat', '#E06050')
     return {path: json.dumps(node, indent=1, ensure_ascii=False) + '\n' for path, node in out.items()}

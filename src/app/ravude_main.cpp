@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     engine::Application::Options options;
     options.contentDir = RAVUDE_DEFAULT_CONTENT_DIR;
     options.dataDir = engine::Application::DefaultDataDir();
-    options.firstScene = "Boot";  // starts the services that live across scenes, then the demo
+    options.firstScene = "Boot";  // starts the services that live across scenes, then the scene chain
     std::string seedText, framesText;
 
     CLI::App cli{"Ravude Lanes", "ravude"};

@@ -15,7 +15,6 @@
 #include "engine/Transform.h"
 #include "battle/flow/CampaignWavePlan.h"
 #include "battle/flow/SpawnEnemiesTest.h"
-#include "battle/modes/LoadingScene.h"
 #include "battle/modes/UIGamePlayTest.h"
 #include "battle/results/SystemWinController.h"
 #include "engine/GameObject.h"
@@ -23,6 +22,7 @@
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
+#include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
@@ -41,7 +41,13 @@ void OnHealthTeam(const EventParam& p) {
 
 class CampaignTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(LoadingScene::EnsureDataLists()); }
+    void SetUp() override {
+        ASSERT_TRUE(PlayerRecords::FillFromTables());
+        PlayerRecords::Complete();
+        // A player past the tutorial has learnt every skill of the team's heroes.
+        for (const auto& hero : DataController::Get().ListHeroInfo)
+            if (hero) hero->lvlSk.assign(6, 1);
+    }
     bool HasTemplate(int id) const {
         return world.resources().Exists("units/monsters/story/" + Name(id) + ".json");
     }

@@ -18,7 +18,6 @@
 #include "battle/flow/StatusGamePlay.h"
 #include "battle/flow/UIMissionChallenge.h"
 #include "battle/loot/Runes.h"
-#include "battle/modes/LoadingScene.h"
 #include "battle/modes/UIGamePlayTest.h"
 #include "battle/skills/talents/BaseTalent.h"
 #include "battle/skills/talents/TalentManager.h"
@@ -27,6 +26,8 @@
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/events/EventManager.h"
+#include "game/data/DataController.h"
+#include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/StageMissionTables.h"
 #include "support/TestWorld.h"
@@ -220,7 +221,10 @@ TEST(CampaignChallengeArming, HardArmsTheFirstSlotHellBothAndTheRulelessKindNoth
 class CampaignSceneTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(LoadingScene::EnsureDataLists());
+        ASSERT_TRUE(PlayerRecords::FillFromTables());
+        PlayerRecords::Complete();
+        for (const auto& hero : DataController::Get().ListHeroInfo)
+            if (hero) hero->lvlSk.assign(6, 1);
         GameManager::Get().stage = 0;
         GameManager::Get().ravudeBattle = {0, -1, -1, -1};
         GameManager::Get().Tutorial = 10;

@@ -138,43 +138,17 @@ void SetTextTimeBattle::Fields(engine::FieldVisitor& f) {
 
 // ---------------------------------------------------------------------------------------- pause popup
 
-void SystemSettingController::Close() {
-    if (_closed) return;
-    _closed = true;
-    engine::Time::SetTimeScale(1);
-    engine::Destroy(gameObject());
-}
-
-void SystemSettingController::OnclickResume() { Close(); }
-
-void SystemSettingController::OnclickRetreat() {
-    if (_closed) return;
-    UIGamePlayTest* battle = _UIGamePlay.Get();
-    Close();
-    if (battle) battle->Lose(UIGamePlayTest::kLoseRetreat);
-}
-
-void SystemSettingController::Fields(engine::FieldVisitor& f) {
-    f("_UIGamePlay", _UIGamePlay);
-    f("pointMid", pointMid);
-}
-
 void ShowUI::Awake() {
     if (!_settingPrefab)
         _settingPrefab = gameObject()->engine().resources().LoadTemplate(ResourcePath::ToContent(kSettingPath));
 }
 
-SystemSettingController* ShowUI::ShowUIPauseGamePlay() {
+engine::GameObject* ShowUI::ShowUIPauseGamePlay() {
     engine::GameObject* prefab = _settingPrefab.Get();
     if (!prefab) return nullptr;
     engine::GameObject* popup = gameObject()->engine().Instantiate(prefab);
-    auto* setting = popup->GetComponent<SystemSettingController>();
-    if (setting) {
-        setting->_UIGamePlay = gameObject()->GetComponent<UIGamePlayTest>();
-        setting->pointMid = pointMid;
-    }
     PlaceUnder(popup, pointMid.Get());
-    return setting;
+    return popup;
 }
 
 void ShowUI::Fields(engine::FieldVisitor& f) {
@@ -327,9 +301,6 @@ void QuickTimeEventUI::Fields(engine::FieldVisitor& f) {
 
 ENGINE_COMPONENT(TextmeshBlood);
 ENGINE_COMPONENT(SetTextTimeBattle);
-ENGINE_COMPONENT(SystemSettingController);
-ENGINE_METHOD(SystemSettingController, OnclickResume);
-ENGINE_METHOD(SystemSettingController, OnclickRetreat);
 ENGINE_COMPONENT(ShowUI);
 ENGINE_COMPONENT(PrefabGamePlay);
 ENGINE_COMPONENT(HybirdJoystick);

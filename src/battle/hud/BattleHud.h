@@ -1,7 +1,6 @@
 #pragma once
 // The small parts of a battle HUD that every battle controller uses: the floating battle numbers
-// (TextmeshBlood), the battle clock (SetTextTimeBattle), the opener of the pause popup (ShowUI) and the
-// popup itself (SystemSettingController), the holder of the HUD's templates and widgets
+// (TextmeshBlood), the battle clock (SetTextTimeBattle), the opener of the pause popup (ShowUI), the holder of the HUD's templates and widgets
 // (PrefabGamePlay), the movement joystick that joins a fixed and a switchable stick (HybirdJoystick),
 // the team-slot hero icons (BgRavudeGamePlay) and the quick-time-event display (QuickTimeEventUI).
 // None of them decides anything about the battle: each shows what its controller tells it.
@@ -69,27 +68,13 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 };
 
-// The pause popup of a battle: the game stands still (time scale 0) while it is open; Resume closes it,
-// Retreat closes it and gives the battle up.
-class SystemSettingController : public engine::Behaviour {
-public:
-    void OnclickResume();
-    void OnclickRetreat();
-    engine::Ref<UIGamePlayTest> _UIGamePlay;
-    engine::Ref<engine::Transform> pointMid;
-    void Fields(engine::FieldVisitor& f) override;
-
-private:
-    void Close();
-    bool _closed = false;
-};
-
 // Opens the battle popups under the HUD's centre anchor.
 class ShowUI : public engine::Behaviour {
 public:
     static constexpr const char* kSettingPath = "UIGP/systemSetting";
-    // Opens the pause popup bound to the campaign controller on this object; null when it cannot load.
-    SystemSettingController* ShowUIPauseGamePlay();
+    // Opens the pause popup (the settings dialog in its battle layout, which finds the running battle
+    // itself) under the centre anchor; null when it cannot load.
+    engine::GameObject* ShowUIPauseGamePlay();
     engine::Ref<engine::Transform> pointMid;
     engine::Ref<engine::GameObject> _settingPrefab;
     void Fields(engine::FieldVisitor& f) override;

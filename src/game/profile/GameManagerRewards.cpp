@@ -10,6 +10,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/util/ResourcePath.h"
+#include "framework/util/ResourceTemplate.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/IDialogInfoMode.h"
@@ -55,14 +57,7 @@ void PlaceUnder(engine::GameObject* object, engine::Transform* parent, engine::V
 }
 
 engine::GameObject* MakeFromTemplate(const char* path) {
-    engine::Engine* e = engine::Engine::CurrentOrNull();
-    if (!e) return nullptr;
-    engine::GameObject* original = e->resources().LoadTemplate(path);
-    if (!original) {
-        engine::Log::Warning("no template '{}': {}", path, e->resources().LastError());
-        return nullptr;
-    }
-    return e->Instantiate(original);
+    return BrackwynGames::Util::InstantiateTemplate(path, nullptr);
 }
 
 }  // namespace
@@ -171,7 +166,8 @@ void GameManager::ShowRewardToasts(const std::vector<int>& id, const std::vector
     if (shown.empty() || !engine::Engine::CurrentOrNull()) return;
 
     engine::Engine& e = engine::Engine::Current();
-    engine::GameObject* original = e.resources().LoadTemplate(kToastRewardTemplate);
+    engine::GameObject* original =
+        e.resources().LoadTemplate(BrackwynGames::Util::ResourcePath::ToContent(kToastRewardTemplate));
     if (!original) {
         engine::Log::Warning("no template '{}': {}", kToastRewardTemplate, e.resources().LastError());
         return;

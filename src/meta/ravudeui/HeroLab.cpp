@@ -1,6 +1,6 @@
 #include "meta/ravudeui/HeroLab.h"
 
-#include "battle/modes/LoadingScene.h"
+#include "game/data/PlayerRecords.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -24,7 +24,7 @@ engine::GameObject* LoadScreen(const char* path) {
 }  // namespace
 
 void HeroLab::Start() {
-    LoadingScene::EnsureDataLists();
+    if (PlayerRecords::FillFromTables()) PlayerRecords::Complete();
     if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnHeroes"))
         b->onClick.AddListener(this, &HeroLab::OnclickHeroes);
     if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnTeam"))

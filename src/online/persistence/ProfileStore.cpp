@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <map>
 
 #include <fmt/format.h>
@@ -375,6 +376,18 @@ bool IsInt(const nlohmann::json& v) {
 
 }  // namespace
 
+namespace {
+
+// The hand-over fields of one run: written by the screen that leaves for "Loading", never stored.
+std::optional<int GameManager::*> HandOverField(std::string_view key) {
+    if (key == "indexLoading") return &GameManager::indexLoading;
+    if (key == "stage") return &GameManager::stage;
+    if (key == "key_EasyHardHelll") return &GameManager::key_EasyHardHelll;
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string ProfileStore::StoreKeys(PreferencesStore& store, std::string_view text) {
     nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (!doc.is_object()) return "the profile keys must be a JSON object";
@@ -392,6 +405,11 @@ std::string ProfileStore::StoreKeys(PreferencesStore& store, std::string_view te
             services::Status readable = list->read(stored);
             if (!readable) return fmt::format("\"{}\": {}", key, readable.Message());
             writes.push_back([&store, key, stored] { store.SetString(key, stored); });
+            continue;
+        }
+        if (auto handOver = HandOverField(key)) {
+            if (!IsInt(value)) return fmt::format("\"{}\" takes a whole number", key);
+            writes.push_back([member = *handOver, v = value.get<int>()] { GameManager::Get().*member = v; });
             continue;
         }
         auto field = fields.kinds.find(key);

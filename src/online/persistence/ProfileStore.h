@@ -52,5 +52,8 @@ public:
     // arrays, and record lists as arrays of their stored records), without saving it; load the profile
     // afterwards to take them in. Every key and value is checked first: an unknown key or a value of the
     // wrong kind writes nothing and returns the reason. Empty when written.
+    // The per-run hand-over a screen writes before it loads "Loading" (indexLoading, stage,
+    // key_EasyHardHelll) is not stored: those keys are set on the live profile, so a script can enter
+    // any scene of play through the loading gate.
     static std::string StoreKeys(services::PreferencesStore& store, std::string_view json);
 };

@@ -4,14 +4,13 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/util/ResourcePath.h"
+#include "framework/util/ResourceTemplate.h"
 #include "ui/notices/NoticeTable.h"
 
 namespace {
@@ -27,19 +26,9 @@ NotificeController* MakeNotice(engine::Ref<NotificeController>& slot, engine::Ga
                                const char* resourcePath, engine::Vector2 anchored) {
     if (NotificeController* previous = slot.Get()) engine::Destroy(previous->gameObject());
     slot.Reset(nullptr);
-    engine::Engine* e = engine::Engine::CurrentOrNull();
-    if (!e) return nullptr;
-    engine::GameObject* original =
-        e->resources().LoadTemplate(BrackwynGames::Util::ResourcePath::ToContent(resourcePath));
-    if (!original) {
-        engine::Log::Warning("no notice template '{}': {}", resourcePath, e->resources().LastError());
-        return nullptr;
-    }
-    engine::GameObject* object = e->Instantiate(original);
+    engine::GameObject* object = BrackwynGames::Util::InstantiateTemplate(resourcePath, parent);
+    if (!object) return nullptr;
     engine::Transform* t = object->transform();
-    if (parent) t->SetParent(parent->transform(), false);
-    t->SetLocalPosition({0, 0, 0});
-    t->SetLocalScale({1, 1, 1});
     if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) {
         rt->SetSizeDelta({0, 0});
         rt->SetAnchoredPosition(anchored);
@@ -54,12 +43,14 @@ NotificeController* MakeNotice(engine::Ref<NotificeController>& slot, engine::Ga
     return notice;
 }
 
-void PlayUi(engine::Engine& e, const char* sound) { e.Module<engine::Audio>().PlayGroup("UISFX", sound); }
+void PlayUi(engine::Engine& e, const char* sound) {
+    e.Module<engine::Audio>().PlayGroup("UISFX", sound);
+}
 
 }  // namespace
 
-NotificeController* NotificeController::Open(engine::Ref<NotificeController>& slot, engine::GameObject* parent,
-                                             int number, Kind kind) {
+NotificeController* NotificeController::Open(engine::Ref<NotificeController>& slot,
+                                             engine::GameObject* parent, int number, Kind kind) {
     NotificeController* notice = kind == Kind::Dialog ? MakeNotice(slot, parent, kDialogTemplate, kDialogAt)
                                                       : MakeNotice(slot, parent, kBannerTemplate, kBannerAt);
     if (notice) notice->typeNotifice = number;
@@ -125,8 +116,10 @@ void NotificeController::Start() {
 
 void NotificeController::CloseByEscape() {
     engine::GameObject* ok = typeOK.Get();
-    if (ok && ok->activeInHierarchy()) OnclickOK();
-    else OnclickNo();
+    if (ok && ok->activeInHierarchy())
+        OnclickOK();
+    else
+        OnclickNo();
 }
 
 void NotificeController::SlideIn() {
@@ -142,7 +135,9 @@ void NotificeController::SlideIn() {
         ->engine()
         .Module<engine::Tweens>()
         .Between(-80.0f, 0.0f, kSlide,
-                 [rt](float x) { rt->SetAnchoredPosition({x, rt->anchoredPosition().y}); })
+                 [rt](float x) {
+                     rt->SetAnchoredPosition({x, rt->anchoredPosition().y});
+                 })
         .Easing(engine::Ease::OutBack)
         .Bind(board)
         .WhenDone([self] {
@@ -153,30 +148,35 @@ void NotificeController::SlideIn() {
 void NotificeController::BannerExit() {
     engine::Ref<NotificeController> self(this);
     engine::Tweens& tweens = gameObject()->engine().Module<engine::Tweens>();
-    tweens.After(kBannerStay, [self] {
-              NotificeController* n = self.Get();
-              if (!n) return;
-              n->closing_ = true;
-              engine::GameObject* board = n->Board.Get();
-              auto* rt = board ? dynamic_cast<engine::RectTransform*>(board->transform()) : nullptr;
-              if (!rt) {
-                  n->Remove();
-                  return;
-              }
-              engine::Tweens& tw = n->gameObject()->engine().Module<engine::Tweens>();
-              if (auto* image = board->GetInterface<engine::Graphic>()) {
-                  tw.Between(image->color().a, 0.6f, kSlide, [image](float a) { image->SetAlpha(a); })
-                      .Easing(engine::Ease::Linear)
-                      .Bind(board);
-              }
-              tw.Between(rt->anchoredPosition().x, 80.0f, kSlide,
-                         [rt](float x) { rt->SetAnchoredPosition({x, rt->anchoredPosition().y}); })
-                  .Easing(engine::Ease::OutBack)
-                  .Bind(board)
-                  .WhenDone([self] {
-                      if (NotificeController* m = self.Get()) m->Remove();
-                  });
-          }).Bind(gameObject());
+    tweens
+        .After(kBannerStay,
+               [self] {
+                   NotificeController* n = self.Get();
+                   if (!n) return;
+                   n->closing_ = true;
+                   engine::GameObject* board = n->Board.Get();
+                   auto* rt = board ? dynamic_cast<engine::RectTransform*>(board->transform()) : nullptr;
+                   if (!rt) {
+                       n->Remove();
+                       return;
+                   }
+                   engine::Tweens& tw = n->gameObject()->engine().Module<engine::Tweens>();
+                   if (auto* image = board->GetInterface<engine::Graphic>()) {
+                       tw.Between(image->color().a, 0.6f, kSlide, [image](float a) { image->SetAlpha(a); })
+                           .Easing(engine::Ease::Linear)
+                           .Bind(board);
+                   }
+                   tw.Between(rt->anchoredPosition().x, 80.0f, kSlide,
+                              [rt](float x) {
+                                  rt->SetAnchoredPosition({x, rt->anchoredPosition().y});
+                              })
+                       .Easing(engine::Ease::OutBack)
+                       .Bind(board)
+                       .WhenDone([self] {
+                           if (NotificeController* m = self.Get()) m->Remove();
+                       });
+               })
+        .Bind(gameObject());
 }
 
 void NotificeController::OnclickOK() {

@@ -52,8 +52,8 @@ public:
 
     // Opens a numbered notice under parent, first removing the one `slot` holds; the slot then holds the
     // new one. Null (logged) when the template cannot be made.
-    static NotificeController* Open(engine::Ref<NotificeController>& slot, engine::GameObject* parent, int number,
-                                    Kind kind);
+    static NotificeController* Open(engine::Ref<NotificeController>& slot, engine::GameObject* parent,
+                                    int number, Kind kind);
     // The game-wide free-text notice: typeNoti 0 a banner at (0, 300), 1 a dialog whose buttons follow
     // btnType (non-zero Yes and No, zero OK).
     static NotificeController* OpenText(engine::Ref<NotificeController>& slot, engine::GameObject* parent,

@@ -15,7 +15,6 @@
 #include "battle/hud/SetSkillGamePlay.h"
 #include "battle/hud/StatusBar.h"
 #include "battle/hud/TextHealthBar.h"
-#include "battle/modes/LoadingScene.h"
 #include "battle/modes/UIGamePlayTest.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
@@ -28,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
+#include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
@@ -109,7 +109,10 @@ TEST(BattleHudAudio, EverySoundLevelAboveZeroPlaysAtThatLevel) {
 class BattleHudScene : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(LoadingScene::EnsureDataLists());
+        ASSERT_TRUE(PlayerRecords::FillFromTables());
+        PlayerRecords::Complete();
+        for (const auto& hero : DataController::Get().ListHeroInfo)
+            if (hero) hero->lvlSk.assign(6, 1);
         GameManager::Get().stage = 0;
         GameManager::Get().ravudeBattle = {0, -1, -1, -1};
         GameManager::Get().Tutorial = 10;
@@ -341,29 +344,6 @@ TEST_F(BattleHudScene, EitherJoystickMovesTheHeroThroughTheHybridOne) {
     hybrid->onMoveStart.RemoveListener(&seen, &MoveCounter::Start);
     hybrid->onMove.RemoveListener(&seen, &MoveCounter::Move);
     hybrid->onMoveEnd.RemoveListener(&seen, &MoveCounter::End);
-}
-
-TEST_F(BattleHudScene, PauseHoldsTheBattleUntilResumeAndRetreatGivesItUp) {
-    UIGamePlayTest* battle = Play();
-    ASSERT_NE(battle, nullptr);
-    battle->OnclickPause();
-    EXPECT_EQ(engine::Time::timeScale(), 0);
-    auto* popup = At<SystemSettingController>("Canvas/PointMid/systemSetting");
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->_UIGamePlay.Get(), battle);
-    const float clock = battle->curTimeBattle;
-    world.Frames(30);
-    EXPECT_EQ(battle->curTimeBattle, clock);
-    popup->OnclickResume();
-    world.Frame();
-    EXPECT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_EQ(world.engine().Find("Canvas/PointMid/systemSetting"), nullptr);
-
-    battle->OnclickPause();
-    At<SystemSettingController>("Canvas/PointMid/systemSetting")->OnclickRetreat();
-    EXPECT_EQ(engine::Time::timeScale(), 1);
-    EXPECT_EQ(battle->Outcome(), "lose");
-    EXPECT_EQ(battle->LoseReason(), UIGamePlayTest::kLoseRetreat);
 }
 
 }  // namespace

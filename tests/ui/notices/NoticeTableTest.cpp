@@ -14,10 +14,10 @@ TEST(NoticeTable, ButtonLayoutsFollowTheNumber) {
         NoticeButtons buttons;
     };
     const Case cases[] = {
-        {0, NoticeButtons::OkOnly},      {1, NoticeButtons::OkOnly},      {2, NoticeButtons::OkOnly},
-        {10, NoticeButtons::OkOnly},     {30, NoticeButtons::OkOnly},     {31, NoticeButtons::OkOnly},
-        {32, NoticeButtons::OkOnly},     {11, NoticeButtons::YesNoOnly},  {12, NoticeButtons::YesNoOnly},
-        {34, NoticeButtons::YesNoOnly},  {13, NoticeButtons::Unchanged},  {36, NoticeButtons::Unchanged},
+        {0, NoticeButtons::OkOnly},     {1, NoticeButtons::OkOnly},     {2, NoticeButtons::OkOnly},
+        {10, NoticeButtons::OkOnly},    {30, NoticeButtons::OkOnly},    {31, NoticeButtons::OkOnly},
+        {32, NoticeButtons::OkOnly},    {11, NoticeButtons::YesNoOnly}, {12, NoticeButtons::YesNoOnly},
+        {34, NoticeButtons::YesNoOnly}, {13, NoticeButtons::Unchanged}, {36, NoticeButtons::Unchanged},
     };
     for (const Case& c : cases) {
         const auto entry = noticeEntry(c.number);

@@ -1,0 +1,31 @@
+#pragma once
+// ToastReward: the content of the reward toast "_MaterialShow/ToastReward" that the profile's reward
+// operations create once per reward pair (they also make it rise and fade). It names the reward by the
+// localized text of "InfoMaterial/info_mat_<id>" and places the reward's icon "_MaterialShow/icon<id>"
+// under its icon anchor, which shows the count; without that icon in the build the count shows as text.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "game/profile/IToastReward.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+// The reward icon templates' component: shows a reward's count and whether a tap opens its details.
+class IIconMaterial {
+public:
+    virtual ~IIconMaterial() = default;
+    virtual void SetInfo(int id, int count, bool clickable) = 0;
+};
+
+class ToastReward : public engine::Behaviour, public IToastReward {
+public:
+    engine::Ref<engine::GameObject> _posIcon;
+    engine::Ref<engine::Text> _nameMatTxt;
+    engine::Ref<engine::Text> _countTxt;  // the count, shown here while the build has no icon for the reward
+
+    void ShowToast(int idMat, int count) override;
+
+    void Fields(engine::FieldVisitor& f) override;
+};

@@ -1,0 +1,74 @@
+#include "ui/settings/SystemLanguageController.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/util/ResourceTemplate.h"
+#include "game/profile/GameManager.h"
+#include "services/Platform.h"
+#include "ui/settings/DialogBoard.h"
+#include "ui/settings/SettingsRules.h"
+#include "ui/settings/SystemSettingController.h"
+
+SystemLanguageController* SystemLanguageController::Open(engine::GameObject* parent,
+                                                         SystemSettingController* dialogSetting) {
+    engine::GameObject* object = BrackwynGames::Util::InstantiateTemplate(kTemplate, parent);
+    if (!object) return nullptr;
+    auto* dialog = object->GetComponent<SystemLanguageController>();
+    if (dialog) dialog->dialogSetting = dialogSetting;
+    return dialog;
+}
+
+void SystemLanguageController::Start() {
+    ravude::ui::GrowBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::OutBack);
+    ShowPick();
+}
+
+void SystemLanguageController::ShowPick() {
+    picked_ = ravude::ui::LanguageIndex(GameManager::Get().languageSave);
+    for (size_t i = 0; i < btnLanguage.size(); ++i) {
+        if (engine::Panel* button = btnLanguage[i].Get())
+            button->SetStyle(static_cast<int>(i) == picked_ ? selectLanguage : normalLanguage);
+    }
+    if (SystemSettingController* settings = dialogSetting.Get()) settings->Refresh();
+}
+
+void SystemLanguageController::OnclickPickLanguage(int idLan) {
+    const std::string name = ravude::ui::LanguageAt(idLan);
+    if (name.empty()) return;
+    GameManager::Get().languageSave = name;
+    // Shown at once, so the player sees the pick take effect (the title applies it again on the next run).
+    if (!services::Platform::Get().localization().SetLanguage(name))
+        engine::Log::Warning("no texts for the language \"{}\"", name);
+    ShowPick();
+}
+
+void SystemLanguageController::OnclickClose() {
+    if (closing_) return;
+    closing_ = true;
+    gameObject()->engine().Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
+    engine::Ref<SystemLanguageController> self(this);
+    auto remove = [self] {
+        if (SystemLanguageController* dialog = self.Get()) engine::Destroy(dialog->gameObject());
+    };
+    ravude::ui::ShrinkBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::InBack, remove);
+}
+
+void SystemLanguageController::Fields(engine::FieldVisitor& f) {
+    f("board", board);
+    f("selectLanguage", selectLanguage);
+    f("normalLanguage", normalLanguage);
+    f("btnLanguage", btnLanguage);
+    f("dialogSetting", dialogSetting);
+    f("LangTxt", LangTxt);
+}
+
+ENGINE_COMPONENT(SystemLanguageController);
+ENGINE_METHOD(SystemLanguageController, OnclickPickLanguage);
+ENGINE_METHOD(SystemLanguageController, OnclickClose);

@@ -1,0 +1,54 @@
+#pragma once
+// SystemLanguageController: the language dialog "UIGP/systemLanguage", ten language buttons and a close
+// button. A pick is stored in GameManager.languageSave and shown at once: the texts of every screen change
+// to the picked language. Closing leaves the game clock as it is (a paused battle stays paused).
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "ui/notices/DialogEscape.h"
+
+namespace engine {
+class GameObject;
+class Panel;
+class Text;
+}  // namespace engine
+class SystemSettingController;
+
+class SystemLanguageController : public engine::Behaviour, public IEscapeClosable {
+public:
+    static constexpr const char* kTemplate = "UIGP/systemLanguage";
+    static constexpr float kScaleTime = 0.5f;
+    static constexpr float kClosedScale = 0.1f;
+
+    engine::Ref<engine::GameObject> board;
+    std::string selectLanguage = "tabOn";  // panel styles of the picked and the other buttons
+    std::string normalLanguage = "tab";
+    std::vector<engine::Ref<engine::Panel>> btnLanguage;
+    engine::Ref<SystemSettingController> dialogSetting;
+    std::vector<engine::Ref<engine::Text>> LangTxt;
+
+    // Creates the dialog under parent at local position zero and scale one.
+    static SystemLanguageController* Open(engine::GameObject* parent, SystemSettingController* dialogSetting);
+
+    void OnclickPickLanguage(int idLan);
+    void OnclickClose();
+
+    // The button showing as picked.
+    int picked() const { return picked_; }
+
+    bool EscapeClosable() const override { return !closing_; }
+    void CloseByEscape() override { OnclickClose(); }
+
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void Start() override;
+
+private:
+    void ShowPick();
+
+    int picked_ = 0;
+    bool closing_ = false;
+};

@@ -1,0 +1,167 @@
+#include "ui/settings/SystemSettingController.h"
+
+#include "battle/modes/UIGamePlayTest.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "framework/util/ResourceTemplate.h"
+#include "game/profile/GameManager.h"
+#include "ui/settings/DialogBoard.h"
+#include "ui/settings/SettingsRules.h"
+#include "ui/settings/SystemLanguageController.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+SystemSettingController* SystemSettingController::Open(engine::GameObject* parent, int type) {
+    engine::GameObject* object = BrackwynGames::Util::InstantiateTemplate(kTemplate, parent);
+    if (!object) return nullptr;
+    engine::Transform* t = object->transform();
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) rt->SetAnchoredPosition({0, 0});
+    auto* dialog = object->GetComponent<SystemSettingController>();
+    if (!dialog) return nullptr;
+    dialog->type = type;
+    dialog->pointMid = parent;
+    return dialog;
+}
+
+void SystemSettingController::Awake() {
+    Refresh();
+    if (engine::Slider* s = sliderMusic.Get())
+        s->onValueChanged.AddListener(this, [this](float v) { changeValueMusic(v); });
+    if (engine::Slider* s = sliderSound.Get())
+        s->onValueChanged.AddListener(this, [this](float v) { changeValueSound(v); });
+    if (engine::Toggle* t = _toggle.Get())
+        t->onValueChanged.AddListener(this, [this](bool on) { SettingJoystick(on ? 1 : 0); });
+}
+
+void SystemSettingController::Start() {
+    // A battle's pause popup is opened by the battle HUD, which sits below the screens and cannot bind
+    // the dialog itself: the dialog finds the running battle.
+    if (!_UIGamePlay && type != 1) _UIGamePlay = gameObject()->engine().FindObjectOfType<UIGamePlayTest>();
+    ravude::ui::GrowBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::OutBack);
+    const ravude::ui::SettingButtons shown = ravude::ui::SettingButtonsFor(type);
+    Show(btnBack, shown.back);
+    Show(btnExit, shown.exit);
+    Show(btnResume, shown.resume);
+    Show(btnRetreat, shown.retreat);
+    Show(btnSurrender, shown.surrender);
+    if (shown.resumeCentred) {
+        if (engine::GameObject* resume = btnResume.Get()) {
+            if (auto* rt = dynamic_cast<engine::RectTransform*>(resume->transform()))
+                rt->SetAnchoredPosition({0, rt->anchoredPosition().y});
+        }
+    }
+    if (engine::Slider* s = sliderMusic.Get()) s->SetValueWithoutNotify(GameManager::Get().key_music);
+    if (engine::Slider* s = sliderSound.Get()) s->SetValueWithoutNotify(GameManager::Get().key_sound);
+}
+
+void SystemSettingController::changeValueMusic(float value) {
+    GameManager::Get().key_music = value;
+    gameObject()->engine().Module<engine::Audio>().SetMusicVolume(ravude::ui::MusicVolumeOf(value));
+}
+
+void SystemSettingController::changeValueSound(float value) {
+    GameManager::Get().key_sound = value;
+    gameObject()->engine().Module<engine::Audio>().SetSoundVolume(value);
+}
+
+void SystemSettingController::SettingJoystick(int joystick) {
+    GameManager::Get().joystickType = joystick == 1 ? 1 : 0;
+}
+
+void SystemSettingController::Refresh() {
+    if (engine::Toggle* t = _toggle.Get()) t->SetIsOnWithoutNotify(GameManager::Get().joystickType == 1);
+}
+
+void SystemSettingController::OnlickLanguage() {
+    engine::GameObject* parent = pointMid.Get();
+    if (!parent && gameObject()->transform()->parent())
+        parent = gameObject()->transform()->parent()->gameObject();
+    SystemLanguageController::Open(parent, this);
+}
+
+void SystemSettingController::OnclickResume() {
+    CloseThen(false);
+}
+
+void SystemSettingController::OnclickRetreat() {
+    CloseThen(true);
+}
+
+void SystemSettingController::CloseThen(bool retreat) {
+    if (closing_) return;
+    closing_ = true;
+    engine::Engine& e = gameObject()->engine();
+    e.Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
+    if (engine::GameObject* bg = bgMo.Get()) {
+        if (auto* button = bg->GetInterface<engine::Selectable>()) button->SetInteractable(false);
+    }
+    engine::Ref<SystemSettingController> self(this);
+    auto close = [self, retreat] {
+        SystemSettingController* dialog = self.Get();
+        if (!dialog) return;
+        engine::Time::SetTimeScale(1);
+        if (engine::GameObject* main = dialog->_Main.Get()) {
+            if (auto* opener = main->GetInterface<ISettingsOpener>()) opener->SetAboutLevelTeam();
+        }
+        // A retreat ends the running battle as lost; the argument is the delay before its defeat screen.
+        if (retreat) {
+            if (UIGamePlayTest* battle = dialog->_UIGamePlay.Get()) battle->Lose(1);
+        }
+        engine::Destroy(dialog->gameObject());
+    };
+    ravude::ui::ShrinkBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::Linear, close);
+}
+
+void SystemSettingController::OnclickSurrender() {
+    // The scene this button once named is not part of the game: surrendering goes back to the main menu
+    // through the loading gate, which saves on the way.
+    engine::Time::SetTimeScale(1);
+    GameManager::Get().indexLoading = 0;
+    gameObject()->engine().scenes().LoadScene("Loading");
+}
+
+void SystemSettingController::OnclickExitGame() {
+    gameObject()->engine().Quit();
+}
+
+void SystemSettingController::Fields(engine::FieldVisitor& f) {
+    f("layout", type);  // a component's "type" key in a template names its class
+    f("board", board);
+    f("pointMid", pointMid);
+    f("sliderMusic", sliderMusic);
+    f("sliderSound", sliderSound);
+    f("btnBack", btnBack);
+    f("btnResume", btnResume);
+    f("btnRetreat", btnRetreat);
+    f("btnSurrender", btnSurrender);
+    f("btnExit", btnExit);
+    f("bgMo", bgMo);
+    f("_UIGamePlay", _UIGamePlay);
+    f("_Main", _Main);
+    f("_toggle", _toggle);
+}
+
+ENGINE_COMPONENT(SystemSettingController);
+ENGINE_METHOD(SystemSettingController, OnlickLanguage);
+ENGINE_METHOD(SystemSettingController, OnclickResume);
+ENGINE_METHOD(SystemSettingController, OnclickRetreat);
+ENGINE_METHOD(SystemSettingController, OnclickSurrender);
+ENGINE_METHOD(SystemSettingController, OnclickExitGame);
+ENGINE_METHOD(SystemSettingController, SettingJoystick);

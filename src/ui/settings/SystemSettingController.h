@@ -1,0 +1,70 @@
+#pragma once
+// SystemSettingController: the settings dialog "UIGP/systemSetting", the main menu's settings screen (layout
+// 1: Back and Exit) and a battle's pause screen (Resume and Retreat). Music and sound volumes, the joystick
+// type and the language (through SystemLanguageController) are written into the profile at once and saved
+// with it. The board scales in unscaled time, so it moves while a battle's clock is stopped.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "ui/notices/DialogEscape.h"
+
+namespace engine {
+class GameObject;
+class Slider;
+class Toggle;
+}  // namespace engine
+class UIGamePlayTest;
+
+// What the main menu does when its settings dialog closes: show the team's level again.
+class ISettingsOpener {
+public:
+    virtual ~ISettingsOpener() = default;
+    virtual void SetAboutLevelTeam() = 0;
+};
+
+class SystemSettingController : public engine::Behaviour, public IEscapeClosable {
+public:
+    static constexpr const char* kTemplate = "UIGP/systemSetting";
+    static constexpr float kScaleTime = 0.25f;
+    static constexpr float kClosedScale = 0.1f;
+
+    int type = 0;
+    engine::Ref<engine::GameObject> board;
+    engine::Ref<engine::GameObject> pointMid;
+    engine::Ref<engine::Slider> sliderMusic;
+    engine::Ref<engine::Slider> sliderSound;
+    engine::Ref<engine::GameObject> btnBack, btnResume, btnRetreat, btnSurrender, btnExit;
+    engine::Ref<engine::GameObject> bgMo;
+    engine::Ref<UIGamePlayTest> _UIGamePlay;
+    engine::Ref<engine::GameObject> _Main;  // the opener's object, told through ISettingsOpener
+    engine::Ref<engine::Toggle> _toggle;
+
+    // Creates the dialog under parent with its layout; pointMid is the parent.
+    static SystemSettingController* Open(engine::GameObject* parent, int type);
+
+    void changeValueMusic(float value);
+    void changeValueSound(float value);
+    void SettingJoystick(int joystick);
+    void OnlickLanguage();
+    void OnclickResume();
+    void OnclickRetreat();
+    void OnclickSurrender();
+    void OnclickExitGame();
+    void Refresh();
+
+    bool closing() const { return closing_; }
+
+    // IEscapeClosable: Escape closes as Resume (or Back) does.
+    bool EscapeClosable() const override { return !closing_; }
+    void CloseByEscape() override { OnclickResume(); }
+
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void CloseThen(bool retreat);
+
+    bool closing_ = false;
+};
