@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/automation/AutomationDriver.h"
+#include "engine/automation/LaunchSettings.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -38,6 +39,12 @@ ravude::ui::MenuCalendar CalendarOfThisRun() {
     services::Platform& platform = services::Platform::Get();
     return ravude::ui::MenuCalendar(GameManager::Get(), DataController::Get(), MailBox::Get(), platform.clock(),
                                     engine::Random::Source(), platform.localization());
+}
+
+// The back end's address: the platform's when set, else the one the game was started with.
+std::string BackendUrl() {
+    const std::string& platformUrl = services::Platform::Get().backendUrl();
+    return platformUrl.empty() ? engine::LaunchSettings::Get().backendUrl : platformUrl;
 }
 
 std::string Localized(const std::string& key) { return services::Platform::Get().localization().Get(key); }
@@ -324,13 +331,12 @@ engine::Routine MainController::CheckServerConfig(MenuMode mode) {
     ++pendingRequests_;
     if (spinner) spinner->SetActive(true);
     std::shared_ptr<services::HttpRequest> request;
-    if (!platform.backendUrl().empty())
-        request = platform.http().Get(platform.backendUrl() + "/" + gate.configPath,
+    if (const std::string url = BackendUrl(); !url.empty())
+        request = platform.http().Get(url + "/" + gate.configPath,
                                       {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}});
     // A reply that never comes ends as a failed request after the wait, never as a spinner left up.
     const float deadline = engine::Time::unscaledTime() + kConfigTimeoutSeconds;
-    co_await engine::WaitUntil{
-        [request, deadline] { return !request || request->Done() || engine::Time::unscaledTime() >= deadline; }};
+    while (request && !request->Done() && engine::Time::unscaledTime() < deadline) co_await engine::NextFrame{};
     const bool answered = request && request->Done() && request->Ok();
     if (request && !request->Done()) platform.http().Cancel(request);
     if (--pendingRequests_ == 0 && spinner) spinner->SetActive(false);
