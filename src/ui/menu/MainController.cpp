@@ -18,7 +18,6 @@
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/INotificeController.h"
 #include "game/profile/MailBox.h"
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
@@ -82,8 +81,6 @@ void MainController::Fields(engine::FieldVisitor& f) {
     f("uiExpGold1", uiExpGold1);
     f("btnFirstPurchase", btnFirstPurchase);
     f("spinner", spinner);
-    f("noticeBox", noticeBox);
-    f("noticeText", noticeText);
     f("_setPointRed", _setPointRed);
 }
 
@@ -148,33 +145,7 @@ void MainController::CreateMenu() {
     SetPointRedAll();
 }
 
-void MainController::Update() {
-    SettextCoinDiamond();
-    if (engine::Input::Get().GetKeyDown("escape")) CloseNewest();
-}
-
-// The newest of: a screen or dialog under the middle anchor, the menu's notice box, the modes board.
-bool MainController::CloseNewest() {
-    if (pointMid) {
-        engine::Transform* mid = pointMid->transform();
-        for (int i = mid->childCount() - 1; i >= 0; --i) {
-            engine::GameObject* child = mid->GetChild(i)->gameObject();
-            if (child->activeSelf() && !child->IsDestroyRequested() && child != spinner.Get()) {
-                engine::Destroy(child);
-                return true;
-            }
-        }
-    }
-    if (noticeBox && noticeBox->activeSelf()) {
-        noticeBox->SetActive(false);
-        return true;
-    }
-    if (bgMillstone && bgMillstone->activeSelf()) {
-        bgMillstone->SetActive(false);
-        return true;
-    }
-    return false;
-}
+void MainController::Update() { SettextCoinDiamond(); }
 
 // ------------------------------------------------------------------ texts
 
@@ -219,31 +190,12 @@ engine::GameObject* MainController::OpenScreen(const std::string& templatePath) 
 void MainController::ShowNotifice(int type) {
     auto entry = ravude::ui::noticeEntry(type);
     lastMessage_ = entry ? std::string(entry->textKey) : std::string();
-    engine::Engine& e = engine::Engine::Current();
-    if (engine::GameObject* original = e.resources().LoadTemplate(kNoticeTemplate)) {
-        engine::GameObject* notice = e.Instantiate(original);
-        Place(notice, pointMid.Get());
-        if (auto* controller = notice->GetInterface<INotificeController>()) controller->SetTypeNotifice(type);
-        return;
-    }
-    // The menu's own box until the shared notice is there: the same text, and OK or Escape closes it.
-    if (noticeText) noticeText->SetKey(lastMessage_);
-    if (noticeBox) noticeBox->SetActive(true);
+    NotificeController::Open(notice_, pointMid.Get(), type, NotificeController::Kind::Dialog);
 }
 
 void MainController::ShowToast(const std::string& text, bool localized) {
     lastMessage_ = text;
-    const std::string shown = localized ? text : Localized(text);
-    if (engine::Engine::Current().resources().LoadTemplate(GameManager::kNotificeToastTemplate)) {
-        GameManager::ShowNotification(shown, pointMid.Get());
-        return;
-    }
-    if (noticeText) noticeText->SetText(shown);
-    if (noticeBox) noticeBox->SetActive(true);
-}
-
-void MainController::OnclickCloseNotice() {
-    if (noticeBox) noticeBox->SetActive(false);
+    NotificeController::OpenText(toast_, pointMid.Get(), localized ? text : Localized(text), 0, 0);
 }
 
 // ------------------------------------------------------------------ buttons
@@ -392,4 +344,3 @@ ENGINE_METHOD(MainController, OnclickArena);
 ENGINE_METHOD(MainController, OnclickGoldDungeon);
 ENGINE_METHOD(MainController, OnclickArshaTower);
 ENGINE_METHOD(MainController, OnclickWorldBoss);
-ENGINE_METHOD(MainController, OnclickCloseNotice);

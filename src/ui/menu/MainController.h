@@ -3,7 +3,7 @@
 // the profile's calendar and upkeep when the menu is created, and opens the screen of each button under
 // its middle anchor; a button whose screen is not there yet shows the numbered "coming soon" notice. The
 // six side-mode buttons are gates (team level, sign-in, the back end's configuration for the arena and
-// the world boss). Escape closes the newest dialog or board the menu opened.
+// the world boss). Escape closes the modes board once the notices over it are closed.
 #include <optional>
 #include <string>
 
@@ -14,16 +14,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/menu/MenuGates.h"
+#include "ui/notices/DialogEscape.h"
+#include "ui/notices/NotificeController.h"
 
 class SetPointRedMain;
 
-class MainController : public engine::Behaviour {
+class MainController : public engine::Behaviour, public IEscapeClosable {
 public:
     // The number of the "coming soon" notice, shown by every button whose screen is not built yet.
     static constexpr int kComingSoonNotice = 2;
     // How long the configuration requests wait for the back end before they give up.
     static constexpr float kConfigTimeoutSeconds = 8;
-    static constexpr const char* kNoticeTemplate = "SelectMap/Notifice";
     static constexpr const char* kSpinnerTemplate = "LoadingChaoGate";
 
     engine::Ref<engine::Text> textCoin, textGem, textLevelTeam;
@@ -32,9 +33,6 @@ public:
     engine::Ref<engine::GameObject> bgMillstone;
     engine::Ref<engine::GameObject> uiExpGold0, uiExpGold1, btnFirstPurchase;
     engine::Ref<engine::GameObject> spinner;  // shown while a configuration request waits
-    // The menu's own notice box, used while the shared notice template is missing.
-    engine::Ref<engine::GameObject> noticeBox;
-    engine::Ref<engine::Text> noticeText;
     engine::Ref<SetPointRedMain> _setPointRed;
 
     // The automation dump's section of the menu: the texts and avatar it shows and its last message.
@@ -45,6 +43,10 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+    // IEscapeClosable: the modes board, the oldest of the menu's dialogs.
+    bool EscapeClosable() const override { return bgMillstone && bgMillstone->activeInHierarchy(); }
+    void CloseByEscape() override { OnclickCloseMillstone(); }
 
     // ---- buttons
     void OnclickStart();
@@ -76,7 +78,6 @@ public:
     void OnclickGoldDungeon() { PressGate(ravude::ui::MenuMode::GoldDungeon); }
     void OnclickArshaTower() { PressGate(ravude::ui::MenuMode::ArshaTower); }
     void OnclickWorldBoss() { PressGate(ravude::ui::MenuMode::WorldBoss); }
-    void OnclickCloseNotice();
 
     // The sign-in dialog calls this after a successful sign-in: it presses the gate of the mode that asked.
     void OnSignedIn();
@@ -93,7 +94,7 @@ public:
     engine::GameObject* OpenScreen(const std::string& templatePath);
     // A numbered notice under the middle anchor.
     void ShowNotifice(int type);
-    // A toast with the text of a localisation key (already localised when `localized`).
+    // A banner with the text of a localisation key (already localised when `localized`).
     void ShowToast(const std::string& text, bool localized = false);
 
     // What the last toast or notice said (for the automation dump and tests).
@@ -103,12 +104,12 @@ private:
     void CreateMenu();
     void PressGate(ravude::ui::MenuMode mode);
     engine::Routine CheckServerConfig(ravude::ui::MenuMode mode);
-    bool CloseNewest();
 
     std::string DumpJson() const;
 
     std::optional<ravude::ui::MenuMode> pendingSignIn_;
     int dumpSection_ = 0;
+    engine::Ref<NotificeController> notice_, toast_;
     std::string lastMessage_;
     int pendingRequests_ = 0;
 };

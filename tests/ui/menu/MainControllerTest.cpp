@@ -13,7 +13,7 @@
 
 namespace {
 
-// A hub with the objects the gates use: the middle anchor, the spinner and the notice box.
+// A hub with the objects the gates use: the middle anchor and the spinner.
 struct HubFixture : ::testing::Test {
     TestWorld world;
     GameManager& profile = GameManager::Get();
@@ -27,7 +27,6 @@ struct HubFixture : ::testing::Test {
         spinner = world.Create("Spinner");
         spinner->SetActive(false);
         hub->spinner = spinner;
-        hub->noticeBox = world.Create("NoticeBox");
         profile.levelTeam = 20;
     }
     void SignIn() {
