@@ -23,7 +23,10 @@
 #include "services/Platform.h"
 #include "services/TimeStamp.h"
 #include "ui/menu/AppVersion.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "ui/menu/MenuCalendar.h"
+#include "ui/menu/MenuSchedule.h"
 #include "ui/menu/MenuUpkeep.h"
 #include "ui/menu/SetPointRedMain.h"
 #include "ui/notices/NoticeTable.h"
@@ -81,6 +84,11 @@ void MainController::Fields(engine::FieldVisitor& f) {
     f("uiExpGold1", uiExpGold1);
     f("btnFirstPurchase", btnFirstPurchase);
     f("spinner", spinner);
+    f("KhicauXa", KhicauXa);
+    f("KhiCauGan", KhiCauGan);
+    f("CloudXa1", CloudXa1);
+    f("CloudXa2", CloudXa2);
+    f("CloudGan", CloudGan);
     f("_setPointRed", _setPointRed);
 }
 
@@ -125,7 +133,10 @@ void MainController::CreateMenu() {
         EventManager::TriggerEvent("MissionEvent", 13, 1);
         p.countLoginStart = 1;
     }
+    if (engine::Camera* camera = engine::Camera::main())
+        camera->orthographicSize = ravude::ui::CameraSizeFor(camera->pixelWidth(), camera->pixelHeight());
     if (calendar.RefreshNewDay()) engine::Log::Info("main menu: new day {}", p._saveDay);
+    StartCoroutine(CheckRefeshDay());
 
     SetAboutLevelTeam();
     ravude::ui::SetTalentFake(p);
@@ -133,8 +144,10 @@ void MainController::CreateMenu() {
     ravude::ui::CheckVersion(p, ravude::ui::kAppVersion);
 
     // A mode's Replay brings the player back to its lobby, through its gate.
+    StartSky();
     if (auto mode = ravude::ui::ModeOfIndex(p.indexMain)) PressGate(*mode);
     p.indexMain = 0;
+    if (ravude::ui::IsPromotionDue(p.countShowPromo, p.key_stageEasy) && ShowDailyReward(true)) p.countShowPromo += 1;
 
     calendar.CheckEventSpecial();
     calendar.CheckEventWeek();
@@ -146,6 +159,59 @@ void MainController::CreateMenu() {
 }
 
 void MainController::Update() { SettextCoinDiamond(); }
+
+engine::Routine MainController::CheckRefeshDay() {
+    // The new day itself was reset in the menu's creation; the daily rewards open one frame later.
+    co_await engine::NextFrame{};
+    const GameManager& p = GameManager::Get();
+    if (ravude::ui::ShouldOpenDailyRewards(p.countDailyReward, p.Tutorial)) ShowDailyReward(false);
+}
+
+bool MainController::ShowDailyReward(bool isPromo) {
+    engine::Engine& e = engine::Engine::Current();
+    engine::GameObject* original = e.resources().LoadTemplate(kDailyRewardsTemplate);
+    if (!original) return false;
+    Place(e.Instantiate(original), pointMid.Get());
+    GameManager::Get().countDailyReward += 1;
+    GameManager::LogAnalyticsEvent("ShowDailyReward", "Promo", isPromo ? 1 : 0);
+    return true;
+}
+
+namespace {
+
+// Moves a sky object's anchored x to `to` at `speed` units a second, linearly; forever from where it
+// stands, or once and then forever from `restartAt`.
+void Drift(engine::GameObject* object, float to, float speed, std::optional<float> restartAt = std::nullopt) {
+    auto* rt = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    if (!rt) return;
+    engine::Ref<engine::GameObject> ref(object);
+    auto get = [rt] { return rt->anchoredPosition().x; };
+    auto set = [rt](float x) { rt->SetAnchoredPosition({x, rt->anchoredPosition().y}); };
+    engine::Tweens& tweens = engine::Tweens::Current();
+    if (!restartAt) {
+        tweens.To<float>(get, set, to, speed).BySpeed().Easing(engine::Ease::Linear).Forever().Bind(object);
+        return;
+    }
+    tweens.To<float>(get, set, to, speed)
+        .BySpeed()
+        .Easing(engine::Ease::Linear)
+        .Bind(object)
+        .WhenDone([ref, rt, set, to, speed, restartAt] {
+            if (!ref) return;
+            set(*restartAt);
+            Drift(ref.Get(), to, speed);
+        });
+}
+
+}  // namespace
+
+void MainController::StartSky() {
+    Drift(KhicauXa.Get(), -1000, 25);
+    Drift(KhiCauGan.Get(), -1000, 45);
+    Drift(CloudXa1.Get(), -1600, 35, 2700);
+    Drift(CloudXa2.Get(), -1600, 35);
+    Drift(CloudGan.Get(), -1500, 50, 2400);
+}
 
 // ------------------------------------------------------------------ texts
 
@@ -213,10 +279,7 @@ void MainController::OnclickEvent() {
     OpenScreen(GameManager::Get().typeEventWeek != 0 ? "SelectMap/systemEvent1" : "SelectMap/systemEvent0");
 }
 void MainController::OnclickDailyReward() {
-    if (OpenScreen("SelectMap/DailyRewards")) {
-        GameManager::Get().countDailyReward += 1;
-        GameManager::LogAnalyticsEvent("ShowDailyReward", "Promo", 0);
-    }
+    if (!ShowDailyReward(false)) ShowNotifice(kComingSoonNotice);
 }
 void MainController::OnclickInfoPlayer() { OpenScreen("SelectMap/InfoCharacter"); }
 void MainController::OnclickSetting() { OpenScreen("UIGP/systemSetting"); }

@@ -25,7 +25,7 @@ public:
     static constexpr int kComingSoonNotice = 2;
     // How long the configuration requests wait for the back end before they give up.
     static constexpr float kConfigTimeoutSeconds = 8;
-    static constexpr const char* kSpinnerTemplate = "LoadingChaoGate";
+    static constexpr const char* kDailyRewardsTemplate = "SelectMap/DailyRewards";
 
     engine::Ref<engine::Text> textCoin, textGem, textLevelTeam;
     engine::Ref<engine::Image> imgAvatar;
@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::GameObject> bgMillstone;
     engine::Ref<engine::GameObject> uiExpGold0, uiExpGold1, btnFirstPurchase;
     engine::Ref<engine::GameObject> spinner;  // shown while a configuration request waits
+    // The sky: two balloons and three clouds drifting to the left.
+    engine::Ref<engine::GameObject> KhicauXa, KhiCauGan, CloudXa1, CloudXa2, CloudGan;
     engine::Ref<SetPointRedMain> _setPointRed;
 
     // The automation dump's section of the menu: the texts and avatar it shows and its last message.
@@ -102,6 +104,10 @@ public:
 
 private:
     void CreateMenu();
+    void StartSky();
+    // The daily-rewards screen when it is there; a promotion that cannot open shows nothing.
+    bool ShowDailyReward(bool isPromo);
+    engine::Routine CheckRefeshDay();
     void PressGate(ravude::ui::MenuMode mode);
     engine::Routine CheckServerConfig(ravude::ui::MenuMode mode);
 

@@ -11,6 +11,7 @@
 #include "ui/menu/MenuCalendar.h"
 #include "ui/menu/MenuDots.h"
 #include "ui/menu/MenuGates.h"
+#include "ui/menu/MenuSchedule.h"
 #include "ui/menu/MenuUpkeep.h"
 
 namespace ravude::ui {
@@ -231,6 +232,37 @@ TEST_F(MenuRules, OneTimeUpgradesActOncePerSave) {
     EXPECT_EQ(profile.numberSnowman, 0);
     EXPECT_EQ(profile._saveTimeEvent, "123");
     EXPECT_FALSE(UpgradeEventMarker(profile, "456"));
+}
+
+}  // namespace
+}  // namespace ravude::ui
+
+namespace ravude::ui {
+namespace {
+
+TEST(MenuSchedule, PromotionsFollowTheCampaignProgress) {
+    struct Case {
+        int count, stages;
+        bool due;
+    };
+    const Case cases[] = {{0, 0, false},  {6, 10, true},   {7, 10, false}, {12, 25, true},
+                          {13, 25, false}, {30, 31, true}, {24, 31, false}, {10, 11, true}};
+    for (const Case& c : cases) EXPECT_EQ(IsPromotionDue(c.count, c.stages), c.due) << c.count << " " << c.stages;
+}
+
+TEST(MenuSchedule, DailyRewardsOpenOnceARunAfterTheTutorial) {
+    EXPECT_TRUE(ShouldOpenDailyRewards(0, 12));
+    EXPECT_FALSE(ShouldOpenDailyRewards(0, 20));
+    EXPECT_FALSE(ShouldOpenDailyRewards(0, 8));
+    EXPECT_FALSE(ShouldOpenDailyRewards(1, 12));
+}
+
+TEST(MenuSchedule, CameraSizeFollowsTheScreenShape) {
+    EXPECT_FLOAT_EQ(CameraSizeFor(1920, 1080), 5);
+    EXPECT_FLOAT_EQ(CameraSizeFor(1024, 768), 6.5f);
+    EXPECT_FLOAT_EQ(CameraSizeFor(960, 640), 5.8f);
+    EXPECT_FLOAT_EQ(CameraSizeFor(1280, 800), 5.4f);
+    EXPECT_FLOAT_EQ(CameraSizeFor(0, 0), 5);
 }
 
 }  // namespace
