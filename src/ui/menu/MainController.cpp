@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/events/EventManager.h"
+#include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
@@ -169,7 +170,8 @@ engine::Routine MainController::CheckRefeshDay() {
 
 bool MainController::ShowDailyReward(bool isPromo) {
     engine::Engine& e = engine::Engine::Current();
-    engine::GameObject* original = e.resources().LoadTemplate(kDailyRewardsTemplate);
+    const std::string path = BrackwynGames::Util::ResourcePath::ToContent(kDailyRewardsTemplate);
+    engine::GameObject* original = e.resources().Exists(path + ".json") ? e.resources().LoadTemplate(path) : nullptr;
     if (!original) return false;
     Place(e.Instantiate(original), pointMid.Get());
     GameManager::Get().countDailyReward += 1;
@@ -243,7 +245,9 @@ void MainController::SetPointRedAll() {
 
 engine::GameObject* MainController::OpenScreen(const std::string& templatePath) {
     engine::Engine& e = engine::Engine::Current();
-    engine::GameObject* original = e.resources().LoadTemplate(templatePath);
+    // A screen not built yet is no error: it is the coming-soon notice.
+    const std::string path = BrackwynGames::Util::ResourcePath::ToContent(templatePath);
+    engine::GameObject* original = e.resources().Exists(path + ".json") ? e.resources().LoadTemplate(path) : nullptr;
     if (!original) {
         ShowNotifice(kComingSoonNotice);
         return nullptr;

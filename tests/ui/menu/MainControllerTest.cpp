@@ -99,3 +99,15 @@ TEST_F(HubFixture, NewModeMarksClearOnPressAsTheirRulesSay) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HubFixture, ScreensOpenByResourcePathUnderTheMiddleAnchor) {
+    engine::GameObject* screen = hub->OpenScreen("SelectMap/Notifice");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->transform()->parent(), hub->pointMid->transform());
+    EXPECT_EQ(hub->OpenScreen("SelectMap/systemHero"), nullptr);  // not built: the coming-soon notice
+    EXPECT_EQ(hub->LastMessage(), "UIText/txt_dialog_nextVersion");
+}
+
+}  // namespace
