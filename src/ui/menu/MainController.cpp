@@ -31,6 +31,7 @@
 #include "ui/menu/MenuUpkeep.h"
 #include "ui/menu/SetPointRedMain.h"
 #include "ui/notices/NoticeTable.h"
+#include "ui/widgets/MillstoneController.h"
 
 using ravude::ui::ConfigOutcome;
 using ravude::ui::GateStep;
@@ -303,8 +304,18 @@ void MainController::OnclickMillstone() {
     if (_setPointRed && _setPointRed->pointRedMillstoneTrial) _setPointRed->pointRedMillstoneTrial->SetActive(false);
 }
 
+bool MainController::EscapeClosable() const {
+    if (!bgMillstone || !bgMillstone->activeInHierarchy()) return false;
+    auto* board = bgMillstone->GetComponent<MillstoneController>();
+    return !board || !board->closing();
+}
+
 void MainController::OnclickCloseMillstone() {
-    if (bgMillstone) bgMillstone->SetActive(false);
+    if (!bgMillstone) return;
+    if (auto* board = bgMillstone->GetComponent<MillstoneController>())
+        board->OnclickClose();
+    else
+        bgMillstone->SetActive(false);
 }
 
 // ------------------------------------------------------------------ mode gates

@@ -47,7 +47,7 @@ public:
     void OnDestroy() override;
 
     // IEscapeClosable: the modes board, the oldest of the menu's dialogs.
-    bool EscapeClosable() const override { return bgMillstone && bgMillstone->activeInHierarchy(); }
+    bool EscapeClosable() const override;
     void CloseByEscape() override { OnclickCloseMillstone(); }
 
     // ---- buttons
