@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
+#include "ui/widgets/ButtonChangeController.h"
 #include "ui/widgets/DialogInfoMode.h"
 #include "ui/widgets/MillstoneController.h"
 #include "ui/widgets/PickAvatar.h"
@@ -82,6 +83,39 @@ TEST(Widgets, TipsWaitForTheTutorialToBeWellBehind) {
         world.Frames(60 * 3);  // past the first tip's 2 s and its 0.25 s unrolling
         EXPECT_EQ(bgRt->sizeDelta().x, step > 10 ? tips->openWidth : 0.f) << step;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Widgets, PressedButtonsSwapTheirPictures) {
+    TestWorld world;
+    engine::GameObject* root = world.Create("Button");
+    auto* look = root->AddComponent<ButtonChangeController>();
+    auto* image = world.Create("Image")->AddComponent<engine::Image>();
+    auto* small = world.Create("Small")->AddComponent<engine::Image>();
+    engine::GameObject* up = world.Create("Up");
+    engine::GameObject* down = world.Create("Down");
+    look->type = 2;
+    look->Image = image;
+    look->ImageSmall = small;
+    look->spriteUp = "up", look->spriteDown = "down", look->smallUp = "sUp", look->smallDown = "sDown";
+    look->Image2Up = up;
+    look->Image2Down = down;
+    look->OnClickDown();
+    EXPECT_EQ(image->sprite(), "down");
+    EXPECT_EQ(small->sprite(), "sDown");
+    EXPECT_FALSE(up->activeSelf());
+    EXPECT_TRUE(down->activeSelf());
+    look->OnClickUp();
+    EXPECT_EQ(image->sprite(), "up");
+    EXPECT_TRUE(up->activeSelf());
+    EXPECT_FALSE(down->activeSelf());
+    look->type = 1;  // the small picture alone
+    look->OnClickDown();
+    EXPECT_EQ(image->sprite(), "up");
+    EXPECT_EQ(small->sprite(), "sDown");
 }
 
 }  // namespace
