@@ -36,9 +36,9 @@ void BM_StartToMainMenu(benchmark::State& state) {
     const fs::path data = fs::temp_directory_path() / ("ravude-menu-bench-" + std::to_string(::getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
-    const std::vector<std::string> args = {RAVUDE_GAME_BINARY, "--headless", "--seed", "1", "--scene", "Main",
-                                           "--frames", "1", "--data-dir", data.string(), "--content",
-                                           RAVUDE_TEST_CONTENT_DIR};
+    const std::vector<std::string> args = {
+        RAVUDE_GAME_BINARY, "--headless", "--seed",     "1",           "--scene",   "Main",
+        "--frames",         "1",          "--data-dir", data.string(), "--content", RAVUDE_TEST_CONTENT_DIR};
     // The first launch writes the new player's profile; every timed launch is a returning player's.
     if (RunGame(args) != 0) state.SkipWithError("the game did not run");
     for (auto _ : state) {

@@ -35,7 +35,8 @@ TEST_F(ModeConfigEndpointsTest, BothModesAnswerWithAnOpenSeasonOfTheCurrentVersi
 }
 
 TEST_F(ModeConfigEndpointsTest, AnotherOperationGetsTheRefusal) {
-    for (const char* target : {"/PVPMode.php", "/PVPMode.php?GetSever", "/WorldBossController.php?GetServer"}) {
+    for (const char* target :
+         {"/PVPMode.php", "/PVPMode.php?GetSever", "/WorldBossController.php?GetServer"}) {
         auto reply = Get(target);
         ASSERT_TRUE(reply) << target;
         EXPECT_EQ(reply->body, "0") << target;

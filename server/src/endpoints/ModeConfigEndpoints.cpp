@@ -2,8 +2,8 @@
 // the configuration the main menu asks for before it opens the arena or the world boss.
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,9 +21,15 @@ std::string JsonText(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20)
                     out += fmt::format("\\u{:04x}", static_cast<unsigned char>(c));
@@ -73,12 +79,12 @@ void RegisterModeConfigEndpoints(Router& router, EndpointContext& context) {
         auto c = ReadConfig(context, "arena");
         if (!c) return Response::Text(200, "0");
         return Response::Json(
-            200, fmt::format("{{\"id\":1,\"AndroidVersion\":{},\"IOSVersion\":{},\"isOpen\":{},\"timeClose\":{},"
-                             "\"timeOpen\":{},\"reason\":{},\"seasonTimeEnd\":{},\"seasonTimeStart\":{},"
-                             "\"currentSeason\":{}}}",
-                             JsonText(c->androidVersion), JsonText(c->iosVersion), c->isOpen,
-                             JsonText(c->timeClose), JsonText(c->timeOpen), JsonText(c->reason), c->minutesLeft,
-                             c->minutesRun, c->season));
+            200, fmt::format(
+                     "{{\"id\":1,\"AndroidVersion\":{},\"IOSVersion\":{},\"isOpen\":{},\"timeClose\":{},"
+                     "\"timeOpen\":{},\"reason\":{},\"seasonTimeEnd\":{},\"seasonTimeStart\":{},"
+                     "\"currentSeason\":{}}}",
+                     JsonText(c->androidVersion), JsonText(c->iosVersion), c->isOpen, JsonText(c->timeClose),
+                     JsonText(c->timeOpen), JsonText(c->reason), c->minutesLeft, c->minutesRun, c->season));
     });
     router.Get("/WorldBossController.php", [&context](const Request& request) {
         if (!request.Param("SeverConfig")) return Response::Text(200, "0");

@@ -5,8 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
-#include "engine/automation/AutomationDriver.h"
-#include "engine/automation/LaunchSettings.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -14,6 +12,10 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/automation/LaunchSettings.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/events/EventManager.h"
 #include "framework/util/ResourcePath.h"
@@ -24,8 +26,6 @@
 #include "services/Platform.h"
 #include "services/TimeStamp.h"
 #include "ui/menu/AppVersion.h"
-#include "engine/render/Camera.h"
-#include "engine/tween/Tweens.h"
 #include "ui/menu/MenuCalendar.h"
 #include "ui/menu/MenuSchedule.h"
 #include "ui/menu/MenuUpkeep.h"
@@ -41,8 +41,8 @@ namespace {
 
 ravude::ui::MenuCalendar CalendarOfThisRun() {
     services::Platform& platform = services::Platform::Get();
-    return ravude::ui::MenuCalendar(GameManager::Get(), DataController::Get(), MailBox::Get(), platform.clock(),
-                                    engine::Random::Source(), platform.localization());
+    return ravude::ui::MenuCalendar(GameManager::Get(), DataController::Get(), MailBox::Get(),
+                                    platform.clock(), engine::Random::Source(), platform.localization());
 }
 
 // The back end's address: the platform's when set, else the one the game was started with.
@@ -51,7 +51,9 @@ std::string BackendUrl() {
     return platformUrl.empty() ? engine::LaunchSettings::Get().backendUrl : platformUrl;
 }
 
-std::string Localized(const std::string& key) { return services::Platform::Get().localization().Get(key); }
+std::string Localized(const std::string& key) {
+    return services::Platform::Get().localization().Get(key);
+}
 
 // The limited event's first start, as every save has it once its event data are set up.
 std::string EventStartStamp() {
@@ -117,7 +119,9 @@ std::string MainController::DumpJson() const {
     return menu.dump();
 }
 
-void MainController::Start() { CreateMenu(); }
+void MainController::Start() {
+    CreateMenu();
+}
 
 void MainController::CreateMenu() {
     GameManager& p = GameManager::Get();
@@ -149,7 +153,8 @@ void MainController::CreateMenu() {
     StartSky();
     if (auto mode = ravude::ui::ModeOfIndex(p.indexMain)) PressGate(*mode);
     p.indexMain = 0;
-    if (ravude::ui::IsPromotionDue(p.countShowPromo, p.key_stageEasy) && ShowDailyReward(true)) p.countShowPromo += 1;
+    if (ravude::ui::IsPromotionDue(p.countShowPromo, p.key_stageEasy) && ShowDailyReward(true))
+        p.countShowPromo += 1;
 
     calendar.CheckEventSpecial();
     calendar.CheckEventWeek();
@@ -160,7 +165,9 @@ void MainController::CreateMenu() {
     SetPointRedAll();
 }
 
-void MainController::Update() { SettextCoinDiamond(); }
+void MainController::Update() {
+    SettextCoinDiamond();
+}
 
 engine::Routine MainController::CheckRefeshDay() {
     // The new day itself was reset in the menu's creation; the daily rewards open one frame later.
@@ -172,7 +179,8 @@ engine::Routine MainController::CheckRefeshDay() {
 bool MainController::ShowDailyReward(bool isPromo) {
     engine::Engine& e = engine::Engine::Current();
     const std::string path = BrackwynGames::Util::ResourcePath::ToContent(kDailyRewardsTemplate);
-    engine::GameObject* original = e.resources().Exists(path + ".json") ? e.resources().LoadTemplate(path) : nullptr;
+    engine::GameObject* original =
+        e.resources().Exists(path + ".json") ? e.resources().LoadTemplate(path) : nullptr;
     if (!original) return false;
     Place(e.Instantiate(original), pointMid.Get());
     GameManager::Get().countDailyReward += 1;
@@ -225,7 +233,8 @@ void MainController::SettextCoinDiamond() {
 }
 
 void MainController::SetAboutLevelTeam() {
-    if (textLevelTeam) textLevelTeam->SetKey("UIText/txt_menu_level", {std::to_string(GameManager::Get().levelTeam)});
+    if (textLevelTeam)
+        textLevelTeam->SetKey("UIText/txt_menu_level", {std::to_string(GameManager::Get().levelTeam)});
 }
 
 void MainController::SetAvatar() {
@@ -248,7 +257,8 @@ engine::GameObject* MainController::OpenScreen(const std::string& templatePath) 
     engine::Engine& e = engine::Engine::Current();
     // A screen not built yet is no error: it is the coming-soon notice.
     const std::string path = BrackwynGames::Util::ResourcePath::ToContent(templatePath);
-    engine::GameObject* original = e.resources().Exists(path + ".json") ? e.resources().LoadTemplate(path) : nullptr;
+    engine::GameObject* original =
+        e.resources().Exists(path + ".json") ? e.resources().LoadTemplate(path) : nullptr;
     if (!original) {
         ShowNotifice(kComingSoonNotice);
         return nullptr;
@@ -271,37 +281,75 @@ void MainController::ShowToast(const std::string& text, bool localized) {
 
 // ------------------------------------------------------------------ buttons
 
-void MainController::OnclickStart() { OpenScreen("SelectMap/LoadingFlash"); }
-void MainController::OnclickHero() { OpenScreen("SelectMap/systemHero"); }
-void MainController::OnclickTalent() { OpenScreen("SelectMap/systemSkillTree"); }
-void MainController::OnclickMission() { OpenScreen("SelectMap/systemMission"); }
-void MainController::OnclickSummoner() { OpenScreen("SelectMap/systemSummon"); }
-void MainController::OnclickInventory() { OpenScreen("SelectMap/systemInventory"); }
-void MainController::OnclickShop() { OpenScreen("SelectMap/systemShop"); }
-void MainController::OnclickAddGem() { OpenScreen("SelectMap/systemShop"); }
-void MainController::OnclickCraft() { OpenScreen("SelectMap/systemCraftAndUpgrade"); }
+void MainController::OnclickStart() {
+    OpenScreen("SelectMap/LoadingFlash");
+}
+void MainController::OnclickHero() {
+    OpenScreen("SelectMap/systemHero");
+}
+void MainController::OnclickTalent() {
+    OpenScreen("SelectMap/systemSkillTree");
+}
+void MainController::OnclickMission() {
+    OpenScreen("SelectMap/systemMission");
+}
+void MainController::OnclickSummoner() {
+    OpenScreen("SelectMap/systemSummon");
+}
+void MainController::OnclickInventory() {
+    OpenScreen("SelectMap/systemInventory");
+}
+void MainController::OnclickShop() {
+    OpenScreen("SelectMap/systemShop");
+}
+void MainController::OnclickAddGem() {
+    OpenScreen("SelectMap/systemShop");
+}
+void MainController::OnclickCraft() {
+    OpenScreen("SelectMap/systemCraftAndUpgrade");
+}
 void MainController::OnclickEvent() {
     OpenScreen(GameManager::Get().typeEventWeek != 0 ? "SelectMap/systemEvent1" : "SelectMap/systemEvent0");
 }
 void MainController::OnclickDailyReward() {
     if (!ShowDailyReward(false)) ShowNotifice(kComingSoonNotice);
 }
-void MainController::OnclickInfoPlayer() { OpenScreen("SelectMap/InfoCharacter"); }
-void MainController::OnclickSetting() { OpenScreen("UIGP/systemSetting"); }
-void MainController::OnlickLanguage() { OpenScreen("UIGP/systemLanguage"); }
-void MainController::OnclickWareHouse() { OpenScreen("SelectMap/WareHouse"); }
-void MainController::OnclickPet() { OpenScreen("SelectMap/systemPet"); }
-void MainController::OnclickLuckyWheel() { OpenScreen("SelectMap/LuckyCircle"); }
-void MainController::OnClickInfoAssassin() { OpenScreen("SelectMap/systemTutorialMain"); }
-void MainController::OnclickInbox() { OpenScreen("SelectMap/systemMail"); }
-void MainController::OnclickFirstPurchase() { OpenScreen("SelectMap/FirstPurchase"); }
+void MainController::OnclickInfoPlayer() {
+    OpenScreen("SelectMap/InfoCharacter");
+}
+void MainController::OnclickSetting() {
+    OpenScreen("UIGP/systemSetting");
+}
+void MainController::OnlickLanguage() {
+    OpenScreen("UIGP/systemLanguage");
+}
+void MainController::OnclickWareHouse() {
+    OpenScreen("SelectMap/WareHouse");
+}
+void MainController::OnclickPet() {
+    OpenScreen("SelectMap/systemPet");
+}
+void MainController::OnclickLuckyWheel() {
+    OpenScreen("SelectMap/LuckyCircle");
+}
+void MainController::OnClickInfoAssassin() {
+    OpenScreen("SelectMap/systemTutorialMain");
+}
+void MainController::OnclickInbox() {
+    OpenScreen("SelectMap/systemMail");
+}
+void MainController::OnclickFirstPurchase() {
+    OpenScreen("SelectMap/FirstPurchase");
+}
 void MainController::OnclickLimitedGift() {
-    OpenScreen(GameManager::Get().idLimitGift != 0 ? "SelectMap/SystemLimitGift2" : "SelectMap/SystemLimitGift");
+    OpenScreen(GameManager::Get().idLimitGift != 0 ? "SelectMap/SystemLimitGift2"
+                                                   : "SelectMap/SystemLimitGift");
 }
 
 void MainController::OnclickMillstone() {
     if (bgMillstone) bgMillstone->SetActive(true);
-    if (_setPointRed && _setPointRed->pointRedMillstoneTrial) _setPointRed->pointRedMillstoneTrial->SetActive(false);
+    if (_setPointRed && _setPointRed->pointRedMillstoneTrial)
+        _setPointRed->pointRedMillstoneTrial->SetActive(false);
 }
 
 bool MainController::EscapeClosable() const {
@@ -362,11 +410,13 @@ engine::Routine MainController::CheckServerConfig(MenuMode mode) {
     if (spinner) spinner->SetActive(true);
     std::shared_ptr<services::HttpRequest> request;
     if (const std::string url = BackendUrl(); !url.empty())
-        request = platform.http().Get(url + "/" + gate.configPath,
-                                      {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}});
+        request =
+            platform.http().Get(url + "/" + gate.configPath,
+                                {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}});
     // A reply that never comes ends as a failed request after the wait, never as a spinner left up.
     const float deadline = engine::Time::unscaledTime() + kConfigTimeoutSeconds;
-    while (request && !request->Done() && engine::Time::unscaledTime() < deadline) co_await engine::NextFrame{};
+    while (request && !request->Done() && engine::Time::unscaledTime() < deadline)
+        co_await engine::NextFrame{};
     const bool answered = request && request->Done() && request->Ok();
     if (request && !request->Done()) platform.http().Cancel(request);
     if (--pendingRequests_ == 0 && spinner) spinner->SetActive(false);
@@ -380,7 +430,8 @@ engine::Routine MainController::CheckServerConfig(MenuMode mode) {
             break;
         case ConfigOutcome::NewVersion:
             ShowToast(services::Platform::Get().localization().Format(
-                          "Notification/NewVersionAndroid", "<color=#FF0000>" + outcome.requiredVersion + "</color>"),
+                          "Notification/NewVersionAndroid",
+                          "<color=#FF0000>" + outcome.requiredVersion + "</color>"),
                       true);
             break;
         case ConfigOutcome::Closed:

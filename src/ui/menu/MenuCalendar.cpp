@@ -189,14 +189,15 @@ bool MenuCalendar::CheckEventMonth() {
         EnsureSize(*hp, kBossEventHealth.size());
         std::copy(kBossEventHealth.begin(), kBossEventHealth.end(), hp->begin());
     }
-    for (std::vector<int>* flags : {&p.BonusSpendGemEvent, &p.BonusMissionSpecialEvent, &p.BonusCollectIngotEvent})
+    for (std::vector<int>* flags :
+         {&p.BonusSpendGemEvent, &p.BonusMissionSpecialEvent, &p.BonusCollectIngotEvent})
         std::fill(flags->begin(), flags->end(), 0);
     return true;
 }
 
 int MenuCalendar::CheckMiniCardRewared() {
-    return PayCardDays(profile_._saveDayMiniCard, profile_._saveTimeMiniCard, 40, "UIText/txt_Small_MonthlyCard",
-                       "UIText/txt_Mail_DesSmallMonthly");
+    return PayCardDays(profile_._saveDayMiniCard, profile_._saveTimeMiniCard, 40,
+                       "UIText/txt_Small_MonthlyCard", "UIText/txt_Mail_DesSmallMonthly");
 }
 
 int MenuCalendar::CheckBigCardRewared() {
@@ -204,8 +205,8 @@ int MenuCalendar::CheckBigCardRewared() {
                        "UIText/txt_Mail_DesBigMonthly");
 }
 
-int MenuCalendar::PayCardDays(const std::string& bought, std::string& paidUpTo, int gems, const char* titleKey,
-                              const char* bodyKey) {
+int MenuCalendar::PayCardDays(const std::string& bought, std::string& paidUpTo, int gems,
+                              const char* titleKey, const char* bodyKey) {
     auto sinceBought = ElapsedSince(bought);
     if (!sinceBought) return 0;
     const int64_t days = *sinceBought / kDaySeconds;
@@ -236,8 +237,8 @@ void MenuCalendar::SetExpGold() {
     endIfOver(profile_._saveDayDoubleExp, profile_._saveTimeDoubleExp);
 }
 
-void MenuCalendar::PostMail(const std::string& title, const std::string& date, const std::string& body, int code,
-                            int count) {
+void MenuCalendar::PostMail(const std::string& title, const std::string& date, const std::string& body,
+                            int code, int count) {
     auto mail = std::make_shared<MailSystem>(static_cast<int>(mail_.listMail.size()), 0, title, date, body,
                                              std::vector<int>{code}, std::vector<int>{count}, 0);
     mail_.listMail.push_back(std::move(mail));

@@ -46,14 +46,17 @@ int CountClaimableMissions(const GameManager& profile, const DataController& dat
         if (row && mission->progress >= row->maxprogress) ++count;
     }
     for (const auto& mission : data.ListMissionDaily) {
-        if (!mission || mission->starMission >= 1 || !IsTodaysDailyMission(profile, mission->idMission)) continue;
+        if (!mission || mission->starMission >= 1 || !IsTodaysDailyMission(profile, mission->idMission))
+            continue;
         const DataMission* row = RowOf(rows, mission->idMission, mission->starMission);
         if (row && mission->progress >= row->maxprogress) ++count;
     }
     return count;
 }
 
-bool TalentDot(const GameManager& profile) { return profile.totalPointTeam > 0; }
+bool TalentDot(const GameManager& profile) {
+    return profile.totalPointTeam > 0;
+}
 
 bool HeroDot(const GameManager& profile, const DataController& data) {
     for (size_t id = 0; id < profile.levelHero.size(); ++id) {
@@ -79,7 +82,9 @@ bool MailDot(const MailBox& mail) {
     return waiting(mail.listMail) || waiting(mail.listMailServer);
 }
 
-bool LuckyWheelDot(const GameManager& profile) { return profile.totalTicket > 0; }
+bool LuckyWheelDot(const GameManager& profile) {
+    return profile.totalTicket > 0;
+}
 
 bool ShopDot(const GameManager& profile, const services::Clock& clock) {
     auto ready = [&](const std::string& stamp, int64_t seconds) {
@@ -94,7 +99,8 @@ bool ShopDot(const GameManager& profile, const services::Clock& clock) {
 }
 
 bool EventDot(const GameManager& p) {
-    if (AnyTierReady(p.BonusMissionSpecialEvent, p.progressMissionSpecialEvent, p.maxProgressMissionSpecial) ||
+    if (AnyTierReady(p.BonusMissionSpecialEvent, p.progressMissionSpecialEvent,
+                     p.maxProgressMissionSpecial) ||
         AnyTierReady(p.BonusCollectIngotEvent, p.progressCollectIngotEvent, p.maxProgressCollectIngot) ||
         AnyTierReady(p.BonusSpendGemEvent, p.progressSpendGemEvent, p.maxProgressSpendingGem))
         return true;

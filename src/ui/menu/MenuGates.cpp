@@ -12,7 +12,8 @@ namespace {
 // The two level-7 gates share one toast and the two level-5 gates another, whichever mode was pressed.
 constexpr std::array<ModeGate, 6> kGates = {{
     {MenuMode::ChaoGate, 7, "Notification/required_Levelteam_DeadCity", true, nullptr, "SelectMap/ChaoGate"},
-    {MenuMode::DeadCity, 5, "Notification/required_Levelteam_Chaosgate", false, nullptr, "SelectMap/DeadCity"},
+    {MenuMode::DeadCity, 5, "Notification/required_Levelteam_Chaosgate", false, nullptr,
+     "SelectMap/DeadCity"},
     {MenuMode::Arena, 5, "Notification/required_Levelteam_Chaosgate", true, "PVPMode.php?GetServer",
      "SelectMap/Arena"},
     {MenuMode::GoldDungeon, 7, "Notification/required_Levelteam_DeadCity", false, nullptr,
@@ -25,7 +26,9 @@ constexpr std::array<ModeGate, 6> kGates = {{
 
 }  // namespace
 
-const ModeGate& GateOf(MenuMode mode) { return kGates[static_cast<int>(mode) - 1]; }
+const ModeGate& GateOf(MenuMode mode) {
+    return kGates[static_cast<int>(mode) - 1];
+}
 
 std::optional<MenuMode> ModeOfIndex(int indexMain) {
     if (indexMain < 1 || indexMain > static_cast<int>(kGates.size())) return std::nullopt;
@@ -49,7 +52,8 @@ ConfigOutcome DecideConfigReply(bool transportOk, std::string_view reply, std::s
     if (!record.is_object()) return {ConfigOutcome::CannotReach, {}};
     auto version = record.find("AndroidVersion");
     auto open = record.find("isOpen");
-    if (version == record.end() || !version->is_string() || open == record.end() || !open->is_number_integer())
+    if (version == record.end() || !version->is_string() || open == record.end() ||
+        !open->is_number_integer())
         return {ConfigOutcome::CannotReach, {}};
     const std::string required = version->get<std::string>();
     if (required != appVersion) return {ConfigOutcome::NewVersion, required};

@@ -19,7 +19,9 @@ int FiveStarStages(const std::vector<int>& stars) {
     return static_cast<int>(std::count(stars.begin(), stars.end(), 5));
 }
 
-void CopyInto(std::vector<int>& fake, const std::vector<int>& levels) { fake = levels; }
+void CopyInto(std::vector<int>& fake, const std::vector<int>& levels) {
+    fake = levels;
+}
 
 }  // namespace
 
@@ -64,8 +66,9 @@ void SetMissionlevelHero(const GameManager& p, DataController& data) {
 }
 
 void SetMissionHaveRavude(const GameManager& p, DataController& data) {
-    Raise(data, 50, static_cast<int>(std::count_if(p.levelHero.begin(), p.levelHero.end(),
-                                                   [](int level) { return level > 0; })));
+    Raise(data, 50, static_cast<int>(std::count_if(p.levelHero.begin(), p.levelHero.end(), [](int level) {
+              return level > 0;
+          })));
 }
 
 void SetMissionStar(const GameManager& p, DataController& data) {
@@ -104,8 +107,9 @@ void ResetTalent(GameManager& p, DataController& data) {
         }
     }
     p.totalPointTeam = p.levelTeam - 1;
-    for (std::vector<int>* talents : {&p.levelTalentAtk, &p.levelTalentDef, &p.levelTalentSupport,
-                                      &p.levelTalentAtkFake, &p.levelTalentDefFake, &p.levelTalentSupportFake})
+    for (std::vector<int>* talents :
+         {&p.levelTalentAtk, &p.levelTalentDef, &p.levelTalentSupport, &p.levelTalentAtkFake,
+          &p.levelTalentDefFake, &p.levelTalentSupportFake})
         std::fill(talents->begin(), talents->end(), 0);
 }
 

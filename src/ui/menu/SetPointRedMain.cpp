@@ -55,7 +55,9 @@ void SetPointRedMain::SetPointRed() {
     Show(pointRed, numberpointRed > 0);
 }
 
-void SetPointRedMain::SetPointRedTalent() { Show(pointRedTalent, ravude::ui::TalentDot(GameManager::Get())); }
+void SetPointRedMain::SetPointRedTalent() {
+    Show(pointRedTalent, ravude::ui::TalentDot(GameManager::Get()));
+}
 
 void SetPointRedMain::SetPointRedHero() {
     Show(pointRedHero, ravude::ui::HeroDot(GameManager::Get(), DataController::Get()));
@@ -66,9 +68,13 @@ void SetPointRedMain::SetPointRedInven() {
 }
 
 // The timed daily collect needs a rewarded video, and no advertising provider runs yet: hidden.
-void SetPointRedMain::SetPointRedGift() { Show(pointRedFreeGift, false); }
+void SetPointRedMain::SetPointRedGift() {
+    Show(pointRedFreeGift, false);
+}
 
-void SetPointRedMain::SetPointRedMailNotification() { Show(pointRedMail, ravude::ui::MailDot(MailBox::Get())); }
+void SetPointRedMain::SetPointRedMailNotification() {
+    Show(pointRedMail, ravude::ui::MailDot(MailBox::Get()));
+}
 
 void SetPointRedMain::SetPointRedLuckyWheel() {
     Show(pointRedLucky, ravude::ui::LuckyWheelDot(GameManager::Get()));
@@ -87,9 +93,13 @@ void SetPointRedMain::SetPointRedArenaDeadcake() {
     Show(pointRedMillstoneTrial, dots.modesBoard);
 }
 
-void SetPointRedMain::SetPointredEvent() { Show(pointRedEvent, ravude::ui::EventDot(GameManager::Get())); }
+void SetPointRedMain::SetPointredEvent() {
+    Show(pointRedEvent, ravude::ui::EventDot(GameManager::Get()));
+}
 
 // The daily-rewards screen and its tabs are not built yet, so no tab waits to be opened.
-void SetPointRedMain::SetPointRedDailyReward() { Show(pointRedDailyReward, false); }
+void SetPointRedMain::SetPointRedDailyReward() {
+    Show(pointRedDailyReward, false);
+}
 
 ENGINE_COMPONENT(SetPointRedMain);

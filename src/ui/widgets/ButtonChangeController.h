@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
 
-
 class ButtonChangeController : public engine::Behaviour, public engine::IPointerHandler {
 public:
     int type = 0;

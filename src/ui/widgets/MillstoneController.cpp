@@ -29,7 +29,10 @@ void MillstoneController::SlideTo(float y, float seconds, bool thenHide) {
     }
     engine::Tweens::Current()
         .To<float>([rt] { return rt->anchoredPosition().y; },
-                   [rt](float v) { rt->SetAnchoredPosition({rt->anchoredPosition().x, v}); }, y, seconds)
+                   [rt](float v) {
+                       rt->SetAnchoredPosition({rt->anchoredPosition().x, v});
+                   },
+                   y, seconds)
         .Easing(engine::Ease::OutSine)
         .Bind(board.Get())
         .WhenDone(hide);

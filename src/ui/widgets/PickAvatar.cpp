@@ -35,7 +35,8 @@ void PickAvatar::Start() {
     const std::vector<int>& levels = GameManager::Get().levelHero;
     for (int id = 0; id < static_cast<int>(button.size()); ++id) {
         const bool owned = id < static_cast<int>(levels.size()) && levels[id] >= 1;
-        if (id < static_cast<int>(avar.size()) && avar[id]) avar[id]->SetColor(owned ? engine::Color{1, 1, 1, 1} : kGray);
+        if (id < static_cast<int>(avar.size()) && avar[id])
+            avar[id]->SetColor(owned ? engine::Color{1, 1, 1, 1} : kGray);
         if (!button[id]) continue;
         button[id]->SetInteractable(owned);
         if (!owned) button[id]->transform()->SetAsLastSibling();

@@ -51,7 +51,8 @@ void ScrollArrowController::OnclickLeftArrow() {
 void ScrollArrowController::MoveTo(float target) {
     a = target;
     engine::Tweens& tweens = engine::Tweens::Current();
-    if (engine::Tween running = tweens.Find(tween_); running.IsActive()) running.Finish();  // a running move ends at once
+    if (engine::Tween running = tweens.Find(tween_); running.IsActive())
+        running.Finish();  // a running move ends at once
     engine::Ref<ScrollArrowController> self(this);
     tween_ = tweens
                  .To<float>([self] { return self ? self->count : 0.f; },

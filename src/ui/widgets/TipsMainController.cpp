@@ -11,7 +11,9 @@
 
 namespace {
 
-void PlayUi(const char* sound) { engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", sound); }
+void PlayUi(const char* sound) {
+    engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", sound);
+}
 
 }  // namespace
 
@@ -20,9 +22,12 @@ void TipsMainController::Start() {
     if (bgScrollTip) bgScrollTip->SetSizeDelta({0, height});
     if (GameManager::Get().Tutorial <= 10) return;
     engine::Ref<TipsMainController> self(this);
-    engine::Tweens::Current().After(kFirstTip, [self] {
-        if (self) self->ShowTip();
-    }).Bind(gameObject());
+    engine::Tweens::Current()
+        .After(kFirstTip,
+               [self] {
+                   if (self) self->ShowTip();
+               })
+        .Bind(gameObject());
 }
 
 void TipsMainController::ShowTip() {
@@ -36,9 +41,12 @@ void TipsMainController::Opened() {
     if (textTip) textTip->gameObject()->SetActive(true);
     PlayUi("closePaperScroll");
     engine::Ref<TipsMainController> self(this);
-    engine::Tweens::Current().After(kShown, [self] {
-        if (self) self->HideTip();
-    }).Bind(gameObject());
+    engine::Tweens::Current()
+        .After(kShown,
+               [self] {
+                   if (self) self->HideTip();
+               })
+        .Bind(gameObject());
 }
 
 void TipsMainController::HideTip() {
@@ -48,9 +56,12 @@ void TipsMainController::HideTip() {
 
 void TipsMainController::Closed() {
     engine::Ref<TipsMainController> self(this);
-    engine::Tweens::Current().After(kNextTip, [self] {
-        if (self) self->ShowTip();
-    }).Bind(gameObject());
+    engine::Tweens::Current()
+        .After(kNextTip,
+               [self] {
+                   if (self) self->ShowTip();
+               })
+        .Bind(gameObject());
 }
 
 void TipsMainController::Roll(float width, void (TipsMainController::*then)()) {
@@ -61,7 +72,10 @@ void TipsMainController::Roll(float width, void (TipsMainController::*then)()) {
         return;
     }
     engine::Tweens::Current()
-        .To<float>([bg] { return bg->sizeDelta().x; }, [bg](float w) { bg->SetSizeDelta({w, bg->sizeDelta().y}); },
+        .To<float>([bg] { return bg->sizeDelta().x; },
+                   [bg](float w) {
+                       bg->SetSizeDelta({w, bg->sizeDelta().y});
+                   },
                    width, kRoll)
         .Easing(engine::Ease::OutSine)
         .Bind(bg->gameObject())

@@ -102,6 +102,17 @@ TEST_F(HubFixture, NewModeMarksClearOnPressAsTheirRulesSay) {
 
 namespace {
 
+TEST(Hub, AModesReplayReopensItsGateOnArrivalOnce) {
+    TestWorld world;
+    GameManager::Get().indexMain = 3;  // the arena's Replay
+    GameManager::Get().levelTeam = 4;
+    auto* hub = world.Create("Main")->AddComponent<MainController>();
+    hub->pointMid = world.Create("PointMid");
+    world.Frame();
+    EXPECT_EQ(hub->LastMessage(), "Notification/required_Levelteam_Chaosgate");  // the arena's gate ran
+    EXPECT_EQ(GameManager::Get().indexMain, 0);
+}
+
 TEST_F(HubFixture, ScreensOpenByResourcePathUnderTheMiddleAnchor) {
     engine::GameObject* screen = hub->OpenScreen("SelectMap/Notifice");
     ASSERT_NE(screen, nullptr);

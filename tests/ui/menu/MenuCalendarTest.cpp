@@ -41,7 +41,9 @@ struct CalendarFixture : ::testing::Test {
         texts.SetLanguage("en");
     }
     void Now(Clock::TimePoint local) { clock.SetFixedLocalNow(local); }
-    std::string Stamp(Clock::TimePoint local) { return TimeStamp::Encode({local, services::DateKind::Local}, clock); }
+    std::string Stamp(Clock::TimePoint local) {
+        return TimeStamp::Encode({local, services::DateKind::Local}, clock);
+    }
 };
 
 TEST_F(CalendarFixture, NewDaysAreDecidedByWholeDates) {

@@ -64,8 +64,8 @@ TEST_F(MenuRules, OnlyARealAccountCountsAsSignedIn) {
         const char* userId;
         bool signedIn;
     };
-    const Case cases[] = {{2, "u1", true}, {3, "u1", true}, {0, "u1", false},
-                          {2, "", false},  {2, "guest_123", false}};
+    const Case cases[] = {
+        {2, "u1", true}, {3, "u1", true}, {0, "u1", false}, {2, "", false}, {2, "guest_123", false}};
     for (const Case& c : cases) {
         profile.isLogin = c.isLogin;
         profile.userId = c.userId;
@@ -245,9 +245,10 @@ TEST(MenuSchedule, PromotionsFollowTheCampaignProgress) {
         int count, stages;
         bool due;
     };
-    const Case cases[] = {{0, 0, false},  {6, 10, true},   {7, 10, false}, {12, 25, true},
+    const Case cases[] = {{0, 0, false},   {6, 10, true},  {7, 10, false},  {12, 25, true},
                           {13, 25, false}, {30, 31, true}, {24, 31, false}, {10, 11, true}};
-    for (const Case& c : cases) EXPECT_EQ(IsPromotionDue(c.count, c.stages), c.due) << c.count << " " << c.stages;
+    for (const Case& c : cases)
+        EXPECT_EQ(IsPromotionDue(c.count, c.stages), c.due) << c.count << " " << c.stages;
 }
 
 TEST(MenuSchedule, DailyRewardsOpenOnceARunAfterTheTutorial) {

@@ -25,7 +25,8 @@ TEST(Widgets, ScrollArrowsGreyAtTheEnds) {
         float count, max;
         bool backGray, nextGray;
     };
-    const Case cases[] = {{0, 5, true, false}, {2, 5, false, false}, {5, 5, false, true}, {6, 5, false, true}};
+    const Case cases[] = {
+        {0, 5, true, false}, {2, 5, false, false}, {5, 5, false, true}, {6, 5, false, true}};
     for (const Case& c : cases) {
         auto looks = ScrollArrowController::LooksAt(c.count, c.max);
         EXPECT_EQ(looks.backGray, c.backGray) << c.count;
