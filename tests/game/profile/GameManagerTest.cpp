@@ -210,7 +210,8 @@ const char* const kTimeStamps[] = {"_saveTime",
                                    "_saveDayMiniCard",
                                    "_saveDayBigCard",
                                    "_saveTimeMiniCard",
-                                   "_saveTimeBigCard"};
+                                   "_saveTimeBigCard",
+                                   "_saveDateDaily"};
 
 TEST_F(GameManagerTest, EveryStoredFieldStartsAtTheValueOfABrandNewPlayer) {
     ProfileSnapshot profile = ProfileSnapshot::Take();

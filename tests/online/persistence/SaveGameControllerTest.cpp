@@ -206,6 +206,7 @@ const KeyCase kKeys[] = {
     {"_saveTimeMiniCard", 't'},
     {"_saveDayBigCard", 't'},
     {"_saveTimeBigCard", 't'},
+    {"_saveDateDaily", 't'},
     {"_saveVersion", 't'},
     {"timeCDEnergy", 'i'},
     {"countOutputGame", 'i'},
@@ -370,7 +371,7 @@ TEST_F(SaveGameControllerTest, TheFirstLaunchWritesTheBuiltInProfileAndFillsTheT
         const bool staysEmpty = field.key == "_saveTimeDoubleExp" || field.key == "_saveTimeDoubleGold" ||
                                 field.key == "_saveTimeLimitGift" || field.key == "_saveDayMiniCard" ||
                                 field.key == "_saveTimeMiniCard" || field.key == "_saveDayBigCard" ||
-                                field.key == "_saveTimeBigCard";
+                                field.key == "_saveTimeBigCard" || field.key == "_saveDateDaily";
         if (staysEmpty)
             EXPECT_EQ(value, "");
         else if (field.key == "_saveTimeEvent")
