@@ -341,7 +341,7 @@ TEST_F(SaveGameControllerTest, EveryKeyIsStoredUnderItsFieldNameInItsKindAndSpac
         }
     }
     // The store holds the table's keys and the launch marker, nothing else.
-    EXPECT_EQ(profileKeys, 114u + 11u);
+    EXPECT_EQ(profileKeys, 115u + 11u);
     EXPECT_EQ(file->KeyCount(), std::size(kKeys) + 1);
 }
 
