@@ -16,6 +16,21 @@ const std::vector<Schema::Migration>& Schema::Migrations() {
              // Facts about the server itself (name/value), readable by every endpoint family.
              "CREATE TABLE server_meta (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) STRICT",
          }},
+        {2,
+         {
+             // The configuration of the arena and the world boss, one row each: the app version players must
+             // run, whether the mode is open, and the running season as UTC seconds. Seeded with a season of
+             // 30 days that opens when the database is made.
+             "CREATE TABLE mode_config (mode TEXT PRIMARY KEY NOT NULL, android_version TEXT NOT NULL,"
+             " ios_version TEXT NOT NULL, is_open INTEGER NOT NULL, time_open TEXT NOT NULL,"
+             " time_close TEXT NOT NULL, reason TEXT NOT NULL, season INTEGER NOT NULL,"
+             " season_start INTEGER NOT NULL, season_end INTEGER NOT NULL, boss_data TEXT NOT NULL) STRICT",
+             "INSERT INTO mode_config VALUES ('arena', '1.1.0', '1.1.0', 1, '00:00', '23:59', '', 1,"
+             " CAST(strftime('%s', 'now') AS INTEGER), CAST(strftime('%s', 'now') AS INTEGER) + 2592000, '')",
+             "INSERT INTO mode_config VALUES ('world_boss', '1.1.0', '1.1.0', 1, '00:00', '23:59', '', 1,"
+             " CAST(strftime('%s', 'now') AS INTEGER), CAST(strftime('%s', 'now') AS INTEGER) + 2592000, '{\"dataBoss\":[{\"maxHP\":50000000,\"currentHP\":50000000},"
+             "{\"maxHP\":80000000,\"currentHP\":80000000},{\"maxHP\":120000000,\"currentHP\":120000000}]}')",
+         }},
     };
     return migrations;
 }

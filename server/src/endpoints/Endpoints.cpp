@@ -5,6 +5,7 @@ namespace backend {
 void RegisterAllEndpoints(Router& router, EndpointContext& context) {
     RegisterHealthEndpoints(router, context);
     RegisterBundleEndpoints(router, context);
+    RegisterModeConfigEndpoints(router, context);
 }
 
 }  // namespace backend

@@ -11,5 +11,6 @@ void RegisterAllEndpoints(Router& router, EndpointContext& context);
 
 void RegisterHealthEndpoints(Router& router, EndpointContext& context);
 void RegisterBundleEndpoints(Router& router, EndpointContext& context);
+void RegisterModeConfigEndpoints(Router& router, EndpointContext& context);
 
 }  // namespace backend

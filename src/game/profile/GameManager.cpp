@@ -118,6 +118,7 @@ void GameManager::VisitProfile(ProfileFieldVisitor& v) {
     v.Text("_saveTimeMiniCard", _saveTimeMiniCard, "", true);
     v.Text("_saveDayBigCard", _saveDayBigCard, "", true);
     v.Text("_saveTimeBigCard", _saveTimeBigCard, "", true);
+    v.Text("_saveDateDaily", _saveDateDaily, "", true);
     v.Text("_saveVersion", _saveVersion, "0", false);
     v.Int("timeCDEnergy", timeCDEnergy, 0);
     v.Int("countOutputGame", countOutputGame, 0);
@@ -252,6 +253,7 @@ void GameManager::SetRunStartValues() {
     winStreakArena = 0;
     TutorialNoSave = 0;
     countLoginStart = 0;
+    isNewArena = isNewDeadCake = isNewChaosGate = false;
     countDailyReward = 0;
     countShowPromo = 0;
     countPlay = 0;

@@ -160,6 +160,9 @@ public:
     std::string _saveTimeMissionSpecial, _saveTimeEvent, _saveTimeEventWeek, _saveTimeEventMonth;
     std::string _saveTimeDoubleExp, _saveTimeDoubleGold, _saveTimeLimitGift;
     std::string _saveDayMiniCard, _saveDayBigCard, _saveTimeMiniCard, _saveTimeBigCard;
+    // The local date and time of the last new-day refresh. It decides new days by whole date (the day of
+    // the year alone repeats every year); empty in saves older than it, which fall back to _saveDay.
+    std::string _saveDateDaily;
 
     // ---------------------------------------------------------------- events
     int isEvent = 0;
@@ -220,6 +223,8 @@ public:
     // ---------------------------------------------------------------- per-run counters
     int TutorialNoSave = 0;
     int countLoginStart = 0;
+    // A side mode not opened since the last new day (the main menu's "new mode" dots).
+    bool isNewArena = false, isNewDeadCake = false, isNewChaosGate = false;
     int countDailyReward = 0;
     int countShowPromo = 0;
     int countPlay = 0;

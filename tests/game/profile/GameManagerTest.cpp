@@ -210,7 +210,8 @@ const char* const kTimeStamps[] = {"_saveTime",
                                    "_saveDayMiniCard",
                                    "_saveDayBigCard",
                                    "_saveTimeMiniCard",
-                                   "_saveTimeBigCard"};
+                                   "_saveTimeBigCard",
+                                   "_saveDateDaily"};
 
 TEST_F(GameManagerTest, EveryStoredFieldStartsAtTheValueOfABrandNewPlayer) {
     ProfileSnapshot profile = ProfileSnapshot::Take();
@@ -238,11 +239,11 @@ TEST_F(GameManagerTest, EveryStoredFieldStartsAtTheValueOfABrandNewPlayer) {
     }
 }
 
-TEST_F(GameManagerTest, TheStoredFieldsAre114NumbersAndTextsThen48Arrays) {
+TEST_F(GameManagerTest, TheStoredFieldsAre115NumbersAndTextsThen48Arrays) {
     ProfileSnapshot profile = ProfileSnapshot::Take();
-    ASSERT_EQ(profile.fields().size(), 162u);
+    ASSERT_EQ(profile.fields().size(), 163u);
     int ints = 0, floats = 0, texts = 0, stamps = 0;
-    for (size_t i = 0; i < 114; ++i) {
+    for (size_t i = 0; i < 115; ++i) {
         const auto& f = profile.fields()[i];
         ints += std::holds_alternative<int>(f.value);
         floats += std::holds_alternative<float>(f.value);
@@ -251,9 +252,9 @@ TEST_F(GameManagerTest, TheStoredFieldsAre114NumbersAndTextsThen48Arrays) {
     }
     EXPECT_EQ(ints, 86);
     EXPECT_EQ(floats, 3);
-    EXPECT_EQ(texts, 25);
-    EXPECT_EQ(stamps, 19);
-    for (size_t i = 114; i < 162; ++i) {
+    EXPECT_EQ(texts, 26);
+    EXPECT_EQ(stamps, 20);
+    for (size_t i = 115; i < 163; ++i) {
         const auto& f = profile.fields()[i];
         EXPECT_TRUE(std::holds_alternative<std::vector<int>>(f.value) ||
                     std::holds_alternative<std::vector<std::string>>(f.value))

@@ -206,6 +206,7 @@ const KeyCase kKeys[] = {
     {"_saveTimeMiniCard", 't'},
     {"_saveDayBigCard", 't'},
     {"_saveTimeBigCard", 't'},
+    {"_saveDateDaily", 't'},
     {"_saveVersion", 't'},
     {"timeCDEnergy", 'i'},
     {"countOutputGame", 'i'},
@@ -340,7 +341,7 @@ TEST_F(SaveGameControllerTest, EveryKeyIsStoredUnderItsFieldNameInItsKindAndSpac
         }
     }
     // The store holds the table's keys and the launch marker, nothing else.
-    EXPECT_EQ(profileKeys, 114u + 11u);
+    EXPECT_EQ(profileKeys, 115u + 11u);
     EXPECT_EQ(file->KeyCount(), std::size(kKeys) + 1);
 }
 
@@ -370,7 +371,7 @@ TEST_F(SaveGameControllerTest, TheFirstLaunchWritesTheBuiltInProfileAndFillsTheT
         const bool staysEmpty = field.key == "_saveTimeDoubleExp" || field.key == "_saveTimeDoubleGold" ||
                                 field.key == "_saveTimeLimitGift" || field.key == "_saveDayMiniCard" ||
                                 field.key == "_saveTimeMiniCard" || field.key == "_saveDayBigCard" ||
-                                field.key == "_saveTimeBigCard";
+                                field.key == "_saveTimeBigCard" || field.key == "_saveDateDaily";
         if (staysEmpty)
             EXPECT_EQ(value, "");
         else if (field.key == "_saveTimeEvent")

@@ -1,0 +1,475 @@
+#include "ui/menu/MainController.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Reflection.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/automation/LaunchSettings.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/events/EventManager.h"
+#include "framework/util/ResourcePath.h"
+#include "game/data/DataController.h"
+#include "game/profile/GameManager.h"
+#include "game/profile/MailBox.h"
+#include "services/NumberFormat.h"
+#include "services/Platform.h"
+#include "services/TimeStamp.h"
+#include "ui/menu/AppVersion.h"
+#include "ui/menu/MenuCalendar.h"
+#include "ui/menu/MenuSchedule.h"
+#include "ui/menu/MenuUpkeep.h"
+#include "ui/menu/SetPointRedMain.h"
+#include "ui/notices/NoticeTable.h"
+#include "ui/widgets/MillstoneController.h"
+
+using ravude::ui::ConfigOutcome;
+using ravude::ui::GateStep;
+using ravude::ui::MenuMode;
+
+namespace {
+
+ravude::ui::MenuCalendar CalendarOfThisRun() {
+    services::Platform& platform = services::Platform::Get();
+    return ravude::ui::MenuCalendar(GameManager::Get(), DataController::Get(), MailBox::Get(),
+                                    platform.clock(), engine::Random::Source(), platform.localization());
+}
+
+// The back end's address: the platform's when set, else the one the game was started with.
+std::string BackendUrl() {
+    const std::string& platformUrl = services::Platform::Get().backendUrl();
+    return platformUrl.empty() ? engine::LaunchSettings::Get().backendUrl : platformUrl;
+}
+
+std::string Localized(const std::string& key) {
+    return services::Platform::Get().localization().Get(key);
+}
+
+// The limited event's first start, as every save has it once its event data are set up.
+std::string EventStartStamp() {
+    const services::Clock& clock = services::Platform::Get().clock();
+    auto start = services::Clock::Parse("30-01-2019 12:00:00", "dd-MM-yyyy HH:mm:ss");
+    return start ? services::TimeStamp::Encode({*start, services::DateKind::Unspecified}, clock)
+                 : services::TimeStamp::NowText(clock);
+}
+
+void Place(engine::GameObject* child, engine::GameObject* parent) {
+    engine::Transform* t = child->transform();
+    if (parent) t->SetParent(parent->transform(), false);
+    t->SetLocalPosition({0, 0, 0});
+    t->SetLocalScale({1, 1, 1});
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) {
+        rt->SetAnchoredPosition({0, 0});
+        rt->SetSizeDelta({0, 0});
+    }
+    child->SetActive(true);
+}
+
+}  // namespace
+
+void MainController::Fields(engine::FieldVisitor& f) {
+    f("textCoin", textCoin);
+    f("textGem", textGem);
+    f("textLevelTeam", textLevelTeam);
+    f("imgAvatar", imgAvatar);
+    f("pointMid", pointMid);
+    f("bgMillstone", bgMillstone);
+    f("uiExpGold0", uiExpGold0);
+    f("uiExpGold1", uiExpGold1);
+    f("btnFirstPurchase", btnFirstPurchase);
+    f("spinner", spinner);
+    f("KhicauXa", KhicauXa);
+    f("KhiCauGan", KhiCauGan);
+    f("CloudXa1", CloudXa1);
+    f("CloudXa2", CloudXa2);
+    f("CloudGan", CloudGan);
+    f("_setPointRed", _setPointRed);
+}
+
+void MainController::Awake() {
+    auto& driver = engine::Engine::Current().Module<engine::AutomationDriver>();
+    if (!driver.HasDumpSection(kDumpSection))
+        dumpSection_ = driver.AddDumpSection(kDumpSection, [this] { return DumpJson(); });
+}
+
+void MainController::OnDestroy() {
+    if (dumpSection_ == 0) return;
+    if (auto* driver = engine::Engine::Current().FindModule<engine::AutomationDriver>())
+        driver->RemoveDumpSection(dumpSection_);
+}
+
+std::string MainController::DumpJson() const {
+    nlohmann::json menu;
+    menu["coins"] = textCoin ? textCoin->text() : "";
+    menu["gems"] = textGem ? textGem->text() : "";
+    menu["levelTeam"] = GameManager::Get().levelTeam;
+    menu["avatar"] = imgAvatar ? imgAvatar->sprite() : "";
+    menu["lastMessage"] = lastMessage_;
+    menu["spinner"] = spinner && spinner->activeSelf();
+    return menu.dump();
+}
+
+void MainController::Start() {
+    CreateMenu();
+}
+
+void MainController::CreateMenu() {
+    GameManager& p = GameManager::Get();
+    DataController& data = DataController::Get();
+    ravude::ui::MenuCalendar calendar = CalendarOfThisRun();
+    SettextCoinDiamond();
+    SetAvatar();
+
+    // Upgrades of older saves that must come before the calendar.
+    ravude::ui::UpgradeDailyList(data, calendar);
+    ravude::ui::UpgradeEventMarker(p, EventStartStamp());
+    if (p.idMissionEvent.empty() || p.idMissionEvent[0] == -1) calendar.RefreshNewMissionEvent();
+    p.TutorialNoSave = 0;
+    if (p.countLoginStart == 0) {
+        EventManager::TriggerEvent("MissionEvent", 13, 1);
+        p.countLoginStart = 1;
+    }
+    if (engine::Camera* camera = engine::Camera::main())
+        camera->orthographicSize = ravude::ui::CameraSizeFor(camera->pixelWidth(), camera->pixelHeight());
+    if (calendar.RefreshNewDay()) engine::Log::Info("main menu: new day {}", p._saveDay);
+    StartCoroutine(CheckRefeshDay());
+
+    SetAboutLevelTeam();
+    ravude::ui::SetTalentFake(p);
+    ravude::ui::SetMission(p, data);
+    ravude::ui::CheckVersion(p, ravude::ui::kAppVersion);
+
+    // A mode's Replay brings the player back to its lobby, through its gate.
+    StartSky();
+    if (auto mode = ravude::ui::ModeOfIndex(p.indexMain)) PressGate(*mode);
+    p.indexMain = 0;
+    if (ravude::ui::IsPromotionDue(p.countShowPromo, p.key_stageEasy) && ShowDailyReward(true))
+        p.countShowPromo += 1;
+
+    calendar.CheckEventSpecial();
+    calendar.CheckEventWeek();
+    calendar.CheckEventMonth();
+    calendar.SetExpGold();
+    SetUIExpGold();
+    if (btnFirstPurchase) btnFirstPurchase->SetActive(p.countFirstPurchase < 2);
+    SetPointRedAll();
+}
+
+void MainController::Update() {
+    SettextCoinDiamond();
+}
+
+engine::Routine MainController::CheckRefeshDay() {
+    // The new day itself was reset in the menu's creation; the daily rewards open one frame later.
+    co_await engine::NextFrame{};
+    const GameManager& p = GameManager::Get();
+    if (ravude::ui::ShouldOpenDailyRewards(p.countDailyReward, p.Tutorial)) ShowDailyReward(false);
+}
+
+bool MainController::ShowDailyReward(bool isPromo) {
+    engine::Engine& e = engine::Engine::Current();
+    const std::string path = BrackwynGames::Util::ResourcePath::ToContent(kDailyRewardsTemplate);
+    engine::GameObject* original =
+        e.resources().Exists(path + ".json") ? e.resources().LoadTemplate(path) : nullptr;
+    if (!original) return false;
+    Place(e.Instantiate(original), pointMid.Get());
+    GameManager::Get().countDailyReward += 1;
+    GameManager::LogAnalyticsEvent("ShowDailyReward", "Promo", isPromo ? 1 : 0);
+    return true;
+}
+
+namespace {
+
+// Moves a sky object's anchored x to `to` at `speed` units a second, linearly; forever from where it
+// stands, or once and then forever from `restartAt`.
+void Drift(engine::GameObject* object, float to, float speed, std::optional<float> restartAt = std::nullopt) {
+    auto* rt = object ? dynamic_cast<engine::RectTransform*>(object->transform()) : nullptr;
+    if (!rt) return;
+    engine::Ref<engine::GameObject> ref(object);
+    auto get = [rt] { return rt->anchoredPosition().x; };
+    auto set = [rt](float x) { rt->SetAnchoredPosition({x, rt->anchoredPosition().y}); };
+    engine::Tweens& tweens = engine::Tweens::Current();
+    if (!restartAt) {
+        tweens.To<float>(get, set, to, speed).BySpeed().Easing(engine::Ease::Linear).Forever().Bind(object);
+        return;
+    }
+    tweens.To<float>(get, set, to, speed)
+        .BySpeed()
+        .Easing(engine::Ease::Linear)
+        .Bind(object)
+        .WhenDone([ref, rt, set, to, speed, restartAt] {
+            if (!ref) return;
+            set(*restartAt);
+            Drift(ref.Get(), to, speed);
+        });
+}
+
+}  // namespace
+
+void MainController::StartSky() {
+    Drift(KhicauXa.Get(), -1000, 25);
+    Drift(KhiCauGan.Get(), -1000, 45);
+    Drift(CloudXa1.Get(), -1600, 35, 2700);
+    Drift(CloudXa2.Get(), -1600, 35);
+    Drift(CloudGan.Get(), -1500, 50, 2400);
+}
+
+// ------------------------------------------------------------------ texts
+
+void MainController::SettextCoinDiamond() {
+    const GameManager& p = GameManager::Get();
+    if (textCoin) textCoin->SetText(services::NumberFormat::Thousands(static_cast<int64_t>(p.totalCoin)));
+    if (textGem) textGem->SetText(services::NumberFormat::Thousands(static_cast<int64_t>(p.totalGem)));
+}
+
+void MainController::SetAboutLevelTeam() {
+    if (textLevelTeam)
+        textLevelTeam->SetKey("UIText/txt_menu_level", {std::to_string(GameManager::Get().levelTeam)});
+}
+
+void MainController::SetAvatar() {
+    if (imgAvatar) imgAvatar->SetSprite("ImageAvatar/ava" + std::to_string(GameManager::Get().idAvatar));
+}
+
+void MainController::SetUIExpGold() {
+    const GameManager& p = GameManager::Get();
+    if (uiExpGold0) uiExpGold0->SetActive(p._saveDayDoubleExp > 0);
+    if (uiExpGold1) uiExpGold1->SetActive(p._saveDayDoubleGold > 0);
+}
+
+void MainController::SetPointRedAll() {
+    if (_setPointRed) _setPointRed->SetPointRedAll();
+}
+
+// ------------------------------------------------------------------ screens and notices
+
+engine::GameObject* MainController::OpenScreen(const std::string& templatePath) {
+    engine::Engine& e = engine::Engine::Current();
+    // A screen not built yet is no error: it is the coming-soon notice.
+    const std::string path = BrackwynGames::Util::ResourcePath::ToContent(templatePath);
+    engine::GameObject* original =
+        e.resources().Exists(path + ".json") ? e.resources().LoadTemplate(path) : nullptr;
+    if (!original) {
+        ShowNotifice(kComingSoonNotice);
+        return nullptr;
+    }
+    engine::GameObject* screen = e.Instantiate(original);
+    Place(screen, pointMid.Get());
+    return screen;
+}
+
+void MainController::ShowNotifice(int type) {
+    auto entry = ravude::ui::noticeEntry(type);
+    lastMessage_ = entry ? std::string(entry->textKey) : std::string();
+    NotificeController::Open(notice_, pointMid.Get(), type, NotificeController::Kind::Dialog);
+}
+
+void MainController::ShowToast(const std::string& text, bool localized) {
+    lastMessage_ = text;
+    NotificeController::OpenText(toast_, pointMid.Get(), localized ? text : Localized(text), 0, 0);
+}
+
+// ------------------------------------------------------------------ buttons
+
+void MainController::OnclickStart() {
+    OpenScreen("SelectMap/LoadingFlash");
+}
+void MainController::OnclickHero() {
+    OpenScreen("SelectMap/systemHero");
+}
+void MainController::OnclickTalent() {
+    OpenScreen("SelectMap/systemSkillTree");
+}
+void MainController::OnclickMission() {
+    OpenScreen("SelectMap/systemMission");
+}
+void MainController::OnclickSummoner() {
+    OpenScreen("SelectMap/systemSummon");
+}
+void MainController::OnclickInventory() {
+    OpenScreen("SelectMap/systemInventory");
+}
+void MainController::OnclickShop() {
+    OpenScreen("SelectMap/systemShop");
+}
+void MainController::OnclickAddGem() {
+    OpenScreen("SelectMap/systemShop");
+}
+void MainController::OnclickCraft() {
+    OpenScreen("SelectMap/systemCraftAndUpgrade");
+}
+void MainController::OnclickEvent() {
+    OpenScreen(GameManager::Get().typeEventWeek != 0 ? "SelectMap/systemEvent1" : "SelectMap/systemEvent0");
+}
+void MainController::OnclickDailyReward() {
+    if (!ShowDailyReward(false)) ShowNotifice(kComingSoonNotice);
+}
+void MainController::OnclickInfoPlayer() {
+    OpenScreen("SelectMap/InfoCharacter");
+}
+void MainController::OnclickSetting() {
+    OpenScreen("UIGP/systemSetting");
+}
+void MainController::OnlickLanguage() {
+    OpenScreen("UIGP/systemLanguage");
+}
+void MainController::OnclickWareHouse() {
+    OpenScreen("SelectMap/WareHouse");
+}
+void MainController::OnclickPet() {
+    OpenScreen("SelectMap/systemPet");
+}
+void MainController::OnclickLuckyWheel() {
+    OpenScreen("SelectMap/LuckyCircle");
+}
+void MainController::OnClickInfoAssassin() {
+    OpenScreen("SelectMap/systemTutorialMain");
+}
+void MainController::OnclickInbox() {
+    OpenScreen("SelectMap/systemMail");
+}
+void MainController::OnclickFirstPurchase() {
+    OpenScreen("SelectMap/FirstPurchase");
+}
+void MainController::OnclickLimitedGift() {
+    OpenScreen(GameManager::Get().idLimitGift != 0 ? "SelectMap/SystemLimitGift2"
+                                                   : "SelectMap/SystemLimitGift");
+}
+
+void MainController::OnclickMillstone() {
+    if (bgMillstone) bgMillstone->SetActive(true);
+    if (_setPointRed && _setPointRed->pointRedMillstoneTrial)
+        _setPointRed->pointRedMillstoneTrial->SetActive(false);
+}
+
+bool MainController::EscapeClosable() const {
+    if (!bgMillstone || !bgMillstone->activeInHierarchy()) return false;
+    auto* board = bgMillstone->GetComponent<MillstoneController>();
+    return !board || !board->closing();
+}
+
+void MainController::OnclickCloseMillstone() {
+    if (!bgMillstone) return;
+    if (auto* board = bgMillstone->GetComponent<MillstoneController>())
+        board->OnclickClose();
+    else
+        bgMillstone->SetActive(false);
+}
+
+// ------------------------------------------------------------------ mode gates
+
+void MainController::PressGate(MenuMode mode) {
+    GameManager& p = GameManager::Get();
+    const ravude::ui::ModeGate& gate = ravude::ui::GateOf(mode);
+    const GateStep step = ravude::ui::DecideGate(gate, p);
+    switch (step) {
+        case GateStep::LevelToast:
+            ShowToast(gate.levelToast);
+            break;
+        case GateStep::SignIn:
+            // The sign-in dialog reports back through OnSignedIn, which opens this mode's gate again.
+            pendingSignIn_ = mode;
+            OpenScreen("_UI/Dialog/DialogLogin");
+            ShowToast("Notification/required_Signin");
+            break;
+        case GateStep::RequestConfig:
+            StartCoroutine(CheckServerConfig(mode));
+            break;
+        case GateStep::OpenLobby:
+            OpenScreen(gate.lobbyTemplate);
+            break;
+    }
+    const bool levelPassed = step != GateStep::LevelToast;
+    if (mode == MenuMode::ChaoGate) p.isNewChaosGate = false;
+    if (mode == MenuMode::DeadCity) p.isNewDeadCake = false;
+    if (mode == MenuMode::Arena && levelPassed) p.isNewArena = false;
+    if (_setPointRed) _setPointRed->SetPointRedArenaDeadcake();
+}
+
+void MainController::OnSignedIn() {
+    if (!pendingSignIn_) return;
+    const MenuMode mode = *pendingSignIn_;
+    pendingSignIn_.reset();
+    PressGate(mode);
+}
+
+engine::Routine MainController::CheckServerConfig(MenuMode mode) {
+    const ravude::ui::ModeGate& gate = ravude::ui::GateOf(mode);
+    services::Platform& platform = services::Platform::Get();
+    ++pendingRequests_;
+    if (spinner) spinner->SetActive(true);
+    std::shared_ptr<services::HttpRequest> request;
+    if (const std::string url = BackendUrl(); !url.empty())
+        request =
+            platform.http().Get(url + "/" + gate.configPath,
+                                {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}});
+    // A reply that never comes ends as a failed request after the wait, never as a spinner left up.
+    const float deadline = engine::Time::unscaledTime() + kConfigTimeoutSeconds;
+    while (request && !request->Done() && engine::Time::unscaledTime() < deadline)
+        co_await engine::NextFrame{};
+    const bool answered = request && request->Done() && request->Ok();
+    if (request && !request->Done()) platform.http().Cancel(request);
+    if (--pendingRequests_ == 0 && spinner) spinner->SetActive(false);
+
+    const std::string reply = answered ? request->Body() : std::string();
+    if (mode == MenuMode::WorldBoss) engine::Log::Info("world boss configuration: {}", reply);
+    const ConfigOutcome outcome = ravude::ui::DecideConfigReply(answered, reply, ravude::ui::kAppVersion);
+    switch (outcome.kind) {
+        case ConfigOutcome::CannotReach:
+            ShowToast("Notification/CannotToSever");
+            break;
+        case ConfigOutcome::NewVersion:
+            ShowToast(services::Platform::Get().localization().Format(
+                          "Notification/NewVersionAndroid",
+                          "<color=#FF0000>" + outcome.requiredVersion + "</color>"),
+                      true);
+            break;
+        case ConfigOutcome::Closed:
+            ShowToast(ravude::ui::ClosedToast(mode));
+            break;
+        case ConfigOutcome::Open:
+            OpenScreen(gate.lobbyTemplate);
+            break;
+    }
+}
+
+ENGINE_COMPONENT(MainController);
+ENGINE_METHOD(MainController, OnclickStart);
+ENGINE_METHOD(MainController, OnclickHero);
+ENGINE_METHOD(MainController, OnclickTalent);
+ENGINE_METHOD(MainController, OnclickMission);
+ENGINE_METHOD(MainController, OnclickSummoner);
+ENGINE_METHOD(MainController, OnclickInventory);
+ENGINE_METHOD(MainController, OnclickShop);
+ENGINE_METHOD(MainController, OnclickAddGem);
+ENGINE_METHOD(MainController, OnclickCraft);
+ENGINE_METHOD(MainController, OnclickEvent);
+ENGINE_METHOD(MainController, OnclickDailyReward);
+ENGINE_METHOD(MainController, OnclickInfoPlayer);
+ENGINE_METHOD(MainController, OnclickSetting);
+ENGINE_METHOD(MainController, OnlickLanguage);
+ENGINE_METHOD(MainController, OnclickWareHouse);
+ENGINE_METHOD(MainController, OnclickPet);
+ENGINE_METHOD(MainController, OnclickLuckyWheel);
+ENGINE_METHOD(MainController, OnClickInfoAssassin);
+ENGINE_METHOD(MainController, OnclickInbox);
+ENGINE_METHOD(MainController, OnclickFirstPurchase);
+ENGINE_METHOD(MainController, OnclickLimitedGift);
+ENGINE_METHOD(MainController, OnclickMillstone);
+ENGINE_METHOD(MainController, OnclickCloseMillstone);
+ENGINE_METHOD(MainController, OnclickChaoGate);
+ENGINE_METHOD(MainController, OnclickDeadCity);
+ENGINE_METHOD(MainController, OnclickArena);
+ENGINE_METHOD(MainController, OnclickGoldDungeon);
+ENGINE_METHOD(MainController, OnclickArshaTower);
+ENGINE_METHOD(MainController, OnclickWorldBoss);

@@ -1,0 +1,121 @@
+#pragma once
+// MainController: the hub of the main menu ("Main"). It shows the coins, gems, team level and avatar, runs
+// the profile's calendar and upkeep when the menu is created, and opens the screen of each button under
+// its middle anchor; a button whose screen is not there yet shows the numbered "coming soon" notice. The
+// six side-mode buttons are gates (team level, sign-in, the back end's configuration for the arena and
+// the world boss). Escape closes the modes board once the notices over it are closed.
+#include <optional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/menu/MenuGates.h"
+#include "ui/notices/DialogEscape.h"
+#include "ui/notices/NotificeController.h"
+
+class SetPointRedMain;
+
+class MainController : public engine::Behaviour, public IEscapeClosable {
+public:
+    // The number of the "coming soon" notice, shown by every button whose screen is not built yet.
+    static constexpr int kComingSoonNotice = 2;
+    // How long the configuration requests wait for the back end before they give up.
+    static constexpr float kConfigTimeoutSeconds = 8;
+    static constexpr const char* kDailyRewardsTemplate = "SelectMap/DailyRewards";
+
+    engine::Ref<engine::Text> textCoin, textGem, textLevelTeam;
+    engine::Ref<engine::Image> imgAvatar;
+    engine::Ref<engine::GameObject> pointMid;
+    engine::Ref<engine::GameObject> bgMillstone;
+    engine::Ref<engine::GameObject> uiExpGold0, uiExpGold1, btnFirstPurchase;
+    engine::Ref<engine::GameObject> spinner;  // shown while a configuration request waits
+    // The sky: two balloons and three clouds drifting to the left.
+    engine::Ref<engine::GameObject> KhicauXa, KhiCauGan, CloudXa1, CloudXa2, CloudGan;
+    engine::Ref<SetPointRedMain> _setPointRed;
+
+    // The automation dump's section of the menu: the texts and avatar it shows and its last message.
+    static constexpr const char* kDumpSection = "menu";
+
+    void Fields(engine::FieldVisitor& f) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // IEscapeClosable: the modes board, the oldest of the menu's dialogs.
+    bool EscapeClosable() const override;
+    void CloseByEscape() override { OnclickCloseMillstone(); }
+
+    // ---- buttons
+    void OnclickStart();
+    void OnclickHero();
+    void OnclickTalent();
+    void OnclickMission();
+    void OnclickSummoner();
+    void OnclickInventory();
+    void OnclickShop();
+    void OnclickAddGem();
+    void OnclickCraft();
+    void OnclickEvent();
+    void OnclickDailyReward();
+    void OnclickInfoPlayer();
+    void OnclickSetting();
+    void OnlickLanguage();
+    void OnclickWareHouse();
+    void OnclickPet();
+    void OnclickLuckyWheel();
+    void OnClickInfoAssassin();
+    void OnclickInbox();
+    void OnclickFirstPurchase();
+    void OnclickLimitedGift();
+    void OnclickMillstone();
+    void OnclickCloseMillstone();
+    void OnclickChaoGate() { PressGate(ravude::ui::MenuMode::ChaoGate); }
+    void OnclickDeadCity() { PressGate(ravude::ui::MenuMode::DeadCity); }
+    void OnclickArena() { PressGate(ravude::ui::MenuMode::Arena); }
+    void OnclickGoldDungeon() { PressGate(ravude::ui::MenuMode::GoldDungeon); }
+    void OnclickArshaTower() { PressGate(ravude::ui::MenuMode::ArshaTower); }
+    void OnclickWorldBoss() { PressGate(ravude::ui::MenuMode::WorldBoss); }
+
+    // The sign-in dialog calls this after a successful sign-in: it presses the gate of the mode that asked.
+    void OnSignedIn();
+    std::optional<ravude::ui::MenuMode> PendingSignIn() const { return pendingSignIn_; }
+
+    // ---- refresh operations for the screens the menu opens
+    void SettextCoinDiamond();
+    void SetAboutLevelTeam();
+    void SetAvatar();
+    void SetUIExpGold();
+    void SetPointRedAll();
+
+    // Opens a screen template under the middle anchor; the "coming soon" notice when it is not there.
+    engine::GameObject* OpenScreen(const std::string& templatePath);
+    // A numbered notice under the middle anchor.
+    void ShowNotifice(int type);
+    // A banner with the text of a localisation key (already localised when `localized`).
+    void ShowToast(const std::string& text, bool localized = false);
+
+    // What the last toast or notice said (for the automation dump and tests).
+    const std::string& LastMessage() const { return lastMessage_; }
+
+private:
+    void CreateMenu();
+    void StartSky();
+    // The daily-rewards screen when it is there; a promotion that cannot open shows nothing.
+    bool ShowDailyReward(bool isPromo);
+    engine::Routine CheckRefeshDay();
+    void PressGate(ravude::ui::MenuMode mode);
+    engine::Routine CheckServerConfig(ravude::ui::MenuMode mode);
+
+    std::string DumpJson() const;
+
+    std::optional<ravude::ui::MenuMode> pendingSignIn_;
+    int dumpSection_ = 0;
+    engine::Ref<NotificeController> notice_, toast_;
+    std::string lastMessage_;
+    int pendingRequests_ = 0;
+};

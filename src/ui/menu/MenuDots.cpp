@@ -1,0 +1,123 @@
+#include "ui/menu/MenuDots.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/Log.h"
+#include "game/data/DataController.h"
+#include "game/data/DataMission.h"
+#include "game/profile/GameManager.h"
+#include "game/profile/MailBox.h"
+#include "services/TimeStamp.h"
+
+namespace ravude::ui {
+namespace {
+
+const DataMission* RowOf(const std::vector<DataMission>& rows, int id, int star) {
+    for (const DataMission& row : rows)
+        if (row.id == id && row.star == star) return &row;
+    return nullptr;
+}
+
+// Some tier not claimed yet whose target the progress has reached.
+template <size_t N>
+bool AnyTierReady(const std::vector<int>& claimed, int progress, const std::array<int, N>& targets) {
+    for (size_t i = 0; i < claimed.size() && i < N; ++i)
+        if (claimed[i] == 0 && progress >= targets[i]) return true;
+    return false;
+}
+
+}  // namespace
+
+bool IsTodaysDailyMission(const GameManager& profile, int id) {
+    return std::find(profile.idMissionDaily.begin(), profile.idMissionDaily.end(), id) !=
+           profile.idMissionDaily.end();
+}
+
+int CountClaimableMissions(const GameManager& profile, const DataController& data,
+                           const std::vector<DataMission>& rows) {
+    int count = 0;
+    for (const auto& mission : data.ListMissionSystem) {
+        if (!mission) continue;
+        const long steps = std::count_if(rows.begin(), rows.end(),
+                                         [&](const DataMission& r) { return r.id == mission->idMission; });
+        if (mission->starMission >= steps) continue;  // every step claimed
+        const DataMission* row = RowOf(rows, mission->idMission, mission->starMission);
+        if (row && mission->progress >= row->maxprogress) ++count;
+    }
+    for (const auto& mission : data.ListMissionDaily) {
+        if (!mission || mission->starMission >= 1 || !IsTodaysDailyMission(profile, mission->idMission))
+            continue;
+        const DataMission* row = RowOf(rows, mission->idMission, mission->starMission);
+        if (row && mission->progress >= row->maxprogress) ++count;
+    }
+    return count;
+}
+
+bool TalentDot(const GameManager& profile) {
+    return profile.totalPointTeam > 0;
+}
+
+bool HeroDot(const GameManager& profile, const DataController& data) {
+    for (size_t id = 0; id < profile.levelHero.size(); ++id) {
+        if (profile.levelHero[id] <= 0) continue;
+        const auto* hero = id < data.ListHeroInfo.size() ? data.ListHeroInfo[id].get() : nullptr;
+        if (!hero) {
+            engine::Log::Warning("owned hero {} va {} has no record", id, data.ListHeroInfo.size());
+            continue;
+        }
+        if (hero->pointLevel > 0) return true;
+    }
+    return false;
+}
+
+bool InventoryDot(const GameManager& profile, const DataController& data) {
+    return static_cast<int>(data.ItemBags.size()) > profile.countItemBag;
+}
+
+bool MailDot(const MailBox& mail) {
+    auto waiting = [](const RecordList<MailSystem>& list) {
+        return std::any_of(list.begin(), list.end(), [](const auto& m) { return m && m->isRewarded == 0; });
+    };
+    return waiting(mail.listMail) || waiting(mail.listMailServer);
+}
+
+bool LuckyWheelDot(const GameManager& profile) {
+    return profile.totalTicket > 0;
+}
+
+bool ShopDot(const GameManager& profile, const services::Clock& clock) {
+    auto ready = [&](const std::string& stamp, int64_t seconds) {
+        auto then = services::TimeStamp::ReadLocal(stamp, clock);
+        return then && services::Clock::WholeSeconds(clock.LocalNow() - *then) >= seconds;
+    };
+    constexpr int64_t kMine = 14400, kGemMine = 86400;
+    return ready(profile._saveTimeGoldMine, kMine) || ready(profile._saveTimeEnergyMine, kMine) ||
+           (profile._saveTimeReceiveSmallGemMine >= 1 && ready(profile._saveTimeSmallGemMine, kGemMine)) ||
+           (profile._saveTimeReceiveBigGemMine >= 1 && ready(profile._saveTimeBigGemMine, kGemMine)) ||
+           (profile._saveTimeReceiveSoul >= 1 && ready(profile._saveTimeSoulMine, kGemMine));
+}
+
+bool EventDot(const GameManager& p) {
+    if (AnyTierReady(p.BonusMissionSpecialEvent, p.progressMissionSpecialEvent,
+                     p.maxProgressMissionSpecial) ||
+        AnyTierReady(p.BonusCollectIngotEvent, p.progressCollectIngotEvent, p.maxProgressCollectIngot) ||
+        AnyTierReady(p.BonusSpendGemEvent, p.progressSpendGemEvent, p.maxProgressSpendingGem))
+        return true;
+    if (p.typeEventWeek != 0)
+        return AnyTierReady(p.BonusSummonEvent, p.progressSummonEvent, p.maxProgressSummonEvent) ||
+               p.BonusHeroSummonEvent != 0;
+    return p.numberSnowman >= 20;
+}
+
+ModeDots ModeDotsOf(const GameManager& p) {
+    ModeDots dots;
+    dots.arena = p.isNewArena && p.levelTeam > 4;
+    dots.deadCity = p.isNewDeadCake && p.levelTeam > 4;
+    dots.chaosGate = p.isNewChaosGate && p.levelTeam > 6;
+    dots.goldDungeon = p.key_goldDungeon > 0 && p.levelTeam > 6;
+    dots.modesBoard = dots.deadCity || dots.chaosGate || dots.goldDungeon;
+    return dots;
+}
+
+}  // namespace ravude::ui

@@ -1,0 +1,36 @@
+#pragma once
+// MenuDots: the rules of the main menu's red dots, each a plain function of the profile, the record lists
+// and the mail box. The screen component (SetPointRedMain) shows or hides its dots by these.
+#include <string_view>
+#include <vector>
+
+#include "services/Clock.h"
+
+class GameManager;
+class DataController;
+class MailBox;
+struct DataMission;
+
+namespace ravude::ui {
+
+// Claimable missions: system missions whose current step's target is met, and today's unclaimed daily
+// missions whose first step's target is met.
+int CountClaimableMissions(const GameManager& profile, const DataController& data,
+                           const std::vector<DataMission>& rows);
+bool IsTodaysDailyMission(const GameManager& profile, int id);
+bool TalentDot(const GameManager& profile);
+// Some owned hero has unspent skill points.
+bool HeroDot(const GameManager& profile, const DataController& data);
+bool InventoryDot(const GameManager& profile, const DataController& data);
+bool MailDot(const MailBox& mail);
+bool LuckyWheelDot(const GameManager& profile);
+// Some production facility can be collected; a stamp ahead of now never counts.
+bool ShopDot(const GameManager& profile, const services::Clock& clock);
+bool EventDot(const GameManager& profile);
+
+struct ModeDots {
+    bool arena = false, deadCity = false, chaosGate = false, goldDungeon = false, modesBoard = false;
+};
+ModeDots ModeDotsOf(const GameManager& profile);
+
+}  // namespace ravude::ui

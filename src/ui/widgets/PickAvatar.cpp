@@ -1,0 +1,68 @@
+#include "ui/widgets/PickAvatar.h"
+
+#include "engine/Engine.h"
+#include "engine/Reflection.h"
+#include "engine/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "game/profile/GameManager.h"
+#include "ui/menu/MainController.h"
+
+namespace {
+
+const engine::Color kGray{0.35f, 0.35f, 0.4f, 1};
+
+}  // namespace
+
+std::vector<int> PickAvatar::AvatarOrder(const std::vector<int>& levelHero) {
+    std::vector<int> order, locked;
+    for (int id = 0; id < static_cast<int>(levelHero.size()); ++id)
+        (levelHero[id] >= 1 ? order : locked).push_back(id);
+    order.insert(order.end(), locked.begin(), locked.end());
+    return order;
+}
+
+void PickAvatar::Fields(engine::FieldVisitor& f) {
+    f("button", button);
+    f("avar", avar);
+    f("board", board);
+}
+
+void PickAvatar::Start() {
+    if (board) {
+        board->transform()->SetLocalScale({0, 0, 1});
+        engine::Tweens::Current().ScaleTo(board->transform(), 1.f, kOpenSeconds).Easing(engine::Ease::Linear);
+    }
+    const std::vector<int>& levels = GameManager::Get().levelHero;
+    for (int id = 0; id < static_cast<int>(button.size()); ++id) {
+        const bool owned = id < static_cast<int>(levels.size()) && levels[id] >= 1;
+        if (id < static_cast<int>(avar.size()) && avar[id])
+            avar[id]->SetColor(owned ? engine::Color{1, 1, 1, 1} : kGray);
+        if (!button[id]) continue;
+        button[id]->SetInteractable(owned);
+        if (!owned) button[id]->transform()->SetAsLastSibling();
+    }
+}
+
+void PickAvatar::OnclickAvatar(int idAvar) {
+    GameManager::Get().idAvatar = idAvar;
+    if (auto* hub = engine::Engine::Current().FindObjectOfType<MainController>()) hub->SetAvatar();
+    OnclickClose();
+}
+
+void PickAvatar::OnclickClose() {
+    if (closing_) return;
+    closing_ = true;
+    engine::GameObject* self = gameObject();
+    if (!board) {
+        engine::Destroy(self);
+        return;
+    }
+    engine::Tweens::Current()
+        .ScaleTo(board->transform(), 0.f, kCloseSeconds)
+        .Easing(engine::Ease::Linear)
+        .WhenDone([self] { engine::Destroy(self); });
+}
+
+ENGINE_COMPONENT(PickAvatar);
+ENGINE_METHOD(PickAvatar, OnclickAvatar);
+ENGINE_METHOD(PickAvatar, OnclickClose);

@@ -1,0 +1,124 @@
+#include "ui/menu/MainController.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "game/profile/GameManager.h"
+#include "services/Platform.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// A hub with the objects the gates use: the middle anchor and the spinner.
+struct HubFixture : ::testing::Test {
+    TestWorld world;
+    GameManager& profile = GameManager::Get();
+    MainController* hub = nullptr;
+    engine::GameObject* spinner = nullptr;
+
+    HubFixture() {
+        engine::GameObject* root = world.Create("Main");
+        hub = root->AddComponent<MainController>();
+        hub->pointMid = world.Create("PointMid");
+        spinner = world.Create("Spinner");
+        spinner->SetActive(false);
+        hub->spinner = spinner;
+        profile.levelTeam = 20;
+    }
+    void SignIn() {
+        profile.isLogin = 2;
+        profile.userId = "u42";
+    }
+};
+
+// A port that takes connections and never answers them.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), n) == 0 && ::listen(fd_, 4) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+            url_ = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
+    }
+    ~SilentServer() { ::close(fd_); }
+    const std::string& url() const { return url_; }
+
+private:
+    int fd_ = -1;
+    std::string url_;
+};
+
+TEST_F(HubFixture, AConfigurationReplyThatNeverComesEndsWithTheNoticeAndNoSpinner) {
+    SilentServer server;
+    ASSERT_FALSE(server.url().empty());
+    services::Platform::Get().SetBackendUrl(server.url());
+    SignIn();
+    hub->OnclickArena();
+    world.Frame();
+    EXPECT_TRUE(spinner->activeSelf());
+    world.Frames(static_cast<int>(MainController::kConfigTimeoutSeconds * 60) + 30);
+    EXPECT_FALSE(spinner->activeSelf());
+    EXPECT_EQ(hub->LastMessage(), "Notification/CannotToSever");
+    // The menu goes on working: the next button still answers.
+    hub->OnclickHero();
+    EXPECT_EQ(hub->LastMessage(), "UIText/txt_dialog_nextVersion");
+}
+
+TEST_F(HubFixture, ASignInAskedForByTheArenaOpensTheArenaGateAgain) {
+    services::Platform::Get().SetBackendUrl("");  // no back end: the request fails at once
+    hub->OnclickArena();
+    EXPECT_EQ(hub->LastMessage(), "Notification/required_Signin");
+    ASSERT_EQ(hub->PendingSignIn(), ravude::ui::MenuMode::Arena);
+    SignIn();
+    hub->OnSignedIn();
+    world.Frames(2);
+    // The arena's configuration request ran; the chaos gate would have shown its lobby instead.
+    EXPECT_EQ(hub->LastMessage(), "Notification/CannotToSever");
+    EXPECT_FALSE(hub->PendingSignIn());
+}
+
+TEST_F(HubFixture, NewModeMarksClearOnPressAsTheirRulesSay) {
+    profile.levelTeam = 3;
+    profile.isNewChaosGate = profile.isNewArena = profile.isNewDeadCake = true;
+    hub->OnclickChaoGate();
+    hub->OnclickArena();
+    EXPECT_FALSE(profile.isNewChaosGate);  // even when the level refuses
+    EXPECT_TRUE(profile.isNewArena);       // only once the level check passes
+    EXPECT_EQ(hub->LastMessage(), "Notification/required_Levelteam_Chaosgate");
+    profile.levelTeam = 5;
+    hub->OnclickArena();
+    EXPECT_FALSE(profile.isNewArena);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Hub, AModesReplayReopensItsGateOnArrivalOnce) {
+    TestWorld world;
+    GameManager::Get().indexMain = 3;  // the arena's Replay
+    GameManager::Get().levelTeam = 4;
+    auto* hub = world.Create("Main")->AddComponent<MainController>();
+    hub->pointMid = world.Create("PointMid");
+    world.Frame();
+    EXPECT_EQ(hub->LastMessage(), "Notification/required_Levelteam_Chaosgate");  // the arena's gate ran
+    EXPECT_EQ(GameManager::Get().indexMain, 0);
+}
+
+TEST_F(HubFixture, ScreensOpenByResourcePathUnderTheMiddleAnchor) {
+    engine::GameObject* screen = hub->OpenScreen("SelectMap/Notifice");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->transform()->parent(), hub->pointMid->transform());
+    EXPECT_EQ(hub->OpenScreen("SelectMap/systemHero"), nullptr);  // not built: the coming-soon notice
+    EXPECT_EQ(hub->LastMessage(), "UIText/txt_dialog_nextVersion");
+}
+
+}  // namespace
