@@ -28,7 +28,7 @@ NotificeController* OpenNotice(TestWorld& world) {
 }
 
 TEST(LoadingGate, AModeWhoseSceneIsNotBuiltShowsComingSoonAndStays) {
-    for (int mode : {0, 7}) {
+    for (int mode : {2, 7}) {
         TestWorld world;
         GameManager::Get().indexLoading = mode;
         engine::Time::SetTimeScale(0);

@@ -48,17 +48,19 @@ TEST_F(BattleHudScene, PauseHoldsTheBattleUntilResumeAndRetreatGivesItUp) {
     EXPECT_EQ(engine::Time::timeScale(), 0);
     auto* popup = At<SystemSettingController>("Canvas/PointMid/systemSetting");
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->_UIGamePlay.Get(), battle);
     const float clock = battle->curTimeBattle;
     world.Frames(30);
+    EXPECT_EQ(popup->_UIGamePlay.Get(), battle) << "the dialog finds the running battle as it starts";
     EXPECT_EQ(battle->curTimeBattle, clock);
     popup->OnclickResume();
-    world.Frame();
+    world.Frames(30);  // the board shrinks away in unscaled time
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(world.engine().Find("Canvas/PointMid/systemSetting"), nullptr);
 
     battle->OnclickPause();
+    world.Frame();
     At<SystemSettingController>("Canvas/PointMid/systemSetting")->OnclickRetreat();
+    world.Frames(30);
     EXPECT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(battle->Outcome(), "lose");
     EXPECT_EQ(battle->LoseReason(), UIGamePlayTest::kLoseRetreat);
