@@ -1,5 +1,6 @@
 #include "battle/actors/HealthBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/actors/Actor.h"
@@ -13,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MarkRow.h"
 #include "engine/render/PictureBook.h"
 #include "engine/ui/Image.h"
 
@@ -51,6 +53,7 @@ void HealthBar::Initialize() {
 
 namespace {
 constexpr float kNumberLife = 0.9f;
+constexpr int kStatusRows = 2;
 }
 
 std::string HealthBar::StatusPicture(const std::string& statusName) {
@@ -101,23 +104,32 @@ void HealthBar::DrawWorld(engine::DrawList& list) {
         list.FilledRect(lowerLeft, {_worldSize.x * bar->fillAmount(), _worldSize.y}, barColor, 52);
     list.Rect(lowerLeft, _worldSize, engine::Color{0, 0, 0, 0.9f}, 1, 53);
 
-    // The statuses the unit carries, in a row above the bar.
+    // The statuses the unit carries, in rows above the bar: as many as fit over it, two rows, and "+n"
+    // for the rest.
     if (engine::Transform* root = transform()->parent())
         if (auto* actor = root->gameObject()->GetComponent<Actor>())
             if (IStatusEngine* statuses = actor->StatusEngine()) {
-                float icon = _worldSize.y * 3;
-                float x = lowerLeft.x + icon * 0.5f;
                 auto& book = gameObject()->engine().Module<engine::PictureBook>();
+                std::vector<std::string> names;
                 for (const auto& ref : statuses->Statuses()) {
                     const Status::BaseStatus* st = ref.Get();
                     if (!st || !st->gameObject()->activeInHierarchy()) continue;
                     std::string name = StatusPicture(st->gameObject()->name());
-                    if (!book.Has(name)) name = "Status/Generic";
-                    list.Picture({x, c.y + _worldSize.y + icon * 0.65f}, {icon, icon}, name,
-                                 engine::Color::White(), 54)
-                        .pictureFlags = engine::DrawItem::Backdrop;
-                    x += icon * 1.05f;
-                    if (x > lowerLeft.x + _worldSize.x * 1.5f) break;
+                    names.push_back(book.Has(name) ? name : "Status/Generic");
+                }
+                const float icon = _worldSize.y * 3;
+                const float gap = icon * 0.1f;
+                const int perRow = std::max(1, static_cast<int>((_worldSize.x * 1.2f + gap) / (icon + gap)));
+                engine::MarkRow row = engine::LayOutMarks(static_cast<int>(names.size()),
+                                                          {c.x, c.y + _worldSize.y + icon * 0.65f}, icon, gap,
+                                                          perRow, kStatusRows);
+                for (size_t i = 0; i < row.slots.size(); ++i)
+                    list.Picture(row.slots[i], {icon, icon}, names[i], engine::Color::White(), 54).pictureFlags =
+                        engine::DrawItem::Backdrop;
+                if (row.hidden > 0) {
+                    list.FilledCircle(row.moreAt, icon * 0.5f, engine::Color{0, 0, 0, 0.7f}, 54);
+                    list.Text(row.moreAt + engine::Vector2{0, -icon * 0.3f}, row.MoreText(), icon * 0.6f,
+                              engine::Color::White(), 0, 55);
                 }
             }
 

@@ -14,6 +14,10 @@
 
 namespace Framework::Character {
 
+namespace {
+constexpr float kHeldOffTime = 0.5f;
+}  // namespace
+
 void PathFinder::Initialize(Actor* actor) {
     BaseMovementEngine::Initialize(actor);
     _actor = actor;
@@ -48,7 +52,11 @@ bool PathFinder::FollowPath(float speed) {
     PathFinding::GridContainer* grid = Grid();
     if (_hasPath && grid && _currentIndex < static_cast<int>(_path.size())) {
         engine::Vector3 pos = Position();
-        if (ExtensionVector3::Compare(pos, _tmpDestination)) {
+        _waypointTime += engine::Time::deltaTime();
+        const bool heldOff = _waypointTime > kHeldOffTime &&
+                             (pos - _tmpDestination).SqrMagnitude() <= grid->CellSize() * grid->CellSize();
+        if (ExtensionVector3::Compare(pos, _tmpDestination) || heldOff) {
+            _waypointTime = 0;
             if (_currentIndex == static_cast<int>(_path.size()) - 1) {
                 DropPath();
             } else {
@@ -118,6 +126,7 @@ void PathFinder::OnFindingPathComplete(const GridLib::GridPath& path) {
     _path = path;  // the engine's own copy: trimming it never touches the service's cache
     _hasPath = true;
     _tmpDestination = Position();
+    _waypointTime = 0;
     _waitPath = false;
     PathFinding::GridContainer* grid = Grid();
     if (UsingMovementBound() && grid) {

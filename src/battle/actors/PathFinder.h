@@ -37,6 +37,9 @@ private:
     engine::Ref<Actor> _actor;
     engine::Vector3 _tmpDestination{};
     int _currentIndex = 0;
+    // How long the unit has been heading for the current waypoint: a unit held off it by another body
+    // counts it as reached once it is within a cell of it for longer than a free walk there would take.
+    float _waypointTime = 0;
     GridLib::GridPath _path;
     bool _hasPath = false;
     bool _avoidingObstacle = false;

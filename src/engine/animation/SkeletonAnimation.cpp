@@ -218,19 +218,20 @@ std::string SkeletonAnimation::FigureName() const {
     return transform()->root()->gameObject()->name();
 }
 
-void SkeletonAnimation::DrawWorld(DrawList& list) {
-    if (!skeleton_ || !rendererEnabled_ || !gameObject() || !gameObject()->activeInHierarchy()) return;
+std::optional<FigureFrame> SkeletonAnimation::CurrentFigure() const {
+    if (!skeleton_ || !rendererEnabled_ || !gameObject() || !gameObject()->activeInHierarchy()) return std::nullopt;
     const SkeletonData& d = skeleton_->data();
     Vector3 pos = transform()->position();
     Vector3 scale = transform()->lossyScale();
-    std::string figure = FigureName();
+    FigureFrame frame;
+    frame.figure = FigureName();
     PictureBook* book = Engine::CurrentOrNull() ? &Engine::Current().Module<PictureBook>() : nullptr;
-    const PictureInfo* info = book ? book->Find(figure) : nullptr;
+    const PictureInfo* info = book ? book->Find(frame.figure) : nullptr;
     float figureScale = info ? info->scale : 1.0f;
     Color c = DrawColorOver(info ? info->color : Color::White());
-    if (c.a <= 0) return;
+    if (c.a <= 0) return std::nullopt;
     float side = d.size().y * 1.25f * figureScale * std::fabs(scale.y);
-    if (side <= 0 || d.size().x * std::fabs(scale.x) <= 0) return;
+    if (side <= 0 || d.size().x * std::fabs(scale.x) <= 0) return std::nullopt;
 
     TrackEntry* entry = GetCurrent(0);
     PoseKind kind = entry ? PoseKindOf(entry->animationName()) : PoseKind::Idle;
@@ -241,12 +242,43 @@ void SkeletonAnimation::DrawWorld(DrawList& list) {
 
     float facing = ((scale.x < 0) != skeleton_->flipX()) ? -1.0f : 1.0f;
     float alpha = c.a * pose.alpha;
-    if (alpha <= 0.004f) return;
-    Vector2 size{side * pose.scaleX, side * pose.scaleY};
+    if (alpha <= 0.004f) return std::nullopt;
+    frame.size = Vector2{side * pose.scaleX, side * pose.scaleY};
     // The figure stands on its object: its feet a little into the picture's padding.
-    Vector2 centre{pos.x + facing * pose.offset.x * side, pos.y + pose.offset.y * side + size.y * 0.46f};
-    float rotation = -facing * pose.leanDeg;
-    float depth = -pos.y;
+    frame.centre = {pos.x + facing * pose.offset.x * side, pos.y + pose.offset.y * side + frame.size.y * 0.46f};
+    frame.rotationDeg = -facing * pose.leanDeg;
+    frame.flipX = facing < 0;
+    frame.depth = -pos.y;
+    Color body = c;
+    if (pose.flash > 0) {
+        body.r += (1 - body.r) * pose.flash;
+        body.g += (1 - body.g) * pose.flash * 0.8f;
+        body.b += (1 - body.b) * pose.flash * 0.8f;
+    }
+    if (pose.glow > 0) {
+        body.r += (1 - body.r) * 0.4f * pose.glow;
+        body.g += (1 - body.g) * 0.35f * pose.glow;
+    }
+    body.a = alpha;
+    frame.body = body;
+    frame.side = side;
+    frame.pose = pose;
+    return frame;
+}
+
+void SkeletonAnimation::DrawWorld(DrawList& list) {
+    std::optional<FigureFrame> frame = CurrentFigure();
+    if (!frame) return;
+    const SkeletonData& d = skeleton_->data();
+    Vector3 pos = transform()->position();
+    TrackEntry* entry = GetCurrent(0);
+    const FigurePose& pose = frame->pose;
+    const std::string& figure = frame->figure;
+    const Vector2 centre = frame->centre;
+    const Vector2 size = frame->size;
+    const float side = frame->side;
+    const float alpha = frame->body.a;
+    const float depth = frame->depth;
     auto add = [&](DrawItem item, int order) {
         item.order = order;
         item.depth = depth;
@@ -265,23 +297,12 @@ void SkeletonAnimation::DrawWorld(DrawList& list) {
         add(parts.items().back(), sortingOrder_);
     }
     Color rimColor{rimColor_.r, rimColor_.g, rimColor_.b, rimColor_.a};
-    Color body = c;
-    if (pose.flash > 0) {
-        body.r += (1 - body.r) * pose.flash;
-        body.g += (1 - body.g) * pose.flash * 0.8f;
-        body.b += (1 - body.b) * pose.flash * 0.8f;
-    }
-    if (pose.glow > 0) {
-        body.r += (1 - body.r) * 0.4f * pose.glow;
-        body.g += (1 - body.g) * 0.35f * pose.glow;
-    }
-    body.a = alpha;
     // The body, outlined all round in the rim colour.
-    DrawItem& b = parts.Picture(centre, size, figure, body);
+    DrawItem& b = parts.Picture(centre, size, figure, frame->body);
     b.pictureFlags = DrawItem::Flat;
     b.outline = rimColor;
-    b.rotationDeg = rotation;
-    b.flipX = facing < 0;
+    b.rotationDeg = frame->rotationDeg;
+    b.flipX = frame->flipX;
     add(b, sortingOrder_);
     if (pose.stars) {
         float spin = (entry ? entry->trackTime() : 0) * 4;

@@ -22,10 +22,24 @@
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/Bone.h"
 #include "engine/animation/CallbackList.h"
+#include "engine/animation/FigurePose.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SkeletonData.h"
 
 namespace engine {
+
+// Where and how the figure stands in the world at this moment: what its afterimages copy.
+struct FigureFrame {
+    std::string figure;  // picture name
+    Vector2 centre;
+    Vector2 size;
+    float rotationDeg = 0;
+    bool flipX = false;
+    float depth = 0;  // minus the feet's y
+    Color body;       // the body's colour in its pose, alpha included
+    float side = 0;   // the figure's unposed height
+    FigurePose pose;
+};
 
 class SkeletonAnimation : public Behaviour, public IWorldDrawable {
 public:
@@ -122,6 +136,9 @@ public:
     void SetRimColor(Color c) { rimColor_ = c; }
     // The picture name the unit is drawn as.
     std::string FigureName() const;
+    // The figure as it would be drawn now; none while nothing is drawn (no skeleton, renderer off,
+    // inactive, faded out).
+    std::optional<FigureFrame> CurrentFigure() const;
 
     // Pose hooks, called on every update after the state posed the skeleton.
     CallbackList<SkeletonAnimation&> onUpdateLocal;

@@ -148,6 +148,30 @@ TEST(Movement, PathFinderWalksAroundAnObstacleToItsTarget) {
     EXPECT_LT(frames, 600);
 }
 
+TEST(Movement, APathFinderHeldOffItsWaypointsStillWalksOn) {
+    // Something (another unit's body) pushes the walker back a little every frame, so it is never quite
+    // on a waypoint when it looks: it still goes round the obstacle and reaches its target.
+    BattleWorld bw;
+    bw.world.Spawn("battlefield/GridField");
+    Actor* u = bw.Spawn("units/Walker", {-3, -0.5f, 0});
+    bw.Frame();
+    auto* ai = u->gameObject()->GetComponent<PathFinder>();
+    ASSERT_NE(ai->Grid(), nullptr);
+    const engine::Vector3 target{3, -0.5f, 0};
+    bool avoided = false;
+    int frames = 0;
+    for (; frames < 1500 && (u->transform()->position() - target).SqrMagnitude() > 0.04f; ++frames) {
+        const engine::Vector3 before = u->transform()->position();
+        ai->MoveTo(target);
+        avoided = avoided || ai->AvoidingObstacle();
+        bw.Frame();
+        const engine::Vector3 moved = u->transform()->position() - before;
+        if (moved.SqrMagnitude() > 1e-8f) u->transform()->SetPosition(u->transform()->position() - moved.Normalized() * 0.015f);
+    }
+    EXPECT_TRUE(avoided);
+    EXPECT_LT(frames, 1500);
+}
+
 TEST(Movement, PathFinderWithoutAGridWalksStraight) {
     BattleWorld bw;
     Actor* u = bw.Spawn("units/Walker", {-3, 0, 0});

@@ -2,12 +2,14 @@
 // ends by time, by a clear or by its unit going back to the pool, and the rules between them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "HitRecorder.h"
 #include "LabField.h"
 #include "battle/actors/BattleEvents.h"
+#include "battle/actors/BattleSetupContext.h"
 #include "battle/effects/status/ControlStatus.h"
 #include "battle/effects/status/KnockDown.h"
 #include "battle/effects/status/Panic.h"
@@ -220,6 +222,24 @@ TEST(ControlStatuses, AZombieOnlyFallsAtTheWaveEndWhileItRuns) {
     f.world.Frame();
     BattleEvents::EndWave(nullptr);
     EXPECT_EQ(LabField::Hp(unit), 0);
+}
+
+TEST(ControlStatuses, AZombieShellNoLongerCountsAsAnEnemyOfTheBattle) {
+    LabField f;
+    Actor* monster = f.Spawn("units/monsters/Slime", {1, -0.5f, 0});
+    f.world.Frame();
+    monster->ChangeTeam(1);
+    auto& enemies = Framework::Character::IBattleSetupContext::Current().LiveEnemies();
+    auto listed = [&] {
+        return std::count_if(enemies.begin(), enemies.end(),
+                             [&](const engine::Ref<engine::GameObject>& g) { return g.Get() == monster->gameObject(); });
+    };
+    ASSERT_EQ(listed(), 1);
+    ASSERT_NE(f.Give(monster, "status/Status_Zombie"), nullptr);
+    EXPECT_EQ(listed(), 0);  // the wave can end around the shell, which then falls
+    f.world.Frame();
+    BattleEvents::EndWave(nullptr);
+    EXPECT_EQ(LabField::Hp(monster), 0);
 }
 
 }  // namespace

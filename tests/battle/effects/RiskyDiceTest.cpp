@@ -6,12 +6,17 @@
 
 #include "LabField.h"
 #include "battle/effects/DamageDealer.h"
+#include "battle/effects/status/DamageOvertime.h"
 #include "battle/effects/status/RiskyDiceStatus.h"
+#include "engine/Transform.h"
+#include "framework/attributes/AttributeGroup.h"
 #include "framework/util/MathUtils.h"
 
 namespace effectstest {
 namespace {
 
+using Framework::Status::AwakeRiskyDiceStatus;
+using Framework::Status::DamageOvertime;
 using Framework::Status::RiskyDiceStatus;
 
 TEST(RiskyDice, FacesAreDrawnByWeightWithBoundariesGoingToTheLowerFace) {
@@ -82,6 +87,38 @@ TEST(RiskyDice, AFellingBlastPassesTheDieOnToALivingAllyWithItsMultiplier) {
     f.Seconds(0.15f);
     EXPECT_NEAR(1000 - LabField::Hp(f.ally), next * face, 1e-3f);
     EXPECT_GE(next + 1e-3f, rolled * 1.5f);  // this die's rolled value times 1.5, times its own face
+}
+
+TEST(RiskyDice, AnAwakenedDieLeavesEmbersBurningForAShareOfItsCastersAttack) {
+    LabField f;
+    Actor* caster = f.Spawn("units/monsters/Slime", {4, 1, 0});
+    f.Seconds(0.2f);
+    // The surface comes by chance (one in two): fell carriers one after another until one is left.
+    Actor* carrier = nullptr;
+    for (int i = 0; i < 12 && AwakeRiskyDiceStatus::CardCount(caster->gameObject()) == 0; ++i) {
+        carrier = f.Spawn("units/heroes/Knight", {-4 + 0.7f * static_cast<float>(i), -0.8f, 0});
+        f.world.Frame();
+        carrier->Health()->SetCurrentHealth(10);
+        auto* die = dynamic_cast<RiskyDiceStatus*>(f.Give(carrier, "status/Status_AwakeRiskyDice", caster));
+        ASSERT_NE(die, nullptr);
+        die->DamageDealer()->Source().SetValue(100);
+        f.Seconds(2.1f);
+    }
+    ASSERT_EQ(AwakeRiskyDiceStatus::CardCount(caster->gameObject()), 1);
+    const float perSecond = caster->Attribute()->GetAttributeValue("attack") * 0.3f;
+    caster->gameObject()->SetActive(false);  // out of the fight, so only the embers hurt
+    // A hero stepping onto the embers burns at the caster's attack times the die's share, each second.
+    Actor* walker = f.Spawn("units/heroes/Lancer", carrier->CachedTransform()->position());
+    f.Seconds(0.3f);
+    auto* burn = walker->StatusEngine()->GetStatus<DamageOvertime>();
+    ASSERT_NE(burn, nullptr);
+    ASSERT_GT(perSecond, 0);
+    EXPECT_FLOAT_EQ(burn->Damage(), perSecond);
+    const float hp = LabField::Hp(walker);
+    f.Seconds(2);
+    EXPECT_NEAR(hp - LabField::Hp(walker), 2 * perSecond, 1e-3f);
+    // Only the placed copy burns harder: the shared status template is as it was.
+    EXPECT_FLOAT_EQ(f.world.Template("traps/statuses/DiceBurn")->GetComponent<DamageOvertime>()->Damage(), 0);
 }
 
 }  // namespace

@@ -186,9 +186,12 @@ TEST_F(Pictures, EveryNameTheGameShowsHasAPictureAndItsIconFile) {
         names.push_back(figure->skeletonData()->figure().empty() ? t->name()
                                                                  : figure->skeletonData()->figure());
     }
-    // And every sprite the game's objects name (the UI kit's widget sprites keep their widgets' look).
+    // And every sprite the game's objects and the UI kit's icons name (other screen widgets' sprites keep
+    // their widgets' look).
     for (const auto& file : fs::recursive_directory_iterator(RAVUDE_TEST_CONTENT_DIR)) {
-        if (file.path().extension() != ".json" || file.path().generic_string().find("/content/ui/") != std::string::npos)
+        const std::string where = file.path().generic_string();
+        if (file.path().extension() != ".json" ||
+            (where.find("/content/ui/") != std::string::npos && where.find("/content/ui/kit/") == std::string::npos))
             continue;
         std::ifstream in(file.path());
         std::stringstream text;

@@ -50,6 +50,7 @@ void StatusSurfaceIdleState::TriggerStayEvent2D(engine::Collider2D* other) {
     if (!status) return;  // refused (immunity): tried again on the next physics step
     status->SetIgnoreDuration(true);
     _statusDict[id] = status;
+    if (_onStatusGiven) _onStatusGiven(*status);
 }
 
 void StatusSurfaceIdleState::TriggerExitEvent2D(engine::Collider2D* other) {
@@ -64,6 +65,7 @@ void StatusSurfaceIdleState::TriggerExitEvent2D(engine::Collider2D* other) {
 
 void StatusSurfaceIdleState::Exit() {
     State<Actor>::Exit();
+    _onStatusGiven = nullptr;
     auto given = std::move(_statusDict);
     _statusDict.clear();
     for (auto& [id, status] : given) TakeBack(status.Get());

@@ -3,6 +3,7 @@
 // position lies on the surface's body carries the surface's status, without a time limit, until its
 // collider leaves the surface or the state is left. Each collider is given the status once.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -32,6 +33,11 @@ public:
     int32_t Mask() const { return _mask; }
     // How many colliders carry the surface's status now.
     size_t Recorded() const { return _statusDict.size(); }
+    // Set up for this copy of the surface: called on every status it gives, right after the unit took
+    // it (the status is running). The surface forgets it when its idle state ends, so a pooled copy
+    // used again by someone else starts plain.
+    using StatusGivenHook = std::function<void(Status::BaseStatus&)>;
+    void SetOnStatusGiven(StatusGivenHook hook) { _onStatusGiven = std::move(hook); }
 
     void Enter() override;
     void Exit() override;
@@ -54,6 +60,7 @@ private:
     int32_t _mask = 0;
     std::unordered_map<int, engine::Ref<Status::BaseStatus>> _statusDict;
     float _duration = 0;
+    StatusGivenHook _onStatusGiven;
 };
 
 }  // namespace Framework::Character

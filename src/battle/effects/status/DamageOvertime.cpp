@@ -45,6 +45,13 @@ void DamageOvertime::OnBegin(Actor& actor) {
                                           : engine::Color::White();
 }
 
+void DamageOvertime::SetRunningDamage(float v) {
+    const float before = _damagePerSec;
+    _damagePerSec = v;
+    if (!IsRunning()) return;
+    if (Damage::DamageDealer* d = _damageDealer.Get()) d->Source().SetValue(d->Source().Value() - before + v);
+}
+
 void DamageOvertime::OnTick(Actor& actor) {
     actor.AnimationEngine()->SetTintColor(_color);
     Damage::DamageDealer* d = _damageDealer.Get();

@@ -17,6 +17,8 @@ class DamageOvertime : public ActorStatus {
 public:
     float Damage() const { return _damagePerSec; }
     void SetDamage(float v) { _damagePerSec = v; }
+    // Changes the damage per period of this placed copy, also while it runs (its dealer follows).
+    void SetRunningDamage(float v);
     float DamagePercentage() const { return _healthPercentagePerSec; }
     void SetDamagePercentage(float v) { _healthPercentagePerSec = v; }
     float Period() const { return _period; }

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
+#include "engine/animation/Afterimage.h"
 #include "engine/tween/Ease.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
@@ -157,6 +158,29 @@ void Invisible::OnCastSkill(Actor* caster, Skills::BaseSkill*) {
     if (IsRunning() && caster && caster == Holder()) Stop();
 }
 
+void GhostEffectStatus::Fields(engine::FieldVisitor& f) {
+    ActorStatus::Fields(f);
+    f("_color", _color);
+}
+
+void GhostEffectStatus::OnBegin(Actor&) {
+    engine::Transform* parent = transform()->parent();
+    _ghostEffect = parent ? parent->gameObject()->GetComponentInChildren<engine::Afterimage>(true) : nullptr;
+    engine::Afterimage* effect = _ghostEffect.Get();
+    if (!effect) return;
+    _defaultColor = effect->color();
+    effect->SetColor(_color);
+    effect->SetEnabled(true);
+}
+
+void GhostEffectStatus::OnFinish(Actor&) {
+    engine::Afterimage* effect = _ghostEffect.Get();
+    _ghostEffect = nullptr;
+    if (!effect) return;
+    effect->SetEnabled(false);
+    effect->SetColor(_defaultColor);
+}
+
 void GraphicStatus::SetActiveRenderer(bool active) {
     if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(active);
 }
@@ -189,6 +213,7 @@ ENGINE_COMPONENT(Framework::Status::Slide);
 ENGINE_COMPONENT(Framework::Status::FlipMovementDirection);
 ENGINE_COMPONENT(Framework::Status::LimitDistanceLink);
 ENGINE_COMPONENT(Framework::Status::Ghost);
+ENGINE_COMPONENT(Framework::Status::GhostEffectStatus);
 ENGINE_COMPONENT(Framework::Status::Invisible);
 ENGINE_COMPONENT(Framework::Status::GraphicStatus);
 ENGINE_COMPONENT(Framework::Status::ChangeAnimationSetStatus);

@@ -3,16 +3,18 @@
 // it faces), Slide (carried along its current direction at the slide speed, in units per second),
 // FlipMovementDirection (the joystick steers the other way), LimitDistanceLink (a chain to its giver,
 // broken by either's fall), Ghost (immune to physical damage through a companion status, and hurt
-// differently by magic), Invisible (skipped by targeting until it is hit or casts), GraphicStatus (a
+// differently by magic), GhostEffectStatus (afterimages trail the unit), Invisible (skipped by targeting until it is hit or casts), GraphicStatus (a
 // visual shown with the unit), ChangeAnimationSetStatus and Rage (another animation set).
 #include <memory>
 #include <string>
 
 #include "battle/effects/status/ActorStatus.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "framework/attributes/AttributeModifier.h"
 
 namespace engine {
+class Afterimage;
 class GameObject;
 }
 namespace Framework {
@@ -84,6 +86,23 @@ private:
     float _magicalDamageReceiveModValue = 0;
     engine::Ref<BaseStatus> _immuneStatus;
     std::shared_ptr<BrackwynGames::Attributes::AttributeModifier> _magicalReceiveDamageMod;
+};
+
+// Afterimages trail the unit while it runs: the afterimage of the unit's figure is switched on in this
+// status's colour, and off again, in the colour it had, when the status ends.
+class GhostEffectStatus : public ActorStatus {
+public:
+    engine::Afterimage* Effect() const { return _ghostEffect.Get(); }
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void OnBegin(Character::Actor& actor) override;
+    void OnFinish(Character::Actor& actor) override;
+
+private:
+    engine::Color _color{0.55f, 0.75f, 1, 0.6f};
+    engine::Ref<engine::Afterimage> _ghostEffect;
+    engine::Color _defaultColor;
 };
 
 class Invisible : public ActorStatus {

@@ -8,11 +8,14 @@
 #include "battle/actors/traps/StatusSurfaceIdleState.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/IStatusEngine.h"
+#include "battle/effects/status/DamageOvertime.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "framework/attributes/AttributeGroup.h"
+#include "framework/attributes/AttributeKey.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/MathUtils.h"
 
@@ -173,6 +176,13 @@ void AwakeRiskyDiceStatus::Chain(Actor& carrier) {
     if (auto* idle = surface->GetComponent<Character::StatusSurfaceIdleState>()) {
         idle->SetUsingCustomMask(true);
         idle->SetCustomMask(caster->EnemyLayerMask());
+        // Each unit standing on the surface burns for the caster's attack share a second.
+        const Attributes::AttributeGroup* group = caster->Attribute();
+        const float perSecond =
+            group ? group->GetAttributeValue(AttributeKey::DAMAGE) * _damagePercentage : 0;
+        idle->SetOnStatusGiven([perSecond](BaseStatus& given) {
+            if (auto* burn = dynamic_cast<DamageOvertime*>(&given)) burn->SetRunningDamage(perSecond);
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "battle/effects/status/Zombie.h"
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/BattleSetupContext.h"
 #include "battle/actors/GlobalTargetFinder.h"
 #include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IHealth.h"
@@ -24,6 +25,9 @@ void Zombie::EngineDisable() {
 }
 
 void Zombie::OnBegin(Actor& actor) {
+    // A shell no longer counts as an enemy of the battle: the wave may end around it (and then fells it).
+    std::erase_if(Character::IBattleSetupContext::Current().LiveEnemies(),
+                  [&](const engine::Ref<engine::GameObject>& g) { return g.Get() == actor.gameObject(); });
     if (Character::IHealth* health = actor.Health()) health->SetInvincible(true);
     if (auto* registry = Character::GlobalTargetFinder::DoesInstanceExist()) registry->Remove(&actor);
 }

@@ -51,9 +51,10 @@ void SwapSkillOnCasting::OnCast(Character::Actor* caster, BaseSkill* cast) {
 
 void SwapSkillOnCasting::OnExitCasting() {
     if (!_swapped) return;
+    // Cleared first: the swap ticks the scheduler, which may end this skill's run again right inside it.
+    _swapped = false;
     if (BaseSkill* skill = Skill(); skill && _targetSkill && Scheduler())
         Scheduler()->SwapActiveSkillById(skill->Id(), _targetSkill->Id());
-    _swapped = false;
 }
 
 }  // namespace Framework::Skills

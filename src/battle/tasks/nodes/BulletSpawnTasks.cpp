@@ -9,6 +9,7 @@
 #include "battle/actors/capture/CaptureTarget.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/projectiles/Bullet2D.h"
+#include "battle/effects/projectiles/ThrownObjects.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/EnemyRoster.h"
 #include "battle/tasks/nodes/AttackCounter.h"
@@ -247,6 +248,33 @@ void SpawnSurfaceBullet2D::Begin() {
     SetIsCompleted(true);
 }
 
+void SpawnThrowableObject::Fields(engine::FieldVisitor& f) {
+    Task::Fields(f);
+    f("_throwableTemplates", _throwableTemplates);
+    f("_firePoint", _firePoint);
+    f("_spawnAmount", _spawnAmount);
+    f("_bound", _bound);
+}
+
+void SpawnThrowableObject::Begin() {
+    Task::Begin();
+    engine::Transform* fp = _firePoint.Get();
+    if (!fp) fp = transform();
+    std::vector<engine::GameObject*> templates;
+    for (const auto& t : _throwableTemplates)
+        if (t) templates.push_back(t.Get());
+    for (int i = 0; i < _spawnAmount && !templates.empty(); ++i) {
+        engine::GameObject* tmpl = BrackwynGames::Util::MathUtils::GetRandomArrayElement(templates);
+        auto* thrown = PoolFactory::Spawn<BrackwynGames::Bullet2D::Throwable2D>(tmpl, fp->position(), fp->rotation());
+        if (!thrown) continue;
+        engine::Vector3 landing =
+            transform()->position() + BrackwynGames::Util::MathUtils::RandomPointInBound2D(_bound);
+        landing.y = std::clamp(landing.y, LANE_Y_LOW, LANE_Y_HIGH);
+        thrown->Throw(landing);
+    }
+    SetIsCompleted(true);
+}
+
 }  // namespace Framework::Tasks
 
 ENGINE_COMPONENT(Framework::Tasks::BothSideBulletTask);
@@ -254,3 +282,4 @@ ENGINE_COMPONENT(Framework::Tasks::ThrowTask);
 ENGINE_COMPONENT(Framework::Tasks::SnowManAttack);
 ENGINE_COMPONENT(Framework::Tasks::SpawnBulletAround);
 ENGINE_COMPONENT(Framework::Tasks::SpawnSurfaceBullet2D);
+ENGINE_COMPONENT(Framework::Tasks::SpawnThrowableObject);

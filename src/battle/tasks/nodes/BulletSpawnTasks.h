@@ -1,13 +1,14 @@
 #pragma once
 // Projectiles put into the battle outside the ranged attacks: volleys crossing the field from side to
 // side, throws on an animation event, child projectiles scattered around a projectile, a surface left
-// behind by one, and the counting snowman attack.
+// behind by one, the counting snowman attack, and objects lobbed at random points around the node.
 #include <string>
 #include <vector>
 
 #include "battle/tasks/SkillTask.h"
 #include "battle/tasks/Task.h"
 #include "engine/Ref.h"
+#include "framework/util/Bound2D.h"
 
 namespace engine {
 struct EventData;
@@ -15,6 +16,7 @@ class Transform;
 }  // namespace engine
 namespace BrackwynGames::Bullet2D {
 class Bullet2D;
+class Throwable2D;
 }
 namespace Framework::Damage {
 class DamageDealer;
@@ -104,6 +106,22 @@ public:
 private:
     engine::Ref<engine::GameObject> _surfaceTemplate;
     engine::Ref<BrackwynGames::Bullet2D::Bullet2D> _bullet;
+};
+
+// Lobs its number of thrown objects (each a template picked at random) from its fire point to random
+// points of its bound around the node, never lower or higher than the battlefield's lane; then completes.
+class SpawnThrowableObject : public BrackwynGames::TaskManagement::Task {
+public:
+    static constexpr float LANE_Y_LOW = -2.8f;
+    static constexpr float LANE_Y_HIGH = 1.4f;
+    void Begin() override;
+    void Fields(engine::FieldVisitor& f) override;
+
+private:
+    std::vector<engine::Ref<engine::GameObject>> _throwableTemplates;
+    engine::Ref<engine::Transform> _firePoint;
+    int _spawnAmount = 1;
+    BrackwynGames::Util::Bound2D _bound;
 };
 
 }  // namespace Framework::Tasks

@@ -32,8 +32,12 @@ void FollowPathTask::Begin() {
     _path[0] = origin;
     for (size_t i = 1; i <= _localPath.size(); ++i) _path[i] = _localPath[i - 1] + origin;
     _path.back() = _localPath.back();
-    // The last entry only shapes the end of the curve: the move ends on the last moved point.
-    std::vector<engine::Vector3> through(_path.begin(), _path.end() - 1);
+    // The curve's first and last points only shape its ends: the origin is given twice so the move starts
+    // there, and the last entry of the path shapes the end, so the move ends on the last moved point.
+    std::vector<engine::Vector3> through;
+    through.reserve(_path.size() + 1);
+    through.push_back(origin);
+    through.insert(through.end(), _path.begin(), _path.end());
     engine::Tweens::Current()
         .FollowPath(t, through, _duration, engine::PathKind::CatmullRom)
         .Bind(this)

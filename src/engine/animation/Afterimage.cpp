@@ -1,0 +1,59 @@
+#include "engine/animation/Afterimage.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+void Afterimage::Fields(FieldVisitor& f) {
+    f("color", color_);
+    f("interval", interval_);
+    f("life", life_);
+    f("count", count_);
+}
+
+void Afterimage::OnEnable() {
+    // The first copy is left on the first frame.
+    sinceLast_ = interval_;
+}
+
+void Afterimage::OnDisable() {
+    copies_.clear();
+}
+
+void Afterimage::Update() {
+    float dt = std::max(0.0f, Time::deltaTime());
+    for (Copy& c : copies_) c.age += dt;
+    while (!copies_.empty() && copies_.front().age >= life_) copies_.pop_front();
+    sinceLast_ += dt;
+    if (sinceLast_ + 1e-6f < interval_ || count_ <= 0) return;
+    sinceLast_ = 0;
+    auto* skeleton = gameObject()->GetComponent<SkeletonAnimation>();
+    std::optional<FigureFrame> now = skeleton ? skeleton->CurrentFigure() : std::nullopt;
+    if (!now) return;
+    copies_.push_back({*now, 0});
+    while (copies_.size() > static_cast<size_t>(count_)) copies_.pop_front();
+}
+
+void Afterimage::DrawWorld(DrawList& list) {
+    if (!enabled() || !gameObject()->activeInHierarchy() || life_ <= 0) return;
+    auto* skeleton = gameObject()->GetComponent<SkeletonAnimation>();
+    const int order = (skeleton ? skeleton->sortingOrder() : 0) - 1;
+    for (const Copy& c : copies_) {
+        float fade = 1 - c.age / life_;
+        if (fade <= 0) continue;
+        Color tint{color_.r, color_.g, color_.b, color_.a * fade * c.frame.body.a};
+        DrawItem& item = list.Picture(c.frame.centre, c.frame.size, c.frame.figure, tint, order);
+        item.pictureFlags = DrawItem::Flat;
+        item.rotationDeg = c.frame.rotationDeg;
+        item.flipX = c.frame.flipX;
+        item.depth = c.frame.depth;
+    }
+}
+
+}  // namespace engine
+
+ENGINE_COMPONENT(engine::Afterimage);
