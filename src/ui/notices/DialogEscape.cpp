@@ -1,0 +1,18 @@
+#include "ui/notices/DialogEscape.h"
+
+#include "engine/Input.h"
+
+IEscapeClosable* DialogEscape::Top() const {
+    IEscapeClosable* top = nullptr;
+    // Objects are listed in creation order, so the last open one is the newest.
+    for (IEscapeClosable* dialog : engine_.FindObjectsOfType<IEscapeClosable>())
+        if (dialog->EscapeClosable()) top = dialog;
+    return top;
+}
+
+void DialogEscape::AfterUpdate() {
+    if (!engine_.Module<engine::Input>().GetKeyDown("escape")) return;
+    if (IEscapeClosable* top = Top()) top->CloseByEscape();
+}
+
+ENGINE_START_MODULE(DialogEscape);
