@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -46,10 +45,6 @@ void NewMonster::Start() {
     if (auto* t = nameMonster.Get()) t->SetKey("Enemy/enemy_name_" + number);
     if (auto* t = desMonster.Get()) t->SetKey("Enemy/enemy_des_" + number);
     if (auto* t = noteMonster.Get()) t->SetKey("Enemy/enemy_note_" + number);
-}
-
-void NewMonster::Update() {
-    if (!closing_ && engine::Input::Get().GetKeyDown("escape")) OnclickOK();
 }
 
 void NewMonster::OnclickOK() {

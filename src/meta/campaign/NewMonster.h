@@ -4,6 +4,7 @@
 // while it shows, so the card animates on unscaled time; OK (or Escape) resumes the battle.
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/notices/DialogEscape.h"
 
 namespace engine {
 class GameObject;
@@ -11,7 +12,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-class NewMonster : public engine::Behaviour {
+class NewMonster : public engine::Behaviour, public IEscapeClosable {
 public:
     static constexpr const char* kTemplate = "UIGP/NewMonster";
 
@@ -24,11 +25,12 @@ public:
     static const char* TypeKey(int idMonster);
 
     void OnclickOK();
+    bool EscapeClosable() const override { return !closing_; }
+    void CloseByEscape() override { OnclickOK(); }
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     bool closing_ = false;

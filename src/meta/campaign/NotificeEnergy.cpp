@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/audio/Audio.h"
@@ -45,10 +44,6 @@ void NotificeEnergy::Start() {
         t->SetText(loc.Get("UIText/txt_AUI_YouHave") + ": <color=#FF9600>" +
                    std::to_string(GameManager::Get().totalEnergy) + "</color>");
     }
-}
-
-void NotificeEnergy::Update() {
-    if (!closing_ && engine::Input::Get().GetKeyDown("escape")) OnclickNo();
 }
 
 void NotificeEnergy::OnclickOK() {

@@ -4,6 +4,7 @@
 // spends them and refills the hero, No (the close button, Escape) leaves everything as it was.
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/notices/DialogEscape.h"
 
 namespace engine {
 class GameObject;
@@ -11,7 +12,7 @@ class Text;
 }  // namespace engine
 class IStageWindow;
 
-class NotificeEnergy : public engine::Behaviour {
+class NotificeEnergy : public engine::Behaviour, public IEscapeClosable {
 public:
     engine::Ref<engine::GameObject> Board;
     int idHr = 0;
@@ -22,11 +23,12 @@ public:
 
     void OnclickOK();
     void OnclickNo();
+    bool EscapeClosable() const override { return !closing_; }
+    void CloseByEscape() override { OnclickNo(); }
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
     void Start() override;
-    void Update() override;
 
 private:
     void Close();

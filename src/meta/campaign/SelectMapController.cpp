@@ -17,11 +17,12 @@
 #include "engine/ui/Text.h"
 #include "framework/util/ResourcePath.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/INotificeController.h"
 #include "meta/campaign/CampaignRules.h"
 #include "meta/campaign/MapController.h"
 #include "meta/campaign/WindowStageController.h"
 #include "services/Platform.h"
+#include "ui/notices/DialogEscape.h"
+#include "ui/notices/NotificeController.h"
 
 using BrackwynGames::Util::ResourcePath;
 
@@ -161,7 +162,8 @@ void SelectMapController::ShowNames(bool on) {
 
 void SelectMapController::Update() {
     const engine::Input& in = engine::Input::Get();
-    if (!isClick && in.GetKeyDown("escape")) {
+    // Escape leaves the map only when no dialog is open to take it.
+    if (!isClick && in.GetKeyDown("escape") && !gameObject()->engine().Module<DialogEscape>().Top()) {
         OnclickBack();
         return;
     }
@@ -214,25 +216,14 @@ void SelectMapController::OnclickBack() {
 }
 
 void SelectMapController::OnclickFreemanIsland() {
-    GameManager::ShowNotification(services::Platform::Get().localization().Get("UIText/txt_dialog_nextVersion"),
-                                  pointParent.Get());
+    NotificeController::OpenText(notice_, pointParent.Get(),
+                                 services::Platform::Get().localization().Get("UIText/txt_dialog_nextVersion"), 0, 0);
 }
 
 void SelectMapController::OnclickPointStart() { ShowNotifice(2); }
 
 void SelectMapController::ShowNotifice(int type) {
-    engine::GameObject* original = gameObject()->engine().resources().LoadTemplate(ResourcePath::ToContent(kNoticeTemplate));
-    if (!original) {
-        engine::Log::Warning("campaign map: no notice template '{}'", kNoticeTemplate);
-        return;
-    }
-    engine::GameObject* notice = engine::Instantiate(original);
-    engine::Transform* t = notice->transform();
-    if (engine::GameObject* parent = pointParent.Get()) t->SetParent(parent->transform(), false);
-    t->SetLocalScale({1, 1, 1});
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) rt->SetAnchoredPosition({0, 0});
-    notice->SetActive(true);
-    if (auto* n = notice->GetInterface<INotificeController>()) n->SetTypeNotifice(type);
+    NotificeController::Open(notice_, pointParent.Get(), type, NotificeController::Kind::Dialog);
 }
 
 void SelectMapController::Tutorial1() {

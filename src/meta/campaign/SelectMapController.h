@@ -13,11 +13,10 @@ class ScrollRect;
 class Text;
 }  // namespace engine
 class MapController;
+class NotificeController;
 
 class SelectMapController : public engine::Behaviour {
 public:
-    static constexpr const char* kNoticeTemplate = "SelectMap/Notifice";
-
     engine::Ref<engine::GameObject> pointParent, pointTut;
     std::vector<engine::Ref<engine::GameObject>> map;  // [7]
     engine::Ref<engine::GameObject> mapFreemanIsland;
@@ -60,4 +59,6 @@ private:
     void SetTalentFake();
     void ShowNames(bool on);
     void LockScroll();
+
+    engine::Ref<NotificeController> notice_;
 };

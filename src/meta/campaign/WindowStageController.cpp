@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
@@ -22,7 +21,6 @@
 #include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/INotificeController.h"
 #include "meta/campaign/CampaignRules.h"
 #include "meta/campaign/HeroEnergy.h"
 #include "meta/campaign/InfoStage.h"
@@ -32,6 +30,7 @@
 #include "meta/campaign/StageStart.h"
 #include "meta/campaign/TextMissionGamePlay.h"
 #include "meta/ravude/PickHero.h"
+#include "ui/notices/NotificeController.h"
 #include "services/Platform.h"
 
 using BrackwynGames::Util::ResourcePath;
@@ -149,17 +148,13 @@ void WindowStageController::Start() {
     SetTextPotion();
 }
 
-bool WindowStageController::DialogOpen() const {
-    if (engine::GameObject* o = energyDialog.Get(); o && o->activeInHierarchy()) return true;
-    if (engine::GameObject* o = Noti.Get(); o && o->activeInHierarchy()) return true;
-    if (engine::GameObject* o = NotiShop.Get(); o && o->activeSelf()) return true;
-    return false;
-}
-
-void WindowStageController::Update() {
-    if (!engine::Input::Get().GetKeyDown("escape") || DialogOpen()) return;
+void WindowStageController::CloseByEscape() {
     if (engine::GameObject* mode = boardMode.Get(); mode && mode->activeSelf()) {
         ShowModeBoard(false);
+        return;
+    }
+    if (engine::GameObject* prompt = NotiShop.Get(); prompt && prompt->activeSelf()) {
+        OnclickNoShop();
         return;
     }
     if (numberStart == 1) OnclickClosePickHero();
@@ -446,7 +441,6 @@ void WindowStageController::HandleShortage() {
         energy->idHr = idHeroNotEnoughEnergy;
         energy->numberBottle = shortage.bottles;
     }
-    energyDialog = dialog;
     SetChild(dialog);
 }
 
@@ -570,19 +564,13 @@ void WindowStageController::SetChild(engine::GameObject* child) {
 }
 
 void WindowStageController::ShowNotifice(int type, int typeNoti) {
-    if (engine::GameObject* old = Noti.Get()) engine::Destroy(old);
-    engine::GameObject* notice = Make(typeNoti != 0 ? kNoticeTemplate : GameManager::kNotificeToastTemplate);
-    if (!notice) return;
-    SetChild(notice);
-    if (typeNoti == 0)
-        if (auto* rt = Rect(notice)) rt->SetAnchoredPosition({0, 300});
-    if (auto* n = notice->GetInterface<INotificeController>()) n->SetTypeNotifice(type);
-    Noti = notice;
+    NotificeController::Open(Noti, pointParent.Get() ? pointParent.Get() : gameObject(), type,
+                             typeNoti != 0 ? NotificeController::Kind::Dialog : NotificeController::Kind::Banner);
 }
 
 void WindowStageController::ShowTextNotice(const std::string& key) {
-    GameManager::ShowNotification(services::Platform::Get().localization().Get(key),
-                                  pointParent.Get() ? pointParent.Get() : gameObject());
+    NotificeController::OpenText(Noti, pointParent.Get() ? pointParent.Get() : gameObject(),
+                                 services::Platform::Get().localization().Get(key), 0, 0);
 }
 
 ENGINE_COMPONENT(WindowStageController);

@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/profile/IStageWindow.h"
+#include "ui/notices/DialogEscape.h"
 
 namespace engine {
 class GameObject;
@@ -24,11 +25,12 @@ class Text;
 class Transform;
 }  // namespace engine
 class InfoStage;
+class NotificeController;
 class SelectMapController;
 class StageInfo;
 class TextMissionGamePlay;
 
-class WindowStageController : public engine::Behaviour, public IStageWindow {
+class WindowStageController : public engine::Behaviour, public IStageWindow, public IEscapeClosable {
 public:
     static constexpr const char* kTemplate = "SelectMap/WindowStage";
     static constexpr const char* kStageTemplate = "SelectMap/Stage";
@@ -67,7 +69,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> starStages;
     bool isStart = false;
     std::shared_ptr<StageInfo> _stageInfo;
-    engine::Ref<engine::GameObject> Noti, NotiShop, energyDialog;
+    engine::Ref<NotificeController> Noti;
+    engine::Ref<engine::GameObject> NotiShop;
     int numberStart = 0;
     int idHeroNotEnoughEnergy = -1;
 
@@ -103,13 +106,16 @@ public:
     void RunTimeSingleEnergy();
     void SetTextAndClipEnergy();
 
+    // Escape: the difficulty chooser, then the team boards, then the window itself.
+    bool EscapeClosable() const override { return !closing_; }
+    void CloseByEscape() override;
+
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    void Update() override;
 
 private:
     void AfterClickMode();
@@ -123,7 +129,6 @@ private:
     void HandleShortage();
     void ShowTextNotice(const std::string& key);
     engine::GameObject* Make(const char* path);
-    bool DialogOpen() const;
     void ShowModeBoard(bool on);
 
     int energyInvoke_ = -1;
