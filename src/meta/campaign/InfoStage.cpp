@@ -11,6 +11,7 @@
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "meta/campaign/CampaignRules.h"
+#include "meta/campaign/ScreenPlacement.h"
 #include "services/Platform.h"
 
 using BrackwynGames::Util::ResourcePath;
@@ -40,12 +41,7 @@ void InfoStage::Fields(engine::FieldVisitor& f) {
 
 void InfoStage::SetDataStage(int crrStage) {
     ListIDMonster.clear();
-    if (engine::Transform* parent = pointMaterial.Get())
-        for (int i = parent->childCount() - 1; i >= 0; --i) {
-            engine::GameObject* child = parent->GetChild(i)->gameObject();
-            child->SetActive(false);
-            engine::Destroy(child);
-        }
+    campaign::DestroyChildren(pointMaterial.Get());
     _SpawnData = DataController::Get().GetStageInfoSpawnByIDStage(crrStage);
     if (_SpawnData) ListIDMonster = campaign::EnemyIds(_SpawnData->MonsterSpawn);
     const int difficulty = GameManager::Get().key_EasyHardHelll;

@@ -19,6 +19,7 @@
 #include "game/profile/GameManager.h"
 #include "meta/campaign/CampaignRules.h"
 #include "meta/campaign/MapController.h"
+#include "meta/campaign/ScreenPlacement.h"
 #include "meta/campaign/WindowStageController.h"
 #include "services/Platform.h"
 #include "ui/notices/DialogEscape.h"
@@ -197,15 +198,7 @@ void SelectMapController::OnclickMap(int idM) {
         w->pointParent = pointParent.Get();
         w->_selectMap = this;
     }
-    engine::Transform* t = made->transform();
-    if (engine::GameObject* parent = pointParent.Get()) t->SetParent(parent->transform(), false);
-    t->SetLocalScale({1, 1, 1});
-    t->SetLocalPosition({0, 0, 0});
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) {
-        rt->SetSizeDelta({0, 0});
-        rt->SetAnchoredPosition({0, 0});
-    }
-    made->SetActive(true);
+    campaign::PlaceChild(made, pointParent.Get());
     window = made;
 }
 

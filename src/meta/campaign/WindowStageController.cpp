@@ -25,6 +25,7 @@
 #include "meta/campaign/HeroEnergy.h"
 #include "meta/campaign/InfoStage.h"
 #include "meta/campaign/NotificeEnergy.h"
+#include "meta/campaign/ScreenPlacement.h"
 #include "meta/campaign/SelectMapController.h"
 #include "meta/campaign/StageController.h"
 #include "meta/campaign/StageStart.h"
@@ -199,12 +200,7 @@ void WindowStageController::DrawModeMarks() {
 }
 
 void WindowStageController::AfterClickMode() {
-    if (engine::Transform* parent = content.Get())
-        for (int i = parent->childCount() - 1; i >= 0; --i) {
-            engine::GameObject* child = parent->GetChild(i)->gameObject();
-            child->SetActive(false);
-            engine::Destroy(child);
-        }
+    campaign::DestroyChildren(content.Get());
     arrStage.clear();
     GameManager& gm = GameManager::Get();
     gm.stage = campaign::PickStage(gm.indexPickStage, idMap, campaign::KeyStage(gm, gm.key_EasyHardHelll));
@@ -384,40 +380,15 @@ void WindowStageController::OnclickBattle() { Show(board3, true); }
 // ---------------------------------------------------------------- start and raid
 
 void WindowStageController::OnclickStart() {
-    if (GameManager::Get().stage > campaign::kStageCount - 1) {
-        ShowNotifice(stage_start::kNoticeNextVersion, 1);
-        return;
-    }
     ShowModeBoard(false);
-    const stage_start::Check check = stage_start::CheckStart(numberStart, energyStg);
-    switch (check.step) {
-        case stage_start::Step::SlidePicker: ClickStartFirstTime(); return;
-        case stage_start::Step::FillTeam: SetTextEnergyHero(); return;
-        case stage_start::Step::ShortOfEnergy:
-            idHeroNotEnoughEnergy = check.heroShort;
-            HandleShortage();
-            return;
-        case stage_start::Step::Go: break;
-        default: return;
-    }
+    if (Refused(stage_start::CheckStart(numberStart, energyStg))) return;
     stage_start::SpendStart(energyStg);
     if (!gameObject()->engine().scenes().LoadScene("Loading"))
         engine::Log::Error("stage window: the loading scene could not be loaded");
 }
 
 void WindowStageController::OnclickRaid() {
-    const stage_start::Check check = stage_start::CheckRaid(energyStg);
-    switch (check.step) {
-        case stage_start::Step::NoTicket: ShowTextNotice(stage_start::kRaidNoTicketKey); return;
-        case stage_start::Step::TooFewStars: ShowTextNotice(stage_start::kRaidStarsKey); return;
-        case stage_start::Step::FillTeam: SetTextEnergyHero(); return;
-        case stage_start::Step::ShortOfEnergy:
-            idHeroNotEnoughEnergy = check.heroShort;
-            HandleShortage();
-            return;
-        case stage_start::Step::Go: break;
-        default: return;
-    }
+    if (Refused(stage_start::CheckRaid(energyStg))) return;
     stage_start::SpendRaid(energyStg);
     if (auto* t = textTicketRaid.Get()) t->SetText(std::to_string(GameManager::Get().totalTicketRaid));
     SetTextEnergyHero();
@@ -426,6 +397,22 @@ void WindowStageController::OnclickRaid() {
     if (!raid) return;
     if (auto* result = raid->GetInterface<IWinRaid>()) result->SetRaid(GameManager::Get().stage, _stageInfo, gameObject());
     SetChild(raid);
+}
+
+bool WindowStageController::Refused(const stage_start::Check& check) {
+    switch (check.step) {
+        case stage_start::Step::Go: return false;
+        case stage_start::Step::NextVersion: ShowNotifice(stage_start::kNoticeNextVersion, 1); break;
+        case stage_start::Step::SlidePicker: ClickStartFirstTime(); break;
+        case stage_start::Step::NoTicket: ShowTextNotice(stage_start::kRaidNoTicketKey); break;
+        case stage_start::Step::TooFewStars: ShowTextNotice(stage_start::kRaidStarsKey); break;
+        case stage_start::Step::FillTeam: SetTextEnergyHero(); break;
+        case stage_start::Step::ShortOfEnergy:
+            idHeroNotEnoughEnergy = check.heroShort;
+            HandleShortage();
+            break;
+    }
+    return true;
 }
 
 void WindowStageController::HandleShortage() {
@@ -550,17 +537,7 @@ engine::GameObject* WindowStageController::Make(const char* path) {
 }
 
 void WindowStageController::SetChild(engine::GameObject* child) {
-    if (!child) return;
-    engine::GameObject* parent = pointParent.Get() ? pointParent.Get() : gameObject();
-    engine::Transform* t = child->transform();
-    t->SetParent(parent->transform(), false);
-    t->SetLocalScale({1, 1, 1});
-    t->SetLocalPosition({0, 0, 0});
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(t)) {
-        rt->SetSizeDelta({0, 0});
-        rt->SetAnchoredPosition({0, 0});
-    }
-    child->SetActive(true);
+    campaign::PlaceChild(child, pointParent.Get() ? pointParent.Get() : gameObject());
 }
 
 void WindowStageController::ShowNotifice(int type, int typeNoti) {

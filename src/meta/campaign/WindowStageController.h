@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/profile/IStageWindow.h"
+#include "meta/campaign/StageStart.h"
 #include "ui/notices/DialogEscape.h"
 
 namespace engine {
@@ -126,6 +127,8 @@ private:
     void SetTextPotion();
     void BuildStageButtons();
     void SlidePickerIn();
+    // Shows what a refused start or raid step asks for; false for a step that may go on.
+    bool Refused(const stage_start::Check& check);
     void HandleShortage();
     void ShowTextNotice(const std::string& key);
     engine::GameObject* Make(const char* path);
