@@ -108,9 +108,14 @@ void MapExtensionController::RandomNPC() {
     Invoke(
         [ref] {
             engine::GameObject* o = ref.Get();
-            if (Actor* a = o ? o->GetInterface<Actor>() : nullptr) a->ChangeState<Framework::Character::ActorPatrolWaypoint>();
+            Actor* a = o ? o->GetInterface<Actor>() : nullptr;
+            if (!a) return;
+            // A walker only patrols: without a brain nothing sends it back to idle or after targets.
+            a->ChangeBrain(nullptr);
+            a->ChangeState<Framework::Character::ActorPatrolWaypoint>();
         },
         0.1f);
+
 }
 
 void MapExtensionController::SetChild(engine::GameObject* child) {
