@@ -1,0 +1,37 @@
+#pragma once
+// NewMonster: the card that introduces a monster met for the first time in a campaign battle (template
+// "UIGP/NewMonster"): its portrait, fighting type, name, description and note. The battle is paused
+// while it shows, so the card animates on unscaled time; OK (or Escape) resumes the battle.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "ui/notices/DialogEscape.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class NewMonster : public engine::Behaviour, public IEscapeClosable {
+public:
+    static constexpr const char* kTemplate = "UIGP/NewMonster";
+
+    int idSkeleton = 0;
+    engine::Ref<engine::Image> skeletonMonster;
+    engine::Ref<engine::GameObject> Board;
+    engine::Ref<engine::Text> textTypeMonster, nameMonster, desMonster, noteMonster;
+
+    // The fighting type's text key of a monster id.
+    static const char* TypeKey(int idMonster);
+
+    void OnclickOK();
+    bool EscapeClosable() const override { return !closing_; }
+    void CloseByEscape() override { OnclickOK(); }
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void Start() override;
+
+private:
+    bool closing_ = false;
+};

@@ -1,0 +1,80 @@
+#include "meta/campaign/NotificeEnergy.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/Transform.h"
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/profile/GameManager.h"
+#include "game/profile/IStageWindow.h"
+#include "meta/campaign/StageStart.h"
+#include "services/Platform.h"
+
+namespace {
+void PlayUi(const char* sound) { engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", sound); }
+}  // namespace
+
+void NotificeEnergy::Fields(engine::FieldVisitor& f) {
+    f("Board", Board);
+    f("idHr", idHr);
+    f("numberBottle", numberBottle);
+    f("textNumberUse", textNumberUse);
+    f("textEnergy", textEnergy);
+    f("textTotalEnergy", textTotalEnergy);
+}
+
+void NotificeEnergy::Start() {
+    PlayUi("openDialog");
+    if (engine::GameObject* board = Board.Get()) {
+        board->transform()->SetLocalScale({0, 0, 1});
+        engine::Tweens::Current().ScaleTo(board->transform(), 1.0f, 0.5f).Easing(engine::Ease::OutBounce).Unscaled();
+    }
+    numberBottleTrust = stage_start::BottlesUsable(numberBottle);
+    const auto& loc = services::Platform::Get().localization();
+    if (auto* t = textNumberUse.Get()) t->SetText(std::to_string(numberBottleTrust));
+    if (auto* t = textEnergy.Get()) {
+        const bool known = idHr >= 0 && static_cast<size_t>(idHr) < GameManager::nameAllheroes.size();
+        t->SetText(loc.Get("UIText/txt_AUI_NotificeEnergy2") + " " +
+                   (known ? GameManager::nameAllheroes[static_cast<size_t>(idHr)] : ""));
+    }
+    if (auto* t = textTotalEnergy.Get()) {
+        t->SetRichText(true);
+        t->SetText(loc.Get("UIText/txt_AUI_YouHave") + ": <color=#FF9600>" +
+                   std::to_string(GameManager::Get().totalEnergy) + "</color>");
+    }
+}
+
+void NotificeEnergy::OnclickOK() {
+    if (closing_) return;
+    PlayUi("eatEnergy");
+    PlayUi("closeDialog");
+    stage_start::RefillHero(idHr, numberBottleTrust);
+    if (windowStageCon) windowStageCon->SetTextEnergyHero();
+    Close();
+}
+
+void NotificeEnergy::OnclickNo() {
+    if (closing_) return;
+    PlayUi("closeDialog");
+    Close();
+}
+
+void NotificeEnergy::Close() {
+    closing_ = true;
+    engine::Ref<engine::GameObject> self(gameObject());
+    auto remove = [self] {
+        if (engine::GameObject* o = self.Get()) engine::Destroy(o);
+    };
+    engine::GameObject* board = Board.Get();
+    if (!board) {
+        remove();
+        return;
+    }
+    engine::Tweens::Current().ScaleTo(board->transform(), 0.0f, 0.5f).Easing(engine::Ease::InBack).Unscaled().WhenDone(remove);
+}
+
+ENGINE_COMPONENT(NotificeEnergy);
+ENGINE_METHOD(NotificeEnergy, OnclickOK);
+ENGINE_METHOD(NotificeEnergy, OnclickNo);

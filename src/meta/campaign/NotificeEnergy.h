@@ -1,0 +1,36 @@
+#pragma once
+// NotificeEnergy: the energy refill dialog (template "SelectMap/NotificeEnergy"). It offers to refill
+// one team hero with energy bottles, 3 energy each, using at most the bottles the player holds; OK
+// spends them and refills the hero, No (the close button, Escape) leaves everything as it was.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "ui/notices/DialogEscape.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+class IStageWindow;
+
+class NotificeEnergy : public engine::Behaviour, public IEscapeClosable {
+public:
+    engine::Ref<engine::GameObject> Board;
+    int idHr = 0;
+    int numberBottle = 0;
+    engine::Ref<engine::Text> textNumberUse, textEnergy, textTotalEnergy;
+    IStageWindow* windowStageCon = nullptr;
+    int numberBottleTrust = 0;
+
+    void OnclickOK();
+    void OnclickNo();
+    bool EscapeClosable() const override { return !closing_; }
+    void CloseByEscape() override { OnclickNo(); }
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void Start() override;
+
+private:
+    void Close();
+    bool closing_ = false;
+};

@@ -1,0 +1,140 @@
+#pragma once
+// WindowStageController: the stage window of one campaign map (template "SelectMap/WindowStage"). The
+// player picks a difficulty and a stage, reads its missions, challenges, enemies and drops, collects
+// its cup chest, sees the team's energy with its countdown, chooses support potions, and starts the
+// battle (through "Loading", mode 1) or raids a five-star stage. The rules are the campaign library's;
+// this screen draws them and opens the dialogs they ask for.
+//
+// Until the hero-team picker exists, the picker boards show the stored team with its energy and the
+// support-potion chooser; the hero screen, the shop, the cup cards and the raid result are opened by
+// template when they exist.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "game/profile/IStageWindow.h"
+#include "meta/campaign/StageStart.h"
+#include "ui/notices/DialogEscape.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class ScrollRect;
+class Text;
+class Transform;
+}  // namespace engine
+class InfoStage;
+class NotificeController;
+class SelectMapController;
+class StageInfo;
+class TextMissionGamePlay;
+
+class WindowStageController : public engine::Behaviour, public IStageWindow, public IEscapeClosable {
+public:
+    static constexpr const char* kTemplate = "SelectMap/WindowStage";
+    static constexpr const char* kStageTemplate = "SelectMap/Stage";
+    static constexpr const char* kEnergyDialogTemplate = "SelectMap/NotificeEnergy";
+    static constexpr const char* kNoticeTemplate = "SelectMap/Notifice";
+    static constexpr const char* kShopTemplate = "SelectMap/systemShop";
+    static constexpr const char* kPotionShopTemplate = "SelectMap/ShopPotion";
+    static constexpr const char* kCupTemplate = "SelectMap/CollectCup";
+    static constexpr const char* kRaidTemplate = "UIGP/systemWinRaid";
+
+    int idMap = 0;
+    int curKeyStageAll = 0;
+    int timeCDEnergy = 180;
+    int energyStg = 0;
+    float count = 6;
+    engine::Ref<engine::Transform> content;
+    engine::Ref<engine::GameObject> pointParent;
+    SelectMapController* _selectMap = nullptr;
+    engine::Ref<engine::GameObject> board, board2, board3, board4, btnStart, EnergyOfHero, bottleEnergy;
+    std::vector<engine::Ref<engine::GameObject>> arrStage;
+    engine::Ref<engine::GameObject> Collect, NotCollect, CupWin, BGChe, boardMode, btnMode;
+    std::vector<engine::Ref<engine::GameObject>> DesMissChallenge;
+    engine::Ref<InfoStage> _infoStage;
+    engine::Ref<TextMissionGamePlay> textMission;
+    engine::Ref<engine::Text> textNameMap, textNumberEnergy, textTimeEnergy, textTicketRaid, textStageName,
+        textBottles, textMode;
+    engine::Ref<engine::ScrollRect> screoll;
+    // The map picture per map; the window shows the one of its map.
+    std::vector<engine::Ref<engine::GameObject>> mapPictures;
+    engine::Ref<engine::Image> clipCDEnergy;
+    std::vector<engine::Ref<engine::GameObject>> TitleMissChallenge;
+    std::vector<engine::Ref<engine::GameObject>> Mode;
+    // The team's energy rows on the picker board (name, energy text, bar) and the potion toggles.
+    std::vector<engine::Ref<engine::GameObject>> teamSlots;
+    std::vector<engine::Ref<engine::GameObject>> potionSlots;
+    std::vector<engine::Ref<engine::GameObject>> starStages;
+    bool isStart = false;
+    std::shared_ptr<StageInfo> _stageInfo;
+    engine::Ref<NotificeController> Noti;
+    engine::Ref<engine::GameObject> NotiShop;
+    int numberStart = 0;
+    int idHeroNotEnoughEnergy = -1;
+
+    // Buttons.
+    void OnPickMode();
+    void OnclickChangeMode(int modeID);
+    void OnclickMissChallenge(int idMC);
+    void OnclickReceiveBonusStage();
+    void OnclickBack();
+    void OnclickStart();
+    void OnclickClosePickHero();
+    void ClickStartFirstTime();
+    void OnclickRaid();
+    void OnclickOkGoShop();
+    void OnclickNoShop();
+    void OnclickModify();
+    void OnclickShopPotion();
+    void OnclickBattle();
+    void OnclickPotion(int k);
+    void OnValueScrollChange();
+
+    // Called by the stage buttons and the screens opened over the window.
+    void changeStage(int idS);
+    void AfterCollectBonus() override;
+    void SetAgainAfterRaid() override;
+    void SetTextEnergyHero() override;
+    void ShowNotifice(int type, int typeNoti);
+    void SetChild(engine::GameObject* child);
+
+    // The energy count: catch-up on enable, then one tick a second.
+    void CheckEnergyCountDown();
+    void RunTimeInvokeEnergy();
+    void RunTimeSingleEnergy();
+    void SetTextAndClipEnergy();
+
+    // Escape: the difficulty chooser, then the team boards, then the window itself.
+    bool EscapeClosable() const override { return !closing_; }
+    void CloseByEscape() override;
+
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    void AfterClickMode();
+    void SetTextMissionAndEnergy();
+    void SetBonusStage();
+    void DrawModeMarks();
+    void DrawStageHeader();
+    void SetTextPotion();
+    void BuildStageButtons();
+    void SlidePickerIn();
+    // Shows what a refused start or raid step asks for; false for a step that may go on.
+    bool Refused(const stage_start::Check& check);
+    void HandleShortage();
+    void ShowTextNotice(const std::string& key);
+    engine::GameObject* Make(const char* path);
+    void ShowModeBoard(bool on);
+
+    int energyInvoke_ = -1;
+    int buildRoutine_ = -1;
+    bool closing_ = false;
+};
