@@ -86,7 +86,8 @@ bool InTree(const ColliderRecord& r) {
 
 // The farthest any point of the piece moved from `before` to `after` (infinite when they differ in kind).
 float Displacement(const ConvexShape& before, const ConvexShape& after) {
-    if (before.kind != after.kind || before.count != after.count) return std::numeric_limits<float>::infinity();
+    if (before.kind != after.kind || before.count != after.count)
+        return std::numeric_limits<float>::infinity();
     if (before.isCircle())
         return (after.center - before.center).Magnitude() + std::fabs(after.radius - before.radius);
     float most = 0;
@@ -361,6 +362,18 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r) {
         r.fresh = true;
     }
     UpdateWorldPieces(r, carrierPose);
+}
+
+const std::vector<ConvexShape>& Physics2DImpl::PosedShape(ColliderRecord& r) {
+    const Collider2D& c = *r.collider;
+    const Transform* t = c.transform();
+    if (r.posedBuilt && r.posedRevision == c.revision_ && ChainUnchanged(t, r.posedChain)) return r.posed;
+    r.posed.clear();
+    c.BuildShape(FrameFor(*t, Pose2{}), r.posed);
+    RecordChain(t, r.posedChain);
+    r.posedRevision = c.revision_;
+    r.posedBuilt = true;
+    return r.posed;
 }
 
 void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
@@ -716,7 +729,8 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
             n.pair = Touch(r, *o, true, r.collider, nullptr, n.pair);
         } else if (n.pair != kNoPair || !r.pairs.empty()) {
             // It ends unless another trigger of the two still finds it this step.
-            if (PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair); p && p->stamp != stepStamp)
+            if (PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair);
+                p && p->stamp != stepStamp)
                 pendingEnds.push_back({p->key, static_cast<uint32_t>(p - pool.data())});
             n.pair = kNoPair;
         }
@@ -1000,7 +1014,8 @@ void Physics2DImpl::DeliverStays() {
         if (r.pairs.empty() || !HearsStays(r)) continue;
         for (uint32_t index : r.pairs) {
             const PairRecord& p = pool[index];
-            if (p.trigger && p.stamp == stepStamp && p.entered != stepStamp) stayList.push_back({p.key, index});
+            if (p.trigger && p.stamp == stepStamp && p.entered != stepStamp)
+                stayList.push_back({p.key, index});
         }
     }
     if (stayList.empty()) return;
