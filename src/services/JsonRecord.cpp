@@ -9,7 +9,8 @@ namespace services {
 namespace {
 
 using Ordered = nlohmann::ordered_json;  // keeps fields in declaration order when writing
-using Json = nlohmann::json;
+// Read as written: members in the text's order, so a record's fields are found one after the other.
+using Json = nlohmann::ordered_json;
 
 // Tells whether a list's items are references, by visiting one item (made for the look when the list is
 // empty, and removed again).
@@ -275,8 +276,19 @@ private:
         if (item_) {
             j = &source_;
         } else if (source_.is_object()) {
-            auto it = source_.find(name);
-            if (it != source_.end()) j = &*it;
+            // Fields are asked for in the order they were written: the search starts after the last find.
+            const auto& members = source_.get_ref<const Json::object_t&>();
+            const std::string_view key(name);
+            const size_t n = members.size();
+            for (size_t k = 0; k < n; ++k) {
+                const size_t at = (next_ + k) % n;
+                const auto member = members.begin() + static_cast<std::ptrdiff_t>(at);
+                if (member->first == key) {
+                    next_ = at + 1;
+                    j = &member->second;
+                    break;
+                }
+            }
         }
         return j && !j->is_null() ? j : nullptr;
     }
@@ -356,6 +368,7 @@ private:
     const Reader* parent_;
     const char* name_;
     size_t index_;
+    mutable size_t next_ = 0;  // where the next field is looked for first
 };
 
 // "[json.exception.parse_error.101] parse error at line 1, ..." without the bracketed prefix.
