@@ -270,9 +270,22 @@ void Physics2DImpl::NoteBodyPose(BodyRecord& b) {
     RecordChain(t, b.chain);
 }
 
-Rigidbody2D* Physics2DImpl::FindLiveBody(const Collider2D& c) const {
-    for (Transform* t = c.transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject()->GetComponent<Rigidbody2D>()) return rb;
+Rigidbody2D* Physics2DImpl::FindLiveBody(ColliderRecord& r) {
+    size_t level = 0;
+    const Transform* t = r.collider->transform();
+    for (; t && level < r.bodySearch.size(); t = t->parent(), ++level) {
+        const GameObject* go = t->gameObject();
+        const auto [id, revision] = r.bodySearch[level];
+        if (go->GetInstanceID() != id || go->componentsRevision() != revision) break;
+    }
+    if (level == r.bodySearch.size() && (r.bodyFound || !t)) return r.bodyFound;
+    r.bodySearch.clear();
+    r.bodyFound = nullptr;
+    for (t = r.collider->transform(); t; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        r.bodySearch.emplace_back(go->GetInstanceID(), go->componentsRevision());
+        if (auto* rb = go->GetComponent<Rigidbody2D>()) return r.bodyFound = rb;
+    }
     return nullptr;
 }
 
@@ -288,7 +301,7 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r) {
     r.bodyEpoch = bodyEpoch;
     r.revision = c.revision_;
     RecordChain(c.transform(), r.chain);
-    Rigidbody2D* rb = FindLiveBody(c);
+    Rigidbody2D* rb = FindLiveBody(r);
     BodyRecord* br = RecordOf(rb);
     if (rb && (!br || !rb->simulated_)) {
         // Its body is out of the physics, and the collider with it.

@@ -82,6 +82,10 @@ struct ColliderRecord {
     std::vector<ChainLink> chain;
     uint32_t revision = 0;
     uint32_t bodyEpoch = 0;
+    // The objects its last body search looked at, from its own up (instance id and component list
+    // revision), and the body it found: while they all stand as they were, the search finds the same.
+    std::vector<std::pair<int, uint32_t>> bodySearch;
+    Rigidbody2D* bodyFound = nullptr;
 
     // Pairs. Every pair this collider is part of, by index in the pair pool; a trigger also keeps the
     // colliders near it (within the neighbour margin), which it tests each step instead of asking the
@@ -222,7 +226,9 @@ struct Physics2DImpl {
     bool Ignored(int layerA, int layerB) const;
     ColliderRecord* RecordOf(const Collider2D* c);
     BodyRecord* RecordOf(const Rigidbody2D* rb);
-    Rigidbody2D* FindLiveBody(const Collider2D& c) const;
+    // The body carrying the collider: the nearest Rigidbody2D from its object up, as last found while
+    // the objects on the way have the same components.
+    static Rigidbody2D* FindLiveBody(ColliderRecord& r);
     static bool SameBody(const ColliderRecord& a, const ColliderRecord& b);
     static uint64_t PairKey(const Collider2D* a, const Collider2D* b);
 
