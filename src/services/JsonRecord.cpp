@@ -1,5 +1,6 @@
 #include "services/JsonRecord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -119,12 +120,31 @@ private:
     void Key(const char* name) {
         if (item_) {
             out_.resize(start_);
+        } else if (const std::string_view key(name); Plain(key)) {
+            // The common case in one append: a field name needs no escapes.
+            const size_t at = out_.size();
+            out_.resize(at + key.size() + (wrote_ ? 4 : 3));
+            char* p = out_.data() + at;
+            if (wrote_) *p++ = ',';
+            *p++ = '"';
+            p = std::copy(key.begin(), key.end(), p);
+            *p++ = '"';
+            *p = ':';
         } else {
             if (wrote_) out_ += ',';
-            Text(name);
+            Text(key);
             out_ += ':';
         }
         wrote_ = true;
+    }
+
+    // Written as it stands between quotes: printable ASCII without quote or backslash.
+    static bool Plain(std::string_view v) {
+        for (char c : v) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') return false;
+        }
+        return true;
     }
 
     template <class T>
@@ -158,18 +178,13 @@ private:
     }
 
     void Text(std::string_view v) {
-        bool plain = true;
-        for (char c : v) {
-            const auto u = static_cast<unsigned char>(c);
-            if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') {
-                plain = false;
-                break;
-            }
-        }
-        if (plain) {
-            out_ += '"';
-            out_ += v;
-            out_ += '"';
+        if (Plain(v)) {
+            const size_t at = out_.size();
+            out_.resize(at + v.size() + 2);
+            char* p = out_.data() + at;
+            *p++ = '"';
+            p = std::copy(v.begin(), v.end(), p);
+            *p = '"';
             return;
         }
         out_ += Ordered(std::string(v)).dump(-1, ' ', false, Ordered::error_handler_t::replace);
