@@ -1,5 +1,6 @@
 #include "services/JsonRecord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,7 +10,8 @@ namespace services {
 namespace {
 
 using Ordered = nlohmann::ordered_json;  // keeps fields in declaration order when writing
-using Json = nlohmann::json;
+// Read as written: members in the text's order, so a record's fields are found one after the other.
+using Json = nlohmann::ordered_json;
 
 // Tells whether a list's items are references, by visiting one item (made for the look when the list is
 // empty, and removed again).
@@ -42,82 +44,186 @@ bool HoldsReferences(const engine::ListAccess& list) {
     return probe.isReference;
 }
 
-// The shortest decimal that reads back as the same float, held as the double of that decimal so that the
-// JSON writer (shortest for doubles) writes the same digits.
-Ordered FloatNumber(float f) {
-    if (!std::isfinite(f)) return nullptr;
-    char text[64];
-    auto written = std::to_chars(text, text + sizeof text, f);
-    double d = 0;
-    std::from_chars(text, written.ptr, d);
-    return d;
-}
-
-Ordered DoubleNumber(double d) {
-    if (!std::isfinite(d)) return nullptr;
-    return d;
-}
-
+// Writes the JSON text as it visits the fields, the same bytes the JSON library's writer gives for the
+// document those fields make: numbers through its own number writer, texts through its own escaping
+// whenever a text holds anything but plain printable ASCII.
 class Writer final : public engine::FieldVisitor {
 public:
-    // As a record writer, fields land in `out` (an object) under their names; as an item writer, the one
-    // value visited becomes `out`.
-    Writer(Ordered& out, bool item) : out_(out), item_(item) {}
+    // As a record writer, fields are written as members of an object (opened and closed by the caller);
+    // as an item writer, the last value visited is the item (null when none is).
+    Writer(std::string& out, bool item) : out_(out), item_(item), start_(out.size()) {}
 
-    void Value(const char* name, bool& v) override { Put(name, v); }
-    void Value(const char* name, int& v) override { Put(name, v); }
-    void Value(const char* name, int64_t& v) override { Put(name, v); }
-    void Value(const char* name, float& v) override { Put(name, FloatNumber(v)); }
-    void Value(const char* name, double& v) override { Put(name, DoubleNumber(v)); }
-    void Value(const char* name, std::string& v) override { Put(name, v); }
+    // An item that visited nothing is null.
+    void Finish() {
+        if (item_ && !wrote_) out_ += "null";
+    }
+
+    void Value(const char* name, bool& v) override {
+        Key(name);
+        out_ += v ? "true" : "false";
+    }
+    void Value(const char* name, int& v) override {
+        Key(name);
+        Integer(v);
+    }
+    void Value(const char* name, int64_t& v) override {
+        Key(name);
+        Integer(v);
+    }
+    void Value(const char* name, float& v) override {
+        Key(name);
+        Float(v);
+    }
+    void Value(const char* name, double& v) override {
+        Key(name);
+        Double(v);
+    }
+    void Value(const char* name, std::string& v) override {
+        Key(name);
+        Text(v);
+    }
     void Value(const char* name, engine::Vector2& v) override {
-        Put(name, Ordered{{"x", FloatNumber(v.x)}, {"y", FloatNumber(v.y)}});
+        Key(name);
+        Parts({{"x", v.x}, {"y", v.y}});
     }
     void Value(const char* name, engine::Vector3& v) override {
-        Put(name, Ordered{{"x", FloatNumber(v.x)}, {"y", FloatNumber(v.y)}, {"z", FloatNumber(v.z)}});
+        Key(name);
+        Parts({{"x", v.x}, {"y", v.y}, {"z", v.z}});
     }
     void Value(const char* name, engine::Color& v) override {
-        Put(name, Ordered{{"r", FloatNumber(v.r)},
-                          {"g", FloatNumber(v.g)},
-                          {"b", FloatNumber(v.b)},
-                          {"a", FloatNumber(v.a)}});
+        Key(name);
+        Parts({{"r", v.r}, {"g", v.g}, {"b", v.b}, {"a", v.a}});
     }
     void Reference(const char*, const engine::RefAccess&) override {}
     void Record(const char* name, const engine::RecordAccess& r) override {
-        Ordered object = Ordered::object();
-        Writer fields(object, false);
+        Key(name);
+        out_ += '{';
+        Writer fields(out_, false);
         r.visit(fields);
-        Put(name, std::move(object));
+        out_ += '}';
     }
     void List(const char* name, const engine::ListAccess& l) override {
         if (HoldsReferences(l)) return;
-        Ordered array = Ordered::array();
+        Key(name);
+        out_ += '[';
         for (size_t i = 0, n = l.size(); i < n; ++i) {
-            Ordered item;
-            Writer itemWriter(item, true);
+            if (i > 0) out_ += ',';
+            Writer itemWriter(out_, true);
             l.visitItem(i, itemWriter);
-            array.push_back(std::move(item));
+            itemWriter.Finish();
         }
-        Put(name, std::move(array));
+        out_ += ']';
     }
 
 private:
-    void Put(const char* name, Ordered value) {
-        if (item_)
-            out_ = std::move(value);
-        else
-            out_[name] = std::move(value);
+    // Starts a value: a member's key after a comma, or, for an item, in place of what it wrote before.
+    void Key(const char* name) {
+        if (item_) {
+            out_.resize(start_);
+        } else if (const std::string_view key(name); Plain(key)) {
+            // The common case in one append: a field name needs no escapes.
+            const size_t at = out_.size();
+            out_.resize(at + key.size() + (wrote_ ? 4 : 3));
+            char* p = out_.data() + at;
+            if (wrote_) *p++ = ',';
+            *p++ = '"';
+            p = std::copy(key.begin(), key.end(), p);
+            *p++ = '"';
+            *p = ':';
+        } else {
+            if (wrote_) out_ += ',';
+            Text(key);
+            out_ += ':';
+        }
+        wrote_ = true;
     }
-    Ordered& out_;
+
+    // Written as it stands between quotes: printable ASCII without quote or backslash.
+    static bool Plain(std::string_view v) {
+        for (char c : v) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u >= 0x80 || c == '"' || c == '\\') return false;
+        }
+        return true;
+    }
+
+    template <class T>
+    void Integer(T v) {
+        char text[24];
+        auto written = std::to_chars(text, text + sizeof text, v);
+        out_.append(text, written.ptr);
+    }
+
+    void Double(double d) {
+        if (!std::isfinite(d)) {
+            out_ += "null";
+            return;
+        }
+        char text[64];
+        out_.append(text, nlohmann::detail::to_chars(text, text + sizeof text, d));
+    }
+
+    // The shortest decimal that reads back as the same float, written as the double of that decimal (the
+    // shortest text for that double gives the same digits).
+    void Float(float f) {
+        if (!std::isfinite(f)) {
+            out_ += "null";
+            return;
+        }
+        char text[64];
+        auto written = std::to_chars(text, text + sizeof text, f);
+        double d = 0;
+        std::from_chars(text, written.ptr, d);
+        Double(d);
+    }
+
+    void Text(std::string_view v) {
+        if (Plain(v)) {
+            const size_t at = out_.size();
+            out_.resize(at + v.size() + 2);
+            char* p = out_.data() + at;
+            *p++ = '"';
+            p = std::copy(v.begin(), v.end(), p);
+            *p = '"';
+            return;
+        }
+        out_ += Ordered(std::string(v)).dump(-1, ' ', false, Ordered::error_handler_t::replace);
+    }
+
+    void Parts(std::initializer_list<std::pair<const char*, float>> parts) {
+        out_ += '{';
+        bool first = true;
+        for (const auto& [part, value] : parts) {
+            if (!first) out_ += ',';
+            first = false;
+            Text(part);
+            out_ += ':';
+            Float(value);
+        }
+        out_ += '}';
+    }
+
+    std::string& out_;
     bool item_;
+    size_t start_;  // where an item's value begins
+    bool wrote_ = false;
 };
 
 // Reads values from a parsed document into fields. With apply false it only checks that everything fits
 // and changes nothing (lists grown for the look are shrunk back).
 class Reader final : public engine::FieldVisitor {
 public:
-    Reader(const Json& source, bool item, bool apply, std::string path, std::string& error)
-        : source_(source), item_(item), apply_(apply), path_(std::move(path)), error_(error) {}
+    // The path of a reader (where its values sit, for messages) is made only when a message needs it: from
+    // the reader it was made by, the name it was made for there and, for a list item, its index.
+    Reader(const Json& source, bool item, bool apply, std::string& error, const Reader* parent = nullptr,
+           const char* name = nullptr, size_t index = kNoIndex)
+        : source_(source),
+          item_(item),
+          apply_(apply),
+          error_(error),
+          parent_(parent),
+          name_(name),
+          index_(index) {}
 
     void Value(const char* name, bool& v) override {
         const Json* j = Find(name);
@@ -154,7 +260,7 @@ public:
         const Json* j = Find(name);
         if (!j) return;
         if (!j->is_object()) return Fail(name, "expected an object");
-        Reader fields(*j, false, apply_, PathOf(name), error_);
+        Reader fields(*j, false, apply_, error_, this, name);
         r.visit(fields);
     }
     void List(const char* name, const engine::ListAccess& l) override {
@@ -169,9 +275,8 @@ public:
         } else if (n > before) {
             l.resize(n);
         }
-        std::string path = PathOf(name);
         for (size_t i = 0; i < n && error_.empty(); ++i) {
-            Reader item((*j)[i], true, apply_, path + "[" + std::to_string(i) + "]", error_);
+            Reader item((*j)[i], true, apply_, error_, this, name, i);
             l.visitItem(i, item);
         }
         if (!apply_ && n > before) l.resize(before);
@@ -186,15 +291,34 @@ private:
         if (item_) {
             j = &source_;
         } else if (source_.is_object()) {
-            auto it = source_.find(name);
-            if (it != source_.end()) j = &*it;
+            // Fields are asked for in the order they were written: the search starts after the last find.
+            const auto& members = source_.get_ref<const Json::object_t&>();
+            const std::string_view key(name);
+            const size_t n = members.size();
+            for (size_t k = 0; k < n; ++k) {
+                const size_t at = (next_ + k) % n;
+                const auto member = members.begin() + static_cast<std::ptrdiff_t>(at);
+                if (member->first == key) {
+                    next_ = at + 1;
+                    j = &member->second;
+                    break;
+                }
+            }
         }
         return j && !j->is_null() ? j : nullptr;
     }
 
+    std::string Path() const {
+        if (!parent_) return {};
+        std::string path = parent_->PathOf(name_);
+        if (index_ != kNoIndex) path += "[" + std::to_string(index_) + "]";
+        return path;
+    }
+
     std::string PathOf(const char* name) const {
-        if (item_ || !name || !*name) return path_;
-        return path_.empty() ? name : path_ + "." + name;
+        std::string path = Path();
+        if (item_ || !name || !*name) return path;
+        return path.empty() ? name : path + "." + name;
     }
 
     void Fail(const char* name, const std::string& what) {
@@ -244,7 +368,7 @@ private:
         const Json* j = Find(name);
         if (!j) return;
         if (!j->is_object()) return Fail(name, "expected an object");
-        Reader inner(*j, false, apply_, PathOf(name), error_);
+        Reader inner(*j, false, apply_, error_, this, name);
         for (auto& [part, field] : parts) {
             const Json* p = inner.Find(part);
             if (p) inner.ReadFloat(*p, part, *field);
@@ -254,8 +378,12 @@ private:
     const Json& source_;
     bool item_;
     bool apply_;
-    std::string path_;
+    static constexpr size_t kNoIndex = static_cast<size_t>(-1);
     std::string& error_;
+    const Reader* parent_;
+    const char* name_;
+    size_t index_;
+    mutable size_t next_ = 0;  // where the next field is looked for first
 };
 
 // "[json.exception.parse_error.101] parse error at line 1, ..." without the bracketed prefix.
@@ -275,10 +403,11 @@ bool JsonRecord::IsBlank(std::string_view text) {
 }
 
 std::string JsonRecord::RecordToJson(const engine::RecordAccess& record) {
-    Ordered object = Ordered::object();
-    Writer writer(object, false);
+    std::string text = "{";
+    Writer writer(text, false);
     record.visit(writer);
-    return object.dump(-1, ' ', false, Ordered::error_handler_t::replace);
+    text += '}';
+    return text;
 }
 
 Status JsonRecord::RecordFromJson(std::string_view text, const engine::RecordAccess& record) {
@@ -287,10 +416,10 @@ Status JsonRecord::RecordFromJson(std::string_view text, const engine::RecordAcc
         Json document = Json::parse(text.begin(), text.end());
         if (!document.is_object()) return Status::Failure("expected a JSON object");
         std::string error;
-        Reader check(document, false, false, {}, error);
+        Reader check(document, false, false, error);
         record.visit(check);
         if (!error.empty()) return Status::Failure(error);
-        Reader apply(document, false, true, {}, error);
+        Reader apply(document, false, true, error);
         record.visit(apply);
         return Status::Success();
     } catch (const Json::exception& e) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Ref.h"
 
@@ -122,6 +125,68 @@ TEST(JsonRecord, FloatsAreWrittenShortestAndReadBackExactly) {
     Hero hero;
     hero.speed = 1.0f / 3.0f;
     EXPECT_NE(JsonRecord::ToJson(hero).find(R"("speed":0.33333334,)"), std::string::npos);
+}
+
+// The text is byte for byte what the JSON library writes for the same document: its number forms (a
+// whole double as 3.0, exponents past 1e15 and below 1e-4, negative zero) and its escapes (control
+// characters, quotes, backslashes, bytes that are not UTF-8).
+TEST(JsonRecord, TheTextIsTheJsonLibrarysOwnForTheSameDocument) {
+    using Ordered = nlohmann::ordered_json;
+    // A float goes in as the double of its shortest decimal.
+    auto floatAsDouble = [](float f) -> Ordered {
+        if (!std::isfinite(f)) return nullptr;
+        char text[64];
+        auto end = std::to_chars(text, text + sizeof text, f).ptr;
+        double d = 0;
+        std::from_chars(text, end, d);
+        return d;
+    };
+    const float floats[] = {0.0f,      -0.0f,        3.0f,    1e15f,
+                            1e16f,     1e-4f,        1e-5f,   123456.79f,
+                            -1.5e-38f, FLT_TRUE_MIN, FLT_MAX, std::numeric_limits<float>::infinity()};
+    const double doubles[] = {
+        0.1 + 0.2, 1e15,   1e16,    1e-4,      1e-5,
+        -0.0,      5e-324, DBL_MAX, 2.0 / 3.0, std::numeric_limits<double>::quiet_NaN()};
+    const char* texts[] = {"",
+                           "plain",
+                           "tab\there",
+                           "nl\n cr\r bs\b ff\f",
+                           "\x01\x1f\x7f",
+                           "\"q\" \\ /",
+                           "Größe 日本 \xF0\x9F\x90\x89",
+                           "\xFF",
+                           "cut \xC3",
+                           "cut \xE2\x82 on",
+                           "\xED\xA0\x80"};
+    for (float f : floats)
+        for (double d : doubles) {
+            Hero hero;
+            hero.speed = f;
+            hero.ratio = d;
+            hero.pos = {f, -f};
+            hero.gems = {{7, "x", {INT32_MIN, INT32_MAX}}};
+            hero.gold = INT64_MAX;
+            Ordered expected = Ordered::parse(kDefaultHeroJson);
+            expected["speed"] = floatAsDouble(f);
+            expected["ratio"] = std::isfinite(d) ? Ordered(d) : Ordered(nullptr);
+            expected["pos"] = Ordered{{"x", floatAsDouble(f)}, {"y", floatAsDouble(-f)}};
+            expected["gems"] =
+                Ordered::array({Ordered{{"id", 7}, {"name", "x"}, {"levels", {INT32_MIN, INT32_MAX}}}});
+            expected["gold"] = INT64_MAX;
+            EXPECT_EQ(JsonRecord::ToJson(hero),
+                      expected.dump(-1, ' ', false, Ordered::error_handler_t::replace))
+                << f << " " << d;
+        }
+    for (const char* text : texts) {
+        Hero hero;
+        hero.title = text;
+        hero.tags = {text, "x"};
+        Ordered expected = Ordered::parse(kDefaultHeroJson);
+        expected["title"] = text;
+        expected["tags"] = {text, "x"};
+        EXPECT_EQ(JsonRecord::ToJson(hero), expected.dump(-1, ' ', false, Ordered::error_handler_t::replace))
+            << text;
+    }
 }
 
 TEST(JsonRecord, MissingKeysKeepTheirValuesAndUnknownKeysAreIgnored) {

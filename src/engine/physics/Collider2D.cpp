@@ -6,22 +6,23 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
+#include "engine/physics/ConvexShape.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics2DImpl.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeFrame.h"
-#include "engine/physics/ConvexShape.h"
 
 namespace engine {
 
 namespace {
-// The shape at the transform's current pose, in world space; empty when out of the physics.
-std::vector<detail::ConvexShape> WorldShape(const Collider2D& c) {
-    std::vector<detail::ConvexShape> pieces;
-    if (!c.isLive()) return pieces;
-    c.BuildShape(detail::FrameFor(*c.transform(), detail::Pose2{}), pieces);
-    return pieces;
+// The shape at the transform's current pose, in world space; empty when out of the physics. Kept on
+// the collider's record until its transforms or fields change: a unit's sight circle answers hundreds
+// of point tests in one target search.
+const std::vector<detail::ConvexShape>& WorldShape(detail::Physics2DImpl* impl, const Collider2D& c) {
+    static const std::vector<detail::ConvexShape> none;
+    detail::ColliderRecord* r = impl ? impl->RecordOf(&c) : nullptr;
+    return r ? detail::Physics2DImpl::PosedShape(*r) : none;
 }
 }  // namespace
 
@@ -59,7 +60,8 @@ bool Collider2D::isLive() const {
 }
 
 Bounds Collider2D::bounds() const {
-    std::vector<detail::ConvexShape> pieces = WorldShape(*this);
+    const std::vector<detail::ConvexShape>& pieces =
+        WorldShape(module_ ? module_->impl_.get() : nullptr, *this);
     if (!isLive()) return {};
     Vector3 pos = transform()->position();
     if (pieces.empty()) return Bounds(pos, {});
@@ -77,7 +79,7 @@ Bounds Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-    for (const detail::ConvexShape& p : WorldShape(*this))
+    for (const detail::ConvexShape& p : WorldShape(module_ ? module_->impl_.get() : nullptr, *this))
         if (detail::PieceContains(p, point)) return true;
     return false;
 }

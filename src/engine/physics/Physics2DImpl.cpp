@@ -86,7 +86,8 @@ bool InTree(const ColliderRecord& r) {
 
 // The farthest any point of the piece moved from `before` to `after` (infinite when they differ in kind).
 float Displacement(const ConvexShape& before, const ConvexShape& after) {
-    if (before.kind != after.kind || before.count != after.count) return std::numeric_limits<float>::infinity();
+    if (before.kind != after.kind || before.count != after.count)
+        return std::numeric_limits<float>::infinity();
     if (before.isCircle())
         return (after.center - before.center).Magnitude() + std::fabs(after.radius - before.radius);
     float most = 0;
@@ -269,9 +270,22 @@ void Physics2DImpl::NoteBodyPose(BodyRecord& b) {
     RecordChain(t, b.chain);
 }
 
-Rigidbody2D* Physics2DImpl::FindLiveBody(const Collider2D& c) const {
-    for (Transform* t = c.transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject()->GetComponent<Rigidbody2D>()) return rb;
+Rigidbody2D* Physics2DImpl::FindLiveBody(ColliderRecord& r) {
+    size_t level = 0;
+    const Transform* t = r.collider->transform();
+    for (; t && level < r.bodySearch.size(); t = t->parent(), ++level) {
+        const GameObject* go = t->gameObject();
+        const auto [id, revision] = r.bodySearch[level];
+        if (go->GetInstanceID() != id || go->componentsRevision() != revision) break;
+    }
+    if (level == r.bodySearch.size() && (r.bodyFound || !t)) return r.bodyFound;
+    r.bodySearch.clear();
+    r.bodyFound = nullptr;
+    for (t = r.collider->transform(); t; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        r.bodySearch.emplace_back(go->GetInstanceID(), go->componentsRevision());
+        if (auto* rb = go->GetComponent<Rigidbody2D>()) return r.bodyFound = rb;
+    }
     return nullptr;
 }
 
@@ -287,7 +301,7 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r) {
     r.bodyEpoch = bodyEpoch;
     r.revision = c.revision_;
     RecordChain(c.transform(), r.chain);
-    Rigidbody2D* rb = FindLiveBody(c);
+    Rigidbody2D* rb = FindLiveBody(r);
     BodyRecord* br = RecordOf(rb);
     if (rb && (!br || !rb->simulated_)) {
         // Its body is out of the physics, and the collider with it.
@@ -361,6 +375,18 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r) {
         r.fresh = true;
     }
     UpdateWorldPieces(r, carrierPose);
+}
+
+const std::vector<ConvexShape>& Physics2DImpl::PosedShape(ColliderRecord& r) {
+    const Collider2D& c = *r.collider;
+    const Transform* t = c.transform();
+    if (r.posedBuilt && r.posedRevision == c.revision_ && ChainUnchanged(t, r.posedChain)) return r.posed;
+    r.posed.clear();
+    c.BuildShape(FrameFor(*t, Pose2{}), r.posed);
+    RecordChain(t, r.posedChain);
+    r.posedRevision = c.revision_;
+    r.posedBuilt = true;
+    return r.posed;
 }
 
 void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
@@ -716,7 +742,8 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
             n.pair = Touch(r, *o, true, r.collider, nullptr, n.pair);
         } else if (n.pair != kNoPair || !r.pairs.empty()) {
             // It ends unless another trigger of the two still finds it this step.
-            if (PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair); p && p->stamp != stepStamp)
+            if (PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair);
+                p && p->stamp != stepStamp)
                 pendingEnds.push_back({p->key, static_cast<uint32_t>(p - pool.data())});
             n.pair = kNoPair;
         }
@@ -1000,7 +1027,8 @@ void Physics2DImpl::DeliverStays() {
         if (r.pairs.empty() || !HearsStays(r)) continue;
         for (uint32_t index : r.pairs) {
             const PairRecord& p = pool[index];
-            if (p.trigger && p.stamp == stepStamp && p.entered != stepStamp) stayList.push_back({p.key, index});
+            if (p.trigger && p.stamp == stepStamp && p.entered != stepStamp)
+                stayList.push_back({p.key, index});
         }
     }
     if (stayList.empty()) return;

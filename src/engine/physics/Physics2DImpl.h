@@ -3,18 +3,18 @@
 // Box2D types are only named here; their definitions stay in the .cpp files.
 #include <array>
 #include <cstdint>
-#include <typeinfo>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/physics/ConvexShape.h"
 #include "engine/physics/Pose2.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/ShapeFrame.h"
-#include "engine/physics/ConvexShape.h"
 
 class b2Body;
 class b2ContactFilter;
@@ -71,7 +71,7 @@ struct ColliderRecord {
     std::vector<b2Fixture*> fixtures;
     std::vector<ConvexShape> local;  // pieces in the carrier's frame, as last built
     std::vector<ConvexShape> world;  // the same in world space, current
-    Vector2 lo{}, hi{};             // world box of the pieces
+    Vector2 lo{}, hi{};              // world box of the pieces
     int layer = 0;
     bool trigger = false;
     float friction = 0, bounciness = 0;
@@ -82,6 +82,10 @@ struct ColliderRecord {
     std::vector<ChainLink> chain;
     uint32_t revision = 0;
     uint32_t bodyEpoch = 0;
+    // The objects its last body search looked at, from its own up (instance id and component list
+    // revision), and the body it found: while they all stand as they were, the search finds the same.
+    std::vector<std::pair<int, uint32_t>> bodySearch;
+    Rigidbody2D* bodyFound = nullptr;
 
     // Pairs. Every pair this collider is part of, by index in the pair pool; a trigger also keeps the
     // colliders near it (within the neighbour margin), which it tests each step instead of asking the
@@ -89,15 +93,21 @@ struct ColliderRecord {
     uint32_t handle = 0, generation = 0;
     std::vector<uint32_t> pairs;
     std::vector<Neighbour> near;
-    uint32_t ownedPairs = 0;        // pairs this trigger found through its neighbour list
-    double travel = 0;              // how far its pieces have moved in all (no point moved further)
-    double travelAtAnnounce = 0;    // ... when it last put itself in the neighbour lists around it
-    double travelAtGather = 0;      // ... when it last gathered its own neighbours
-    bool fresh = true;              // new or rebuilt: neither announced nor gathered yet
-    bool gathered = false;          // its neighbour list is complete
-    uint32_t mark = 0;              // scratch stamp of the neighbour passes
+    uint32_t ownedPairs = 0;      // pairs this trigger found through its neighbour list
+    double travel = 0;            // how far its pieces have moved in all (no point moved further)
+    double travelAtAnnounce = 0;  // ... when it last put itself in the neighbour lists around it
+    double travelAtGather = 0;    // ... when it last gathered its own neighbours
+    bool fresh = true;            // new or rebuilt: neither announced nor gathered yet
+    bool gathered = false;        // its neighbour list is complete
+    uint32_t mark = 0;            // scratch stamp of the neighbour passes
     uint32_t markPair = 0;
-    ListenerSet listeners[2];       // of its own object and of its body's object
+    ListenerSet listeners[2];  // of its own object and of its body's object
+    // The shape at its transform's own pose (what its point tests and bounds see), kept while its
+    // transforms and fields stay as they were when it was built.
+    std::vector<ConvexShape> posed;
+    std::vector<ChainLink> posedChain;
+    uint32_t posedRevision = 0;
+    bool posedBuilt = false;
 };
 
 // A registered rigid body.
@@ -157,7 +167,6 @@ struct PairEvent {
     Vector2 relativeVelocity{};  // b's velocity minus a's
 };
 
-
 struct Physics2DImpl {
     Physics2DImpl(Engine& engine, Physics2D& module);
     ~Physics2DImpl();
@@ -173,9 +182,9 @@ struct Physics2DImpl {
     std::vector<PairRecord> pool;
     std::vector<uint32_t> freePairs;
     std::unordered_map<uint64_t, uint32_t> pairs;
-    std::vector<PairEntry> stayList;      // the stays of a step, in key order
+    std::vector<PairEntry> stayList;  // the stays of a step, in key order
     std::vector<PairEntry> solidPairs;
-    std::vector<PairEntry> pendingEnds;   // trigger pairs that may end at this step's close
+    std::vector<PairEntry> pendingEnds;  // trigger pairs that may end at this step's close
     std::vector<ColliderHandle> handles;
     std::vector<uint32_t> freeHandles;
     uint32_t markStamp = 0;
@@ -204,6 +213,8 @@ struct Physics2DImpl {
     static void NoteBodyPose(BodyRecord& b);  // the transform's pose is the body's now
     void SyncCollider(ColliderRecord& r);
     void ApplyMass(BodyRecord& b);
+    // The collider's shape in world space at its transform's pose.
+    static const std::vector<ConvexShape>& PosedShape(ColliderRecord& r);
     void Step(float dt);
 
     void DestroyFixtures(ColliderRecord& r);
@@ -215,7 +226,9 @@ struct Physics2DImpl {
     bool Ignored(int layerA, int layerB) const;
     ColliderRecord* RecordOf(const Collider2D* c);
     BodyRecord* RecordOf(const Rigidbody2D* rb);
-    Rigidbody2D* FindLiveBody(const Collider2D& c) const;
+    // The body carrying the collider: the nearest Rigidbody2D from its object up, as last found while
+    // the objects on the way have the same components.
+    static Rigidbody2D* FindLiveBody(ColliderRecord& r);
     static bool SameBody(const ColliderRecord& a, const ColliderRecord& b);
     static uint64_t PairKey(const Collider2D* a, const Collider2D* b);
 

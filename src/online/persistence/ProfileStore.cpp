@@ -74,13 +74,32 @@ private:
     std::string& out_;
 };
 
-// One record list of the profile: its key, its stored JSON text, the bytes of its stored form (which
-// tell whether that text must be made again), and the reading of such a text (false with the reason when
-// it cannot be read; the list is then left as it was).
+// The last text made for a record list, with the bytes it was made from.
+struct ListText {
+    bool made = false;
+    std::string snapshot;
+    std::string text;
+};
+
+// Brings the kept text up to the list's stored form: the form's bytes are made (in `scratch`) and the text
+// is made again only when they differ from those it was made from.
+template <class T>
+void Refresh(std::vector<T>& stored, ListText& kept, std::string& scratch) {
+    scratch.clear();
+    ListSnapshot::Of(stored, scratch);
+    if (kept.made && scratch == kept.snapshot) return;
+    kept.text = JsonRecord::ArrayToJson(stored);
+    kept.snapshot.swap(scratch);
+    kept.made = true;
+}
+
+// One record list of the profile: its key, its stored JSON text, the refreshing of a kept text (the stored
+// form is made once for both its bytes and, when they changed, its text), and the reading of such a text
+// (false with the reason when it cannot be read; the list is then left as it was).
 struct RecordListKey {
     std::string key;
     std::function<std::string()> write;
-    std::function<void(std::string&)> snapshot;
+    std::function<void(ListText&, std::string&)> refresh;
     std::function<services::Status(std::string_view)> read;
 };
 
@@ -92,9 +111,9 @@ RecordListKey TwinList(const char* key, RecordList<Live>& list) {
                 std::vector<Stored> stored = Live::CreateList(list);
                 return JsonRecord::ArrayToJson(stored);
             },
-            [&list](std::string& out) {
+            [&list](ListText& kept, std::string& scratch) {
                 std::vector<Stored> stored = Live::CreateList(list);
-                ListSnapshot::Of(stored, out);
+                Refresh(stored, kept, scratch);
             },
             [&list](std::string_view text) {
                 std::vector<Stored> stored;
@@ -108,7 +127,7 @@ RecordListKey TwinList(const char* key, RecordList<Live>& list) {
 template <class T>
 RecordListKey PlainList(const char* key, std::vector<T>& list) {
     return {key, [&list] { return JsonRecord::ArrayToJson(list); },
-            [&list](std::string& out) { ListSnapshot::Of(list, out); },
+            [&list](ListText& kept, std::string& scratch) { Refresh(list, kept, scratch); },
             [&list](std::string_view text) { return JsonRecord::ArrayFromJson(text, list); }};
 }
 
@@ -122,11 +141,11 @@ RecordListKey SharedList(const char* key, RecordList<T>& list) {
                 for (const auto& record : list) stored.push_back(record ? *record : T{});
                 return JsonRecord::ArrayToJson(stored);
             },
-            [&list](std::string& out) {
+            [&list](ListText& kept, std::string& scratch) {
                 std::vector<T> stored;
                 stored.reserve(list.size());
                 for (const auto& record : list) stored.push_back(record ? *record : T{});
-                ListSnapshot::Of(stored, out);
+                Refresh(stored, kept, scratch);
             },
             [&list](std::string_view text) {
                 std::vector<T> stored;
@@ -158,25 +177,12 @@ std::vector<RecordListKey> RecordLists() {
     };
 }
 
-// The last text made for each record list, with the bytes it was made from.
-struct ListText {
-    bool made = false;
-    std::string snapshot;
-    std::string text;
-};
-
 // The list's stored text: the one made last time when its stored form has not changed since.
 const std::string& CurrentText(size_t index, const RecordListKey& list) {
     static std::vector<ListText> texts(RecordLists().size());
     static std::string snapshot;
     ListText& kept = texts[index];
-    snapshot.clear();
-    list.snapshot(snapshot);
-    if (!kept.made || snapshot != kept.snapshot) {
-        kept.text = list.write();
-        kept.snapshot.swap(snapshot);
-        kept.made = true;
-    }
+    list.refresh(kept, snapshot);
     return kept.text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "engine/physics/PhysicsProbes.h"
 #include "engine/physics/PhysicsScene2D.h"
@@ -302,6 +303,67 @@ TEST(Physics2DOwnPointTest, FollowsOffsetRotationAndScale) {
     EXPECT_NEAR(b.max().x, 2.5f, 1e-5);
     EXPECT_NEAR(b.min().y, 1, 1e-5);
     EXPECT_NEAR(b.max().y, 5, 1e-5);
+}
+
+// The shape a collider's own point test and bounds use is kept between calls: every change that moves or
+// reshapes it shows at the next call, whether made to it, its parent or its fields, between steps or not.
+TEST(Physics2DOwnPointTest, FollowsEveryChangeBetweenCalls) {
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* parent = Place(e, "Unit", {0, 0});
+    GameObject* sight = Place(e, "Sight", {1, 0});
+    sight->transform()->SetParent(parent->transform(), false);
+    auto* circle = AddCircle(sight, 1, true);
+    EXPECT_TRUE(circle->OverlapPoint({1.5f, 0}));
+    EXPECT_FALSE(circle->OverlapPoint({3.5f, 0}));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector2 inside, outside;
+    } steps[] = {
+        {"parent moved",
+         [&] {
+             parent->transform()->SetPosition({2, 0, 0});
+         },
+         {3.5f, 0},
+         {1.5f, 0}},
+        {"own local move",
+         [&] {
+             sight->transform()->SetLocalPosition({0, 3, 0});
+         },
+         {2, 3.5f},
+         {3.5f, 0}},
+        {"radius", [&] { circle->SetRadius(2); }, {2, 4.9f}, {2, 5.1f}},
+        {"offset",
+         [&] {
+             circle->SetOffset({1, 0});
+         },
+         {4.9f, 3},
+         {0.9f, 3}},
+        {"parent scaled",
+         [&] {
+             parent->transform()->SetLocalScale({2, 2, 1});
+         },
+         {7.9f, 6},
+         {8.1f, 6}},
+        {"after a step",
+         [&] {
+             StepPhysics(e);
+             parent->transform()->SetLocalScale({1, 1, 1});
+         },
+         {4.9f, 3},
+         {5.1f, 3}},
+    };
+    for (const Step& st : steps) {
+        st.change();
+        EXPECT_TRUE(circle->OverlapPoint(st.inside)) << st.what;
+        EXPECT_FALSE(circle->OverlapPoint(st.outside)) << st.what;
+        Bounds b = circle->bounds();
+        EXPECT_TRUE(b.min().x <= st.inside.x && st.inside.x <= b.max().x) << st.what;
+    }
+    circle->SetEnabled(false);
+    EXPECT_FALSE(circle->OverlapPoint({4.9f, 3}));
+    EXPECT_EQ(circle->bounds(), Bounds{});
 }
 
 // ---- casts -------------------------------------------------------------------------------------

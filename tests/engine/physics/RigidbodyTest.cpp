@@ -146,6 +146,45 @@ TEST(Physics2DBodies, ChildCollidersRideTheirBody) {
     EXPECT_NEAR(sight->transform()->position().y, 1, 1e-4);
 }
 
+// A collider's notices go to the body that carries it now: the nearest body from its object up, found
+// again whenever a body comes or goes anywhere between it and its root, or it moves under another object.
+TEST(Physics2DBodies, NoticesGoToTheBodyThatCarriesTheColliderNow) {
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* unit = Place(e, "Unit", {0, 0});
+    GameObject* arm = e.CreateGameObject("Arm", unit->transform());
+    GameObject* hand = e.CreateGameObject("Hand", arm->transform());
+    AddCircle(hand, 0.5f, true);
+    GameObject* cart = Place(e, "Cart", {10, 0});
+    GameObject* carriers[] = {unit, arm, cart};
+    ContactProbe* probes[3];
+    for (int i = 0; i < 3; ++i) probes[i] = carriers[i]->AddComponent<ContactProbe>();
+    // Which carrier's object hears a ball that appears where the hand is.
+    auto hearer = [&] {
+        Vector3 at = hand->transform()->position();
+        GameObject* ball = Place(e, "Ball", {at.x, at.y});
+        AddCircle(ball, 0.2f);
+        StepPhysics(e);
+        std::string who;
+        for (int i = 0; i < 3; ++i)
+            if (!probes[i]->Take().empty()) who += carriers[i]->name();
+        e.DestroyImmediate(ball);
+        for (ContactProbe* p : probes) p->Take();
+        return who;
+    };
+    StepPhysics(e);
+    EXPECT_EQ(hearer(), "") << "no body";
+    AddBody(unit, RigidbodyType2D::Dynamic);
+    EXPECT_EQ(hearer(), "Unit") << "a body added to the root";
+    auto* middle = AddBody(arm, RigidbodyType2D::Dynamic);
+    EXPECT_EQ(hearer(), "Arm") << "a nearer body added in between";
+    e.DestroyImmediate(middle);
+    EXPECT_EQ(hearer(), "Unit") << "the nearer body removed";
+    AddBody(cart, RigidbodyType2D::Dynamic);
+    hand->transform()->SetParent(cart->transform(), true);
+    EXPECT_EQ(hearer(), "Cart") << "moved under another body";
+}
+
 TEST(Physics2DBodies, ABodyOutOfTheSimulationTakesItsCollidersWithIt) {
     TestWorld world;
     Engine& e = world.engine();

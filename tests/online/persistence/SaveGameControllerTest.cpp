@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -590,6 +591,41 @@ TEST_F(SaveGameControllerTest, ASaveWritesOnlyTheKeysThatChangedDownToOneFieldOf
     ASSERT_EQ(DataController::Get().ListHeroInfo.size(), 1u);
     EXPECT_EQ(DataController::Get().ListHeroInfo[0]->lvlSk, (std::vector<int>{1, 2, 3, 4, 5, 7}));
     EXPECT_EQ(GameManager::Get().totalCoin, 5);
+}
+
+// Every record list is stored as the JSON library itself writes that document: its number forms and its
+// escapes, in texts and numbers that need them.
+TEST_F(SaveGameControllerTest, EveryRecordListIsStoredAsTheJsonLibraryWritesIt) {
+    using Ordered = nlohmann::ordered_json;
+    online_test::TestStore file;
+    auto run = std::make_unique<engine::Engine>();
+    PlayALittle();
+    const float numbers[] = {0.1f,  -0.0f,         3.0f,   1e16f,
+                             1e-5f, 3.4028235e38f, 1e-45f, std::numeric_limits<float>::quiet_NaN()};
+    const char* texts[] = {"tab\t \"q\" \\", "\x01\x1f", "Grüße \xF0\x9F\x90\x89", "cut \xC3", "\xFF"};
+    for (size_t i = 0; i < std::size(numbers); ++i) {
+        auto item = std::make_shared<ItemController>();
+        item->ItemID = INT32_MIN + static_cast<int>(i);
+        item->ATK = numbers[i];
+        item->numberFailed = -numbers[i];
+        item->nameImage = texts[i % std::size(texts)];
+        DataController::Get().ItemBags.push_back(item);
+    }
+    DataController::Get().ListHeroInfo[0]->lvlSk = {INT32_MAX, -1, 0};
+    MailBox::Get().listMail[0] = std::make_shared<MailSystem>(
+        1, 2, texts[0], texts[1], texts[2], std::vector<int>{INT32_MIN}, std::vector<int>{7}, 1);
+    ASSERT_TRUE(ProfileStore::Save(file.store()));
+    for (const std::string& key : ProfileStore::RecordListKeys()) {
+        SCOPED_TRACE(key);
+        const std::string stored = file.store().GetString(key);
+        ASSERT_FALSE(stored.empty());
+        EXPECT_EQ(stored, Ordered::parse(stored).dump(-1, ' ', false, Ordered::error_handler_t::replace));
+    }
+    const std::string bag = file.store().GetString("ItemBags");
+    for (const char* form : {"\"ATK\":1e+16,", "\"ATK\":1e-05,", "\"ATK\":-0.0,",
+                             "\"ATK\":null,", "\"nameImage\":\"tab\\t \\\"q\\\" \\\\\"",
+                             "\"nameImage\":\"\\u0001\\u001f\"", "\"nameImage\":\"cut \xEF\xBF\xBD\""})
+        EXPECT_NE(bag.find(form), std::string::npos) << form;
 }
 
 // ---------------------------------------------------------------- save points and the play-time counter
