@@ -1,6 +1,7 @@
 #include "meta/campaign/SelectMapController.h"
 
-#include "battle/modes/LoadingScene.h"
+#include "game/data/DataController.h"
+#include "game/data/PlayerRecords.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -63,7 +64,7 @@ MapController* SelectMapController::Island() const {
 
 void SelectMapController::Awake() {
     // The map reads the hero and stage records; a map opened straight from a stored profile fills them.
-    LoadingScene::EnsureDataLists();
+    if (DataController::Get().ListHeroStat.empty() && PlayerRecords::FillFromTables()) PlayerRecords::Complete();
     for (int m = 0; m < static_cast<int>(map.size()); ++m)
         if (MapController* c = MapAt(m)) c->_selectMap = this;
     if (MapController* c = Island()) c->_selectMap = this;

@@ -1,5 +1,6 @@
 #include "meta/ravudeui/HeroLab.h"
 
+#include "game/data/DataController.h"
 #include "game/data/PlayerRecords.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -24,7 +25,7 @@ engine::GameObject* LoadScreen(const char* path) {
 }  // namespace
 
 void HeroLab::Start() {
-    if (PlayerRecords::FillFromTables()) PlayerRecords::Complete();
+    if (DataController::Get().ListHeroStat.empty() && PlayerRecords::FillFromTables()) PlayerRecords::Complete();
     if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnHeroes"))
         b->onClick.AddListener(this, &HeroLab::OnclickHeroes);
     if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnTeam"))
