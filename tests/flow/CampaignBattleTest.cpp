@@ -24,6 +24,7 @@
 #include "game/data/DataController.h"
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
+#include "support/CampaignPlayer.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -42,11 +43,7 @@ void OnHealthTeam(const EventParam& p) {
 class CampaignTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(PlayerRecords::FillFromTables());
-        PlayerRecords::Complete();
-        // A player past the tutorial has learnt every skill of the team's heroes.
-        for (const auto& hero : DataController::Get().ListHeroInfo)
-            if (hero) hero->lvlSk.assign(6, 1);
+        ASSERT_TRUE(campaign_player::FillRecordsWithLearntSkills());
     }
     bool HasTemplate(int id) const {
         return world.resources().Exists("units/monsters/story/" + Name(id) + ".json");

@@ -30,6 +30,7 @@
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/StageMissionTables.h"
+#include "support/CampaignPlayer.h"
 #include "support/TestWorld.h"
 
 namespace rulesprobe {
@@ -221,14 +222,8 @@ TEST(CampaignChallengeArming, HardArmsTheFirstSlotHellBothAndTheRulelessKindNoth
 class CampaignSceneTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(PlayerRecords::FillFromTables());
-        PlayerRecords::Complete();
-        for (const auto& hero : DataController::Get().ListHeroInfo)
-            if (hero) hero->lvlSk.assign(6, 1);
-        GameManager::Get().stage = 0;
-        GameManager::Get().ravudeBattle = {0, -1, -1, -1};
-        GameManager::Get().Tutorial = 10;
-        GameManager::Get()._saveSupportStartGame = 2;
+        ASSERT_TRUE(campaign_player::FillRecordsWithLearntSkills());
+        campaign_player::LoneHeroOnStageZero();
         GameManager::Get().idMissionSpecial = -1;
     }
     UIGamePlayTest* Play() {

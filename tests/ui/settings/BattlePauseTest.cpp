@@ -6,9 +6,8 @@
 #include "battle/modes/UIGamePlayTest.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "game/data/DataController.h"
-#include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
+#include "support/CampaignPlayer.h"
 #include "support/TestWorld.h"
 #include "ui/settings/SystemSettingController.h"
 
@@ -18,12 +17,8 @@ namespace {
 class BattleHudScene : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(PlayerRecords::FillFromTables());
-        PlayerRecords::Complete();
-        GameManager::Get().stage = 0;
-        GameManager::Get().ravudeBattle = {0, -1, -1, -1};
-        GameManager::Get().Tutorial = 10;
-        GameManager::Get()._saveSupportStartGame = 2;
+        ASSERT_TRUE(campaign_player::FillRecordsWithLearntSkills());
+        campaign_player::LoneHeroOnStageZero();
         engine::Time::SetTimeScale(1);
     }
     void TearDown() override { engine::Time::SetTimeScale(1); }
