@@ -65,6 +65,7 @@ TEST_F(GuideFixture, EachTabShowsItsEntriesAndLocksItsOwnButton) {
         int tab;
         std::set<int> shown;
     };
+    guide->_spriteBtn = {"Ui/Star", "Ui/TickOff"};  // the template draws its tabs without pictures
     const Case cases[] = {{8, {0, 4}}, {1, {15, 17, 18}}, {9, {8, 19}}, {2, {0, 1, 2, 3, 4, 9, 19}}};
     for (const Case& c : cases) {
         guide->OnclickbtnGuide(c.tab);
