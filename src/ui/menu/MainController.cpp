@@ -21,6 +21,7 @@
 #include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/HeroBalanceTables.h"
 #include "game/profile/MailBox.h"
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
@@ -29,6 +30,7 @@
 #include "ui/menu/MenuCalendar.h"
 #include "ui/menu/MenuSchedule.h"
 #include "ui/menu/MenuUpkeep.h"
+#include "ui/guide/TutorialMainController.h"
 #include "ui/menu/SetPointRedMain.h"
 #include "ui/notices/NoticeTable.h"
 #include "ui/widgets/MillstoneController.h"
@@ -82,6 +84,7 @@ void MainController::Fields(engine::FieldVisitor& f) {
     f("textGem", textGem);
     f("textLevelTeam", textLevelTeam);
     f("imgAvatar", imgAvatar);
+    f("imgLeader", imgLeader);
     f("pointMid", pointMid);
     f("bgMillstone", bgMillstone);
     f("uiExpGold0", uiExpGold0);
@@ -129,6 +132,7 @@ void MainController::CreateMenu() {
     ravude::ui::MenuCalendar calendar = CalendarOfThisRun();
     SettextCoinDiamond();
     SetAvatar();
+    SetLeader();
 
     // Upgrades of older saves that must come before the calendar.
     ravude::ui::UpgradeDailyList(data, calendar);
@@ -241,6 +245,16 @@ void MainController::SetAvatar() {
     if (imgAvatar) imgAvatar->SetSprite("ImageAvatar/ava" + std::to_string(GameManager::Get().idAvatar));
 }
 
+void MainController::SetLeader() {
+    if (!imgLeader) return;
+    const std::vector<int>& team = GameManager::Get().ravudeBattle;
+    const int leader = team.empty() ? -1 : team[0];
+    const auto& figures = HeroBalanceTables::nameLoadResourceRavude;
+    const bool known = leader >= 0 && leader < static_cast<int>(figures.size());
+    imgLeader->gameObject()->SetActive(known);
+    if (known) imgLeader->SetSprite(figures[static_cast<size_t>(leader)]);
+}
+
 void MainController::SetUIExpGold() {
     const GameManager& p = GameManager::Get();
     if (uiExpGold0) uiExpGold0->SetActive(p._saveDayDoubleExp > 0);
@@ -333,7 +347,21 @@ void MainController::OnclickLuckyWheel() {
     OpenScreen("SelectMap/LuckyCircle");
 }
 void MainController::OnClickInfoAssassin() {
-    OpenScreen("SelectMap/systemTutorialMain");
+    if (engine::GameObject* guide = OpenScreen("SelectMap/systemTutorialMain"))
+        if (auto* screen = guide->GetComponent<TutorialMainController>()) screen->_main = this;
+}
+// The shop and crafting screens open on their first tab until they take a tab to open on.
+void MainController::ShowShop(int) {
+    OnclickShop();
+}
+void MainController::ShowCraft(int) {
+    OnclickCraft();
+}
+void MainController::OnclickAwaken() {
+    OpenScreen("SelectMap/systemAwaken");
+}
+void MainController::OpenDialogCollect() {
+    OpenScreen("SelectMap/DialogCollect");
 }
 void MainController::OnclickInbox() {
     OpenScreen("SelectMap/systemMail");

@@ -29,6 +29,7 @@ public:
 
     engine::Ref<engine::Text> textCoin, textGem, textLevelTeam;
     engine::Ref<engine::Image> imgAvatar;
+    engine::Ref<engine::Image> imgLeader;  // the team leader's figure in the middle of the menu
     engine::Ref<engine::GameObject> pointMid;
     engine::Ref<engine::GameObject> bgMillstone;
     engine::Ref<engine::GameObject> uiExpGold0, uiExpGold1, btnFirstPurchase;
@@ -74,6 +75,11 @@ public:
     void OnclickLimitedGift();
     void OnclickMillstone();
     void OnclickCloseMillstone();
+    // The guide's go-to targets that have no button of their own on the menu.
+    void ShowShop(int tab);
+    void ShowCraft(int tab);
+    void OnclickAwaken();
+    void OpenDialogCollect();
     void OnclickChaoGate() { PressGate(ravude::ui::MenuMode::ChaoGate); }
     void OnclickDeadCity() { PressGate(ravude::ui::MenuMode::DeadCity); }
     void OnclickArena() { PressGate(ravude::ui::MenuMode::Arena); }
@@ -89,6 +95,7 @@ public:
     void SettextCoinDiamond();
     void SetAboutLevelTeam();
     void SetAvatar();
+    void SetLeader();
     void SetUIExpGold();
     void SetPointRedAll();
 

@@ -10,17 +10,22 @@
 #include "framework/util/ResourcePath.h"
 #include "framework/util/ResourceTemplate.h"
 
+engine::GameObject* MakeRewardIcon(int id, int count, bool clickable, engine::GameObject* parent) {
+    if (!parent) return nullptr;
+    const std::string icon = "_MaterialShow/icon" + std::to_string(id);
+    if (!parent->engine().resources().Exists(BrackwynGames::Util::ResourcePath::ToContent(icon) + ".json"))
+        return nullptr;
+    engine::GameObject* made = BrackwynGames::Util::InstantiateTemplate(icon, parent);
+    if (!made) return nullptr;
+    if (auto* info = made->GetInterface<IIconMaterial>()) info->SetInfo(id, count, clickable);
+    return made;
+}
+
 void ToastReward::ShowToast(int idMat, int count) {
     if (engine::Text* name = _nameMatTxt.Get())
         name->SetKey("InfoMaterial/info_mat_" + std::to_string(idMat));
-    const std::string icon = "_MaterialShow/icon" + std::to_string(idMat);
-    engine::GameObject* anchor = _posIcon.Get();
-    const bool hasIcon = anchor && gameObject()->engine().resources().Exists(
-                                       BrackwynGames::Util::ResourcePath::ToContent(icon) + ".json");
-    engine::GameObject* made = hasIcon ? BrackwynGames::Util::InstantiateTemplate(icon, anchor) : nullptr;
+    engine::GameObject* made = MakeRewardIcon(idMat, count, false, _posIcon.Get());
     if (engine::Text* amount = _countTxt.Get()) amount->SetText(made ? "" : "x" + std::to_string(count));
-    if (!made) return;
-    if (auto* info = made->GetInterface<IIconMaterial>()) info->SetInfo(idMat, count, false);
 }
 
 void ToastReward::Fields(engine::FieldVisitor& f) {

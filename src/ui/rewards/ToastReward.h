@@ -19,6 +19,10 @@ public:
     virtual void SetInfo(int id, int count, bool clickable) = 0;
 };
 
+// Makes the icon template "_MaterialShow/icon<id>" under parent at local position 0 and scale 1 and fills
+// it; nullptr when the build has no icon for that reward.
+engine::GameObject* MakeRewardIcon(int id, int count, bool clickable, engine::GameObject* parent);
+
 class ToastReward : public engine::Behaviour, public IToastReward {
 public:
     engine::Ref<engine::GameObject> _posIcon;

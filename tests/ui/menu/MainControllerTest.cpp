@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
@@ -122,3 +123,25 @@ TEST_F(HubFixture, ScreensOpenByResourcePathUnderTheMiddleAnchor) {
 }
 
 }  // namespace
+
+TEST_F(HubFixture, TheMiddleShowsTheTeamLeadersFigureAndNothingWithoutALeader) {
+    engine::GameObject* leader = world.Create("Leader");
+    hub->imgLeader = leader->AddComponent<engine::Image>();
+    struct Case {
+        std::vector<int> team;
+        bool shown;
+        std::string sprite;
+    };
+    const Case cases[] = {{{4, 0, -1, 0}, true, "Hero_Kazel"},
+                          {{13, -1, -1, 0}, true, "Hero_Simon"},
+                          {{-1, 2, -1, 0}, false, ""},
+                          {{}, false, ""},
+                          {{99}, false, ""}};
+    for (const Case& c : cases) {
+        profile.ravudeBattle = c.team;
+        hub->imgLeader->SetSprite("");
+        hub->SetLeader();
+        EXPECT_EQ(leader->activeSelf(), c.shown) << c.sprite;
+        EXPECT_EQ(hub->imgLeader->sprite(), c.sprite);
+    }
+}

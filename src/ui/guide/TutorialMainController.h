@@ -1,0 +1,54 @@
+#pragma once
+// TutorialMainController: the guide screen the main menu's Guide button opens. Ten tabs each show a subset
+// of twenty guide entries; an entry's go-to button opens the feature it explains through the main menu and
+// closes the guide. The board slides in from below when the screen is made and out again on close.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/Image.h"
+#include "ui/notices/DialogEscape.h"
+
+class MainController;
+
+class TutorialMainController : public engine::Behaviour, public IEscapeClosable {
+public:
+    static constexpr int kTabs = 10;
+    static constexpr int kEntries = 20;
+    static constexpr float kShownY = -60, kHiddenY = 1250;
+    static constexpr float kSlideIn = 0.5f, kSlideOut = 0.25f;
+
+    engine::Ref<MainController> _main;
+    engine::Ref<engine::GameObject> Board;
+    std::vector<engine::Ref<engine::Image>> btnGuide;
+    std::vector<engine::Ref<engine::GameObject>> allGuide;
+    std::vector<std::vector<int>> guideGoToAll = DefaultTabs();
+    std::vector<std::string> _spriteBtn;  // 0: the selected tab, 1: the other tabs
+    int firstTab = 0;
+
+    // The entries each tab shows, by tab.
+    static std::vector<std::vector<int>> DefaultTabs();
+
+    void Fields(engine::FieldVisitor& f) override;
+    void Start() override;
+
+    void OnclickbtnGuide(int idGuide);
+    void OnclickGoTo(int idGo);
+    void OnclickClose();
+    void DestroyObject();
+
+    int SelectedTab() const { return selected_; }
+    bool closing() const { return closing_; }
+
+    bool EscapeClosable() const override { return !closing_; }
+    void CloseByEscape() override { OnclickClose(); }
+
+private:
+    void SlideTo(float y, float seconds, bool linear, bool thenDestroy);
+
+    int selected_ = -1;
+    bool closing_ = false;
+};
