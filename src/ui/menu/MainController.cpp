@@ -20,7 +20,6 @@
 #include "framework/events/EventManager.h"
 #include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
-#include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
 #include "services/NumberFormat.h"
@@ -121,9 +120,6 @@ std::string MainController::DumpJson() const {
 }
 
 void MainController::Start() {
-    // The screens opened from here read the hero and stage records; a menu opened straight from a
-    // stored profile (not through the loading gate) fills them, as the campaign map does.
-    if (DataController::Get().ListHeroStat.empty() && PlayerRecords::FillFromTables()) PlayerRecords::Complete();
     CreateMenu();
 }
 
