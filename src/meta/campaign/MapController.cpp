@@ -43,6 +43,8 @@ void MapController::HideNameMap() {
 }
 
 void MapController::ShowNameMap() {
+    // A reached map's name is on its plate; the banner's copy of it would show the name twice.
+    if (engine::GameObject* o = NameMapCuon.Get()) o->SetActive(false);
     if (engine::GameObject* o = NameMap.Get()) o->SetActive(true);
 }
 
@@ -136,7 +138,8 @@ void MapController::SetCuonOpen() {
 }
 
 void MapController::BannerOpened() {
-    if (engine::GameObject* o = NameMapCuon.Get()) o->SetActive(true);
+    const engine::GameObject* plate = NameMap.Get();
+    if (engine::GameObject* o = NameMapCuon.Get()) o->SetActive(!plate || !plate->activeSelf());
     Invoke(
         [this] {
             if (engine::GameObject* o = NameMapCuon.Get()) o->SetActive(false);

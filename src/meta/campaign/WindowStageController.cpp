@@ -30,7 +30,7 @@
 #include "meta/campaign/StageController.h"
 #include "meta/campaign/StageStart.h"
 #include "meta/campaign/TextMissionGamePlay.h"
-#include "meta/ravude/PickHero.h"
+#include "meta/ravudeui/PickHero.h"
 #include "ui/notices/NotificeController.h"
 #include "services/Platform.h"
 
@@ -112,7 +112,6 @@ void WindowStageController::Fields(engine::FieldVisitor& f) {
     f("clipCDEnergy", clipCDEnergy);
     f("TitleMissChallenge", TitleMissChallenge);
     f("Mode", Mode);
-    f("teamSlots", teamSlots);
     f("potionSlots", potionSlots);
     f("starStages", starStages);
     f("NotiShop", NotiShop);
@@ -145,8 +144,35 @@ void WindowStageController::Start() {
         OnclickChangeMode(gm.key_EasyHardHelll);
         gm.indexPickStage = -1;
     }
+    MakePicker();
     SetTextEnergyHero();
     SetTextPotion();
+}
+
+void WindowStageController::MakePicker() {
+    if (_pickhero.Get()) return;
+    engine::GameObject* area = EnergyOfHero.Get();
+    engine::GameObject* original = gameObject()->engine().resources().LoadTemplate(ResourcePath::ToContent(PickHero::kTemplate));
+    if (!area || !original) {
+        engine::Log::Warning("stage window: no team picker '{}'", PickHero::kTemplate);
+        return;
+    }
+    engine::GameObject* made = engine::Instantiate(original, area->transform());
+    made->SetActive(true);
+    PickHero* picker = made->GetComponent<PickHero>();
+    if (!picker) return;
+    picker->typeBoard = PickHero::kEnergyBoard;
+    picker->onTap = [this] { ShowModeBoard(false); };
+    _pickhero = picker;
+}
+
+void WindowStageController::RedrawPicker() {
+    PickHero* picker = _pickhero.Get();
+    if (!picker) return;
+    picker->SetAnimAndPosAnim();
+    picker->SetPowerTeam();
+    picker->SetBoxHeroAgain();
+    picker->SetSkeletonStart();
 }
 
 void WindowStageController::CloseByEscape() {
@@ -358,6 +384,7 @@ void WindowStageController::SlidePickerIn() {
     Slide(board2.Get(), 0, 1600, kSlideIn);
     Slide(board3.Get(), 0, -350, kSlideIn);
     Slide(board4.Get(), 0, 570, kSlideIn);
+    RedrawPicker();
     SetTextEnergyHero();
     SetTextPotion();
 }
@@ -406,7 +433,11 @@ bool WindowStageController::Refused(const stage_start::Check& check) {
         case stage_start::Step::SlidePicker: ClickStartFirstTime(); break;
         case stage_start::Step::NoTicket: ShowTextNotice(stage_start::kRaidNoTicketKey); break;
         case stage_start::Step::TooFewStars: ShowTextNotice(stage_start::kRaidStarsKey); break;
-        case stage_start::Step::FillTeam: SetTextEnergyHero(); break;
+        case stage_start::Step::FillTeam:
+            // The rule put hero 0 in the empty team; the picker shows it.
+            RedrawPicker();
+            SetTextEnergyHero();
+            break;
         case stage_start::Step::ShortOfEnergy:
             idHeroNotEnoughEnergy = check.heroShort;
             HandleShortage();
@@ -440,7 +471,6 @@ void WindowStageController::OnclickNoShop() { Show(NotiShop, false); }
 
 void WindowStageController::OnclickModify() {
     ShowModeBoard(false);
-    // The hero screen comes with the hero issue; until then the picker board shows the stored team.
     SlidePickerIn();
 }
 
@@ -452,23 +482,7 @@ void WindowStageController::OnclickShopPotion() {
 // ---------------------------------------------------------------- team energy and potions
 
 void WindowStageController::SetTextEnergyHero() {
-    const auto& team = GameManager::Get().ravudeBattle;
-    for (size_t slot = 0; slot < teamSlots.size(); ++slot) {
-        engine::GameObject* row = teamSlots[slot].Get();
-        if (!row) continue;
-        const int id = slot < team.size() ? team[slot] : -1;
-        row->SetActive(id != -1);
-        if (id == -1) continue;
-        const pick_hero::EnergyView view = pick_hero::TextEnergyHero(id);
-        if (auto* name = TextIn(row, "Name"); name && static_cast<size_t>(id) < GameManager::nameAllheroes.size())
-            name->SetText(GameManager::nameAllheroes[static_cast<size_t>(id)]);
-        if (auto* energy = TextIn(row, "Energy")) energy->SetText(view.text);
-        if (engine::Transform* fill = row->transform()->Find("Bar/Fill"))
-            if (auto* rt = dynamic_cast<engine::RectTransform*>(fill)) rt->SetAnchorMax({std::clamp(view.fill, 0.f, 1.f), 1});
-        if (engine::Transform* icon = row->transform()->Find("Icon"))
-            if (auto* img = icon->gameObject()->GetComponent<engine::Image>())
-                img->SetSprite("IconHero/iconHero-" + std::to_string(id));
-    }
+    if (PickHero* picker = _pickhero.Get()) picker->SetTextEnergyHero();
     if (auto* t = textBottles.Get()) t->SetText(std::to_string(GameManager::Get().totalEnergy));
 }
 

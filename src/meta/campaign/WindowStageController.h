@@ -5,9 +5,9 @@
 // battle (through "Loading", mode 1) or raids a five-star stage. The rules are the campaign library's;
 // this screen draws them and opens the dialogs they ask for.
 //
-// Until the hero-team picker exists, the picker boards show the stored team with its energy and the
-// support-potion chooser; the hero screen, the shop, the cup cards and the raid result are opened by
-// template when they exist.
+// The first Start slides in the team picker board ("SelectMap/PickHero", made under EnergyOfHero) and the
+// support-potion chooser; the shop, the cup cards and the raid result are opened by template when they
+// exist.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +26,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class InfoStage;
+class PickHero;
 class NotificeController;
 class SelectMapController;
 class StageInfo;
@@ -64,8 +65,8 @@ public:
     engine::Ref<engine::Image> clipCDEnergy;
     std::vector<engine::Ref<engine::GameObject>> TitleMissChallenge;
     std::vector<engine::Ref<engine::GameObject>> Mode;
-    // The team's energy rows on the picker board (name, energy text, bar) and the potion toggles.
-    std::vector<engine::Ref<engine::GameObject>> teamSlots;
+    // The team picker board, made under EnergyOfHero when the window starts; the potion toggles.
+    engine::Ref<PickHero> _pickhero;
     std::vector<engine::Ref<engine::GameObject>> potionSlots;
     std::vector<engine::Ref<engine::GameObject>> starStages;
     bool isStart = false;
@@ -127,6 +128,9 @@ private:
     void SetTextPotion();
     void BuildStageButtons();
     void SlidePickerIn();
+    void MakePicker();
+    // Redraws the picker's team, marks, power and boxes.
+    void RedrawPicker();
     // Shows what a refused start or raid step asks for; false for a step that may go on.
     bool Refused(const stage_start::Check& check);
     void HandleShortage();

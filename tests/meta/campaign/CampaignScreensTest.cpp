@@ -14,6 +14,7 @@
 #include "meta/campaign/MapController.h"
 #include "meta/campaign/SelectMapController.h"
 #include "meta/campaign/WindowStageController.h"
+#include "meta/ravudeui/PickHero.h"
 #include "services/Platform.h"
 #include "services/TimeStamp.h"
 #include "support/TestWorld.h"
@@ -58,7 +59,15 @@ protected:
 TEST_F(CampaignScreens, ANewMapIsRevealedOnceAndTheOthersStayLocked) {
     SelectMapController* screen = Open(12, 1, -1);
     ASSERT_NE(screen, nullptr);
-    world.Seconds(2.5f);
+    // The name shows once: on the plate or on the banner, never on both during the reveal.
+    for (int step = 0; step < 40; ++step) {
+        world.Seconds(0.1f);
+        for (int m = 0; m < 2; ++m) {
+            MapController* map = Map(screen, m);
+            EXPECT_FALSE(map->NameMap.Get()->activeInHierarchy() && map->NameMapCuon.Get()->activeInHierarchy())
+                << "map " << m << " at " << step;
+        }
+    }
     EXPECT_EQ(Map(screen, 1)->animation, "idle2");
     EXPECT_EQ(GameManager::Get().key_UnlockMap, 2);
     EXPECT_TRUE(Map(screen, 1)->NameMap.Get()->activeSelf());
@@ -138,4 +147,40 @@ TEST_F(CampaignScreens, OpeningAWindowCreditsTheEnergyOfTheTimeAwayAndCountsDown
     // 150 s left when the window opened; the first tick came at once and one more each second since.
     EXPECT_EQ(window->timeCDEnergy, 150 - 2);
     EXPECT_EQ(window->textTimeEnergy.Get()->text(), "2:28");
+}
+
+TEST_F(CampaignScreens, TheTeamBoardIsThePickerAndAStartWithNoTeamPutsTheFirstHeroIn) {
+    SelectMapController* screen = Open(12, 2, -1);
+    ASSERT_NE(screen, nullptr);
+    GameManager& gm = GameManager::Get();
+    gm.levelHero[1] = 1;
+    world.Seconds(0.1f);
+    WindowStageController* window = OpenWindow(screen, 0);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->_pickhero.Get(), nullptr);
+    engine::Transform* picker = window->_pickhero.Get()->transform();
+    EXPECT_EQ(picker->parent(), window->EnergyOfHero.Get()->transform());
+    auto shown = [&](const char* path) {
+        engine::Transform* t = picker->Find(path);
+        return t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::Text>()->text()
+                                                          : std::string("(hidden)");
+    };
+
+    window->OnclickStart();  // the first Start slides the boards in and spends nothing
+    EXPECT_EQ(window->numberStart, 1);
+    window->OnPickMode();
+    engine::Transform* box = picker->Find("Boxes/Grid/BoxHero1");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->gameObject()->GetComponent<engine::Button>()->Press());
+    EXPECT_EQ(gm.ravudeBattle, (std::vector<int>{0, 1, -1, -1}));
+    EXPECT_GT(gm.powerTeam, 0);
+    EXPECT_FALSE(window->boardMode.Get()->activeSelf()) << "a tap on the board closes the difficulty chooser";
+
+    window->_pickhero.Get()->OnclickHero(0);
+    window->_pickhero.Get()->OnclickHero(1);
+    ASSERT_EQ(gm.ravudeBattle, (std::vector<int>{-1, -1, -1, -1}));
+    EXPECT_EQ(shown("Slots/Slot1/View/Name"), "(hidden)");
+    window->OnclickStart();
+    EXPECT_EQ(gm.ravudeBattle, (std::vector<int>{0, -1, -1, -1}));
+    EXPECT_NE(shown("Slots/Slot1/View/Name"), "(hidden)") << "the picker shows the hero the start put in";
 }
