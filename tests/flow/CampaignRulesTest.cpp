@@ -1,5 +1,6 @@
 // The campaign's in-battle rules around the controller: the stage mission slots judging their reports,
-// the status reactions, the team talents handed to the talent manager and the per-wave health toll.
+// the status reactions, the team talents handed to the talent manager, the per-wave health toll, what
+// runes and fruits give the heroes, and the mission button.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +12,9 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/GlobalTargetFinder.h"
 #include "battle/actors/IHealth.h"
+#include "battle/effects/AttributeStatus.h"
 #include "battle/effects/BaseStatus.h"
+#include "battle/effects/IStatusEngine.h"
 #include "battle/flow/CampaignChallenges.h"
 #include "battle/flow/MissionGamePlayController.h"
 #include "battle/flow/SetTalent.h"
@@ -338,6 +341,62 @@ TEST_F(CampaignSceneTest, TheTeamTalentsLearntReachTheTalentManagerAtTheirLevel)
     const auto& added = manager->Talents().back();
     EXPECT_NE(added->gameObject()->name().find("Attack03_0"), std::string::npos);
     EXPECT_EQ(added->Players(), Framework::Character::GlobalTargetFinder::Instance()->GetTeamActors(1));
+}
+
+TEST_F(CampaignSceneTest, ARuneWithAnEffectGivesItsStatusAfterTheEffectAndIsThenDestroyed) {
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    Actor* hero = c->PlayerMain()->GetInterface<Actor>();
+    RuneController* rune = world.Spawn<RuneController>("rune/Rune0", hero->transform()->position());
+    ASSERT_NE(rune, nullptr);
+    const int source = rune->gameObject()->GetInstanceID();
+    const engine::Ref<engine::GameObject> runeObject(rune->gameObject());
+    const auto statuses = [&] { return hero->StatusEngine()->CountStatus(typeid(Framework::Status::AttributeStatus), source); };
+    world.Seconds(1.0f);
+    EXPECT_EQ(statuses(), 0) << "the status waits for the effect";
+    EXPECT_NE(runeObject.Get(), nullptr) << "the rune is kept until its status is given";
+    world.Seconds(1.0f);
+    EXPECT_EQ(statuses(), 1);
+    EXPECT_EQ(runeObject.Get(), nullptr);
+}
+
+TEST_F(CampaignSceneTest, ARuneWithoutAnEffectAndAFruitHealTheirShareAtOnce) {
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    Actor* hero = c->PlayerMain()->GetInterface<Actor>();
+    auto* health = hero->Health();
+    const float max = health->MaxHealth();
+    health->SetCurrentHealth(1);
+    RuneController* rune = world.Spawn<RuneController>("rune/Rune5", hero->transform()->position());
+    ASSERT_NE(rune, nullptr);
+    const engine::Ref<engine::GameObject> runeObject(rune->gameObject());
+    world.Seconds(0.3f);
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 1 + std::trunc(max * 0.2f));
+    EXPECT_EQ(runeObject.Get(), nullptr);
+
+    health->SetCurrentHealth(1);
+    EventManager::TriggerEvent("EatFruit", hero);
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), 1 + std::trunc(max * 0.02f));
+    health->SetCurrentHealth(max);
+    EventManager::TriggerEvent("EatFruit", hero);
+    EXPECT_FLOAT_EQ(health->CurrentHealth(), max) << "a heal never goes above the maximum";
+}
+
+TEST_F(CampaignSceneTest, TheMissionButtonOpensThePanelPausedAndClosesItOnTheNextPress) {
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    auto* panel = world.engine().FindObjectOfType<UIMissionChallenge>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->gameObject()->activeSelf());
+    c->OnclickShowMission();
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    world.Frames(40);  // 0.67 s of frames: the scaled clock stands still
+    EXPECT_FLOAT_EQ(panel->BgMission->anchoredPosition().x, UIMissionChallenge::kOpenMissionX) << "slides while paused";
+    c->OnclickShowMission();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    world.Frames(40);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
 TEST_F(CampaignSceneTest, TheWaveTollTakesItsShareOfHealthButNeverFellsAHero) {

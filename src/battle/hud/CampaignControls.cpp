@@ -15,9 +15,11 @@
 #include "battle/hud/SetSkillGamePlay.h"
 #include "battle/hud/StatusBar.h"
 #include "battle/hud/TextHealthBar.h"
+#include "battle/flow/UIMissionChallenge.h"
 #include "battle/modes/UIGamePlayTest.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -33,6 +35,8 @@ using Framework::Character::Actor;
 using Framework::Character::BattleEvents;
 
 namespace {
+// World units between the view's top edge and the highest start of a floating number.
+constexpr float kNumberTopMargin = 2.2f;
 constexpr int kTwoHeadedBoss = 26;  // the boss whose skills the leader's special missions count
 
 // The HUD shows the unit's hit and heal numbers: its own bar's small numbers would repeat them.
@@ -171,6 +175,21 @@ void UIGamePlayTest::OnclickPause() {
     if (!show || !show->ShowUIPauseGamePlay()) engine::Time::SetTimeScale(1);
 }
 
+void UIGamePlayTest::OnclickShowMission() {
+    UIMissionChallenge* panel = _MissionGP.Get();
+    if (!panel) return;
+    checkEventStage();
+    // The panel takes the button's clicks away while it slides and gives them back when it has done.
+    if (countShowMis % 2 == 0) {
+        panel->OpenUI();
+        engine::Time::SetTimeScale(0);
+    } else {
+        panel->CloseUI();
+        engine::Time::SetTimeScale(1);
+    }
+    ++countShowMis;
+}
+
 void UIGamePlayTest::SetImageAutoModeAttack() {
     if (PrefabGamePlay* p = _prefab.Get())
         ShowAutoPicture(p->ImageAutoAttackMode.Get(), p->spriteAutoModeAttack, GameManager::Get().isAuto);
@@ -187,7 +206,11 @@ void UIGamePlayTest::InstanceText(engine::Transform* target, engine::GameObject*
     if (!target || !prefab) return;
     const engine::Vector3 p = target->position();
     // Just above the unit's bar: the lane's figures stand about 1.2 units tall.
-    const engine::Vector3 at{p.x + engine::Random::Range(-0.2f, 0.2f), p.y + engine::Random::Range(0.9f, 1.2f), 0};
+    engine::Vector3 at{p.x + engine::Random::Range(-0.2f, 0.2f), p.y + engine::Random::Range(0.9f, 1.2f), 0};
+    // A unit at the top of the lane would float its number up into the hero rows and the clock: the
+    // number starts low enough that its rise ends below the top band of the HUD.
+    if (engine::Camera* cam = engine::Camera::main())
+        at.y = std::min(at.y, cam->transform()->position().y + cam->orthographicSize - kNumberTopMargin);
     engine::GameObject* number = PoolFactory::Spawn(prefab, at, engine::Quaternion::Identity());
     if (!number) return;
     if (PrefabGamePlay* holder = _prefab.Get(); holder && holder->textAnchor)
@@ -299,3 +322,4 @@ void UIGamePlayTest::OnLuckySkillDice(Actor* caster, bool smile) {
 }
 
 ENGINE_METHOD(UIGamePlayTest, OnclickPause);
+ENGINE_METHOD(UIGamePlayTest, OnclickShowMission);

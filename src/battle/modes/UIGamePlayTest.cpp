@@ -22,8 +22,10 @@
 #include "battle/flow/SetDataRavudeGamePlay.h"
 #include "battle/flow/SetTalent.h"
 #include "battle/flow/SpawnEnemiesTest.h"
+#include "battle/flow/UIMissionChallenge.h"
 #include "battle/hud/BattleHud.h"
 #include "battle/loot/DropAllGamePlay.h"
+#include "battle/loot/Runes.h"
 #include "battle/results/SystemLoseController.h"
 #include "battle/results/SystemWinController.h"
 #include "battle/skills/ISkillEngine.h"
@@ -48,6 +50,7 @@
 #include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/INewMonsterCard.h"
 #include "game/profile/StageMissionTables.h"
 
 using BrackwynGames::Pooling::PoolFactory;
@@ -92,8 +95,11 @@ void UIGamePlayTest::Fields(engine::FieldVisitor& f) {
     f("_cam1", _cam1);
     f("_textTime", _textTime);
     f("_textStage", _textStage);
+    f("_textNameMap", _textNameMap);
     f("TextLevelHero", TextLevelHero);
     f("btnSetting", btnSetting);
+    f("_MissionGP", _MissionGP);
+    f("btnMission", btnMission);
     f("ImageAutoAttackMode", ImageAutoAttackMode);
     f("ImageAutoSkillMode", ImageAutoSkillMode);
     f("timeBattle", timeBattle);
@@ -112,6 +118,8 @@ void UIGamePlayTest::OnEnable() {
     BattleEvents::Listen(BattleEvents::Key::END_DEATH_ANIMATION,
                          BattleEvents::ObjectIdHandler(this, &UIGamePlayTest::OnEndDeathAnimation));
     ListenHud(true);
+    EventManager::RegisterListener("EatRune", EventManager::Listener(this, &UIGamePlayTest::BuffRune));
+    EventManager::RegisterListener("EatFruit", EventManager::Listener(this, &UIGamePlayTest::EatFruit));
     _listening = true;
 }
 
@@ -122,6 +130,8 @@ void UIGamePlayTest::OnDisable() {
     BattleEvents::Unlisten(BattleEvents::Key::END_DEATH_ANIMATION,
                            BattleEvents::ObjectIdHandler(this, &UIGamePlayTest::OnEndDeathAnimation));
     ListenHud(false);
+    EventManager::RemoveListener("EatRune", EventManager::Listener(this, &UIGamePlayTest::BuffRune));
+    EventManager::RemoveListener("EatFruit", EventManager::Listener(this, &UIGamePlayTest::EatFruit));
     _listening = false;
 }
 
@@ -157,8 +167,7 @@ void UIGamePlayTest::Start() {
     if (auto* talents = _setTalent.Get()) talents->SetTalentRavude(_allheroes);
     curTimeBattle = timeBattle;
     SetValueSkillTreeFake();
-    if (_textStage)
-        _textStage->SetText("Stage " + std::to_string(crrStage < 0 ? 0 : crrStage % 12 + 1) + ":");
+    SetTextMapAndStage();
     SetTextLevel();
     SetTextTime();
     if (auto* o = ImageAutoAttackMode.Get()) o->SetActive(false);
@@ -363,6 +372,16 @@ void UIGamePlayTest::SetValueSkillTreeFake() {
     GameManager::Get().levelTalentAtkFake = GameManager::Get().levelTalentAtk;
     GameManager::Get().levelTalentDefFake = GameManager::Get().levelTalentDef;
     GameManager::Get().levelTalentSupportFake = GameManager::Get().levelTalentSupport;
+}
+
+void UIGamePlayTest::SetTextMapAndStage() {
+    static constexpr std::array<const char*, 7> kMapKeys = {
+        "txt_AUI_MapLightka", "txt_AUI_MapForest", "txt_AUI_MapSwamp", "txt_AUI_MapIce",
+        "txt_AUI_MapDesert",  "txt_AUI_MapVolcano", "txt_AUI_MapRorar"};
+    const int stage = crrStage < 0 ? 0 : crrStage;
+    if (_textStage) _textStage->SetText("Stage " + std::to_string(stage % 12 + 1) + ":");
+    const size_t map = static_cast<size_t>(stage / 12);
+    if (auto* t = _textNameMap.Get(); t && map < kMapKeys.size()) t->SetKey(std::string("UIText/") + kMapKeys[map]);
 }
 
 void UIGamePlayTest::SetTextLevel() {
@@ -779,12 +798,72 @@ void UIGamePlayTest::CheckLevel(int index) {
 // ---------------------------------------------------------------------------------------- outcome
 
 void UIGamePlayTest::ShowNewMonster(int idMonster) {
-    // The new-monster card is not built yet: the monster is recorded as met, and the battle goes on.
-    engine::Log::Info("UIGamePlayTest: new monster {}", idMonster);
+    if (_outcome == "lose") return;
+    engine::Engine& e = gameObject()->engine();
+    engine::GameObject* prefab = e.resources().LoadTemplate(ResourcePath::ToContent(kNewMonsterCard));
+    if (!prefab) {
+        // Pausing with no card to close would freeze the battle: it goes on.
+        engine::Log::Error("UIGamePlayTest: new-monster card did not load: {}", e.resources().LastError());
+        return;
+    }
+    engine::GameObject* card = e.Instantiate(prefab, pointMid.Get());
+    auto* shown = card->GetInterface<INewMonsterCard>();
+    if (!shown) {
+        engine::Log::Error("UIGamePlayTest: \"{}\" has no new-monster card", kNewMonsterCard);
+        engine::Destroy(card);
+        return;
+    }
+    shown->SetMonster(idMonster);
+    engine::Time::SetTimeScale(0);
+}
+
+// ---------------------------------------------------------------------------------------- pick-ups
+
+void UIGamePlayTest::BuffRune(const EventParam& param) {
+    RuneController* const* found = EventParam::As<RuneController*>(param.data);
+    RuneController* rune = found ? *found : nullptr;
+    if (!rune) return;
+    engine::GameObject* effect = rune->EffRune.Get();
+    for (int k = 0; k < maxRavudeBattle; ++k) {
+        Actor* actor = ActorAt(k);
+        if (!actor || Fallen(k)) continue;
+        if (!effect) {
+            BuffPercent(actor, kRuneHealPercent);
+            continue;
+        }
+        engine::GameObject* shown = gameObject()->engine().Instantiate(effect, actor->transform());
+        shown->transform()->SetLocalPosition({0, 0, -0.3f});
+        StartCoroutine(AfterEffRune(engine::Ref<Actor>(actor), engine::Ref<RuneController>(rune),
+                                    engine::Ref<engine::GameObject>(shown)));
+    }
+    // A rune without an effect has done its work at once.
+    if (!effect) engine::Destroy(rune->gameObject());
+}
+
+engine::Routine UIGamePlayTest::AfterEffRune(engine::Ref<Actor> hero, engine::Ref<RuneController> rune,
+                                             engine::Ref<engine::GameObject> effect) {
+    co_await engine::WaitForSeconds{kRuneEffectDelay};
+    // The effect template is a still picture: it goes when the status takes over.
+    if (engine::GameObject* shown = effect.Get()) engine::Destroy(shown);
+    Actor* actor = hero.Get();
+    RuneController* r = rune.Get();
+    if (!actor || !r || actor->Die()) co_return;
+    InstanceText(actor->transform(), r->textRune.Get(), 0);
+    if (engine::GameObject* status = r->Status.Get(); status && actor->StatusEngine())
+        actor->StatusEngine()->AddStatus(r->gameObject(), r->gameObject()->GetInstanceID(), status, true);
+    // Every hero's wait ends in the same frame, and a destroyed object goes at the frame's end, so the
+    // other heroes still find the rune.
+    engine::Destroy(r->gameObject());
+}
+
+void UIGamePlayTest::EatFruit(const EventParam& param) {
+    Actor* const* actor = EventParam::As<Actor*>(param.data);
+    if (actor && *actor) BuffPercent(*actor, kFruitHealPercent);
 }
 
 void UIGamePlayTest::HideBtnSettingAndMission() {
     if (auto* b = btnSetting.Get()) b->SetActive(false);
+    if (auto* b = btnMission.Get()) b->SetActive(false);
 }
 
 void UIGamePlayTest::OnStageCleared() {

@@ -8,10 +8,9 @@
 // once: a win after the last wave's last enemy, a defeat when the clock runs out (Lose(0)) or every
 // hero has fallen (Lose(4)). It shows the battle as the "campaign" dump section.
 //
-// Not built yet, and left to their own work: the challenge arming and the stage-challenge tracker (its
-// reports are taken and the end-of-stage and health reports raised for it), the loot roller
-// (kills give experience here directly), talents at battle start, pets, skins, the pause and
-// new-monster popups (a new monster is only recorded), the first-battle tutorial and the companion's
+// A monster met for the first time pauses the battle under its card (template "UIGP/NewMonster"); a
+// touched rune gives every living hero its status (or a heal), a fruit heals the hero that ate it.
+// Not built yet, and left to their own work: pets, skins, the first-battle tutorial and the companion's
 // farewell; the result screens are plain panels naming the outcome.
 // The stage music ("Map0_N" to "Map4_N", else "Map0") and the "ready"/"go" variations of "GamePlaySFX"
 // are asked for by name; they sound once such assets exist.
@@ -51,6 +50,9 @@ class SetTextTimeBattle;
 class BgRavudeGamePlay;
 class HybirdJoystick;
 class RunReadyGo;
+class RuneController;
+class EventParam;
+class UIMissionChallenge;
 class StageInfo;
 
 class UIGamePlayTest : public engine::Behaviour {
@@ -58,6 +60,11 @@ public:
     static constexpr int kTeamSize = 3;
     static constexpr float kWaveSpacing = 9.2f;
     static constexpr const char* kHeroFolder = "BaseFramework/Prefabs/Ravude-Fixed/";
+    static constexpr const char* kNewMonsterCard = "UIGP/NewMonster";
+    // A rune without an effect heals every living hero by this share; a fruit heals its eater.
+    static constexpr float kRuneHealPercent = 20, kFruitHealPercent = 2;
+    // Seconds from a rune's effect appearing on a hero to its status taking hold.
+    static constexpr float kRuneEffectDelay = 1.6f;
 
     // Outcome reasons: the argument of Lose.
     static constexpr int kLoseClock = 0, kLoseRetreat = 1, kLoseWipe = 4;
@@ -72,7 +79,13 @@ public:
     void MakeWinRavude();
     void ShowUIWin();
     void DeathEatExp();
+    // Pauses the battle under the card of a monster met for the first time (not once the battle is lost).
     void ShowNewMonster(int idMonster);
+    // "EatRune": the rune's effect on every living hero, its status 1.6 s later; "EatFruit": a 2 % heal.
+    void BuffRune(const EventParam& param);
+    void EatFruit(const EventParam& param);
+    // The mission button: opens the stage-mission panel and pauses, or closes it and resumes, in turn.
+    void OnclickShowMission();
     void Lose(float time);
     void SpawnTalkingTut() {}
     void OnclickAutoMode();
@@ -160,6 +173,8 @@ private:
     void SetChallenge();
     void SilenceTeam();
     void SetValueSkillTreeFake();
+    // The stage banner: "Stage n:" and the map's name.
+    void SetTextMapAndStage();
     void SetTextLevel();
     void SetTextTime();
     void MovePlayerStart();
@@ -168,6 +183,8 @@ private:
     engine::Routine WalkTo(engine::Ref<Framework::Character::Actor> actor, engine::Vector3 target,
                            bool nextWave);
     engine::Routine EndReadyGo();
+    engine::Routine AfterEffRune(engine::Ref<Framework::Character::Actor> hero, engine::Ref<RuneController> rune,
+                                 engine::Ref<engine::GameObject> effect);
     void InstanceGhost();
     void EndWaitNextWave();
     void WaitNextWave();
@@ -212,9 +229,12 @@ private:
     engine::Ref<RunReadyGo> _RunReadyGo;
     engine::Ref<engine::Joystick> _joystick;
     engine::Ref<engine::Transform> pointBG, pointMid, _cam1;
-    engine::Ref<engine::Text> _textTime, _textStage;
+    engine::Ref<engine::Text> _textTime, _textStage, _textNameMap;
     std::vector<engine::Ref<engine::Text>> TextLevelHero;
     engine::Ref<engine::GameObject> btnSetting, ImageAutoAttackMode, ImageAutoSkillMode;
+    engine::Ref<UIMissionChallenge> _MissionGP;
+    engine::Ref<engine::GameObject> btnMission;
+    int countShowMis = 0;
     std::vector<float> posX{-1, 9, 17.1f};
     std::vector<float> posY{-0.3f, -1.5f, 0.9f};
     std::vector<int> percentBuffTalent{0, 1, 3, 7};

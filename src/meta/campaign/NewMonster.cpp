@@ -53,7 +53,12 @@ void NewMonster::OnclickOK() {
     engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
     engine::Ref<engine::GameObject> self(gameObject());
     auto done = [self] {
-        engine::Time::SetTimeScale(1);
+        // Two monsters met together open two cards: the battle resumes with the last one closed.
+        bool another = false;
+        if (engine::GameObject* o = self.Get())
+            for (NewMonster* card : o->engine().FindObjectsOfType<NewMonster>())
+                if (card->gameObject() != o && !card->closing_) another = true;
+        if (!another) engine::Time::SetTimeScale(1);
         if (engine::GameObject* o = self.Get()) engine::Destroy(o);
     };
     engine::GameObject* board = Board.Get();

@@ -4,6 +4,7 @@
 // while it shows, so the card animates on unscaled time; OK (or Escape) resumes the battle.
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/profile/INewMonsterCard.h"
 #include "ui/notices/DialogEscape.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-class NewMonster : public engine::Behaviour, public IEscapeClosable {
+class NewMonster : public engine::Behaviour, public IEscapeClosable, public INewMonsterCard {
 public:
     static constexpr const char* kTemplate = "UIGP/NewMonster";
 
@@ -25,6 +26,7 @@ public:
     static const char* TypeKey(int idMonster);
 
     void OnclickOK();
+    void SetMonster(int idMonster) override { idSkeleton = idMonster; }
     bool EscapeClosable() const override { return !closing_; }
     void CloseByEscape() override { OnclickOK(); }
     void Fields(engine::FieldVisitor& f) override;

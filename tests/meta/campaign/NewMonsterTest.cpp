@@ -1,11 +1,19 @@
 // The new-monster card: its fighting type by monster id, its texts, and its animations on unscaled time
-// while the battle is paused, ending with the battle resumed.
+// while the battle is paused, ending with the battle resumed; the campaign battle opening it for a
+// monster met for the first time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "battle/modes/UIGamePlayTest.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataController.h"
+#include "game/data/PlayerRecords.h"
+#include "game/profile/GameManager.h"
 #include "meta/campaign/NewMonster.h"
 #include "support/TestWorld.h"
 
@@ -41,4 +49,69 @@ TEST(NewMonsterCard, PlaysWhilePausedAndResumesTheBattleOnOk) {
     world.Frames(40);  // 0.67 s of frames: the scaled clock stands still
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     EXPECT_EQ(ref.Get(), nullptr);
+}
+
+class NewMonsterInBattle : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(PlayerRecords::FillFromTables());
+        PlayerRecords::Complete();
+        for (const auto& hero : DataController::Get().ListHeroInfo)
+            if (hero) hero->lvlSk.assign(6, 1);
+        GameManager::Get().stage = 0;
+        GameManager::Get().ravudeBattle = {0, -1, -1, -1};
+        GameManager::Get().Tutorial = 10;
+        GameManager::Get()._saveSupportStartGame = 2;
+        DataController::Get().ListNewMonster.clear();
+    }
+    void TearDown() override { engine::Time::SetTimeScale(1); }
+    UIGamePlayTest* Play() {
+        if (!world.LoadScene("GamePlay")) return nullptr;
+        auto* c = world.engine().FindObjectOfType<UIGamePlayTest>();
+        if (c) world.Frame();
+        return c;
+    }
+    NewMonster* Card() { return world.engine().FindObjectOfType<NewMonster>(); }
+    TestWorld world{RAVUDE_TEST_CONTENT_DIR, 1};
+};
+
+TEST_F(NewMonsterInBattle, TheFirstMonsterMetPausesTheBattleUnderItsCardOnce) {
+    ASSERT_NE(Play(), nullptr);
+    for (int i = 0; i < 60 * 20 && !Card(); ++i) world.Frame();
+    NewMonster* card = Card();
+    ASSERT_NE(card, nullptr) << "no card within 20 s of battle";
+    const auto& met = DataController::Get().ListNewMonster;
+    EXPECT_NE(std::find(met.begin(), met.end(), card->idSkeleton), met.end()) << "the monster is recorded as met";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    const int first = card->idSkeleton;
+    card->OnclickOK();
+    world.Frames(60);  // the closing shrink runs on unscaled time
+    // The wave may bring a second kind: its card comes in its own turn, never the first one again.
+    for (int i = 0; i < 60 * 10; ++i) {
+        if (NewMonster* next = Card()) {
+            EXPECT_NE(next->idSkeleton, first);
+            EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+            next->OnclickOK();
+            world.Frames(60);  // the closing shrink runs on unscaled time
+        }
+        world.Frame();
+    }
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(NewMonsterInBattle, ALostBattleOpensNoCard) {
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    c->ShowNewMonster(3);
+    NewMonster* card = Card();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->idSkeleton, 3);
+    engine::Destroy(card->gameObject());
+    engine::Time::SetTimeScale(1);
+    world.Frame();
+    c->Lose(UIGamePlayTest::kLoseRetreat);
+    c->ShowNewMonster(4);
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
 }
