@@ -49,6 +49,7 @@
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
+#include "game/data/MapNames.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/INewMonsterCard.h"
 #include "game/profile/StageMissionTables.h"
@@ -375,13 +376,10 @@ void UIGamePlayTest::SetValueSkillTreeFake() {
 }
 
 void UIGamePlayTest::SetTextMapAndStage() {
-    static constexpr std::array<const char*, 7> kMapKeys = {
-        "txt_AUI_MapLightka", "txt_AUI_MapForest", "txt_AUI_MapSwamp", "txt_AUI_MapIce",
-        "txt_AUI_MapDesert",  "txt_AUI_MapVolcano", "txt_AUI_MapRorar"};
     const int stage = crrStage < 0 ? 0 : crrStage;
     if (_textStage) _textStage->SetText("Stage " + std::to_string(stage % 12 + 1) + ":");
-    const size_t map = static_cast<size_t>(stage / 12);
-    if (auto* t = _textNameMap.Get(); t && map < kMapKeys.size()) t->SetKey(std::string("UIText/") + kMapKeys[map]);
+    const std::string key = CampaignMapNameKey(stage / 12);
+    if (auto* t = _textNameMap.Get(); t && !key.empty()) t->SetKey(key);
 }
 
 void UIGamePlayTest::SetTextLevel() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "game/data/MapNames.h"
 #include "game/profile/GameManager.h"
 
 namespace campaign {
@@ -118,13 +119,7 @@ Chest ChestState(int stars, int chestFlag) {
     return chestFlag == 0 ? Chest::Collectable : Chest::Collected;
 }
 
-std::string MapNameKey(int map) {
-    static constexpr std::array<const char*, kMapCount> keys = {
-        "txt_AUI_MapLightka", "txt_AUI_MapForest", "txt_AUI_MapSwamp", "txt_AUI_MapIce",
-        "txt_AUI_MapDesert",  "txt_AUI_MapVolcano", "txt_AUI_MapRorar"};
-    if (map < 0 || map >= kMapCount) return {};
-    return std::string("UIText/") + keys[static_cast<size_t>(map)];
-}
+std::string MapNameKey(int map) { return CampaignMapNameKey(map); }
 
 std::vector<int> EnemyIds(std::string_view pool) {
     std::vector<std::string_view> tokens;

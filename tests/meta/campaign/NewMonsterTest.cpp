@@ -15,6 +15,7 @@
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "meta/campaign/NewMonster.h"
+#include "support/CampaignPlayer.h"
 #include "support/TestWorld.h"
 
 TEST(NewMonsterCard, FightingTypeByMonster) {
@@ -54,14 +55,8 @@ TEST(NewMonsterCard, PlaysWhilePausedAndResumesTheBattleOnOk) {
 class NewMonsterInBattle : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(PlayerRecords::FillFromTables());
-        PlayerRecords::Complete();
-        for (const auto& hero : DataController::Get().ListHeroInfo)
-            if (hero) hero->lvlSk.assign(6, 1);
-        GameManager::Get().stage = 0;
-        GameManager::Get().ravudeBattle = {0, -1, -1, -1};
-        GameManager::Get().Tutorial = 10;
-        GameManager::Get()._saveSupportStartGame = 2;
+        ASSERT_TRUE(campaign_player::FillRecordsWithLearntSkills());
+        campaign_player::LoneHeroOnStageZero();
         DataController::Get().ListNewMonster.clear();
     }
     void TearDown() override { engine::Time::SetTimeScale(1); }
