@@ -28,7 +28,11 @@ using Framework::Character::Actor;
 using Framework::Character::BattleEvents;
 using BrackwynGames::Pooling::PoolFactory;
 
-std::string DropAllGamePlay::TemplatePath(const std::string& tag) { return "UIGP/drops/" + tag; }
+std::string DropAllGamePlay::TemplatePath(const std::string& tag) {
+    // Templates are named by their pick-up tag; the rare material drop's file is "MaterialRareDrop".
+    if (tag == PickupTags::MATERIAL_SPECIAL_DROP) return "UIGP/drops/MaterialRareDrop";
+    return "UIGP/drops/" + tag;
+}
 
 void DropAllGamePlay::OnEnable() {
     BattleEvents::Listen(BattleEvents::Key::KILLED_BY,

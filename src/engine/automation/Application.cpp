@@ -64,7 +64,7 @@ Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() = default;
 
 std::string Application::DefaultDataDir() {
-    // The base directory spec: a relative XDG_DATA_HOME is invalid and ignored.
+    // Per the XDG base directory rules, a relative XDG_DATA_HOME is invalid and ignored.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "ravude").string();
     const char* home = std::getenv("HOME");
