@@ -106,27 +106,13 @@ TEST(BattleHudAudio, EverySoundLevelAboveZeroPlaysAtThatLevel) {
     GameManager::Get().key_sound = 1;
 }
 
-// Scene "GamePlay" on stage 0 with hero 0 alone, stopped before its first wave.
-class BattleHudScene : public testing::Test {
+// The stage-0 scene with the auto switches off.
+class BattleHudScene : public campaign_player::StageZeroScene {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(campaign_player::FillRecordsWithLearntSkills());
-        campaign_player::LoneHeroOnStageZero();
+        StageZeroScene::SetUp();
         GameManager::Get().isAuto = false;
         GameManager::Get().isAutoSkill = false;
-        engine::Time::SetTimeScale(1);
-    }
-    void TearDown() override { engine::Time::SetTimeScale(1); }
-    UIGamePlayTest* Play() {
-        if (!world.LoadScene("GamePlay")) return nullptr;
-        world.Frames(2);
-        return world.engine().FindObjectOfType<UIGamePlayTest>();
-    }
-    template <class T>
-    T* At(const std::string& path) {
-        engine::GameObject* o = world.engine().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? o->GetComponent<T>() : nullptr;
     }
     int Numbers() {
         engine::GameObject* anchor = world.engine().Find("Numbers");
@@ -136,7 +122,6 @@ protected:
             if (anchor->transform()->GetChild(i)->gameObject()->activeSelf()) ++n;
         return n;
     }
-    TestWorld world{RAVUDE_TEST_CONTENT_DIR, 1};
 };
 
 TEST_F(BattleHudScene, StatusIconsFollowTheBoundHeroInTheOrderItsStatusesCame) {

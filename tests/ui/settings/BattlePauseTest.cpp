@@ -13,30 +13,9 @@
 
 namespace {
 
-// Scene "GamePlay" on stage 0 with hero 0 alone, stopped before its first wave.
-class BattleHudScene : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(campaign_player::FillRecordsWithLearntSkills());
-        campaign_player::LoneHeroOnStageZero();
-        engine::Time::SetTimeScale(1);
-    }
-    void TearDown() override { engine::Time::SetTimeScale(1); }
-    UIGamePlayTest* Play() {
-        if (!world.LoadScene("GamePlay")) return nullptr;
-        world.Frames(2);
-        return world.engine().FindObjectOfType<UIGamePlayTest>();
-    }
-    template <class T>
-    T* At(const std::string& path) {
-        engine::GameObject* o = world.engine().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    TestWorld world{RAVUDE_TEST_CONTENT_DIR, 1};
-};
+using BattlePause = campaign_player::StageZeroScene;
 
-TEST_F(BattleHudScene, PauseHoldsTheBattleUntilResumeAndRetreatGivesItUp) {
+TEST_F(BattlePause, PauseHoldsTheBattleUntilResumeAndRetreatGivesItUp) {
     UIGamePlayTest* battle = Play();
     ASSERT_NE(battle, nullptr);
     battle->OnclickPause();
