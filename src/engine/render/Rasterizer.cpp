@@ -102,7 +102,12 @@ struct Rasterizer::Impl {
     void FilledRect(const DrawItem& i, SDL_Color c) {
         if (i.b.x <= 0 || i.b.y <= 0) return;
         if (std::fabs(i.rotationDeg) < 1e-3f) {
-            SDL_FRect rect{i.a.x, static_cast<float>(height) - (i.a.y + i.b.y), i.b.x, i.b.y};
+            // Edges snap to whole pixels, so rects laid edge to edge (the bands of a sky) leave no seam
+            // between them; a rect thinner than a pixel still shows as one.
+            float x0 = std::round(i.a.x), x1 = std::max(x0 + 1, std::round(i.a.x + i.b.x));
+            float y0 = std::round(static_cast<float>(height) - (i.a.y + i.b.y));
+            float y1 = std::max(y0 + 1, std::round(static_cast<float>(height) - i.a.y));
+            SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(r, &rect);
             return;
