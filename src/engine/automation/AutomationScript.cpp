@@ -1,5 +1,6 @@
 #include "engine/automation/AutomationScript.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -241,6 +242,8 @@ AutomationStep ParseStep(const json& j) {
             break;
         case Kind::Key:
             step.text = Text(arg, "\"key\" (a key name)");
+            // Keys are named in lower case ("escape", "space"); "Escape" means the same key.
+            for (char& ch : step.text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
             break;
         case Kind::Expect:
             ParseExpect(arg, step);

@@ -88,4 +88,8 @@ void Complete() {
     }
 }
 
+void EnsureFilled() {
+    if (DataController::Get().ListHeroStat.empty() && FillFromTables()) Complete();
+}
+
 }  // namespace PlayerRecords

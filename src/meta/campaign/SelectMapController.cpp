@@ -64,7 +64,7 @@ MapController* SelectMapController::Island() const {
 
 void SelectMapController::Awake() {
     // The map reads the hero and stage records; a map opened straight from a stored profile fills them.
-    if (DataController::Get().ListHeroStat.empty() && PlayerRecords::FillFromTables()) PlayerRecords::Complete();
+    PlayerRecords::EnsureFilled();
     for (int m = 0; m < static_cast<int>(map.size()); ++m)
         if (MapController* c = MapAt(m)) c->_selectMap = this;
     if (MapController* c = Island()) c->_selectMap = this;

@@ -25,7 +25,7 @@ engine::GameObject* LoadScreen(const char* path) {
 }  // namespace
 
 void HeroLab::Start() {
-    if (DataController::Get().ListHeroStat.empty() && PlayerRecords::FillFromTables()) PlayerRecords::Complete();
+    PlayerRecords::EnsureFilled();
     if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnHeroes"))
         b->onClick.AddListener(this, &HeroLab::OnclickHeroes);
     if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnTeam"))

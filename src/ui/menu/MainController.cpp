@@ -20,6 +20,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
+#include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/HeroBalanceTables.h"
 #include "game/profile/MailBox.h"
@@ -100,6 +101,9 @@ void MainController::Fields(engine::FieldVisitor& f) {
 }
 
 void MainController::Awake() {
+    // The menu's screens read the hero and stage records; a menu opened straight from a stored profile
+    // fills them.
+    PlayerRecords::EnsureFilled();
     auto& driver = engine::Engine::Current().Module<engine::AutomationDriver>();
     if (!driver.HasDumpSection(kDumpSection))
         dumpSection_ = driver.AddDumpSection(kDumpSection, [this] { return DumpJson(); });

@@ -22,8 +22,7 @@
 void LoadingController::Start() {
     engine::Time::SetTimeScale(1);
     if (typeOfLoading == 1) {
-        if (DataController::Get().ListHeroStat.empty() && PlayerRecords::FillFromTables())
-            PlayerRecords::Complete();
+        PlayerRecords::EnsureFilled();
         if (!ravude::ui::ModeLoadsAtOnce(GameManager::Get().indexLoading)) ChangeImageLoading();
     }
     RunLoading();

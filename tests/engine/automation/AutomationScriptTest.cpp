@@ -21,7 +21,7 @@ TEST(AutomationScript, ReadsEveryStepWithItsArguments) {
         {"click": "Canvas/Main/BtnPlay"},
         {"hold": "Canvas/Pad", "seconds": 1.5},
         {"joystick": {"x": -1, "y": 0.5, "seconds": 2}},
-        {"key": "space"},
+        {"key": "Space"},
         {"expect": {"text": "Canvas/Counter", "equals": "Clicks: 1"}},
         {"expect": {"active": "Canvas/Popup", "equals": false}},
         {"expect": {"scene": "Menu"}},
@@ -49,7 +49,7 @@ TEST(AutomationScript, ReadsEveryStepWithItsArguments) {
     EXPECT_FLOAT_EQ(s[7].seconds, 1.5f);
     EXPECT_EQ(s[8].direction, (engine::Vector2{-1, 0.5f}));
     EXPECT_FLOAT_EQ(s[8].seconds, 2);
-    EXPECT_EQ(s[9].text, "space");
+    EXPECT_EQ(s[9].text, "space");  // key names are taken in any case
     EXPECT_EQ(s[10].expected, "Clicks: 1");
     EXPECT_EQ(s[11].condition, Condition::Active);
     EXPECT_FALSE(s[11].flag);
