@@ -64,6 +64,7 @@ Engine::~Engine() {
     std::erase(Alive(), this);
     Alive().push_back(this);
     // Live objects go first, with their hooks, while every module still stands.
+    windingDown_ = true;
     for (auto& o : objects_)
         if (!o->transform()->parent() && !o->destroyRequested_) Destroy(o.get());
     ProcessDestroyQueue();

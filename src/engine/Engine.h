@@ -86,6 +86,9 @@ public:
     // Frames until the scaled clock has advanced by seconds (at least one frame).
     void RunSeconds(float seconds);
     bool quitRequested() const { return quitRequested_; }
+    // True while the engine destroys its last objects in its destructor: modules may then skip what only
+    // other live objects would hear (the physics tells no trigger or contact exits then).
+    bool windingDown() const { return windingDown_; }
     void Quit() { quitRequested_ = true; }
     // Tells every behaviour of the pause / quit of the application.
     void SendApplicationPause(bool paused);
@@ -203,6 +206,7 @@ private:
     double fixedAccumulator_ = 0;
     int nextInstanceId_ = 1;
     bool quitRequested_ = false;
+    bool windingDown_ = false;
     bool behavioursDirty_ = false;
 };
 

@@ -106,6 +106,8 @@ void Physics2D::UnregisterCollider(Collider2D& c) {
     detail::ColliderRecord* r = impl_->RecordOf(&c);
     if (!r) return;
     std::vector<detail::PairEvent> exits;
+    // When the engine winds down every collider goes: the pairs end all at once and nobody hears of it.
+    if (impl_->engine.windingDown()) impl_->DropAllPairs();
     impl_->EndPairsOf(c, exits);
     impl_->DestroyFixtures(*r);
     if (r->ownBody) impl_->world->DestroyBody(r->ownBody);

@@ -81,7 +81,7 @@ bool BoxesTouch(const ColliderRecord& a, const ColliderRecord& b) {
 }
 
 bool InTree(const ColliderRecord& r) {
-    return !r.suspended && !r.world.empty() && !r.fixtures.empty();
+    return !r.suspended && !r.world.empty() && (!r.fixtures.empty() || !r.proxies.empty());
 }
 
 // The farthest any point of the piece moved from `before` to `after` (infinite when they differ in kind).
@@ -188,6 +188,7 @@ ShapeFrame FrameFor(const Transform& t, const Pose2& carrier) {
 
 Physics2DImpl::Physics2DImpl(Engine& e, Physics2D& m) : engine(e), module(m) {
     world = std::make_unique<b2World>(B2(Physics2D::kDefaultGravity));
+    triggerTree = std::make_unique<b2DynamicTree>();
     // Bodies never sleep: static colliders move by their transforms, and a sleeping body would not
     // notice one arriving.
     world->SetAllowSleeping(false);
@@ -390,6 +391,7 @@ const std::vector<ConvexShape>& Physics2DImpl::PosedShape(ColliderRecord& r) {
 }
 
 void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
+    DropProxies(r);
     if (r.carrier) {
         for (b2Fixture* f : r.fixtures) r.carrier->DestroyFixture(f);
         if (BodyRecord* owner = RecordOf(BodyOwner(r.carrier))) owner->massDirty = true;
@@ -400,6 +402,7 @@ void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
 
 void Physics2DImpl::BuildFixtures(ColliderRecord& r, b2Body* carrier) {
     r.carrier = carrier;
+    if (r.trigger) return;  // its pieces go in the trigger tree when they are placed in the world
     for (const ConvexShape& piece : r.local) {
         b2FixtureDef def;
         def.userData.pointer = reinterpret_cast<uintptr_t>(r.collider);
@@ -455,6 +458,31 @@ void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
         r.fresh = true;
     else
         r.travel += moved;
+    if (r.trigger) PlaceProxies(r);
+}
+
+void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
+    if (r.proxies.size() != r.world.size()) DropProxies(r);
+    for (size_t i = 0; i < r.world.size(); ++i) {
+        Vector2 lo, hi;
+        PieceBounds(r.world[i], lo, hi);
+        b2AABB box;
+        box.lowerBound = B2(lo);
+        box.upperBound = B2(hi);
+        if (i < r.proxies.size()) {
+            // The tree keeps a fattened box: the proxy moves only when the piece leaves it.
+            const b2AABB& fat = triggerTree->GetFatAABB(r.proxies[i]);
+            if (fat.Contains(box)) continue;
+            triggerTree->MoveProxy(r.proxies[i], box, b2Vec2_zero);
+        } else {
+            r.proxies.push_back(triggerTree->CreateProxy(box, r.collider));
+        }
+    }
+}
+
+void Physics2DImpl::DropProxies(ColliderRecord& r) {
+    for (int32_t id : r.proxies) triggerTree->DestroyProxy(id);
+    r.proxies.clear();
 }
 
 void Physics2DImpl::Refilter(ColliderRecord& r) {
@@ -664,8 +692,8 @@ void Physics2DImpl::Announce(ColliderRecord& r) {
     r.mark = stamp;
     r.travelAtAnnounce = r.travel;
     const int id = r.collider->GetInstanceID();
-    auto visit = [&](b2Fixture* f) {
-        ColliderRecord* t = RecordOf(ColliderOf(f));
+    auto visit = [&](Collider2D* c) {
+        ColliderRecord* t = RecordOf(c);
         if (!t || t->mark == stamp) return;
         t->mark = stamp;
         // A trigger without a complete list gathers everything itself before its next test.
@@ -673,11 +701,11 @@ void Physics2DImpl::Announce(ColliderRecord& r) {
         if (r.trigger && id < t->collider->GetInstanceID()) return;  // r tests that pair
         t->near.push_back({r.handle, r.generation, kNoPair});
     };
-    QueryAdapter<decltype(visit)> adapter(visit);
     b2AABB box;
     box.lowerBound = B2(r.lo - Vector2{kNeighbourMargin, kNeighbourMargin});
     box.upperBound = B2(r.hi + Vector2{kNeighbourMargin, kNeighbourMargin});
-    world->QueryAABB(&adapter, box);
+    // Only triggers keep neighbour lists, and they are all in the trigger tree.
+    QueryTree(*triggerTree, box, visit);
 }
 
 void Physics2DImpl::Gather(ColliderRecord& r) {
@@ -695,8 +723,8 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
     r.mark = found;
     r.near.clear();
     const int id = r.collider->GetInstanceID();
-    auto visit = [&](b2Fixture* f) {
-        ColliderRecord* o = RecordOf(ColliderOf(f));
+    auto visit = [&](Collider2D* c) {
+        ColliderRecord* o = RecordOf(c);
         if (!o || o->mark == found) return;
         const bool hasPair = o->mark == paired;
         o->mark = found;
@@ -704,11 +732,13 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
             return;
         r.near.push_back({o->handle, o->generation, hasPair ? o->markPair : kNoPair});
     };
-    QueryAdapter<decltype(visit)> adapter(visit);
+    auto visitFixture = [&](b2Fixture* f) { visit(ColliderOf(f)); };
+    QueryAdapter<decltype(visitFixture)> adapter(visitFixture);
     b2AABB box;
     box.lowerBound = B2(r.lo - Vector2{kNeighbourMargin, kNeighbourMargin});
     box.upperBound = B2(r.hi + Vector2{kNeighbourMargin, kNeighbourMargin});
     world->QueryAABB(&adapter, box);
+    QueryTree(*triggerTree, box, visit);
     for (uint32_t index : r.pairs) {
         const PairRecord& p = pool[index];
         if (p.owner != r.collider) continue;
@@ -877,6 +907,25 @@ void Physics2DImpl::EndPairsOf(const Collider2D& c, std::vector<PairEvent>& out)
             RemovePair(index);
         }
     }
+    ++pairsEnded;
+}
+
+void Physics2DImpl::DropAllPairs() {
+    if (pool.empty()) return;
+    for (ColliderRecord& r : colliders) {
+        r.pairs.clear();
+        r.near.clear();
+        r.ownedPairs = 0;
+        r.gathered = false;
+    }
+    pool.clear();
+    freePairs.clear();
+    pairs.clear();
+    stayList.clear();
+    solidPairs.clear();
+    pendingEnds.clear();
+    events.clear();
+    impactVelocity.clear();
     ++pairsEnded;
 }
 

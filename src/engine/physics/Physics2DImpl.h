@@ -19,6 +19,7 @@
 class b2Body;
 class b2ContactFilter;
 class b2ContactListener;
+class b2DynamicTree;
 class b2Fixture;
 class b2World;
 
@@ -69,6 +70,7 @@ struct ColliderRecord {
     b2Body* ownBody = nullptr;    // the static body of a collider without a body
     b2Body* carrier = nullptr;    // the body its fixtures sit on
     std::vector<b2Fixture*> fixtures;
+    std::vector<int32_t> proxies;  // a trigger's pieces in the trigger tree (a trigger has no fixtures)
     std::vector<ConvexShape> local;  // pieces in the carrier's frame, as last built
     std::vector<ConvexShape> world;  // the same in world space, current
     Vector2 lo{}, hi{};              // world box of the pieces
@@ -167,6 +169,21 @@ struct PairEvent {
     Vector2 relativeVelocity{};  // b's velocity minus a's
 };
 
+// Calls visit(Collider2D*) for every proxy of a trigger tree whose box meets `box` (a template so that this
+// header needs no Box2D definitions).
+template <class Tree, class Box, class F>
+void QueryTree(const Tree& tree, const Box& box, F& visit) {
+    struct Callback {
+        const Tree& tree;
+        F& visit;
+        bool QueryCallback(int32_t id) {
+            visit(static_cast<Collider2D*>(tree.GetUserData(id)));
+            return true;
+        }
+    } callback{tree, visit};
+    tree.Query(&callback, box);
+}
+
 struct Physics2DImpl {
     Physics2DImpl(Engine& engine, Physics2D& module);
     ~Physics2DImpl();
@@ -174,6 +191,10 @@ struct Physics2DImpl {
     Engine& engine;
     Physics2D& module;
     std::unique_ptr<b2World> world;
+    // Triggers stay out of Box2D's world: its broad phase would pair every moving proxy with the wide
+    // sight circles for nothing, since the module finds trigger pairs itself. Their pieces sit in this
+    // tree instead, which only answers the queries (user data: the Collider2D).
+    std::unique_ptr<b2DynamicTree> triggerTree;
     std::unique_ptr<b2ContactFilter> filter;
     std::unique_ptr<b2ContactListener> listener;
     std::vector<ColliderRecord> colliders;
@@ -220,6 +241,8 @@ struct Physics2DImpl {
     void DestroyFixtures(ColliderRecord& r);
     void BuildFixtures(ColliderRecord& r, b2Body* carrier);
     void UpdateWorldPieces(ColliderRecord& r, const Pose2& carrierPose);
+    void PlaceProxies(ColliderRecord& r);
+    void DropProxies(ColliderRecord& r);
     void Refilter(ColliderRecord& r);
     void RefilterAll();
 
@@ -252,6 +275,8 @@ struct Physics2DImpl {
     uint32_t Touch(ColliderRecord& a, ColliderRecord& b, bool trigger, Collider2D* owner,
                    const PairEvent* contact, uint32_t hint);
     void EndPairsOf(const Collider2D& c, std::vector<PairEvent>& out);
+    // Ends every pair without a notice (the engine's last moments).
+    void DropAllPairs();
     bool HearsStays(ColliderRecord& r);
     void Dispatch(std::vector<PairEvent>& list, bool stays);
     void Deliver(const PairEvent& e, bool sideA);

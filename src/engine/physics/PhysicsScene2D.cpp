@@ -47,6 +47,16 @@ private:
 };
 
 template <class F>
+struct TreeRayVisitor {
+    F& f;
+    const b2DynamicTree& tree;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        f(static_cast<Collider2D*>(tree.GetUserData(proxyId)));
+        return input.maxFraction;  // every candidate along the whole ray
+    }
+};
+
+template <class F>
 struct RayVisitor {
     F& f;
     const b2BroadPhase& broadPhase;
@@ -60,28 +70,31 @@ struct RayVisitor {
 template <class F>
 void EachInBox(Physics2DImpl& impl, Vector2 lo, Vector2 hi, F&& visit) {
     uint32_t stamp = ++impl.queryStamp;
-    auto once = [&](b2Fixture* f) {
-        ColliderRecord* r = impl.RecordOf(ColliderOf(f));
+    auto onceCollider = [&](Collider2D* c) {
+        ColliderRecord* r = impl.RecordOf(c);
         if (!r || r->queryStamp == stamp) return;
         r->queryStamp = stamp;
         visit(*r);
     };
+    auto once = [&](b2Fixture* f) { onceCollider(ColliderOf(f)); };
     BoxVisitor<decltype(once)> adapter(once);
     b2AABB box;
     box.lowerBound = {lo.x, lo.y};
     box.upperBound = {hi.x, hi.y};
     impl.world->QueryAABB(&adapter, box);
+    detail::QueryTree(*impl.triggerTree, box, onceCollider);
 }
 
 template <class F>
 void EachOnRay(Physics2DImpl& impl, Vector2 from, Vector2 to, F&& visit) {
     uint32_t stamp = ++impl.queryStamp;
-    auto once = [&](b2Fixture* f) {
-        ColliderRecord* r = impl.RecordOf(ColliderOf(f));
+    auto onceCollider = [&](Collider2D* c) {
+        ColliderRecord* r = impl.RecordOf(c);
         if (!r || r->queryStamp == stamp) return;
         r->queryStamp = stamp;
         visit(*r);
     };
+    auto once = [&](b2Fixture* f) { onceCollider(ColliderOf(f)); };
     const b2BroadPhase& bp = impl.world->GetContactManager().m_broadPhase;
     RayVisitor<decltype(once)> adapter{once, bp};
     b2RayCastInput input;
@@ -89,6 +102,8 @@ void EachOnRay(Physics2DImpl& impl, Vector2 from, Vector2 to, F&& visit) {
     input.p2 = {to.x, to.y};
     input.maxFraction = 1;
     bp.RayCast(&adapter, input);
+    TreeRayVisitor<decltype(onceCollider)> triggers{onceCollider, *impl.triggerTree};
+    impl.triggerTree->RayCast(&triggers, input);
 }
 
 // Colliders touching the query piece, in order of instance id.

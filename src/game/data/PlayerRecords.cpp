@@ -89,7 +89,9 @@ void Complete() {
 }
 
 void EnsureFilled() {
-    if (DataController::Get().ListHeroStat.empty() && FillFromTables()) Complete();
+    if (DataController::Get().ListHeroStat.empty() && !FillFromTables()) return;
+    // Completing again is harmless and catches a profile loaded again since (records already there stay).
+    Complete();
 }
 
 }  // namespace PlayerRecords

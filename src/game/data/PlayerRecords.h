@@ -16,8 +16,8 @@ int HeroQualityAtCreation(int heroId);
 // the mission table. Records already there are never rewritten.
 void Complete();
 
-// For a scene entered straight from a stored profile (the title skipped): fills and completes the record
-// lists when they are still empty, and does nothing when they are already there.
+// For a scene entered straight from a stored profile (the title skipped): fills the record lists from the
+// tables when they are still empty, then completes the player's records (a no-op when they are all there).
 void EnsureFilled();
 
 }  // namespace PlayerRecords

@@ -101,9 +101,6 @@ void MainController::Fields(engine::FieldVisitor& f) {
 }
 
 void MainController::Awake() {
-    // The menu's screens read the hero and stage records; a menu opened straight from a stored profile
-    // fills them.
-    PlayerRecords::EnsureFilled();
     auto& driver = engine::Engine::Current().Module<engine::AutomationDriver>();
     if (!driver.HasDumpSection(kDumpSection))
         dumpSection_ = driver.AddDumpSection(kDumpSection, [this] { return DumpJson(); });
@@ -127,6 +124,9 @@ std::string MainController::DumpJson() const {
 }
 
 void MainController::Start() {
+    // The menu's screens read the hero and stage records; a menu opened straight from a stored profile
+    // fills them (here, once the scene's profile load has run in its Awake).
+    PlayerRecords::EnsureFilled();
     CreateMenu();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/PhysicsProbes.h"
@@ -462,3 +463,47 @@ TEST_F(Physics2DTriggers, DisablingOneColliderEndsOnlyItsOwnPairs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writes what it hears to a list that outlives its engine.
+class OutlivedProbe : public Behaviour {
+public:
+    std::vector<std::string>* heard = nullptr;
+    void OnTriggerExit2D(Collider2D* other) override { heard->push_back("Exit:" + other->gameObject()->name()); }
+    void OnCollisionExit2D(const Collision2D& c) override {
+        heard->push_back("CollisionExit:" + c.gameObject->name());
+    }
+    void OnDestroy() override { heard->push_back("Destroy:" + gameObject()->name()); }
+};
+
+}  // namespace
+
+TEST(Physics2DWindingDown, AnEngineWindingDownEndsEveryPairWithoutTellingAnyone) {
+    std::vector<std::string> heard;
+    {
+        TestWorld world;
+        Engine& e = world.engine();
+        auto probe = [&](GameObject* o) { o->AddComponent<OutlivedProbe>()->heard = &heard; };
+        GameObject* zone = Place(e, "Zone", {0, 0});
+        AddBox(zone, {2, 2}, true);
+        probe(zone);
+        GameObject* ball = Place(e, "Ball", {0, 0});
+        AddCircle(ball, 0.5f);
+        probe(ball);
+        GameObject* left = Place(e, "Left", {5, 0});
+        AddBody(left, RigidbodyType2D::Dynamic);
+        AddCircle(left, 0.5f);
+        probe(left);
+        GameObject* right = Place(e, "Right", {5.8f, 0});
+        AddBody(right, RigidbodyType2D::Dynamic);
+        AddCircle(right, 0.5f);
+        probe(right);
+        StepPhysics(e, 2);
+        ASSERT_GE(e.Module<Physics2D>().pairCount(), 2);
+        ASSERT_TRUE(heard.empty());
+    }
+    // Every object's own hooks ran; no exit was told to objects that were going too.
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (Lines{"Destroy:Ball", "Destroy:Left", "Destroy:Right", "Destroy:Zone"}));
+}
