@@ -17,40 +17,8 @@
 #include "services/Analytics.h"
 #include "services/Platform.h"
 #include "support/TestWorld.h"
+#include "ui/tutorial/FakeTutorialScreens.h"
 
-namespace fake {
-
-// Screens of the layers above, standing in under their own class names: each records what it was asked.
-struct Calls {
-    std::vector<std::string> log;
-};
-
-template <class Self>
-class Screen : public engine::Behaviour, public ITutorialScreen {
-public:
-    Calls* calls = nullptr;
-    void OnTutorialOperation(TutorialOperation op, int arg) override {
-        if (calls)
-            calls->log.push_back(TypeName() + "." + std::string(TutorialOperationName(op)) + "(" +
-                                 std::to_string(arg) + ")");
-    }
-};
-
-class SystemInventoryController : public Screen<SystemInventoryController> {};
-class SystemHeroController : public Screen<SystemHeroController> {};
-class SystemSkillTreeController : public Screen<SystemSkillTreeController> {};
-class SummonController : public Screen<SummonController> {};
-class SelectMapController : public Screen<SelectMapController> {};
-class WindowStageController : public Screen<WindowStageController> {};
-
-}  // namespace fake
-
-ENGINE_COMPONENT(fake::SystemInventoryController);
-ENGINE_COMPONENT(fake::SystemHeroController);
-ENGINE_COMPONENT(fake::SystemSkillTreeController);
-ENGINE_COMPONENT(fake::SummonController);
-ENGINE_COMPONENT(fake::SelectMapController);
-ENGINE_COMPONENT(fake::WindowStageController);
 
 namespace {
 
