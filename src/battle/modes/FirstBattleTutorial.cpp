@@ -369,8 +369,11 @@ void UIGamePlayTest::FadeBg() {
     for (const auto& e : enemies)
         if (engine::GameObject* o = e.Get()) engine::Destroy(o);
     enemies.clear();
-    // The fallen team and whatever lies on the lane go; the scene's own fixtures (the target registry,
-    // the obstacles of the path grid) stay, since the scene runs on under the dialogue.
+    // The fallen team (their colliders are off) and whatever lies on the lane go; the scene's own
+    // fixtures (the target registry, the obstacles of the path grid) stay, since the scene runs on under
+    // the dialogue.
+    for (const auto& hero : _allheroes)
+        if (engine::GameObject* o = hero.Get()) engine::Destroy(o);
     for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({0, 0}, kClearRadius)) {
         if (!c) continue;
         engine::GameObject* o = c->gameObject();
