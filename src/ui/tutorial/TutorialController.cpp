@@ -23,9 +23,15 @@ void TutorialController::Fields(engine::FieldVisitor& f) {
     f("Image", Image);
 }
 
+void TutorialController::Awake() { HideOtherHand(); }
+
 void TutorialController::Start() {
     Swing(HandTutorial.Get(), -kSwing);
     Swing(HandTutorial2.Get(), kSwing);
+    HideOtherHand();  // the opener may have chosen the variant since
+}
+
+void TutorialController::HideOtherHand() {
     if (type == 0) {
         if (auto* o = HandTutorial2.Get()) o->SetActive(false);
     } else if (auto* o = HandTutorial.Get()) {

@@ -45,9 +45,11 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
+    void HideOtherHand();
     void Swing(engine::GameObject* hand, float x);
     bool removing_ = false;
 };

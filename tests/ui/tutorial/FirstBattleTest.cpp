@@ -90,6 +90,8 @@ TEST_F(FirstBattle, FromTheAlliesThroughTheHintsToTheScriptedDefeat) {
     EXPECT_EQ(gm.TutorialNoSave, 1);
     ASSERT_TRUE(WaitFor([&] { return Hint() != nullptr; }, 1));
     EXPECT_EQ(AttackParent(), Hint()->transform());
+    EXPECT_TRUE(Hint()->HandTutorial->activeSelf());
+    EXPECT_FALSE(Hint()->HandTutorial2->activeSelf());  // from the hint's first frame on
     ASSERT_NE(world.engine().FindObjectOfType<TutorialText>(), nullptr);
     EXPECT_EQ(world.engine().FindObjectOfType<TutorialText>()->idText, 1);
 

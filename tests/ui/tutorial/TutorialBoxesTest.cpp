@@ -167,6 +167,9 @@ TEST(TutorialText, ASingleTipShowsItsConditionAndTheHandOnOk) {
     TestWorld world;
     auto* overlay = world.Spawn<TutorialController>("Tutorial");
     ASSERT_NE(overlay, nullptr);
+    world.Frame();
+    EXPECT_TRUE(overlay->HandTutorial->activeSelf());
+    EXPECT_FALSE(overlay->HandTutorial2->activeSelf());  // the template's type 0 uses the first hand
     TutorialText* tip = MakeTip(world, 19, -1);
     ASSERT_NE(tip, nullptr);
     tip->SetHand(overlay->gameObject());
