@@ -244,6 +244,11 @@ void UIGamePlayTest::BtnAttackComeBack() {
     if (FirstBattle()) Invoke([this] { TutorialSkillReady(); }, kSkillStepAfterAttack);
 }
 
+engine::Button* UIGamePlayTest::FirstSkillButton() const {
+    SetSkillGamePlay* panel = _setSkill.Get();
+    return panel && !panel->_allBtnSkill.empty() ? panel->_allBtnSkill[0].Get() : nullptr;
+}
+
 void UIGamePlayTest::TutorialSkillReady() {
     if (!FirstBattle() || isWinLose) return;
     TutorialSkill();
@@ -251,8 +256,7 @@ void UIGamePlayTest::TutorialSkillReady() {
 }
 
 void UIGamePlayTest::TutorialSkill() {
-    SetSkillGamePlay* panel = _setSkill.Get();
-    engine::Button* skill = panel && !panel->_allBtnSkill.empty() ? panel->_allBtnSkill[0].Get() : nullptr;
+    engine::Button* skill = FirstSkillButton();
     engine::GameObject* hint = MakeHint(skill ? skill->transform() : nullptr);
     if (!hint) return;
     tu = hint;
@@ -270,9 +274,8 @@ void UIGamePlayTest::AfterTutSkill() {
     engine::GameObject* hint = tu.Get();
     if (!hint || isWinLose) return;
     GameManager::Get().TutorialNoSave = 2;
-    SetSkillGamePlay* panel = _setSkill.Get();
-    if (panel) panel->ResetCoolDown();
-    engine::Button* skill = panel && !panel->_allBtnSkill.empty() ? panel->_allBtnSkill[0].Get() : nullptr;
+    if (SetSkillGamePlay* panel = _setSkill.Get()) panel->ResetCoolDown();
+    engine::Button* skill = FirstSkillButton();
     if (skill) Lift(skill->transform(), hint->transform(), 2);
     if (ITutorialTip* tip = _tut ? _tut->GetInterface<ITutorialTip>() : nullptr)
         if (engine::GameObject* condition = tip->ConditionPart()) condition->SetActive(true);
@@ -291,8 +294,7 @@ void UIGamePlayTest::TutorialCastSkill() {
 void UIGamePlayTest::BtnSkillComback() {
     if (ITutorialTip* tip = _tut ? _tut->GetInterface<ITutorialTip>() : nullptr) tip->DestroyAll();
     _tut = nullptr;
-    SetSkillGamePlay* panel = _setSkill.Get();
-    engine::Button* skill = panel && !panel->_allBtnSkill.empty() ? panel->_allBtnSkill[0].Get() : nullptr;
+    engine::Button* skill = FirstSkillButton();
     if (skill)
         if (engine::Transform* corner = LowerRight.Get()) skill->transform()->SetParent(corner);
 }

@@ -33,6 +33,7 @@
 #include "game/profile/ITutorialScreen.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Joystick;
 class Text;
@@ -206,6 +207,7 @@ private:
     void AfterTutSkill();
     void BtnSkillComback();
     engine::GameObject* MakeHint(engine::Transform* at);
+    engine::Button* FirstSkillButton() const;
     void TutorialSweatSay();
     void InstanceBgBlackTut();
     void FadeUp();

@@ -80,11 +80,7 @@ void TutorialController::OnclickHandTutorial() {
         gm.Tutorial = ravude::ui::StepAfter(*row, gm.Tutorial);
         gm.TutorialNoSave = ravude::ui::SubStepAfter(*row, gm.TutorialNoSave);
         if (row->operation) {
-            ITutorialScreen* screen = nullptr;
-            if (engine::GameObject* guided = _Object.Get())
-                for (ITutorialScreen* s : guided->GetInterfaces<ITutorialScreen>())
-                    if (auto* c = dynamic_cast<engine::Component*>(s); c && c->TypeName() == row->screen) screen = s;
-            if (screen)
+            if (ITutorialScreen* screen = ravude::ui::FindTutorialScreen(_Object.Get(), row->screen))
                 screen->OnTutorialOperation(*row->operation, row->arg);
             else
                 engine::Log::Error("TutorialController: the guided object has no {} for {}", row->screen,

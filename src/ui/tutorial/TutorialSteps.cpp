@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/GameObject.h"
+
 namespace ravude::ui {
 
 namespace {
@@ -57,6 +59,13 @@ constexpr std::array kRows{
 const TutorialStepRow* FindTutorialStep(int step, int subStep) {
     for (const TutorialStepRow& row : kRows)
         if (row.step == step && (row.subStep == subStep || row.subStep == kAnySubStep)) return &row;
+    return nullptr;
+}
+
+ITutorialScreen* FindTutorialScreen(engine::GameObject* guided, std::string_view screen) {
+    if (!guided) return nullptr;
+    for (ITutorialScreen* s : guided->GetInterfaces<ITutorialScreen>())
+        if (auto* c = dynamic_cast<engine::Component*>(s); c && c->TypeName() == screen) return s;
     return nullptr;
 }
 

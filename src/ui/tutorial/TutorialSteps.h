@@ -7,6 +7,10 @@
 
 #include "game/profile/ITutorialScreen.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace ravude::ui {
 
 struct TutorialStepRow {
@@ -26,6 +30,9 @@ inline constexpr int kPlusOne = -1001;
 
 // The row of the pair, or none (such a tap changes nothing).
 const TutorialStepRow* FindTutorialStep(int step, int subStep);
+
+// The guided object's screen component registered under that class name, or none.
+ITutorialScreen* FindTutorialScreen(engine::GameObject* guided, std::string_view screen);
 
 // The counters after a row.
 int StepAfter(const TutorialStepRow& row, int step);

@@ -12,6 +12,7 @@
 #include "game/profile/ITutorialScreen.h"
 #include "ui/menu/MainController.h"
 #include "ui/tutorial/TutorialController.h"
+#include "ui/tutorial/TutorialSteps.h"
 #include "ui/tutorial/TutorialTexts.h"
 
 using ravude::ui::TipChainStep;
@@ -101,11 +102,10 @@ void TutorialText::Complete() {
 void TutorialText::CallStageWindow(int op) {
     engine::GameObject* window = _windowStage.Get();
     if (!window) return;
-    for (ITutorialScreen* s : window->GetInterfaces<ITutorialScreen>())
-        if (auto* c = dynamic_cast<engine::Component*>(s); c && c->TypeName() == "WindowStageController") {
-            s->OnTutorialOperation(static_cast<TutorialOperation>(op), 0);
-            return;
-        }
+    if (ITutorialScreen* screen = ravude::ui::FindTutorialScreen(window, "WindowStageController")) {
+        screen->OnTutorialOperation(static_cast<TutorialOperation>(op), 0);
+        return;
+    }
     engine::Log::Error("TutorialText: the stage window has no WindowStageController for {}",
                        TutorialOperationName(static_cast<TutorialOperation>(op)));
 }
