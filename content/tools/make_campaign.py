@@ -86,6 +86,14 @@ def story_boss_base():
                          {'name': 'Bounce', 'extends': 'skills/monsters/Bounce'}]}
 
 
+def tutorial_boss():
+    return {'extends': 'units/monsters/MonsterBase', 'name': 'BossTutorial',
+            'components': [{'type': 'Actor', '_id': 301, '_width': 1.2, '_height': 1.4},
+                           {'type': 'CircleCollider2D', 'radius': 0.6}],
+            'children': [{'name': 'Basic', 'extends': 'skills/monsters/TutorialBasic'},
+                         {'name': 'TutorialSlam', 'extends': 'skills/monsters/TutorialSlam'}]}
+
+
 def ghost_base():
     return {'extends': 'units/monsters/MonsterBase', 'name': 'Ghost',
             'components': [{'type': 'Actor', '_id': 200, '_width': 0.5, '_height': 0.6}],
@@ -206,7 +214,8 @@ def outputs():
         out[story + 'GhostWhite%d.json' % i] = ghost('GhostWhite%d' % i, 201)
     out[story + 'GhostTutorial.json'] = ghost('GhostTutorial', 300)
     out[story + 'GhostTutorialSkill.json'] = ghost('GhostTutorialSkill', 302)
-    out[story + 'BossTutorial.json'] = boss(301, 'BossTutorial')
+    # The tutorial boss fells the team from range (the first battle's scripted defeat rests on it).
+    out[story + 'BossTutorial.json'] = tutorial_boss()
     out['scenes/GamePlay.json'] = gameplay_scene(names)
     out['uigp/systemWin.json'] = result_panel('systemWin', 'SystemWinController', 'Victory', '#F0D060')
     out['uigp/systemLose.json'] = result_panel('systemLose', 'SystemLoseController', 'Defeat', '#E06050')

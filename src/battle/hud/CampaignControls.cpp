@@ -302,7 +302,10 @@ bool UIGamePlayTest::IsLeader(const Actor* actor) const {
 void UIGamePlayTest::OnCastSkill(Actor* actor, Framework::Skills::BaseSkill* skill) {
     if (!skill || !IsLeader(actor)) return;
     const int id = skill->Id();
-    if (id >= 0 && id <= 2) EventManager::TriggerEvent("UseSkill");
+    if (id >= 0 && id <= 2) {
+        EventManager::TriggerEvent("UseSkill");
+        TutorialCastSkill();
+    }
     if (id == Framework::Skills::BaseSkill::DASH) EventManager::TriggerEvent("NeverBlink", 0);
     const int leader = GameManager::Get().ravudeBattle[0];
     if (GameManager::Get().idMissionSpecial != -1 && SpecialMissionSkill(leader) == id)

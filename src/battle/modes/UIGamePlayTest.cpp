@@ -106,6 +106,7 @@ void UIGamePlayTest::Fields(engine::FieldVisitor& f) {
     f("timeBattle", timeBattle);
     HudFields(f);
     f("_setTalent", _setTalent);
+    TutorialFields(f);
 }
 
 void UIGamePlayTest::Awake() {
@@ -173,7 +174,11 @@ void UIGamePlayTest::Start() {
     SetTextTime();
     if (auto* o = ImageAutoAttackMode.Get()) o->SetActive(false);
     if (auto* o = ImageAutoSkillMode.Get()) o->SetActive(false);
-    if (crrStage >= 0) MovePlayerStart();
+    if (crrStage >= 0)
+        MovePlayerStart();
+    else if (FirstBattle())
+        Tutorial1();
+    if (crrStage >= 0 && GameManager::Get().Tutorial == 5) TutorialTalkDragon();  // the companion comes in
     GameManager::Get().LogLevelStart(crrStage + 1000LL * GameManager::Get().key_EasyHardHelll);
 }
 
@@ -257,18 +262,8 @@ void UIGamePlayTest::InstancePlayerNormal() {
             PoolFactory::Spawn(prefab, {-5.5f, posY[maxRavudeBattle], 0}, engine::Quaternion::Identity());
         Actor* actor = hero ? hero->GetInterface<Actor>() : nullptr;
         if (!actor) continue;
-        _allheroes[maxRavudeBattle] = hero;
-        _heroIds[maxRavudeBattle] = h;
-        BindHeroInput(actor);
-        SetDataHero(hero, h, false);
+        JoinTeam(hero, actor, h);
         if (_DataHrGP) CampaignLoadout::GiveItems(actor, *_DataHrGP);
-        if (auto* collector = hero->GetComponentInChildren<CollectAllItems>(true)) {
-            collector->_UIGamePlay = gameObject();
-            collector->percentGold = _DataHrGP ? _DataHrGP->percentGold : 0;
-        }
-        GameManager::Get().AllRavude.emplace_back(hero);
-        if (auto* health = actor->Health()) health->SetInvincible(false);
-        SetBounds(actor, -kArenaHalfWidth, kArenaHalfWidth);
         if (maxRavudeBattle != 0) {
             actor->PlayerInput()->SetActive(false);
         } else {
@@ -279,7 +274,25 @@ void UIGamePlayTest::InstancePlayerNormal() {
     }
 }
 
+void UIGamePlayTest::JoinTeam(engine::GameObject* hero, Actor* actor, int idHero) {
+    _allheroes[maxRavudeBattle] = hero;
+    _heroIds[maxRavudeBattle] = idHero;
+    BindHeroInput(actor);
+    SetDataHero(hero, idHero, false);
+    if (auto* collector = hero->GetComponentInChildren<CollectAllItems>(true)) {
+        collector->_UIGamePlay = gameObject();
+        collector->percentGold = _DataHrGP ? _DataHrGP->percentGold : 0;
+    }
+    GameManager::Get().AllRavude.emplace_back(hero);
+    if (auto* health = actor->Health()) health->SetInvincible(false);
+    SetBounds(actor, -kArenaHalfWidth, kArenaHalfWidth);
+}
+
 void UIGamePlayTest::checkTutorialDragon() {
+    if (GameManager::Get().Tutorial == 5 && crrStage >= 0) {
+        InstanceDragon({1, -1.25f, 0});
+        return;
+    }
     if (GameManager::Get().Tutorial >= 6 &&
         (GameManager::Get()._saveSupportStartGame == 0 || GameManager::Get()._saveSupportStartGame == 1))
         InstanceDragon({-5.5f, maxRavudeBattle < kTeamSize ? posY[maxRavudeBattle] : 0, 0});
@@ -700,7 +713,12 @@ void UIGamePlayTest::InstanceWave() {
     if (isWinLose) return;
     if (auto* o = ImageAutoAttackMode.Get()) o->SetActive(true);
     if (auto* o = ImageAutoSkillMode.Get()) o->SetActive(true);
-    if (auto* spawner = _SpawnEnemy.Get()) spawner->InstanceEnemy();
+    if (auto* spawner = _SpawnEnemy.Get()) {
+        if (FirstBattle())
+            spawner->InstanceBossTut();
+        else
+            spawner->InstanceEnemy();
+    }
 }
 
 void UIGamePlayTest::KillAllEnemeis() {
@@ -885,7 +903,10 @@ void UIGamePlayTest::Lose(float time) {
         if (Actor* a = h ? h->GetInterface<Actor>() : nullptr; a && !a->Die()) a->PlayerInput()->SetActive(true);
     HideBtnSettingAndMission();
     checkEventStage();
-    StartCoroutine(ShowUILose(time));
+    if (FirstBattle() && time == kLoseWipe)
+        TutorialSweatSay();  // the scripted defeat has no defeat screen
+    else
+        StartCoroutine(ShowUILose(time));
     GameManager::Get().LogLevelEnd(crrStage + 1000LL * GameManager::Get().key_EasyHardHelll, "Lose");
 }
 
@@ -1116,6 +1137,10 @@ std::string UIGamePlayTest::DumpJson() const {
     out["controlled"] = idHrControl < maxRavudeBattle ? json(HeroIdAt(idHrControl)) : json(nullptr);
     out["outcome"] = _outcome.empty() ? json(nullptr) : json(_outcome);
     out["reason"] = _loseReason < 0 ? json(nullptr) : json(_loseReason);
+    out["tutorial"] = {{"step", GameManager::Get().Tutorial},
+                       {"subStep", GameManager::Get().TutorialNoSave},
+                       {"stop", GameManager::Get().isStop},
+                       {"black", Rounded(a)}};
     return out.dump();
 }
 

@@ -10,8 +10,12 @@
 //
 // A monster met for the first time pauses the battle under its card (template "UIGP/NewMonster"); a
 // touched rune gives every living hero its status (or a heal), a fruit heals the hero that ate it.
-// Not built yet, and left to their own work: pets, skins, the first-battle tutorial and the companion's
-// farewell; the result screens are plain panels naming the outcome.
+// The first battle of a new player (a negative stage at tutorial step 0) is the scripted tutorial fight
+// (FirstBattleTutorial.cpp): two allies join, a dialogue freezes the fight, hints teach the joystick,
+// the attack and a skill, and the team's fall ends in a fade to black, a sword on the field and a second
+// dialogue that leads to the main menu with the team reset to the first hero at level 1.
+// Not built yet, and left to their own work: pets, skins and the companion's leaving skill; the result
+// screens are plain panels naming the outcome.
 // The stage music ("Map0_N" to "Map4_N", else "Map0") and the "ready"/"go" variations of "GamePlaySFX"
 // are asked for by name; they sound once such assets exist.
 #include <array>
@@ -26,8 +30,10 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "game/profile/ITutorialScreen.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Joystick;
 class Text;
@@ -55,7 +61,7 @@ class EventParam;
 class UIMissionChallenge;
 class StageInfo;
 
-class UIGamePlayTest : public engine::Behaviour {
+class UIGamePlayTest : public engine::Behaviour, public ITutorialScreen {
 public:
     static constexpr int kTeamSize = 3;
     static constexpr float kWaveSpacing = 9.2f;
@@ -87,7 +93,30 @@ public:
     // The mission button: opens the stage-mission panel and pauses, or closes it and resumes, in turn.
     void OnclickShowMission();
     void Lose(float time);
-    void SpawnTalkingTut() {}
+    // --- The first-battle tutorial and the companion's dialogues (FirstBattleTutorial.cpp).
+    static constexpr const char* kBlackScreen = "BgTut";
+    static constexpr const char* kSword = "PlayerGP/Sword";
+    static constexpr float kFadeStep = 0.05f, kFadeSeconds = 0.1f;
+    // The tutorial boss is placed and the stop flag set: the fight freezes under dialogue line 0.
+    void SpawnTalkingTut();
+    // The dialogue box after line 6 (the stop flag cleared): the fight resumes, the joystick hint shows.
+    void ContinueBattleTut();
+    // The hand tapped at step 0, sub-step 1: the attack button back to its corner.
+    void BtnAttackComeBack();
+    // The companion's farewell line has been read: it leaves and the ready-go starts.
+    void TutorialDragonGoAway();
+    // The dialogue box (template "TutorialTalking") and the tip box (template "TutorialSweetDream").
+    void TuttextTalking(int idtext, int idImage);
+    void Tuttext(int idtext, int idImage);
+    void TutorialSkillReady();
+    // The leader cast skill 0 to 2: the armed skill hint ends.
+    void TutorialCastSkill();
+    void TutorialKillBigBoss() { InstanceTwoCom(); }
+    void TutorialTalkDragon() { TuttextTalking(12, 6); }
+    void TutorialTalkDragonAfter() { TuttextTalking(27, 6); }
+    void OnTutorialOperation(TutorialOperation op, int arg) override;
+    bool FirstBattle() const;
+    float BlackAlpha() const { return a; }
     void OnclickAutoMode();
     void OnclickAutoModeSkill();
     // The HUD's controls and reactions (kept with the HUD's code): the pause button, the floating
@@ -166,7 +195,26 @@ private:
     void SetSound();
     void InstanceBg();
     void InstancePlayerNormal();
+    // Puts a placed hero in team row maxRavudeBattle: input, stats, collector, the team list, bounds.
+    void JoinTeam(engine::GameObject* hero, Framework::Character::Actor* actor, int idHero);
     void checkTutorialDragon();
+    void Tutorial1();
+    void InstanceTwoCom();
+    engine::Routine EndMove();
+    void changeTutAttack();
+    void TutorialAttack();
+    void TutorialSkill();
+    void AfterTutSkill();
+    void BtnSkillComback();
+    engine::GameObject* MakeHint(engine::Transform* at);
+    engine::Button* FirstSkillButton() const;
+    void TutorialSweatSay();
+    void InstanceBgBlackTut();
+    void FadeUp();
+    void FadeBg();
+    void FadeDown();
+    void DestroyBGTUt();
+    void TutorialFields(engine::FieldVisitor& f);
     void InstanceDragon(engine::Vector3 position);
     // Arms the stage's Hard and Hell challenges before the heroes exist; the silence challenge acts on
     // the placed heroes (SilenceTeam).
@@ -261,6 +309,13 @@ private:
     engine::Ref<SetTextTimeBattle> _timeText;
     std::vector<engine::Ref<BgRavudeGamePlay>> bgIconHero;
     bool isCrit = false;
+    // The tutorial: the current hint overlay and tip box, the black screen and its alpha, the joystick
+    // hint, the corner the attack and skill buttons go back to, the clock panels the first battle hides.
+    engine::Ref<engine::GameObject> tu, _tut, _bgTut;
+    float a = 1;
+    engine::Ref<engine::GameObject> HandMove, bgTutorial, bgTimeBattle, TimeMission;
+    engine::Ref<engine::Transform> LowerRight;
+    int _attackHintListener = 0, _skillHintListener = 0;
     std::map<std::string, int> _picked;              // drops picked up, by pick-up tag
     std::array<int, 3> _creditedByText{};            // coins, gems, soul stones picked up
 };

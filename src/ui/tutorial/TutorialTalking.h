@@ -1,0 +1,48 @@
+#pragma once
+// TutorialTalking: the dialogue box of the tutorial battles (template "TutorialTalking"): one numbered
+// line with the picture and name of its speaker, left or right. OK walks the box's chain of lines
+// (TutorialTexts); the chain's end, or Skip, calls the campaign battle back (resume, ready-go, the
+// companion's farewell) or leaves the battle for the main menu. The battle may stand still under it, so
+// it runs on unscaled time.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "game/profile/ITutorialTalking.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class TutorialTalking : public engine::Behaviour, public ITutorialTalking {
+public:
+    int idText = 0;
+    engine::Ref<engine::Image> ImageCharacterLeft, ImageCharacterRight;
+    engine::Ref<engine::GameObject> bgNameRight, bgNameLeft;
+    engine::Ref<engine::Text> textNameCharacterLeft, textNameCharacterRight;
+    engine::Ref<engine::Text> textTalking;
+    engine::Ref<engine::GameObject> btnOk;
+    engine::Ref<engine::GameObject> _UIGamePlay;
+    std::vector<std::string> spriteCharacter;  // speaker pictures by speaker number
+    int countHt = 0;
+
+    void SetBattle(engine::GameObject* battle) override { _UIGamePlay = battle; }
+    void SettextTalking(int typeText, int idCharacter) override;
+    void checkCharacter(int idCha);
+    void OnclickOk();
+    void OnclickSkip();
+    void ClickBG() { FinishText(); }
+    void FinishText();
+
+    int Speaker() const { return speaker_; }
+    void Fields(engine::FieldVisitor& f) override;
+
+private:
+    void Run(int kind);
+    void Close();
+    int speaker_ = -1;
+    bool closing_ = false;
+};
