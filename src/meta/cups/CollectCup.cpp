@@ -22,6 +22,8 @@ namespace {
 
 // The dealt cards stand this far apart, the middle one at the centre.
 constexpr float kCardSpacing = 340;
+// The greyed look of a card that can no longer be turned.
+constexpr engine::Color kGreyed{0.45f, 0.45f, 0.5f, 1};
 
 void PlayEvent(const char* name) { engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", name); }
 
@@ -82,7 +84,7 @@ void CollectCup::Start() {
     if (engine::GameObject* bg = BGMo.Get())
         if (auto* panel = bg->GetComponent<engine::Panel>()) {
             panel->SetAlpha(0);
-            tweens.Between<float>(0, 0.4f, 0.5f, [panel](float a) { panel->SetAlpha(a); }).Easing(engine::Ease::Linear).Bind(bg);
+            tweens.Between<float>(0, 1.f, 0.5f, [panel](float a) { panel->SetAlpha(a); }).Easing(engine::Ease::Linear).Bind(bg);
         }
     engine::Ref<CollectCup> self(this);
     engine::GameObject* cup = CupFake.Get();
@@ -192,7 +194,7 @@ void CollectCup::CalculateReceive() {
             if (video) {
                 Show(btnvideo[static_cast<size_t>(i)], true);
             } else if (engine::GameObject* c = At(card, i)) {
-                if (auto* panel = c->GetComponent<engine::Panel>()) panel->SetStyle("neutral");
+                if (auto* panel = c->GetComponent<engine::Panel>()) panel->SetColor(kGreyed);
                 if (auto* b = c->GetComponent<engine::Button>()) b->SetInteractable(false);
             }
         }

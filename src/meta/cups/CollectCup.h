@@ -32,7 +32,7 @@ public:
 
     int curstage = 0;
     std::vector<engine::Ref<engine::GameObject>> card;          // the card buttons
-    engine::Ref<engine::GameObject> BGMo;                       // the dimming background
+    engine::Ref<engine::GameObject> BGMo;                       // the dimming background (fades in to the dim)
     std::vector<engine::Ref<engine::Image>> IconBonus;          // the reward icon on each face
     std::vector<engine::Ref<engine::Text>> textBonus;           // the amount on each face
     std::vector<engine::Ref<engine::GameObject>> allHideCard;   // each card's face
