@@ -1,6 +1,5 @@
 #include "game/profile/MailItems.h"
 
-
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
 #include "game/profile/GameManager.h"
@@ -16,14 +15,17 @@ int UnwornCount() {
     return n;
 }
 
-bool BagHasRoom(int n) { return UnwornCount() + n <= GameManager::Get().totalSlotBag; }
+bool BagHasRoom(int n) {
+    return UnwornCount() + n <= GameManager::Get().totalSlotBag;
+}
 
 std::shared_ptr<MailSystem> Post(const std::string& title, const std::string& date, const std::string& body,
                                  const std::vector<std::shared_ptr<ItemController>>& items) {
     if (items.empty()) return nullptr;
     auto& list = MailBox::Get().listMail;
     const int id = MailBox::Get().NextId();
-    auto mail = std::make_shared<MailSystem>(id, 0, title, date, body, std::vector<int>{}, std::vector<int>{}, 0);
+    auto mail =
+        std::make_shared<MailSystem>(id, 0, title, date, body, std::vector<int>{}, std::vector<int>{}, 0);
     for (const auto& item : items)
         if (item) mail->items.push_back(ItemController::Create(*item));
     list.push_back(mail);

@@ -25,7 +25,9 @@ constexpr float kCardSpacing = 340;
 // The greyed look of a card that can no longer be turned.
 constexpr engine::Color kGreyed{0.45f, 0.45f, 0.5f, 1};
 
-void PlayEvent(const char* name) { engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", name); }
+void PlayEvent(const char* name) {
+    engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", name);
+}
 
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
     if (engine::GameObject* g = o.Get()) g->SetActive(on);
@@ -70,7 +72,8 @@ void CollectCup::Start() {
         }
     }
     if (!readable_)
-        engine::Log::Error("cup cards: stage {} has no readable cup text for difficulty {}", curstage, difficulty);
+        engine::Log::Error("cup cards: stage {} has no readable cup text for difficulty {}", curstage,
+                           difficulty);
     for (auto& face : allHideCard) Show(face, false);
     for (auto& b : btnvideo) Show(b, false);
     _listTam = {0, 1, 2};
@@ -84,7 +87,9 @@ void CollectCup::Start() {
     if (engine::GameObject* bg = BGMo.Get())
         if (auto* panel = bg->GetComponent<engine::Panel>()) {
             panel->SetAlpha(0);
-            tweens.Between<float>(0, 1.f, 0.5f, [panel](float a) { panel->SetAlpha(a); }).Easing(engine::Ease::Linear).Bind(bg);
+            tweens.Between<float>(0, 1.f, 0.5f, [panel](float a) { panel->SetAlpha(a); })
+                .Easing(engine::Ease::Linear)
+                .Bind(bg);
         }
     engine::Ref<CollectCup> self(this);
     engine::GameObject* cup = CupFake.Get();
@@ -92,9 +97,12 @@ void CollectCup::Start() {
         BreakCup();
         return;
     }
-    tweens.LocalMoveTo(cup->transform(), {0, 0, 0}, 0.5f).Easing(engine::Ease::Linear).Bind(this).WhenDone([self] {
-        if (self) self->BreakCup();
-    });
+    tweens.LocalMoveTo(cup->transform(), {0, 0, 0}, 0.5f)
+        .Easing(engine::Ease::Linear)
+        .Bind(this)
+        .WhenDone([self] {
+            if (self) self->BreakCup();
+        });
 }
 
 // The cup shakes open and is gone; the cards come out of it.
@@ -129,14 +137,20 @@ void CollectCup::DealCards() {
             .StartAfter(0.1f * static_cast<float>(i))
             .Bind(c);
         // Each card lands with a bounce to its full size.
-        tweens.ScaleTo(t, 1.0f, 1.0f).Easing(engine::Ease::OutBounce).StartAfter(0.1f * static_cast<float>(i)).Bind(c);
+        tweens.ScaleTo(t, 1.0f, 1.0f)
+            .Easing(engine::Ease::OutBounce)
+            .StartAfter(0.1f * static_cast<float>(i))
+            .Bind(c);
     }
-    tweens.After(0.1f * cups::kCards + 0.3f, [self] {
-        if (!self) return;
-        self->dealt_ = true;
-        for (int i = 0; i < cups::kCards; ++i) self->SetCardTappable(i, self->readable_);
-        if (!self->readable_) self->ShowOk();
-    }).Bind(this);
+    tweens
+        .After(0.1f * cups::kCards + 0.3f,
+               [self] {
+                   if (!self) return;
+                   self->dealt_ = true;
+                   for (int i = 0; i < cups::kCards; ++i) self->SetCardTappable(i, self->readable_);
+                   if (!self->readable_) self->ShowOk();
+               })
+        .Bind(this);
 }
 
 void CollectCup::OnclickOpenCard(int id) {
@@ -164,7 +178,8 @@ void CollectCup::TurnCard(int id) {
 // The flip: the card narrows and stretches, then shows its face and settles back.
 void CollectCup::OpenCard(int id, int type, int amount) {
     if (engine::Image* icon = At(IconBonus, id)) {
-        if (type >= 0 && static_cast<size_t>(type) < spriteBonus.size()) icon->SetSprite(spriteBonus[static_cast<size_t>(type)]);
+        if (type >= 0 && static_cast<size_t>(type) < spriteBonus.size())
+            icon->SetSprite(spriteBonus[static_cast<size_t>(type)]);
         const float s = type >= cups::kConditionA ? 2.5f : 1.f;
         icon->transform()->SetLocalScale({s, s, 1});
     }
@@ -178,7 +193,8 @@ void CollectCup::OpenCard(int id, int type, int amount) {
         engine::GameObject* g = cardRef.Get();
         if (!self || !g) return;
         Show(self->allHideCard[static_cast<size_t>(id)], true);
-        if (auto* panel = g->GetComponent<engine::Panel>()) panel->SetStyle(type == cups::kGem ? "gem" : "card");
+        if (auto* panel = g->GetComponent<engine::Panel>())
+            panel->SetStyle(type == cups::kGem ? "gem" : "card");
         engine::Tweens::Current().ScaleTo(g->transform(), 1.0f, 0.45f).Easing(engine::Ease::OutBack).Bind(g);
     });
 }
@@ -199,9 +215,12 @@ void CollectCup::CalculateReceive() {
             }
         }
         engine::Ref<CollectCup> self(this);
-        engine::Tweens::Current().After(1.0f, [self] {
-            if (self) self->ShowOk();
-        }).Bind(this);
+        engine::Tweens::Current()
+            .After(1.0f,
+                   [self] {
+                       if (self) self->ShowOk();
+                   })
+            .Bind(this);
     } else if (countReceive >= 3) {
         for (auto& b : btnvideo) Show(b, false);
     }
@@ -240,7 +259,9 @@ void CollectCup::SetCardTappable(int id, bool on) {
         if (auto* b = c->GetComponent<engine::Button>()) b->SetInteractable(on);
 }
 
-void CollectCup::ShowOk() { Show(btnOK, true); }
+void CollectCup::ShowOk() {
+    Show(btnOK, true);
+}
 
 bool CollectCup::btnOKShown() const {
     const engine::GameObject* ok = btnOK.Get();

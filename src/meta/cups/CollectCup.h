@@ -31,14 +31,14 @@ public:
     ~CollectCup() override;
 
     int curstage = 0;
-    std::vector<engine::Ref<engine::GameObject>> card;          // the card buttons
-    engine::Ref<engine::GameObject> BGMo;                       // the dimming background (fades in to the dim)
-    std::vector<engine::Ref<engine::Image>> IconBonus;          // the reward icon on each face
-    std::vector<engine::Ref<engine::Text>> textBonus;           // the amount on each face
-    std::vector<engine::Ref<engine::GameObject>> allHideCard;   // each card's face
-    std::vector<engine::Ref<engine::GameObject>> btnvideo;      // each card's open-with-a-video button
-    engine::Ref<engine::GameObject> _WindowStage;               // the stage window that opened the screen
-    engine::Ref<engine::GameObject> CupFake;                    // the cup picture that flies in and breaks
+    std::vector<engine::Ref<engine::GameObject>> card;         // the card buttons
+    engine::Ref<engine::GameObject> BGMo;                      // the dimming background (fades in to the dim)
+    std::vector<engine::Ref<engine::Image>> IconBonus;         // the reward icon on each face
+    std::vector<engine::Ref<engine::Text>> textBonus;          // the amount on each face
+    std::vector<engine::Ref<engine::GameObject>> allHideCard;  // each card's face
+    std::vector<engine::Ref<engine::GameObject>> btnvideo;     // each card's open-with-a-video button
+    engine::Ref<engine::GameObject> _WindowStage;              // the stage window that opened the screen
+    engine::Ref<engine::GameObject> CupFake;                   // the cup picture that flies in and breaks
     engine::Ref<engine::GameObject> btnOK;
     // The reward icons by cup reward type 0 to 5.
     std::vector<std::string> spriteBonus;

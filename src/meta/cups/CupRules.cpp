@@ -16,10 +16,14 @@ void AddAt(std::vector<int>& counts, size_t index, int by) {
 
 std::vector<int>* ChestFlags(GameManager& gm, int difficulty) {
     switch (difficulty) {
-        case 0: return &gm.bonusEasy;
-        case 1: return &gm.bonusHard;
-        case 2: return &gm.bonusHell;
-        default: return nullptr;
+        case 0:
+            return &gm.bonusEasy;
+        case 1:
+            return &gm.bonusHard;
+        case 2:
+            return &gm.bonusHell;
+        default:
+            return nullptr;
     }
 }
 
@@ -27,9 +31,12 @@ std::vector<int>* ChestFlags(GameManager& gm, int difficulty) {
 
 double DifficultyFactor(int difficulty) {
     switch (difficulty) {
-        case 1: return 1.5;
-        case 2: return 2.5;
-        default: return 1.0;
+        case 1:
+            return 1.5;
+        case 2:
+            return 2.5;
+        default:
+            return 1.0;
     }
 }
 
@@ -50,8 +57,10 @@ std::optional<CupData> Parse(std::string_view text) {
 
 int DrawEntry(const std::vector<int>& undrawn, int r) {
     switch (undrawn.size()) {
-        case 0: return -1;
-        case 1: return undrawn[0];
+        case 0:
+            return -1;
+        case 1:
+            return undrawn[0];
         case 2: {
             const int lo = std::min(undrawn[0], undrawn[1]), hi = std::max(undrawn[0], undrawn[1]);
             if (hi == 2) return r > 89 ? 2 : lo;
@@ -77,22 +86,30 @@ int Grant(GameManager& gm, const CupInfo& entry, int difficulty) {
             EventManager::TriggerEvent("MissionSystem", 52, amount);
             GameManager::LogEarnCurrency("CollectCup", "Gem", amount);
             break;
-        case kEnergy: gm.totalEnergy += amount; break;
+        case kEnergy:
+            gm.totalEnergy += amount;
+            break;
         case kStone:
             gm.totalStone += amount;
             EventManager::TriggerEvent("MissionSystem", 53, amount);
             GameManager::LogEarnCurrency("CollectCup", "Stone", amount);
             break;
-        case kConditionA: AddAt(gm.MaterialCondition, 0, amount); break;
-        case kConditionB: AddAt(gm.MaterialCondition, 1, amount); break;
-        default: return 0;
+        case kConditionA:
+            AddAt(gm.MaterialCondition, 0, amount);
+            break;
+        case kConditionB:
+            AddAt(gm.MaterialCondition, 1, amount);
+            break;
+        default:
+            return 0;
     }
     return amount;
 }
 
 void MarkCollected(GameManager& gm, int difficulty, int stage) {
     std::vector<int>* flags = ChestFlags(gm, difficulty);
-    if (flags && stage >= 0 && static_cast<size_t>(stage) < flags->size()) (*flags)[static_cast<size_t>(stage)] = 1;
+    if (flags && stage >= 0 && static_cast<size_t>(stage) < flags->size())
+        (*flags)[static_cast<size_t>(stage)] = 1;
 }
 
 }  // namespace cups

@@ -42,7 +42,8 @@ void DropItem(Kills& kills, int colour, int stage, engine::RandomSource& rng, Se
         kills.itemsMailed.push_back(roller.BuildItem());
 }
 
-void Credit(Kills& kills, const LootDrop& drop, int stage, engine::RandomSource& rng, SetDataItemsInGame& roller) {
+void Credit(Kills& kills, const LootDrop& drop, int stage, engine::RandomSource& rng,
+            SetDataItemsInGame& roller) {
     if (drop.tag == GOLD_DROP || drop.tag == GOLD_SMALL_DROP) {
         kills.coinDrop += drop.number;
     } else if (drop.tag == SOUL_DROP) {
@@ -56,7 +57,8 @@ void Credit(Kills& kills, const LootDrop& drop, int stage, engine::RandomSource&
         const size_t before = shown.size();
         PickupCredit::CreditDrop(drop.tag, drop.number, drop.type, 0, false);
         if (drop.tag == GEM_DROP) kills.gemDrop += drop.number;
-        kills.AllDropMaterial.insert(kills.AllDropMaterial.end(), shown.begin() + static_cast<long>(before), shown.end());
+        kills.AllDropMaterial.insert(kills.AllDropMaterial.end(), shown.begin() + static_cast<long>(before),
+                                     shown.end());
         shown.resize(before);
     }
 }

@@ -24,10 +24,10 @@ inline constexpr int kStars = 5;
 struct Kills {
     int numberMonster = 0;
     int monsterLevel = 0;
-    std::vector<int> order;  // the monster ids in the order they died
-    int coinDrop = 0;        // gold of the kills
-    int soulDrop = 0;        // soul stones of the kills
-    int gemDrop = 0;         // gems of the kills (credited)
+    std::vector<int> order;            // the monster ids in the order they died
+    int coinDrop = 0;                  // gold of the kills
+    int soulDrop = 0;                  // soul stones of the kills
+    int gemDrop = 0;                   // gems of the kills (credited)
     std::vector<int> AllDropMaterial;  // one code per dropped non-currency reward, in drop order
     std::vector<std::shared_ptr<ItemController>> ListItemDrop;  // items put in the bag
     std::vector<std::shared_ptr<ItemController>> itemsMailed;   // items won while the bag was full

@@ -52,7 +52,9 @@ engine::Image* ImageIn(engine::GameObject* o, const char* path) {
     return t ? t->gameObject()->GetComponent<engine::Image>() : nullptr;
 }
 
-std::string Dots(int n) { return services::NumberFormat::Thousands(int64_t{n}); }
+std::string Dots(int n) {
+    return services::NumberFormat::Thousands(int64_t{n});
+}
 
 }  // namespace
 
@@ -75,7 +77,8 @@ void SystemWinRaidController::Fields(engine::FieldVisitor& f) {
     f("textExpLevelTeam", textExpLevelTeam);
 }
 
-void SystemWinRaidController::SetRaid(int stage, std::shared_ptr<StageInfo> stageInfo, engine::GameObject* windowStage) {
+void SystemWinRaidController::SetRaid(int stage, std::shared_ptr<StageInfo> stageInfo,
+                                      engine::GameObject* windowStage) {
     curStage = stage;
     _stageInfo = std::move(stageInfo);
     _windowStage = windowStage;
@@ -87,11 +90,16 @@ void SystemWinRaidController::Start() {
     Show(badgeX2, false);
     for (auto& s : stars) Show(s, false);
     if (engine::GameObject* anim = animWin.Get()) {
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(anim->transform())) rt->SetAnchoredPosition({0, 200});
-        engine::Tweens::Current().LocalMoveYTo(anim->transform(), 0, 0.5f).Easing(engine::Ease::OutBounce).Bind(anim);
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(anim->transform()))
+            rt->SetAnchoredPosition({0, 200});
+        engine::Tweens::Current()
+            .LocalMoveYTo(anim->transform(), 0, 0.5f)
+            .Easing(engine::Ease::OutBounce)
+            .Bind(anim);
     }
     engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", "Victory");
-    if (engine::Image* img = avatar.Get()) img->SetSprite("ImageAvatar/ava" + std::to_string(GameManager::Get().idAvatar));
+    if (engine::Image* img = avatar.Get())
+        img->SetSprite("ImageAvatar/ava" + std::to_string(GameManager::Get().idAvatar));
     SetHeroSlots();
     SimulateAndShareExp();
     CreditCoinAndSoul();
@@ -100,9 +108,12 @@ void SystemWinRaidController::Start() {
     ShowDrops();
     credited_ = true;
     engine::Ref<SystemWinRaidController> self(this);
-    engine::Tweens::Current().After(kWinAnimSeconds, [self] {
-        if (self) self->AfterAnim();
-    }).Bind(this);
+    engine::Tweens::Current()
+        .After(kWinAnimSeconds,
+               [self] {
+                   if (self) self->AfterAnim();
+               })
+        .Bind(this);
 }
 
 void SystemWinRaidController::SetHeroSlots() {
@@ -113,7 +124,8 @@ void SystemWinRaidController::SetHeroSlots() {
         if (!slot) continue;
         slot->SetActive(id != -1);
         if (id == -1) continue;
-        if (engine::Image* icon = ImageIn(slot, "Icon")) icon->SetSprite("IconHero/iconHero-" + std::to_string(id));
+        if (engine::Image* icon = ImageIn(slot, "Icon"))
+            icon->SetSprite("IconHero/iconHero-" + std::to_string(id));
     }
 }
 
@@ -146,21 +158,29 @@ void SystemWinRaidController::DrawHeroSlot(size_t slot, int idHr) {
     engine::GameObject* o = heroSlots[slot].Get();
     if (!o) return;
     const GameManager& gm = GameManager::Get();
-    const int level = idHr >= 0 && static_cast<size_t>(idHr) < gm.levelHero.size() ? gm.levelHero[static_cast<size_t>(idHr)] : 0;
-    const int exp = idHr >= 0 && static_cast<size_t>(idHr) < gm.expHero.size() ? gm.expHero[static_cast<size_t>(idHr)] : 0;
+    const int level = idHr >= 0 && static_cast<size_t>(idHr) < gm.levelHero.size()
+                          ? gm.levelHero[static_cast<size_t>(idHr)]
+                          : 0;
+    const int exp = idHr >= 0 && static_cast<size_t>(idHr) < gm.expHero.size()
+                        ? gm.expHero[static_cast<size_t>(idHr)]
+                        : 0;
     if (engine::Text* t = TextIn(o, "Gain")) t->SetText("+" + std::to_string(heroExp));
     const auto& loc = services::Platform::Get().localization();
-    if (engine::Text* t = TextIn(o, "Level")) t->SetText(loc.Get("UIText/txt_AUI_Level") + std::to_string(level));
+    if (engine::Text* t = TextIn(o, "Level"))
+        t->SetText(loc.Get("UIText/txt_AUI_Level") + std::to_string(level));
     if (engine::Image* bar = ImageIn(o, "Bar/Fill")) {
         const bool max = level >= hero_level::kMaxLevel || level < 1;
-        bar->SetFillAmount(max ? 1.f : static_cast<float>(exp) / GameManager::maxExpLevelHero[static_cast<size_t>(level - 1)]);
+        bar->SetFillAmount(max ? 1.f
+                               : static_cast<float>(exp) /
+                                     GameManager::maxExpLevelHero[static_cast<size_t>(level - 1)]);
     }
 }
 
 void SystemWinRaidController::CreditCoinAndSoul() {
     GameManager& gm = GameManager::Get();
     const int difficulty = gm.key_EasyHardHelll;
-    const raid::StageReward reward = _stageInfo ? raid::FiveStarReward(_stageInfo->bonusData, difficulty) : raid::StageReward{};
+    const raid::StageReward reward =
+        _stageInfo ? raid::FiveStarReward(_stageInfo->bonusData, difficulty) : raid::StageReward{};
     stageCoin = reward.coins;
     _totalSoul = reward.souls + kills.soulDrop;
     _totalCoin = reward.coins + kills.coinDrop;
@@ -201,7 +221,8 @@ void SystemWinRaidController::RaiseMissions() {
 void SystemWinRaidController::MailLostItems() {
     if (kills.itemsMailed.empty()) return;
     const auto& loc = services::Platform::Get().localization();
-    const std::string date = services::Clock::Format(services::Platform::Get().clock().LocalNow(), "MM-dd-yyyy");
+    const std::string date =
+        services::Clock::Format(services::Platform::Get().clock().LocalNow(), "MM-dd-yyyy");
     MailItems::Post(loc.Get("UIText/txt_Mail_TitleRaidItems"), date,
                     loc.Format("UIText/txt_Mail_DesRaidItems", static_cast<int>(kills.itemsMailed.size())),
                     kills.itemsMailed);
@@ -224,7 +245,8 @@ void SystemWinRaidController::ShowDrops() {
         if (item) cell("ImageItem/" + item->nameImage, "1");
     std::vector<std::pair<int, int>> counted;  // code, count, in order of first appearance
     for (int code : kills.AllDropMaterial) {
-        auto it = std::find_if(counted.begin(), counted.end(), [code](const auto& p) { return p.first == code; });
+        auto it =
+            std::find_if(counted.begin(), counted.end(), [code](const auto& p) { return p.first == code; });
         if (it == counted.end())
             counted.emplace_back(code, 1);
         else
@@ -249,11 +271,13 @@ void SystemWinRaidController::TeamExpStep() {
 void SystemWinRaidController::DrawTeamExp() {
     const GameManager& gm = GameManager::Get();
     const auto& loc = services::Platform::Get().localization();
-    if (engine::Text* t = textLevelTeam.Get()) t->SetText(loc.Get("UIText/txt_AUI_Level") + std::to_string(gm.levelTeam));
+    if (engine::Text* t = textLevelTeam.Get())
+        t->SetText(loc.Get("UIText/txt_AUI_Level") + std::to_string(gm.levelTeam));
     const bool max = stageclear::TeamAtCap(gm.levelTeam);
     const float need = max ? 1.f : static_cast<float>(stageclear::TeamNeed(gm.levelTeam));
     if (engine::Text* t = textExpLevelTeam.Get())
-        t->SetText(max ? loc.Get("UIText/txt_AUI_Max") : std::to_string(gm.expTeam) + "/" + std::to_string(static_cast<int>(need)));
+        t->SetText(max ? loc.Get("UIText/txt_AUI_Max")
+                       : std::to_string(gm.expTeam) + "/" + std::to_string(static_cast<int>(need)));
     if (engine::Image* bar = clipExpTeam.Get()) {
         const float target = max ? 1.f : static_cast<float>(gm.expTeam) / need;
         const float from = bar->fillAmount();
@@ -268,25 +292,37 @@ void SystemWinRaidController::ShowStars() {
     engine::Ref<SystemWinRaidController> self(this);
     auto& tweens = engine::Tweens::Current();
     for (size_t i = 0; i < stars.size(); ++i) {
-        tweens.After(kStarsDelay + 0.05f * static_cast<float>(i), [self, i] {
-            if (!self) return;
-            engine::GameObject* star = self->stars[i].Get();
-            if (!star) return;
-            star->SetActive(true);
-            star->transform()->SetLocalScale({3.5f, 3.5f, 1});
-            engine::Tweens::Current().ScaleTo(star->transform(), 1.0f, 0.5f).Easing(engine::Ease::OutQuart).Bind(star);
-        }).Bind(this);
+        tweens
+            .After(kStarsDelay + 0.05f * static_cast<float>(i),
+                   [self, i] {
+                       if (!self) return;
+                       engine::GameObject* star = self->stars[i].Get();
+                       if (!star) return;
+                       star->SetActive(true);
+                       star->transform()->SetLocalScale({3.5f, 3.5f, 1});
+                       engine::Tweens::Current()
+                           .ScaleTo(star->transform(), 1.0f, 0.5f)
+                           .Easing(engine::Ease::OutQuart)
+                           .Bind(star);
+                   })
+            .Bind(this);
     }
-    tweens.After(kStarsDelay + 2.0f, [self] {
-        if (!self) return;
-        if (engine::GameObject* anim = self->animWin.Get())
-            engine::Tweens::Current().LocalMoveYTo(anim->transform(), 1500, 0.5f).Bind(anim);
-        if (engine::GameObject* b = self->board.Get()) {
-            b->SetActive(true);
-            b->transform()->SetLocalScale({0.5f, 0.5f, 1});
-            engine::Tweens::Current().ScaleTo(b->transform(), 1.0f, 0.25f).Easing(engine::Ease::Linear).Bind(b);
-        }
-    }).Bind(this);
+    tweens
+        .After(kStarsDelay + 2.0f,
+               [self] {
+                   if (!self) return;
+                   if (engine::GameObject* anim = self->animWin.Get())
+                       engine::Tweens::Current().LocalMoveYTo(anim->transform(), 1500, 0.5f).Bind(anim);
+                   if (engine::GameObject* b = self->board.Get()) {
+                       b->SetActive(true);
+                       b->transform()->SetLocalScale({0.5f, 0.5f, 1});
+                       engine::Tweens::Current()
+                           .ScaleTo(b->transform(), 1.0f, 0.25f)
+                           .Easing(engine::Ease::Linear)
+                           .Bind(b);
+                   }
+               })
+        .Bind(this);
 }
 
 void SystemWinRaidController::OnclickClose() {

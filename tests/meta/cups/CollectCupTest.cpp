@@ -8,10 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
-#include "meta/campaign/SelectMapController.h"
-#include "meta/campaign/WindowStageController.h"
+#include "meta/FiveStarWindow.h"
 #include "meta/cups/CollectCup.h"
 #include "services/RewardedVideo.h"
 #include "support/TestWorld.h"
@@ -33,28 +31,11 @@ public:
 class CollectCupTest : public testing::Test {
 protected:
     // Stage 3 of map 0 with five stars on a difficulty; its window opened and the chest tapped.
-    CollectCup* OpenCups(int difficulty, int tutorial, std::shared_ptr<services::RewardedVideo> ads = nullptr) {
-        if (!PlayerRecords::FillFromTables() || !world.LoadScene("SelectMap")) return nullptr;
-        GameManager& gm = GameManager::Get();
-        gm.Tutorial = tutorial;
-        gm.key_stageEasy = 24;
-        gm.key_stageHard = 12;
-        gm.key_stageHell = 4;
-        gm.key_UnlockMap = 2;
-        gm.key_mapExtension = 1;
-        gm.indexPickStage = 3;
-        gm.key_EasyHardHelll = difficulty;
-        gm.ravudeBattle = {0, -1, -1, -1};
-        for (auto* stars : {&gm.key_starEasy, &gm.key_starHard, &gm.key_starHell}) stars->assign(84, 5);
-        for (auto* flags : {&gm.bonusEasy, &gm.bonusHard, &gm.bonusHell}) flags->assign(84, 0);
-        gm.MaterialCondition.assign(4, 0);
-        auto* map = world.engine().FindObjectOfType<SelectMapController>();
-        if (!map) return nullptr;
-        world.Seconds(0.1f);
-        map->OnclickMap(0);
-        world.Seconds(1.2f);
-        window = map->window.Get() ? map->window.Get()->GetComponent<WindowStageController>() : nullptr;
-        if (!window || gm.stage != 3) return nullptr;
+    CollectCup* OpenCups(int difficulty, int tutorial,
+                         std::shared_ptr<services::RewardedVideo> ads = nullptr) {
+        window =
+            OpenFiveStarWindow(world, 3, difficulty, [tutorial](GameManager& gm) { gm.Tutorial = tutorial; });
+        if (!window) return nullptr;
         window->OnclickReceiveBonusStage();
         auto* cups = world.engine().FindObjectOfType<CollectCup>();
         if (cups && ads) cups->ads = std::move(ads);

@@ -47,12 +47,21 @@ TEST(CupRules, TheDrawFollowsTheEntriesLeftAndTheRollNotTheCardTurned) {
         std::vector<int> undrawn;
         int r, entry;
     } cases[] = {
-        {{0, 1, 2}, 0, 0},  {{0, 1, 2}, 44, 0}, {{0, 1, 2}, 45, 1}, {{0, 1, 2}, 89, 1}, {{0, 1, 2}, 90, 2},
+        {{0, 1, 2}, 0, 0},
+        {{0, 1, 2}, 44, 0},
+        {{0, 1, 2}, 45, 1},
+        {{0, 1, 2}, 89, 1},
+        {{0, 1, 2}, 90, 2},
         // Entry 2 left among two: only above 89.
-        {{1, 2}, 89, 1},    {{1, 2}, 90, 2},    {{0, 2}, 89, 0},    {{0, 2}, 99, 2},
+        {{1, 2}, 89, 1},
+        {{1, 2}, 90, 2},
+        {{0, 2}, 89, 0},
+        {{0, 2}, 99, 2},
         // Entries 0 and 1 left: half each.
-        {{0, 1}, 49, 0},    {{0, 1}, 50, 1},
-        {{2}, 0, 2},        {{}, 50, -1},
+        {{0, 1}, 49, 0},
+        {{0, 1}, 50, 1},
+        {{2}, 0, 2},
+        {{}, 50, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(cups::DrawEntry(c.undrawn, c.r), c.entry) << "r " << c.r << " of " << c.undrawn.size();
@@ -67,7 +76,8 @@ TEST(CupRules, AGrantCreditsTheAmountWithItsMissionEvent) {
     TestWorld world;
     world.Create("Events")->AddComponent<EventManager>();
     auto& probe = *world.Create("Probe")->AddComponent<cupprobe::MissionProbe>();
-    EventManager::RegisterListener("MissionSystem", EventManager::Listener(&probe, &cupprobe::MissionProbe::On));
+    EventManager::RegisterListener("MissionSystem",
+                                   EventManager::Listener(&probe, &cupprobe::MissionProbe::On));
     GameManager& gm = GameManager::Get();
     gm.totalGem = 5;
     gm.MaterialCondition.assign(4, 0);
@@ -86,11 +96,12 @@ TEST(CupRules, AGrantCreditsTheAmountWithItsMissionEvent) {
 }
 
 TEST(CupRules, OnlyCupsOfAtLeastThreePayableEntriesAreRead) {
-    EXPECT_TRUE(cups::Parse(R"({"cup":[{"id":0,"type":0,"value":5},{"id":1,"type":5,"value":1},{"id":2,"type":1,"value":2}]})"));
-    for (const char* bad : {R"({"cup":[{"type":0,"value":5},{"type":1,"value":1}]})",
-                            R"({"cup":[{"type":0,"value":5},{"type":6,"value":1},{"type":1,"value":2}]})",
-                            R"({"cup":[{"type":0,"value":-5},{"type":1,"value":1},{"type":1,"value":2}]})", "{",
-                            ""})
+    EXPECT_TRUE(cups::Parse(
+        R"({"cup":[{"id":0,"type":0,"value":5},{"id":1,"type":5,"value":1},{"id":2,"type":1,"value":2}]})"));
+    for (const char* bad :
+         {R"({"cup":[{"type":0,"value":5},{"type":1,"value":1}]})",
+          R"({"cup":[{"type":0,"value":5},{"type":6,"value":1},{"type":1,"value":2}]})",
+          R"({"cup":[{"type":0,"value":-5},{"type":1,"value":1},{"type":1,"value":2}]})", "{", ""})
         EXPECT_FALSE(cups::Parse(bad)) << bad;
 }
 

@@ -7,13 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
-#include "game/data/PlayerRecords.h"
 #include "game/data/StageInfo.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
 #include "game/profile/MailItems.h"
-#include "meta/campaign/SelectMapController.h"
-#include "meta/campaign/WindowStageController.h"
+#include "meta/FiveStarWindow.h"
 #include "meta/raid/RaidRules.h"
 #include "meta/raid/SystemWinRaidController.h"
 #include "meta/results/StageClear.h"
@@ -26,30 +24,16 @@ class RaidResultTest : public testing::Test {
 protected:
     // Stage 3 of map 0 with five stars; its window opened and the raid tapped.
     SystemWinRaidController* Raid(int stage = 3) {
-        if (!PlayerRecords::FillFromTables() || !world.LoadScene("SelectMap")) return nullptr;
-        PlayerRecords::Complete();
+        window = OpenFiveStarWindow(world, stage, 0, [](GameManager& gm) {
+            gm.ravudeBattle = {0, 1, -1, -1};
+            gm.levelHero[0] = gm.levelHero[1] = 5;
+            for (int h : {0, 1}) DataController::Get().GetHeroByID(h)->energy = 30;
+            gm.totalTicketRaid = 2;
+            gm.levelTeam = 3;
+            gm.expTeam = 0;
+        });
+        if (!window) return nullptr;
         GameManager& gm = GameManager::Get();
-        gm.Tutorial = 10;
-        gm.key_stageEasy = 12;
-        gm.key_UnlockMap = 2;
-        gm.key_mapExtension = 1;
-        gm.indexPickStage = stage;
-        gm.key_EasyHardHelll = 0;
-        gm.ravudeBattle = {0, 1, -1, -1};
-        gm.levelHero[0] = gm.levelHero[1] = 5;
-        for (int h : {0, 1}) DataController::Get().GetHeroByID(h)->energy = 30;
-        gm.key_starEasy.assign(84, 5);
-        gm.bonusEasy.assign(84, 0);
-        gm.totalTicketRaid = 2;
-        gm.levelTeam = 3;
-        gm.expTeam = 0;
-        auto* map = world.engine().FindObjectOfType<SelectMapController>();
-        if (!map) return nullptr;
-        world.Seconds(0.1f);
-        map->OnclickMap(0);
-        world.Seconds(1.2f);
-        window = map->window.Get() ? map->window.Get()->GetComponent<WindowStageController>() : nullptr;
-        if (!window || gm.stage != stage) return nullptr;
         coins = gm.totalCoin;
         stones = gm.totalStone;
         window->OnclickRaid();
@@ -75,12 +59,20 @@ TEST_F(RaidResultTest, ARaidCreditsTheStageAndItsKillsAtOnceAndTheTeamAfterThePr
     EXPECT_EQ(result->stageCoin, reward.coins);
     EXPECT_EQ(gm.totalCoin - coins, reward.coins + result->kills.coinDrop);
     EXPECT_EQ(gm.totalStone - stones, reward.souls + result->kills.soulDrop);
-    EXPECT_EQ(result->textCoin.Get()->text(), services::NumberFormat::Thousands(int64_t{reward.coins + result->kills.coinDrop}));
+    EXPECT_EQ(result->textCoin.Get()->text(),
+              services::NumberFormat::Thousands(int64_t{reward.coins + result->kills.coinDrop}));
 
     // Two heroes share 4/5 of the kills' experience each.
-    const int share = raid::HeroExpShare(raid::HeroExpTotal(result->kills.numberMonster, result->kills.monsterLevel), 2, false);
+    const int share = raid::HeroExpShare(
+        raid::HeroExpTotal(result->kills.numberMonster, result->kills.monsterLevel), 2, false);
     EXPECT_EQ(result->heroExp, share);
-    EXPECT_EQ(result->heroSlots[0].Get()->transform()->Find("Gain")->gameObject()->GetComponent<engine::Text>()->text(),
+    EXPECT_EQ(result->heroSlots[0]
+                  .Get()
+                  ->transform()
+                  ->Find("Gain")
+                  ->gameObject()
+                  ->GetComponent<engine::Text>()
+                  ->text(),
               "+" + std::to_string(share));
     EXPECT_FALSE(result->heroSlots[2].Get()->activeSelf()) << "an empty team slot is hidden";
 

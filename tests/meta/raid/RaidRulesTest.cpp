@@ -17,16 +17,17 @@
 #include "game/profile/MailBox.h"
 #include "game/profile/MailItems.h"
 #include "meta/items/SetDataItemsInGame.h"
+#include "meta/raid/RaidRules.h"
 #include "meta/ravude/BonusLevelUp.h"
 #include "meta/ravude/HeroLevel.h"
-#include "meta/raid/RaidRules.h"
 #include "services/Platform.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 std::shared_ptr<SpawnEnemiesStg> Row(const std::string& monsters, int level = 10) {
-    return SpawnEnemiesStg::Create(0, level, 1, 1, 1, level + 5, 1, 1, 1, level + 10, 1, 1, 1, monsters, 3, "3", "3", "3");
+    return SpawnEnemiesStg::Create(0, level, 1, 1, 1, level + 5, 1, 1, 1, level + 10, 1, 1, 1, monsters, 3,
+                                   "3", "3", "3");
 }
 
 class RaidRulesTest : public testing::Test {
@@ -45,7 +46,8 @@ protected:
     void FillBag() {
         auto& bag = DataController::Get().ItemBags;
         while (MailItems::UnwornCount() < GameManager::Get().totalSlotBag) {
-            auto piece = std::make_shared<ItemController>(*DataController::Get().GetInfoItemBytype(3, 0, 0, -1));
+            auto piece =
+                std::make_shared<ItemController>(*DataController::Get().GetInfoItemBytype(3, 0, 0, -1));
             piece->isUse = -1;
             bag.push_back(piece);
         }
@@ -73,7 +75,8 @@ TEST_F(RaidRulesTest, EveryMonsterOfTheRowDiesOnceAndTheHeroesShareTheExperience
     } cases[] = {{100, 1, false, 100}, {100, 2, false, 80}, {100, 3, false, 70},
                  {100, 3, true, 140},  {7, 3, false, 4},    {9, 2, true, 14}};
     for (const Case& c : cases)
-        EXPECT_EQ(raid::HeroExpShare(c.total, c.heroes, c.doubleDay), c.share) << c.total << " for " << c.heroes;
+        EXPECT_EQ(raid::HeroExpShare(c.total, c.heroes, c.doubleDay), c.share)
+            << c.total << " for " << c.heroes;
 }
 
 TEST_F(RaidRulesTest, TheStageRewardIsTheFiveStarEntryScaledByTheDifficultyWithoutDecay) {
@@ -96,7 +99,8 @@ TEST_F(RaidRulesTest, ABossDropsItsMaterialMoreOftenTheHarderTheRaid) {
     std::map<int, int> materials;
     for (int d : {0, 1, 2}) {
         const raid::Kills kills = Simulate(row, d);
-        materials[d] = static_cast<int>(std::count(kills.AllDropMaterial.begin(), kills.AllDropMaterial.end(), 82));
+        materials[d] =
+            static_cast<int>(std::count(kills.AllDropMaterial.begin(), kills.AllDropMaterial.end(), 82));
     }
     EXPECT_EQ(materials[0], 0);
     EXPECT_NEAR(materials[1], n * 5 / 100, n / 100);
@@ -107,7 +111,8 @@ TEST_F(RaidRulesTest, ABossDropsItsMaterialMoreOftenTheHarderTheRaid) {
 
 TEST_F(RaidRulesTest, AtMostFiveEventItemsDropInOneRaidAndOnlyWhileTheEventRuns) {
     auto events = [](const raid::Kills& k) {
-        return std::count_if(k.AllDropMaterial.begin(), k.AllDropMaterial.end(), [](int c) { return c >= 3000 && c <= 3002; });
+        return std::count_if(k.AllDropMaterial.begin(), k.AllDropMaterial.end(),
+                             [](int c) { return c >= 3000 && c <= 3002; });
     };
     EXPECT_EQ(events(Simulate("100_200", 1)), 0);
     GameManager::Get().isEvent = 1;
