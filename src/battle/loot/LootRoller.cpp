@@ -8,8 +8,8 @@
 
 using namespace PickupTags;
 
-LootRoller::LootRoller(engine::RandomSource& rng, int difficulty, int monsterLevel)
-    : _rng(rng), _d(difficulty), _ml(monsterLevel) {}
+LootRoller::LootRoller(engine::RandomSource& rng, int difficulty, int monsterLevel, Rules rules)
+    : _rng(rng), _d(difficulty), _ml(monsterLevel), _rules(rules) {}
 
 LootRoller::Class LootRoller::ClassOf(int id) {
     if (id >= 0 && id <= 79) return Class::Ordinary;
@@ -46,13 +46,18 @@ void LootRoller::Gold(std::vector<LootDrop>& out, int kind) {
 void LootRoller::Material(std::vector<LootDrop>& out, int id, bool boss) {
     if (boss) {
         if (_d == 0) return;
-        if (Draw() < 20.f * _d) out.push_back({MATERIAL_DROP, 0, id});
+        const float chance = _rules == Rules::Raid ? 10.f * _d - 5 : 20.f * _d;
+        if (Draw() < chance) out.push_back({MATERIAL_DROP, 0, id});
         return;
     }
     if (Draw() < 2.f * _d + 5) out.push_back({MATERIAL_DROP, 0, id});
 }
 
 void LootRoller::EventRolls(std::vector<LootDrop>& out, int typeEnemy) {
+    if (_rules == Rules::Raid) {
+        RaidEventRoll(out, typeEnemy);
+        return;
+    }
     static constexpr float kChange[] = {1.2f, 15, 10}, kKey[] = {0.3f, 2, 1};
     if (GameManager::Get().typeEventWeek == 0 && countDropEvent <= 1 && Draw() < kChange[typeEnemy]) {
         out.push_back({CHANGEITEM_DROP, 0, 0});
@@ -64,9 +69,24 @@ void LootRoller::EventRolls(std::vector<LootDrop>& out, int typeEnemy) {
     }
 }
 
+void LootRoller::RaidEventRoll(std::vector<LootDrop>& out, int typeEnemy) {
+    if (GameManager::Get().isEvent != 1 || countDropEvent >= kRaidEventItems) return;
+    // Upper bounds of candy, snowball and hat by ordinary, elite and boss.
+    static constexpr float kBounds[3][3] = {{2, 4, 4.7f}, {20, 40, 45.2f}, {12, 24, 26.6f}};
+    static constexpr const char* kTags[3] = {CANDY_DROP, SNOWBALL_DROP, HAT_DROP};
+    const float r = Draw();
+    for (int k = 0; k < 3; ++k)
+        if (r < kBounds[typeEnemy][k]) {
+            out.push_back({kTags[k], 0, 3000 + k});
+            ++countDropEvent;
+            return;
+        }
+}
+
 std::vector<LootDrop> LootRoller::Ordinary(int id, bool isMinion) {
     std::vector<LootDrop> out;
-    const int tut = GameManager::Get().Tutorial;
+    // A raid rolls as a battle after the tutorial does.
+    const int tut = _rules == Rules::Raid ? 8 : GameManager::Get().Tutorial;
     if (!isMinion && tut != 0) {
         const float r = Draw();
         if (r < 2.f * _d + 1.5f)

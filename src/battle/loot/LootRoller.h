@@ -19,8 +19,14 @@ struct LootDrop {
 
 class LootRoller {
 public:
+    // Whose kills are rolled: a battle's, or a raid's simulated ones. A raid rolls every kill whatever the
+    // tutorial step, a boss's material at 10d - 5 percent instead of 20d, and, while the profile's event
+    // runs, the event items (candy, snowball, hat; at most 5 a raid) in place of the battle's change-item
+    // and boss-key drops.
+    enum class Rules { Battle, Raid };
+
     // difficulty: 0 normal, 1 hard, 2 hell; monsterLevel: the stage's monster level at that difficulty.
-    LootRoller(engine::RandomSource& rng, int difficulty, int monsterLevel);
+    LootRoller(engine::RandomSource& rng, int difficulty, int monsterLevel, Rules rules = Rules::Battle);
 
     // Loot class of a monster id.
     enum class Class { None, Ordinary, Boss, Elite, BlackGhost, Totem, OpenInventory };
@@ -36,8 +42,10 @@ public:
     // The rune template (0 to 5) a black ghost leaves.
     int RuneIndex();
 
-    // Change-item and boss-key drops placed in this battle; at most two come per battle.
+    // Change-item and boss-key drops placed in this battle (at most two come per battle); a raid's event
+    // items.
     int countDropEvent = 0;
+    static constexpr int kRaidEventItems = 5;
 
 private:
     float Draw();
@@ -45,8 +53,10 @@ private:
     void Gold(std::vector<LootDrop>& out, int kind);
     void Material(std::vector<LootDrop>& out, int monsterId, bool boss);
     void EventRolls(std::vector<LootDrop>& out, int typeEnemy);
+    void RaidEventRoll(std::vector<LootDrop>& out, int typeEnemy);
 
     engine::RandomSource& _rng;
     int _d;
     int _ml;
+    Rules _rules;
 };

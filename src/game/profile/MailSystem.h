@@ -1,11 +1,13 @@
 #pragma once
 // MailSystem: one mail of the mail box: a device mail (type 0) that a screen posts, or a server mail (type
 // -1) of this run. Its rewards are the reward codes of idReward with the counts at the same positions, paid
-// through GameManager's reward switch when the mail is claimed.
+// through GameManager's reward switch when the mail is claimed. A mail can also hold bag items (their
+// stored records) that found no room in the bag when they were won; MailItems::Claim puts them in the bag.
 #include <string>
 #include <vector>
 
 #include "engine/Reflection.h"
+#include "game/data/ItemControllerObs.h"
 
 struct MailSystem {
     int id = 0;
@@ -16,6 +18,7 @@ struct MailSystem {
     std::vector<int> idReward;
     std::vector<int> countReward;
     int isRewarded = 0;
+    std::vector<ItemControllerObs> items;
 
     MailSystem() = default;
     // Keeps copies of the reward arrays: changing the caller's arrays later does not change the mail.
@@ -39,5 +42,6 @@ struct MailSystem {
         f("idReward", idReward);
         f("countReward", countReward);
         f("isRewarded", isRewarded);
+        f("items", items);
     }
 };

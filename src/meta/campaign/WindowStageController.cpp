@@ -30,6 +30,7 @@
 #include "meta/campaign/StageController.h"
 #include "meta/campaign/StageStart.h"
 #include "meta/campaign/TextMissionGamePlay.h"
+#include "meta/cups/CollectCup.h"
 #include "meta/ravudeui/PickHero.h"
 #include "ui/notices/NotificeController.h"
 #include "services/Platform.h"
@@ -347,6 +348,7 @@ void WindowStageController::OnclickReceiveBonusStage() {
     ShowModeBoard(false);
     engine::GameObject* cups = Make(kCupTemplate);
     if (!cups) return;
+    if (auto* screen = cups->GetComponent<CollectCup>()) screen->SetCup(GameManager::Get().stage, _stageInfo, gameObject());
     SetChild(cups);
     Show(CupWin, false);
 }

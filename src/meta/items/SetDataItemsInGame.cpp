@@ -230,6 +230,14 @@ int SetDataItemsInGame::RandomAttributeArtifact(int id) {
 }
 
 std::shared_ptr<ItemController> SetDataItemsInGame::CreateBagItem() {
+    auto item = BuildItem();
+    if (!item) return nullptr;
+    DataController::Get().ItemBags.push_back(item);
+    GameManager::Get().countList += 1;
+    return item;
+}
+
+std::shared_ptr<ItemController> SetDataItemsInGame::BuildItem() const {
     if (!itemGet) return nullptr;
     const ItemController& e = *itemGet;
     ItemStats stats;
@@ -255,8 +263,6 @@ std::shared_ptr<ItemController> SetDataItemsInGame::CreateBagItem() {
         static_cast<int>(DataController::Get().ItemBags.size()), e.nameImage, stats, "0", "0", "0", "0", "0", "0", "0", "0", e.priceUp,
         e.priceUpGem, e.priceSell, idSubStat, idSubStat2, idSpecial, percentSpecial, "0", "0", 0, 0, 0, 0,
         idArtifact, attributeArtifact);
-    DataController::Get().ItemBags.push_back(item);
-    GameManager::Get().countList += 1;
     return item;
 }
 

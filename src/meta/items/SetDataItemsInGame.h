@@ -26,6 +26,8 @@ public:
     // Builds the bag item of the last roll (id = the profile's running item counter, placed at the end of
     // the bag), appends it and advances the counter. Null when nothing was rolled yet.
     std::shared_ptr<ItemController> CreateBagItem();
+    // The same item record, made but left out of the bag (id and place as if it were appended now).
+    std::shared_ptr<ItemController> BuildItem() const;
     // Roll and build in one step; null for a null entry.
     std::shared_ptr<ItemController> CreateItem(const std::shared_ptr<ItemController>& entry);
 

@@ -31,6 +31,27 @@ int ExpGain(int level) {
     return static_cast<int>(LevelExp(level) / 200) + 100;
 }
 
+std::vector<int> GainExp(int idHr, int amount, BonusLevelUp& bonus) {
+    std::vector<int> levels;
+    auto info = DataController::Get().GetHeroByID(idHr);
+    int* level = LevelOf(idHr);
+    if (!level || *level < 1 || !info) return levels;
+    if (GameManager::Get().expHero.size() < GameManager::Get().levelHero.size())
+        GameManager::Get().expHero.resize(GameManager::Get().levelHero.size(), 0);
+    int& exp = GameManager::Get().expHero[static_cast<size_t>(idHr)];
+    exp += amount;
+    while (*level < kMaxLevel && static_cast<float>(exp) >= LevelExp(*level)) {
+        exp -= static_cast<int>(LevelExp(*level));
+        *level += 1;
+        info->pointLevel += 1;
+        if (auto stat = DataController::Get().GetStatHeroByID(idHr)) info->energy = stat->EnergyCap(*level);
+        levels.push_back(*level);
+        bonus.bonusLevelHeroMail(idHr, *level);
+    }
+    if (*level >= kMaxLevel) exp = 0;
+    return levels;
+}
+
 UseResult UseSoulStones(int idHr, BonusLevelUp& bonus) {
     UseResult result;
     auto info = DataController::Get().GetHeroByID(idHr);
@@ -47,22 +68,9 @@ UseResult UseSoulStones(int idHr, BonusLevelUp& bonus) {
         result.notice = kNoticeFewStones;
         return result;
     }
-    if (GameManager::Get().expHero.size() < GameManager::Get().levelHero.size())
-        GameManager::Get().expHero.resize(GameManager::Get().levelHero.size(), 0);
-    int& exp = GameManager::Get().expHero[static_cast<size_t>(idHr)];
-
     GameManager::Get().totalStone -= kStonesPerUse;
     result.gain = ExpGain(*level);
-    exp += result.gain;
-    while (*level < kMaxLevel && static_cast<float>(exp) >= LevelExp(*level)) {
-        exp -= static_cast<int>(LevelExp(*level));
-        *level += 1;
-        info->pointLevel += 1;
-        if (auto stat = DataController::Get().GetStatHeroByID(idHr)) info->energy = stat->EnergyCap(*level);
-        result.levels.push_back(*level);
-        bonus.bonusLevelHeroMail(idHr, *level);
-    }
-    if (*level >= kMaxLevel) exp = 0;
+    result.levels = GainExp(idHr, result.gain, bonus);
 
     EventManager::TriggerEvent("MissionSystem", 60, 1);
     EventManager::TriggerEvent("MissionSystem", 1005, 1);

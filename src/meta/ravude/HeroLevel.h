@@ -25,6 +25,11 @@ constexpr int kNoticeNone = -1;
 // The experience one use gives at a level 1 to 44.
 int ExpGain(int level);
 
+// Experience for an owned hero: added, then each completed level gained in turn (skill point, energy
+// refilled to the new maximum, its reward via bonus); at the cap the experience is dropped. Gives the levels
+// reached, in order; nothing for a hero not owned.
+std::vector<int> GainExp(int idHr, int amount, BonusLevelUp& bonus);
+
 // One use of soul stones on hero idHr, the whole chain applied at once: stones paid, experience added,
 // each completed level gained (skill point, energy refilled, its reward via bonus), experience past the
 // cap dropped, the missions raised once per use.
