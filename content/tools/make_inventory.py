@@ -81,6 +81,148 @@ def cell(name, controller, size):
                 ])
 
 
+def at(x, y, w, h):
+    """A rect placed from its parent's top left corner: x right, y down."""
+    return rect(pos=(x, -y), size=(w, h), amin=(0, 1), pivot=(0, 1))
+
+
+def button(name, key, r, style="primary", size=20):
+    return node(name, r, panel(style, raycast=True), {"type": "Button"},
+                children=[node("Label", stretch(0), text(key=key, style="button", size=size))])
+
+
+def scroll(name, r, cell_size, spacing, columns, padding=6, base=""):
+    """A vertical scroll view of a grid; base is its path from the template root (references start there)."""
+    grid = {"type": "GridLayoutGroup", "cellSize": list(cell_size), "spacing": list(spacing), "constraint": 1,
+            "constraintCount": columns, "childAlignment": 1,
+            "padding": {"left": padding, "right": padding, "top": padding, "bottom": padding}}
+    content = node("Content", rect(size=(0, 0), amin=(0, 1), amax=(1, 1), pivot=(0.5, 1)), grid,
+                   {"type": "ContentSizeFitter", "verticalFit": 2})
+    return node(name, r, panel("card"),
+                {"type": "ScrollRect", "content": f"@{base}Viewport/Content", "viewport": f"@{base}Viewport",
+                 "horizontal": False},
+                children=[node("Viewport", stretch(4), {"type": "RectMask"}, children=[content])])
+
+
+def wallet_pill(name, sprite):
+    return node(name, rect(size=(170, 46)), panel("pill", shape=1),
+                children=[node("Icon", rect(pos=(24, 0), size=(36, 36), amin=(0, 0.5)), image(sprite)),
+                          node("Amount", rect(pos=(14, 0), size=(-60, 0), amin=(0, 0), amax=(1, 1)),
+                               text("0", "number", align=5))])
+
+
+STATS = ["attack", "hp", "speed", "crit", "armor", "antimagic", "atkspeed", "dodge", "cooldown"]
+TYPES = ["Weapon", "RedItem", "Artifact", "Helmet", "Ring", "Gloves", "Cloak", "Body", "Shoes"]
+
+
+def hero_column():
+    stars = [node(f"Star{i}", rect(size=(24, 24)), panel("star", shape=2)) for i in range(1, 6)]
+    return node("Hero", at(122, 0, 210, 588), panel("card"), children=[
+        node("Name", at(0, 8, 210, 34), text("", "heading", 22)),
+        node("Stars", at(35, 44, 140, 24), {"type": "HorizontalLayoutGroup", "spacing": 3,
+                                             "childForceExpandWidth": False, "childForceExpandHeight": False,
+                                             "childAlignment": 4}, children=stars),
+        node("Portrait", at(20, 76, 170, 170), image("IconHero/iconHero-0")),
+        node("Level", at(0, 254, 210, 30), text("", "heading", 20)),
+        node("ExpBar", at(10, 290, 190, 26), panel("track"), children=[
+            node("Fill", rect(size=(0, 0), amin=(0, 0), amax=(0.5, 1)), panel("fill")),
+            node("Label", stretch(0), text("", "small", 14))]),
+        node("Energy", at(30, 326, 150, 32), panel("pill", shape=1), children=[
+            node("Icon", rect(pos=(20, 0), size=(26, 26), amin=(0, 0.5)), image("Currency/Energy")),
+            node("Value", rect(pos=(12, 0), size=(-44, 0), amin=(0, 0), amax=(1, 1)), text("0/0", "number"))]),
+        node("BtnUpLevel", at(10, 372, 190, 70), panel("primary", raycast=True), {"type": "Button"}, children=[
+            node("Label", rect(pos=(0, 12), size=(0, -30), amin=(0, 0), amax=(1, 1)),
+                 text(key="UIText/txt_Hero_LevelUp", style="button", size=18)),
+            node("Cost", rect(pos=(0, 14), size=(90, 26), amin=(0.5, 0)), children=[
+                node("Icon", rect(pos=(14, 0), size=(24, 24), amin=(0, 0.5)), image("Currency/Soul")),
+                node("Value", rect(pos=(12, 0), size=(-30, 0), amin=(0, 0), amax=(1, 1)), text("10", "number", 16))])]),
+    ])
+
+
+def slots():
+    children = []
+    for t, word in enumerate(TYPES):
+        x, y = (t % 3) * 104, (t // 3) * 110
+        children.append(node(f"Slot{t}", at(x, y, 96, 104), image("Ui/ItemBg0", raycast=False),
+                             {"type": "IndexController", "index": t}, tag="UIFrame", children=[
+                                 node("Hint", stretch(6), text(key=f"InfoItem/type_{word}", style="muted", size=13))]))
+    return node("Slots", at(342, 0, 304, 324), children=children)
+
+
+def stats():
+    rows = []
+    for i, key in enumerate(STATS):
+        rows.append(node(f"Row{i + 1}", at(12, 10 + i * 22, 280, 22), children=[
+            node("Label", rect(pos=(0, 0), size=(170, 22), amin=(0, 0.5), pivot=(0, 0.5)),
+                 text(key=f"UIText/txt_Stat_{key}", style="muted", size=15, align=3)),
+            node("Value", rect(pos=(0, 0), size=(130, 22), amin=(1, 0.5), pivot=(1, 0.5)),
+                 text("0", "number", 15, align=5))]))
+    rows.append(node("Power", at(8, 212, 288, 32), panel("pill", shape=1), children=[
+        node("Label", rect(pos=(14, 0), size=(140, 30), amin=(0, 0.5), pivot=(0, 0.5)),
+             text(key="UIText/txt_Power", style="gold", size=17, align=3)),
+        node("Value", rect(pos=(-14, 0), size=(130, 30), amin=(1, 0.5), pivot=(1, 0.5)),
+             text("0", "gold", 18, align=5))]))
+    return node("Stats", at(342, 334, 304, 254), panel("card"), children=rows)
+
+
+def picked():
+    return node("Picked", at(342, 334, 304, 254), panel("dialog"), active=False, children=[
+        node("Icon", at(12, 12, 84, 84), image("Ui/ItemBg0")),
+        node("Name", at(106, 16, 190, 30), text("", "heading", 19, align=3)),
+        node("Need", at(106, 50, 190, 24), text("", "muted", 15, align=3)),
+        button("BtnEquip", "UIText/txt_inven_equip", at(12, 110, 136, 56)),
+        button("BtnUnEquip", "UIText/txt_inven_unequip", at(12, 110, 136, 56)),
+        button("BtnSell", "UIText/txt_inven_sell", at(156, 110, 136, 56), style="secondary"),
+        button("BtnClose", "UIText/txt_inven_close", at(84, 182, 136, 50), style="neutral", size=18),
+    ])
+
+
+def bag():
+    return node("Bag", at(656, 0, 576, 588), children=[
+        node("Title", at(8, 4, 120, 44), text(key="UIText/txt_menu_inventory", style="heading", size=22, align=3)),
+        node("Counter", at(118, 4, 110, 44), text("0/40", "number", 20, align=3)),
+        button("BtnAddBag", "UIText/txt_inven_addSlots", at(236, 4, 150, 44), style="secondary", size=17),
+        button("BtnQuickSell", "UIText/txt_inven_quickSell", at(396, 4, 176, 44), size=17),
+        node("QuickSellBar", at(236, 4, 336, 44), children=[
+            button("BtnConfirm", "UIText/txt_inven_confirmSell", at(0, 0, 176, 44), size=17),
+            button("BtnCancel", "UIText/txt_inven_cancel", at(184, 0, 152, 44), style="neutral", size=17)]),
+        scroll("Scroll", at(0, 56, 576, 532), (84, 96), (8, 8), 6, padding=8, base="Content/Bag/Scroll/"),
+    ])
+
+
+def screen():
+    wallet = node("Wallet", rect(pos=(-20, 0), size=(560, 48), amin=(1, 0.5), pivot=(1, 0.5)),
+                  {"type": "HorizontalLayoutGroup", "spacing": 12, "childForceExpandWidth": False,
+                   "childForceExpandHeight": False, "childAlignment": 5},
+                  children=[wallet_pill("Souls", "Currency/Soul"), wallet_pill("Coins", "Currency/Gold"),
+                            wallet_pill("Gems", "Currency/Gem")])
+    mark = lambda name, style: node(name, stretch(-4), panel(style), active=False)
+    content = node("Content", {"type": "SystemInventoryController"}, children=[
+        scroll("Heroes", at(0, 0, 112, 588), (92, 112), (6, 6), 1, padding=2, base="Content/Heroes/"),
+        hero_column(), slots(), stats(), picked(), bag(),
+        mark("SelectLight", "tabOn"), mark("SelectItemEquiped", "tab"),
+        {"name": "DragIcon", "extends": "ui/inventory/ObjItem"},
+    ])
+    return {"extends": "ui/kit/ScreenFrame", "name": "SystemInventory",
+            "components": [{"type": "SystemShopInventory"}],
+            "children": [
+                {"name": "TopBar", "children": [{"name": "Title", "components": [
+                    {"type": "Text", "key": "UIText/txt_inven_title"}]}, wallet]},
+                content]}
+
+
+def buy_slots():
+    body = [node("Message", at(0, 10, 696, 150), text("", "body", 24)),
+            button("BtnYes", "UIText/txt_inven_buy", rect(pos=(-150, 50), size=(240, 72), amin=(0.5, 0))),
+            button("BtnNo", "UIText/txt_inven_no", rect(pos=(150, 50), size=(240, 72), amin=(0.5, 0)),
+                   style="secondary")]
+    return {"extends": "ui/kit/DialogFrame", "name": "BuySlotBag", "components": [{"type": "BuySlotBag"}],
+            "children": [{"name": "Window", "components": [rect(size=(760, 380))], "children": [
+                {"name": "Body", "children": body},
+                {"name": "TitleBar", "children": [{"name": "Title", "components": [
+                    {"type": "Text", "key": "UIText/txt_inven_buySlotsTitle"}]}]}]}]}
+
+
 def write(name, tree):
     OUT.mkdir(parents=True, exist_ok=True)
     (OUT / f"{name}.json").write_text(json.dumps(tree, indent=2, ensure_ascii=False) + "\n")
@@ -94,6 +236,13 @@ def main():
     write("ItemEquiped", cell("ItemEquiped", "ItemEquiped", (92, 100)))
     write("ObjItem", node("ObjItem", rect(size=(80, 80)), {"type": "ObjItemController"},
                           children=[node("Icon", stretch(0), image("Ui/ItemBg0"))], active=False))
+    write("BagSlot", node("BagSlot", rect(size=(84, 96)), children=[
+        node("Box", stretch(0), image("Ui/ItemBg0"))]))
+    write("SystemInventory", screen())
+    write("BuySlotBag", buy_slots())
+    for name, base in (("systemInventory", "SystemInventory"), ("BuySlotBag", "BuySlotBag")):
+        (CONTENT / "selectmap" / f"{name}.json").write_text(
+            json.dumps({"extends": f"ui/inventory/{base}", "name": name}, indent=2) + "\n")
 
 
 if __name__ == "__main__":
