@@ -145,7 +145,7 @@ def slots():
         x, y = (t % 3) * 104, (t // 3) * 110
         children.append(node(f"Slot{t}", at(x, y, 96, 104), image("Ui/ItemBg0", raycast=False),
                              {"type": "IndexController", "index": t}, tag="UIFrame", children=[
-                                 node("Hint", stretch(6), text(key=f"InfoItem/type_{word}", style="muted", size=13))]))
+                                 node("Hint", stretch(6), text(key=f"InfoItem/type_{word}", style="muted", size=12))]))
     return node("Slots", at(342, 0, 304, 324), children=children)
 
 

@@ -10,12 +10,16 @@
 #include "meta/inventory/SystemInventoryController.h"
 #include "meta/ravudeui/ScreenParts.h"
 
-void BuySlotBag::Start() {
+void BuySlotBag::Awake() {
+    // Bound at creation: a tap may come before the popup's first frame.
     if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Window/Body/BtnYes"))
         b->onClick.AddListener(this, &BuySlotBag::OnclickOK);
     for (const char* path : {"Window/Body/BtnNo", "Window/BtnClose"})
         if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), path))
             b->onClick.AddListener(this, &BuySlotBag::OnclickNo);
+}
+
+void BuySlotBag::Start() {
     const int price = ItemPrices::BagSlotPrice(GameManager::Get().totalSlotBag);
     if (auto* t = ravude_ui::Part<engine::Text>(gameObject(), "Window/Body/Message"))
         t->SetKey("UIText/txt_inven_buySlots",

@@ -16,5 +16,6 @@ public:
     void OnclickNo();
 
 protected:
+    void Awake() override;
     void Start() override;
 };

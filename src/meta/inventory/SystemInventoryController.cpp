@@ -70,12 +70,8 @@ void SystemInventoryController::Fields(engine::FieldVisitor& f) {
 
 // ------------------------------------------------------------------ start
 
-void SystemInventoryController::Start() {
-    // A stored bag may hold what no slot can show; it is put right before anything is drawn.
-    bag_rules::Repair(DataController::Get().ItemBags);
-    SystemShopInventory* frame = Frame();
-    idHr = frame ? frame->idHr : idHr;
-    if (Level() < 1) idHr = 0;
+void SystemInventoryController::Awake() {
+    // Bound at creation: a tap may come before the screen's first frame.
     Listen("Hero/BtnUpLevel", &SystemInventoryController::OnclickUpgradeLevelHero);
     Listen("Bag/BtnAddBag", &SystemInventoryController::OnclickBuySlotBag);
     Listen("Bag/BtnQuickSell", &SystemInventoryController::OnclickQuickSell);
@@ -87,6 +83,14 @@ void SystemInventoryController::Start() {
     Listen("Picked/BtnClose", &SystemInventoryController::OnclickHide);
     selectLight_ = Find("SelectLight");
     selectWorn_ = Find("SelectItemEquiped");
+}
+
+void SystemInventoryController::Start() {
+    // A stored bag may hold what no slot can show; it is put right before anything is drawn.
+    bag_rules::Repair(DataController::Get().ItemBags);
+    SystemShopInventory* frame = Frame();
+    idHr = frame ? frame->idHr : idHr;
+    if (Level() < 1) idHr = 0;
     ravude_ui::SetActive(Find("Bag/QuickSellBar"), false);
     ravude_ui::SetActive(Find("DragIcon"), false);
     MakeHeroBoxes();

@@ -104,6 +104,7 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -40,11 +40,14 @@ engine::GameObject* SystemShopInventory::Anchor() const {
     return pointParent ? pointParent.Get() : gameObject();
 }
 
+void SystemShopInventory::Awake() {
+    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "TopBar/BtnBack"))
+        b->onClick.AddListener(this, &SystemShopInventory::OnclickBack);
+}
+
 void SystemShopInventory::Start() {
     if (!_Main) _Main = engine::Engine::Current().FindObjectOfType<MainController>();
     if (!pointParent && _Main && _Main->pointMid) pointParent = _Main->pointMid.Get();
-    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "TopBar/BtnBack"))
-        b->onClick.AddListener(this, &SystemShopInventory::OnclickBack);
     SetTexts();
     auto* top = ravude_ui::Part<engine::RectTransform>(gameObject(), "TopBar");
     auto* body = ravude_ui::Part<engine::RectTransform>(gameObject(), "Content");

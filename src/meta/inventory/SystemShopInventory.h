@@ -42,6 +42,7 @@ public:
     void CloseByEscape() override { OnclickBack(); }
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -3,6 +3,7 @@
 // quick sales through their confirmation dialogs, the bag-slot purchase and the soul-stone level-up.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/ItemController.h"
 #include "meta/HeroFixture.h"
@@ -232,7 +233,8 @@ TEST_F(EquipmentScreenTest, BuyingBagSlots) {
     GameManager::Get().totalGem = 600;
     screen->OnclickBuySlotBag();
     world.Frame();
-    anchor->GetComponentInChildren<BuySlotBag>()->OnclickOK();
+    engine::Transform* yes = anchor->GetComponentInChildren<BuySlotBag>()->transform()->Find("Window/Body/BtnYes");
+    ASSERT_TRUE(yes->gameObject()->GetComponent<engine::Button>()->Press());
     world.Frame();
     EXPECT_EQ(GameManager::Get().totalGem, 100);
     EXPECT_EQ(GameManager::Get().totalSlotBag, 80);
