@@ -165,18 +165,6 @@ def stats():
     return node("Stats", at(342, 334, 304, 254), panel("card"), children=rows)
 
 
-def picked():
-    return node("Picked", at(342, 334, 304, 254), panel("dialog"), active=False, children=[
-        node("Icon", at(12, 12, 84, 84), image("Ui/ItemBg0")),
-        node("Name", at(106, 16, 190, 30), text("", "heading", 19, align=3)),
-        node("Need", at(106, 50, 190, 24), text("", "muted", 15, align=3)),
-        button("BtnEquip", "UIText/txt_inven_equip", at(12, 110, 136, 56)),
-        button("BtnUnEquip", "UIText/txt_inven_unequip", at(12, 110, 136, 56)),
-        button("BtnSell", "UIText/txt_inven_sell", at(156, 110, 136, 56), style="secondary"),
-        button("BtnClose", "UIText/txt_inven_close", at(84, 182, 136, 50), style="neutral", size=18),
-    ])
-
-
 def bag():
     return node("Bag", at(656, 0, 576, 588), children=[
         node("Title", at(8, 4, 120, 44), text(key="UIText/txt_menu_inventory", style="heading", size=22, align=3)),
@@ -199,8 +187,11 @@ def screen():
     mark = lambda name, style: node(name, stretch(-4), panel(style), active=False)
     content = node("Content", {"type": "SystemInventoryController"}, children=[
         scroll("Heroes", at(0, 0, 112, 588), (92, 112), (6, 6), 1, padding=2, base="Content/Heroes/"),
-        hero_column(), slots(), stats(), picked(), bag(),
+        hero_column(), slots(), stats(), bag(),
         mark("SelectLight", "tabOn"), mark("SelectItemEquiped", "tab"),
+        # The compare panel (the item the hero wears in the picked item's slot) and the detail panel.
+        {"name": "DetailItemEquipped", "extends": "ui/inventory/DetailItem", "active": False},
+        {"name": "DetailItem", "extends": "ui/inventory/DetailItem", "active": False},
         {"name": "DragIcon", "extends": "ui/inventory/ObjItem"},
     ])
     return {"extends": "ui/kit/ScreenFrame", "name": "SystemInventory",

@@ -13,6 +13,7 @@
 #include "game/profile/GameManager.h"
 #include "meta/inventory/BagRules.h"
 #include "meta/inventory/BuySlotBag.h"
+#include "meta/inventory/DetailItemController.h"
 #include "meta/inventory/ItemNotEquip.h"
 #include "meta/inventory/SystemInventoryController.h"
 #include "meta/inventory/SystemShopInventory.h"
@@ -95,6 +96,7 @@ void SystemInventoryController::SettextNumberItem() {
 
 void SystemInventoryController::OnclickSell() {
     if (!_ItemPick || typeClick != 0) return;
+    if (compare_ && compare_->gameObject()->activeSelf()) compare_->OnclickCloseCompare();
     if (SystemShopInventory* frame = Frame()) frame->ShowNotifice(kSellNotice, 1, gameObject());
 }
 
@@ -129,8 +131,9 @@ void SystemInventoryController::HideShowQuickSell(int type) {
     _listQuickSell.clear();
     ravude_ui::SetActive(Find("Bag/BtnQuickSell"), !on);
     ravude_ui::SetActive(Find("Bag/QuickSellBar"), on);
+    PlaceDetail(on);
     if (!on) {
-        ravude_ui::SetActive(Find("Picked"), false);
+        if (detail_) detail_->gameObject()->SetActive(false);
         for (auto& cell : ListAllItem_)
             if (cell) cell->HideTick();
     } else {
@@ -159,16 +162,14 @@ void SystemInventoryController::SetInfoItemBuyQuickSell(const std::shared_ptr<It
         _listQuickSell.push_back(item->ItemID);
     _ItemPick = item;
     _IconItemPick = cell;
-    typeClick = 2;
+    typeClick = DetailItemController::kQuickSell;
     ravude_ui::SetActive(selectWorn_, false);
-    ShowPicked();
-    for (const char* b : {"Picked/BtnEquip", "Picked/BtnSell", "Picked/BtnUnEquip"})
-        ravude_ui::SetActive(Find(b), false);
+    if (detail_) detail_->Open(item->ItemID, typeClick);
 }
 
 void SystemInventoryController::HideInfoItem(const std::shared_ptr<ItemController>& item) {
     if (item) std::erase(_listQuickSell, item->ItemID);
-    ravude_ui::SetActive(Find("Picked"), false);
+    if (detail_) detail_->gameObject()->SetActive(false);
 }
 
 void SystemInventoryController::OnclickBuySlotBag() {

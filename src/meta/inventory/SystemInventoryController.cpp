@@ -17,6 +17,7 @@
 #include "game/data/ItemController.h"
 #include "game/profile/GameManager.h"
 #include "meta/inventory/BagRules.h"
+#include "meta/inventory/DetailItemController.h"
 #include "meta/inventory/IndexController.h"
 #include "meta/inventory/ItemEquiped.h"
 #include "meta/inventory/ItemNotEquip.h"
@@ -33,22 +34,22 @@
 namespace {
 constexpr const char* kWornCell = "ui/inventory/ItemEquiped";
 constexpr int kStars = 5;
+constexpr int kComingSoonNotice = 2;
 
 std::string Slot(int type) {
     return "Slots/Slot" + std::to_string(type);
 }
 
+constexpr float kDetailScale = 0.84f;
+// Where the detail panel stands: over the bag, or over the hero while items are marked for sale (the bag
+// stays in view); the compare panel stands over the hero's slots.
+constexpr engine::Vector2 kDetailAt{330, -6}, kDetailQuickSellAt{-300, -6}, kCompareAt{-300, -6};
 const engine::Color kRise{0, 1, 0, 1};
 const engine::Color kFall{1, 0, 0, 1};
 }  // namespace
 
 engine::GameObject* SystemInventoryController::Find(const std::string& path) const {
     return ravude_ui::Child(gameObject(), path);
-}
-
-template <class T>
-T* SystemInventoryController::Get(const std::string& path) const {
-    return ravude_ui::Part<T>(gameObject(), path);
 }
 
 void SystemInventoryController::Listen(const std::string& path, void (SystemInventoryController::*method)()) {
@@ -77,12 +78,18 @@ void SystemInventoryController::Awake() {
     Listen("Bag/BtnQuickSell", &SystemInventoryController::OnclickQuickSell);
     Listen("Bag/QuickSellBar/BtnConfirm", &SystemInventoryController::OnclickConfirmQuickSell);
     Listen("Bag/QuickSellBar/BtnCancel", &SystemInventoryController::OnclickCancelQuickSell);
-    Listen("Picked/BtnEquip", &SystemInventoryController::OnclickEquip);
-    Listen("Picked/BtnUnEquip", &SystemInventoryController::OnclickUnEquip);
-    Listen("Picked/BtnSell", &SystemInventoryController::OnclickSell);
-    Listen("Picked/BtnClose", &SystemInventoryController::OnclickHide);
     selectLight_ = Find("SelectLight");
     selectWorn_ = Find("SelectItemEquiped");
+    if (engine::GameObject* o = Find("DetailItem")) detail_ = o->GetComponent<DetailItemController>();
+    if (engine::GameObject* o = Find("DetailItemEquipped"))
+        compare_ = o->GetComponent<DetailItemController>();
+    for (DetailItemController* panel : {detail_.Get(), compare_.Get()}) {
+        if (!panel) continue;
+        panel->transform()->SetLocalScale({kDetailScale, kDetailScale, 1});
+        panel->SetOwner(this, this);
+    }
+    if (detail_) detail_->compare = compare_;
+    PlaceDetail(false);
 }
 
 void SystemInventoryController::Start() {
@@ -283,13 +290,42 @@ void SystemInventoryController::SelectLightItemRecommend(int type) {
     light->SetActive(true);
 }
 
+DetailItemController* SystemInventoryController::DetailItem() const {
+    return detail_.Get();
+}
+
+DetailItemController* SystemInventoryController::DetailItemEquipped() const {
+    return compare_.Get();
+}
+
+void SystemInventoryController::PlaceDetail(bool quickSell) {
+    if (detail_)
+        if (auto* rt = detail_->GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition(quickSell ? kDetailQuickSellAt : kDetailAt);
+    if (compare_)
+        if (auto* rt = compare_->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition(kCompareAt);
+}
+
 void SystemInventoryController::SetSelectItemNotEquip(engine::GameObject*) {
     ravude_ui::SetActive(selectWorn_, false);
-    typeClick = 0;
-    ShowPicked();
+    typeClick = DetailItemController::kBagItem;
+    if (!_ItemPick) return;
+    // The item the hero wears in the same slot shows beside it for comparison.
+    std::shared_ptr<ItemController> worn =
+        bag_rules::Worn(DataController::Get().ItemBags, idHr, _ItemPick->type);
+    if (compare_) {
+        if (worn) {
+            compare_->gameObject()->SetActive(true);
+            compare_->SetInfomationItemCompare(worn);
+        } else {
+            compare_->gameObject()->SetActive(false);
+        }
+    }
+    if (detail_) detail_->Open(_ItemPick->ItemID, typeClick);
 }
 
 void SystemInventoryController::SetSelectItemEquiped(engine::GameObject* parent) {
+    if (compare_ && compare_->gameObject()->activeSelf()) compare_->OnclickCloseCompare();
     engine::GameObject* mark = selectWorn_;
     if (mark && parent) {
         mark->transform()->SetParent(parent->transform(), false);
@@ -298,29 +334,13 @@ void SystemInventoryController::SetSelectItemEquiped(engine::GameObject* parent)
         mark->transform()->SetAsFirstSibling();
         mark->SetActive(true);
     }
-    typeClick = 1;
-    ShowPicked();
-}
-
-void SystemInventoryController::ShowPicked() {
-    engine::GameObject* picked = Find("Picked");
-    if (!picked || !_ItemPick) return;
-    picked->SetActive(true);
-    const ItemController& item = *_ItemPick;
-    if (auto* icon = Get<engine::Image>("Picked/Icon")) icon->SetSprite("ImageItem/" + item.nameImage);
-    std::string title = ravude_ui::Localized(ItemCell::TypeKey(item.type));
-    if (item.levelItem >= 1) title += " +" + std::to_string(item.levelItem);
-    ravude_ui::SetText(Get<engine::Text>("Picked/Name"), title);
-    std::string need;
-    if (item.requied > 0) need = ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(item.requied);
-    ravude_ui::SetText(Get<engine::Text>("Picked/Need"), need);
-    ravude_ui::SetActive(Find("Picked/BtnEquip"), typeClick == 0);
-    ravude_ui::SetActive(Find("Picked/BtnSell"), typeClick == 0);
-    ravude_ui::SetActive(Find("Picked/BtnUnEquip"), typeClick == 1);
+    typeClick = DetailItemController::kWornItem;
+    if (detail_ && _ItemPick) detail_->Open(_ItemPick->ItemID, typeClick);
 }
 
 void SystemInventoryController::HideSelectEquip() {
-    ravude_ui::SetActive(Find("Picked"), false);
+    for (DetailItemController* panel : {detail_.Get(), compare_.Get()})
+        if (panel) panel->gameObject()->SetActive(false);
     ravude_ui::SetActive(selectWorn_, false);
     ravude_ui::SetActive(selectLight_, false);
     isClick = false;
@@ -331,7 +351,50 @@ void SystemInventoryController::HideSelectEquip() {
 }
 
 void SystemInventoryController::OnclickHide() {
+    if (detail_ && detail_->gameObject()->activeSelf()) return detail_->OnclickClose();
     HideSelectEquip();
+}
+
+bool SystemInventoryController::PickById(int itemId) {
+    std::shared_ptr<ItemController> item = bag_rules::Find(DataController::Get().ItemBags, itemId);
+    if (!item) {
+        HideSelectEquip();
+        return false;
+    }
+    _ItemPick = item;
+    typeClick = item->isUse == -1 ? DetailItemController::kBagItem : DetailItemController::kWornItem;
+    return true;
+}
+
+void SystemInventoryController::OnclickEquip(int ItemID) {
+    if (PickById(ItemID)) OnclickEquip();
+}
+
+void SystemInventoryController::OnclickUnequip(int ItemID) {
+    if (PickById(ItemID)) OnclickUnEquip();
+}
+
+void SystemInventoryController::OnclickSell(int ItemID) {
+    if (PickById(ItemID)) OnclickSell();
+}
+
+void SystemInventoryController::OnclickAwaken(int) {
+    // The item awakening screen is not built yet.
+    ShowNoti(kComingSoonNotice);
+}
+
+void SystemInventoryController::OnclickUpgradeArtifact(int) {
+    // The artifact upgrade screen is not built yet.
+    ShowNoti(kComingSoonNotice);
+}
+
+void SystemInventoryController::AfterUpgradeSuccess(const std::shared_ptr<ItemController>& item) {
+    if (!item) return;
+    for (auto& cell : itemEquiped_)
+        if (cell && cell->item() == item) cell->SetInfoAgain();
+    for (auto& cell : ListAllItem_)
+        if (cell && cell->item() == item) cell->SetInfoAgain();
+    SetTextInfo(1);
 }
 
 void SystemInventoryController::OnclickEquip() {

@@ -8,14 +8,17 @@
 // Layout (children of the screen): Heroes (the hero boxes), Hero (name, stars, picture, level, experience
 // bar, energy, level-up button), Slots/Slot0..8 (the slot frames, each with its worn cell "ItemEquiped"),
 // Stats (nine rows and the power), Bag (counter, add-slots and quick-sell buttons, the quick-sell bar and
-// the grid), Picked (the picked item's actions), SelectLight, SelectItemEquiped, DragIcon.
+// the grid), SelectLight, SelectItemEquiped, DetailItemEquipped (the compare panel), DetailItem (the item
+// detail panel, whose buttons act here through IDetailItemOwner) and DragIcon.
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "meta/inventory/IDetailItemOwner.h"
 #include "meta/inventory/IItemCellOwner.h"
+#include "meta/ravudeui/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
 
 namespace engine {
@@ -24,6 +27,7 @@ class Text;
 }  // namespace engine
 
 class BoxHeroController;
+class DetailItemController;
 class HeroInfo;
 class HeroStat;
 class ItemController;
@@ -31,7 +35,10 @@ class ItemEquiped;
 class ItemNotEquip;
 class SystemShopInventory;
 
-class SystemInventoryController : public engine::Behaviour, public IItemCellOwner, public INoticeConfirm {
+class SystemInventoryController : public engine::Behaviour,
+                                  public IItemCellOwner,
+                                  public IDetailItemOwner,
+                                  public INoticeConfirm {
 public:
     static constexpr int kSlots = 9;
     static constexpr int kStats = 9;
@@ -86,8 +93,19 @@ public:
     // The frame's opening slide has ended.
     void EndAnimStart();
 
-    // IItemCellOwner
+    DetailItemController* DetailItem() const;
+    DetailItemController* DetailItemEquipped() const;
+
+    // IItemCellOwner and IDetailItemOwner
     bool IsQuickSell() const override { return isQuickSell; }
+    int SelectedHero() const override { return idHr; }
+    void OnclickEquip(int ItemID) override;
+    void OnclickUnequip(int ItemID) override;
+    void OnclickSell(int ItemID) override;
+    void OnclickAwaken(int ItemID) override;
+    void OnclickUpgradeArtifact(int ItemID) override;
+    void AfterUpgradeSuccess(const std::shared_ptr<ItemController>& item) override;
+    void DetailClosed() override { HideSelectEquip(); }
     void SetInfoItem(const std::shared_ptr<ItemController>& item, engine::GameObject* cell) override;
     void Setclick() override { isClick = true; }
     void SetSelectItemNotEquip(engine::GameObject* parent) override;
@@ -117,14 +135,18 @@ private:
 
     engine::GameObject* Find(const std::string& path) const;
     template <class T>
-    T* Get(const std::string& path) const;
+    T* Get(const std::string& path) const {
+        return ravude_ui::Part<T>(gameObject(), path);
+    }
     void Listen(const std::string& path, void (SystemInventoryController::*method)());
     void MakeHeroBoxes();
     void MakeSlots();
     void MakeAnchors(int count);
     void DeleteChild();
     void FillGrid();
-    void ShowPicked();
+    // Picks the bag item itemId for the panel's buttons: false when it is gone.
+    bool PickById(int itemId);
+    void PlaceDetail(bool quickSell);
     void CountUp(int index, float from, float to, const std::string& suffix, bool twoDecimals);
     void PlayLevelStep();
     void SetBar(float fill);
@@ -132,6 +154,7 @@ private:
 
     std::vector<engine::Ref<BoxHeroController>> boxHero_;
     engine::Ref<engine::GameObject> selectLight_, selectWorn_;  // the marks move between slots
+    engine::Ref<DetailItemController> detail_, compare_;
     std::array<engine::Ref<ItemEquiped>, kSlots> itemEquiped_{};
     std::vector<engine::Ref<engine::GameObject>> anchors_;
     std::vector<engine::Ref<ItemNotEquip>> ListAllItem_;

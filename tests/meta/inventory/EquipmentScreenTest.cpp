@@ -8,6 +8,7 @@
 #include "game/data/ItemController.h"
 #include "meta/HeroFixture.h"
 #include "meta/inventory/BuySlotBag.h"
+#include "meta/inventory/DetailItemController.h"
 #include "meta/inventory/ItemEquiped.h"
 #include "meta/inventory/ItemNotEquip.h"
 #include "meta/inventory/SystemInventoryController.h"
@@ -129,9 +130,15 @@ TEST_F(EquipmentScreenTest, EquipRaisesThePowerAndSwapsTheWornItemBack) {
     const std::string before = Shown("Stats/Power/Value");
     const int powerBefore = screen->_power;
     PickBag(ring);
-    EXPECT_TRUE(screen->transform()->Find("Picked")->gameObject()->activeSelf());
-    screen->OnclickEquip();
+    // The panel shows the picked ring, the compare panel the ring the hero wears.
+    ASSERT_NE(screen->DetailItem(), nullptr);
+    EXPECT_TRUE(screen->DetailItem()->gameObject()->activeSelf());
+    EXPECT_EQ(screen->DetailItem()->item(), ring);
+    EXPECT_TRUE(screen->DetailItemEquipped()->gameObject()->activeSelf());
+    EXPECT_EQ(screen->DetailItemEquipped()->item(), old);
+    screen->DetailItem()->OnclickEquip();
     world.Seconds(1.2f);  // the count-ups end
+    EXPECT_FALSE(screen->DetailItem()->gameObject()->activeSelf());
     EXPECT_EQ(ring->isUse, 0);
     EXPECT_EQ(old->isUse, -1);
     EXPECT_EQ(Worn(4)->item(), ring);
