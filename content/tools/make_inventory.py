@@ -184,7 +184,10 @@ def screen():
                    "childForceExpandHeight": False, "childAlignment": 5},
                   children=[wallet_pill("Souls", "Currency/Soul"), wallet_pill("Coins", "Currency/Gold"),
                             wallet_pill("Gems", "Currency/Gem")])
-    mark = lambda name, style: node(name, stretch(-4), panel(style), active=False)
+    def mark(name, style):
+        p = panel(style)
+        p["color"] = "#FFFFFF66"  # a light over the slot: its picture and words stay readable
+        return node(name, stretch(-4), p, active=False)
     content = node("Content", {"type": "SystemInventoryController"}, children=[
         scroll("Heroes", at(0, 0, 112, 588), (92, 112), (6, 6), 1, padding=2, base="Content/Heroes/"),
         hero_column(), slots(), stats(), bag(),
