@@ -116,7 +116,7 @@ TEST_F(HeroScreenTest, LevelUpPlaysTheChainStepByStep) {
     EXPECT_EQ(GameManager::Get().levelHero[0], 2);
     EXPECT_EQ(GameManager::Get().totalStone, 10);
     EXPECT_EQ(Shown("TopBar/Wallet/Stones/Amount"), "10");
-    EXPECT_TRUE(screen->isLevelUp);
+    EXPECT_TRUE(screen->isLevelUp());
     EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 1") << "the level shows when its bar step ends";
 
     screen->OnclickUpgradeLevelHero();
@@ -124,7 +124,7 @@ TEST_F(HeroScreenTest, LevelUpPlaysTheChainStepByStep) {
 
     world.Seconds(0.35f);
     EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 2");
-    EXPECT_FALSE(screen->isLevelUp);
+    EXPECT_FALSE(screen->isLevelUp());
     world.Seconds(0.35f);
     EXPECT_EQ(Shown("Content/Hero/ExpBar/Label"), "90/94");
     EXPECT_EQ(Shown("Content/Right/Skills/Points/Value"), "1");
@@ -149,7 +149,7 @@ TEST_F(HeroScreenTest, SwitchingHeroDuringALevelUpKeepsTheCredit) {
     EXPECT_EQ(MailBox::Get().listMail.size(), 1u);
     EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 1") << "hero 1's own level, not the chain of hero 0";
     EXPECT_EQ(Shown("Content/Right/Skills/Points/Value"), "0");
-    EXPECT_FALSE(screen->isLevelUp);
+    EXPECT_FALSE(screen->isLevelUp());
     EXPECT_TRUE(Active("Content/HeroList/Grid/BoxHero0/RedDot")) << "hero 0 has a point to spend";
 }
 

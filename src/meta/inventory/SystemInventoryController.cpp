@@ -171,10 +171,7 @@ void SystemInventoryController::OnclickHero(int idHero) {
     SetTextInfo(0);
     HideSelectEquip();
     _lastPower = _power;
-    run_ = {};
-    if (barTween_) engine::Tweens::Current().Kill(barTween_);
-    barTween_ = 0;
-    isLevelUp = false;
+    chain_.Stop();
     SetClipExp();
     SetEnergy();
 }
@@ -188,6 +185,11 @@ void SystemInventoryController::SetItemFollowHero() {
         if (!cell || cell->item()) continue;  // one item a slot; a second was repaired away at start
         cell->gameObject()->SetActive(true);
         cell->SetInfo(item);
+    }
+    // An empty slot names the kind of item it takes.
+    for (int type = 0; type < kSlots; ++type) {
+        ItemEquiped* cell = itemEquiped_[static_cast<size_t>(type)];
+        ravude_ui::SetActive(ravude_ui::Child(Find(Slot(type)), "Hint"), !cell || !cell->item());
     }
 }
 
@@ -403,6 +405,10 @@ void SystemInventoryController::OnclickEquip() {
     const int refusal = bag_rules::Equip(bag, _ItemPick->ItemID, idHr, Level());
     if (refusal > 0) return ShowNoti(refusal);
     if (refusal < 0) return HideSelectEquip();
+    AfterWornChange();
+}
+
+void SystemInventoryController::AfterWornChange() {
     SetItemFollowHero();
     DeleteChild();
     SetItemNotEquipWhenRemove();
@@ -423,12 +429,7 @@ void SystemInventoryController::InstanceItemClose(const std::shared_ptr<ItemCont
     const int refusal =
         bag_rules::Unequip(DataController::Get().ItemBags, item->ItemID, GameManager::Get().totalSlotBag);
     if (refusal > 0) return ShowNoti(refusal);
-    SetItemFollowHero();
-    DeleteChild();
-    SetItemNotEquipWhenRemove();
-    HideSelectEquip();
-    SetTextInfo(1);
-    SettextNumberItem();
+    AfterWornChange();
 }
 
 int SystemInventoryController::checkCountItem() const {

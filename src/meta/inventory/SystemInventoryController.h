@@ -18,6 +18,7 @@
 #include "engine/Ref.h"
 #include "meta/inventory/IDetailItemOwner.h"
 #include "meta/inventory/IItemCellOwner.h"
+#include "meta/ravudeui/LevelBarChain.h"
 #include "meta/ravudeui/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
 
@@ -56,7 +57,6 @@ public:
     bool isClick = false;
     bool isQuickSell = false;
     std::vector<int> _listQuickSell;  // ItemIDs marked for quick sale, each once
-    bool isLevelUp = false;
 
     SystemShopInventory* Frame() const;
 
@@ -85,13 +85,12 @@ public:
     void OnclickBuySlotBag();
     const std::vector<engine::Ref<ItemNotEquip>>& ListAllItem() const { return ListAllItem_; }
 
-    // Level-up with soul stones.
+    // Level-up with soul stones; a level-completing bar step ignores further taps.
+    bool isLevelUp() const { return chain_.inLevelStep(); }
     void OnclickUpgradeLevelHero();
     void SetClipExp();
     void SetExp();
     void SetEnergy();
-    // The frame's opening slide has ended.
-    void EndAnimStart();
 
     DetailItemController* DetailItem() const;
     DetailItemController* DetailItemEquipped() const;
@@ -126,13 +125,6 @@ protected:
     void Start() override;
 
 private:
-    struct LevelRun {
-        int hero = -1;
-        std::vector<int> levels;
-        float restFill = 0;
-        bool gained = false;
-    };
-
     engine::GameObject* Find(const std::string& path) const;
     template <class T>
     T* Get(const std::string& path) const {
@@ -143,12 +135,13 @@ private:
     void MakeSlots();
     void MakeAnchors(int count);
     void DeleteChild();
+    // Redraws slots, bag, stats and counter after a worn item changed.
+    void AfterWornChange();
     void FillGrid();
     // Picks the bag item itemId for the panel's buttons: false when it is gone.
     bool PickById(int itemId);
     void PlaceDetail(bool quickSell);
     void CountUp(int index, float from, float to, const std::string& suffix, bool twoDecimals);
-    void PlayLevelStep();
     void SetBar(float fill);
     int Level() const;
 
@@ -159,7 +152,6 @@ private:
     std::vector<engine::Ref<engine::GameObject>> anchors_;
     std::vector<engine::Ref<ItemNotEquip>> ListAllItem_;
     std::array<int, kStats + 1> tweens_{};  // count-ups of the nine stats and the power
-    LevelRun run_;
-    int barTween_ = 0;
+    LevelBarChain chain_;
     float shownFill_ = 0;
 };

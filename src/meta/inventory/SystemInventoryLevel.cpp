@@ -1,6 +1,6 @@
 // The equipment screen's hero level-up: ten soul stones a use for experience, with the bar playing the
 // levels the use completed one 0.3 s step each (the rule itself is HeroLevel's, applied at the tap to the
-// hero shown then), and the opening of the screen's tutorial.
+// hero shown then).
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -16,13 +16,13 @@
 #include "meta/inventory/SystemShopInventory.h"
 #include "meta/ravude/BonusLevelUp.h"
 #include "meta/ravude/HeroLevel.h"
+#include "meta/ravudeui/LevelBarChain.h"
 #include "meta/ravudeui/ScreenParts.h"
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
 #include "ui/menu/MainController.h"
 
 namespace {
-constexpr float kStepSeconds = 0.3f;
 constexpr const char* kEffUse = "ui/hero/EffExpUp";
 constexpr const char* kEffLevelUp = "ui/hero/EffLevelUp";
 
@@ -41,11 +41,7 @@ void SystemInventoryController::SetBar(float fill) {
 }
 
 void SystemInventoryController::SetClipExp() {
-    const int level = std::max(Level(), 1);
-    const auto& exp = GameManager::Get().expHero;
-    const float have = static_cast<size_t>(idHr) < exp.size() ? exp[static_cast<size_t>(idHr)] : 0;
-    SetBar(level < hero_level::kMaxLevel ? have / GameManager::maxExpLevelHero[static_cast<size_t>(level - 1)]
-                                         : 0);
+    SetBar(LevelBarChain::Fill(idHr));
     SetExp();
 }
 
@@ -70,7 +66,7 @@ void SystemInventoryController::SetEnergy() {
 
 void SystemInventoryController::OnclickUpgradeLevelHero() {
     if (Level() >= hero_level::kMaxLevel) return ShowNoti(hero_level::kNoticeMaxLevel);
-    if (isLevelUp) return;
+    if (isLevelUp()) return;
     auto& platform = services::Platform::Get();
     BonusLevelUp bonus(platform.clock(), platform.localization());
     SystemShopInventory* frame = Frame();
@@ -80,59 +76,22 @@ void SystemInventoryController::OnclickUpgradeLevelHero() {
     if (frame && frame->_Main && !result.levels.empty()) frame->_Main->SetPointRedAll();
 
     // The bar plays the chain from where it stands (a running partial step ends first).
-    if (barTween_) engine::Tweens::Current().Kill(barTween_);
-    barTween_ = 0;
-    run_.hero = idHr;
-    run_.levels = result.levels;
-    run_.gained = !result.levels.empty();
-    const int level = Level();
-    run_.restFill = level < hero_level::kMaxLevel
-                        ? GameManager::Get().expHero[static_cast<size_t>(idHr)] /
-                              GameManager::maxExpLevelHero[static_cast<size_t>(level - 1)]
-                        : 0.0f;
-    PlayLevelStep();
-}
-
-void SystemInventoryController::PlayLevelStep() {
-    if (run_.hero != idHr) {
-        run_ = {};
-        isLevelUp = false;
-        return;
-    }
-    const bool levelStep = !run_.levels.empty();
-    isLevelUp = levelStep;
-    const float to = levelStep ? 1.0f : run_.restFill;
-    engine::Tween t = engine::Tweens::Current()
-                          .Between<float>(shownFill_, to, kStepSeconds, [this](float v) { SetBar(v); })
-                          .Easing(engine::Ease::Linear)
-                          .Bind(gameObject());
-    if (levelStep) {
-        t.WhenDone([this] {
-            barTween_ = 0;
-            const int reached = run_.levels.front();
-            run_.levels.erase(run_.levels.begin());
-            SetBar(0);
-            ravude_ui::SetText(Get<engine::Text>("Hero/Level"),
-                               ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(reached));
-            SetEnergy();
-            Effect(kEffLevelUp, Find("Hero/Portrait"), 0.6f, 0.8f);
-            PlayLevelStep();
-        });
-    } else {
-        t.WhenDone([this] {
-            barTween_ = 0;
-            isLevelUp = false;
-        });
-        if (run_.gained) SetTextInfo(1);
+    const int hero = idHr;
+    const bool gained = !result.levels.empty();
+    LevelBarChain::Steps steps;
+    steps.stillShown = [this, hero] { return idHr == hero; };
+    steps.setBar = [this](float v) { SetBar(v); };
+    steps.levelReached = [this](int reached) {
+        ravude_ui::SetText(Get<engine::Text>("Hero/Level"),
+                           ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(reached));
+        SetEnergy();
+        Effect(kEffLevelUp, Find("Hero/Portrait"), 0.6f, 0.8f);
+    };
+    steps.lastStep = [this, gained] {
+        if (gained) SetTextInfo(1);
         SetExp();
         SetEnergy();
         Effect(kEffUse, Find("Hero/Portrait"), 1.0f, 0.6f);
-        run_.gained = false;
-    }
-    barTween_ = t.id();
-}
-
-void SystemInventoryController::EndAnimStart() {
-    // The equipment steps of the first-run tutorial are driven by the main menu's tutorial; nothing to start
-    // until the tutorial overlay exists.
+    };
+    chain_.Play(gameObject(), shownFill_, result.levels, LevelBarChain::Fill(hero), std::move(steps));
 }

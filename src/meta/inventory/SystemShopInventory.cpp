@@ -57,11 +57,7 @@ void SystemShopInventory::Start() {
     }
     if (body) {
         const engine::Vector2 rest = body->anchoredPosition();
-        engine::Ref<SystemShopInventory> self = this;
-        Slide(body, {rest.x + kBodyShift, rest.y}, rest, kSlideIn, engine::Ease::OutSine, [self] {
-            if (self)
-                if (SystemInventoryController* screen = self->_systemInven()) screen->EndAnimStart();
-        });
+        Slide(body, {rest.x + kBodyShift, rest.y}, rest, kSlideIn, engine::Ease::OutSine);
     }
 }
 
