@@ -101,11 +101,6 @@ void ItemEquiped::OnPointerUp(const engine::PointerEvent& e) {
 void ItemEquiped::Release(engine::Vector2 at) {
     IItemCellOwner* screen = owner();
     std::shared_ptr<ItemController> item = item_;
-    if (screen->checkCountItem() >= screen->SlotCapacity()) {
-        HideObject();
-        screen->ShowNoti(kFullBagNotice);
-        return;
-    }
     // The slot frame under the release point, if any.
     IndexController* frame = nullptr;
     for (IndexController* f : engine::Engine::Current().FindObjectsOfType<IndexController>()) {
@@ -116,7 +111,9 @@ void ItemEquiped::Release(engine::Vector2 at) {
         }
     }
     HideObject();
-    if (frame && frame->index == item->type) return;  // back on its own slot: it stays worn
+    // Back on its own slot the item simply stays worn, whether or not the bag has room.
+    if (frame && frame->index == item->type) return;
+    if (screen->checkCountItem() >= screen->SlotCapacity()) return screen->ShowNoti(kFullBagNotice);
     screen->InstanceItemClose(item);
     HideMySelf();
 }

@@ -183,7 +183,7 @@ TEST_F(ItemCellTest, DraggingAWornItemAwayTakesItOffUnlessDroppedOnItsOwnSlot) {
         {"another slot", {600, 300}, 0, {"take off 9"}, false},
         {"empty space", {900, 600}, 0, {"take off 9"}, false},
         {"full bag, away", {900, 600}, 40, {"notice 14"}, true},
-        {"full bag, own slot", {300, 300}, 40, {"notice 14"}, true},
+        {"full bag, own slot", {300, 300}, 40, {}, true},
     };
     Frame(4, {300, 300});
     Frame(0, {600, 300});
