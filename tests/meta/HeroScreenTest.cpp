@@ -38,24 +38,15 @@ protected:
         world.Frame();
         return *screen;
     }
-    std::string Shown(const std::string& path) {
-        engine::Transform* t = screen->transform()->Find(path);
-        EXPECT_NE(t, nullptr) << path;
-        auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-        return text ? text->DisplayedText() : std::string("<none>");
-    }
+    std::string Shown(const std::string& path) { return ShownAt(screen, path); }
     bool Active(const std::string& path) {
         engine::Transform* t = screen->transform()->Find(path);
         return t && t->gameObject()->activeInHierarchy();
     }
     // The number of the toast notice shown under the anchor, 0 when none.
     int Notice() {
-        for (int i = 0; i < anchor->transform()->childCount(); ++i) {
-            engine::GameObject* o = anchor->transform()->GetChild(i)->gameObject();
-            auto* notice = o->GetComponent<NotificeController>();
-            if (notice && !o->IsDestroyRequested() && notice->IsBanner()) return notice->typeNotifice;
-        }
-        return 0;
+        NotificeController* n = NoticeUnder(anchor);
+        return n && n->IsBanner() ? n->typeNotifice : 0;
     }
     void Escape() {
         engine::Input::Get().TapKey("escape");

@@ -59,20 +59,8 @@ protected:
         world.Seconds(0.6f);
         return *screen;
     }
-    std::string Shown(const std::string& path) {
-        engine::Transform* t = screen->transform()->Find(path);
-        EXPECT_NE(t, nullptr) << path;
-        auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-        return text ? text->DisplayedText() : std::string("<none>");
-    }
-    NotificeController* Notice() {
-        for (int i = 0; i < anchor->transform()->childCount(); ++i) {
-            engine::GameObject* o = anchor->transform()->GetChild(i)->gameObject();
-            auto* notice = o->GetComponent<NotificeController>();
-            if (notice && !o->IsDestroyRequested()) return notice;
-        }
-        return nullptr;
-    }
+    std::string Shown(const std::string& path) { return ShownAt(screen, path); }
+    NotificeController* Notice() { return NoticeUnder(anchor); }
     int Toast() {
         NotificeController* n = Notice();
         return n && n->IsBanner() ? n->typeNotifice : 0;
@@ -240,7 +228,8 @@ TEST_F(EquipmentScreenTest, BuyingBagSlots) {
     GameManager::Get().totalGem = 600;
     screen->OnclickBuySlotBag();
     world.Frame();
-    engine::Transform* yes = anchor->GetComponentInChildren<BuySlotBag>()->transform()->Find("Window/Body/BtnYes");
+    engine::Transform* yes =
+        anchor->GetComponentInChildren<BuySlotBag>()->transform()->Find("Window/Body/BtnYes");
     ASSERT_TRUE(yes->gameObject()->GetComponent<engine::Button>()->Press());
     world.Frame();
     EXPECT_EQ(GameManager::Get().totalGem, 100);
