@@ -38,24 +38,15 @@ protected:
         world.Frame();
         return *screen;
     }
-    std::string Shown(const std::string& path) {
-        engine::Transform* t = screen->transform()->Find(path);
-        EXPECT_NE(t, nullptr) << path;
-        auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-        return text ? text->DisplayedText() : std::string("<none>");
-    }
+    std::string Shown(const std::string& path) { return ShownAt(screen, path); }
     bool Active(const std::string& path) {
         engine::Transform* t = screen->transform()->Find(path);
         return t && t->gameObject()->activeInHierarchy();
     }
     // The number of the toast notice shown under the anchor, 0 when none.
     int Notice() {
-        for (int i = 0; i < anchor->transform()->childCount(); ++i) {
-            engine::GameObject* o = anchor->transform()->GetChild(i)->gameObject();
-            auto* notice = o->GetComponent<NotificeController>();
-            if (notice && !o->IsDestroyRequested() && notice->IsBanner()) return notice->typeNotifice;
-        }
-        return 0;
+        NotificeController* n = NoticeUnder(anchor);
+        return n && n->IsBanner() ? n->typeNotifice : 0;
     }
     void Escape() {
         engine::Input::Get().TapKey("escape");
@@ -116,7 +107,7 @@ TEST_F(HeroScreenTest, LevelUpPlaysTheChainStepByStep) {
     EXPECT_EQ(GameManager::Get().levelHero[0], 2);
     EXPECT_EQ(GameManager::Get().totalStone, 10);
     EXPECT_EQ(Shown("TopBar/Wallet/Stones/Amount"), "10");
-    EXPECT_TRUE(screen->isLevelUp);
+    EXPECT_TRUE(screen->isLevelUp());
     EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 1") << "the level shows when its bar step ends";
 
     screen->OnclickUpgradeLevelHero();
@@ -124,7 +115,7 @@ TEST_F(HeroScreenTest, LevelUpPlaysTheChainStepByStep) {
 
     world.Seconds(0.35f);
     EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 2");
-    EXPECT_FALSE(screen->isLevelUp);
+    EXPECT_FALSE(screen->isLevelUp());
     world.Seconds(0.35f);
     EXPECT_EQ(Shown("Content/Hero/ExpBar/Label"), "90/94");
     EXPECT_EQ(Shown("Content/Right/Skills/Points/Value"), "1");
@@ -149,7 +140,7 @@ TEST_F(HeroScreenTest, SwitchingHeroDuringALevelUpKeepsTheCredit) {
     EXPECT_EQ(MailBox::Get().listMail.size(), 1u);
     EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 1") << "hero 1's own level, not the chain of hero 0";
     EXPECT_EQ(Shown("Content/Right/Skills/Points/Value"), "0");
-    EXPECT_FALSE(screen->isLevelUp);
+    EXPECT_FALSE(screen->isLevelUp());
     EXPECT_TRUE(Active("Content/HeroList/Grid/BoxHero0/RedDot")) << "hero 0 has a point to spend";
 }
 

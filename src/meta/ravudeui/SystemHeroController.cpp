@@ -22,6 +22,7 @@
 #include "meta/ravude/SetPowerHero.h"
 #include "meta/ravudeui/BoxHeroController.h"
 #include "meta/ravudeui/InfoSkillHeroController.h"
+#include "meta/ravudeui/LevelBarChain.h"
 #include "meta/ravudeui/ScreenParts.h"
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr const char* kEffUseStones = "ui/hero/EffExpUp";
 constexpr const char* kEffLevelUp = "ui/hero/EffLevelUp";
 constexpr const char* kEffUpSkill = "ui/hero/EffUpSkill";
-constexpr float kStepSeconds = 0.3f;
 constexpr int kStatCount = 9;
 constexpr int kStars = 5;
 
@@ -319,7 +319,7 @@ void SystemHeroController::OnclickUpgradeLevelHero() {
     const int hero = idHr;  // the hero of this tap, whatever is selected later
     if (!Owned()) return ShowNotifice(hero_level::kNoticeNotOwned);
     if (Level() >= hero_level::kMaxLevel) return ShowNotifice(hero_level::kNoticeMaxLevel);
-    if (isLevelUp) return;
+    if (isLevelUp()) return;
     if (GameManager::Get().totalStone < hero_level::kStonesPerUse)
         return ShowNotifice(hero_level::kNoticeFewStones);
 
@@ -332,61 +332,29 @@ void SystemHeroController::OnclickUpgradeLevelHero() {
     if (refreshMailDot && !result.levels.empty()) refreshMailDot();
 
     // The bar plays the chain from where it stands now (a running partial step ends first).
-    if (barTween_) engine::Tweens::Current().Kill(barTween_);
-    barTween_ = 0;
-    run_.hero = hero;
-    run_.levels = result.levels;
-    run_.gain = result.gain;
-    const int level = GameManager::Get().levelHero[static_cast<size_t>(hero)];
-    run_.restExp = level < hero_level::kMaxLevel
-                       ? GameManager::Get().expHero[static_cast<size_t>(hero)] /
-                             GameManager::maxExpLevelHero[static_cast<size_t>(level - 1)]
-                       : 0.0f;
+    const int gain = result.gain;
     SettextStone();
-    PlayStep();
-}
-
-void SystemHeroController::PlayStep() {
-    if (run_.hero != idHr) return StopLevelRun();
-    const bool levelStep = !run_.levels.empty();
-    isLevelUp = levelStep;
-    const float to = levelStep ? 1.0f : run_.restExp;
-    engine::Tween t = engine::Tweens::Current()
-                          .Between<float>(shownExp_, to, kStepSeconds, [this](float v) { SetClipExp(v); })
-                          .Easing(engine::Ease::Linear)
-                          .Bind(gameObject());
-    if (levelStep) {
-        t.WhenDone([this] {
-            barTween_ = 0;
-            const int reached = run_.levels.front();
-            run_.levels.erase(run_.levels.begin());
-            SetClipExp(0);
-            ravude_ui::SetText(Get<engine::Text>("Content/Hero/Level"),
-                               ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(reached));
-            SetEnergy();
-            SetTextPointSkill();
-            SetPointRedHero();
-            Effect(kEffLevelUp, Find("Content/Hero/Portrait"), 2.0f);
-            PlayStep();
-        });
-    } else {
-        t.WhenDone([this] {
-            barTween_ = 0;
-            run_ = {};
-            isLevelUp = false;
-        });
+    LevelBarChain::Steps steps;
+    steps.stillShown = [this, hero] { return idHr == hero; };
+    steps.setBar = [this](float v) { SetClipExp(v); };
+    steps.levelReached = [this](int reached) {
+        ravude_ui::SetText(Get<engine::Text>("Content/Hero/Level"),
+                           ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(reached));
+        SetEnergy();
+        SetTextPointSkill();
+        SetPointRedHero();
+        Effect(kEffLevelUp, Find("Content/Hero/Portrait"), 2.0f);
+    };
+    steps.lastStep = [this, gain] {
         SettextLevelHero(0);
         SetEnergy();
-        Effect(kEffUseStones, Find("Content/Hero/Portrait"), 0.6f, std::to_string(run_.gain));
-    }
-    barTween_ = t.id();
+        Effect(kEffUseStones, Find("Content/Hero/Portrait"), 0.6f, std::to_string(gain));
+    };
+    chain_.Play(gameObject(), shownExp_, result.levels, LevelBarChain::Fill(hero), std::move(steps));
 }
 
 void SystemHeroController::StopLevelRun() {
-    if (barTween_) engine::Tweens::Current().Kill(barTween_);
-    barTween_ = 0;
-    run_ = {};
-    isLevelUp = false;
+    chain_.Stop();
 }
 
 void SystemHeroController::SetClipExp(float fill) {

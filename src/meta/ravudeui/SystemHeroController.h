@@ -15,6 +15,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "meta/ravudeui/LevelBarChain.h"
 #include "ui/notices/DialogEscape.h"
 
 namespace engine {
@@ -36,7 +37,6 @@ public:
     int idHr = 0;                         // the selected hero; an opener may set it before the start
     std::shared_ptr<HeroInfo> _InfoHero;  // its record
     std::shared_ptr<HeroStat> _HrStat;    // its stat row
-    bool isLevelUp = false;               // a level-completing bar step runs: level-up taps are ignored
     int idSkill = -1;                     // the skill the info panel shows
     engine::Ref<engine::GameObject>
         pointParent;                       // where toasts and effects go (the screen itself by default)
@@ -57,6 +57,8 @@ public:
     void SetQuality();
     void SetPointRedHero();
     void ShowNotifice(int type);
+    // A level-completing bar step runs: level-up taps are ignored.
+    bool isLevelUp() const { return chain_.inLevelStep(); }
 
     // Skills.
     void OnclickSkillHero(int _idSkill);
@@ -86,18 +88,10 @@ protected:
     void Update() override;
 
 private:
-    struct LevelRun {
-        int hero = -1;
-        std::vector<int> levels;  // still to show
-        float restExp = 0;
-        int gain = 0;
-    };
-
     void MakeBoxes();
     int Level() const;
     bool Owned() const;
     void SetClipExp(float fill);
-    void PlayStep();
     void StopLevelRun();
     void Effect(const std::string& templ, engine::GameObject* parent, float seconds,
                 const std::string& argument = {});
@@ -108,8 +102,7 @@ private:
 
     std::vector<engine::Ref<BoxHeroController>> boxHero_;
     engine::Ref<NotificeController> noti_;
-    LevelRun run_;
-    int barTween_ = 0;
+    LevelBarChain chain_;
     float shownExp_ = 0;  // the bar's value (runClipExp)
     float rightRestX_ = 0;
     bool closing_ = false;

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "game/data/ArtifactAffixes.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
@@ -306,6 +307,8 @@ void ProfileStore::Load(const PreferencesStore& store, const services::Clock& cl
             list.read("");
         }
     }
+    // Affixes stored past the roller's maxima by older versions are clamped here once, never on display.
+    ArtifactAffixes::Repair(DataController::Get().ItemBags);
     FixTime(clock);
 }
 

@@ -1,0 +1,104 @@
+#pragma once
+// DetailItemController: the item detail panel (template "ui/inventory/DetailItem"). It shows one bag item:
+// picture on the background and frame of its colour, name, description, required level and item level, the
+// two main stats with the gain of the upgrades, sub stats and special bonus, a red item's bonus and
+// drawback, an artifact's five affixes, the set steps lit by the selected hero's worn pieces and the
+// awakening block; then the upgrade cap, the coin and gem prices with the support-talent discount and their
+// success chances, the material need, the sell price and the buttons that fit how the item was picked.
+//
+// Open(ItemID, typeClick) is the one entry point of the screens: the item is found by its id in the bag.
+// The panel keeps the record it shows (not a copy) and only reads it. Its upgrade button opens the upgrade
+// overlay (UpgradeItemController, child "Upgrade"), which runs the try on the panel's quote.
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "meta/inventory/ItemUpgrade.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class IDetailItemOwner;
+class ItemController;
+class UpgradeItemController;
+
+class DetailItemController : public engine::Behaviour {
+public:
+    static constexpr const char* kTemplate = "ui/inventory/DetailItem";
+    // How the shown item was picked.
+    static constexpr int kBagItem = 0, kWornItem = 1, kQuickSell = 2;
+
+    // Shows bag item ItemID as picked in typeClick and opens the panel (its upgrade overlay closed); false
+    // (panel unchanged) when the bag holds no such item or an upgrade try is running.
+    bool Open(int ItemID, int typeClick);
+
+    // The steps, as the screens and the workshop entry points combine them.
+    void SetInfomationItem(const std::shared_ptr<ItemController>& item, int typeClick);
+    void SetInfomationItemCompare(const std::shared_ptr<ItemController>& item);
+    void SetInfomationItemAwaken(const std::shared_ptr<ItemController>& item);
+    void SetInfomationItemEnhance(const std::shared_ptr<ItemController>& item);
+    void SetInfomationItemUpgradeArtifact(const std::shared_ptr<ItemController>& item);
+    void SetLevel();
+    void SetPriceUpgradeAndSell();
+    void SetBtn();
+
+    // Buttons.
+    void OnclickClose();
+    void OnclickCloseCompare();
+    void OnclickBtnUpgrade();
+    void OnclickEquip();
+    void OnclickUnequip();
+    void OnclickSell();
+    void OnclickAwaken();
+    void OnclickUpgradeArtifact();
+
+    void SetOwner(IDetailItemOwner* owner, engine::Object* ownerObject);
+    IDetailItemOwner* owner() const;
+    // The compare panel the main panel closes with itself.
+    engine::Ref<DetailItemController> compare;
+
+    const std::shared_ptr<ItemController>& item() const { return _ItemPick; }
+    const std::shared_ptr<ItemController>& itemBase() const { return _itemBase; }
+    // The quote of the shown item's next try, as SetPriceUpgradeAndSell left it.
+    const ItemUpgrade::Quote& quote() const { return quote_; }
+
+    int typeClick = kBagItem;
+    int lvMax = 0;
+    int priceUpgradeCoin = 0, priceUpgradeGem = 0;
+    float percentCoin = 0, percentGem = 0;
+    int priceSell = 0;
+    int countSet = 0;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void Show(const std::shared_ptr<ItemController>& item);
+    void SetImage(bool second);
+    void SetTextOther();
+    void SetTextSpecialRedItem();
+    void SetTextArtiface();
+    void SetTextSpecial();
+    void SetState();
+    void SetStat(int slot, int statIcon);
+    void checkSetItem();
+    void SetCSSet();
+    void SetCSAwaken();
+    void ShowAwakenButton();
+    void ShowContent(bool shown);
+    void Fold(float to, bool closing, bool compareClose);
+    engine::GameObject* Find(const char* path) const;
+    engine::Text* Label(const char* path) const;
+    engine::Image* Picture(const char* path) const;
+
+    std::shared_ptr<ItemController> _ItemPick;
+    std::shared_ptr<ItemController> _itemBase;
+    ItemUpgrade::Quote quote_;
+    engine::Ref<engine::Object> owner_;
+    IDetailItemOwner* ownerPtr_ = nullptr;  // read only while owner_ lives
+    int tween_ = 0;
+};

@@ -1,0 +1,183 @@
+// The bag side of the equipment screen: the grid of unworn items in bag order, its counter and slot boxes,
+// single and quick sales, and the bag-slot purchase.
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/util/ResourcePath.h"
+#include "game/data/DataController.h"
+#include "game/data/ItemController.h"
+#include "game/profile/GameManager.h"
+#include "meta/inventory/BagRules.h"
+#include "meta/inventory/BuySlotBag.h"
+#include "meta/inventory/DetailItemController.h"
+#include "meta/inventory/ItemNotEquip.h"
+#include "meta/inventory/SystemInventoryController.h"
+#include "meta/inventory/SystemShopInventory.h"
+#include "meta/ravudeui/ScreenParts.h"
+
+namespace {
+constexpr const char* kGrid = "Bag/Scroll/Viewport/Content";
+constexpr const char* kAnchorTemplate = "ui/inventory/BagSlot";
+constexpr int kSellNotice = 12;
+constexpr int kQuickSellNotice = 34;
+}  // namespace
+
+void SystemInventoryController::MakeAnchors(int count) {
+    engine::GameObject* grid = Find(kGrid);
+    engine::GameObject* templ = engine::Engine::Current().resources().LoadTemplate(kAnchorTemplate);
+    if (!grid || !templ) return;
+    while (static_cast<int>(anchors_.size()) < count) {
+        engine::GameObject* o = engine::Instantiate(templ, grid->transform());
+        o->SetName("Slot" + std::to_string(anchors_.size()));
+        anchors_.push_back(o);
+    }
+}
+
+void SystemInventoryController::DeleteChild() {
+    for (auto& cell : ListAllItem_)
+        if (cell) engine::Destroy(cell->gameObject());
+    ListAllItem_.clear();
+}
+
+void SystemInventoryController::InstanceItemStart() {
+    DeleteChild();
+    HideSelectEquip();
+    GameManager::Get().countItemBag = static_cast<int>(DataController::Get().ItemBags.size());
+    FillGrid();
+}
+
+void SystemInventoryController::SetItemNotEquipWhenRemove() {
+    FillGrid();
+}
+
+void SystemInventoryController::FillGrid() {
+    ListAllItem_.clear();
+    const RecordList<ItemController> items = bag_rules::SortedUnworn(DataController::Get().ItemBags);
+    MakeAnchors(std::max<int>(kAnchors, static_cast<int>(items.size())));
+    engine::GameObject* templ = engine::Engine::Current().resources().LoadTemplate(ItemNotEquip::kTemplate);
+    if (!templ) return;
+    for (size_t i = 0; i < items.size() && i < anchors_.size(); ++i) {
+        engine::GameObject* anchor = anchors_[i];
+        if (!anchor) continue;
+        engine::GameObject* o = engine::Instantiate(templ, anchor->transform());
+        auto* rt = o->GetComponent<engine::RectTransform>();
+        if (rt) rt->SetAnchoredPosition({0, 0});
+        auto* cell = o->GetComponent<ItemNotEquip>();
+        cell->SetOwner(this);
+        cell->SetInfo(items[i]);
+        // A marked item keeps its mark through a rebuild (a worn item taken off meanwhile).
+        if (isQuickSell && std::find(_listQuickSell.begin(), _listQuickSell.end(), items[i]->ItemID) !=
+                               _listQuickSell.end()) {
+            cell->isSell = true;
+            ravude_ui::SetActive(ravude_ui::Child(o, "Tick"), true);
+        }
+        ListAllItem_.push_back(cell);
+    }
+    checkBoxSlot();
+}
+
+void SystemInventoryController::checkBoxSlot() {
+    const int slots = GameManager::Get().totalSlotBag;
+    for (size_t i = 0; i < anchors_.size(); ++i)
+        if (anchors_[i])
+            ravude_ui::SetActive(ravude_ui::Child(anchors_[i], "Box"), static_cast<int>(i) < slots);
+}
+
+void SystemInventoryController::SettextNumberItem() {
+    const GameManager& gm = GameManager::Get();
+    ravude_ui::SetText(Get<engine::Text>("Bag/Counter"),
+                       std::to_string(checkCountItem()) + "/" + std::to_string(gm.totalSlotBag));
+    if (gm.totalSlotBag >= bag_rules::kMostBagSlots) ravude_ui::SetActive(Find("Bag/BtnAddBag"), false);
+}
+
+void SystemInventoryController::OnclickSell() {
+    if (!_ItemPick || typeClick != 0) return;
+    if (compare_ && compare_->gameObject()->activeSelf()) compare_->OnclickCloseCompare();
+    if (SystemShopInventory* frame = Frame()) frame->ShowNotifice(kSellNotice, 1, gameObject());
+}
+
+void SystemInventoryController::OnclickOk() {
+    ravude_ui::PlayGroup("GamePlaySFX", "GetCoin");
+    if (isQuickSell) {
+        isQuickSell = false;
+        QuickSell();
+        HideShowQuickSell(1);
+        return;
+    }
+    if (!_ItemPick) return;
+    // The price is the sold item's own, whatever the panel showed last.
+    bag_rules::Sell(GameManager::Get(), DataController::Get().ItemBags, _ItemPick->ItemID);
+    DeleteChild();
+    SetItemNotEquipWhenRemove();
+    HideSelectEquip();
+    SettextNumberItem();
+}
+
+void SystemInventoryController::QuickSell() {
+    bag_rules::QuickSell(GameManager::Get(), DataController::Get().ItemBags, _listQuickSell);
+    _listQuickSell.clear();
+    DeleteChild();
+    SetItemNotEquipWhenRemove();
+    HideSelectEquip();
+    SettextNumberItem();
+}
+
+void SystemInventoryController::HideShowQuickSell(int type) {
+    const bool on = type == 0;
+    _listQuickSell.clear();
+    ravude_ui::SetActive(Find("Bag/BtnQuickSell"), !on);
+    ravude_ui::SetActive(Find("Bag/QuickSellBar"), on);
+    PlaceDetail(on);
+    if (!on) {
+        if (detail_) detail_->gameObject()->SetActive(false);
+        for (auto& cell : ListAllItem_)
+            if (cell) cell->HideTick();
+    } else {
+        HideSelectEquip();
+    }
+}
+
+void SystemInventoryController::OnclickQuickSell() {
+    isQuickSell = true;
+    HideShowQuickSell(0);
+}
+
+void SystemInventoryController::OnclickConfirmQuickSell() {
+    if (SystemShopInventory* frame = Frame()) frame->ShowNotifice(kQuickSellNotice, 1, gameObject());
+}
+
+void SystemInventoryController::OnclickCancelQuickSell() {
+    isQuickSell = false;
+    HideShowQuickSell(1);
+}
+
+void SystemInventoryController::SetInfoItemBuyQuickSell(const std::shared_ptr<ItemController>& item,
+                                                        engine::GameObject* cell) {
+    if (!item) return;
+    if (std::find(_listQuickSell.begin(), _listQuickSell.end(), item->ItemID) == _listQuickSell.end())
+        _listQuickSell.push_back(item->ItemID);
+    _ItemPick = item;
+    _IconItemPick = cell;
+    typeClick = DetailItemController::kQuickSell;
+    ravude_ui::SetActive(selectWorn_, false);
+    if (detail_) detail_->Open(item->ItemID, typeClick);
+}
+
+void SystemInventoryController::HideInfoItem(const std::shared_ptr<ItemController>& item) {
+    if (item) std::erase(_listQuickSell, item->ItemID);
+    if (detail_) detail_->gameObject()->SetActive(false);
+}
+
+void SystemInventoryController::OnclickBuySlotBag() {
+    SystemShopInventory* frame = Frame();
+    engine::GameObject* templ = engine::Engine::Current().resources().LoadTemplate(
+        BrackwynGames::Util::ResourcePath::ToContent(BuySlotBag::kTemplate));
+    if (!frame || !templ) return;
+    engine::GameObject* o = engine::Instantiate(templ);
+    if (auto* popup = o->GetComponent<BuySlotBag>()) popup->_Inventory = this;
+    frame->SetChild(o);
+}

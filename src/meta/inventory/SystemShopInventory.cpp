@@ -1,0 +1,115 @@
+#include "meta/inventory/SystemShopInventory.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/profile/GameManager.h"
+#include "meta/inventory/SystemInventoryController.h"
+#include "meta/ravudeui/ScreenParts.h"
+#include "ui/menu/MainController.h"
+#include "ui/notices/NotificeController.h"
+
+namespace {
+constexpr float kSlideIn = 0.5f;
+constexpr float kSlideOut = 0.25f;
+constexpr float kTopRise = 140;
+constexpr float kBodyShift = 1000;
+
+// Moves a rect by offset from where it stands over the time given, then runs done.
+void Slide(engine::RectTransform* rt, engine::Vector2 from, engine::Vector2 to, float seconds,
+           engine::Ease ease, std::function<void()> done = {}) {
+    rt->SetAnchoredPosition(from);
+    auto t = engine::Tweens::Current()
+                 .To<engine::Vector2>([rt] { return rt->anchoredPosition(); },
+                                      [rt](engine::Vector2 v) { rt->SetAnchoredPosition(v); }, to, seconds)
+                 .Easing(ease)
+                 .Bind(rt);
+    if (done) t.WhenDone(std::move(done));
+}
+}  // namespace
+
+SystemInventoryController* SystemShopInventory::_systemInven() const {
+    return gameObject()->GetComponentInChildren<SystemInventoryController>(true);
+}
+
+engine::GameObject* SystemShopInventory::Anchor() const {
+    return pointParent ? pointParent.Get() : gameObject();
+}
+
+void SystemShopInventory::Awake() {
+    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "TopBar/BtnBack"))
+        b->onClick.AddListener(this, &SystemShopInventory::OnclickBack);
+}
+
+void SystemShopInventory::Start() {
+    if (!_Main) _Main = engine::Engine::Current().FindObjectOfType<MainController>();
+    if (!pointParent && _Main && _Main->pointMid) pointParent = _Main->pointMid.Get();
+    SetTexts();
+    auto* top = ravude_ui::Part<engine::RectTransform>(gameObject(), "TopBar");
+    auto* body = ravude_ui::Part<engine::RectTransform>(gameObject(), "Content");
+    if (top) {
+        const engine::Vector2 rest = top->anchoredPosition();
+        Slide(top, {rest.x, rest.y + kTopRise}, rest, kSlideIn, engine::Ease::OutSine);
+    }
+    if (body) {
+        const engine::Vector2 rest = body->anchoredPosition();
+        Slide(body, {rest.x + kBodyShift, rest.y}, rest, kSlideIn, engine::Ease::OutSine);
+    }
+}
+
+void SystemShopInventory::Update() {
+    SetTexts();
+}
+
+void SystemShopInventory::SetTexts() {
+    const GameManager& gm = GameManager::Get();
+    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Coins/Amount"),
+                       ravude_ui::Count(gm.totalCoin));
+    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Gems/Amount"),
+                       ravude_ui::Count(gm.totalGem));
+    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Souls/Amount"),
+                       ravude_ui::Count(gm.totalStone));
+}
+
+void SystemShopInventory::OnclickBack() {
+    if (closing_) return;
+    closing_ = true;
+    if (Noti) engine::Destroy(Noti->gameObject());
+    if (onBack) onBack();
+    if (_Main) _Main->SetPointRedAll();
+    engine::GameObject* self = gameObject();
+    auto* top = ravude_ui::Part<engine::RectTransform>(self, "TopBar");
+    auto* body = ravude_ui::Part<engine::RectTransform>(self, "Content");
+    if (top) {
+        const engine::Vector2 p = top->anchoredPosition();
+        Slide(top, p, {p.x, p.y + kTopRise}, kSlideOut, engine::Ease::Linear);
+    }
+    if (!body) return engine::Destroy(self);
+    const engine::Vector2 p = body->anchoredPosition();
+    Slide(body, p, {p.x + kBodyShift, p.y}, kSlideOut, engine::Ease::Linear,
+          [self] { engine::Destroy(self); });
+}
+
+void SystemShopInventory::SetChild(engine::GameObject* child) {
+    if (!child) return;
+    child->transform()->SetParent(Anchor()->transform(), false);
+    child->transform()->SetLocalPosition({0, 0, 0});
+    child->transform()->SetLocalScale({1, 1, 1});
+    if (auto* rt = child->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
+    child->SetActive(true);
+}
+
+NotificeController* SystemShopInventory::ShowNotifice(int type, int typeNoti, engine::GameObject* obj) {
+    NotificeController* n = NotificeController::Open(
+        Noti, Anchor(), type,
+        typeNoti == 0 ? NotificeController::Kind::Banner : NotificeController::Kind::Dialog);
+    if (n && obj) n->_Object = obj;
+    return n;
+}
+
+ENGINE_COMPONENT(SystemShopInventory);
+ENGINE_METHOD(SystemShopInventory, OnclickBack);

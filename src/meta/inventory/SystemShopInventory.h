@@ -1,0 +1,53 @@
+#pragma once
+// SystemShopInventory: the inventory frame (template "SelectMap/systemInventory"). It holds the equipment
+// screen, shows coins, gems and soul stones every frame, slides in and out, places the screen's popups
+// under pointParent and shows its numbered notices, at most one at a time. Opened from the main menu it
+// shows hero 0 and refreshes the menu's red dots when it closes; a hero screen may open it on one of its
+// heroes. Its children: TopBar (BtnBack, Wallet/Coins, Gems, Souls) and Content (the equipment screen).
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "ui/notices/DialogEscape.h"
+
+namespace engine {
+class GameObject;
+}
+
+class MainController;
+class NotificeController;
+class SystemInventoryController;
+
+class SystemShopInventory : public engine::Behaviour, public IEscapeClosable {
+public:
+    static constexpr const char* kTemplate = "SelectMap/systemInventory";
+    static constexpr float kToastY = 300;
+
+    int idHr = 0;                                 // the hero to show first
+    engine::Ref<engine::GameObject> pointParent;  // popups and notices; the frame itself by default
+    engine::Ref<MainController> _Main;            // the main menu that opened the frame, if any
+    std::function<void()> onBack;                 // an opener's own refresh, run when the frame closes
+
+    SystemInventoryController* _systemInven() const;
+    engine::GameObject* Anchor() const;
+
+    void OnclickBack();
+    // Parents a popup under pointParent at the anchor's centre, scale 1, and shows it.
+    void SetChild(engine::GameObject* child);
+    // A numbered notice: typeNoti 0 a toast 300 above the centre, otherwise a dialog whose Yes acts on obj.
+    NotificeController* ShowNotifice(int type, int typeNoti, engine::GameObject* obj = nullptr);
+    bool closing() const { return closing_; }
+
+    bool EscapeClosable() const override { return !closing_; }
+    void CloseByEscape() override { OnclickBack(); }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void SetTexts();
+    engine::Ref<NotificeController> Noti;
+    bool closing_ = false;
+};

@@ -1,0 +1,129 @@
+#include "meta/inventory/UpgradeItemController.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "framework/events/EventManager.h"
+#include "game/data/DataController.h"
+#include "game/data/ItemController.h"
+#include "game/profile/GameManager.h"
+#include "meta/inventory/DetailItemController.h"
+#include "meta/inventory/IDetailItemOwner.h"
+#include "meta/items/RollSource.h"
+#include "meta/ravudeui/ScreenParts.h"
+
+namespace {
+constexpr const char* kEffect = "EffectBG";
+constexpr const char* kFlashLayer = "EffectBG2";
+}  // namespace
+
+void UpgradeItemController::Awake() {
+    auto listen = [this](const char* path, auto call) {
+        if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), path)) b->onClick.AddListener(this, call);
+    };
+    listen("Window/Coin/BtnCoin", [this] { OnclickUpgrade(ItemUpgrade::kCoins); });
+    listen("Window/Gem/BtnGem", [this] { OnclickUpgrade(ItemUpgrade::kGems); });
+    listen("Window/BtnClose", [this] { OnclickClose(); });
+    ravude_ui::SetActive(ravude_ui::Child(gameObject(), kEffect), false);
+    ravude_ui::SetActive(ravude_ui::Child(gameObject(), kFlashLayer), false);
+}
+
+void UpgradeItemController::OnDisable() {
+    // A try stopped with the overlay (its screen closed) has paid nothing: the payment comes after the wait.
+    busy_ = false;
+    engine::Tweens::Current().Kill(shake_);
+}
+
+void UpgradeItemController::OnclickClose() {
+    if (busy_) return;
+    gameObject()->SetActive(false);
+}
+
+void UpgradeItemController::ShowNoti(int type) {
+    if (panel)
+        if (IDetailItemOwner* o = panel->owner()) o->ShowNoti(type);
+}
+
+void UpgradeItemController::OnclickUpgrade(int typeUp) {
+    if (busy_ || !panel || !panel->item()) return;
+    panel->SetPriceUpgradeAndSell();
+    const ItemUpgrade::Quote quote = panel->quote();
+    EngineRollSource rolls;
+    rdPercentSucess = ItemUpgrade::Roll(rolls);
+    if (const int refusal = ItemUpgrade::Refusal(quote, typeUp, GameManager::Get())) {
+        ShowNoti(refusal);
+        Ending();
+        return;
+    }
+    busy_ = true;
+    StartCoroutine(UpgradeItem(quote, typeUp));
+}
+
+engine::Routine UpgradeItemController::UpgradeItem(ItemUpgrade::Quote quote, int typeUp) {
+    // The effects: the mission event of a try, the glow layer, two shakes and the flash.
+    EventManager::TriggerEvent("MissionEvent", ItemUpgrade::kEventUpgradeTry, 1);
+    ravude_ui::SetActive(ravude_ui::Child(gameObject(), kEffect), true);
+    auto& tweens = engine::Tweens::Current();
+    engine::GameObject* window = ravude_ui::Child(gameObject(), "Window");
+    if (window) shake_ = tweens.ShakePosition(window->transform(), 3.5f, {5, 5, 0}, 20, 90).Bind(this).id();
+    co_await engine::WaitForSeconds{kFirstShake};
+    tweens.Finish(shake_);
+    if (window) shake_ = tweens.ShakePosition(window->transform(), 0.6f, {40, 40, 0}, 20, 90).Bind(this).id();
+    co_await engine::WaitForSeconds{kSecondShake};
+    if (auto* flash = ravude_ui::Part<engine::Image>(gameObject(), kFlashLayer)) {
+        flash->gameObject()->SetActive(true);
+        flash->SetAlpha(0);
+        tweens.Between(0.0f, 1.0f, 0.2f, [flash](float a) { flash->SetAlpha(a); }).Bind(flash);
+    }
+    co_await engine::WaitForSeconds{kFlash};
+    if (panel)
+        if (IDetailItemOwner* o = panel->owner()) o->UpgradeEffectsEnded();
+
+    // The payment: the item is found again by its id, and the quote of the tap is checked once more.
+    busy_ = false;
+    const auto& bag = DataController::Get().ItemBags;
+    auto it =
+        std::find_if(bag.begin(), bag.end(), [&](const auto& i) { return i && i->ItemID == quote.ItemID; });
+    std::shared_ptr<ItemController> item = it == bag.end() ? nullptr : *it;
+    std::shared_ptr<ItemController> entry =
+        item ? DataController::Get().GetInfoItemBytype(item->type, item->levelID, item->colour, item->heroID)
+             : nullptr;
+    if (!item || !entry || !panel) {
+        Ending();
+        co_return;
+    }
+    const ItemUpgrade::Outcome out =
+        ItemUpgrade::Settle(*item, *entry, quote, typeUp, rdPercentSucess, GameManager::Get());
+    if (out.success) {
+        ravude_ui::PlayGroup("UISFX", "enhanceSuccess");
+        if (IDetailItemOwner* o = panel->owner()) o->AfterUpgradeSuccess(item);
+        panel->SetInfomationItem(item, panel->typeClick);
+    } else if (out.paid) {
+        ravude_ui::PlayGroup("UISFX", "enhanceFailed");
+        panel->SetPriceUpgradeAndSell();
+        ShowNoti(out.notice);
+    } else {
+        ShowNoti(out.notice);
+    }
+    Ending();
+}
+
+void UpgradeItemController::Ending() {
+    ravude_ui::SetActive(ravude_ui::Child(gameObject(), kEffect), false);
+    auto* flash = ravude_ui::Part<engine::Image>(gameObject(), kFlashLayer);
+    if (!flash || !flash->gameObject()->activeSelf()) return;
+    engine::Ref<engine::GameObject> layer(flash->gameObject());
+    const float from = flash->color().a;
+    engine::Tweens::Current()
+        .Between(from, 0.0f, 0.3f, [flash](float a) { flash->SetAlpha(a); })
+        .WhenDone([layer] {
+            if (layer) layer->SetActive(false);
+        })
+        .Bind(flash);
+}
+
+ENGINE_COMPONENT(UpgradeItemController);

@@ -1,0 +1,40 @@
+#pragma once
+// UpgradeItemController: the upgrade overlay of the item detail panel (its child "Upgrade"): the item's
+// picture and level, the material need and, for coins and for gems, the price and success chance of the
+// next try with its button. A tap binds the try to the panel's quote of that moment (item id, level,
+// prices, chance) and draws the roll; the effects play for about 1.4 s; then ItemUpgrade::Settle checks the
+// quote again against the item and the purses, pays and decides. One try runs at a time: taps during a try
+// are ignored, and the panel does not close under it.
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "meta/inventory/ItemUpgrade.h"
+
+class DetailItemController;
+
+class UpgradeItemController : public engine::Behaviour {
+public:
+    // Seconds of the effects before the result.
+    static constexpr float kFirstShake = 1.0f, kSecondShake = 0.1f, kFlash = 0.3f;
+
+    engine::Ref<DetailItemController> panel;
+
+    // The coin (0) or gem (1) button.
+    void OnclickUpgrade(int typeUp);
+    void OnclickClose();
+    bool busy() const { return busy_; }
+    // The roll of the try running (or last run).
+    float rdPercentSucess = 0;
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine UpgradeItem(ItemUpgrade::Quote quote, int typeUp);
+    void Ending();
+    void ShowNoti(int type);
+
+    bool busy_ = false;
+    int shake_ = 0;
+};
