@@ -423,6 +423,23 @@ TEST_F(SaveGameControllerTest, ASecondLaunchLoadsTheProfileUnchanged) {
     EXPECT_FLOAT_EQ(second.engine().Module<engine::Audio>().musicVolume(), 1.0f / 1.4f);
 }
 
+TEST_F(SaveGameControllerTest, ALoadClampsArtifactAffixesStoredPastTheirHighestRoll) {
+    {
+        Launch first(data.path());
+        auto artifact = std::make_shared<ItemController>();
+        artifact->ItemID = 7;
+        artifact->type = 2;
+        artifact->idArtifact = {1, 6, 1, 6, 3, 0};
+        artifact->attributeArtifact = {500, 1400, 450, 1300, 40, 0};
+        DataController::Get().ItemBags.push_back(artifact);
+        SaveGameController::SaveGame();
+    }
+    Launch second(data.path());
+    ASSERT_EQ(DataController::Get().ItemBags.size(), 1u);
+    EXPECT_EQ(DataController::Get().ItemBags[0]->attributeArtifact,
+              (std::vector<int>{450, 1300, 450, 1300, 40, 0}));
+}
+
 TEST_F(SaveGameControllerTest, ALaunchThatEndsBeforeASaveFindsTheStampsEmptyAgain) {
     {
         Launch first(data.path());
