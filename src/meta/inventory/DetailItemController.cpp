@@ -177,18 +177,23 @@ void DetailItemController::SetInfomationItem(const std::shared_ptr<ItemControlle
         SetTextArtiface();
     } else {
         for (const char* p : {kBtnUpgradeArtifact, kRed, kArtifact}) SetActive(Find(p), false);
-        SetTextSpecial();
-        SetState();
-        SetActive(Find(kSet), type >= 3);
-        if (type >= 3) {
-            checkSetItem();
-            SetCSSet();
-        }
+        ShowStatBlocks();
         ShowAwakenButton();
         SetActive(Find(kNormal), true);
     }
     SetBtn();
     SetPriceUpgradeAndSell();
+}
+
+// Special, main stats and, for set pieces (types 3 to 8), the set block.
+void DetailItemController::ShowStatBlocks() {
+    SetTextSpecial();
+    SetState();
+    const bool setPiece = _ItemPick->type >= 3;
+    SetActive(Find(kSet), setPiece);
+    if (!setPiece) return;
+    checkSetItem();
+    SetCSSet();
 }
 
 void DetailItemController::ShowAwakenButton() {
@@ -221,13 +226,7 @@ void DetailItemController::SetInfomationItemCompare(const std::shared_ptr<ItemCo
         SetTextArtiface();
     } else {
         for (const char* p : {kArtifact, kRed}) SetActive(Find(p), false);
-        SetTextSpecial();
-        SetState();
-        SetActive(Find(kSet), type >= 3);
-        if (type >= 3) {
-            checkSetItem();
-            SetCSSet();
-        }
+        ShowStatBlocks();
         SetActive(Find(kAwaken), _ItemPick->levelAwaken >= 1);
         if (_ItemPick->levelAwaken >= 1) SetCSAwaken();
         SetActive(Find(kNormal), true);

@@ -88,6 +88,7 @@ private:
     void checkSetItem();
     void SetCSSet();
     void SetCSAwaken();
+    void ShowStatBlocks();
     void ShowAwakenButton();
     void ShowContent(bool shown);
     void Fold(float to, bool closing, bool compareClose);

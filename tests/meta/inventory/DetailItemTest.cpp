@@ -16,6 +16,7 @@
 #include "meta/inventory/DetailItemController.h"
 #include "meta/inventory/IDetailItemOwner.h"
 #include "meta/inventory/ItemTexts.h"
+#include "meta/inventory/PricedEntry.h"
 #include "meta/inventory/UpgradeItemController.h"
 #include "services/Platform.h"
 #include "support/TestWorld.h"
@@ -42,22 +43,11 @@ public:
     }
 };
 
-// A catalogue entry: prices 100 x (level + 1) coins and 10 x (level + 1) gems.
+// A priced catalogue entry in the catalogue, requiring hero level 5.
 std::shared_ptr<ItemController> Entry(int type, int levelID, int colour, int heroID = 0) {
-    auto e = std::make_shared<ItemController>();
-    e->type = type;
-    e->levelID = levelID;
-    e->colour = colour;
-    e->heroID = heroID;
+    auto e = PricedEntry(type, levelID, colour, heroID);
     e->requied = 5;
     e->nameImage = "WpDragonWing";
-    std::string coins, gems;
-    for (int level = 0; level < 15; ++level) {
-        coins += (level ? "_" : "") + std::to_string(100 * (level + 1));
-        gems += (level ? "_" : "") + std::to_string(10 * (level + 1));
-    }
-    e->priceUp = coins;
-    e->priceUpGem = gems;
     DataController::Get().Items.push_back(e);
     return e;
 }

@@ -6,15 +6,14 @@
 #include "game/data/ItemController.h"
 #include "game/profile/GameManager.h"
 #include "meta/ScriptedRolls.h"
+#include "meta/inventory/PricedEntry.h"
 #include "support/TestWorld.h"
 
 namespace {
 
-// A catalogue entry with round stats and one price per level: 100 x (level + 1) coins, 10 x (level + 1) gems.
+// A priced catalogue entry with round stats.
 std::shared_ptr<ItemController> Entry(int type, int colour) {
-    auto e = std::make_shared<ItemController>();
-    e->type = type;
-    e->colour = colour;
+    auto e = PricedEntry(type, 0, colour);
     e->ATK = 100;
     e->HP = 1000;
     e->Armor = 50;
@@ -24,13 +23,6 @@ std::shared_ptr<ItemController> Entry(int type, int colour) {
     e->Crit = 5;
     e->Dodge = 7;
     e->CritDamage = 9;
-    std::string coins, gems;
-    for (int level = 0; level < 15; ++level) {
-        coins += (level ? "_" : "") + std::to_string(100 * (level + 1));
-        gems += (level ? "_" : "") + std::to_string(10 * (level + 1));
-    }
-    e->priceUp = coins;
-    e->priceUpGem = gems;
     return e;
 }
 
@@ -80,11 +72,19 @@ TEST(ItemUpgradeRules, MaterialKindAndNeedByTypeColourAndLevel) {
     struct Case {
         int type, colour, level, kind, need;
     } cases[] = {
-        {0, 1, 4, 0, 6},   {4, 2, 12, 5, 8}, {3, 1, 0, 1, 1},  {6, 1, 8, 2, 6},  {7, 2, 15, 4, 4},
-        {0, 2, 12, 3, 12}, {8, 2, 3, 4, 1},  {5, 1, 12, 1, 3}, {3, 0, 5, -1, 0},  // colour 0 needs no
-                                                                                  // material
-        {1, 2, 0, -1, 0},                     // red items and artifacts are not upgraded here
-        {2, 1, 0, -1, 0},  {9, 1, 0, -1, 0},  // unknown type
+        {0, 1, 4, 0, 6},
+        {4, 2, 12, 5, 8},
+        {3, 1, 0, 1, 1},
+        {6, 1, 8, 2, 6},
+        {7, 2, 15, 4, 4},
+        {0, 2, 12, 3, 12},
+        {8, 2, 3, 4, 1},
+        {5, 1, 12, 1, 3},
+        {3, 0, 5, -1, 0},  // colour 0 needs no
+                           // material
+        {1, 2, 0, -1, 0},  // red items and artifacts are not upgraded here
+        {2, 1, 0, -1, 0},
+        {9, 1, 0, -1, 0},  // unknown type
     };
     for (const Case& c : cases) {
         const int kind = ItemUpgrade::MaterialKind(c.colour, c.type);
