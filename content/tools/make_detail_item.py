@@ -52,18 +52,18 @@ def item_head(y, size, level=True):
 
 
 def detail_item():
-    normal = node("Normal", at((0, -250), (480, 170)), children=[
+    normal = node("Normal", at((0, -297), (480, 170)), children=[
         stat_row("Main1", -16), stat_row("Main2", -50), stat_row("Sub1", -84), stat_row("Sub2", -118),
         node("Special", at((20, -152), (420, 32)), text("", "gold", align=3)),
     ])
-    red = node("Red", at((0, -250), (470, 170)), children=[label("Text", (0, -85), (470, 170), align=0, wrap=True)])
-    artifact = node("Artifact", at((0, -250), (470, 170)),
+    red = node("Red", at((0, -297), (470, 170)), children=[label("Text", (0, -85), (470, 170), align=0, wrap=True)])
+    artifact = node("Artifact", at((0, -297), (470, 170)),
                     children=[label(f"Affix{i + 1}", (0, -16 - i * 32), (470, 30)) for i in range(5)])
-    set_block = node("Set", at((0, -418), (480, 110)), children=[
+    set_block = node("Set", at((0, -445), (480, 110)), children=[
         label("Title", (0, -12), (470, 24), "muted", key="UIText/txt_SetBonus"),
         *[stat_row(f"Step{i + 1}", -40 - i * 30, icon=26) for i in range(3)],
     ])
-    awaken = node("Awaken", at((0, -520), (480, 80)), children=[
+    awaken = node("Awaken", at((0, -540), (480, 80)), children=[
         label("Level", (-180, -14), (110, 28), "gold"),
         node("Bar", at((40, -14), (260, 20)), panel("track"), children=[
             node("Fill", rect(amin=(0, 0), amax=(0.5, 1)), panel("fillGold"))]),
@@ -71,12 +71,12 @@ def detail_item():
         node("Icon", at((-220, -50), (26, 26)), image("Ui/StatIcon0")),
         label("Text", (20, -50), (420, 30)),
     ])
-    sell = node("Sell", at((0, -580), (480, 34)), children=[
+    sell = node("Sell", at((0, -592), (480, 34)), children=[
         node("Title", rect(pos=(-130, 0), size=(200, 34)), text("", "muted", align=3, key="UIText/txt_SellPrice")),
         node("Coin", rect(pos=(20, 0), size=(30, 30)), image("Currency/Gold")),
         node("Price", rect(pos=(110, 0), size=(140, 34)), text("", "gold", align=3)),
     ])
-    buttons = node("Buttons", at((0, -640), (500, 64)), children=[
+    buttons = node("Buttons", at((0, -645), (500, 64)), children=[
         node("NotEquip", stretch(0), children=[
             button("BtnEquip", "ButtonPrimary", (-168, 0), (156, 60), "UIText/txt_Equip"),
             button("BtnSell", "ButtonSecondary", (168, 0), (156, 60), "UIText/txt_Sell")]),
@@ -96,7 +96,7 @@ def detail_item():
     board = node("Board", stretch(0), panel("dialog", raycast=True), children=[content, close_button()])
 
     def column(name, x, btn, kit, key, currency):
-        return node(name, at((x, -330), (220, 170)), children=[
+        return node(name, at((x, -375), (220, 170)), children=[
             node("Cur", at((-70, -20), (30, 30)), image(currency)),
             label("Price", (20, -20), (150, 34), "gold"),
             label("Rate", (0, -58), (220, 30), align=4),
@@ -107,12 +107,12 @@ def detail_item():
         label("Title", (0, -36), (400, 40), "heading", align=4, key="UIText/txt_Upgrade"),
         node("Head", at((0, -140), (130, 130)), children=item_head(-140, 130, level=False)),
         label("Level", (0, -222), (200, 34), "number", align=4),
-        node("Material", at((0, -262), (300, 40)), children=[
+        node("Material", at((0, -258), (300, 40)), children=[
             node("Icon", rect(pos=(-60, 0), size=(36, 36)), image("ImageMaterial/Material100")),
             node("Text", rect(pos=(40, 0), size=(160, 36)), text("", "body", align=3))]),
         column("Coin", -120, "BtnCoin", "ButtonPrimary", "UIText/txt_UpgradeCoin", "Currency/Gold"),
         column("Gem", 120, "BtnGem", "ButtonSecondary", "UIText/txt_UpgradeGem", "Currency/Gem"),
-        label("Note", (0, -540), (460, 60), "small", align=1, wrap=True),
+        label("Note", (0, -560), (460, 60), "small", align=1, wrap=True),
         close_button(),
     ])
     upgrade = node("Upgrade", stretch(0), {"type": "UpgradeItemController"}, children=[

@@ -122,12 +122,14 @@ void DetailItemController::Fold(float to, bool closing, bool compareClose) {
     engine::Transform* t = board->transform();
     auto& tweens = engine::Tweens::Current();
     tweens.Kill(tween_);
+    closing_ = closing;
     if (!closing) t->SetLocalScale({1, kFoldedHeight, 1});
     engine::Ref<DetailItemController> self(this);
     tween_ = tweens.ScaleYTo(t, to, kOpenSeconds)
                  .Easing(engine::Ease::OutSine)
                  .WhenDone([self, closing, compareClose] {
                      if (!self) return;
+                     self->closing_ = false;
                      if (!closing) {
                          self->ShowContent(true);
                          return;
@@ -147,7 +149,12 @@ bool DetailItemController::Open(int ItemID, int click) {
     if (it == bag.end()) return false;
     auto* up = ravude_ui::Part<UpgradeItemController>(gameObject(), kUpgrade);
     if (up && up->busy()) return false;  // the running try ends on the item it was bound to
-    SetActive(Find(kUpgrade), false);
+    ShowUpgrade(false);
+    if (gameObject()->activeSelf() && closing_) {
+        // Picked again while folding away: unfold instead of deactivating when the fold ends.
+        ShowContent(false);
+        Fold(1, false, false);
+    }
     gameObject()->SetActive(true);
     SetInfomationItem(*it, click);
     return true;
@@ -434,7 +441,7 @@ void DetailItemController::SetBtn() {
 void DetailItemController::OnclickClose() {
     auto* up = ravude_ui::Part<UpgradeItemController>(gameObject(), kUpgrade);
     if (up && up->busy()) return;  // a try is running: it ends on this panel
-    SetActive(Find(kUpgrade), false);
+    ShowUpgrade(false);
     ShowContent(false);
     if (compare) compare->OnclickCloseCompare();
     Fold(kFoldedHeight, true, false);
@@ -454,7 +461,13 @@ void DetailItemController::OnclickBtnUpgrade() {
         return;
     }
     SetImage(true);
-    SetActive(Find(kUpgrade), true);
+    ShowUpgrade(true);
+}
+
+void DetailItemController::ShowUpgrade(bool shown) {
+    // The overlay's own close button stands for the panel's while it is open.
+    SetActive(Find(kUpgrade), shown);
+    SetActive(Find("Board/BtnClose"), !shown);
 }
 
 namespace {

@@ -49,6 +49,8 @@ public:
     void OnclickClose();
     void OnclickCloseCompare();
     void OnclickBtnUpgrade();
+    // Opens or closes the upgrade overlay.
+    void ShowUpgrade(bool shown);
     void OnclickEquip();
     void OnclickUnequip();
     void OnclickSell();
@@ -102,4 +104,5 @@ private:
     engine::Ref<engine::Object> owner_;
     IDetailItemOwner* ownerPtr_ = nullptr;  // read only while owner_ lives
     int tween_ = 0;
+    bool closing_ = false;  // the board folds away
 };

@@ -40,7 +40,10 @@ void UpgradeItemController::OnDisable() {
 
 void UpgradeItemController::OnclickClose() {
     if (busy_) return;
-    gameObject()->SetActive(false);
+    if (panel)
+        panel->ShowUpgrade(false);
+    else
+        gameObject()->SetActive(false);
 }
 
 void UpgradeItemController::ShowNoti(int type) {

@@ -216,8 +216,8 @@ TEST_F(DetailItemTest, PricesChancesAndMaterialFollowTheItem) {
     Click("Board/All/Buttons/BtnUpgrade");
     EXPECT_EQ(Shown("Upgrade/Window/Coin/Price"), "1.300");
     EXPECT_EQ(Shown("Upgrade/Window/Gem/Price"), "130");
-    EXPECT_EQ(Shown("Upgrade/Window/Coin/Rate"), "Success 9.5%");
-    EXPECT_EQ(Shown("Upgrade/Window/Gem/Rate"), "Success 24.5%");
+    EXPECT_EQ(Shown("Upgrade/Window/Coin/Rate"), "Chance: 9.5%");
+    EXPECT_EQ(Shown("Upgrade/Window/Gem/Rate"), "Chance: 24.5%");
     EXPECT_EQ(Shown("Upgrade/Window/Material/Text"), "<color=red>7</color>/8");
     gm.MaterialUpgrade[5] = 8;
     panel->SetPriceUpgradeAndSell();
@@ -267,6 +267,17 @@ TEST_F(DetailItemTest, ButtonsFitHowTheItemWasPicked) {
     Click("Board/All/Buttons/NotEquip/BtnSell");
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"unequip 7", "sell 7"}));
     EXPECT_FALSE(panel->Open(999, DetailItemController::kBagItem));
+
+    // Closing folds the panel away; an item picked during the fold unfolds it again.
+    panel->OnclickClose();
+    world.Seconds(0.3f);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    Show(7);
+    panel->OnclickClose();
+    ASSERT_TRUE(panel->Open(7, DetailItemController::kBagItem));
+    world.Seconds(0.3f);
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_EQ(Shown("Board/All/Name"), "Wanderer Set");
 }
 
 TEST_F(DetailItemTest, ATryRunsOnceAtATimeAndPaysAfterItsEffects) {
@@ -288,7 +299,7 @@ TEST_F(DetailItemTest, ATryRunsOnceAtATimeAndPaysAfterItsEffects) {
     EXPECT_EQ(gm.totalCoin, 99900);
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"upgraded 8"}));
     EXPECT_EQ(Shown("Board/All/Name"), "Wanderer Set +1");
-    EXPECT_EQ(Shown("Upgrade/Window/Coin/Rate"), "Success 80%");
+    EXPECT_EQ(Shown("Upgrade/Window/Coin/Rate"), "Chance: 80%");
 
     // A failed gem try: paid, notice 17, and the shown chance rises by 1.5 for the next try.
     item->levelItem = 9;  // base chance 20, gem chance 35
