@@ -100,7 +100,7 @@ def detail_item():
             node("Cur", at((-70, -20), (30, 30)), image(currency)),
             label("Price", (20, -20), (150, 34), "gold"),
             label("Rate", (0, -58), (220, 30), align=4),
-            button(btn, kit, (0, -120), (200, 64), key),
+            button(btn, kit, (0, -40), (200, 64), key),
         ])
 
     window = node("Window", stretch(0), panel("dialog", raycast=True), children=[
