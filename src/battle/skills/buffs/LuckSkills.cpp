@@ -55,6 +55,8 @@ void RiskyDice::OnCasting() {
     BaseSkill::OnCasting();
     BlockCasterMovement(true);
     if (Character::Actor* caster = Caster()) Status::AwakeRiskyDiceStatus::ResetCardCount(caster->gameObject());
+    // No event named: the dice are thrown at once.
+    if (_eventName.empty()) OnAnimationEvent();
 }
 
 void RiskyDice::OnAnimationEvent() {
@@ -118,6 +120,8 @@ void ChanceRevealSkill::OnCasting() {
     BaseSkill::OnCasting();
     BlockCasterMovement(true);
     ShowCharging(true);
+    // No event named: the draw happens at once.
+    if (_eventName.empty()) OnAnimationEvent();
 }
 
 void ChanceRevealSkill::OnExecuting() {
