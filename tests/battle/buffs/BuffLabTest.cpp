@@ -24,30 +24,48 @@ using Framework::Character::BattleEvents;
 class KindLog : public engine::Behaviour {
 public:
     std::set<std::string> kinds;
-    void Listen() { BattleEvents::Listen(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &KindLog::OnCast)); }
+    void Listen() {
+        BattleEvents::Listen(BattleEvents::Key::CAST_SKILL,
+                             BattleEvents::SkillHandler(this, &KindLog::OnCast));
+    }
     void OnCast(Actor*, Framework::Skills::BaseSkill* skill) {
         if (skill) kinds.insert(skill->TypeName());
     }
 
 protected:
     void OnDestroy() override {
-        BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &KindLog::OnCast));
+        BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL,
+                               BattleEvents::SkillHandler(this, &KindLog::OnCast));
     }
 };
 
 TEST(BuffLab, EveryKindIsCastInTheLabFightAndTheFightEnds) {
     TestWorld world(RAVUDE_TEST_CONTENT_DIR, 7);
     ASSERT_TRUE(world.LoadScene("SkillLabBuffs"));
-    auto* log = world.Create("KindLog")->AddComponent<KindLog>();  // before the sandbox's start spawns the teams
+    auto* log =
+        world.Create("KindLog")->AddComponent<KindLog>();  // before the sandbox's start spawns the teams
     log->Listen();
     auto* sandbox = world.engine().FindObjectOfType<Framework::Sandbox::BattleSandbox>();
     ASSERT_TRUE(sandbox);
     for (int i = 0; i < 90 * 60 && !sandbox->IsOver(); ++i) world.Frame();
     EXPECT_TRUE(sandbox->IsOver());
-    const char* expected[] = {"Buff", "BuffImmune", "StatusShield", "BuffOnHealthThreshold", "HealingLinkAround",
-                              "Medicine", "BuffByHealthLost", "BuffOnAlliesHealthThreshold", "RiskyDice",
-                              "MagicTrick", "LuckyCoin", "PoorJoker", "LuckStealer", "IncreaseBulletNumberPassive",
-                              "BuffByEnemyNumber", "IncreaseCritRateOvertime", "StackableBuffOnKill",
+    const char* expected[] = {"Buff",
+                              "BuffImmune",
+                              "StatusShield",
+                              "BuffOnHealthThreshold",
+                              "HealingLinkAround",
+                              "Medicine",
+                              "BuffByHealthLost",
+                              "BuffOnAlliesHealthThreshold",
+                              "RiskyDice",
+                              "MagicTrick",
+                              "LuckyCoin",
+                              "PoorJoker",
+                              "LuckStealer",
+                              "IncreaseBulletNumberPassive",
+                              "BuffByEnemyNumber",
+                              "IncreaseCritRateOvertime",
+                              "StackableBuffOnKill",
                               "BuffOnNotReceiveDamage"};
     for (const char* kind : expected) EXPECT_TRUE(log->kinds.contains(kind)) << kind << " was never cast";
 }

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/actors/IMovementEngine.h"
+#include "battle/buffs/BuffWorld.h"
 #include "battle/effects/status/ImmunityStatuses.h"
 #include "battle/skills/TemplateScaling.h"
 #include "battle/skills/buffs/Buff.h"
 #include "battle/skills/buffs/BuffImmune.h"
-#include "battle/buffs/BuffWorld.h"
 
 namespace bufftest {
 namespace {
@@ -18,8 +18,8 @@ using Framework::Skills::BuffImmune;
 TEST(Buff, GroupBuffReachesTheCasterWhateverTheFiltersAndOthersOnlyThroughThem) {
     BuffWorld w;
     Actor* caster = w.Spawn("Buffs", {0, 0, 0});
-    Actor* near = w.Spawn("Buffer", {1, 0, 0});    // tagged, inside the radius
-    Actor* far = w.Spawn("Buffer", {3, 0, 0});     // tagged, outside it
+    Actor* near = w.Spawn("Buffer", {1, 0, 0});     // tagged, inside the radius
+    Actor* far = w.Spawn("Buffer", {3, 0, 0});      // tagged, outside it
     Actor* plain = w.Spawn("Plain", {1, 0.5f, 0});  // inside, without the tag
     Actor* foe = w.Spawn("Foe", {1, -0.5f, 0});
     ASSERT_TRUE(caster && near && far && plain && foe);

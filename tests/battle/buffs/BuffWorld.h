@@ -18,7 +18,9 @@ namespace bufftest {
 using battletest::Actor;
 
 struct BuffWorld {
-    Actor* Spawn(const std::string& unit, engine::Vector3 at = {}) { return bw.Spawn("buffs/units/" + unit, at); }
+    Actor* Spawn(const std::string& unit, engine::Vector3 at = {}) {
+        return bw.Spawn("buffs/units/" + unit, at);
+    }
     template <class T = Framework::Skills::BaseSkill>
     static T* Skill(Actor* a, int id) {
         return a ? dynamic_cast<T*>(a->SkillEngine()->GetSkillById(id)) : nullptr;

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/actors/BattleEvents.h"
+#include "battle/buffs/BuffWorld.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/skills/SkillDealers.h"
-#include "battle/skills/buffs/BuffComponents.h"
 #include "battle/skills/buffs/BuffByEnemyNumber.h"
+#include "battle/skills/buffs/BuffComponents.h"
 #include "battle/skills/buffs/CombatBuffs.h"
 #include "battle/skills/buffs/StackableBuffOnHitTarget.h"
 #include "battle/skills/triggers/CastOnHit.h"
-#include "battle/buffs/BuffWorld.h"
 #include "engine/Transform.h"
 
 namespace bufftest {
@@ -174,7 +174,7 @@ TEST(BuffOnHit, GivesItsStatusOnlyForHitsOfItsSkillWhileItExecutes) {
     BattleEvents::Hit(w.hero, foeId, 48);  // not executing
     EXPECT_EQ(BuffWorld::Count(w.hero, "Mark"), 0);
     skill->Cast();
-    BattleEvents::Hit(w.hero, foeId, 47);  // another skill's hit
+    BattleEvents::Hit(w.hero, foeId, 47);                               // another skill's hit
     BattleEvents::Hit(foe, w.hero->gameObject()->GetInstanceID(), 48);  // someone else's
     EXPECT_EQ(BuffWorld::Count(w.hero, "Mark"), 0);
     BattleEvents::Hit(w.hero, foeId, 48);
@@ -205,7 +205,10 @@ TEST(BuffOnNotReceiveDamage, TheStatusComesAfterTheDurationWithoutAHit) {
 
 TEST(BuffUsingSacrificeHealth, TheDamageBonusFollowsTheLatestSacrifice) {
     ConditionalWorld w;
-    auto* dealer = w.hero->transform()->Find("Skill0/Dealer")->gameObject()->GetComponent<Framework::Damage::DamageDealer>();
+    auto* dealer = w.hero->transform()
+                       ->Find("Skill0/Dealer")
+                       ->gameObject()
+                       ->GetComponent<Framework::Damage::DamageDealer>();
     ASSERT_TRUE(dealer);
     const float base = dealer->Source().Value();
     const int id = w.hero->gameObject()->GetInstanceID();

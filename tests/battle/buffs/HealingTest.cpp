@@ -5,17 +5,19 @@
 #include <cmath>
 
 #include "battle/actors/minions/Minion.h"
+#include "battle/buffs/BuffWorld.h"
 #include "battle/effects/projectiles/Bullet2D.h"
 #include "battle/skills/buffs/HealingSkills.h"
 #include "battle/skills/buffs/IceHouseHealing.h"
-#include "battle/buffs/BuffWorld.h"
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 
 namespace bufftest {
 namespace {
 
-float Health(Actor* a) { return a->Health()->CurrentHealth(); }
+float Health(Actor* a) {
+    return a->Health()->CurrentHealth();
+}
 
 TEST(HealthAlliesByDamage, OffersTheWholeHitToEveryAllyInRangeTheCasterIncluded) {
     BuffWorld w;
@@ -41,7 +43,8 @@ TEST(HealthAlliesByDamage, OffersTheWholeHitToEveryAllyInRangeTheCasterIncluded)
 TEST(HealingLinkAround, HealsTheFirstAlliesByTheStagesAfterTheFirstAndWaitsForItsAnimation) {
     BuffWorld w;
     Actor* healer = w.Spawn("Healers");
-    Actor* allies[3] = {w.Spawn("Buffer", {1, 0, 0}), w.Spawn("Buffer", {1.5f, 0, 0}), w.Spawn("Buffer", {2, 0, 0})};
+    Actor* allies[3] = {w.Spawn("Buffer", {1, 0, 0}), w.Spawn("Buffer", {1.5f, 0, 0}),
+                        w.Spawn("Buffer", {2, 0, 0})};
     w.bw.Frames(3);
     BuffWorld::SetHealth(healer, 0.5f);
     for (Actor* a : allies) BuffWorld::SetHealth(a, 0.5f);
@@ -53,9 +56,12 @@ TEST(HealingLinkAround, HealsTheFirstAlliesByTheStagesAfterTheFirstAndWaitsForIt
     int thirty = 0, twenty = 0, none = 0;
     for (int i = 0; i < 4; ++i) {
         healed[i] = Health(all[i]) - 50;
-        if (std::fabs(healed[i] - 15) < 1e-3) ++thirty;
-        else if (std::fabs(healed[i] - 10) < 1e-3) ++twenty;
-        else if (std::fabs(healed[i]) < 1e-3) ++none;
+        if (std::fabs(healed[i] - 15) < 1e-3)
+            ++thirty;
+        else if (std::fabs(healed[i] - 10) < 1e-3)
+            ++twenty;
+        else if (std::fabs(healed[i]) < 1e-3)
+            ++none;
     }
     EXPECT_EQ(thirty, 1);
     EXPECT_EQ(twenty, 1);
@@ -86,7 +92,9 @@ TEST(Medicine, ThrowsAPillOntoTheRingWhenTheChanceHoldsAndEndsInTheCastEitherWay
     BuffWorld w;
     Actor* healer = w.Spawn("Healers", {0, -1, 0});
     w.bw.Frames(2);
-    auto pills = [&] { return w.bw.world.engine().FindObjectsOfType<BrackwynGames::Bullet2D::Bullet2D>().size(); };
+    auto pills = [&] {
+        return w.bw.world.engine().FindObjectsOfType<BrackwynGames::Bullet2D::Bullet2D>().size();
+    };
     auto* none = BuffWorld::Skill(healer, 53);
     none->Cast();
     EXPECT_FALSE(none->IsExecuting());

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/actors/BattleEvents.h"
+#include "battle/buffs/BuffWorld.h"
 #include "battle/effects/status/RiskyDiceStatus.h"
 #include "battle/skills/buffs/IncreaseBulletNumberPassive.h"
 #include "battle/skills/buffs/LuckSkills.h"
 #include "battle/skills/buffs/LuckStealer.h"
 #include "battle/tasks/RangeComboTask.h"
-#include "battle/buffs/BuffWorld.h"
 #include "engine/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -38,11 +38,13 @@ class CoinWatcher : public engine::Behaviour {
 public:
     std::vector<bool> flips;
     void Listen() {
-        BattleEvents::Listen(BattleEvents::Key::LUCKY_COIN_RESULT, BattleEvents::Callback<Actor*, bool>(this, &CoinWatcher::OnFlip));
+        BattleEvents::Listen(BattleEvents::Key::LUCKY_COIN_RESULT,
+                             BattleEvents::Callback<Actor*, bool>(this, &CoinWatcher::OnFlip));
     }
     void OnFlip(Actor*, bool success) { flips.push_back(success); }
     void OnDestroy() override {
-        BattleEvents::Unlisten(BattleEvents::Key::LUCKY_COIN_RESULT, BattleEvents::Callback<Actor*, bool>(this, &CoinWatcher::OnFlip));
+        BattleEvents::Unlisten(BattleEvents::Key::LUCKY_COIN_RESULT,
+                               BattleEvents::Callback<Actor*, bool>(this, &CoinWatcher::OnFlip));
     }
 };
 
@@ -85,10 +87,12 @@ TEST(LuckyCoin, HeadsStrikeTheFirstEnemiesInSightAndTailsMarkTheCaster) {
     for (Actor* foe : w.enemies) before.push_back(foe->Health()->CurrentHealth());
     w.CastThrough(62);  // forced heads
     int struck = 0;
-    for (size_t i = 0; i < w.enemies.size(); ++i) struck += w.enemies[i]->Health()->CurrentHealth() < before[i];
+    for (size_t i = 0; i < w.enemies.size(); ++i)
+        struck += w.enemies[i]->Health()->CurrentHealth() < before[i];
     EXPECT_EQ(struck, 3);
     EXPECT_EQ(BuffWorld::Count(w.magician, "Mark"), 0);
-    auto* face = w.magician->transform()->Find("Coin/Face")->gameObject()->GetComponent<engine::SpriteRenderer>();
+    auto* face =
+        w.magician->transform()->Find("Coin/Face")->gameObject()->GetComponent<engine::SpriteRenderer>();
     EXPECT_EQ(face->sprite(), "CoinHeads");
 
     w.CastThrough(63);  // no chance at all: tails

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/actors/BattleEvents.h"
+#include "battle/buffs/BuffWorld.h"
 #include "battle/skills/buffs/IHitTargetSkill.h"
 #include "battle/skills/buffs/InvincibleShield.h"
 #include "battle/skills/buffs/StatusSkills.h"
-#include "battle/buffs/BuffWorld.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 
@@ -75,7 +75,8 @@ TEST(InvincibleShield, AZoneOfVulnerabilityNeverLeavesItsLeaversInvincible) {
     EXPECT_TRUE(unit->Health()->Invincible());  // its own state when it came in
     // The zone going away gives the one still inside its state back too.
     engine::GameObject* zone = nullptr;
-    for (auto* s : w.bw.world.engine().FindObjectsOfType<Framework::Skills::InvincibleShield>()) zone = s->gameObject();
+    for (auto* s : w.bw.world.engine().FindObjectsOfType<Framework::Skills::InvincibleShield>())
+        zone = s->gameObject();
     ASSERT_TRUE(zone);
     zone->SetActive(false);
     EXPECT_FALSE(other->Health()->Invincible());

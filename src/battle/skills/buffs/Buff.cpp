@@ -68,7 +68,8 @@ void Buff::GiveStatuses() {
     Character::Actor* caster = Caster();
     if (!caster) return;
     if (engine::GameObject* effect = _effect.Get())
-        BrackwynGames::Pooling::PoolFactory::Spawn(effect, transform()->position(), engine::Quaternion::Identity());
+        BrackwynGames::Pooling::PoolFactory::Spawn(effect, transform()->position(),
+                                                   engine::Quaternion::Identity());
     engine::GameObject* source = caster->gameObject();
     const int sourceId = gameObject()->GetInstanceID();
     if (_selfBuff) {

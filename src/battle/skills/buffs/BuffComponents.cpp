@@ -18,7 +18,9 @@ using Character::BattleEvents;
 
 // --- BuffOnHit
 
-void BuffOnHit::Fields(engine::FieldVisitor& f) { f("_status", _status); }
+void BuffOnHit::Fields(engine::FieldVisitor& f) {
+    f("_status", _status);
+}
 
 void BuffOnHit::Awake() {
     _skill = gameObject()->GetInterface<BaseSkill>();
@@ -28,15 +30,18 @@ void BuffOnHit::Awake() {
 }
 
 void BuffOnHit::OnDestroy() {
-    if (_listening) BattleEvents::Unlisten(BattleEvents::Key::HIT, BattleEvents::HitHandler(this, &BuffOnHit::OnHit));
+    if (_listening)
+        BattleEvents::Unlisten(BattleEvents::Key::HIT, BattleEvents::HitHandler(this, &BuffOnHit::OnHit));
     _listening = false;
 }
 
 void BuffOnHit::OnHit(Character::Actor* attacker, int, int skillId) {
     BaseSkill* skill = _skill.Get();
-    if (!skill || !skill->IsExecuting() || !attacker || attacker != skill->Caster() || skillId != skill->Id()) return;
+    if (!skill || !skill->IsExecuting() || !attacker || attacker != skill->Caster() || skillId != skill->Id())
+        return;
     if (engine::GameObject* status = _status.Get())
-        attacker->StatusEngine()->AddStatus(attacker->gameObject(), gameObject()->GetInstanceID(), status, false);
+        attacker->StatusEngine()->AddStatus(attacker->gameObject(), gameObject()->GetInstanceID(), status,
+                                            false);
 }
 
 // --- BuffUsingSacrificeHealth
@@ -52,11 +57,15 @@ void BuffUsingSacrificeHealth::Awake() {
 }
 
 void BuffUsingSacrificeHealth::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::SACRIFICE_HEALTH, BattleEvents::HealthChangeHandler(this, &BuffUsingSacrificeHealth::OnSacrificeHealth));
+    BattleEvents::Listen(
+        BattleEvents::Key::SACRIFICE_HEALTH,
+        BattleEvents::HealthChangeHandler(this, &BuffUsingSacrificeHealth::OnSacrificeHealth));
 }
 
 void BuffUsingSacrificeHealth::OnDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::SACRIFICE_HEALTH, BattleEvents::HealthChangeHandler(this, &BuffUsingSacrificeHealth::OnSacrificeHealth));
+    BattleEvents::Unlisten(
+        BattleEvents::Key::SACRIFICE_HEALTH,
+        BattleEvents::HealthChangeHandler(this, &BuffUsingSacrificeHealth::OnSacrificeHealth));
 }
 
 void BuffUsingSacrificeHealth::OnSacrificeHealth(int id, float amount) {
@@ -81,7 +90,8 @@ void IncreaseChanceOnKill::Fields(engine::FieldVisitor& f) {
 }
 
 void IncreaseChanceOnKill::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::KILLED_BY, BattleEvents::ActorsSkillHandler(this, &IncreaseChanceOnKill::OnKilledBy));
+    BattleEvents::Listen(BattleEvents::Key::KILLED_BY,
+                         BattleEvents::ActorsSkillHandler(this, &IncreaseChanceOnKill::OnKilledBy));
     if (CastOnHit* trigger = _castOnHit.Get())
         if (BaseSkill* triggered = trigger->Skill()) {
             triggered->OnCastingEvent().AddListener(this, &IncreaseChanceOnKill::OnTriggeredCast);
@@ -90,7 +100,8 @@ void IncreaseChanceOnKill::OnEnable() {
 }
 
 void IncreaseChanceOnKill::OnDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::KILLED_BY, BattleEvents::ActorsSkillHandler(this, &IncreaseChanceOnKill::OnKilledBy));
+    BattleEvents::Unlisten(BattleEvents::Key::KILLED_BY,
+                           BattleEvents::ActorsSkillHandler(this, &IncreaseChanceOnKill::OnKilledBy));
     if (BaseSkill* triggered = _listenedSkill.Get())
         triggered->OnCastingEvent().RemoveListener(this, &IncreaseChanceOnKill::OnTriggeredCast);
     _listenedSkill = nullptr;

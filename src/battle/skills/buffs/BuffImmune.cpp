@@ -22,11 +22,13 @@ void BuffImmune::Fields(engine::FieldVisitor& f) {
 
 void BuffImmune::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &BuffImmune::OnHealthZero));
+    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO,
+                         BattleEvents::ObjectIdHandler(this, &BuffImmune::OnHealthZero));
 }
 
 void BuffImmune::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &BuffImmune::OnHealthZero));
+    BattleEvents::Unlisten(BattleEvents::Key::HEALTH_ZERO,
+                           BattleEvents::ObjectIdHandler(this, &BuffImmune::OnHealthZero));
     BaseSkill::EngineDisable();
 }
 
@@ -54,11 +56,15 @@ Character::Actor* BuffImmune::FoundBuffableAlly() {
         const bool magical = statuses->HasStatus<Status::ImmuneMagicalDamage>();
         if (physical && magical) continue;
         engine::GameObject* give = nullptr;
-        if (physical) give = _immuneMagicDamage.Get();
-        else if (magical) give = _immunePhysicsDamage.Get();
-        else give = BrackwynGames::Util::MathUtils::RandomBoolean(0.5f) ? _immunePhysicsDamage.Get()
-                                                                      : _immuneMagicDamage.Get();
-        if (give) statuses->AddStatus(caster->gameObject(), caster->gameObject()->GetInstanceID(), give, false);
+        if (physical)
+            give = _immuneMagicDamage.Get();
+        else if (magical)
+            give = _immunePhysicsDamage.Get();
+        else
+            give = BrackwynGames::Util::MathUtils::RandomBoolean(0.5f) ? _immunePhysicsDamage.Get()
+                                                                       : _immuneMagicDamage.Get();
+        if (give)
+            statuses->AddStatus(caster->gameObject(), caster->gameObject()->GetInstanceID(), give, false);
         return ally;
     }
     return nullptr;

@@ -18,7 +18,9 @@ using BrackwynGames::Attributes::AttributeModType;
 using Character::BattleEvents;
 
 namespace {
-Attributes::AttributeGroup* GroupOf(Character::Actor* actor) { return actor ? actor->Attribute() : nullptr; }
+Attributes::AttributeGroup* GroupOf(Character::Actor* actor) {
+    return actor ? actor->Attribute() : nullptr;
+}
 }  // namespace
 
 // --- IncreaseCritRateOvertime
@@ -35,11 +37,13 @@ void IncreaseCritRateOvertime::EngineAwake() {
 
 void IncreaseCritRateOvertime::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::CRIT, BattleEvents::ActorPairHandler(this, &IncreaseCritRateOvertime::OnCrit));
+    BattleEvents::Listen(BattleEvents::Key::CRIT,
+                         BattleEvents::ActorPairHandler(this, &IncreaseCritRateOvertime::OnCrit));
 }
 
 void IncreaseCritRateOvertime::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::CRIT, BattleEvents::ActorPairHandler(this, &IncreaseCritRateOvertime::OnCrit));
+    BattleEvents::Unlisten(BattleEvents::Key::CRIT,
+                           BattleEvents::ActorPairHandler(this, &IncreaseCritRateOvertime::OnCrit));
     BaseSkill::EngineDisable();
 }
 
@@ -61,7 +65,8 @@ void IncreaseCritRateOvertime::OnExecuting() {
 
 void IncreaseCritRateOvertime::OnCrit(Character::Actor* attacker, Character::Actor*) {
     Character::Actor* caster = Caster();
-    if (!attacker || !caster || attacker->gameObject()->GetInstanceID() != caster->gameObject()->GetInstanceID())
+    if (!attacker || !caster ||
+        attacker->gameObject()->GetInstanceID() != caster->gameObject()->GetInstanceID())
         return;
     _mod->SetValue(0);
 }
@@ -78,11 +83,13 @@ void StackableBuffOnKill::Fields(engine::FieldVisitor& f) {
 
 void StackableBuffOnKill::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::KILLED_BY, BattleEvents::ActorsSkillHandler(this, &StackableBuffOnKill::OnKilledBy));
+    BattleEvents::Listen(BattleEvents::Key::KILLED_BY,
+                         BattleEvents::ActorsSkillHandler(this, &StackableBuffOnKill::OnKilledBy));
 }
 
 void StackableBuffOnKill::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::KILLED_BY, BattleEvents::ActorsSkillHandler(this, &StackableBuffOnKill::OnKilledBy));
+    BattleEvents::Unlisten(BattleEvents::Key::KILLED_BY,
+                           BattleEvents::ActorsSkillHandler(this, &StackableBuffOnKill::OnKilledBy));
     BaseSkill::EngineDisable();
 }
 
@@ -130,15 +137,18 @@ void BuffOnAttack::Fields(engine::FieldVisitor& f) {
 
 void BuffOnAttack::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &BuffOnAttack::OnBeginCalculation));
+    BattleEvents::Listen(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+                         BattleEvents::BeforeDamageHandler(this, &BuffOnAttack::OnBeginCalculation));
 }
 
 void BuffOnAttack::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &BuffOnAttack::OnBeginCalculation));
+    BattleEvents::Unlisten(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+                           BattleEvents::BeforeDamageHandler(this, &BuffOnAttack::OnBeginCalculation));
     BaseSkill::EngineDisable();
 }
 
-void BuffOnAttack::OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*, int) {
+void BuffOnAttack::OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender,
+                                      Damage::DamageSource*, int) {
     if (IsLocked() || !attacker || attacker != Caster() || !defender) return;
     if (!_requiredStatus.empty()) {
         bool found = false;
@@ -163,13 +173,19 @@ void BuffOnNotReceiveDamage::Fields(engine::FieldVisitor& f) {
 
 void BuffOnNotReceiveDamage::EngineEnable() {
     PassiveSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::DAMAGE_TO_HEALTH, BattleEvents::DamageToHealthHandler(this, &BuffOnNotReceiveDamage::OnDamageToHealth));
-    BattleEvents::Listen(BattleEvents::Key::REMOVE_STATUS, BattleEvents::StatusHandler(this, &BuffOnNotReceiveDamage::OnRemoveStatus));
+    BattleEvents::Listen(
+        BattleEvents::Key::DAMAGE_TO_HEALTH,
+        BattleEvents::DamageToHealthHandler(this, &BuffOnNotReceiveDamage::OnDamageToHealth));
+    BattleEvents::Listen(BattleEvents::Key::REMOVE_STATUS,
+                         BattleEvents::StatusHandler(this, &BuffOnNotReceiveDamage::OnRemoveStatus));
 }
 
 void BuffOnNotReceiveDamage::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::DAMAGE_TO_HEALTH, BattleEvents::DamageToHealthHandler(this, &BuffOnNotReceiveDamage::OnDamageToHealth));
-    BattleEvents::Unlisten(BattleEvents::Key::REMOVE_STATUS, BattleEvents::StatusHandler(this, &BuffOnNotReceiveDamage::OnRemoveStatus));
+    BattleEvents::Unlisten(
+        BattleEvents::Key::DAMAGE_TO_HEALTH,
+        BattleEvents::DamageToHealthHandler(this, &BuffOnNotReceiveDamage::OnDamageToHealth));
+    BattleEvents::Unlisten(BattleEvents::Key::REMOVE_STATUS,
+                           BattleEvents::StatusHandler(this, &BuffOnNotReceiveDamage::OnRemoveStatus));
     PassiveSkill::EngineDisable();
 }
 
@@ -181,7 +197,8 @@ void BuffOnNotReceiveDamage::OnExecuting() {
     Character::Actor* caster = Caster();
     engine::GameObject* tmpl = _statusTemplate.Get();
     if (!caster || !tmpl) return;
-    Status::BaseStatus* status = caster->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), tmpl, false);
+    Status::BaseStatus* status =
+        caster->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), tmpl, false);
     _status = status;
     if (status) {
         _active = true;
@@ -189,7 +206,8 @@ void BuffOnNotReceiveDamage::OnExecuting() {
     }
 }
 
-void BuffOnNotReceiveDamage::OnDamageToHealth(Character::Actor*, Character::Actor* defender, float, Damage::DamageSource*) {
+void BuffOnNotReceiveDamage::OnDamageToHealth(Character::Actor*, Character::Actor* defender, float,
+                                              Damage::DamageSource*) {
     if (defender && defender == Caster()) _timer = 0;
 }
 

@@ -78,7 +78,8 @@ public:
 
     void EngineEnable() override;
     void EngineDisable() override;
-    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*, int);
+    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*,
+                            int);
     void Fields(engine::FieldVisitor& f) override;
 
 private:
@@ -95,7 +96,8 @@ public:
 
     void EngineEnable() override;
     void EngineDisable() override;
-    void OnDamageToHealth(Character::Actor* attacker, Character::Actor* defender, float, Damage::DamageSource*);
+    void OnDamageToHealth(Character::Actor* attacker, Character::Actor* defender, float,
+                          Damage::DamageSource*);
     void OnRemoveStatus(engine::GameObject* owner, Status::BaseStatus* status);
     void Fields(engine::FieldVisitor& f) override;
 

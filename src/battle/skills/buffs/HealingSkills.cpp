@@ -35,11 +35,13 @@ void HealthAlliesByDamage::Fields(engine::FieldVisitor& f) {
 
 void HealthAlliesByDamage::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::AFTER_DAMAGE_CALCULATION, BattleEvents::DamageResultHandler(this, &HealthAlliesByDamage::OnDamageResult));
+    BattleEvents::Listen(BattleEvents::Key::AFTER_DAMAGE_CALCULATION,
+                         BattleEvents::DamageResultHandler(this, &HealthAlliesByDamage::OnDamageResult));
 }
 
 void HealthAlliesByDamage::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::AFTER_DAMAGE_CALCULATION, BattleEvents::DamageResultHandler(this, &HealthAlliesByDamage::OnDamageResult));
+    BattleEvents::Unlisten(BattleEvents::Key::AFTER_DAMAGE_CALCULATION,
+                           BattleEvents::DamageResultHandler(this, &HealthAlliesByDamage::OnDamageResult));
     BaseSkill::EngineDisable();
 }
 
@@ -50,7 +52,8 @@ void HealthAlliesByDamage::OnDamageResult(Character::Actor* attacker, Character:
     const Character::ActorList allies = caster->TargetFinder()->InSightAllies();
     for (const auto& ref : allies) {
         Character::Actor* ally = ref.Get();
-        if (ally && (ally->CachedTransform()->position() - at).SqrMagnitude() <= _range * _range) Heal(ally, damage);
+        if (ally && (ally->CachedTransform()->position() - at).SqrMagnitude() <= _range * _range)
+            Heal(ally, damage);
     }
 }
 
@@ -127,8 +130,8 @@ void Medicine::OnCasting() {
             MathUtils::Bound2D({ring.x, ring.y, 0}, caster->MovementEngine()->MovementBound());
         engine::Transform* fire = _firePoint.Get() ? _firePoint.Get() : transform();
         engine::GameObject* pill = MathUtils::GetRandomArrayElement(_pills).Get();
-        auto* bullet = pill ? PoolFactory::Spawn<BrackwynGames::Bullet2D::Bullet2D>(pill, fire->position(),
-                                                                                    engine::Quaternion::Identity())
+        auto* bullet = pill ? PoolFactory::Spawn<BrackwynGames::Bullet2D::Bullet2D>(
+                                  pill, fire->position(), engine::Quaternion::Identity())
                             : nullptr;
         if (bullet) {
             _lastLanding = {landing.x, landing.y, fire->position().z};

@@ -11,7 +11,9 @@
 namespace Framework::Skills {
 
 namespace {
-Attributes::AttributeGroup* GroupOf(Character::Actor* actor) { return actor ? actor->Attribute() : nullptr; }
+Attributes::AttributeGroup* GroupOf(Character::Actor* actor) {
+    return actor ? actor->Attribute() : nullptr;
+}
 float HealthFraction(Character::Actor* actor) {
     return actor && actor->Health() ? actor->Health()->CurrentHealthPercentage() : 1.0f;
 }
@@ -34,7 +36,8 @@ void BuffByHealthLost::OnExecuting() {
     BaseSkill::OnExecuting();
     // A step of zero or less would divide by nothing: such a template buffs nothing.
     if (_healthPercentStep <= 0) return;
-    const int step = static_cast<int>(std::trunc((1.0f - HealthFraction(Caster())) / _healthPercentStep + 1e-4f));
+    const int step =
+        static_cast<int>(std::trunc((1.0f - HealthFraction(Caster())) / _healthPercentStep + 1e-4f));
     if (_currentStep == -1) {
         _currentStep = _prevStep = step;
         return;
@@ -71,7 +74,8 @@ void BuffOnAlliesHealthThreshold::OnExecuting() {
     int count = 0;
     for (const auto& ref : caster->TargetFinder()->InSightAllies()) {
         Character::Actor* ally = ref.Get();
-        if (ally && ally->Health() && ally->Health()->CurrentHealthPercentage() <= _allyHealthThreshold) ++count;
+        if (ally && ally->Health() && ally->Health()->CurrentHealthPercentage() <= _allyHealthThreshold)
+            ++count;
     }
     if (count > 0 && count != _currentBuffStack) {
         _currentBuffStack = count;
@@ -92,7 +96,8 @@ void BuffOnAlliesHealthThreshold::OnExit() {
     BaseSkill::OnExit();
     if (auto* group = GroupOf(Caster()); group && _active)
         for (const auto& m : _modData) group->RemoveModifier(m.AttributeName(), m.Modifier());
-    for (size_t j = 0; j < _modData.size() && j < _baseModValues.size(); ++j) _modData[j].SetValue(_baseModValues[j]);
+    for (size_t j = 0; j < _modData.size() && j < _baseModValues.size(); ++j)
+        _modData[j].SetValue(_baseModValues[j]);
     _active = false;
     _currentBuffStack = 0;
 }

@@ -25,7 +25,8 @@ void IncreaseBulletNumberPassive::EngineAwake() {
     if (!target) return;
     _bulletSkill = dynamic_cast<engine::Object*>(
         target->gameObject()->GetInterfaceInChildren<Tasks::IBulletNumberChangable>(true));
-    _combo = dynamic_cast<engine::Object*>(target->gameObject()->GetInterfaceInChildren<Tasks::IComboEvent>(true));
+    _combo =
+        dynamic_cast<engine::Object*>(target->gameObject()->GetInterfaceInChildren<Tasks::IComboEvent>(true));
     target->OnExitEvent().AddListener(this, &IncreaseBulletNumberPassive::OnExitCasting);
     if (auto* bullets = BulletSkill()) _oldNumber = bullets->BulletNumber();
 }
@@ -47,16 +48,20 @@ void IncreaseBulletNumberPassive::EngineDestroy() {
 void IncreaseBulletNumberPassive::EngineEnable() {
     PassiveSkill::EngineEnable();
     if (IsLocked()) return;
-    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &IncreaseBulletNumberPassive::OnCastSkill));
-    if (auto* combo = Combo()) combo->EndPerComboHitEvent().AddListener(this, &IncreaseBulletNumberPassive::EndPerComboHit);
+    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL,
+                         BattleEvents::SkillHandler(this, &IncreaseBulletNumberPassive::OnCastSkill));
+    if (auto* combo = Combo())
+        combo->EndPerComboHitEvent().AddListener(this, &IncreaseBulletNumberPassive::EndPerComboHit);
     _listening = true;
 }
 
 void IncreaseBulletNumberPassive::EngineDisable() {
     // Only what the enable added comes off: a skill locked at its enable never listened.
     if (_listening) {
-        BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &IncreaseBulletNumberPassive::OnCastSkill));
-        if (auto* combo = Combo()) combo->EndPerComboHitEvent().RemoveListener(this, &IncreaseBulletNumberPassive::EndPerComboHit);
+        BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL,
+                               BattleEvents::SkillHandler(this, &IncreaseBulletNumberPassive::OnCastSkill));
+        if (auto* combo = Combo())
+            combo->EndPerComboHitEvent().RemoveListener(this, &IncreaseBulletNumberPassive::EndPerComboHit);
         _listening = false;
     }
     PassiveSkill::EngineDisable();
@@ -69,9 +74,13 @@ void IncreaseBulletNumberPassive::OnCastSkill(Character::Actor* caster, BaseSkil
     if (BrackwynGames::Util::MathUtils::RandomBoolean(_chance)) bullets->SetBulletNumber(_bulletNumber);
 }
 
-void IncreaseBulletNumberPassive::OnExitCasting() { RestoreNumber(); }
+void IncreaseBulletNumberPassive::OnExitCasting() {
+    RestoreNumber();
+}
 
-void IncreaseBulletNumberPassive::EndPerComboHit() { RestoreNumber(); }
+void IncreaseBulletNumberPassive::EndPerComboHit() {
+    RestoreNumber();
+}
 
 void IncreaseBulletNumberPassive::RestoreNumber() {
     if (auto* bullets = BulletSkill()) bullets->SetBulletNumber(_oldNumber);

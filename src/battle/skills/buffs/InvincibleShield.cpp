@@ -14,7 +14,9 @@
 namespace Framework::Skills {
 
 namespace {
-bool OnLayer(int mask, const engine::GameObject* go) { return (mask & (1 << go->layer())) != 0; }
+bool OnLayer(int mask, const engine::GameObject* go) {
+    return (mask & (1 << go->layer())) != 0;
+}
 }  // namespace
 
 // --- InvincibleShield
@@ -27,7 +29,9 @@ void InvincibleShield::Fields(engine::FieldVisitor& f) {
     f("_immuneStatus", _immuneStatus);
 }
 
-void InvincibleShield::Awake() { _col = gameObject()->GetInterface<engine::Collider2D>(); }
+void InvincibleShield::Awake() {
+    _col = gameObject()->GetInterface<engine::Collider2D>();
+}
 
 bool InvincibleShield::Holds(const Character::Actor* actor) const {
     for (const auto& [id, held] : _actorDict)
@@ -93,7 +97,9 @@ void InvincibleShield3D::Fields(engine::FieldVisitor& f) {
     f("_invincible", _invincible);
 }
 
-void InvincibleShield3D::Awake() { _col = gameObject()->GetInterface<engine::Collider>(); }
+void InvincibleShield3D::Awake() {
+    _col = gameObject()->GetInterface<engine::Collider>();
+}
 
 Character::IHealth* InvincibleShield3D::HealthOf(const Held& held) {
     return dynamic_cast<Character::IHealth*>(held.health.Get());

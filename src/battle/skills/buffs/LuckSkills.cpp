@@ -54,7 +54,8 @@ void RiskyDice::EngineStart() {
 void RiskyDice::OnCasting() {
     BaseSkill::OnCasting();
     BlockCasterMovement(true);
-    if (Character::Actor* caster = Caster()) Status::AwakeRiskyDiceStatus::ResetCardCount(caster->gameObject());
+    if (Character::Actor* caster = Caster())
+        Status::AwakeRiskyDiceStatus::ResetCardCount(caster->gameObject());
     // No event named: the dice are thrown at once.
     if (_eventName.empty()) OnAnimationEvent();
 }
@@ -69,9 +70,10 @@ void RiskyDice::OnAnimationEvent() {
     for (int i = 0; i < n; ++i) {
         Character::Actor* enemy = enemies[static_cast<size_t>(i)].Get();
         if (!enemy) continue;
-        auto* status = dynamic_cast<Status::RiskyDiceStatus*>(
-            enemy->StatusEngine()->AddStatus(caster->gameObject(), gameObject()->GetInstanceID(), dice, false));
-        if (status && status->DamageDealer() && _damageDealer) status->DamageDealer()->CopyData(*_damageDealer.Get());
+        auto* status = dynamic_cast<Status::RiskyDiceStatus*>(enemy->StatusEngine()->AddStatus(
+            caster->gameObject(), gameObject()->GetInstanceID(), dice, false));
+        if (status && status->DamageDealer() && _damageDealer)
+            status->DamageDealer()->CopyData(*_damageDealer.Get());
     }
 }
 
@@ -106,7 +108,9 @@ void MagicTrick::OnCasting() {
 
 // --- ChanceRevealSkill
 
-void ChanceRevealSkill::SetForceSuccessChance(float v) { _forceSuccessChance = std::clamp(v, 0.0f, 1.0f); }
+void ChanceRevealSkill::SetForceSuccessChance(float v) {
+    _forceSuccessChance = std::clamp(v, 0.0f, 1.0f);
+}
 
 void ChanceRevealSkill::RevealFields(engine::FieldVisitor& f) {
     f("_eventName", _eventName);

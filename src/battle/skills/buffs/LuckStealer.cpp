@@ -58,7 +58,8 @@ void LuckStealer::EngineAwake() {
 
 void LuckStealer::EngineDestroy() {
     KillTweens();
-    if (BaseSkill* skill = _monitored.Get()) skill->OnCastingEvent().RemoveListener(this, &LuckStealer::OnCastingMonitorSkill);
+    if (BaseSkill* skill = _monitored.Get())
+        skill->OnCastingEvent().RemoveListener(this, &LuckStealer::OnCastingMonitorSkill);
     _monitored = nullptr;
     BaseSkill::EngineDestroy();
 }
@@ -125,7 +126,8 @@ void LuckStealer::OnRotationComplete() {
         die->SetLocalRotation(engine::Quaternion::Identity());
         const auto& faces = die->children();
         if (_resultIndex >= 0 && _resultIndex < static_cast<int>(faces.size())) {
-            const engine::Vector3 toFace = faces[static_cast<size_t>(_resultIndex)]->position() - die->position();
+            const engine::Vector3 toFace =
+                faces[static_cast<size_t>(_resultIndex)]->position() - die->position();
             die->SetRotation(FromTo(toFace, {0, 0, -1}));
         }
     }

@@ -20,12 +20,15 @@ void StackableBuffOnHitTarget::Fields(engine::FieldVisitor& f) {
 void StackableBuffOnHitTarget::EngineAwake() {
     ActorStatus::EngineAwake();
     if (_listening) return;
-    BattleEvents::Listen(BattleEvents::Key::HIT, BattleEvents::HitHandler(this, &StackableBuffOnHitTarget::OnHit));
+    BattleEvents::Listen(BattleEvents::Key::HIT,
+                         BattleEvents::HitHandler(this, &StackableBuffOnHitTarget::OnHit));
     _listening = true;
 }
 
 void StackableBuffOnHitTarget::OnDestroy() {
-    if (_listening) BattleEvents::Unlisten(BattleEvents::Key::HIT, BattleEvents::HitHandler(this, &StackableBuffOnHitTarget::OnHit));
+    if (_listening)
+        BattleEvents::Unlisten(BattleEvents::Key::HIT,
+                               BattleEvents::HitHandler(this, &StackableBuffOnHitTarget::OnHit));
     _listening = false;
     ActorStatus::OnDestroy();
 }
@@ -36,7 +39,8 @@ void StackableBuffOnHitTarget::OnBegin(Character::Actor& actor) {
 }
 
 void StackableBuffOnHitTarget::OnHit(Character::Actor* attacker, int, int skillId) {
-    if (!IsRunning() || _currentStack >= _maxBuffStack || !attacker || attacker != Holder() || skillId != _skillId)
+    if (!IsRunning() || _currentStack >= _maxBuffStack || !attacker || attacker != Holder() ||
+        skillId != _skillId)
         return;
     ++_currentStack;
     _buffData.SetValue(_buffPercentage * static_cast<float>(_currentStack));
@@ -46,7 +50,8 @@ void StackableBuffOnHitTarget::OnHit(Character::Actor* attacker, int, int skillI
 void StackableBuffOnHitTarget::OnFinish(Character::Actor& actor) {
     _currentStack = 0;
     _buffData.SetValue(0);
-    if (auto* group = actor.Attribute()) group->RemoveModifier(_buffData.AttributeName(), _buffData.Modifier());
+    if (auto* group = actor.Attribute())
+        group->RemoveModifier(_buffData.AttributeName(), _buffData.Modifier());
 }
 
 }  // namespace Framework::Skills

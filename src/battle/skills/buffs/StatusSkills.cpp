@@ -35,15 +35,15 @@ void StatusShield::EngineDisable() {
 
 void StatusShield::OnHit(Character::Actor* attacker, int targetId, int skillId) {
     Character::Actor* caster = Caster();
-    if ((skillId != BASIC_ATTACK && _onlyNormalAttack) || IsLocked() || !attacker || !IsExecuting() || !caster ||
-        targetId != caster->gameObject()->GetInstanceID())
+    if ((skillId != BASIC_ATTACK && _onlyNormalAttack) || IsLocked() || !attacker || !IsExecuting() ||
+        !caster || targetId != caster->gameObject()->GetInstanceID())
         return;
     if (_radius > 0 &&
         (attacker->CachedTransform()->position() - caster->CachedTransform()->position()).SqrMagnitude() >
             _radius * _radius)
         return;
-    Tasks::StatusGiving::Give(attacker->StatusEngine(), caster->gameObject(), caster->gameObject()->GetInstanceID(),
-                              _statuses);
+    Tasks::StatusGiving::Give(attacker->StatusEngine(), caster->gameObject(),
+                              caster->gameObject()->GetInstanceID(), _statuses);
 }
 
 // --- StatusOnHealthBelow
@@ -53,9 +53,13 @@ void StatusOnHealthBelow::Fields(engine::FieldVisitor& f) {
     f("_statuses", _statuses);
 }
 
-void StatusOnHealthBelow::Awake() { _actor = gameObject()->GetInterfaceInParent<Character::Actor>(true); }
+void StatusOnHealthBelow::Awake() {
+    _actor = gameObject()->GetInterfaceInParent<Character::Actor>(true);
+}
 
-void StatusOnHealthBelow::OnEnable() { _active = false; }
+void StatusOnHealthBelow::OnEnable() {
+    _active = false;
+}
 
 void StatusOnHealthBelow::Update() {
     if (_active) return;
@@ -93,7 +97,8 @@ void IronWill::EngineDisable() {
 void IronWill::OnChainHit(Character::Actor*) {
     Character::Actor* caster = Caster();
     engine::GameObject* status = _status.Get();
-    if (caster && status) caster->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), status, false);
+    if (caster && status)
+        caster->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), status, false);
 }
 
 }  // namespace Framework::Skills
