@@ -76,14 +76,7 @@ void BuffTask::OnHealthZero(int objectId) {
 }
 
 void BuffTask::BuffDuration(float percentage, Skills::TemplateScaling& scaling, const void* source) {
-    for (const auto& ref : _statuses) {
-        engine::GameObject* tmpl = ref.Get();
-        auto* status = tmpl ? tmpl->GetInterface<Status::BaseStatus>() : nullptr;
-        if (!status) continue;
-        scaling.Scale(
-            status, 0, source, percentage, [status] { return status->Duration(); },
-            [status](float v) { status->SetDuration(v); });
-    }
+    StatusGiving::ScaleDurations(_statuses, percentage, scaling, source);
 }
 
 }  // namespace Framework::Tasks

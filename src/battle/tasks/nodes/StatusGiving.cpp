@@ -2,7 +2,9 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ITargetFinder.h"
+#include "battle/effects/BaseStatus.h"
 #include "battle/effects/IStatusEngine.h"
+#include "battle/skills/TemplateScaling.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -16,6 +18,18 @@ void StatusGiving::Give(Character::IStatusEngine* engine, engine::GameObject* so
     for (const auto& s : statuses)
         if (s) templates.push_back(s.Get());
     engine->AddStatuses(source, sourceId, templates);
+}
+
+void StatusGiving::ScaleDurations(const std::vector<engine::Ref<engine::GameObject>>& statuses, float percentage,
+                                  Skills::TemplateScaling& scaling, const void* source) {
+    for (const auto& ref : statuses) {
+        engine::GameObject* tmpl = ref.Get();
+        auto* status = tmpl ? tmpl->GetInterface<Status::BaseStatus>() : nullptr;
+        if (!status) continue;
+        scaling.Scale(
+            status, 0, source, percentage, [status] { return status->Duration(); },
+            [status](float v) { status->SetDuration(v); });
+    }
 }
 
 Character::ActorList StatusGiving::ActorsAround(Character::Actor* caster, const Around& filter) {

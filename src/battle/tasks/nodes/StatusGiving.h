@@ -15,12 +15,19 @@ namespace Framework::Character {
 class Actor;
 class IStatusEngine;
 }  // namespace Framework::Character
+namespace Framework::Skills {
+class TemplateScaling;
+}
 
 namespace Framework::Tasks {
 
 struct StatusGiving {
     static void Give(Character::IStatusEngine* engine, engine::GameObject* source, int sourceId,
                      const std::vector<engine::Ref<engine::GameObject>>& statuses);
+
+    // Lengthens the duration of each template's status by percentage for the battle, as source's share.
+    static void ScaleDurations(const std::vector<engine::Ref<engine::GameObject>>& statuses, float percentage,
+                               Skills::TemplateScaling& scaling, const void* source);
 
     struct Around {
         bool enemies = false;
