@@ -7,14 +7,12 @@
 #include "battle/actors/ITargetFinder.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/projectiles/Bullet2D.h"
-#include "battle/effects/projectiles/Bullet2DPooling.h"
 #include "battle/tasks/BulletLauncher.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "framework/pooling/PoolFactory.h"
 #include "framework/util/Bound2D.h"
 
 namespace Framework::Tasks {
@@ -41,12 +39,7 @@ void RangeAOE::Fields(engine::FieldVisitor& f) {
 void RangeAOE::EngineAwake() {
     SkillTask::EngineAwake();
     _spawnStep = _spawnNumner > 0 ? _duration / static_cast<float>(_spawnNumner) : 0;
-    engine::GameObject* bullet = _bulletTemplate.Get();
-    if (_poolingBullet && bullet) {
-        if (!bullet->GetComponent<BrackwynGames::Bullet2D::Bullet2DPooling>())
-            bullet->AddComponent<BrackwynGames::Bullet2D::Bullet2DPooling>();
-        BrackwynGames::Pooling::PoolFactory::WarmPool(bullet, _preAllocation);
-    }
+    if (_poolingBullet) BulletLauncher::WarmPool(_bulletTemplate.Get(), _preAllocation);
 }
 
 void RangeAOE::Begin() {

@@ -6,7 +6,6 @@
 #include "battle/actors/ITargetFinder.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/projectiles/Bullet2D.h"
-#include "battle/effects/projectiles/Bullet2DPooling.h"
 #include "battle/tasks/BulletLauncher.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
@@ -14,7 +13,6 @@
 #include "engine/animation/Event.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
-#include "framework/pooling/PoolFactory.h"
 
 namespace Framework::Skills {
 
@@ -38,12 +36,7 @@ void RangeCombo::Fields(engine::FieldVisitor& f) {
 void RangeCombo::EngineAwake() {
     BaseSkill::EngineAwake();
     if (!_damageDealer) _damageDealer = gameObject()->GetComponent<Damage::DamageDealer>();
-    engine::GameObject* bullet = _bulletTemplate.Get();
-    if (_poolingBullet && bullet) {
-        if (!bullet->GetComponent<BrackwynGames::Bullet2D::Bullet2DPooling>())
-            bullet->AddComponent<BrackwynGames::Bullet2D::Bullet2DPooling>();
-        BrackwynGames::Pooling::PoolFactory::WarmPool(bullet, _preAllocation);
-    }
+    if (_poolingBullet) Tasks::BulletLauncher::WarmPool(_bulletTemplate.Get(), _preAllocation);
 }
 
 void RangeCombo::EngineStart() {

@@ -114,7 +114,8 @@ void TransformHero::OnAttack(engine::TrackEntry&, const engine::Event& e) {
     copy->StatusEngine()->ClearAllStatus(false);
     copy->ChangeTeam(caster->TeamId());
     // The copy stays on the caster's field: one that walked off it could never be found and fought.
-    copy->MovementEngine()->SetMovementBound(caster->MovementEngine()->MovementBound());
+    for (Character::IMovementEngine* engine : copy->MovementEngines())
+        engine->SetMovementBound(caster->MovementEngine()->MovementBound());
     if (copy->Attribute() && caster->Attribute()) copy->Attribute()->Copy(*caster->Attribute(), 1);
     if (copy->Health() && caster->Health()) {
         _pendingHealth = caster->Health()->CurrentHealth();
