@@ -89,8 +89,10 @@ TEST(WeakPoint, GivesTheBandsModifierForOneCalculationOnBleedingEnemiesOnly) {
     struct Case {
         float health;
         bool bleeding;
-        float seen;  // the caster's "physical dmg mul" during the hit
-    } cases[] = {{55, true, 1.5f}, {20, true, 2.0f}, {5, true, 1.25f}, {85, true, 1.25f}, {55, false, 1.0f}};
+        bool announced;  // dealt in the form that broadcasts "begincal"
+        float seen;      // the caster's "physical dmg mul" during the hit
+    } cases[] = {{55, true, true, 1.5f},  {20, true, true, 2.0f},  {5, true, true, 1.25f},
+                 {85, true, true, 1.25f}, {55, false, true, 1.0f}, {55, true, false, 1.0f}};
     for (const Case& c : cases) {
         StrikerWorld w;
         auto* weak = w.Skill<WeakPoint>(45);
@@ -104,9 +106,12 @@ TEST(WeakPoint, GivesTheBandsModifierForOneCalculationOnBleedingEnemiesOnly) {
         w.striker->Attribute()->AddListener("physical dmg mul", {watcher, &Watcher::OnChange});
         watcher->heard.clear();
         bool lastHit = false;
-        dealer->DealDamage(w.striker, enemy, weak->Id(), lastHit);  // the form that announces "begincal"
+        if (c.announced)
+            dealer->DealDamage(w.striker, enemy, weak->Id(), lastHit);
+        else
+            dealer->DealDamage(w.striker, enemy, weak->Id());
         float top = watcher->heard.empty() ? 1.0f : *std::max_element(watcher->heard.begin(), watcher->heard.end());
-        EXPECT_NEAR(top, c.seen, 1e-5f) << c.health << (c.bleeding ? " bleeding" : "");
+        EXPECT_NEAR(top, c.seen, 1e-5f) << c.health << (c.bleeding ? " bleeding" : "") << (c.announced ? "" : " plain");
         EXPECT_FLOAT_EQ(w.striker->Attribute()->GetAttributeValue("physical dmg mul"), 1);  // for that hit only
         w.striker->Attribute()->RemoveListener("physical dmg mul", {watcher, &Watcher::OnChange});
     }
