@@ -24,6 +24,9 @@ public:
     // projectile.
     static BrackwynGames::Bullet2D::Bullet2D* Spawn(engine::GameObject* bulletTemplate,
                                                     engine::Vector3 position, engine::Quaternion rotation);
+    // Makes a pooled projectile template give its instances back to the pool when they end (the reset
+    // component added when missing) and warms its pool with that many instances.
+    static void WarmPool(engine::GameObject* bulletTemplate, int preAllocation);
     // Arms and starts the projectile; the node's dealer (may be none) lends its damage.
     static void Arm(BrackwynGames::Bullet2D::Bullet2D* bullet, Character::Actor* caster, int skillId,
                     Damage::DamageDealer* dealer);

@@ -6,12 +6,11 @@
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/ITargetFinder.h"
 #include "battle/effects/DamageDealer.h"
-#include "battle/effects/projectiles/Bullet2DPooling.h"
+#include "battle/tasks/BulletLauncher.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/animation/Event.h"
-#include "framework/pooling/PoolFactory.h"
 
 namespace Framework::Tasks {
 
@@ -33,12 +32,7 @@ void RangeShotTask::Fields(engine::FieldVisitor& f) {
 void RangeShotTask::EngineAwake() {
     SkillTask::EngineAwake();
     if (!_damageDealer) _damageDealer = gameObject()->GetComponent<Damage::DamageDealer>();
-    engine::GameObject* bullet = _bulletTemplate.Get();
-    if (_poolingBullet && bullet) {
-        if (!bullet->GetComponent<BrackwynGames::Bullet2D::Bullet2DPooling>())
-            bullet->AddComponent<BrackwynGames::Bullet2D::Bullet2DPooling>();
-        BrackwynGames::Pooling::PoolFactory::WarmPool(bullet, _preAllocation);
-    }
+    if (_poolingBullet) BulletLauncher::WarmPool(_bulletTemplate.Get(), _preAllocation);
 }
 
 void RangeShotTask::EngineStart() {
