@@ -6,6 +6,7 @@
 #include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/effects/IStatusEngine.h"
+#include "battle/skills/field/SkillAnimation.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -103,8 +104,7 @@ void Aura::OnExecuting() {
     if (IsLocked() || _selfCastOnly || CastingAnimation().empty()) return;
     Character::Actor* caster = Caster();
     if (!caster) return;
-    Character::IAnimationEngine* anim = caster->AnimationEngine();
-    if (anim->EnsureSetAnimation(CastingAnimation(), false) && anim->IsCurrentAnimationComplete()) {
+    if (SkillAnimation::PlayedOnce(caster, CastingAnimation())) {
         SetLockOtherSkill(false);
         caster->MovementEngine()->SetBlockMovement(false);
         SetIsExecuting(false);

@@ -7,6 +7,7 @@
 #include "battle/actors/minions/LifeTimeActor.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/skills/field/BrigandSurfaceState.h"
+#include "battle/skills/field/SkillAnimation.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -26,18 +27,13 @@ void BrigandArea::Fields(engine::FieldVisitor& f) {
 
 void BrigandArea::EngineStart() {
     BaseSkill::EngineStart();
-    Character::Actor* caster = Caster();
-    if (!caster || _eventName.empty()) return;
-    _attackEventData = caster->AnimationEngine()->FindEvent(_eventName);
-    if (!_attackEventData) return;
-    caster->AnimationEngine()->SubcribeEvent(
-        this, [this](engine::TrackEntry& entry, const engine::Event& e) { OnAttack(entry, e); });
-    _subscribedCaster = caster;
+    _attackEventData =
+        _eventLink.Link(this, Caster(), _eventName,
+                        [this](engine::TrackEntry& entry, const engine::Event& e) { OnAttack(entry, e); });
 }
 
 void BrigandArea::EngineDestroy() {
-    if (Character::Actor* caster = _subscribedCaster.Get()) caster->AnimationEngine()->UnsubcribeEvent(this);
-    _subscribedCaster = nullptr;
+    _eventLink.Unlink(this);
     BaseSkill::EngineDestroy();
 }
 
@@ -46,14 +42,7 @@ void BrigandArea::OnCasting() {
 }
 
 void BrigandArea::OnExecuting() {
-    Character::Actor* caster = Caster();
-    if (!caster) {
-        SetIsExecuting(false);
-        return;
-    }
-    Character::IAnimationEngine* anim = caster->AnimationEngine();
-    if (anim->EnsureSetAnimation(CastingAnimation(), false) && anim->IsCurrentAnimationComplete())
-        SetIsExecuting(false);
+    if (SkillAnimation::PlayedOnce(Caster(), CastingAnimation())) SetIsExecuting(false);
 }
 
 void BrigandArea::OnExit() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/field/SkillAnimation.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ private:
     engine::Ref<engine::GameObject> _briganSurface;
     engine::Ref<Damage::DamageDealer> _damageDealer;
     const engine::EventData* _attackEventData = nullptr;
-    engine::Ref<Character::Actor> _subscribedCaster;
+    AnimationEventLink _eventLink;
 };
 
 }  // namespace Framework::Skills

@@ -51,6 +51,8 @@ void BrigandSurfaceState::OnEnable() {
     BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO,
                          BattleEvents::ObjectIdHandler(this, &BrigandSurfaceState::OnHealthZero));
     _canStealDamage = true;
+    // A surface from the pool starts without the thefts of its earlier life.
+    _stealthDict.clear();
 }
 
 void BrigandSurfaceState::OnDisable() {
@@ -159,7 +161,6 @@ void BrigandSurfaceState::Enter() {
     State::Enter();
     _statusDict.clear();
     _slowDict.clear();
-    // A surface from the pool starts without the thefts of its earlier life.
     _stealthDict.clear();
 }
 
@@ -169,6 +170,7 @@ void BrigandSurfaceState::Exit() {
     const auto held = std::move(_statusDict);
     _statusDict.clear();
     _slowDict.clear();
+    _stealthDict.clear();
     for (const auto& [key, holder] : held)
         if (Character::IStatusEngine* statuses = Engine(holder)) statuses->ClearStatuses(surfaceId, false);
 }

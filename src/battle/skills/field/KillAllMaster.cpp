@@ -13,6 +13,7 @@
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/MinionSpawning.h"
 #include "battle/skills/field/EnemyListing.h"
+#include "battle/skills/field/SkillAnimation.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
@@ -64,18 +65,13 @@ void KillAllMaster::EngineDisable() {
 
 void KillAllMaster::EngineStart() {
     BaseSkill::EngineStart();
-    Character::Actor* caster = Caster();
-    if (!caster || _eventName.empty()) return;
-    _summonEventData = caster->AnimationEngine()->FindEvent(_eventName);
-    if (!_summonEventData) return;
-    caster->AnimationEngine()->SubcribeEvent(
-        this, [this](engine::TrackEntry& entry, const engine::Event& e) { OnSummon(entry, e); });
-    _subscribedCaster = caster;
+    _summonEventData =
+        _eventLink.Link(this, Caster(), _eventName,
+                        [this](engine::TrackEntry& entry, const engine::Event& e) { OnSummon(entry, e); });
 }
 
 void KillAllMaster::EngineDestroy() {
-    if (Character::Actor* caster = _subscribedCaster.Get()) caster->AnimationEngine()->UnsubcribeEvent(this);
-    _subscribedCaster = nullptr;
+    _eventLink.Unlink(this);
     BaseSkill::EngineDestroy();
 }
 
@@ -181,9 +177,7 @@ void KillAllMaster::OnExecuting() {
     BaseSkill::OnExecuting();
     Character::Actor* caster = Caster();
     if (!caster || CastingAnimation().empty()) return;
-    Character::IAnimationEngine* anim = caster->AnimationEngine();
-    if (anim->EnsureSetAnimation(CastingAnimation(), false) && anim->IsCurrentAnimationComplete())
-        SetIsExecuting(false);
+    if (SkillAnimation::PlayedOnce(caster, CastingAnimation())) SetIsExecuting(false);
 }
 
 void KillAllMaster::OnExit() {

@@ -9,6 +9,7 @@
 #include "battle/actors/ActorList.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/MinionTemplate.h"
+#include "battle/skills/field/SkillAnimation.h"
 #include "engine/Ref.h"
 #include "framework/util/Bound2D.h"
 
@@ -63,7 +64,7 @@ private:
     bool _startTimer = false;
     float _timer = 0;
     bool _killingExisting = false;
-    engine::Ref<Character::Actor> _subscribedCaster;
+    AnimationEventLink _eventLink;
 };
 
 }  // namespace Framework::Skills

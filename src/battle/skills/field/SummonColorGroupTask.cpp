@@ -10,6 +10,7 @@
 #include "battle/actors/ITargetFinder.h"
 #include "battle/actors/bosses/ShivaActor.h"
 #include "battle/effects/DamageDealer.h"
+#include "battle/skills/field/SkillAnimation.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -74,18 +75,13 @@ void SummonColorGroupTask::EngineDisable() {
 
 void SummonColorGroupTask::EngineStart() {
     BaseSkill::EngineStart();
-    Character::Actor* caster = Caster();
-    if (!caster || _spawnEvent.empty()) return;
-    _eventData = caster->AnimationEngine()->FindEvent(_spawnEvent);
-    if (!_eventData) return;
-    caster->AnimationEngine()->SubcribeEvent(
-        this, [this](engine::TrackEntry& entry, const engine::Event& e) { OnAttack(entry, e); });
-    _subscribedCaster = caster;
+    _eventData =
+        _eventLink.Link(this, Caster(), _spawnEvent,
+                        [this](engine::TrackEntry& entry, const engine::Event& e) { OnAttack(entry, e); });
 }
 
 void SummonColorGroupTask::EngineDestroy() {
-    if (Character::Actor* caster = _subscribedCaster.Get()) caster->AnimationEngine()->UnsubcribeEvent(this);
-    _subscribedCaster = nullptr;
+    _eventLink.Unlink(this);
     BaseSkill::EngineDestroy();
 }
 
@@ -140,12 +136,9 @@ void SummonColorGroupTask::OnExecuting() {
     BaseSkill::OnExecuting();
     Character::Actor* caster = Caster();
     if (!caster) return;
-    if (!_doneAnim) {
-        Character::IAnimationEngine* anim = caster->AnimationEngine();
-        if (anim->EnsureSetAnimation(_animation, false) && anim->IsCurrentAnimationComplete()) {
-            _doneAnim = true;
-            anim->ChangeAnimation(_chargingAnimation, true);
-        }
+    if (!_doneAnim && SkillAnimation::PlayedOnce(caster, _animation)) {
+        _doneAnim = true;
+        caster->AnimationEngine()->ChangeAnimation(_chargingAnimation, true);
     }
     if (!_charging) return;
     _timer += engine::Time::deltaTime();

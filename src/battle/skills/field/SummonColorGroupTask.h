@@ -11,6 +11,7 @@
 
 #include "battle/actors/ActorList.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/field/SkillAnimation.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -70,7 +71,7 @@ private:
     std::map<int, Character::ActorList> _golemDicts;
     std::set<int> _golemLookup;
     engine::Ref<engine::GameObject> _timerObject;
-    engine::Ref<Character::Actor> _subscribedCaster;
+    AnimationEventLink _eventLink;
 };
 
 }  // namespace Framework::Skills

@@ -8,6 +8,7 @@
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/minions/Minion.h"
+#include "battle/skills/field/SkillAnimation.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
@@ -103,14 +104,7 @@ void SummonTotem::ChooseLeader() {
 
 void SummonTotem::OnExecuting() {
     BaseSkill::OnExecuting();
-    Character::Actor* caster = Caster();
-    if (!caster) {
-        SetIsExecuting(false);
-        return;
-    }
-    Character::IAnimationEngine* anim = caster->AnimationEngine();
-    if (anim->EnsureSetAnimation(CastingAnimation(), false) && anim->IsCurrentAnimationComplete())
-        SetIsExecuting(false);
+    if (SkillAnimation::PlayedOnce(Caster(), CastingAnimation())) SetIsExecuting(false);
 }
 
 void SummonTotem::OnExit() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "FieldWorld.h"
+#include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/IStatusEngine.h"
@@ -14,6 +15,7 @@
 #include "battle/skills/field/SetLazyAura.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "framework/attributes/AttributeGroup.h"
+#include "framework/pooling/PoolFactory.h"
 
 namespace fieldtest {
 namespace {
@@ -136,6 +138,7 @@ TEST(SetLazyAura, LocksAndUnlocksTheShieldOfTheBossNearby) {
 
 struct BrigandWorld : FieldWorld {
     BrigandWorld() {
+        BrackwynGames::Pooling::PoolFactory::WarmPool(bw.world.Template("field/units/Brigand"), 1);
         hero = Hero({0.3f, 0, 0});
         hero->Attribute()->SetBaseValue("armor", 200);
         bw.Frames(2);
@@ -198,6 +201,27 @@ TEST(BrigandSurface, TheftPausesAtTheCapResumesBelowItAndStopsWithTheMaster) {
     EXPECT_EQ(w.Count(typeid(PeriodicalStealAttribute)), 0);
     EXPECT_EQ(w.Count(typeid(DamageOvertime)), 1) << "the damage goes on while the hero stands there";
     EXPECT_EQ(w.state->Master(), nullptr);
+}
+
+TEST(BrigandSurface, ASurfaceFromThePoolStealsAgainFromAnEnemyOfItsEarlierLife) {
+    BrigandWorld w;
+    ASSERT_TRUE(w.state);
+    w.Seconds(0.3f);
+    ASSERT_EQ(w.Count(typeid(PeriodicalStealAttribute)), 1);
+    Actor* surface = w.Actors("Brigand")[0];
+    BrackwynGames::Pooling::PoolFactory::Despawn(surface->gameObject());
+    w.bw.Frames(2);
+    EXPECT_EQ(w.Count(typeid(PeriodicalStealAttribute)), 0) << "the ended surface took its statuses back";
+    auto* area = w.Skill<Framework::Skills::BaseSkill>(49);
+    w.boss->AnimationEngine()->ChangeAnimation("idle", true);  // as the caster's states would between casts
+    area->ResetCooldown();
+    area->Cast();
+    w.Seconds(0.5f);
+    const auto again = w.Actors("Brigand");
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0], surface) << "the pool hands the same surface out again";
+    EXPECT_EQ(w.Count(typeid(DamageOvertime)), 1);
+    EXPECT_EQ(w.Count(typeid(PeriodicalStealAttribute)), 1);
 }
 
 }  // namespace

@@ -55,7 +55,16 @@ TEST(HiddenColorLightning, OneSwapMovesEveryColourOneCircleTowardIndexZero) {
     const auto swapped = w.Colors();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(swapped[static_cast<size_t>(i)], shown[static_cast<size_t>((i + 1) % 4)]) << "circle " << i;
-    ASSERT_TRUE(w.Until([&] { return w.AllWhite(); }));
+    // A flash count of 0.25 / 0.1 = 2.5 runs three flashes before the white reveal.
+    int flashes = 0;
+    bool shownBefore = true;
+    ASSERT_TRUE(w.Until([&] {
+        const bool shown = w.lightning->AreaShown(0);
+        if (shownBefore && !shown) ++flashes;
+        shownBefore = shown;
+        return w.AllWhite();
+    }));
+    EXPECT_EQ(flashes, 3);
     ASSERT_GE(w.lightning->TargetArea(), 0);
     EXPECT_EQ(swapped[static_cast<size_t>(w.lightning->TargetArea())], *w.lightning->TargetColor())
         << "the target circle holds the target colour after the swap";
