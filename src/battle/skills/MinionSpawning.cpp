@@ -1,8 +1,10 @@
 #include "battle/skills/MinionSpawning.h"
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/minions/Minion.h"
+#include "battle/effects/IStatusEngine.h"
 #include "battle/skills/EnemyRoster.h"
 #include "battle/skills/MinionTemplate.h"
 #include "engine/GameObject.h"
@@ -42,6 +44,13 @@ void MinionSpawning::Link(Character::Actor* minion, Character::Actor* caster, in
         link->SetMaster(caster);
         link->SummonSkillId = skillId;
     }
+}
+
+void MinionSpawning::ReleaseCaster(Character::Actor* caster) {
+    if (!caster) return;
+    if (!caster->StatusEngine()->HasStatusWithTag(Status::StatusTag::BLOCK_MOVEMENT))
+        caster->MovementEngine()->SetBlockMovement(false);
+    caster->AnimationEngine()->ChangeAnimation("idle", true);
 }
 
 bool MinionSpawning::CapReached(const Character::Actor* caster) {

@@ -27,6 +27,8 @@ struct MinionSpawning {
     static void Bind(Character::Actor* minion, const MinionTemplate& entry, Character::Actor* caster);
     // The minion link's master and summoning skill id, when the minion has a link.
     static void Link(Character::Actor* minion, Character::Actor* caster, int skillId);
+    // The end of a summoning cast: movement back unless a movement-blocking status holds it, then "idle".
+    static void ReleaseCaster(Character::Actor* caster);
     // A team-1 caster finds the battle's enemy list full.
     static bool CapReached(const Character::Actor* caster);
 };

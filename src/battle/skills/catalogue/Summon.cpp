@@ -174,11 +174,7 @@ void Summon::OnExecuting() {
 
 void Summon::OnExit() {
     BaseSkill::OnExit();
-    Character::Actor* caster = Caster();
-    if (!caster) return;
-    if (!caster->StatusEngine()->HasStatusWithTag(Status::StatusTag::BLOCK_MOVEMENT))
-        caster->MovementEngine()->SetBlockMovement(false);
-    caster->AnimationEngine()->ChangeAnimation("idle", true);
+    MinionSpawning::ReleaseCaster(Caster());
 }
 
 }  // namespace Framework::Skills
