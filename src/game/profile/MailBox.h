@@ -16,6 +16,14 @@ public:
     // The mail box of the running engine's game context.
     static MailBox& Get();
 
+    // The id a new device mail takes: above every id in the list, and never below the list's count.
+    int NextId() const {
+        int next = static_cast<int>(listMail.size());
+        for (const auto& mail : listMail)
+            if (mail && mail->id >= next) next = mail->id + 1;
+        return next;
+    }
+
     RecordList<MailSystem> listMail;        // device mails
     RecordList<MailSystem> listMailServer;  // server mails of this run
 };

@@ -47,12 +47,7 @@ int BonusLevelUp::LimitGiftIndex(int level) {
     return level / 5 - 3;
 }
 
-int BonusLevelUp::NextMailId() {
-    int next = static_cast<int>(MailBox::Get().listMail.size());
-    for (const auto& mail : MailBox::Get().listMail)
-        if (mail) next = std::max(next, mail->id + 1);
-    return next;
-}
+int BonusLevelUp::NextMailId() { return MailBox::Get().NextId(); }
 
 bool BonusLevelUp::bonusLevelHeroMail(int idHero, int _levelHero, const std::function<void()>& refreshMailDot) {
     const bool known = idHero >= 0 && static_cast<size_t>(idHero) < GameManager::Get().levelHero.size();
