@@ -252,6 +252,7 @@ void GameManager::SetRunStartValues() {
     starMedalArena = 0;
     winStreakArena = 0;
     TutorialNoSave = 0;
+    isCompleteTut = false;
     countLoginStart = 0;
     isNewArena = isNewDeadCake = isNewChaosGate = false;
     countDailyReward = 0;

@@ -222,6 +222,7 @@ public:
 
     // ---------------------------------------------------------------- per-run counters
     int TutorialNoSave = 0;
+    bool isCompleteTut = false;  // the last tip chain has completed the tutorial this run
     int countLoginStart = 0;
     // A side mode not opened since the last new day (the main menu's "new mode" dots).
     bool isNewArena = false, isNewDeadCake = false, isNewChaosGate = false;
