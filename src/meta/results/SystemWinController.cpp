@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,8 @@
 #include "framework/util/ResourceTemplate.h"
 #include "game/data/StageInfo.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/ITutorialHand.h"
+#include "game/profile/ITutorialTip.h"
 #include "game/profile/MailBox.h"
 #include "meta/campaign/TextMissionGamePlay.h"
 #include "services/Analytics.h"
@@ -338,16 +341,88 @@ void SystemWinController::ProgressTutorial() {
     if (gm.Tutorial == kTutorialAfterTalentWin) tutorial(0);
 }
 
-void SystemWinController::tutorial(int) { ShowBtn(); }
+engine::GameObject* SystemWinController::HandAt(engine::GameObject* button) {
+    engine::GameObject* overlay = BrackwynGames::Util::InstantiateTemplate(ITutorialHand::kTemplate, DialogParent());
+    auto* hand = overlay ? overlay->GetInterface<ITutorialHand>() : nullptr;
+    if (!hand) {
+        engine::Log::Error("win screen: the tutorial's hand overlay did not load");
+        if (overlay) gameObject()->engine().Destroy(overlay);
+        return nullptr;
+    }
+    overlay->transform()->SetLocalScale({1, 1, 1});
+    if (button) overlay->transform()->SetPosition(button->transform()->position());
+    hand->SetGuided(gameObject());
+    hand->SetImageShown(false);
+    if (button) {
+        button->transform()->SetParent(overlay->transform(), true);
+        button->transform()->SetSiblingIndex(1);
+    }
+    tu = overlay;
+    return overlay;
+}
+
+void SystemWinController::tutorial(int type) {
+    ShowBtn();
+    engine::GameObject* home = BtnHome.Get();
+    engine::GameObject* overlay = HandAt(home);
+    if (!overlay) return;
+    if (auto* button = home ? home->GetComponent<engine::Button>() : nullptr) {
+        engine::Ref<engine::GameObject> hand = overlay;
+        button->onClick.AddListener(gameObject(), [hand] {
+            if (engine::GameObject* o = hand.Get())
+                if (auto* h = o->GetInterface<ITutorialHand>()) h->OnclickHandTutorial();
+        });
+    }
+    Tuttext(type == 1 ? kTipMenu : kTipTalent, type == 1 ? kTipMenuPicture : -1);
+    engine::GameObject* box = _tut.Get();
+    auto* tip = box ? box->GetInterface<ITutorialTip>() : nullptr;
+    if (!tip) return;
+    auto lift = [overlay](engine::GameObject* part, int index) {
+        if (!part) return;
+        part->transform()->SetParent(overlay->transform(), true);
+        part->transform()->SetSiblingIndex(index);
+    };
+    if (type == 1) {
+        tip->SetHand(overlay);
+        lift(tip->HideTextPart(), 3);
+        lift(tip->ConditionPart(), 1);
+    } else {
+        lift(box, 1);
+    }
+}
+
+void SystemWinController::Tuttext(int idtext, int idImage) {
+    engine::GameObject* box = BrackwynGames::Util::InstantiateTemplate(ITutorialTip::kTemplate, DialogParent());
+    auto* tip = box ? box->GetInterface<ITutorialTip>() : nullptr;
+    if (!tip) {
+        engine::Log::Error("win screen: the tutorial's tip box did not load");
+        if (box) gameObject()->engine().Destroy(box);
+        return;
+    }
+    tip->SettextAndImage(idtext, idImage);
+    box->transform()->SetLocalScale({1, 1, 1});
+    if (auto* rect = box->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+    _tut = box;
+}
 
 void SystemWinController::BtnHomeComback() {
-    if (engine::GameObject* home = BtnHome.Get()) home->transform()->SetParent(Board.Get() ? Board.Get()->transform() : transform(), false);
+    engine::GameObject* home = BtnHome.Get();
+    if (!home) return;
+    engine::Transform* back = Board.Get() ? Board.Get()->transform() : transform();
+    home->transform()->SetParent(back, true);
+}
+
+void SystemWinController::OnTutorialOperation(TutorialOperation op, int) {
+    if (op == TutorialOperation::BtnHomeComback) BtnHomeComback();
 }
 
 void SystemWinController::checkTutSelectMap() {
     if (!MapTutorialTakesTurn()) return;
+    TutorialSelectMap();
     GameManager::Get().indexPickStage = -1;
 }
+
+void SystemWinController::TutorialSelectMap() { HandAt(BtnSelectMap.Get()); }
 
 ENGINE_COMPONENT(SystemWinController);
 ENGINE_METHOD(SystemWinController, OnclickNext);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "game/profile/ITutorialScreen.h"
 #include "meta/results/CampaignResultScreen.h"
 #include "meta/results/StageClear.h"
 
@@ -14,14 +15,13 @@ namespace engine {
 class Button;
 }
 
-class SystemWinController : public CampaignResultScreen {
+class SystemWinController : public CampaignResultScreen, public ITutorialScreen {
 public:
     static constexpr float kTimeCount = 2.2f;
     static constexpr float kBarSeconds = 0.3f;
     static constexpr int kFireworks = 10;
-    static constexpr const char* kHandTemplate = "Tutorial";
-    static constexpr const char* kTipTemplate = "TutorialSweetDream";
-    static constexpr const char* kRateTemplate = "_UI/Dialog/RateProf";
+    // The tips of the win screen's tutorial steps: after the first win, and after the talent win.
+    static constexpr int kTipMenu = 20, kTipMenuPicture = 2, kTipTalent = 11;
 
     int currentKeyStageEasy = 0;
     int countStar = 2;
@@ -49,6 +49,7 @@ public:
     void ShowBtn();
     // The tutorial driver's call when its hand on the Menu button was tapped.
     void BtnHomeComback();
+    void OnTutorialOperation(TutorialOperation op, int arg) override;
     // What the clear showed and credited (the screen's rules), for the automation dump.
     const stageclear::WinResult& Result() const { return result_; }
     // The value the experience bar shows, and setting it (the bar's fill follows).
@@ -84,6 +85,10 @@ private:
     void ProgressTutorial();
     void tutorial(int type);
     void checkTutSelectMap();
+    void TutorialSelectMap();
+    // The hand overlay at a button, the button lifted into it at sibling index 1; none when it cannot be made.
+    engine::GameObject* HandAt(engine::GameObject* button);
+    void Tuttext(int idtext, int idImage);
 
     stageclear::WinResult result_;
 };
