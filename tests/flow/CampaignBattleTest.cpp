@@ -16,7 +16,6 @@
 #include "battle/flow/CampaignWavePlan.h"
 #include "battle/flow/SpawnEnemiesTest.h"
 #include "battle/modes/UIGamePlayTest.h"
-#include "battle/results/SystemWinController.h"
 #include "engine/GameObject.h"
 #include "engine/audio/Audio.h"
 #include "framework/attributes/AttributeGroup.h"
@@ -150,7 +149,7 @@ TEST_F(CampaignTest, StageZeroIsWonByTheProfilesTeam) {
     c->Lose(UIGamePlayTest::kLoseRetreat);
     EXPECT_EQ(c->Outcome(), "win");
     world.Seconds(7);
-    EXPECT_NE(world.engine().FindObjectOfType<SystemWinController>(), nullptr) << "the win panel opens";
+    EXPECT_EQ(c->ResultScreen(), "UIGP/systemWin") << "the win screen is opened";
     EXPECT_EQ(neverDie, 1) << "the end-of-stage reports: nobody fell";
     EXPECT_GT(healthTeam, 0);
     EXPECT_LE(healthTeam, 100);

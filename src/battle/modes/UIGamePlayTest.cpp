@@ -26,8 +26,7 @@
 #include "battle/hud/BattleHud.h"
 #include "battle/loot/DropAllGamePlay.h"
 #include "battle/loot/Runes.h"
-#include "battle/results/SystemLoseController.h"
-#include "battle/results/SystemWinController.h"
+#include "battle/results/ICampaignResult.h"
 #include "battle/skills/ISkillEngine.h"
 #include "battle/skills/talents/BaseTalent.h"
 #include "battle/skills/talents/TalentManager.h"
@@ -931,6 +930,7 @@ void UIGamePlayTest::ShowUIWin() {
 }
 
 void UIGamePlayTest::ShowResultPanel(const char* resourcePath) {
+    _resultScreen = resourcePath;
     engine::Engine& e = gameObject()->engine();
     engine::GameObject* prefab = e.resources().LoadTemplate(ResourcePath::ToContent(resourcePath));
     if (!prefab) {
@@ -938,17 +938,8 @@ void UIGamePlayTest::ShowResultPanel(const char* resourcePath) {
         return;
     }
     engine::GameObject* panel = e.Instantiate(prefab, pointMid.Get());
-    if (auto* win = panel->GetComponent<SystemWinController>()) {
-        win->curStage = crrStage;
-        win->_UIGamePlay = this;
-        win->_stageInfo = _stageInfo;
-        win->isCompleteMission = isFinishMission;
-    }
-    if (auto* lose = panel->GetComponent<SystemLoseController>()) {
-        lose->curStage = crrStage;
-        lose->_UIGamePlay = this;
-        lose->isCompleteMission = isFinishMission;
-    }
+    if (auto* result = panel->GetInterface<ICampaignResult>())
+        result->SetUp(crrStage, this, _stageInfo, isFinishMission);
 }
 
 bool UIGamePlayTest::checkEnergyListHero(int stage) {

@@ -159,6 +159,10 @@ public:
     // "win", "lose" or empty while undecided, and the Lose argument of a defeat.
     const std::string& Outcome() const { return _outcome; }
     int LoseReason() const { return _loseReason; }
+    // The template of the result screen the battle opened, empty before.
+    const std::string& ResultScreen() const { return _resultScreen; }
+    // The anchor the battle's screens and notices are placed under.
+    engine::Transform* PointMid() const { return pointMid.Get(); }
 
     bool isWinLose = false;
     bool isStop = false;
@@ -297,6 +301,7 @@ private:
     CampaignChallenges _challenges;
     std::string _outcome;
     int _loseReason = -1;
+    std::string _resultScreen;
     int _checkListCall = 0;
     int _waitNextWaveCall = 0;
     bool _listening = false;

@@ -1,5 +1,0 @@
-#include "battle/results/SystemLoseController.h"
-
-#include "engine/Reflection.h"
-
-ENGINE_COMPONENT(SystemLoseController);

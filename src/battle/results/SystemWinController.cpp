@@ -1,5 +1,0 @@
-#include "battle/results/SystemWinController.h"
-
-#include "engine/Reflection.h"
-
-ENGINE_COMPONENT(SystemWinController);

@@ -1,0 +1,229 @@
+#include "meta/results/CampaignResultScreen.h"
+
+#include <cmath>
+
+#include "battle/modes/UIGamePlayTest.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/audio/Audio.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/util/ResourceTemplate.h"
+#include "game/data/DataController.h"
+#include "game/data/ItemController.h"
+#include "game/profile/GameManager.h"
+#include "meta/campaign/ScreenPlacement.h"
+#include "meta/campaign/TextMissionGamePlay.h"
+#include "services/NumberFormat.h"
+#include "ui/notices/NotificeController.h"
+
+namespace {
+
+constexpr float kBoardOutY = 1500;
+constexpr float kBoardMove = 0.25f;
+constexpr float kBannerOut = 0.5f;
+constexpr float kMissionStep = 0.3f;
+
+void SetCell(engine::GameObject* cell, const std::string& picture, int count) {
+    if (!cell) return;
+    if (engine::Transform* icon = cell->transform()->Find("Icon"))
+        if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) image->SetSprite(picture);
+    if (engine::Transform* label = cell->transform()->Find("Count"))
+        if (auto* text = label->gameObject()->GetComponent<engine::Text>()) {
+            text->SetText(count > 0 ? services::NumberFormat::Thousands(static_cast<int64_t>(count)) : std::string());
+            text->gameObject()->SetActive(count > 0);
+        }
+}
+
+}  // namespace
+
+void CampaignResultScreen::SetUp(int stage, UIGamePlayTest* battle, std::shared_ptr<StageInfo> stageInfo,
+                                 const std::array<int, 3>& missions) {
+    curStage = stage;
+    _UIGamePlay = battle;
+    _stageInfo = std::move(stageInfo);
+    isCompleteMission = missions;
+}
+
+void CampaignResultScreen::Fields(engine::FieldVisitor& f) {
+    f("curStage", curStage);
+    f("Board", Board);
+    f("banner", banner);
+    f("starBanner", starBanner);
+    f("pointParentItem", pointParentItem);
+    f("textMission", textMission);
+    f("textTimeDuration", textTimeDuration);
+    f("textCoin", textCoin);
+    f("checkMission", checkMission);
+    f("imgMission", imgMission);
+    f("ItemDropShow", ItemDropShow);
+    f("MaterialDropShow", MaterialDropShow);
+}
+
+void CampaignResultScreen::OnEnable() {
+    GameManager& gm = GameManager::Get();
+    gm.countPlay += 1;
+    gm.countShowPromo += 1;
+}
+
+std::string CampaignResultScreen::TimeText(int seconds) {
+    seconds = std::max(seconds, 0);
+    const int minutes = seconds / 60, rest = seconds % 60;
+    return (seconds < 600 ? "0" : "") + std::to_string(minutes) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
+std::vector<std::pair<int, int>> CampaignResultScreen::checkNumberInList(const std::vector<int>& ids) {
+    std::vector<std::pair<int, int>> counts;
+    for (int id : ids) {
+        auto it = std::find_if(counts.begin(), counts.end(), [id](const auto& c) { return c.first == id; });
+        if (it == counts.end())
+            counts.emplace_back(id, 1);
+        else
+            ++it->second;
+    }
+    return counts;
+}
+
+int CampaignResultScreen::ElapsedSeconds() const {
+    const UIGamePlayTest* battle = _UIGamePlay.Get();
+    if (!battle) return 0;
+    return std::max(static_cast<int>(battle->timeBattle - battle->curTimeBattle), 0);
+}
+
+void CampaignResultScreen::ShowItemDrop() {
+    engine::Transform* parent = pointParentItem.Get();
+    engine::GameObject* parentObject = parent ? parent->gameObject() : gameObject();
+    auto place = [&](const std::string& cellTemplate) -> engine::GameObject* {
+        engine::GameObject* cell = BrackwynGames::Util::InstantiateTemplate(cellTemplate, parentObject);
+        if (cell) cell->transform()->SetLocalScale({1, 1, 1});
+        return cell;
+    };
+    for (const auto& item : DataController::Get().ItemDropShow) {
+        if (!item) continue;
+        auto entry = DataController::Get().GetInfoItemBytype(item->type, item->levelID, item->colour, item->heroID);
+        if (!entry) {
+            engine::Log::Error("result screen: a dropped item has no catalogue entry (type {}, set {}, colour {})",
+                               item->type, item->levelID, item->colour);
+            continue;
+        }
+        SetCell(place(ItemDropShow), "ImageItem/" + entry->nameImage, 0);
+    }
+    for (const auto& [id, count] : checkNumberInList(GameManager::Get().AllDropMaterial))
+        SetCell(place(MaterialDropShow), "ImageMaterial/Material" + std::to_string(id), count);
+}
+
+void CampaignResultScreen::PlayBanner(float dropSeconds, float completeAfter) {
+    engine::GameObject* b = banner.Get();
+    if (!b) {
+        engine::Tweens::Current().After(completeAfter, [this] { AnimComplete(); }).Bind(gameObject());
+        return;
+    }
+    if (auto* rect = b->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 200});
+    engine::Tweens::Current().LocalMoveYTo(b->transform(), 0, dropSeconds).Easing(engine::Ease::OutBounce).Bind(b);
+    engine::Tweens::Current().After(completeAfter, [this] { AnimComplete(); }).Bind(gameObject());
+}
+
+void CampaignResultScreen::ShowBoard() {
+    if (engine::GameObject* b = banner.Get())
+        engine::Tweens::Current().LocalMoveYTo(b->transform(), kBoardOutY, kBannerOut).Easing(engine::Ease::Linear).Bind(b);
+    engine::GameObject* board = Board.Get();
+    if (!board) {
+        AfterMoveY();
+        return;
+    }
+    board->SetActive(true);
+    engine::Tweens::Current().ScaleTo(board->transform(), 1.0f, kBoardMove).Bind(board);
+    engine::Tweens::Current()
+        .LocalMoveYTo(board->transform(), 0, kBoardMove)
+        .WhenDone([this] { AfterMoveY(); })
+        .Bind(board);
+}
+
+void CampaignResultScreen::AfterMoveY() { StartCoroutine(CheckMission()); }
+
+engine::Routine CampaignResultScreen::CheckMission() {
+    for (int i = 0; i < 3; ++i) {
+        co_await engine::WaitForSeconds{kMissionStep};
+        if (auto* texts = textMission.Get()) texts->SetNamePerMission(curStage, i);
+        if (static_cast<size_t>(i) < checkMission.size() && imgMission.size() >= 2)
+            if (auto* tick = checkMission[static_cast<size_t>(i)].Get())
+                tick->SetSprite(imgMission[isCompleteMission[static_cast<size_t>(i)] != 0 ? 1 : 0]);
+    }
+    SetTextTime(CountSeconds());
+}
+
+void CampaignResultScreen::SetTextTime(float seconds) {
+    if (auto* t = textTimeDuration.Get()) t->gameObject()->SetActive(true);
+    engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", "expScroll");
+    const float target = static_cast<float>(ElapsedSeconds());
+    SetTime(0);
+    engine::Tweens::Current()
+        .Between<float>(0, target, seconds, [this](float v) { SetTime(static_cast<int>(v)); })
+        .Easing(engine::Ease::Linear)
+        .WhenDone([this, target] {
+            SetTime(static_cast<int>(target));
+            AfterTime();
+        })
+        .Bind(gameObject());
+}
+
+void CampaignResultScreen::SetTime(int seconds) {
+    _time = seconds;
+    if (auto* t = textTimeDuration.Get()) t->SetText(TimeText(seconds));
+}
+
+engine::GameObject* CampaignResultScreen::DialogParent() const {
+    if (const UIGamePlayTest* battle = _UIGamePlay.Get())
+        if (engine::Transform* mid = battle->PointMid()) return mid->gameObject();
+    return gameObject();
+}
+
+void CampaignResultScreen::ShowNotifice(int type) {
+    NotificeController::Open(notice_, DialogParent(), type, NotificeController::Kind::Dialog);
+}
+
+bool CampaignResultScreen::SpendEnergy(int stage) {
+    UIGamePlayTest* battle = _UIGamePlay.Get();
+    return battle && !battle->checkEnergyListHero(stage);
+}
+
+void CampaignResultScreen::GoLoading(int indexLoading) {
+    leaving_ = true;
+    GameManager::Get().indexLoading = indexLoading;
+    if (!gameObject()->engine().scenes().LoadScene("Loading")) {
+        leaving_ = false;
+        engine::Log::Error("result screen: the scene \"Loading\" did not load");
+    }
+}
+
+void CampaignResultScreen::OnclickMenu() {
+    if (leaving_) return;
+    GoLoading(0);
+}
+
+void CampaignResultScreen::OnclickReplay() {
+    if (leaving_) return;
+    if (!SpendEnergy(curStage)) {
+        ShowNotifice(kNoticeNotEnoughEnergy);
+        return;
+    }
+    GameManager::Get().stage = curStage;
+    GoLoading(1);
+}
+
+void CampaignResultScreen::OnclickSelectMap() {
+    if (leaving_) return;
+    engine::GameObject* door = BrackwynGames::Util::InstantiateTemplate(kDoorTransition, DialogParent());
+    if (!door) {
+        engine::Log::Error("result screen: the door transition did not load");
+        return;
+    }
+    leaving_ = true;
+    campaign::PlaceChild(door, DialogParent());
+}
