@@ -35,6 +35,9 @@ void SaveGameController::Awake() {
     profileWriter_ = e.Module<engine::AutomationDriver>().SetProfileWriter([this](const std::string& keys) {
         services::PreferencesStore* store = services::Platform::Get().preferences();
         if (!store) return std::string("no device store to write the profile to");
+        // The live profile goes to the store first, so what the run changed and did not save yet
+        // survives the load below.
+        SaveGame();
         std::string refused = ProfileStore::StoreKeys(*store, keys);
         if (!refused.empty()) return refused;
         LoadGame();
