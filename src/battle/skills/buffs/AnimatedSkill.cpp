@@ -9,18 +9,13 @@ namespace Framework::Skills {
 
 void AnimatedSkill::EngineStart() {
     BaseSkill::EngineStart();
-    Character::Actor* caster = Caster();
-    if (!caster || _eventName.empty() || _subscribedCaster) return;
-    _eventData = caster->AnimationEngine()->FindEvent(_eventName);
-    if (!_eventData) return;
-    caster->AnimationEngine()->SubcribeEvent(
-        this, [this](engine::TrackEntry& entry, const engine::Event& e) { OnEvent(entry, e); });
-    _subscribedCaster = caster;
+    if (_eventData) return;  // linked already
+    _eventData = _events.Link(this, Caster(), _eventName,
+                              [this](engine::TrackEntry& entry, const engine::Event& e) { OnEvent(entry, e); });
 }
 
 void AnimatedSkill::EngineDestroy() {
-    if (Character::Actor* caster = _subscribedCaster.Get()) caster->AnimationEngine()->UnsubcribeEvent(this);
-    _subscribedCaster = nullptr;
+    _events.Unsubscribe(this);
     BaseSkill::EngineDestroy();
 }
 
@@ -38,8 +33,7 @@ bool AnimatedSkill::WaitForCastingAnimation() {
         SetIsExecuting(false);
         return true;
     }
-    Character::IAnimationEngine* anim = caster->AnimationEngine();
-    if (anim->EnsureSetAnimation(CastingAnimation(), false) && anim->IsCurrentAnimationComplete()) {
+    if (CasterEvents::Finished(caster, CastingAnimation(), false)) {
         SetIsExecuting(false);
         return true;
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ private:
     void OnEvent(engine::TrackEntry& entry, const engine::Event& e);
 
     const engine::EventData* _eventData = nullptr;
-    engine::Ref<Character::Actor> _subscribedCaster;
+    CasterEvents _events;
 };
 
 }  // namespace Framework::Skills

@@ -6,7 +6,7 @@
 #include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/effects/IStatusEngine.h"
-#include "battle/skills/field/SkillAnimation.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -104,7 +104,7 @@ void Aura::OnExecuting() {
     if (IsLocked() || _selfCastOnly || CastingAnimation().empty()) return;
     Character::Actor* caster = Caster();
     if (!caster) return;
-    if (SkillAnimation::PlayedOnce(caster, CastingAnimation())) {
+    if (CasterEvents::Finished(caster, CastingAnimation(), false)) {
         SetLockOtherSkill(false);
         caster->MovementEngine()->SetBlockMovement(false);
         SetIsExecuting(false);

@@ -7,7 +7,7 @@
 #include "battle/actors/minions/LifeTimeActor.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/skills/field/BrigandSurfaceState.h"
-#include "battle/skills/field/SkillAnimation.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -33,7 +33,7 @@ void BrigandArea::EngineStart() {
 }
 
 void BrigandArea::EngineDestroy() {
-    _eventLink.Unlink(this);
+    _eventLink.Unsubscribe(this);
     BaseSkill::EngineDestroy();
 }
 
@@ -42,7 +42,7 @@ void BrigandArea::OnCasting() {
 }
 
 void BrigandArea::OnExecuting() {
-    if (SkillAnimation::PlayedOnce(Caster(), CastingAnimation())) SetIsExecuting(false);
+    if (CasterEvents::Finished(Caster(), CastingAnimation(), false)) SetIsExecuting(false);
 }
 
 void BrigandArea::OnExit() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/skills/BaseSkill.h"
-#include "battle/skills/field/SkillAnimation.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ private:
     engine::Ref<engine::GameObject> _briganSurface;
     engine::Ref<Damage::DamageDealer> _damageDealer;
     const engine::EventData* _attackEventData = nullptr;
-    AnimationEventLink _eventLink;
+    CasterEvents _eventLink;
 };
 
 }  // namespace Framework::Skills

@@ -13,7 +13,7 @@
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/MinionSpawning.h"
 #include "battle/skills/field/EnemyListing.h"
-#include "battle/skills/field/SkillAnimation.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
@@ -71,7 +71,7 @@ void KillAllMaster::EngineStart() {
 }
 
 void KillAllMaster::EngineDestroy() {
-    _eventLink.Unlink(this);
+    _eventLink.Unsubscribe(this);
     BaseSkill::EngineDestroy();
 }
 
@@ -177,7 +177,7 @@ void KillAllMaster::OnExecuting() {
     BaseSkill::OnExecuting();
     Character::Actor* caster = Caster();
     if (!caster || CastingAnimation().empty()) return;
-    if (SkillAnimation::PlayedOnce(caster, CastingAnimation())) SetIsExecuting(false);
+    if (CasterEvents::Finished(caster, CastingAnimation(), false)) SetIsExecuting(false);
 }
 
 void KillAllMaster::OnExit() {

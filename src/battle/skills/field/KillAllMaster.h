@@ -9,7 +9,7 @@
 #include "battle/actors/ActorList.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/MinionTemplate.h"
-#include "battle/skills/field/SkillAnimation.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/Ref.h"
 #include "framework/util/Bound2D.h"
 
@@ -64,7 +64,7 @@ private:
     bool _startTimer = false;
     float _timer = 0;
     bool _killingExisting = false;
-    AnimationEventLink _eventLink;
+    CasterEvents _eventLink;
 };
 
 }  // namespace Framework::Skills

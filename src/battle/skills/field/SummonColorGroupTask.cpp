@@ -10,7 +10,7 @@
 #include "battle/actors/ITargetFinder.h"
 #include "battle/actors/bosses/ShivaActor.h"
 #include "battle/effects/DamageDealer.h"
-#include "battle/skills/field/SkillAnimation.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -81,7 +81,7 @@ void SummonColorGroupTask::EngineStart() {
 }
 
 void SummonColorGroupTask::EngineDestroy() {
-    _eventLink.Unlink(this);
+    _eventLink.Unsubscribe(this);
     BaseSkill::EngineDestroy();
 }
 
@@ -136,7 +136,7 @@ void SummonColorGroupTask::OnExecuting() {
     BaseSkill::OnExecuting();
     Character::Actor* caster = Caster();
     if (!caster) return;
-    if (!_doneAnim && SkillAnimation::PlayedOnce(caster, _animation)) {
+    if (!_doneAnim && CasterEvents::Finished(caster, _animation, false)) {
         _doneAnim = true;
         caster->AnimationEngine()->ChangeAnimation(_chargingAnimation, true);
     }

@@ -11,7 +11,7 @@
 
 #include "battle/actors/ActorList.h"
 #include "battle/skills/BaseSkill.h"
-#include "battle/skills/field/SkillAnimation.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -71,7 +71,7 @@ private:
     std::map<int, Character::ActorList> _golemDicts;
     std::set<int> _golemLookup;
     engine::Ref<engine::GameObject> _timerObject;
-    AnimationEventLink _eventLink;
+    CasterEvents _eventLink;
 };
 
 }  // namespace Framework::Skills

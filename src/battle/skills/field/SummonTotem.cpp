@@ -8,7 +8,7 @@
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/minions/Minion.h"
-#include "battle/skills/field/SkillAnimation.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
@@ -104,7 +104,7 @@ void SummonTotem::ChooseLeader() {
 
 void SummonTotem::OnExecuting() {
     BaseSkill::OnExecuting();
-    if (SkillAnimation::PlayedOnce(Caster(), CastingAnimation())) SetIsExecuting(false);
+    if (CasterEvents::Finished(Caster(), CastingAnimation(), false)) SetIsExecuting(false);
 }
 
 void SummonTotem::OnExit() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/skills/BaseSkill.h"
-#include "battle/skills/strikes/CasterEvents.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/Ref.h"
 #include "engine/ui/ListenerList.h"
 

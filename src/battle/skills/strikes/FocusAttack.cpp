@@ -5,7 +5,7 @@
 #include "battle/actors/ITargetFinder.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/effects/status/MotionStatuses.h"
-#include "battle/skills/strikes/CasterEvents.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/skills/BaseSkill.h"
-#include "battle/skills/strikes/CasterEvents.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 

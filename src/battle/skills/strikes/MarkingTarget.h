@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/skills/BaseSkill.h"
-#include "battle/skills/strikes/CasterEvents.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/Ref.h"
 
 namespace engine {

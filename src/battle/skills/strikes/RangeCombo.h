@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/skills/BaseSkill.h"
-#include "battle/skills/strikes/CasterEvents.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/Ref.h"
 #include "engine/ui/UiEvent.h"
 

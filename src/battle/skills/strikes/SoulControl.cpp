@@ -8,7 +8,7 @@
 #include "battle/actors/ITargetFinder.h"
 #include "battle/effects/BaseDamageEffect.h"
 #include "battle/effects/DamageDealer.h"
-#include "battle/skills/strikes/CasterEvents.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"

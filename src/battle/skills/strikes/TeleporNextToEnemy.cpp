@@ -4,7 +4,7 @@
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/ITargetFinder.h"
 #include "battle/effects/IStatusEngine.h"
-#include "battle/skills/strikes/CasterEvents.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/animation/Event.h"

@@ -4,7 +4,7 @@
 // the fall of the copy kills the caster. With no hero in sight at the event the skill ends and the
 // caster comes back as it was.
 #include "battle/skills/BaseSkill.h"
-#include "battle/skills/strikes/CasterEvents.h"
+#include "battle/skills/CasterEvents.h"
 #include "engine/Ref.h"
 
 namespace engine {

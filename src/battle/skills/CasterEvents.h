@@ -1,7 +1,7 @@
 #pragma once
-// What the strike skills share about their caster: the animation events they look up by name before
-// the caster's first frame, the one subscription a skill holds to all of them, the wait for the casting
-// animation to play out, and a snapshot of a live unit list to walk while hits change it.
+// What skills share about their caster: the animation events they look up by name before the caster's
+// first frame, the one subscription a skill holds to all of them, the wait for the casting animation to
+// play out, and a snapshot of a live unit list to walk while hits change it.
 #include <string>
 #include <vector>
 
@@ -26,6 +26,9 @@ public:
     // Sends every animation event of the caster to the handler until Unsubscribe.
     void Subscribe(const void* receiver, Character::Actor* caster, Character::IAnimationEngine::EventHandler handler);
     void Unsubscribe(const void* receiver);
+    // Find, then Subscribe when the caster has that event: the event, or none (and no subscription).
+    const engine::EventData* Link(const void* receiver, Character::Actor* caster, const std::string& name,
+                                  Character::IAnimationEngine::EventHandler handler);
     // Starts the animation when another plays; true once it plays and has played out.
     static bool Finished(Character::Actor* caster, const std::string& animation, bool loop);
 

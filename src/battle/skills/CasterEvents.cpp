@@ -1,4 +1,4 @@
-#include "battle/skills/strikes/CasterEvents.h"
+#include "battle/skills/CasterEvents.h"
 
 #include "battle/actors/Actor.h"
 
@@ -20,6 +20,14 @@ void CasterEvents::Subscribe(const void* receiver, Character::Actor* caster,
 void CasterEvents::Unsubscribe(const void* receiver) {
     if (Character::Actor* caster = _caster.Get()) caster->AnimationEngine()->UnsubcribeEvent(receiver);
     _caster = nullptr;
+}
+
+const engine::EventData* CasterEvents::Link(const void* receiver, Character::Actor* caster,
+                                            const std::string& name,
+                                            Character::IAnimationEngine::EventHandler handler) {
+    const engine::EventData* data = Find(caster, name);
+    if (data) Subscribe(receiver, caster, std::move(handler));
+    return data;
 }
 
 bool CasterEvents::Finished(Character::Actor* caster, const std::string& animation, bool loop) {
