@@ -5,7 +5,7 @@
 
 #include "battle/actors/BattleEvents.h"
 #include "battle/buffs/BuffWorld.h"
-#include "battle/skills/buffs/IHitTargetSkill.h"
+#include "battle/skills/IHitTargetSkill.h"
 #include "battle/skills/buffs/InvincibleShield.h"
 #include "battle/skills/buffs/StatusSkills.h"
 #include "engine/Reflection.h"

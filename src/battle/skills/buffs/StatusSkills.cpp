@@ -4,7 +4,7 @@
 #include "battle/actors/BattleEvents.h"
 #include "battle/actors/IHealth.h"
 #include "battle/effects/IStatusEngine.h"
-#include "battle/skills/buffs/IHitTargetSkill.h"
+#include "battle/skills/IHitTargetSkill.h"
 #include "battle/tasks/nodes/StatusGiving.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"

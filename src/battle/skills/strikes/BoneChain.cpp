@@ -90,7 +90,7 @@ void BoneChain::OnStartAttack(engine::TrackEntry&, const engine::Event& e) {
         if (dealer) dealer->DealDamage(caster, enemy, Id(), lastHit);
         if (engine::GameObject* impact = _impactEffect.Get())
             PoolFactory::Spawn(impact, enemy->CenterPosition(), engine::Quaternion::Identity());
-        OnHitTarget.Invoke();
+        _onHitTarget.Invoke(enemy);
         ++struck;
         if (lastHit) continue;
         _targets.emplace_back(enemy);

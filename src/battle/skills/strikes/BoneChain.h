@@ -7,6 +7,7 @@
 
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/CasterEvents.h"
+#include "battle/skills/IHitTargetSkill.h"
 #include "engine/Ref.h"
 #include "engine/ui/ListenerList.h"
 
@@ -25,10 +26,10 @@ class DamageDealer;
 
 namespace Framework::Skills {
 
-class BoneChain : public BaseSkill {
+class BoneChain : public BaseSkill, public IHitTargetSkill {
 public:
-    // Raised once per enemy a strike damages, in the strike.
-    engine::ListenerList<> OnHitTarget;
+    // Raised once per enemy a strike damages, in the strike, with that enemy.
+    HitTargetEvent& OnHitTarget() override { return _onHitTarget; }
 
     Damage::DamageDealer* DamageDealer() const { return _damageDealer.Get(); }
     const std::vector<engine::Ref<Character::Actor>>& Targets() const { return _targets; }
@@ -49,6 +50,7 @@ protected:
 private:
     bool Accepts(const engine::Event& e, const engine::EventData* data) const;
 
+    HitTargetEvent _onHitTarget;
     engine::Ref<engine::GameObject> _buff;
     int _maxTargetNumber = 1;
     float _distance = 0;

@@ -27,7 +27,7 @@ TEST(BoneChain, StrikesTheFrontWithinReachChainsSurvivorsAndPullsThem) {
     Actor* behind = w.Enemy({-0.8f, 0, 0});     // behind the caster
     Actor* far = w.Enemy({3.0f, 0, 0});         // 2 from the pull point, reach 1.5
     int hits = 0;
-    chain->OnHitTarget.AddListener([&] { ++hits; });
+    chain->OnHitTarget().AddListener([&](Framework::Character::Actor*) { ++hits; });
 
     chain->Cast();
     for (int i = 0; i < 12; ++i) w.bw.Frame();  // past the "attack" event at 0.1 s
