@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "battle/actors/states/ExactKind.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/buffs/StatusSkills.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -24,9 +24,8 @@ void SetLazyAura::Awake() {
     for (int i = 0; i < hits; ++i) {
         engine::Collider2D* col = _bossCol[static_cast<size_t>(i)];
         if (!col || !col->gameObject()->CompareTag("Boss")) continue;
-        // The shield skill is matched by its own class name: it belongs to the shield skills' family.
         for (BaseSkill* skill : col->gameObject()->GetInterfacesInChildren<BaseSkill>(true))
-            if (Character::ExactKind::Is(skill, "StatusShield")) {
+            if (dynamic_cast<Framework::Skills::StatusShield*>(skill)) {
                 _statusShield = skill;
                 break;
             }

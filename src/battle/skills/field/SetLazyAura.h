@@ -19,7 +19,7 @@ class BaseSkill;
 class SetLazyAura : public engine::Behaviour {
 public:
     static constexpr float SEARCH_RADIUS = 20;
-    // The shield skill found: the component of class "StatusShield" on the boss or below it.
+    // The shield skill found: the boss's StatusShield (on it or below it).
     BaseSkill* StatusShield() const { return _statusShield.Get(); }
     void SetActiveAura(bool active);
     void Fields(engine::FieldVisitor& f) override;

@@ -10,6 +10,7 @@
 #include "battle/effects/IStatusEngine.h"
 #include "battle/effects/status/DamageOvertime.h"
 #include "battle/effects/status/PeriodicStatuses.h"
+#include "battle/skills/buffs/StatusSkills.h"
 #include "battle/skills/field/Aura.h"
 #include "battle/skills/field/BrigandSurfaceState.h"
 #include "battle/skills/field/SetLazyAura.h"
@@ -111,9 +112,6 @@ TEST(Aura, TheRadiusIsTheTriggersOwn) {
     EXPECT_EQ(FromAura(ally, aura), 2);
 }
 
-// Stands for the boss's shield skill, matched by its class name.
-class StatusShield : public Framework::Skills::BaseSkill {};
-
 TEST(SetLazyAura, LocksAndUnlocksTheShieldOfTheBossNearby) {
     struct Case {
         float bossX;
@@ -124,7 +122,7 @@ TEST(SetLazyAura, LocksAndUnlocksTheShieldOfTheBossNearby) {
         w.boss->gameObject()->SetTag("Boss");
         engine::GameObject* shieldObject = w.bw.world.Create("Shield");
         shieldObject->transform()->SetParent(w.boss->transform());
-        auto* shield = shieldObject->AddComponent<StatusShield>();
+        auto* shield = shieldObject->AddComponent<Framework::Skills::StatusShield>();
         w.bw.Frames(1);
         auto* lazy = w.bw.world.Spawn<Framework::Skills::SetLazyAura>("field/stage/LazyAura");
         ASSERT_TRUE(lazy);
