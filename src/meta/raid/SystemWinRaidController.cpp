@@ -209,13 +209,7 @@ void SystemWinRaidController::CreditCoinAndSoul() {
 }
 
 void SystemWinRaidController::RaiseMissions() {
-    const GameManager& gm = GameManager::Get();
-    const int leader = gm.ravudeBattle.empty() ? -1 : gm.ravudeBattle[0];
-    if (leader >= 0 && leader <= 4) EventManager::TriggerEvent("MissionSystem", 38 + leader, 1);
-    if (gm.key_EasyHardHelll == 0) EventManager::TriggerEvent("MissionEvent", 4, 1);
-    if (gm.key_EasyHardHelll == 1) EventManager::TriggerEvent("MissionEvent", 5, 1);
-    EventManager::TriggerEvent("MissionSystem", 57, 1);
-    EventManager::TriggerEvent("MissionSystem", 1001, 1);
+    stageclear::RaiseWinMissionEvents(GameManager::Get());
 }
 
 void SystemWinRaidController::MailLostItems() {

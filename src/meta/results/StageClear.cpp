@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "framework/events/EventManager.h"
 #include "game/data/BonusData.h"
 #include "game/data/StageInfo.h"
 #include "game/profile/GameManager.h"
@@ -201,6 +202,15 @@ void CreditReward(GameManager& gm, const StageInfo* info, int stage, WinResult& 
     r.exp = TeamExp(stage, r.energy);
     gm.totalCoin += r.coins.Credited();
     gm.totalStone += r.souls;
+}
+
+void RaiseWinMissionEvents(const GameManager& gm) {
+    const int leader = gm.ravudeBattle.empty() ? -1 : gm.ravudeBattle[0];
+    if (leader >= 0 && leader <= 4) EventManager::TriggerEvent("MissionSystem", 38 + leader, 1);
+    if (gm.key_EasyHardHelll == 0) EventManager::TriggerEvent("MissionEvent", 4, 1);
+    if (gm.key_EasyHardHelll == 1) EventManager::TriggerEvent("MissionEvent", 5, 1);
+    EventManager::TriggerEvent("MissionSystem", 57, 1);
+    EventManager::TriggerEvent("MissionSystem", 1001, 1);
 }
 
 }  // namespace stageclear

@@ -132,4 +132,8 @@ WinResult RecordClear(GameManager& gm, const StageInfo* info, int stage, const s
 // coins, souls and team experience. A reward text without the entry credits at least 1 coin and 1 stone.
 void CreditReward(GameManager& gm, const StageInfo* info, int stage, WinResult& result);
 
+// The mission events of a won stage, a raid's as a battle's: the leader's hero mission, the difficulty's
+// event mission, and the stage-clear missions.
+void RaiseWinMissionEvents(const GameManager& gm);
+
 }  // namespace stageclear

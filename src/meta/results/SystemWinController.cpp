@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/events/EventManager.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/data/StageInfo.h"
 #include "game/profile/GameManager.h"
@@ -105,13 +104,7 @@ void SystemWinController::SetAvatar() {
 }
 
 void SystemWinController::CheckEventMissionWin() {
-    GameManager& gm = GameManager::Get();
-    const int leader = gm.ravudeBattle.empty() ? -1 : gm.ravudeBattle[0];
-    if (leader >= 0 && leader <= 4) EventManager::TriggerEvent("MissionSystem", 38 + leader, 1);
-    if (gm.key_EasyHardHelll == 0) EventManager::TriggerEvent("MissionEvent", 4, 1);
-    if (gm.key_EasyHardHelll == 1) EventManager::TriggerEvent("MissionEvent", 5, 1);
-    EventManager::TriggerEvent("MissionSystem", 57, 1);
-    EventManager::TriggerEvent("MissionSystem", 1001, 1);
+    stageclear::RaiseWinMissionEvents(GameManager::Get());
 }
 
 void SystemWinController::checkStarsBoardAndKeyStage() {
