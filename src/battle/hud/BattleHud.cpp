@@ -156,6 +156,36 @@ void ShowUI::Fields(engine::FieldVisitor& f) {
     f("_settingPrefab", _settingPrefab);
 }
 
+// ---------------------------------------------------------------------------------------- potions
+
+void PotionSupportGamePlay::Fields(engine::FieldVisitor& f) {
+    f("_potion", _potion);
+    f("_sprite", _sprite);
+}
+
+void PotionSupportGamePlay::Awake() {
+    const GameManager& gm = GameManager::Get();
+    _taken.clear();
+    for (size_t k = 0; k < gm.numberPotionSupport.size(); ++k)
+        if (k < gm.idPotionSupport.size() && gm.idPotionSupport[k] != -1) _taken.push_back(k);
+}
+
+void PotionSupportGamePlay::Start() {
+    engine::GameObject* original = _potion.Get();
+    if (!original) return;
+    for (size_t k : _taken) {
+        engine::GameObject* icon = engine::Instantiate(original, transform());
+        icon->SetActive(true);
+        icon->transform()->SetLocalPosition({0, 0, 0});
+        icon->transform()->SetLocalScale({0.5f, 0.5f, 1});
+        if (auto* rt = icon->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
+        if (auto* image = icon->GetComponent<engine::Image>(); image && k < _sprite.size()) {
+            image->SetSprite(_sprite[k]);
+            image->SetNativeSize();
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------------------- holder
 
 void PrefabGamePlay::Fields(engine::FieldVisitor& f) {
@@ -303,6 +333,7 @@ ENGINE_COMPONENT(TextmeshBlood);
 ENGINE_COMPONENT(SetTextTimeBattle);
 ENGINE_COMPONENT(ShowUI);
 ENGINE_COMPONENT(PrefabGamePlay);
+ENGINE_COMPONENT(PotionSupportGamePlay);
 ENGINE_COMPONENT(HybirdJoystick);
 ENGINE_COMPONENT(BgRavudeGamePlay);
 ENGINE_COMPONENT(QuickTimeEventUI);

@@ -83,6 +83,23 @@ protected:
     void Awake() override;
 };
 
+// The row of the support potions the player took into the battle: when it starts, one icon per potion kind
+// whose mark is set (kind order), a copy of `_potion` at half scale showing `_sprite[kind]`. The marks are
+// read when the scene wakes: the heroes' set-up spends them (clears them) before the row starts.
+class PotionSupportGamePlay : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> _potion;
+    std::vector<std::string> _sprite;  // by potion kind
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    std::vector<size_t> _taken;
+};
+
 // The HUD's templates and widgets, read by the battle controller.
 class PrefabGamePlay : public engine::Behaviour {
 public:

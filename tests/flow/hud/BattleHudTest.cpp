@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
@@ -327,3 +328,22 @@ TEST_F(BattleHudScene, EitherJoystickMovesTheHeroThroughTheHybridOne) {
 }
 
 }  // namespace
+
+TEST_F(BattleHudScene, TheTakenSupportPotionsShowAsIconsInKindOrder) {
+    GameManager& gm = GameManager::Get();
+    gm.numberPotionSupport.assign(5, 1);
+    gm.idPotionSupport = {-1, 1, -1, 3, -1};  // health and crit rate taken
+    ASSERT_TRUE(Play());
+    engine::GameObject* row = world.engine().Find("Canvas/Hud/Potions");
+    ASSERT_NE(row, nullptr);
+    std::vector<std::string> shown;
+    for (int i = 0; i < row->transform()->childCount(); ++i) {
+        engine::GameObject* icon = row->transform()->GetChild(i)->gameObject();
+        if (!icon->activeSelf()) continue;
+        auto* image = icon->GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        shown.push_back(image->sprite());
+        EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 0.5f);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"PotionSupport/1", "PotionSupport/3"}));
+}
