@@ -16,6 +16,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "game/profile/ITutorialScreen.h"
 #include "meta/inventory/IDetailItemOwner.h"
 #include "meta/inventory/IItemCellOwner.h"
 #include "meta/ravudeui/LevelBarChain.h"
@@ -39,7 +41,8 @@ class SystemShopInventory;
 class SystemInventoryController : public engine::Behaviour,
                                   public IItemCellOwner,
                                   public IDetailItemOwner,
-                                  public INoticeConfirm {
+                                  public INoticeConfirm,
+                                  public ITutorialScreen {
 public:
     static constexpr int kSlots = 9;
     static constexpr int kStats = 9;
@@ -91,6 +94,23 @@ public:
     void SetClipExp();
     void SetExp();
     void SetEnergy();
+
+    // The first-run tutorial's equipment chain: the first bag item, its upgrade with coins, equipping it
+    // and closing the screen. Each step lifts the control to tap into the hand overlay (tu) and puts the
+    // previous one back where it stood; the overlay's step table calls the next step.
+    static constexpr float kShoesDelay = 0.5f;
+    engine::Ref<engine::GameObject> tu, _tut;
+    // The frame's slide-in has ended: the chain starts when the main menu's step opened the screen.
+    void EndAnimStart();
+    void TutorialShoes();
+    void TutorialUpgrade();
+    void TutorialUpgradeCoin();
+    void TutorialEquip();
+    void TutorialEquipLater();
+    void TutorialQuit();
+    void Tuttext(int idtext, int idImage);
+    void OnTutorialOperation(TutorialOperation op, int arg) override;
+    void UpgradeEffectsEnded() override;
 
     DetailItemController* DetailItem() const;
     DetailItemController* DetailItemEquipped() const;
@@ -144,6 +164,26 @@ private:
     void CountUp(int index, float from, float to, const std::string& suffix, bool twoDecimals);
     void SetBar(float fill);
     int Level() const;
+
+    engine::Routine ShoesLater();
+    // Moves control into the overlay at sibling index 1 and makes a tap on button also tap the hand.
+    void Lift(engine::GameObject* control, engine::GameObject* button);
+    // Puts the lifted control back under its own parent at its own place, without the hand's listener.
+    void PutBack();
+    void RemoveTip();
+    // Places the overlay on the control; false when there is no overlay.
+    bool MoveHandTo(engine::GameObject* control);
+    // The tip box of the step, moved into the overlay (whole, or its two parts for a picture tip).
+    void TipInHand(int idtext, int idImage, bool parts);
+    engine::GameObject* TutorialControl(const char* path) const;
+
+    struct Lifted {
+        engine::Ref<engine::GameObject> control, parent, button;
+        int sibling = 0, listener = 0;
+    };
+    Lifted lifted_;
+    // Controls are found once, before any is lifted out of its path.
+    engine::Ref<engine::GameObject> btnUpgrade, btnUpgradeCoin, btnEquip, btnQuit;
 
     std::vector<engine::Ref<BoxHeroController>> boxHero_;
     engine::Ref<engine::GameObject> selectLight_, selectWorn_;  // the marks move between slots

@@ -55,10 +55,15 @@ void SystemShopInventory::Start() {
         const engine::Vector2 rest = top->anchoredPosition();
         Slide(top, {rest.x, rest.y + kTopRise}, rest, kSlideIn, engine::Ease::OutSine);
     }
-    if (body) {
-        const engine::Vector2 rest = body->anchoredPosition();
-        Slide(body, {rest.x + kBodyShift, rest.y}, rest, kSlideIn, engine::Ease::OutSine);
-    }
+    // The equipment screen's tutorial starts once the body has slid in.
+    engine::Ref<SystemShopInventory> self = this;
+    auto slidIn = [self] {
+        if (SystemShopInventory* frame = self.Get())
+            if (SystemInventoryController* screen = frame->_systemInven()) screen->EndAnimStart();
+    };
+    if (!body) return slidIn();
+    const engine::Vector2 rest = body->anchoredPosition();
+    Slide(body, {rest.x + kBodyShift, rest.y}, rest, kSlideIn, engine::Ease::OutSine, slidIn);
 }
 
 void SystemShopInventory::Update() {
