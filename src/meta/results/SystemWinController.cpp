@@ -20,6 +20,7 @@
 #include "game/profile/ITutorialTip.h"
 #include "game/profile/MailBox.h"
 #include "meta/campaign/TextMissionGamePlay.h"
+#include "meta/ravudeui/ScreenParts.h"
 #include "services/Analytics.h"
 #include "services/Platform.h"
 
@@ -35,10 +36,6 @@ constexpr float kCupShrink = 0.6f;
 constexpr int kTutorialFirstWin = 1, kTutorialAfterFirstWin = 2;
 constexpr int kTutorialTalentWin = 5, kTutorialAfterTalentWin = 7;
 constexpr int kTutorialButtonsHidden = 10;
-
-void Show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 const char* ModeWord(int difficulty) {
     switch (difficulty) {
@@ -78,10 +75,10 @@ void SystemWinController::Start() {
     currentKeyStageEasy = gm.key_stageEasy;
     curMap = curStage / 12 + 1;
     countStar = 2;
-    Show(Board.Get(), false);
-    Show(CupWin.Get(), false);
-    Show(bonusCoinx2.Get(), false);
-    for (auto& s : stars) Show(s.Get(), false);
+    ravude_ui::SetActive(Board.Get(), false);
+    ravude_ui::SetActive(CupWin.Get(), false);
+    ravude_ui::SetActive(bonusCoinx2.Get(), false);
+    for (auto& s : stars) ravude_ui::SetActive(s.Get(), false);
     PlayBanner(kBannerDrop, kBannerComplete);
     if (auto* texts = textMission.Get()) texts->HideText();
     SetAvatar();
@@ -89,7 +86,7 @@ void SystemWinController::Start() {
     StartCoroutine(StartEffectFireWork());
     checkStarsBoardAndKeyStage();
     ShowItemDrop();
-    if (curStage >= stageclear::kLastStage) Show(BtnNext.Get(), false);
+    if (curStage >= stageclear::kLastStage) ravude_ui::SetActive(BtnNext.Get(), false);
     if (gm.Tutorial == kTutorialFirstWin || gm.Tutorial == kTutorialTalentWin) {
         gm.Tutorial = gm.Tutorial == kTutorialFirstWin ? kTutorialAfterFirstWin : kTutorialAfterTalentWin;
         HideBtn();
@@ -113,13 +110,13 @@ void SystemWinController::checkStarsBoardAndKeyStage() {
     countStar = result_.countStar;
     currentStar = result_.currentStar;
     _energy = result_.energy;
-    for (size_t j = 0; j < starsBoard.size(); ++j) Show(starsBoard[j].Get(), static_cast<int>(j) < countStar);
+    for (size_t j = 0; j < starsBoard.size(); ++j) ravude_ui::SetActive(starsBoard[j].Get(), static_cast<int>(j) < countStar);
     if (result_.firstClear && gm.key_EasyHardHelll >= 0 && gm.key_EasyHardHelll <= 2) {
         LogStageClearEvent();
         static const char* const kParameter[] = {"ClearNormal", "ClearHard", "ClearHell"};
         GameManager::LogAnalyticsEvent("ClearStage", kParameter[gm.key_EasyHardHelll], curStage);
     }
-    if (currentStar == stageclear::kMaxStars) Show(CupWin.Get(), true);
+    if (currentStar == stageclear::kMaxStars) ravude_ui::SetActive(CupWin.Get(), true);
     SetTextCoinAndSoul();
 }
 
@@ -135,7 +132,7 @@ void SystemWinController::SetTextCoinAndSoul() {
     _totalSoul = result_.souls;
     _totalExp = result_.exp;
     if (result_.coins.doubleDay) {
-        Show(bonusCoinx2.Get(), true);
+        ravude_ui::SetActive(bonusCoinx2.Get(), true);
         if (auto* t = textCoinx2.Get()) t->SetText(std::to_string(result_.coins.DoubleText()));
     }
     ShowTeamTexts();
@@ -187,7 +184,7 @@ engine::Routine SystemWinController::ShowStars() {
     co_await engine::WaitForSeconds{1.0f};
     for (int i = 0; i < countStar && static_cast<size_t>(i) < stars.size(); ++i) {
         engine::GameObject* star = stars[static_cast<size_t>(i)].Get();
-        Show(star, true);
+        ravude_ui::SetActive(star, true);
         co_await engine::WaitForSeconds{kStarLand};
         if (!star) continue;
         if (static_cast<size_t>(i) < pointStars.size())
@@ -317,12 +314,12 @@ void SystemWinController::OnclickNext() {
 
 void SystemWinController::HideBtn() {
     GameManager::Get().TutorialNoSave = kTutorialButtonsHidden;
-    for (auto* b : {BtnNext.Get(), BtnReplay.Get(), BtnHome.Get(), BtnSelectMap.Get()}) Show(b, false);
+    for (auto* b : {BtnNext.Get(), BtnReplay.Get(), BtnHome.Get(), BtnSelectMap.Get()}) ravude_ui::SetActive(b, false);
 }
 
 void SystemWinController::ShowBtn() {
-    for (auto* b : {BtnReplay.Get(), BtnHome.Get(), BtnSelectMap.Get()}) Show(b, true);
-    Show(BtnNext.Get(), curStage < stageclear::kLastStage);
+    for (auto* b : {BtnReplay.Get(), BtnHome.Get(), BtnSelectMap.Get()}) ravude_ui::SetActive(b, true);
+    ravude_ui::SetActive(BtnNext.Get(), curStage < stageclear::kLastStage);
 }
 
 // ------------------------------------------------------------------------------ tutorial
