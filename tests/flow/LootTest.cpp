@@ -17,6 +17,8 @@
 #include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
+#include "game/data/ItemStats.h"
+#include "game/items/SetDataItemsInGame.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
@@ -222,6 +224,65 @@ TEST_F(LootTest, TheForcedTutorialPieceAFullBagRefusedIsAddedWhenTouched) {
     EXPECT_EQ(DataController::Get().ItemDropShow.size(), 1u);
     EXPECT_TRUE(drop.Touch());
     EXPECT_EQ(DataController::Get().ItemBags.size(), 2u) << "a piece is added once";
+}
+
+// A picked-up piece is the item stat roller's: the same seed gives the same numbers a roller gives for
+// the catalogue entry, not the entry's own (whose sub stats are roll ranges).
+TEST_F(LootTest, APickedUpPieceCarriesTheNumbersTheRollerGivesForTheSeed) {
+    auto ring = std::make_shared<ItemController>();
+    ring->type = 4;
+    ring->levelID = 2;
+    ring->colour = 1;
+    ring->heroID = -1;
+    ring->nameImage = "Ring2";
+    ring->HP = 40.5f;
+    ring->Armor = 12.7f;
+    ring->AntiMagic = 6.5f;
+    for (auto* r : {&ring->stringsubATK, &ring->stringsubHP, &ring->stringsubArmor, &ring->stringsubAtkSpeed,
+                    &ring->stringsubSpeed, &ring->stringsubAntiMagic, &ring->stringsubDodge, &ring->stringsubCrit})
+        *r = "5-40";
+    GameManager::Get().totalSlotBag = 20;
+    auto numbers = [](const ItemController& i) {
+        std::vector<float> v;
+#define LOOT_STAT(type, name) v.push_back(static_cast<float>(i.name));
+        RAVUDE_ITEM_STATS(LOOT_STAT)
+#undef LOOT_STAT
+        for (int n : {i.idSubStat, i.idSubStat2, i.idSpecial, i.percentSpecial}) v.push_back(static_cast<float>(n));
+        return v;
+    };
+    for (uint32_t seed : {3u, 91u, 4000u}) {
+        SCOPED_TRACE(seed);
+        ItemDrop drop;
+        drop.typesItemDrop = 4;
+        drop.levelID = 2;
+        drop.idColor = 1;
+        drop.itemGet = ring;
+        const int nextId = GameManager::Get().countList;
+        const size_t before = DataController::Get().ItemBags.size();
+        engine::Random::InitState(seed);
+        ASSERT_TRUE(drop.Touch());
+        ASSERT_EQ(DataController::Get().ItemBags.size(), before + 1);
+        const ItemController& got = *DataController::Get().ItemBags.back();
+
+        engine::Random::InitState(seed);
+        SetDataItemsInGame roller;
+        roller.RandomStatItem(ring);
+        const auto want = roller.BuildItem();
+        ASSERT_NE(want, nullptr);
+        EXPECT_EQ(numbers(got), numbers(*want));
+        EXPECT_GT(got.subATK + got.subArmor + got.subHP + got.subAntiMagic + got.subSpeed + got.subAtkSpeed +
+                      got.subDodge + got.subCrit,
+                  0) << "a sub stat is rolled";
+        EXPECT_EQ(got.ItemID, nextId);
+        EXPECT_EQ(GameManager::Get().countList, nextId + 1);
+        EXPECT_EQ(got.posList, static_cast<int>(before));
+        EXPECT_EQ(got.type, 4);
+        EXPECT_EQ(got.colour, 1);
+        EXPECT_EQ(got.heroID, -1);
+        EXPECT_EQ(got.isUse, -1);
+        EXPECT_EQ(got.stringsubATK, "0") << "a bag item holds no roll ranges";
+        EXPECT_EQ(DataController::Get().ItemDropShow.back().get(), &got);
+    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
 #include "game/profile/GameManager.h"
-#include "meta/items/SetDataItemsInGame.h"
+#include "game/items/SetDataItemsInGame.h"
 #include "meta/ScriptedRolls.h"
 
 namespace {

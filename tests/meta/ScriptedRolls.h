@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "meta/items/RollSource.h"
+#include "game/items/RollSource.h"
 
 class ScriptedRolls final : public RollSource {
 public:

@@ -12,6 +12,8 @@
 #include "engine/Reflection.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
+#include "game/data/ItemController.h"
+#include "game/items/SetDataItemsInGame.h"
 #include "game/profile/GameManager.h"
 
 void AllDrop::Fields(engine::FieldVisitor& f) { f("number", number); }
@@ -105,19 +107,17 @@ bool ItemDrop::AddItemToList() {
         return false;
     }
     if (!itemGet) return false;
-    // The stats come as the catalogue entry gives them; the piece gets its own id and bag place.
-    auto item = std::make_shared<ItemController>(*itemGet);
-    item->ItemID = GameManager::Get().countList;
+    // The piece's numbers come from the item stat roller, the record from the one builder every item
+    // creator uses; kind, level, colour and owner are the drop's.
+    SetDataItemsInGame roller;
+    roller.RandomStatItem(itemGet);
+    auto item = roller.CreateBagItem();
+    if (!item) return false;
     item->type = typesItemDrop;
     item->levelID = levelID;
     item->colour = idColor;
     item->heroID = heroID;
-    item->levelItem = 0;
-    item->isUse = -1;
-    item->posList = static_cast<int>(DataController::Get().ItemBags.size());
-    DataController::Get().ItemBags.push_back(item);
     DataController::Get().ItemDropShow.push_back(item);
-    ++GameManager::Get().countList;
     return true;
 }
 

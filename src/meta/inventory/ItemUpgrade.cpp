@@ -8,7 +8,7 @@
 #include "game/data/ItemController.h"
 #include "game/profile/GameManager.h"
 #include "meta/inventory/ItemPrices.h"
-#include "meta/items/RollSource.h"
+#include "game/items/RollSource.h"
 
 namespace ItemUpgrade {
 

@@ -13,7 +13,7 @@
 #include "game/profile/GameManager.h"
 #include "meta/inventory/DetailItemController.h"
 #include "meta/inventory/IDetailItemOwner.h"
-#include "meta/items/RollSource.h"
+#include "game/items/RollSource.h"
 #include "meta/ravudeui/ScreenParts.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/data/SpawnEnemiesStg.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailItems.h"
-#include "meta/items/SetDataItemsInGame.h"
+#include "game/items/SetDataItemsInGame.h"
 #include "meta/results/StageClear.h"
 
 namespace raid {

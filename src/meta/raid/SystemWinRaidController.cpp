@@ -23,7 +23,7 @@
 #include "game/profile/MailBox.h"
 #include "game/profile/MailItems.h"
 #include "meta/campaign/CampaignRules.h"
-#include "meta/items/SetDataItemsInGame.h"
+#include "game/items/SetDataItemsInGame.h"
 #include "meta/ravude/BonusLevelUp.h"
 #include "meta/ravude/HeroLevel.h"
 #include "meta/results/StageClear.h"

@@ -16,7 +16,7 @@
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
 #include "game/profile/MailItems.h"
-#include "meta/items/SetDataItemsInGame.h"
+#include "game/items/SetDataItemsInGame.h"
 #include "meta/raid/RaidRules.h"
 #include "meta/ravude/BonusLevelUp.h"
 #include "meta/ravude/HeroLevel.h"

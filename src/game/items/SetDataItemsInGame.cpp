@@ -1,4 +1,4 @@
-#include "meta/items/SetDataItemsInGame.h"
+#include "game/items/SetDataItemsInGame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "meta/items/RollSource.h"
+#include "game/items/RollSource.h"
 
 class ItemController;
 
