@@ -3,6 +3,8 @@
 // its outcome, which is decided once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/actors/Actor.h"
@@ -17,7 +19,10 @@
 #include "battle/flow/SpawnEnemiesTest.h"
 #include "battle/modes/UIGamePlayTest.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/audio/Audio.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/render/Camera.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
@@ -322,15 +327,71 @@ TEST_F(CampaignTest, ControlPassesToTheNextLivingHeroAndTheLastFallLoses) {
         world.Seconds(0.2f);
         ASSERT_TRUE(a->Die()) << k;
     };
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto* rig = cam->gameObject()->GetComponent<engine::FollowCamera>();
+    ASSERT_NE(rig, nullptr);
+    rig->SetSmoothTime(0);  // the view goes where it follows at once (the easing is the rig's own)
+    // The view keeps inside the wave's room (13.4 wide around x 0) and follows the controlled hero
+    // there: a hero at one end of the lane pulls it to that end.
+    const float reach = 6.7f - cam->orthographicSize * cam->aspect();
+    auto followed = [&](int k, float x) {
+        Actor* a = HeroAt(c, k);
+        EXPECT_EQ(c->CameraTarget(), a->CachedTransform()) << "the camera follows hero row " << k;
+        a->CachedTransform()->SetPosition({x, -0.5f, 0});
+        world.Frame();
+        const float want = std::clamp(a->CachedTransform()->position().x, -reach, reach);
+        EXPECT_NEAR(cam->transform()->position().x, want, 0.05f) << "the view is on hero row " << k;
+    };
     ASSERT_EQ(c->idHrControl, 0);
+    followed(0, -4.5f);
     fell(1);
     EXPECT_EQ(c->idHrControl, 0) << "a fall of another hero keeps control";
     fell(0);
     EXPECT_EQ(c->idHrControl, 2) << "the fallen hero 1 is passed over";
+    followed(2, 4.5f);
     EXPECT_TRUE(c->Outcome().empty());
     fell(2);
     EXPECT_EQ(c->Outcome(), "lose");
     EXPECT_EQ(c->LoseReason(), UIGamePlayTest::kLoseWipe);
+    auto* spawner = world.engine().FindObjectOfType<SpawnEnemiesTest>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(c->CameraTarget(), spawner->transform()) << "with every hero down the camera turns to the spawner";
+}
+
+// A story boss's death plays the close-up: the second camera shows the boss zoomed in, the battle runs
+// slowly, and once it is over time runs at 1 and the main camera shows the lane again, unmoved.
+TEST_F(CampaignTest, ABossDeathPlaysASlowCloseUpThatEndsAtFullSpeed) {
+    StageZeroForHeroZero();
+    UIGamePlayTest* c = Play();
+    ASSERT_NE(c, nullptr);
+    world.Frame();
+    engine::Camera* main = engine::Camera::main();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(engine::Camera::ViewOf(world.engine()), main) << "no close-up before a death";
+    engine::GameObject* boss = world.Spawn("units/monsters/story/Boss_Bang", {3, 0.5f, 0});
+    ASSERT_NE(boss, nullptr);
+    Actor* actor = boss->GetInterface<Actor>();
+    ASSERT_NE(actor, nullptr);
+    world.Frame();
+    const engine::Vector3 mainAt = main->transform()->position();
+    actor->Health()->SetInvincible(false);
+    actor->Health()->SetCurrentHealth(0);
+    world.Frame();
+    engine::Camera* view = engine::Camera::ViewOf(world.engine());
+    ASSERT_NE(view, main) << "the close-up camera shows over the main one";
+    EXPECT_NEAR(view->transform()->position().x, actor->CenterPosition().x, 1e-3f);
+    EXPECT_LT(engine::Time::timeScale(), 0.5f) << "slow motion";
+    world.Seconds(0.75f);
+    EXPECT_LT(view->orthographicSize, 2.1f) << "zoomed in";
+    world.Seconds(1.2f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    world.Seconds(0.4f);
+    EXPECT_FALSE(view->isActiveAndEnabled()) << "the close-up camera is off again";
+    EXPECT_EQ(engine::Camera::ViewOf(world.engine()), main);
+    EXPECT_FLOAT_EQ(view->orthographicSize, 3);
+    EXPECT_NEAR(main->transform()->position().x, mainAt.x, 1.1f) << "the main camera stayed on its lane";
+    EXPECT_FLOAT_EQ(main->orthographicSize, 3.2f);
 }
 
 TEST_F(CampaignTest, TheSilenceChallengeSilencesThePlacedTeamForItsDuration) {

@@ -147,6 +147,7 @@ void UIGamePlayTest::DressControlled() {
     SetSkillGamePlay* panel = _setSkill.Get();
     const int h = ControlledHeroId();
     SetEffMainHero();
+    if (_PlayerMain) FollowOnCamera(_PlayerMain->transform());
     if (!panel || h < 0) return;
     panel->_PlayerMain = _PlayerMain;
     panel->SetIconSkill(h);

@@ -25,6 +25,7 @@
 #include "battle/flow/UIMissionChallenge.h"
 #include "battle/hud/BattleHud.h"
 #include "battle/loot/DropAllGamePlay.h"
+#include "battle/loot/Drops.h"
 #include "battle/loot/Runes.h"
 #include "battle/results/ICampaignResult.h"
 #include "battle/skills/ISkillEngine.h"
@@ -568,6 +569,7 @@ void UIGamePlayTest::ActorDeath(Actor* actor) {
     for (int i = 0; i < maxRavudeBattle; ++i)
         if (!Fallen(i) && _allheroes[i].Get() != actor->gameObject()) anyStanding = true;
     if (!anyStanding) {
+        if (SpawnEnemiesTest* spawner = _SpawnEnemy.Get()) FollowOnCamera(spawner->transform());
         BattleEvents::AllRavudeDie();
         Lose(kLoseWipe);
         return;
@@ -678,19 +680,6 @@ void UIGamePlayTest::AfterMove() {
         return;
     }
     StartCoroutine(SlideCamera());
-}
-
-engine::Routine UIGamePlayTest::SlideCamera() {
-    engine::Transform* cam = _cam1.Get();
-    const engine::Vector3 from = cam ? cam->position() : engine::Vector3{};
-    float t = 0;
-    while (t < 3) {
-        t = std::min(t + engine::Time::deltaTime(), 3.0f);
-        if (engine::Transform* c = _cam1.Get()) c->SetPosition({from.x + kWaveSpacing * t / 3, from.y, from.z});
-        if (t >= 3) break;
-        co_await engine::NextFrame{};
-    }
-    CompleteRunBG();
 }
 
 void UIGamePlayTest::CompleteRunBG() {
@@ -1107,6 +1096,11 @@ std::string UIGamePlayTest::DumpJson() const {
     if (const auto* drops = gameObject()->GetComponent<DropAllGamePlay>())
         for (const auto& [tag, n] : drops->Placed()) placed[tag] = n;
     out["lootPlaced"] = std::move(placed);
+    // Drops that have landed and lie on the lane now, waiting for a hero.
+    int lying = 0;
+    for (const AllDrop* d : gameObject()->engine().FindObjectsOfType<AllDrop>())
+        if (d->isActiveAndEnabled() && d->Landed()) ++lying;
+    out["dropsLying"] = lying;
     out["coinsCredited"] = GameManager::Get().coinStage;
     out["gemsCredited"] = _creditedByText[1];
     out["soulsCredited"] = _creditedByText[2];

@@ -35,6 +35,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class FollowCamera;
 class Joystick;
 class Text;
 class Transform;
@@ -127,6 +128,16 @@ public:
     // Spawns a floating number from the template over the target, showing value rounded up.
     void InstanceText(engine::Transform* target, engine::GameObject* prefab, float value);
     int ControlledHeroId() const;
+    // Camera hooks (CampaignCamera.cpp) on the main camera's follow rig: a shake by preset index (one
+    // beyond the list does nothing); the view put on wave n; the x of the first camera room, which the
+    // view keeps inside (the wave move slides it); the fallen heroes' health total.
+    void ShakeCamera(int idPreset);
+    void ChangeViewCameraShake(int n);
+    float SizeCamera() const { return _posx; }
+    void SetSizeCamera(float x);
+    void AddHpMax(float hpmax) { _maxHpDie += hpmax; }
+    // What the camera follows: the controlled hero, or the spawner once every hero has fallen.
+    engine::Transform* CameraTarget() const;
     // The skill whose casts a special hero mission counts for the leader, or -1.
     static int SpecialMissionSkill(int idHero);
     void checkAuto(Framework::Character::IPlayerInput* input) const;
@@ -182,6 +193,7 @@ public:
     std::array<int, 3> isFinishMission{}, progressMissionGP{};
     int perHP = 0;
     float maxHpAll = 0, curHpall = 0, _maxHpDie = 0;
+    float _posx = 0;  // x of the first camera room
     int countHr = 0;
 
     void Fields(engine::FieldVisitor& f) override;
@@ -242,6 +254,8 @@ private:
     void WaitNextWave();
     void MovePlayer(int k);
     engine::Routine SlideCamera();
+    engine::FollowCamera* FollowCam() const;
+    void FollowOnCamera(engine::Transform* target);
     void AfterMove();
     void CompleteRunBG();
     void InstanceWave();

@@ -15,6 +15,16 @@ Camera* Camera::MainOf(const Engine& engine) {
     return first;
 }
 
+Camera* Camera::ViewOf(const Engine& engine) {
+    Camera* main = MainOf(engine);
+    Camera* best = main;
+    for (Camera* c : engine.FindObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (!best || c->depth > best->depth) best = c;
+    }
+    return best;
+}
+
 Camera* Camera::main() {
     Engine* e = Engine::CurrentOrNull();
     return e ? MainOf(*e) : nullptr;
@@ -69,6 +79,7 @@ Rect Camera::ViewRect() const {
 void Camera::Fields(FieldVisitor& f) {
     f("orthographicSize", orthographicSize);
     f("backgroundColor", backgroundColor);
+    f("depth", depth);
 }
 
 }  // namespace engine

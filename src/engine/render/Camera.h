@@ -3,6 +3,10 @@
 // at z -10). orthographicSize is half the view's height in world units; the view's width follows the
 // screen's aspect. Screen points are pixels of the screen size in EngineOptions, origin at the lower
 // left, y up (the canvases' space).
+//
+// Several cameras may be active: each fills the whole screen, drawn in order of depth, so the world is
+// seen through the one of the highest depth (ViewOf); the HUD is drawn once over it. A close-up camera
+// of a higher depth, enabled for a moment, thus shows over the main one and leaves it where it is.
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -14,10 +18,14 @@ class Camera : public Behaviour {
 public:
     float orthographicSize = 5;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    float depth = 0;  // cameras of a higher depth draw over those of a lower one
 
     // The first active camera tagged "MainCamera", else the first active one; none without any.
     static Camera* main();
     static Camera* MainOf(const Engine& engine);
+    // The active camera the world is drawn through: the highest depth; on a tie the main one, then the
+    // first found. None without any.
+    static Camera* ViewOf(const Engine& engine);
 
     int pixelWidth() const;
     int pixelHeight() const;

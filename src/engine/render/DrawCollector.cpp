@@ -130,7 +130,7 @@ DrawFrame DrawCollector::Collect(Engine& engine) {
     view.w = frame.width;
     view.h = frame.height;
     view.ppu = static_cast<float>(frame.height) / 10;
-    if (Camera* cam = Camera::MainOf(engine)) {
+    if (Camera* cam = Camera::ViewOf(engine)) {
         view.camera = cam;
         view.ppu = cam->pixelsPerUnit();
         frame.background = cam->backgroundColor;

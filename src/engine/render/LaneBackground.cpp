@@ -35,7 +35,7 @@ void LaneBackground::Fields(FieldVisitor& f) {
 
 Rect LaneBackground::View() const {
     if (Engine* e = Engine::CurrentOrNull())
-        if (Camera* cam = Camera::MainOf(*e)) return cam->ViewRect();
+        if (Camera* cam = Camera::ViewOf(*e)) return cam->ViewRect();
     return area_;
 }
 

@@ -1,12 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "engine/DrawList.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawCollector.h"
+#include "engine/render/Renderer.h"
 #include "support/TestWorld.h"
 
 using engine::Camera;
 using engine::Vector3;
 
 namespace {
+
+// A unit square at its object's place.
+class Block : public engine::Behaviour, public engine::IWorldDrawable {
+public:
+    void DrawWorld(engine::DrawList& list) override {
+        const Vector3 p = transform()->position();
+        list.FilledRect({p.x - 0.5f, p.y - 0.5f}, {1, 1}, engine::Color::White());
+    }
+};
 
 Camera* MakeCamera(TestWorld& w, const std::string& name, Vector3 at, float size) {
     engine::GameObject* o = w.Create(name);
@@ -63,6 +75,44 @@ TEST(RenderCamera, MainIsTheActiveTaggedCameraElseTheFirstActive) {
     EXPECT_EQ(Camera::main(), first);
     first->gameObject()->SetActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+// A close-up camera of a higher depth shows over the main one while it is enabled; the main camera is
+// neither moved nor resized by it, and the view comes back to it when the close-up ends.
+TEST(RenderCamera, AnEnabledCameraOfHigherDepthIsWhatTheWorldIsSeenThrough) {
+    TestWorld w;  // 1280 x 720
+    Camera* main = MakeCamera(w, "Main", {0, 0, -10}, 5);
+    main->gameObject()->SetTag("MainCamera");
+    Camera* close = MakeCamera(w, "CloseUp", {4, 1, -10}, 2);
+    close->depth = 1;
+    close->SetEnabled(false);
+    engine::GameObject* unit = w.Create("Unit");
+    unit->transform()->SetPosition({4, 1, 0});
+    unit->AddComponent<Block>();
+    auto seen = [&] {
+        engine::DrawFrame frame = w.engine().Module<engine::Renderer>().Collect();
+        for (const engine::PreparedItem& p : frame.items)
+            if (p.item.kind == engine::DrawItem::Kind::FilledRect)
+                return p.item;
+        ADD_FAILURE() << "the unit is not drawn";
+        return engine::DrawItem{};
+    };
+    struct Case {
+        bool closeUp;
+        Camera* view;
+        float centreX, width;
+    };
+    const Case cases[] = {{false, main, 640 + 4 * 72, 72}, {true, close, 640, 180}, {false, main, 640 + 4 * 72, 72}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closeUp ? "close-up" : "main");
+        close->SetEnabled(c.closeUp);
+        EXPECT_EQ(Camera::ViewOf(w.engine()), c.view);
+        EXPECT_EQ(Camera::main(), main) << "the main camera stays the main one";
+        const engine::DrawItem item = seen();
+        EXPECT_NEAR(item.a.x + item.b.x / 2, c.centreX, 0.5f);
+        EXPECT_NEAR(item.b.x, c.width, 0.5f);
+    }
+    EXPECT_FLOAT_EQ(main->orthographicSize, 5);
 }
 
 }  // namespace
