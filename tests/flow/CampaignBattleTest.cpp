@@ -345,6 +345,11 @@ TEST_F(CampaignTest, ControlPassesToTheNextLivingHeroAndTheLastFallLoses) {
     };
     ASSERT_EQ(c->idHrControl, 0);
     followed(0, -4.5f);
+    // A wave move slides the room on: the view goes with it even while the hero is still behind.
+    c->SetSizeCamera(UIGamePlayTest::kWaveSpacing);
+    world.Frame();
+    EXPECT_NEAR(cam->transform()->position().x, UIGamePlayTest::kWaveSpacing - reach, 0.05f);
+    c->SetSizeCamera(0);
     fell(1);
     EXPECT_EQ(c->idHrControl, 0) << "a fall of another hero keeps control";
     fell(0);
@@ -382,6 +387,13 @@ TEST_F(CampaignTest, ABossDeathPlaysASlowCloseUpThatEndsAtFullSpeed) {
     ASSERT_NE(view, main) << "the close-up camera shows over the main one";
     EXPECT_NEAR(view->transform()->position().x, actor->CenterPosition().x, 1e-3f);
     EXPECT_LT(engine::Time::timeScale(), 0.5f) << "slow motion";
+    // The pause button during the close-up: the battle stands until the popup lets it go.
+    engine::Time::SetTimeScale(0);
+    world.Frames(30);
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the close-up does not lift a pause";
+    engine::Time::SetTimeScale(1);
+    world.Frame();
+    EXPECT_LT(engine::Time::timeScale(), 0.9f) << "the slow motion goes on after the pause";
     world.Seconds(0.75f);
     EXPECT_LT(view->orthographicSize, 2.1f) << "zoomed in";
     world.Seconds(1.2f);

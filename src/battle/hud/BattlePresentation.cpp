@@ -50,7 +50,11 @@ void Cinematic::OnCinematicDeath(Actor* actor, float duration) {
         tw.Between(_defaultFOV, _zoomFOV, duration * 0.5f, [cam](float v) { cam->orthographicSize = v; })
             .Easing(engine::Ease::Linear)
             .Bind(cam);
-    tw.Between(_timescale, 1.0f, duration * 0.75f, [](float v) { engine::Time::SetTimeScale(v); })
+    // A popup that holds the battle at 0 (the pause) keeps it there: the slow motion goes on after it.
+    tw.Between(_timescale, 1.0f, duration * 0.75f,
+               [](float v) {
+                   if (engine::Time::timeScale() > 0) engine::Time::SetTimeScale(v);
+               })
         .Easing(engine::Ease::Linear)
         .Bind(this);
     StartCoroutine(Play(duration));
