@@ -10,6 +10,7 @@
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/bosses/BazusActor.h"
 #include "battle/actors/minions/Minion.h"
+#include "battle/actors/states/ActorDeathState.h"
 #include "battle/actors/totems/PeachTotemPreDeathState.h"
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/IStatusEngine.h"
@@ -193,6 +194,17 @@ TEST(JungleBossUltimate, AStopOrTheBossLeavingTheFieldGivesBackWhatTheBossHadBef
         w.ultimate->Stop();
         EXPECT_TRUE(w.boss->Health()->Invincible());
     }
+}
+
+TEST(JungleBossUltimate, ABossWhoseDeathStoppedItStaysInItsDeathState) {
+    JungleWorld w;
+    w.Cast();
+    w.boss->ChangeState<Framework::Character::ActorDeathState>();
+    w.bw.Frame();
+    w.ultimate->Stop();
+    w.bw.Frames(2);
+    EXPECT_TRUE(w.boss->IsCurrentState<Framework::Character::ActorDeathState>());
+    EXPECT_FALSE(w.boss->Health()->Invincible());
 }
 
 TEST(JungleBossUltimate, ASecondCastPlaysTheCastingAnimationAgain) {

@@ -138,7 +138,8 @@ void JungleBossUltimate::OnExit() {
     BaseSkill::OnExit();
     if (Character::Actor* caster = Caster()) {
         if (_holding) Release(*caster);
-        caster->BackToDefaultState();
+        // Only from the empty state it was put in: a boss whose death state stopped the ultimate stays dead.
+        if (caster->IsInEmptyState()) caster->BackToDefaultState();
     }
     const Character::ActorList standing = std::move(_listTotem);
     _listTotem.clear();
