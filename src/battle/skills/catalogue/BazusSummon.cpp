@@ -9,7 +9,14 @@ namespace Framework::Skills {
 void BazusSummon::OnCasting() {
     Summon::OnCasting();
     _bazus = dynamic_cast<Character::BazusActor*>(Caster());
-    if (Character::BazusActor* boss = _bazus.Get()) boss->IsInSkill4 = true;
+    // A cast that called nobody (the enemy cap reached) leaves no minion whose fall would end the skill.
+    if (Character::BazusActor* boss = _bazus.Get()) boss->IsInSkill4 = IsExecuting() || !Minions().empty();
+}
+
+void BazusSummon::OnExit() {
+    Summon::OnExit();
+    // Stopped before the summon event: nobody was called, so the boss is not in its fourth skill.
+    if (Character::BazusActor* boss = _bazus.Get(); boss && Minions().empty()) boss->IsInSkill4 = false;
 }
 
 void BazusSummon::OnSummon(engine::TrackEntry& entry, const engine::Event& e) {
