@@ -384,7 +384,11 @@ void MainController::OnclickInfoPlayer() {
     OpenScreen("SelectMap/InfoCharacter");
 }
 void MainController::OnclickSetting() {
-    OpenScreen("UIGP/systemSetting");
+    // The menu's layout (Back and Exit, not a battle's Resume and Retreat); closing shows the level again.
+    if (SystemSettingController* settings = SystemSettingController::Open(pointMid.Get(), 1))
+        settings->_Main = gameObject();
+    else
+        ShowNotifice(kComingSoonNotice);
 }
 void MainController::OnlickLanguage() {
     OpenScreen("UIGP/systemLanguage");

@@ -17,6 +17,7 @@
 #include "ui/notices/DialogEscape.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/rewards/ResourcesFly.h"
+#include "ui/settings/SystemSettingController.h"
 
 class LimitedGiftController;
 class SetPointRedMain;
@@ -24,7 +25,10 @@ namespace engine {
 class RectTransform;
 }
 
-class MainController : public engine::Behaviour, public IEscapeClosable, public IResourceCounters {
+class MainController : public engine::Behaviour,
+                       public IEscapeClosable,
+                       public IResourceCounters,
+                       public ISettingsOpener {
 public:
     // The number of the "coming soon" notice, shown by every button whose screen is not built yet.
     static constexpr int kComingSoonNotice = 2;
@@ -119,7 +123,7 @@ public:
 
     // ---- refresh operations for the screens the menu opens
     void SettextCoinDiamond();
-    void SetAboutLevelTeam();
+    void SetAboutLevelTeam() override;
     void SetAvatar();
     void SetLeader();
     void SetUIExpGold();
