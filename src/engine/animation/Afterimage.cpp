@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
+#include "engine/render/GraphicsQuality.h"
 
 namespace engine {
 
@@ -42,7 +43,10 @@ void Afterimage::DrawWorld(DrawList& list) {
     if (!enabled() || !gameObject()->activeInHierarchy() || life_ <= 0) return;
     auto* skeleton = gameObject()->GetComponent<SkeletonAnimation>();
     const int order = (skeleton ? skeleton->sortingOrder() : 0) - 1;
-    for (const Copy& c : copies_) {
+    const GraphicsQuality* quality = gameObject()->engine().FindModule<GraphicsQuality>();
+    for (size_t index = 0; index < copies_.size(); ++index) {
+        const Copy& c = copies_[index];
+        if (quality && !quality->DrawsAfterimage(index)) continue;
         float fade = 1 - c.age / life_;
         if (fade <= 0) continue;
         Color tint{color_.r, color_.g, color_.b, color_.a * fade * c.frame.body.a};

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/FigurePose.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/PictureBook.h"
 #include "engine/render/Renderer.h"
 
@@ -288,9 +289,12 @@ void SkeletonAnimation::DrawWorld(DrawList& list) {
 
     // The shadow stays on the ground, smaller while the figure is up in the air.
     float lift = std::max(0.0f, pose.offset.y);
-    parts.FilledEllipse({pos.x, pos.y + side * 0.02f}, Vector2{side * 0.34f, side * 0.1f} * (1 - lift),
-                        Color{0, 0, 0, 0.32f * alpha});
-    add(parts.items().back(), sortingOrder_ - 1);
+    const GraphicsQuality* quality = gameObject()->engine().FindModule<GraphicsQuality>();
+    if (!quality || quality->DrawsShadows()) {
+        parts.FilledEllipse({pos.x, pos.y + side * 0.02f}, Vector2{side * 0.34f, side * 0.1f} * (1 - lift),
+                            Color{0, 0, 0, 0.32f * alpha});
+        add(parts.items().back(), sortingOrder_ - 1);
+    }
     if (pose.glow > 0) {
         parts.FilledCircle(centre, side * (0.45f + 0.2f * pose.glow),
                            Color{1, 0.92f, 0.55f, 0.35f * pose.glow * alpha});

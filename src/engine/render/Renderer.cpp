@@ -8,7 +8,9 @@
 
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/PictureBook.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/ui/TextInput.h"
@@ -97,7 +99,9 @@ DrawFrame Renderer::Collect() {
 
 void Renderer::Render() {
     if (!windowOpen()) return;
-    if (!window_->minimized) {
+    const GraphicsQuality* quality = engine_.FindModule<GraphicsQuality>();
+    const bool drawn = !quality || Time::frameCount() % quality->DrawEvery() == 0;
+    if (!window_->minimized && drawn) {
         // Laid out after LateUpdate; what the end of the frame destroyed is laid out now.
         if (UiEvents* ui = engine_.FindModule<UiEvents>()) ui->LayoutAll();
         window_->rasterizer->Draw(DrawCollector::Collect(engine_));

@@ -28,12 +28,15 @@
 #include "services/Platform.h"
 #include "services/TimeStamp.h"
 #include "ui/menu/AppVersion.h"
+#include "ui/menu/LimitedGiftController.h"
 #include "ui/menu/MenuCalendar.h"
 #include "ui/menu/MenuSchedule.h"
 #include "ui/menu/MenuUpkeep.h"
 #include "ui/guide/TutorialMainController.h"
 #include "ui/menu/SetPointRedMain.h"
 #include "ui/notices/NoticeTable.h"
+#include "ui/settings/GameLinks.h"
+#include "ui/startup/LoginDialogs.h"
 #include "ui/widgets/MillstoneController.h"
 
 using ravude::ui::ConfigOutcome;
@@ -98,6 +101,12 @@ void MainController::Fields(engine::FieldVisitor& f) {
     f("CloudXa2", CloudXa2);
     f("CloudGan", CloudGan);
     f("_setPointRed", _setPointRed);
+    f("BtnUpperRight", BtnUpperRight);
+    f("bgUpperRight", bgUpperRight);
+    f("btnArrow", btnArrow);
+    f("_btnGiftSocial", _btnGiftSocial);
+    f("_btnFB", _btnFB);
+    f("_limitGift", _limitGift);
 }
 
 void MainController::Awake() {
@@ -157,8 +166,12 @@ void MainController::CreateMenu() {
     ravude::ui::SetMission(p, data);
     ravude::ui::CheckVersion(p, ravude::ui::kAppVersion);
 
-    // A mode's Replay brings the player back to its lobby, through its gate.
     StartSky();
+    // With both one-time social rewards taken, the social-page button replaces the social-gift button.
+    const bool socialDone = p._collectGroup == 1 && p._collectFanpage == 1;
+    if (_btnGiftSocial) _btnGiftSocial->SetActive(!socialDone);
+    if (_btnFB) _btnFB->SetActive(socialDone);
+    // A mode's Replay brings the player back to its lobby, through its gate.
     if (auto mode = ravude::ui::ModeOfIndex(p.indexMain)) PressGate(*mode);
     p.indexMain = 0;
     if (ravude::ui::IsPromotionDue(p.countShowPromo, p.key_stageEasy) && ShowDailyReward(true))
@@ -170,6 +183,7 @@ void MainController::CreateMenu() {
     calendar.SetExpGold();
     SetUIExpGold();
     if (btnFirstPurchase) btnFirstPurchase->SetActive(p.countFirstPurchase < 2);
+    if (LimitedGiftController* offer = _limitGift.Get()) offer->SetTimeLimitGift();
     SetPointRedAll();
 }
 
@@ -236,8 +250,42 @@ void MainController::StartSky() {
 
 void MainController::SettextCoinDiamond() {
     const GameManager& p = GameManager::Get();
-    if (textCoin) textCoin->SetText(services::NumberFormat::Thousands(static_cast<int64_t>(p.totalCoin)));
-    if (textGem) textGem->SetText(services::NumberFormat::Thousands(static_cast<int64_t>(p.totalGem)));
+    if (textCoin && !countingUp_[0])
+        textCoin->SetText(services::NumberFormat::Thousands(static_cast<int64_t>(p.totalCoin)));
+    if (textGem && !countingUp_[1])
+        textGem->SetText(services::NumberFormat::Thousands(static_cast<int64_t>(p.totalGem)));
+}
+
+void MainController::HoldText(int type) {
+    if (type == 0 || type == 1) countingUp_[type] = true;
+}
+
+void MainController::RunText(int type) {
+    if (type != 0 && type != 1) return;
+    engine::Text* counter = type == 0 ? textCoin.Get() : textGem.Get();
+    if (!counter) return;
+    const GameManager& p = GameManager::Get();
+    const int64_t target = type == 0 ? static_cast<int64_t>(p.totalCoin) : static_cast<int64_t>(p.totalGem);
+    // The counter shows its number with dots between thousands; its digits are where the count starts.
+    int64_t shown = 0;
+    for (char c : counter->text())
+        if (c >= '0' && c <= '9') shown = shown * 10 + (c - '0');
+    countingUp_[type] = true;
+    engine::Ref<MainController> self(this);
+    engine::Tweens::Current()
+        .Between<float>(static_cast<float>(shown), static_cast<float>(target), kCountUpSeconds,
+                        [counter, target](float v) {
+                            const auto now = static_cast<int64_t>(v + 0.5f);
+                            counter->SetText(services::NumberFormat::Thousands(std::min(now, target)));
+                        })
+        .Easing(engine::Ease::Linear)
+        .Bind(counter)
+        .WhenDone([self, type] {
+            if (MainController* hub = self.Get()) {
+                hub->countingUp_[type] = false;
+                hub->SettextCoinDiamond();
+            }
+        });
 }
 
 void MainController::SetAboutLevelTeam() {
@@ -336,7 +384,11 @@ void MainController::OnclickInfoPlayer() {
     OpenScreen("SelectMap/InfoCharacter");
 }
 void MainController::OnclickSetting() {
-    OpenScreen("UIGP/systemSetting");
+    // The menu's layout (Back and Exit, not a battle's Resume and Retreat); closing shows the level again.
+    if (SystemSettingController* settings = SystemSettingController::Open(pointMid.Get(), 1))
+        settings->_Main = gameObject();
+    else
+        ShowNotifice(kComingSoonNotice);
 }
 void MainController::OnlickLanguage() {
     OpenScreen("UIGP/systemLanguage");
@@ -373,6 +425,63 @@ void MainController::OnclickInbox() {
 void MainController::OnclickFirstPurchase() {
     OpenScreen("SelectMap/FirstPurchase");
 }
+void MainController::SetLimitGift() {
+    GameManager& p = GameManager::Get();
+    const int offer = p.idLimitGift;
+    if (offer >= 0 && static_cast<size_t>(offer) < p.FirstLimitGift.size() &&
+        p.FirstLimitGift[static_cast<size_t>(offer)] == 0) {
+        p.FirstLimitGift[static_cast<size_t>(offer)] = 1;
+        OnclickLimitedGift();
+    }
+    if (LimitedGiftController* button = _limitGift.Get()) button->SetTimeLimitGift();
+}
+
+void MainController::OnclickArrow() {
+    if (isLockArrow) return;
+    isLockArrow = true;
+    const bool open = countArrow % 2 == 1;
+    if (open && BtnUpperRight) BtnUpperRight->SetActive(false);
+    if (btnArrow) btnArrow->transform()->SetLocalScale({1, open ? -1.0f : 1.0f, 1});
+    engine::Ref<MainController> self(this);
+    auto unlock = [self] {
+        if (MainController* hub = self.Get()) hub->UnlockArrow();
+    };
+    engine::RectTransform* bg = bgUpperRight.Get();
+    if (!bg) {
+        unlock();
+        return;
+    }
+    const float height = open ? kUpperRightClosed : kUpperRightOpen;
+    engine::Tweens::Current()
+        .To<engine::Vector2>([bg] { return bg->sizeDelta(); }, [bg](engine::Vector2 v) { bg->SetSizeDelta(v); },
+                             engine::Vector2{kUpperRightWidth, height}, kArrowSeconds)
+        .Easing(engine::Ease::Linear)
+        .Bind(bg)
+        .WhenDone(unlock);
+}
+
+void MainController::UnlockArrow() {
+    if (countArrow % 2 == 0 && BtnUpperRight) BtnUpperRight->SetActive(true);
+    isLockArrow = false;
+    ++countArrow;
+}
+
+void MainController::OpenSocial() {
+    // The social dialog (the one-time rewards for following the maker) is not part of the game yet.
+    ShowNotifice(kComingSoonNotice);
+}
+
+void MainController::OpenFacebookPage() {
+    ravude::ui::OpenLink(ravude::ui::GameLinks::Load(gameObject()->engine()).socialPage, toast_, pointMid.Get());
+}
+
+void MainController::RateGame() {
+    const std::string store = ravude::ui::GameLinks::Load(gameObject()->engine()).storePage;
+    if (ravude::ui::OpenLink(store, toast_, pointMid.Get())) lastMessage_ = store;
+    services::Platform::Get().analytics().LogEvent("Rate Game Menu");
+    GameManager::Get().isRate = 1;
+}
+
 void MainController::OnclickLimitedGift() {
     OpenScreen(GameManager::Get().idLimitGift != 0 ? "SelectMap/SystemLimitGift2"
                                                    : "SelectMap/SystemLimitGift");
@@ -411,7 +520,13 @@ void MainController::PressGate(MenuMode mode) {
         case GateStep::SignIn:
             // The sign-in dialog reports back through OnSignedIn, which opens this mode's gate again.
             pendingSignIn_ = mode;
-            OpenScreen("_UI/Dialog/DialogLogin");
+            if (engine::GameObject* made = OpenScreen(LoginDialog::kTemplate)) {
+                if (auto* dialog = made->GetComponent<LoginDialog>()) {
+                    dialog->typeLogin = 1;
+                    dialog->_main = this;
+                    dialog->_parent = pointMid.Get();
+                }
+            }
             ShowToast("Notification/required_Signin");
             break;
         case GateStep::RequestConfig:
@@ -497,6 +612,10 @@ ENGINE_METHOD(MainController, OnClickInfoAssassin);
 ENGINE_METHOD(MainController, OnclickInbox);
 ENGINE_METHOD(MainController, OnclickFirstPurchase);
 ENGINE_METHOD(MainController, OnclickLimitedGift);
+ENGINE_METHOD(MainController, OnclickArrow);
+ENGINE_METHOD(MainController, OpenSocial);
+ENGINE_METHOD(MainController, OpenFacebookPage);
+ENGINE_METHOD(MainController, RateGame);
 ENGINE_METHOD(MainController, OnclickMillstone);
 ENGINE_METHOD(MainController, OnclickCloseMillstone);
 ENGINE_METHOD(MainController, OnclickChaoGate);

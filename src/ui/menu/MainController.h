@@ -16,10 +16,19 @@
 #include "ui/menu/MenuGates.h"
 #include "ui/notices/DialogEscape.h"
 #include "ui/notices/NotificeController.h"
+#include "ui/rewards/ResourcesFly.h"
+#include "ui/settings/SystemSettingController.h"
 
+class LimitedGiftController;
 class SetPointRedMain;
+namespace engine {
+class RectTransform;
+}
 
-class MainController : public engine::Behaviour, public IEscapeClosable {
+class MainController : public engine::Behaviour,
+                       public IEscapeClosable,
+                       public IResourceCounters,
+                       public ISettingsOpener {
 public:
     // The number of the "coming soon" notice, shown by every button whose screen is not built yet.
     static constexpr int kComingSoonNotice = 2;
@@ -37,6 +46,18 @@ public:
     // The sky: two balloons and three clouds drifting to the left.
     engine::Ref<engine::GameObject> KhicauXa, KhiCauGan, CloudXa1, CloudXa2, CloudGan;
     engine::Ref<SetPointRedMain> _setPointRed;
+    // The collapsible upper-right panel: its buttons, its background (whose height moves) and its arrow.
+    engine::Ref<engine::GameObject> BtnUpperRight;
+    engine::Ref<engine::RectTransform> bgUpperRight;
+    engine::Ref<engine::GameObject> btnArrow;
+    engine::Ref<engine::GameObject> _btnGiftSocial, _btnFB;
+    engine::Ref<LimitedGiftController> _limitGift;
+    bool isLockArrow = false;
+    int countArrow = 1;  // odd: the panel is open
+
+    // The panel's background sizes, open and closed, and how long it takes to change.
+    static constexpr float kArrowSeconds = 0.25f;
+    static constexpr float kUpperRightWidth = 290, kUpperRightOpen = 560, kUpperRightClosed = 60;
 
     // The automation dump's section of the menu: the texts and avatar it shows and its last message.
     static constexpr const char* kDumpSection = "menu";
@@ -73,6 +94,15 @@ public:
     void OnclickInbox();
     void OnclickFirstPurchase();
     void OnclickLimitedGift();
+    // Opens an armed limited offer by itself once, then refreshes the offer button.
+    void SetLimitGift();
+    void OnclickArrow();
+    void UnlockArrow();
+    // The social-gift button opens the social dialog; the social-page button the maker's page.
+    void OpenSocial();
+    void OpenFacebookPage();
+    // The store page for a rating; the player counts as having rated.
+    void RateGame();
     void OnclickMillstone();
     void OnclickCloseMillstone();
     // The guide's go-to targets that have no button of their own on the menu.
@@ -93,11 +123,16 @@ public:
 
     // ---- refresh operations for the screens the menu opens
     void SettextCoinDiamond();
-    void SetAboutLevelTeam();
+    void SetAboutLevelTeam() override;
     void SetAvatar();
     void SetLeader();
     void SetUIExpGold();
     void SetPointRedAll();
+    // IResourceCounters: the coin (0) or gem (1) counter counts up from what it shows to the profile's
+    // value over kCountUpSeconds; the menu shows no soul-stone counter, so 2 changes nothing.
+    static constexpr float kCountUpSeconds = 0.5f;
+    void RunText(int type) override;
+    void HoldText(int type) override;
 
     // Opens a screen template under the middle anchor; the "coming soon" notice when it is not there.
     engine::GameObject* OpenScreen(const std::string& templatePath);
@@ -125,4 +160,5 @@ private:
     engine::Ref<NotificeController> notice_, toast_;
     std::string lastMessage_;
     int pendingRequests_ = 0;
+    bool countingUp_[2] = {false, false};  // a coin or gem counter counting up is not rewritten each frame
 };

@@ -5,11 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
+#include "ui/rewards/NotificeReward.h"
 #include "ui/rewards/ToastReward.h"
 
 NotificeRewardGeneral* NotificeRewardGeneral::Open(engine::GameObject* parent) {
@@ -31,17 +31,7 @@ void NotificeRewardGeneral::Fields(engine::FieldVisitor& f) {
     f("_rewardSingle", _rewardSingle);
 }
 
-void NotificeRewardGeneral::Start() {
-    engine::GameObject* board = Board.Get();
-    if (!board) return;
-    engine::Transform* t = board->transform();
-    t->SetLocalScale({0, 0, 0});
-    engine::Tweens::Current()
-        .To<float>([t] { return t->localScale().x; }, [t](float v) { t->SetLocalScale({v, v, 1}); }, 1,
-                   kScaleIn)
-        .Easing(engine::Ease::Linear)
-        .Bind(board);
-}
+void NotificeRewardGeneral::Start() { ScaleInBoard(Board.Get(), kScaleIn); }
 
 namespace {
 void Show(engine::GameObject* o, bool on) {

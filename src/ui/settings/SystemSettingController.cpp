@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -16,7 +17,10 @@
 #include "engine/ui/Toggle.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
+#include "services/Platform.h"
+#include "ui/notices/NotificeController.h"
 #include "ui/settings/DialogBoard.h"
+#include "ui/settings/GameLinks.h"
 #include "ui/settings/SettingsRules.h"
 #include "ui/settings/SystemLanguageController.h"
 
@@ -85,8 +89,53 @@ void SystemSettingController::SettingJoystick(int joystick) {
     GameManager::Get().joystickType = joystick == 1 ? 1 : 0;
 }
 
+void SystemSettingController::ApplyStoredQuality() {
+    const services::PreferencesStore* store = services::Platform::Get().preferences();
+    engine::Engine::Current().Module<engine::GraphicsQuality>().SetLevel(
+        store ? store->GetInt(kQualityKey, engine::GraphicsQuality::High) : engine::GraphicsQuality::High);
+}
+
+void SystemSettingController::SettingQuality(int typeQuality) {
+    auto& quality = gameObject()->engine().Module<engine::GraphicsQuality>();
+    quality.SetLevel(typeQuality);
+    if (services::PreferencesStore* store = services::Platform::Get().preferences()) {
+        store->SetInt(kQualityKey, quality.level());
+        if (services::Status saved = store->Save(); !saved)
+            engine::Log::Warning("graphics quality not stored: {}", saved.Message());
+    }
+    ShowQuality();
+}
+
+void SystemSettingController::ShowQuality() {
+    const int level = engine::GraphicsQuality::LevelOf(gameObject()->engine());
+    for (size_t i = 0; i < btnQuality.size(); ++i) {
+        engine::GameObject* button = btnQuality[i].Get();
+        if (!button) continue;
+        if (auto* s = button->GetInterface<engine::Selectable>()) s->SetInteractable(static_cast<int>(i) != level);
+    }
+}
+
+void SystemSettingController::Open(const std::string& url) {
+    engine::GameObject* parent = pointMid.Get() ? pointMid.Get() : gameObject();
+    ravude::ui::OpenLink(url, banner_, parent);
+}
+
+void SystemSettingController::OpenFacebookPage() {
+    Open(ravude::ui::GameLinks::Load(gameObject()->engine()).socialPage);
+}
+
+void SystemSettingController::OpenFacebookGroup() {
+    Open(ravude::ui::GameLinks::Load(gameObject()->engine()).socialGroup);
+}
+
+void SystemSettingController::RateGame() {
+    GameManager::Get().isRate = 1;
+    Open(ravude::ui::GameLinks::Load(gameObject()->engine()).storePage);
+}
+
 void SystemSettingController::Refresh() {
     if (engine::Toggle* t = _toggle.Get()) t->SetIsOnWithoutNotify(GameManager::Get().joystickType == 1);
+    ShowQuality();
 }
 
 void SystemSettingController::OnlickLanguage() {
@@ -156,6 +205,7 @@ void SystemSettingController::Fields(engine::FieldVisitor& f) {
     f("_UIGamePlay", _UIGamePlay);
     f("_Main", _Main);
     f("_toggle", _toggle);
+    f("btnQuality", btnQuality);
 }
 
 ENGINE_COMPONENT(SystemSettingController);
@@ -165,3 +215,7 @@ ENGINE_METHOD(SystemSettingController, OnclickRetreat);
 ENGINE_METHOD(SystemSettingController, OnclickSurrender);
 ENGINE_METHOD(SystemSettingController, OnclickExitGame);
 ENGINE_METHOD(SystemSettingController, SettingJoystick);
+ENGINE_METHOD(SystemSettingController, SettingQuality);
+ENGINE_METHOD(SystemSettingController, OpenFacebookPage);
+ENGINE_METHOD(SystemSettingController, OpenFacebookGroup);
+ENGINE_METHOD(SystemSettingController, RateGame);

@@ -34,7 +34,9 @@ void LoginController::Start() {
     if (engine::GameObject* button = btnLogin.Get())
         button->SetActive(!store || store->GetInt(kIsLoginKey, 0) == 0);
 
-    // The engine steps at a fixed 60 frames a second, which is the frame rate the title asks for.
+    // The engine steps at a fixed 60 frames a second, which is the frame rate the title asks for; the
+    // graphics quality the player chose decides how much of it the window draws.
+    SystemSettingController::ApplyStoredQuality();
     GameManager& gm = GameManager::Get();
     const std::string language = ravude::ui::SettledLanguage(gm.languageSave, DeviceLanguage());
     if (!platform.localization().SetLanguage(language))

@@ -15,6 +15,7 @@
 #include "ui/startup/LoadingController.h"
 #include "ui/startup/LoadingFlashController.h"
 #include "ui/startup/LoginController.h"
+#include "ui/startup/LoginDialogs.h"
 
 namespace {
 
@@ -121,6 +122,33 @@ TEST(Title, SetsUpThenTheTapLeavesForTheGateOnce) {
     title->OnClickStart();
     EXPECT_EQ(GameManager::Get().indexLoading, 1);
     EXPECT_EQ(GameManager::Get().stage, -1);
+    world.Frame();
+    EXPECT_EQ(world.engine().scenes().activeScene(), "Loading");
+}
+
+TEST(Title, TheAccountDialogSignsInAndThenStartsAsATapDoes) {
+    TestWorld world;
+    GameManager::Get().Tutorial = 0;
+    GameManager::Get().languageSave = "English";
+    GameManager::Get().isLogin = 0;
+    ASSERT_TRUE(world.LoadScene("Login"));
+    auto* title = world.engine().FindObjectOfType<LoginController>();
+    ASSERT_NE(title, nullptr);
+    world.Frame();
+    ASSERT_TRUE(title->btnLogin && title->_dialogLogin);
+    EXPECT_TRUE(title->btnLogin->activeSelf()) << "no cloud save restored on this device";
+    EXPECT_FALSE(title->_dialogLogin->activeSelf());
+
+    title->ShowDialogLogin();
+    auto* account = title->_dialogLogin->GetComponent<LoginMenuDialog>();
+    ASSERT_NE(account, nullptr);
+    account->OnclickClose();
+    EXPECT_FALSE(title->_dialogLogin->activeSelf());
+    title->ShowDialogLogin();
+    account->Confirm();
+    EXPECT_EQ(GameManager::Get().isLogin, 2);
+    EXPECT_FALSE(GameManager::Get().userId.empty());
+    EXPECT_EQ(GameManager::Get().indexLoading, 1) << "the tap's route: a new player's first battle";
     world.Frame();
     EXPECT_EQ(world.engine().scenes().activeScene(), "Loading");
 }

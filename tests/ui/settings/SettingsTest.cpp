@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/GraphicsQuality.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
+#include "services/LinkOpener.h"
 #include "services/Platform.h"
 #include "support/TestWorld.h"
 #include "ui/settings/SettingsRules.h"
@@ -117,6 +123,42 @@ TEST_F(SettingsDialog, LanguagePickChangesTheTextsAndKeepsTheBattlePaused) {
     EXPECT_FALSE(language) << "Escape closes the newest dialog";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0) << "the battle stays paused";
     EXPECT_NE(world.engine().FindObjectOfType<SystemSettingController>(), nullptr);
+}
+
+TEST_F(SettingsDialog, TheQualityPickIsAppliedStoredAndShownOnItsButton) {
+    SystemSettingController* settings = SystemSettingController::Open(parent, 1);
+    ASSERT_NE(settings, nullptr);
+    world.Frame();
+    ASSERT_EQ(settings->btnQuality.size(), 3u);
+    auto interactable = [&](size_t i) {
+        return settings->btnQuality[i]->GetInterface<engine::Selectable>()->interactable();
+    };
+    EXPECT_FALSE(interactable(2)) << "a run starts at the highest level";
+
+    settings->SettingQuality(0);
+    EXPECT_EQ(engine::GraphicsQuality::LevelOf(world.engine()), engine::GraphicsQuality::Low);
+    EXPECT_FALSE(interactable(0));
+    EXPECT_TRUE(interactable(2));
+    EXPECT_EQ(services::Platform::Get().preferences()->GetInt(SystemSettingController::kQualityKey), 0);
+
+    // The next title applies what was stored.
+    world.engine().Module<engine::GraphicsQuality>().SetLevel(engine::GraphicsQuality::High);
+    SystemSettingController::ApplyStoredQuality();
+    EXPECT_EQ(engine::GraphicsQuality::LevelOf(world.engine()), engine::GraphicsQuality::Low);
+}
+
+TEST_F(SettingsDialog, TheSocialAndRatingButtonsOpenTheirAddresses) {
+    SystemSettingController* settings = SystemSettingController::Open(parent, 1);
+    world.Frame();
+    GameManager::Get().isRate = 0;
+    settings->OpenFacebookPage();
+    settings->OpenFacebookGroup();
+    settings->RateGame();
+    EXPECT_EQ(services::LinkOpener::Get().opened(),
+              (std::vector<std::string>{"https://www.facebook.com/ravudelanes",
+                                        "https://www.facebook.com/groups/ravudelanes",
+                                        "https://play.google.com/store/apps/details?id=com.brackwyngames.ravudelanes"}));
+    EXPECT_EQ(GameManager::Get().isRate, 1);
 }
 
 }  // namespace

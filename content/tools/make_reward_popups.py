@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Writes the reward popup "NotificeReward" (content/NotificeReward.json), the reward icon base
+(content/_materialshow/IconBase.json) and one icon template per reward code
+(content/_materialshow/icon<code>.json), each a base copy with its picture. Run it after a change:
+
+    content/tools/make_reward_popups.py          (writes the files)
+    content/tools/make_reward_popups.py --check  (exit 1 when a written file differs)
+"""
+import json
+import pathlib
+import sys
+
+from make_inventory import CONTENT, image, node, panel, rect, stretch, text
+
+SHOW = CONTENT / "_materialshow"
+
+
+def picture_of(code):
+    """The picture of a reward code (the material pictures are numbered apart from the codes)."""
+    currencies = {0: "Currency/Gold", 1: "Currency/Gem", 2: "Currency/Soul", 5: "Currency/Energy"}
+    if code in currencies:
+        return currencies[code]
+    if 3 <= code <= 18:
+        return f"ImageMaterial/Material{code + 997}"
+    if code == 153:
+        return "ImageMaterial/Material2000"
+    if 200 <= code <= 299:
+        return f"ImageMaterial/Material{code - 200}"
+    if 300 <= code <= 317:
+        return f"ImageSoulRavude/{code - 300}"
+    return f"ImageMaterial/Material{code}"
+
+
+# Every code the reward switch pays, and the event codes that have a picture of their own.
+CODES = ([0, 1, 2, 3, 4, 5, 6, 7, 9, 14, 15] + list(range(100, 106)) + list(range(150, 154)) +
+         list(range(200, 232)) + list(range(300, 311)) + [3000, 3001, 3002, 3006, 3007])
+
+
+def icon_base():
+    return node("IconBase", rect(size=(96, 96)), panel("icon", raycast=True), {"type": "Button", "onClick": {
+        "calls": [{"target": "@/", "component": "IconMaterial", "method": "OnclickIcon"}]}},
+        {"type": "LayoutElement", "preferredWidth": 96, "preferredHeight": 96},
+        {"type": "IconMaterial", "_textCount": "@Count"},
+        children=[node("Picture", rect(pos=(0, 6), size=(72, 72)), image("ImageMaterial/Material0")),
+                  node("Count", rect(pos=(-6, 4), size=(90, 26), amin=(1, 0), pivot=(1, 0)),
+                       text("", "number", size=18, align=5))])
+
+
+def icon(code):
+    return {"extends": "_materialshow/IconBase", "name": f"icon{code}",
+            "children": [{"name": "Picture", "components": [{"type": "Image", "sprite": picture_of(code)}]}]}
+
+
+def amount(name, sprite, y):
+    return node(name, rect(pos=(0, y), size=(360, 90)), children=[
+        node("Icon", rect(pos=(-70, 0), size=(80, 80)), image(sprite)),
+        node("Amount", rect(pos=(60, 0), size=(180, 60)), text("", "heading", align=3))])
+
+
+def pictures(prefix, names, active_first=False):
+    return [node(f"{prefix}{i}", rect(size=(180, 180)), image(n), active=False) for i, n in enumerate(names)]
+
+
+BUNDLES = ["Bundle/bundle0", "Bundle/bundle1", "Bundle/bundle2"]
+SHOP_BUNDLES = [f"ShopBundle/shop{i}" for i in range(4)]
+FACILITIES = [f"Facility/facility{i}" for i in range(4)]
+
+
+def popup():
+    kinds = [
+        node("Kind0", stretch(), children=[amount("CoinChao", picture_of(7), 50), amount("Gem", "Currency/Gem", -50)],
+             active=False),
+        node("Kind1", stretch(), children=[amount("Energy", "Currency/Energy", 0)], active=False),
+        node("Kind2", stretch(), children=[
+            node("BundleNormal", rect(size=(180, 180)), image(BUNDLES[0])),
+            node("BundleSpecial", rect(size=(180, 180)), image("Bundle/special"), active=False)], active=False),
+        node("Kind3", stretch(), children=pictures("Shop", SHOP_BUNDLES), active=False),
+        node("Kind4", stretch(), children=[
+            node("Bg", rect(size=(150, 150)), image("Ui/ItemBg0")),
+            node("Frame", rect(size=(150, 150)), image("Ui/ItemFrame0")),
+            node("Item", rect(size=(120, 120)), image("ImageItem/RedItem0"))], active=False),
+        node("Kind5", stretch(), children=pictures("Receive", FACILITIES), active=False),
+        node("Kind6", stretch(), children=pictures("Buy", FACILITIES), active=False),
+    ]
+    board = node("Board", rect(size=(600, 420)), panel("dialog", raycast=True), children=[
+        node("TitleBar", rect(pos=(0, 0), size=(360, 60), amin=(0.5, 1)), panel("dialogTitle"),
+             children=[node("Title", stretch(), text(key="UIText/reward", style="heading"))]),
+        node("Kinds", rect(pos=(0, 20), size=(420, 240)), children=kinds),
+        node("BtnOk", rect(pos=(0, 64), size=(220, 68), amin=(0.5, 0)), panel("primary", raycast=True),
+             {"type": "Button", "onClick": {"calls": [{"target": "@/", "component": "NotificeReward",
+                                                       "method": "OnclickOk"}]}},
+             children=[node("Label", stretch(), text(key="UIText/ok", style="button"))])])
+    k = "@Board/Kinds/"
+    controller = {
+        "type": "NotificeReward", "Board": "@Board",
+        "AllObject": [f"{k}Kind{i}" for i in range(7)],
+        "_textCoinChao": f"{k}Kind0/CoinChao/Amount", "_textGem": f"{k}Kind0/Gem/Amount",
+        "_textEnergy": f"{k}Kind1/Energy/Amount",
+        "bundleNormal": f"{k}Kind2/BundleNormal", "bundleSpecial": f"{k}Kind2/BundleSpecial",
+        "bundleShop": [f"{k}Kind3/Shop{i}" for i in range(len(SHOP_BUNDLES))],
+        "receiveFacility": [f"{k}Kind5/Receive{i}" for i in range(len(FACILITIES))],
+        "buyFacility": [f"{k}Kind6/Buy{i}" for i in range(len(FACILITIES))],
+        "ImageBundle": f"{k}Kind2/BundleNormal", "ImageItem": f"{k}Kind4/Item",
+        "ImageBg": f"{k}Kind4/Bg", "ImageFrame": f"{k}Kind4/Frame",
+        "spriteBundle": BUNDLES,
+        "spriteFrameItem": [f"Ui/ItemFrame{i}" for i in range(6)],
+        "spriteBGItem": [f"Ui/ItemBg{i}" for i in range(6)],
+    }
+    return node("NotificeReward", stretch(), controller,
+                children=[node("Dimmer", stretch(), panel("dimmer", raycast=True)), board])
+
+
+def files():
+    out = {CONTENT / "NotificeReward.json": popup(), SHOW / "IconBase.json": icon_base()}
+    for code in CODES:
+        out[SHOW / f"icon{code}.json"] = icon(code)
+    return {path: json.dumps(tree, indent=1, ensure_ascii=False) + "\n" for path, tree in out.items()}
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for path, body in files().items():
+        if check:
+            if not path.exists() or path.read_text() != body:
+                stale.append(str(path.relative_to(CONTENT)))
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(body)
+    for name in stale:
+        print(f"out of date: {name}")
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

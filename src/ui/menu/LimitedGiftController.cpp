@@ -1,0 +1,41 @@
+#include "ui/menu/LimitedGiftController.h"
+
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/Time.h"
+#include "game/profile/GameManager.h"
+#include "services/NumberFormat.h"
+#include "services/Platform.h"
+#include "services/TimeStamp.h"
+
+std::string LimitedGiftController::Clock(int64_t seconds) {
+    using services::NumberFormat;
+    if (seconds < 0) seconds = 0;
+    return NumberFormat::ZeroPad(seconds / 3600, 2) + ":" + NumberFormat::ZeroPad(seconds / 60 % 60, 2) + ":" +
+           NumberFormat::ZeroPad(seconds % 60, 2);
+}
+
+void LimitedGiftController::SetTimeLimitGift() {
+    GameManager& p = GameManager::Get();
+    int64_t left = 0;
+    if (p.idLimitGift != -1) {
+        const services::Clock& clock = services::Platform::Get().clock();
+        if (auto start = services::TimeStamp::ReadLocal(p._saveTimeLimitGift, clock))
+            left = kOfferSeconds - services::Clock::WholeSeconds(clock.LocalNow() - *start);
+        if (left <= 0) p.idLimitGift = -1;
+        if (left > kOfferSeconds) left = kOfferSeconds;  // a start stamp ahead of the clock
+    }
+    const bool armed = p.idLimitGift != -1;
+    if (armed && textTime) textTime->SetText(Clock(left));
+    untilTick_ = 1;
+    gameObject()->SetActive(armed);
+}
+
+void LimitedGiftController::Update() {
+    untilTick_ -= engine::Time::deltaTime();
+    if (untilTick_ <= 0) SetTimeLimitGift();
+}
+
+void LimitedGiftController::Fields(engine::FieldVisitor& f) { f("textTime", textTime); }
+
+ENGINE_COMPONENT(LimitedGiftController);

@@ -1,0 +1,29 @@
+#pragma once
+// GameLinks: the addresses the game opens outside itself, read from content/config/links.json: the
+// maker's social page and group, and the store page, built from its pattern and the game's package id.
+// OpenLink hands an address to the link opener and shows it in a banner under the given parent.
+#include <string>
+
+#include "engine/Ref.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+class NotificeController;
+
+namespace ravude::ui {
+
+struct GameLinks {
+    std::string socialPage, socialGroup, storePage;
+
+    static constexpr const char* kFile = "config/links.json";
+    // The addresses of the content (a missing or unreadable file gives none, logged).
+    static GameLinks Load(engine::Engine& engine);
+};
+
+// Opens the address and shows "UIText/txt_linkOpened" with it in a banner; a refused or empty address
+// shows "UIText/txt_linkFailed" instead. True when the address was opened.
+bool OpenLink(const std::string& url, engine::Ref<NotificeController>& banner, engine::GameObject* parent);
+
+}  // namespace ravude::ui
