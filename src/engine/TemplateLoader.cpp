@@ -292,7 +292,11 @@ public:
         }
         Object* o = engine_.resources().Load(s);
         if (!o) Fail(c, "cannot load '" + s + "': " + engine_.resources().LastError());
-        if (!r.set(o)) Fail(c, "'" + s + "' is not of the field's type");
+        // A template's root, or one of its components (as for "@" paths).
+        bool ok = r.set(o);
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            for (size_t i = 0; !ok && i < go->components().size(); ++i) ok = r.set(go->components()[i].get());
+        if (!ok) Fail(c, "'" + s + "' is not of the field's type");
     }
     void Record(const char* n, const RecordAccess& r) override {
         const json* j = Get(n);

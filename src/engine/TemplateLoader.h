@@ -6,7 +6,8 @@
 // "extends" names a base template whose values the node overrides: components match by type (the
 // n-th of a type matches the n-th), children by name; fields replace the base's; anything unmatched is
 // added. A child node may extend a template too. A field refers to an object of the same template by
-// path ("@Graphic/FirePoint", "@" for the root) or to another template or data asset by resource path.
+// path ("@Graphic/FirePoint", "@" for the root) or to another template or data asset by resource path;
+// a component field takes the component of that type on the object (or the template's root) named.
 // A scene file is {"objects": [nodes]}; its references start with a root's name ("@Canvas/Main").
 // Inside a node that extends a template, "@" paths start at that node, as in the template itself;
 // "@/..." starts at the file's top level (the template root, or a scene root's name).

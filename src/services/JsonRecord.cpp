@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <system_error>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace services {
@@ -120,19 +122,28 @@ private:
     void Key(const char* name) {
         if (item_) {
             out_.resize(start_);
-        } else if (const std::string_view key(name); Plain(key)) {
-            // The common case in one append: a field name needs no escapes.
-            const size_t at = out_.size();
-            out_.resize(at + key.size() + (wrote_ ? 4 : 3));
-            char* p = out_.data() + at;
-            if (wrote_) *p++ = ',';
-            *p++ = '"';
-            p = std::copy(key.begin(), key.end(), p);
-            *p++ = '"';
-            *p = ':';
+            wrote_ = true;
+            return;
+        }
+        // The common case in one append: a short field name that needs no escapes, measured, checked and
+        // copied in one pass.
+        char piece[96];
+        size_t n = 0;
+        if (wrote_) piece[n++] = ',';
+        piece[n++] = '"';
+        const char* c = name;
+        for (; *c && n < sizeof piece - 2; ++c) {
+            const auto u = static_cast<unsigned char>(*c);
+            if (u < 0x20 || u >= 0x80 || *c == '"' || *c == '\\') break;
+            piece[n++] = *c;
+        }
+        if (*c == '\0') {
+            piece[n++] = '"';
+            piece[n++] = ':';
+            out_.append(piece, n);
         } else {
             if (wrote_) out_ += ',';
-            Text(key);
+            Text(name);
             out_ += ':';
         }
         wrote_ = true;
@@ -209,13 +220,353 @@ private:
     bool wrote_ = false;
 };
 
-// Reads values from a parsed document into fields. With apply false it only checks that everything fits
+// A parsed value as the reader sees it, from the JSON library's document.
+class DocumentNode {
+public:
+    DocumentNode() = default;
+    explicit DocumentNode(const Json* j) : j_(j) {}
+    explicit operator bool() const { return j_ != nullptr; }
+
+    bool IsNull() const { return j_->is_null(); }
+    bool IsBoolean() const { return j_->is_boolean(); }
+    bool Boolean() const { return j_->get<bool>(); }
+    bool IsNumber() const { return j_->is_number(); }
+    bool IsUnsigned() const { return j_->is_number_unsigned(); }
+    bool IsInteger() const { return j_->is_number_integer(); }
+    bool IsFloat() const { return j_->is_number_float(); }
+    uint64_t Unsigned() const { return j_->get<uint64_t>(); }
+    int64_t Integer() const { return j_->get<int64_t>(); }
+    double Double() const { return j_->get<double>(); }
+    bool IsString() const { return j_->is_string(); }
+    void Text(std::string& out) const { out = j_->get_ref<const std::string&>(); }
+    bool IsObject() const { return j_->is_object(); }
+    size_t MemberCount() const { return Members().size(); }
+    std::string_view KeyAt(size_t k) const { return (Members().begin() + static_cast<std::ptrdiff_t>(k))->first; }
+    DocumentNode ValueAt(size_t k) const {
+        return DocumentNode(&(Members().begin() + static_cast<std::ptrdiff_t>(k))->second);
+    }
+    bool IsArray() const { return j_->is_array(); }
+    size_t Size() const { return j_->size(); }
+    DocumentNode At(size_t i) const { return DocumentNode(&(*j_)[i]); }
+
+private:
+    const Json::object_t& Members() const { return j_->get_ref<const Json::object_t&>(); }
+    const Json* j_ = nullptr;
+};
+
+// The values of a JSON text as spans of the text, made in one pass without a document: numbers are read
+// once, texts are copied only into the fields that take them. It takes plain well-formed JSON only, and
+// refuses (so that the caller reads the text through the JSON library, with its messages) anything else:
+// a syntax error, bytes that are not UTF-8, a \u escape, an escaped or repeated key, deep nesting.
+class TokenTree {
+public:
+    enum class Kind : uint8_t { Null, Boolean, Unsigned, Integer, Float, String, Object, Array };
+    struct Token {
+        Kind kind = Kind::Null;
+        bool escaped = false;  // a text with backslash escapes
+        uint32_t begin = 0, length = 0;  // a text's bytes between its quotes
+        uint32_t first = 0, count = 0;   // a container's slots: key and value per member, or the items
+        union {
+            uint64_t u = 0;
+            int64_t i;
+            double d;
+            bool boolean;
+        };
+    };
+
+    bool Parse(std::string_view text) {
+        text_ = text;
+        at_ = 0;
+        tokens_.clear();
+        slots_.clear();
+        stack_.clear();
+        tokens_.reserve(text.size() / 6 + 4);
+        slots_.reserve(text.size() / 5 + 4);
+        SkipSpace();
+        if (!Value(0)) return false;
+        SkipSpace();
+        return at_ == text_.size();
+    }
+    const Token& At(uint32_t index) const { return tokens_[index]; }
+    uint32_t Slot(uint32_t index) const { return slots_[index]; }
+    std::string_view Span(const Token& t) const { return text_.substr(t.begin, t.length); }
+
+private:
+    static constexpr int kMaxDepth = 256;
+
+    void SkipSpace() {
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+            ++at_;
+        }
+    }
+    bool Literal(std::string_view word) {
+        if (text_.substr(at_, word.size()) != word) return false;
+        at_ += word.size();
+        return true;
+    }
+    uint32_t NewToken(Kind kind) {
+        tokens_.emplace_back();
+        tokens_.back().kind = kind;
+        return static_cast<uint32_t>(tokens_.size() - 1);
+    }
+
+    bool Value(int depth) {
+        if (at_ >= text_.size()) return false;
+        switch (text_[at_]) {
+            case '{': return Container(depth, '}', Kind::Object);
+            case '[': return Container(depth, ']', Kind::Array);
+            case '"': return String(false);
+            case 't':
+                if (!Literal("true")) return false;
+                tokens_[NewToken(Kind::Boolean)].boolean = true;
+                return true;
+            case 'f':
+                if (!Literal("false")) return false;
+                tokens_[NewToken(Kind::Boolean)].boolean = false;
+                return true;
+            case 'n':
+                if (!Literal("null")) return false;
+                NewToken(Kind::Null);
+                return true;
+            default: return Number();
+        }
+    }
+
+    bool Container(int depth, char close, Kind kind) {
+        if (depth >= kMaxDepth) return false;
+        ++at_;
+        const uint32_t self = NewToken(kind);
+        const size_t base = stack_.size();
+        SkipSpace();
+        if (at_ < text_.size() && text_[at_] == close) {
+            ++at_;
+        } else {
+            for (;;) {
+                if (kind == Kind::Object) {
+                    if (at_ >= text_.size() || text_[at_] != '"' || !String(true)) return false;
+                    stack_.push_back(static_cast<uint32_t>(tokens_.size() - 1));
+                    SkipSpace();
+                    if (at_ >= text_.size() || text_[at_] != ':') return false;
+                    ++at_;
+                    SkipSpace();
+                }
+                const uint32_t value = static_cast<uint32_t>(tokens_.size());
+                if (!Value(depth + 1)) return false;
+                stack_.push_back(value);
+                SkipSpace();
+                if (at_ >= text_.size()) return false;
+                if (text_[at_] == ',') {
+                    ++at_;
+                    SkipSpace();
+                    continue;
+                }
+                if (text_[at_] != close) return false;
+                ++at_;
+                break;
+            }
+        }
+        Token& t = tokens_[self];
+        t.first = static_cast<uint32_t>(slots_.size());
+        const size_t n = stack_.size() - base;
+        t.count = static_cast<uint32_t>(kind == Kind::Object ? n / 2 : n);
+        slots_.insert(slots_.end(), stack_.begin() + static_cast<std::ptrdiff_t>(base), stack_.end());
+        stack_.resize(base);
+        return kind != Kind::Object || UniqueKeys(t);
+    }
+
+    // The document keeps one member per key (the last value at the first key's place); such texts are
+    // left to it.
+    bool UniqueKeys(const Token& object) const {
+        uint64_t seen[4] = {0, 0, 0, 0};
+        for (uint32_t k = 0; k < object.count; ++k) {
+            const std::string_view key = Span(tokens_[slots_[object.first + 2 * k]]);
+            uint32_t h = 2166136261u;
+            for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+            const uint32_t bit = h & 255;
+            if (seen[bit >> 6] & (uint64_t{1} << (bit & 63))) {
+                for (uint32_t e = 0; e < k; ++e)
+                    if (Span(tokens_[slots_[object.first + 2 * e]]) == key) return false;
+            }
+            seen[bit >> 6] |= uint64_t{1} << (bit & 63);
+        }
+        return true;
+    }
+
+    bool String(bool key) {
+        const size_t open = at_++;
+        bool escaped = false;
+        while (at_ < text_.size()) {
+            const auto c = static_cast<unsigned char>(text_[at_]);
+            if (c == '"') break;
+            if (c < 0x20) return false;
+            if (c == '\\') {
+                if (key || at_ + 1 >= text_.size()) return false;
+                switch (text_[at_ + 1]) {
+                    case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': break;
+                    default: return false;  // \u and anything unknown
+                }
+                escaped = true;
+                at_ += 2;
+                continue;
+            }
+            if (c < 0x80) {
+                ++at_;
+                continue;
+            }
+            if (!Utf8()) return false;
+        }
+        if (at_ >= text_.size()) return false;
+        const uint32_t t = NewToken(Kind::String);
+        tokens_[t].escaped = escaped;
+        tokens_[t].begin = static_cast<uint32_t>(open + 1);
+        tokens_[t].length = static_cast<uint32_t>(at_ - open - 1);
+        ++at_;
+        return true;
+    }
+
+    // One multi-byte UTF-8 sequence of the standard's well-formed ranges.
+    bool Utf8() {
+        auto byte = [this](size_t k) { return at_ + k < text_.size() ? static_cast<unsigned char>(text_[at_ + k]) : 0; };
+        auto tail = [](unsigned char b, unsigned char lo = 0x80, unsigned char hi = 0xBF) { return b >= lo && b <= hi; };
+        const unsigned char c = byte(0);
+        size_t n = 0;
+        if (c >= 0xC2 && c <= 0xDF) n = tail(byte(1)) ? 2 : 0;
+        else if (c == 0xE0) n = tail(byte(1), 0xA0) && tail(byte(2)) ? 3 : 0;
+        else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) n = tail(byte(1)) && tail(byte(2)) ? 3 : 0;
+        else if (c == 0xED) n = tail(byte(1), 0x80, 0x9F) && tail(byte(2)) ? 3 : 0;
+        else if (c == 0xF0) n = tail(byte(1), 0x90) && tail(byte(2)) && tail(byte(3)) ? 4 : 0;
+        else if (c >= 0xF1 && c <= 0xF3) n = tail(byte(1)) && tail(byte(2)) && tail(byte(3)) ? 4 : 0;
+        else if (c == 0xF4) n = tail(byte(1), 0x80, 0x8F) && tail(byte(2)) && tail(byte(3)) ? 4 : 0;
+        at_ += n;
+        return n > 0;
+    }
+
+    // The JSON number grammar; a whole number that does not fit 64 bits is a float, as in the document.
+    bool Number() {
+        const size_t start = at_;
+        auto digit = [this] { return at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; };
+        const bool negative = at_ < text_.size() && text_[at_] == '-';
+        if (negative) ++at_;
+        if (!digit()) return false;
+        if (text_[at_] == '0') ++at_;
+        else while (digit()) ++at_;
+        bool whole = true;
+        if (at_ < text_.size() && text_[at_] == '.') {
+            whole = false;
+            ++at_;
+            if (!digit()) return false;
+            while (digit()) ++at_;
+        }
+        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
+            whole = false;
+            ++at_;
+            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
+            if (!digit()) return false;
+            while (digit()) ++at_;
+        }
+        const char* first = text_.data() + start;
+        const char* last = text_.data() + at_;
+        if (whole) {
+            if (negative) {
+                int64_t v = 0;
+                if (auto r = std::from_chars(first, last, v); r.ec == std::errc() && r.ptr == last) {
+                    tokens_[NewToken(Kind::Integer)].i = v;
+                    return true;
+                }
+            } else {
+                uint64_t v = 0;
+                if (auto r = std::from_chars(first, last, v); r.ec == std::errc() && r.ptr == last) {
+                    tokens_[NewToken(Kind::Unsigned)].u = v;
+                    return true;
+                }
+            }
+        }
+        double d = 0;
+        auto r = std::from_chars(first, last, d);
+        if (r.ec != std::errc() || r.ptr != last) return false;  // beyond a double: left to the document
+        tokens_[NewToken(Kind::Float)].d = d;
+        return true;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+    std::vector<Token> tokens_;
+    std::vector<uint32_t> slots_;
+    std::vector<uint32_t> stack_;
+};
+
+// A value of a token tree as the reader sees it.
+class TokenNode {
+public:
+    using Kind = TokenTree::Kind;
+    TokenNode() = default;
+    TokenNode(const TokenTree* tree, uint32_t index) : tree_(tree), t_(&tree->At(index)) {}
+    explicit operator bool() const { return t_ != nullptr; }
+
+    bool IsNull() const { return t_->kind == Kind::Null; }
+    bool IsBoolean() const { return t_->kind == Kind::Boolean; }
+    bool Boolean() const { return t_->boolean; }
+    bool IsNumber() const { return IsInteger() || IsFloat(); }
+    bool IsUnsigned() const { return t_->kind == Kind::Unsigned; }
+    bool IsInteger() const { return t_->kind == Kind::Unsigned || t_->kind == Kind::Integer; }
+    bool IsFloat() const { return t_->kind == Kind::Float; }
+    uint64_t Unsigned() const { return t_->u; }
+    int64_t Integer() const { return t_->kind == Kind::Unsigned ? static_cast<int64_t>(t_->u) : t_->i; }
+    double Double() const {
+        switch (t_->kind) {
+            case Kind::Unsigned: return static_cast<double>(t_->u);
+            case Kind::Integer: return static_cast<double>(t_->i);
+            default: return t_->d;
+        }
+    }
+    bool IsString() const { return t_->kind == Kind::String; }
+    void Text(std::string& out) const {
+        const std::string_view span = tree_->Span(*t_);
+        if (!t_->escaped) {
+            out.assign(span);
+            return;
+        }
+        out.clear();
+        out.reserve(span.size());
+        for (size_t k = 0; k < span.size(); ++k) {
+            if (span[k] != '\\') {
+                out.push_back(span[k]);
+                continue;
+            }
+            switch (span[++k]) {
+                case 'b': out.push_back('\b'); break;
+                case 'f': out.push_back('\f'); break;
+                case 'n': out.push_back('\n'); break;
+                case 'r': out.push_back('\r'); break;
+                case 't': out.push_back('\t'); break;
+                default: out.push_back(span[k]); break;  // " \ /
+            }
+        }
+    }
+    bool IsObject() const { return t_->kind == Kind::Object; }
+    size_t MemberCount() const { return t_->count; }
+    std::string_view KeyAt(size_t k) const { return tree_->Span(tree_->At(tree_->Slot(t_->first + 2 * Index(k)))); }
+    TokenNode ValueAt(size_t k) const { return TokenNode(tree_, tree_->Slot(t_->first + 2 * Index(k) + 1)); }
+    bool IsArray() const { return t_->kind == Kind::Array; }
+    size_t Size() const { return t_->count; }
+    TokenNode At(size_t i) const { return TokenNode(tree_, tree_->Slot(t_->first + Index(i))); }
+
+private:
+    static uint32_t Index(size_t k) { return static_cast<uint32_t>(k); }
+    const TokenTree* tree_ = nullptr;
+    const TokenTree::Token* t_ = nullptr;
+};
+
+// Reads values from a parsed text into fields. With apply false it only checks that everything fits
 // and changes nothing (lists grown for the look are shrunk back).
+template <class Node>
 class Reader final : public engine::FieldVisitor {
 public:
     // The path of a reader (where its values sit, for messages) is made only when a message needs it: from
     // the reader it was made by, the name it was made for there and, for a list item, its index.
-    Reader(const Json& source, bool item, bool apply, std::string& error, const Reader* parent = nullptr,
+    Reader(Node source, bool item, bool apply, std::string& error, const Reader* parent = nullptr,
            const char* name = nullptr, size_t index = kNoIndex)
         : source_(source),
           item_(item),
@@ -226,27 +577,27 @@ public:
           index_(index) {}
 
     void Value(const char* name, bool& v) override {
-        const Json* j = Find(name);
+        const Node j = Find(name);
         if (!j) return;
-        if (!j->is_boolean()) return Fail(name, "expected true or false");
-        if (apply_) v = j->get<bool>();
+        if (!j.IsBoolean()) return Fail(name, "expected true or false");
+        if (apply_) v = j.Boolean();
     }
     void Value(const char* name, int& v) override { ReadInteger(name, v); }
     void Value(const char* name, int64_t& v) override { ReadInteger(name, v); }
     void Value(const char* name, float& v) override {
-        if (const Json* j = Find(name)) ReadFloat(*j, name, v);
+        if (const Node j = Find(name)) ReadFloat(j, name, v);
     }
     void Value(const char* name, double& v) override {
-        const Json* j = Find(name);
+        const Node j = Find(name);
         if (!j) return;
-        if (!j->is_number()) return Fail(name, "expected a number");
-        if (apply_) v = j->get<double>();
+        if (!j.IsNumber()) return Fail(name, "expected a number");
+        if (apply_) v = j.Double();
     }
     void Value(const char* name, std::string& v) override {
-        const Json* j = Find(name);
+        const Node j = Find(name);
         if (!j) return;
-        if (!j->is_string()) return Fail(name, "expected a text");
-        if (apply_) v = j->get<std::string>();
+        if (!j.IsString()) return Fail(name, "expected a text");
+        if (apply_) j.Text(v);
     }
     void Value(const char* name, engine::Vector2& v) override { ReadParts(name, {{"x", &v.x}, {"y", &v.y}}); }
     void Value(const char* name, engine::Vector3& v) override {
@@ -257,17 +608,17 @@ public:
     }
     void Reference(const char*, const engine::RefAccess&) override {}
     void Record(const char* name, const engine::RecordAccess& r) override {
-        const Json* j = Find(name);
+        const Node j = Find(name);
         if (!j) return;
-        if (!j->is_object()) return Fail(name, "expected an object");
-        Reader fields(*j, false, apply_, error_, this, name);
+        if (!j.IsObject()) return Fail(name, "expected an object");
+        Reader fields(j, false, apply_, error_, this, name);
         r.visit(fields);
     }
     void List(const char* name, const engine::ListAccess& l) override {
-        const Json* j = Find(name);
+        const Node j = Find(name);
         if (!j || HoldsReferences(l)) return;
-        if (!j->is_array()) return Fail(name, "expected an array");
-        const size_t n = j->size();
+        if (!j.IsArray()) return Fail(name, "expected an array");
+        const size_t n = j.Size();
         const size_t before = l.size();
         if (apply_) {
             l.resize(0);  // every item starts from the defaults
@@ -276,7 +627,7 @@ public:
             l.resize(n);
         }
         for (size_t i = 0; i < n && error_.empty(); ++i) {
-            Reader item((*j)[i], true, apply_, error_, this, name, i);
+            Reader item(j.At(i), true, apply_, error_, this, name, i);
             l.visitItem(i, item);
         }
         if (!apply_ && n > before) l.resize(before);
@@ -285,27 +636,25 @@ public:
 private:
     // The value for a field, or none when it is absent or null (the field keeps its value) or an error
     // was already found.
-    const Json* Find(const char* name) const {
-        if (!error_.empty()) return nullptr;
-        const Json* j = nullptr;
+    Node Find(const char* name) const {
+        if (!error_.empty()) return Node();
+        Node j;
         if (item_) {
-            j = &source_;
-        } else if (source_.is_object()) {
+            j = source_;
+        } else if (source_.IsObject()) {
             // Fields are asked for in the order they were written: the search starts after the last find.
-            const auto& members = source_.get_ref<const Json::object_t&>();
             const std::string_view key(name);
-            const size_t n = members.size();
+            const size_t n = source_.MemberCount();
             for (size_t k = 0; k < n; ++k) {
                 const size_t at = (next_ + k) % n;
-                const auto member = members.begin() + static_cast<std::ptrdiff_t>(at);
-                if (member->first == key) {
+                if (source_.KeyAt(at) == key) {
                     next_ = at + 1;
-                    j = &member->second;
+                    j = source_.ValueAt(at);
                     break;
                 }
             }
         }
-        return j && !j->is_null() ? j : nullptr;
+        return j && !j.IsNull() ? j : Node();
     }
 
     std::string Path() const {
@@ -327,21 +676,21 @@ private:
 
     template <class T>
     void ReadInteger(const char* name, T& v) {
-        const Json* j = Find(name);
+        const Node j = Find(name);
         if (!j) return;
         constexpr auto lo = std::numeric_limits<T>::min();
         constexpr auto hi = std::numeric_limits<T>::max();
         T value{};
-        if (j->is_number_unsigned()) {
-            auto u = j->get<uint64_t>();
+        if (j.IsUnsigned()) {
+            auto u = j.Unsigned();
             if (u > static_cast<uint64_t>(hi)) return Fail(name, "integer out of range");
             value = static_cast<T>(u);
-        } else if (j->is_number_integer()) {
-            auto i = j->get<int64_t>();
+        } else if (j.IsInteger()) {
+            auto i = j.Integer();
             if (i < lo || i > hi) return Fail(name, "integer out of range");
             value = static_cast<T>(i);
-        } else if (j->is_number_float()) {
-            double d = j->get<double>();
+        } else if (j.IsFloat()) {
+            double d = j.Double();
             if (!std::isfinite(d) || d != std::trunc(d)) return Fail(name, "expected an integer");
             // hi + 1 is a power of two, exact as a double (for int64 hi itself is not).
             if (d < static_cast<double>(lo) || d >= static_cast<double>(hi) + 1.0)
@@ -353,9 +702,9 @@ private:
         if (apply_) v = value;
     }
 
-    void ReadFloat(const Json& j, const char* name, float& v) {
-        if (!j.is_number()) return Fail(name, "expected a number");
-        double d = j.get<double>();
+    void ReadFloat(const Node& j, const char* name, float& v) {
+        if (!j.IsNumber()) return Fail(name, "expected a number");
+        double d = j.Double();
         // Anything below the midpoint between the largest float and 2^128 still rounds to a finite float
         // (the shortest text of the largest float is itself a little above it).
         static const double kLimit =
@@ -365,17 +714,17 @@ private:
     }
 
     void ReadParts(const char* name, std::initializer_list<std::pair<const char*, float*>> parts) {
-        const Json* j = Find(name);
+        const Node j = Find(name);
         if (!j) return;
-        if (!j->is_object()) return Fail(name, "expected an object");
-        Reader inner(*j, false, apply_, error_, this, name);
+        if (!j.IsObject()) return Fail(name, "expected an object");
+        Reader inner(j, false, apply_, error_, this, name);
         for (auto& [part, field] : parts) {
-            const Json* p = inner.Find(part);
-            if (p) inner.ReadFloat(*p, part, *field);
+            const Node p = inner.Find(part);
+            if (p) inner.ReadFloat(p, part, *field);
         }
     }
 
-    const Json& source_;
+    Node source_;
     bool item_;
     bool apply_;
     static constexpr size_t kNoIndex = static_cast<size_t>(-1);
@@ -385,6 +734,19 @@ private:
     size_t index_;
     mutable size_t next_ = 0;  // where the next field is looked for first
 };
+
+// Checks the whole text against the record, then, when all of it fits, reads it in.
+template <class Node>
+Status ReadRecord(Node root, const engine::RecordAccess& record) {
+    if (!root.IsObject()) return Status::Failure("expected a JSON object");
+    std::string error;
+    Reader<Node> check(root, false, false, error);
+    record.visit(check);
+    if (!error.empty()) return Status::Failure(error);
+    Reader<Node> apply(root, false, true, error);
+    record.visit(apply);
+    return Status::Success();
+}
 
 // "[json.exception.parse_error.101] parse error at line 1, ..." without the bracketed prefix.
 std::string ParseMessage(const char* what) {
@@ -403,25 +765,28 @@ bool JsonRecord::IsBlank(std::string_view text) {
 }
 
 std::string JsonRecord::RecordToJson(const engine::RecordAccess& record) {
-    std::string text = "{";
-    Writer writer(text, false);
-    record.visit(writer);
-    text += '}';
+    std::string text;
+    RecordToJson(record, text);
     return text;
+}
+
+void JsonRecord::RecordToJson(const engine::RecordAccess& record, std::string& out) {
+    out.clear();
+    out += '{';
+    Writer writer(out, false);
+    record.visit(writer);
+    out += '}';
 }
 
 Status JsonRecord::RecordFromJson(std::string_view text, const engine::RecordAccess& record) {
     if (IsBlank(text)) return Status::Failure("no JSON text");
     try {
+        // Plain well-formed text is read from its spans; anything else goes through the document, which
+        // gives the parse messages.
+        TokenTree tree;
+        if (tree.Parse(text)) return ReadRecord(TokenNode(&tree, 0), record);
         Json document = Json::parse(text.begin(), text.end());
-        if (!document.is_object()) return Status::Failure("expected a JSON object");
-        std::string error;
-        Reader check(document, false, false, error);
-        record.visit(check);
-        if (!error.empty()) return Status::Failure(error);
-        Reader apply(document, false, true, error);
-        record.visit(apply);
-        return Status::Success();
+        return ReadRecord(DocumentNode(&document), record);
     } catch (const Json::exception& e) {
         return Status::Failure(ParseMessage(e.what()));
     } catch (const std::exception& e) {

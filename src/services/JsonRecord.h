@@ -47,6 +47,14 @@ public:
         return ToJson(wrapper);
     }
 
+    // The same text written into `out` in place of what it held, reusing its room (for texts written
+    // again and again).
+    template <class T>
+    static void ArrayToJson(std::vector<T>& items, std::string& out) {
+        ItemsOf<T> wrapper{items};
+        RecordToJson(engine::RecordAccess{[&wrapper](engine::FieldVisitor& f) { wrapper.Fields(f); }}, out);
+    }
+
     // Replaces `items` with the list the text holds; on failure `items` stays as it was.
     template <class T>
     static Status ArrayFromJson(std::string_view text, std::vector<T>& items) {
@@ -62,6 +70,7 @@ public:
 
     // The non-template core, for records reached through their field list.
     static std::string RecordToJson(const engine::RecordAccess& record);
+    static void RecordToJson(const engine::RecordAccess& record, std::string& out);
     static Status RecordFromJson(std::string_view text, const engine::RecordAccess& record);
 
 private:

@@ -121,6 +121,10 @@ Status PreferencesStore::Impl::OpenFile() {
     // NORMAL, SQLite's setting for WAL: a commit is never torn, and a finished Save survives a crash or
     // kill of the game; only a power cut may take back the last Save (the file then holds the one before).
     if (!Query("PRAGMA synchronous=NORMAL")) return Fail("cannot set synchronous mode");
+    // The log is folded into the file (with two syncs) once it holds 4000 pages, about thirty whole-profile
+    // saves, rather than SQLite's 1000: the syncs, not the writes, are what a save waits for on a busy disk.
+    // Folding changes nothing of what a crash keeps.
+    if (!Query("PRAGMA wal_autocheckpoint=4000")) return Fail("cannot set the log size");
     if (!Query(kCreateTable)) return Fail("cannot create the table");
     if (std::atoll(version.c_str()) == 0 && !Query("PRAGMA user_version=1"))
         return Fail("cannot write the version");
@@ -215,8 +219,12 @@ void PreferencesStore::SetFloat(std::string_view key, float value) {
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
     auto it = impl_->values.find(key);
     if (it != impl_->values.end()) {
-        auto* s = std::get_if<std::string>(&it->second);
-        if (s && *s == value) return;
+        if (auto* s = std::get_if<std::string>(&it->second)) {
+            if (*s == value) return;
+            s->assign(value);  // in the room the old text had: a long text set again costs one copy
+            impl_->changed.emplace(key);
+            return;
+        }
     }
     impl_->values.insert_or_assign(std::string(key), Value(std::string(value)));
     impl_->changed.emplace(key);

@@ -222,6 +222,44 @@ TEST(JsonRecord, AListReadReplacesTheWholeList) {
     EXPECT_TRUE(hero.gems[0].levels.empty());
 }
 
+// Every form of well-formed text reads as the JSON library reads it: escapes, \u escapes and raw UTF-8,
+// a repeated key (its last value), spaces anywhere, numbers at the edges of their kinds.
+TEST(JsonRecord, EveryFormOfTextReadsAsTheJsonLibraryReadsIt) {
+    const char* texts[] = {
+        R"({"title":"a\"b\\c\/d\n\te\b\f\r"})",
+        R"({"title":"caf\u00e9 \ud83d\ude00"})",
+        "{\"title\":\"caf\xC3\xA9 \xF0\x9F\x98\x80\"}",
+        R"({"hp":1,"title":"x","hp":2,"tags":["a"],"tags":["b","c"]})",
+        " {\n \"hp\" : 7 ,\t\"tags\" : [ \"a\" , \"b\" ] , \"main\" : { \"levels\" : [ 1 , 2 ] } }\r\n",
+        R"({"speed":-0,"ratio":1e-3,"gold":-9223372036854775808,"pos":{"x":-1.5E+2,"y":0.0}})",
+        R"({"ratio":18446744073709551616,"speed":1e-50,"hp":-0})",
+        R"({"gems":[{"id":3,"name":"","levels":[]},{}],"main":{},"tags":[]})",
+    };
+    for (const char* text : texts) {
+        Hero hero;
+        ASSERT_TRUE(JsonRecord::FromJson(text, hero).Ok()) << text;
+        // What the library's own document holds, field by field.
+        const nlohmann::json doc = nlohmann::json::parse(text);
+        Hero expected;
+        if (doc.contains("hp")) expected.hp = static_cast<int>(doc["hp"].get<double>());
+        if (doc.contains("speed")) expected.speed = static_cast<float>(doc["speed"].get<double>());
+        if (doc.contains("ratio")) expected.ratio = doc["ratio"].get<double>();
+        if (doc.contains("gold")) expected.gold = doc["gold"].get<int64_t>();
+        if (doc.contains("title")) expected.title = doc["title"].get<std::string>();
+        if (doc.contains("tags")) expected.tags = doc["tags"].get<std::vector<std::string>>();
+        if (doc.contains("pos")) expected.pos = {doc["pos"]["x"].get<float>(), doc["pos"]["y"].get<float>()};
+        if (doc.contains("main") && doc["main"].contains("levels"))
+            expected.main.levels = doc["main"]["levels"].get<std::vector<int>>();
+        if (doc.contains("gems")) {
+            expected.gems.resize(doc["gems"].size());
+            for (size_t i = 0; i < expected.gems.size(); ++i)
+                if (doc["gems"][i].contains("id")) expected.gems[i] = {3, "", {}};
+        }
+        EXPECT_EQ(JsonRecord::ToJson(hero), JsonRecord::ToJson(expected)) << text;
+        EXPECT_FALSE(std::signbit(hero.speed)) << text;
+    }
+}
+
 TEST(JsonRecord, BadTextFailsWithItsReasonAndLeavesTheRecordUntouched) {
     struct Case {
         const char* text;
@@ -243,6 +281,9 @@ TEST(JsonRecord, BadTextFailsWithItsReasonAndLeavesTheRecordUntouched) {
         {R"({"hp":5,"title":"changed","gems":[{"id":1},{"id":"x"}]})", "gems[1].id: expected an integer"},
         {R"({"main":{"levels":[1,2,"3"]}})", "main.levels[2]: expected an integer"},
         {"{\"title\":\"\xFF\"}", "parse error"},
+        {"{\"title\":\"\xC0\xAF\"}", "parse error"},
+        {R"({"hp":1} x)", "parse error"},
+        {R"({"hp":01})", "parse error"},
     };
     for (const Case& c : cases) {
         Hero hero;

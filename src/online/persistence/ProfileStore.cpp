@@ -89,7 +89,7 @@ void Refresh(std::vector<T>& stored, ListText& kept, std::string& scratch) {
     scratch.clear();
     ListSnapshot::Of(stored, scratch);
     if (kept.made && scratch == kept.snapshot) return;
-    kept.text = JsonRecord::ArrayToJson(stored);
+    JsonRecord::ArrayToJson(stored, kept.text);
     kept.snapshot.swap(scratch);
     kept.made = true;
 }

@@ -46,16 +46,25 @@ RorarAttributeData RorarAttributeData::ForCurrentStage(int id) {
     return SetDataInfo(id, levels->attack, levels->hp, levels->armor);
 }
 
+template <class Set>
+void RorarAttributeData::Write(Set set) const {
+    set("attack", atk);
+    set("hp", hp);
+    set("speed", speed);
+    set("antimagic", antiMagic);
+    set("armor", armor);
+    set("crit", crit);
+    set("time cd", timeAtk);
+    set("moving_chance", percentMove);
+    set("evasion", dodge);
+}
+
 void RorarAttributeData::ApplyTo(Attributes::AttributeGroup& group) const {
-    group.SetBaseValue("attack", atk);
-    group.SetBaseValue("hp", hp);
-    group.SetBaseValue("speed", speed);
-    group.SetBaseValue("antimagic", antiMagic);
-    group.SetBaseValue("armor", armor);
-    group.SetBaseValue("crit", crit);
-    group.SetBaseValue("time cd", timeAtk);
-    group.SetBaseValue("moving_chance", percentMove);
-    group.SetBaseValue("evasion", dodge);
+    Write([&](const char* key, float value) { group.SetBaseValue(key, value); });
+}
+
+void RorarAttributeData::ApplyToTemplate(Attributes::AttributeGroup& group) const {
+    Write([&](const char* key, float value) { group.SetAttributeEditorData(key, value); });
 }
 
 }  // namespace Framework::Character

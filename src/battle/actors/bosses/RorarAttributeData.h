@@ -19,6 +19,12 @@ struct RorarAttributeData {
     static RorarAttributeData ForCurrentStage(int id);
     // Writes the base values a spawned monster takes (critDamage and atkSpeed are not applied).
     void ApplyTo(Attributes::AttributeGroup& group) const;
+    // The same values into the group's stored list (a template's), skipping the names it does not list.
+    void ApplyToTemplate(Attributes::AttributeGroup& group) const;
+
+private:
+    template <class Set>
+    void Write(Set set) const;
 };
 
 }  // namespace Framework::Character
