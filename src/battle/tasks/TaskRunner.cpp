@@ -129,3 +129,4 @@ void TaskRunner::ForceRunTask() {
 }  // namespace BrackwynGames::TaskManagement
 
 ENGINE_COMPONENT(BrackwynGames::TaskManagement::TaskRunner);
+ENGINE_METHOD(BrackwynGames::TaskManagement::TaskRunner, RunTask);
