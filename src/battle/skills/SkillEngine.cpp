@@ -70,6 +70,7 @@ void SkillEngine::Initialize(BrackwynGames::StateMachine::MachineBehaviour* mach
 void SkillEngine::EngineEnable() {
     for (const auto& s : SkillList(_allSkills))
         if (s) s->EngineEnable();
+    if (started()) _recastPassives = true;
 }
 
 void SkillEngine::EngineDisable() {
@@ -99,6 +100,14 @@ float SkillEngine::GetDefaultCooldown(int id) const {
 }
 
 void SkillEngine::Tick() {
+    if (_recastPassives) {
+        _recastPassives = false;
+        for (const auto& s : SkillList(_allSkills))
+            if (s && s->IsPassive() && !s->IsLocked()) {
+                s->Reset();  // what it still ran from the last battle ends, its cooldown with it
+                s->Cast();
+            }
+    }
     for (size_t i = 0; i < _allSkills.size(); ++i)
         if (BaseSkill* s = _allSkills[i].Get()) s->Tick();
     if (_isLocked) return;

@@ -77,6 +77,9 @@ protected:
     SkillList _availableSkills;
     std::vector<float> _availableSkillScores;
     bool _isLocked = false;
+    // Set when the unit comes back from its pool: its passive skills cast again at its next tick, as they
+    // did before its first frame.
+    bool _recastPassives = false;
 };
 
 }  // namespace Framework::Skills
