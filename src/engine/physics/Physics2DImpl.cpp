@@ -751,18 +751,21 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
     }
     const uint32_t found = ++markStamp;
     r.mark = found;
+    auto keepPaired = [&](ColliderRecord& o) {
+        o.mark = found;
+        if (o.markNear != kNoPair)
+            r.near.push_back(oldNear[o.markNear]);
+        else
+            r.near.push_back({o.handle, o.generation, o.markPair});
+    };
     const int id = r.collider->GetInstanceID();
     auto visit = [&](Collider2D* c) {
         ColliderRecord* o = RecordOf(c);
         if (!o || o->mark == found) return;
-        const bool hasPair = o->mark == paired;
+        if (o->mark == paired) return keepPaired(*o);
         o->mark = found;
-        if (!hasPair && (Ignored(r.layer, o->layer) || (o->trigger && o->collider->GetInstanceID() < id)))
-            return;
-        if (hasPair && o->markNear != kNoPair)
-            r.near.push_back(oldNear[o->markNear]);
-        else
-            r.near.push_back({o->handle, o->generation, hasPair ? o->markPair : kNoPair});
+        if (Ignored(r.layer, o->layer) || (o->trigger && o->collider->GetInstanceID() < id)) return;
+        r.near.push_back({o->handle, o->generation, kNoPair});
     };
     auto visitFixture = [&](b2Fixture* f) { visit(ColliderOf(f)); };
     QueryAdapter<decltype(visitFixture)> adapter(visitFixture);
@@ -775,13 +778,7 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
         const PairRecord& p = pool[index];
         if (p.owner != r.collider) continue;
         ColliderRecord* o = RecordOf(p.rawA == r.collider ? p.rawB : p.rawA);
-        if (o && o->mark == paired) {
-            o->mark = found;
-            if (o->markNear != kNoPair)
-                r.near.push_back(oldNear[o->markNear]);
-            else
-                r.near.push_back({o->handle, o->generation, index});
-        }
+        if (o && o->mark == paired) keepPaired(*o);
     }
     oldNear.clear();
     r.gathered = true;
