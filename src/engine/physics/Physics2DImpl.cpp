@@ -52,11 +52,33 @@ bool SamePieces(const std::vector<ConvexShape>& a, const std::vector<ConvexShape
     return true;
 }
 
-bool AnyOverlap(const std::vector<ConvexShape>& a, const std::vector<ConvexShape>& b) {
+// How far two overlapping pieces could move, together (the farthest point of one plus that of the
+// other), and certainly still overlap; 0 where that is not worked out (two polygons). A circle and a
+// piece keep overlapping while the circle's centre stays nearer the piece than its radius, the nearest
+// point moving with the piece; a little is kept back against the rounding of the overlap test.
+float CertainDepth(const ConvexShape& x, const ConvexShape& y) {
+    constexpr float kRounding = 1e-3f;
+    float depth = 0;
+    if (x.isCircle() && y.isCircle())
+        depth = x.radius + y.radius - (x.center - y.center).Magnitude();
+    else if (x.isCircle())
+        depth = x.radius - (x.center - ClosestPoint(y, x.center)).Magnitude();
+    else if (y.isCircle())
+        depth = y.radius - (y.center - ClosestPoint(x, y.center)).Magnitude();
+    return std::max(depth - kRounding, 0.0f);
+}
+
+// Whether any piece of a meets any of b, and the largest certain depth of the pieces that meet.
+bool AnyOverlap(const std::vector<ConvexShape>& a, const std::vector<ConvexShape>& b, float& depth) {
+    bool any = false;
+    depth = 0;
     for (const ConvexShape& x : a)
         for (const ConvexShape& y : b)
-            if (PiecesOverlap(x, y)) return true;
-    return false;
+            if (PiecesOverlap(x, y)) {
+                any = true;
+                depth = std::max(depth, CertainDepth(x, y));
+            }
+    return any;
 }
 
 // Box2D welds vertices closer than half a linear slop and cannot hold slivers; such pieces stay out of
@@ -369,11 +391,11 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r) {
         r.local = scratch;
         BuildFixtures(r, carrier);
         if (br) br->massDirty = true;
-        r.fresh = true;
+        Reshaped(r);
     } else if (layer != r.layer) {
         r.layer = layer;
         Refilter(r);
-        r.fresh = true;
+        Reshaped(r);
     }
     UpdateWorldPieces(r, carrierPose);
 }
@@ -455,7 +477,7 @@ void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
         }
     }
     if (!comparable || !std::isfinite(moved))
-        r.fresh = true;
+        Reshaped(r);
     else
         r.travel += moved;
     if (r.trigger) PlaceProxies(r);
@@ -493,7 +515,7 @@ void Physics2DImpl::RefilterAll() {
     // The layer matrix changed: the neighbour lists, which leave ignored layers out, are made again.
     for (ColliderRecord& r : colliders) {
         Refilter(r);
-        r.fresh = true;
+        Reshaped(r);
     }
 }
 
@@ -648,7 +670,7 @@ void Physics2DImpl::FindPairs() {
     for (ColliderRecord* r : idle) EndOwnedPairs(*r);
     for (const PairEntry& e : pendingEnds) {
         PairRecord& p = pool[e.index];
-        if (!p.live || p.key != e.key || p.stamp == stepStamp) continue;
+        if (!p.live || p.key != e.key || StampOf(p) == stepStamp) continue;
         events.push_back(ExitOf(p));
         RemovePair(e.index);
     }
@@ -676,7 +698,7 @@ void Physics2DImpl::FindPairs() {
         PairEntry e = solidPairs[i];
         PairRecord& p = pool[e.index];
         if (!p.live || p.key != e.key || p.trigger) continue;
-        if (p.stamp == stepStamp) {
+        if (StampOf(p) == stepStamp) {
             solidPairs[kept++] = e;
             continue;
         }
@@ -718,19 +740,32 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
         if (!o) continue;
         o->mark = paired;
         o->markPair = index;
+        o->markNear = kNoPair;
+    }
+    // Their entries carry over too, with what the last test learnt.
+    oldNear.swap(r.near);
+    r.near.clear();
+    for (size_t k = 0; k < oldNear.size(); ++k) {
+        ColliderRecord* o = oldNear[k].pair == kNoPair ? nullptr : RecordOf(oldNear[k]);
+        if (o && o->mark == paired && o->markPair == oldNear[k].pair) o->markNear = static_cast<uint32_t>(k);
     }
     const uint32_t found = ++markStamp;
     r.mark = found;
-    r.near.clear();
+    auto keepPaired = [&](ColliderRecord& o) {
+        o.mark = found;
+        if (o.markNear != kNoPair)
+            r.near.push_back(oldNear[o.markNear]);
+        else
+            r.near.push_back({o.handle, o.generation, o.markPair});
+    };
     const int id = r.collider->GetInstanceID();
     auto visit = [&](Collider2D* c) {
         ColliderRecord* o = RecordOf(c);
         if (!o || o->mark == found) return;
-        const bool hasPair = o->mark == paired;
+        if (o->mark == paired) return keepPaired(*o);
         o->mark = found;
-        if (!hasPair && (Ignored(r.layer, o->layer) || (o->trigger && o->collider->GetInstanceID() < id)))
-            return;
-        r.near.push_back({o->handle, o->generation, hasPair ? o->markPair : kNoPair});
+        if (Ignored(r.layer, o->layer) || (o->trigger && o->collider->GetInstanceID() < id)) return;
+        r.near.push_back({o->handle, o->generation, kNoPair});
     };
     auto visitFixture = [&](b2Fixture* f) { visit(ColliderOf(f)); };
     QueryAdapter<decltype(visitFixture)> adapter(visitFixture);
@@ -743,11 +778,9 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
         const PairRecord& p = pool[index];
         if (p.owner != r.collider) continue;
         ColliderRecord* o = RecordOf(p.rawA == r.collider ? p.rawB : p.rawA);
-        if (o && o->mark == paired) {
-            o->mark = found;
-            r.near.push_back({o->handle, o->generation, index});
-        }
+        if (o && o->mark == paired) keepPaired(*o);
     }
+    oldNear.clear();
     r.gathered = true;
     r.travelAtGather = r.travel;
 }
@@ -768,12 +801,26 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
         o->mark = stamp;
         const bool candidate = InTree(*o) && !SameBody(r, *o) && !Ignored(r.layer, o->layer) &&
                                !(o->trigger && o->collider->GetInstanceID() < id);
-        if (candidate && BoxesTouch(r, *o) && AnyOverlap(r.world, o->world)) {
+        const double travel = r.travel + o->travel;
+        const uint32_t epochs = r.shapeEpoch + o->shapeEpoch;
+        if (candidate && n.pair < pairState.size() && pairState[n.pair].serial == n.serial &&
+            n.epochs == epochs && travel - n.travel < n.depth) {
+            // The two have not moved far enough since their last test to part: the pair lasts.
+            pairState[n.pair].stamp = stepStamp;
+            ++i;
+            continue;
+        }
+        float depth = 0;
+        if (candidate && BoxesTouch(r, *o) && AnyOverlap(r.world, o->world, depth)) {
             n.pair = Touch(r, *o, true, r.collider, nullptr, n.pair);
+            n.serial = pairState[n.pair].serial;
+            n.epochs = epochs;
+            n.depth = depth;
+            n.travel = travel;
         } else if (n.pair != kNoPair || !r.pairs.empty()) {
             // It ends unless another trigger of the two still finds it this step.
             if (PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair);
-                p && p->stamp != stepStamp)
+                p && StampOf(*p) != stepStamp)
                 pendingEnds.push_back({p->key, static_cast<uint32_t>(p - pool.data())});
             n.pair = kNoPair;
         }
@@ -781,12 +828,17 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
     }
 }
 
+void Physics2DImpl::Reshaped(ColliderRecord& r) {
+    r.fresh = true;
+    ++r.shapeEpoch;
+}
+
 void Physics2DImpl::EndOwnedPairs(ColliderRecord& r) {
     for (size_t i = r.pairs.size(); i-- > 0;) {
         if (i >= r.pairs.size()) continue;
         uint32_t index = r.pairs[i];
         PairRecord& p = pool[index];
-        if (p.owner != r.collider || p.stamp == stepStamp) continue;
+        if (p.owner != r.collider || StampOf(p) == stepStamp) continue;
         events.push_back(ExitOf(p));
         RemovePair(index);
     }
@@ -808,7 +860,10 @@ uint32_t Physics2DImpl::AddPair(ColliderRecord& ra, ColliderRecord& rb, bool tri
     p.rawB = second->collider;
     p.owner = owner;
     p.key = PairKey(p.rawA, p.rawB);
-    p.stamp = p.entered = 0;
+    p.entered = 0;
+    if (pairState.size() < pool.size()) pairState.resize(pool.size());
+    ++pairState[index].serial;
+    pairState[index].stamp = 0;
     p.trigger = trigger;
     p.live = true;
     p.slotA = static_cast<uint32_t>(first->pairs.size());
@@ -837,6 +892,7 @@ void Physics2DImpl::RemovePair(uint32_t index) {
     unlink(p.rawB, p.slotB);
     if (ColliderRecord* o = RecordOf(p.owner)) --o->ownedPairs;
     pairs.erase(p.key);
+    ++pairState[index].serial;
     p.live = false;
     p.rawA = p.rawB = p.owner = nullptr;
     freePairs.push_back(index);
@@ -858,7 +914,7 @@ uint32_t Physics2DImpl::Touch(ColliderRecord& ra, ColliderRecord& rb, bool trigg
     uint64_t key = PairKey(ra.collider, rb.collider);
     uint32_t index = kNoPair;
     if (PairRecord* p = FindPair(key, hint)) {
-        if (p->stamp == stepStamp) return static_cast<uint32_t>(p - pool.data());  // seen already this step
+        if (StampOf(*p) == stepStamp) return static_cast<uint32_t>(p - pool.data());  // seen already this step
         if (p->trigger != trigger) {
             // The pair changed kind (a collider became or stopped being a trigger): the old one ends.
             events.push_back(ExitOf(*p));
@@ -869,6 +925,7 @@ uint32_t Physics2DImpl::Touch(ColliderRecord& ra, ColliderRecord& rb, bool trigg
                 // Another trigger of the two tests it now.
                 if (ColliderRecord* o = RecordOf(p->owner)) --o->ownedPairs;
                 p->owner = owner;
+                ++pairState[index].serial;
                 if (ColliderRecord* o = RecordOf(owner)) ++o->ownedPairs;
             }
         }
@@ -876,7 +933,7 @@ uint32_t Physics2DImpl::Touch(ColliderRecord& ra, ColliderRecord& rb, bool trigg
     const bool entered = index == kNoPair;
     if (entered) index = AddPair(ra, rb, trigger, owner);
     PairRecord& p = pool[index];
-    p.stamp = stepStamp;
+    pairState[index].stamp = stepStamp;
     if (!entered) return index;  // a lasting overlap is told from the key order; touching solids tell none
     p.entered = stepStamp;
     PairEvent e;
@@ -919,6 +976,7 @@ void Physics2DImpl::DropAllPairs() {
         r.gathered = false;
     }
     pool.clear();
+    pairState.clear();
     freePairs.clear();
     pairs.clear();
     stayList.clear();
@@ -942,7 +1000,7 @@ void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, bool stays) {
         auto current = [&] {
             if (pairsEnded == endedBefore) return true;
             PairRecord* p = FindPair(e.key, e.index);
-            return p && p->stamp == stepStamp && p->trigger == e.trigger;
+            return p && StampOf(*p) == stepStamp && p->trigger == e.trigger;
         };
         bool exit = e.kind == PairEvent::Kind::Exit;
         if (!exit && !current()) continue;
@@ -1076,7 +1134,7 @@ void Physics2DImpl::DeliverStays() {
         if (r.pairs.empty() || !HearsStays(r)) continue;
         for (uint32_t index : r.pairs) {
             const PairRecord& p = pool[index];
-            if (p.trigger && p.stamp == stepStamp && p.entered != stepStamp)
+            if (p.trigger && StampOf(p) == stepStamp && p.entered != stepStamp)
                 stayList.push_back({p.key, index});
         }
     }
@@ -1088,7 +1146,7 @@ void Physics2DImpl::DeliverStays() {
     for (const PairEntry& e : stayList) {
         auto lasting = [&] {
             const PairRecord& p = pool[e.index];
-            return p.live && p.key == e.key && p.trigger && p.stamp == stepStamp && p.entered != stepStamp;
+            return p.live && p.key == e.key && p.trigger && StampOf(p) == stepStamp && p.entered != stepStamp;
         };
         for (int side = 0; side < 2; ++side) {
             if (!lasting()) break;

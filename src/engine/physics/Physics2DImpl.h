@@ -52,6 +52,14 @@ struct Neighbour {
     uint32_t handle = 0;
     uint32_t generation = 0;
     uint32_t pair = 0;  // the pair the two form, when known (checked before use: pairs end elsewhere too)
+    // When the two were last tested and found overlapping: the pair's serial then, the sum of the two
+    // colliders' shape epochs and travels, and how far they could move from there, together, and
+    // certainly still overlap. While the serial and the epochs hold and their travel since stays under
+    // that depth, the pair lasts without a test.
+    uint32_t serial = 0;
+    uint32_t epochs = 0;
+    float depth = 0;
+    double travel = 0;
 };
 
 // The behaviours of a notified object, kept until its component list changes.
@@ -100,9 +108,11 @@ struct ColliderRecord {
     double travelAtAnnounce = 0;  // ... when it last put itself in the neighbour lists around it
     double travelAtGather = 0;    // ... when it last gathered its own neighbours
     bool fresh = true;            // new or rebuilt: neither announced nor gathered yet
+    uint32_t shapeEpoch = 0;      // counts the times its pieces were made anew (their travel restarts)
     bool gathered = false;        // its neighbour list is complete
     uint32_t mark = 0;            // scratch stamp of the neighbour passes
     uint32_t markPair = 0;
+    uint32_t markNear = 0;
     ListenerSet listeners[2];  // of its own object and of its body's object
     // The shape at its transform's own pose (what its point tests and bounds see), kept while its
     // transforms and fields stay as they were when it was built.
@@ -131,7 +141,6 @@ struct BodyRecord {
 // step's test first: a crowded field holds tens of thousands of pairs, tested every step.
 struct PairRecord {
     uint64_t key = 0;
-    uint32_t stamp = 0;    // the step that last saw it
     uint32_t entered = 0;  // the step it began
     bool trigger = false;
     bool live = false;
@@ -139,6 +148,14 @@ struct PairRecord {
     Collider2D* rawA = nullptr;   // the lower instance id
     Collider2D* rawB = nullptr;
     uint32_t slotA = 0, slotB = 0;  // its place in a's and b's pair lists
+};
+
+// The part of a pool slot that every step reads for every lasting pair, kept apart from the pool so
+// that the step walks a compact array: the step that last saw the slot's pair, and the slot's serial,
+// which moves on whenever the slot's pair begins, ends or changes its testing trigger.
+struct PairState {
+    uint32_t serial = 0;
+    uint32_t stamp = 0;
 };
 
 // A pair by index and key: the entry is stale once the pool slot holds another pair (or none).
@@ -201,6 +218,7 @@ struct Physics2DImpl {
     std::vector<BodyRecord> bodies;
     // Pairs: a pool with free slots, found by key; the touching solids also in a list of their own.
     std::vector<PairRecord> pool;
+    std::vector<PairState> pairState;  // beside the pool, slot by slot
     std::vector<uint32_t> freePairs;
     std::unordered_map<uint64_t, uint32_t> pairs;
     std::vector<PairEntry> stayList;  // the stays of a step, in key order
@@ -221,6 +239,7 @@ struct Physics2DImpl {
     bool structureDirty = false;  // a collider or body came or went since the last sync
     uint32_t bodyEpoch = 1;       // changes whenever a body comes, goes or leaves the simulation
     std::vector<ConvexShape> scratch;
+    std::vector<Neighbour> oldNear;  // a gathering trigger's list before (for the entries it keeps)
     // Reused by the queries (which never run inside one another), so a query allocates nothing.
     std::vector<std::pair<int, Collider2D*>> foundScratch;
     std::vector<std::pair<int, RaycastHit2D>> hitScratch;
@@ -268,6 +287,8 @@ struct Physics2DImpl {
     void EndOwnedPairs(ColliderRecord& r);
     // The pair of the two, or none; `hint` is tried first.
     PairRecord* FindPair(uint64_t key, uint32_t hint);
+    uint32_t& StampOf(const PairRecord& p) { return pairState[static_cast<size_t>(&p - pool.data())].stamp; }
+    static void Reshaped(ColliderRecord& r);
     uint32_t AddPair(ColliderRecord& a, ColliderRecord& b, bool trigger, Collider2D* owner);
     void RemovePair(uint32_t index);
     PairEvent ExitOf(const PairRecord& p) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsProbes.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -443,6 +444,61 @@ TEST_F(Physics2DTriggers, PairsFollowEveryMoveOfEitherSide) {
             inside = now;
         }
         EXPECT_EQ(heard, expected);
+    }
+}
+
+// A wide trigger circle (a sight circle) holds a small ball deep inside for many steps: the pair must
+// still end on the very step the two part, whether the ball creeps out in small steps, the circle creeps
+// off it, the two drift apart together, the circle shrinks round a ball that stands still, or a square
+// ball is given another outline far off.
+TEST(Physics2DDeepPairs, ALastingPairEndsOnTheStepTheTwoPart) {
+    enum class Change { None, ShrinkCircle, MoveOutline };
+    struct Case {
+        const char* name;
+        bool square;                           // the ball is a square of side 1, else a circle of radius 0.5
+        float ballFrom, ballStep, circleStep;  // the ball's start on x; how far each moves along x per step
+        Change change;                         // made at step 5
+        int exitStep;                          // the step the exit is heard at
+    };
+    // Radius 3 and 0.5: the two overlap while the centres are at most 3.5 apart.
+    const Case cases[] = {
+        {"BallCreepsOut", false, 0, 0.12f, 0, Change::None, 30},      // 3.48 apart at step 29, 3.6 at 30
+        {"CircleCreepsOff", false, 0, 0, -0.15f, Change::None, 24},   // 3.45 at step 23, 3.6 at 24
+        {"BothDrift", false, 0, 0.07f, -0.06f, Change::None, 27},     // 3.38 at step 26, 3.51 at 27
+        {"SquareCreepsOut", true, 0, 0.12f, 0, Change::None, 30},     // its side 3.48 from the centre, then 3.6
+        {"CircleShrinksRoundStillBall", false, 2, 0, 0, Change::ShrinkCircle, 5},  // radii 0.2 and 0.5, 2 apart
+        {"SquareGetsAnOutlineFarOff", true, 2, 0, 0, Change::MoveOutline, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        Engine& e = world.engine();
+        GameObject* sight = Place(e, "Sight", {0, 0});
+        CircleCollider2D* circle = AddCircle(sight, 3, true);
+        auto* probe = sight->AddComponent<ContactProbe>();
+        GameObject* ball = Place(e, "Ball", {c.ballFrom, 0});
+        PolygonCollider2D* outline = nullptr;
+        if (c.square) {
+            outline = ball->AddComponent<PolygonCollider2D>();
+            outline->SetPoints({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
+        } else {
+            AddCircle(ball, 0.5f);
+        }
+        StepPhysics(e);
+        ASSERT_EQ(probe->Take(), (Lines{"Enter:Ball"}));
+        int exitStep = -1;
+        for (int step = 1; step <= 60 && exitStep < 0; ++step) {
+            ball->transform()->SetPosition({c.ballFrom + c.ballStep * static_cast<float>(step), 1.0f, 0});
+            sight->transform()->SetPosition({c.circleStep * static_cast<float>(step), 1.0f, 0});
+            if (step == 5 && c.change == Change::ShrinkCircle) circle->SetRadius(0.2f);
+            if (step == 5 && c.change == Change::MoveOutline) outline->SetPoints({{10, 0}, {11, 0}, {10, 1}});
+            StepPhysics(e);
+            for (const std::string& s : probe->Take()) {
+                if (s == "Exit:Ball") exitStep = step;
+                else EXPECT_EQ(s, "Stay:Ball") << "at step " << step;
+            }
+        }
+        EXPECT_EQ(exitStep, c.exitStep);
     }
 }
 
