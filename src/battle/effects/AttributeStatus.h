@@ -18,6 +18,8 @@ public:
     float Value() const { return _mod.Value(); }
     BrackwynGames::Attributes::AttributeModType ModType() const { return _mod.ModType(); }
     const Attributes::ModifierData& Mod() const { return _mod; }
+    // The modifier's amount for the statuses started from now on (a template's value, set by level).
+    void SetValue(float value) { _mod.SetValue(value); }
 
     void StartStatus() override;
     void Fields(engine::FieldVisitor& f) override;
