@@ -2,6 +2,7 @@
 // A random branch: starts one of several separate task graphs, chosen by weight (or uniformly when the
 // weights do not match the runners), and completes once that graph has stopped. A stopped skill stops
 // the chosen graph too; a step that ends early otherwise leaves the chosen graph running on its own.
+#include <utility>
 #include <vector>
 
 #include "battle/tasks/IStopHandler.h"
@@ -19,6 +20,7 @@ public:
     using TaskRunner = BrackwynGames::TaskManagement::TaskRunner;
 
     const std::vector<float>& Weights() const { return _weights; }
+    void SetWeights(std::vector<float> weights) { _weights = std::move(weights); }
     std::vector<engine::Ref<TaskRunner>>& TaskRunners() { return _taskRunners; }
     TaskRunner* Chosen() const { return _currentTask.Get(); }
 
