@@ -8,6 +8,7 @@
 #include "battle/actors/IMovementEngine.h"
 #include "battle/flow/SetDataEnemiesGamePlay.h"
 #include "battle/modes/UIGamePlayTest.h"
+#include "battle/skills/upgraders/SkillLevels.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -290,6 +291,8 @@ bool SpawnEnemiesTest::InstanceChild(int id, int levelAP, int levelHP, int level
         for (auto* m : actor->MovementEngines())
             m->SetMovementBound({x0 - kArenaHalfWidth, x0 + kArenaHalfWidth, kArenaYLow, kArenaYHigh});
         SetUpAttributes(actor, statRow, levelAP, levelHP, levelArmor);
+        if (id >= Framework::Skills::kFirstLevelledMonster && id <= Framework::Skills::kLastLevelledMonster)
+            Framework::Skills::ApplyFixedSkillLevel(*actor, Framework::Skills::kLevelledMonsterLevelIndex);
         if (statRow <= 31 && !GameManager::Get().isLose) StartCoroutine(CheckNewMonster(statRow));
         auto& enemies = GameManager::Get().AllEnemies;  // joining team 1 may have listed it already
         if (std::none_of(enemies.begin(), enemies.end(), [&](const auto& e) { return e.Get() == made; }))

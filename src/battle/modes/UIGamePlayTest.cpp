@@ -30,6 +30,7 @@
 #include "battle/skills/ISkillEngine.h"
 #include "battle/skills/talents/BaseTalent.h"
 #include "battle/skills/talents/TalentManager.h"
+#include "battle/skills/upgraders/SkillLevels.h"
 #include "battle/tasks/items/BaseItem.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -346,14 +347,12 @@ void UIGamePlayTest::SetDataHero(engine::GameObject* hero, int idHr, bool isChec
     group->SetBaseValue("physical dmg mul", 1);
     group->SetBaseValue("magical dmg mul", 1);
     if (auto* health = actor->Health()) health->SetCurrentHealth(health->MaxHealth());
-    // Skill levels: a skill the hero has not learnt is locked (the companion knows all of its own).
-    if (!isCheck && calc->_InfoHr) {
-        auto* skills = actor->SkillEngine();
-        for (int id = 0; id <= 5; ++id) {
-            const int L = static_cast<size_t>(id) < calc->_InfoHr->lvlSk.size() ? calc->_InfoHr->lvlSk[id] : 0;
-            if (L < 1 && skills->GetSkillById(id)) skills->SetLockSkill(id, true);
-        }
-    }
+    // Skill levels reach the hero's upgrader; a skill the hero has not learnt is locked. The companion
+    // dragon knows all of its own at one fixed level.
+    if (isCheck)
+        Framework::Skills::ApplyFixedSkillLevel(*actor, Framework::Skills::kCompanionDragonLevelIndex);
+    else if (calc->_InfoHr)
+        Framework::Skills::ApplyStoredSkillLevels(*actor, calc->_InfoHr->lvlSk);
 }
 
 void UIGamePlayTest::SetChallenge() {

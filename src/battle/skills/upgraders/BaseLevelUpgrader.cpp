@@ -2,6 +2,8 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/effects/DamageDealer.h"
+#include "battle/skills/BaseSkill.h"
+#include "framework/attributes/AttributeModifier.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -58,6 +60,28 @@ void BaseLevelUpgrader::SetDamagePercent(Damage::DamageDealer* dealer, float per
         return;
     }
     dealer->Source().SetModifierValue(0, ConvertPercentageToAttributeValue(percent / 100));
+}
+
+void BaseLevelUpgrader::SetAddedCooldownModifier(BaseSkill* skill, float value, const void* row,
+                                                 std::string_view target_name) const {
+    if (!skill) {
+        Missing(target_name);
+        return;
+    }
+    namespace Attr = BrackwynGames::Attributes;
+    skill->RemoveCooldownModifierFromSource(row);
+    skill->AddCooldownModifier(std::make_shared<Attr::AttributeModifier>(value, Attr::AttributeModType::Flat, 100, row));
+}
+
+void BaseLevelUpgrader::AddEffectOnce(Damage::DamageDealer* dealer, Damage::BaseDamageEffect* effect,
+                                      std::string_view target_name) const {
+    if (!dealer || !effect) {
+        Missing(target_name);
+        return;
+    }
+    for (const auto& held : dealer->DamageEffects())
+        if (held.Get() == effect) return;
+    dealer->AddEffect(effect);
 }
 
 bool BaseLevelUpgrader::Missing(std::string_view target_name) const {

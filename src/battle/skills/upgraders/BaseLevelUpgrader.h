@@ -4,6 +4,12 @@
 // class then writes the per-level values of its tables into the components that carry out the skill.
 // The skills themselves never read levels.
 //
+// A set-up may run more than once on one hero (a level gained mid-battle, the pooled hero's next
+// battle), and each run must leave the same values as the first. Rows that overwrite a value do so by
+// nature; rows that add something use the helpers below, which keep what they added and replace its
+// value: a cooldown modifier is keyed by the row and put back with the new value, an on-hit effect is
+// added only where the dealer does not hold it yet.
+//
 // Tables are indexed by level: a level index outside a table, a skill id outside 0 to 5 or a target that
 // the template left unset writes nothing and logs an error naming the hero, the table and the index.
 #include <array>
@@ -11,16 +17,20 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 
 namespace Framework::Character {
 class Actor;
 }
 namespace Framework::Damage {
+class BaseDamageEffect;
 class DamageDealer;
 }
 
 namespace Framework::Skills {
+
+class BaseSkill;
 
 class BaseLevelUpgrader : public engine::Behaviour {
 public:
@@ -48,6 +58,17 @@ protected:
     // Writes percent / 100 − 1 as modifier 0 of the dealer's damage: a table entry of 250 makes the
     // skill deal 250 % of its base damage. A missing dealer logs an error and writes nothing.
     void SetDamagePercent(Damage::DamageDealer* dealer, float percent, std::string_view target_name) const;
+    // Gives skill's cooldown one Flat modifier (order 100) of value for row (any address that names the
+    // row, such as its table): the modifier an earlier call added for the same row is taken back first.
+    void SetAddedCooldownModifier(BaseSkill* skill, float value, const void* row, std::string_view target_name) const;
+    // Adds effect to dealer unless the dealer already holds it.
+    void AddEffectOnce(Damage::DamageDealer* dealer, Damage::BaseDamageEffect* effect,
+                       std::string_view target_name) const;
+    // The first component of kind T on a template or below it (inactive objects included), or none.
+    template <class T>
+    static T* FoundOn(const engine::GameObject* holder) {
+        return holder ? holder->GetInterfaceInChildren<T>(true) : nullptr;
+    }
     // Logs that target_name is not set on this hero's template; returns false so callers can `return`.
     bool Missing(std::string_view target_name) const;
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/actors/BattleWorld.h"
+#include "battle/effects/StatusDamageEffect.h"
+#include "battle/skills/BaseSkill.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/skills/upgraders/BaseLevelUpgrader.h"
 #include "engine/Log.h"
@@ -17,10 +19,14 @@ namespace {
 using Framework::Skills::BaseLevelUpgrader;
 namespace Attr = BrackwynGames::Attributes;
 
-// Skill 0 scales a dealer by a damage table; skill 1 keeps the table entry it was given.
+// Skill 0 scales a dealer by a damage table; skill 1 keeps the table entry it was given; skill 2 adds a
+// cooldown modifier and an on-hit effect, as the rows that add rather than overwrite do.
 class TableUpgrader : public BaseLevelUpgrader {
 public:
     Framework::Damage::DamageDealer* dealer = nullptr;
+    Framework::Skills::BaseSkill* skill = nullptr;
+    Framework::Damage::BaseDamageEffect* effect = nullptr;
+    std::vector<float> reductions{-1, -2.5f};
     std::vector<float> damages{100, 133.69f, 250};
     std::vector<int> counts{3, 4};
     int lastCount = -1;
@@ -33,6 +39,12 @@ protected:
                 break;
             case 1:
                 if (const int* c = Entry(counts, level, "counts")) lastCount = *c;
+                break;
+            case 2:
+                if (const float* r = Entry(reductions, level, "reductions")) {
+                    SetAddedCooldownModifier(skill, *r, &reductions, "skill");
+                    AddEffectOnce(dealer, effect, "effect");
+                }
                 break;
             default:
                 break;
@@ -101,6 +113,27 @@ TEST(BaseLevelUpgrader, ADealerWithoutItsModifierOrNoDealerAtAllIsReportedNotWri
     w.upgrader->dealer = nullptr;
     w.upgrader->SetLevel(0, 2);
     EXPECT_EQ(LinesAboutHero(), 2u);
+}
+
+TEST(BaseLevelUpgrader, RowsThatAddSomethingKeepOneOfItAndReplaceItsValueOnEveryCall) {
+    UpgraderWorld w;
+    engine::GameObject* holder = w.bw.world.Create("Hero");
+    w.upgrader->skill = holder->AddComponent<battletest::TestSkill>();
+    w.upgrader->skill->SetCooldown(10);
+    w.upgrader->effect = holder->AddComponent<Framework::Damage::StatusDamageEffect>();
+    // Another source's modifier on the same cooldown stays untouched.
+    auto other = std::make_shared<Attr::AttributeModifier>(-1.0f, Attr::AttributeModType::Flat, 100, nullptr);
+    w.upgrader->skill->AddCooldownModifier(other);
+    struct Case {
+        int level;
+        float cooldown;
+    };
+    for (const Case& c : {Case{0, 8}, Case{0, 8}, Case{1, 6.5f}, Case{0, 8}}) {
+        w.upgrader->SetLevel(2, c.level);
+        EXPECT_FLOAT_EQ(w.upgrader->skill->Cooldown(), c.cooldown) << c.level;
+        EXPECT_EQ(w.upgrader->skill->CooldownAttribute().ModifierCount(), 2u);
+        EXPECT_EQ(w.upgrader->dealer->DamageEffects().size(), 1u);
+    }
 }
 
 }  // namespace
