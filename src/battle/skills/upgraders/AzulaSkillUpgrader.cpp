@@ -40,21 +40,27 @@ void AzulaSkillUpgrader::OnSetUpgrade(int skillId, int level) {
             if (const float* p = Entry(BlessedHammerDamages, level, "BlessedHammerDamages")) {
                 if (_minionAttribute && !_minionAttribute->Modifiers().empty())
                     _minionAttribute->Modifiers()[0].Percentage = *p / 100;
-                else Missing("_minionAttribute");
+                else
+                    Missing("_minionAttribute");
             }
             break;
         case 2:
-            if (const float* r = Entry(FallingForGodDamageReductions, level, "FallingForGodDamageReductions")) {
-                engine::GameObject* first = _buff && !_buff->Statuses().empty() ? _buff->Statuses()[0].Get() : nullptr;
+            if (const float* r =
+                    Entry(FallingForGodDamageReductions, level, "FallingForGodDamageReductions")) {
+                engine::GameObject* first =
+                    _buff && !_buff->Statuses().empty() ? _buff->Statuses()[0].Get() : nullptr;
                 if (auto* status = FoundOn<Status::AttributeStatus>(first))
                     UpgraderTargets::SetModValue(*status, -*r / 100);
-                else Missing("_buff's first attribute status");
+                else
+                    Missing("_buff's first attribute status");
             }
             break;
         case 3:
             if (const float* c = Entry(RevengeChances, level, "RevengeChances")) {
-                if (_revenge) _revenge->SetChance(*c / 100);
-                else Missing("_revenge");
+                if (_revenge)
+                    _revenge->SetChance(*c / 100);
+                else
+                    Missing("_revenge");
             }
             break;
         case 4:
@@ -65,17 +71,19 @@ void AzulaSkillUpgrader::OnSetUpgrade(int skillId, int level) {
                 }
                 _goldenPetal->SetRadius(*r);
                 float scale = *r * kPetalArtScale / kPetalArtRadius;
-                if (_goldenPetalEffect) _goldenPetalEffect->SetLocalScale({scale, scale, scale});
-                else Missing("_goldenPetalEffect");
+                if (_goldenPetalEffect)
+                    _goldenPetalEffect->SetLocalScale({scale, scale, scale});
+                else
+                    Missing("_goldenPetalEffect");
             }
             break;
         case 5:
             if (const float* b = Entry(IronPainBuff, level, "IronPainBuff")) {
-                if (_ironPain && !_ironPain->Mods().empty()) _ironPain->Mods()[0].SetValue(*b / 100);
-                else Missing("_ironPain");
+                if (!UpgraderTargets::SetFirstMod(_ironPain.Get(), *b / 100)) Missing("_ironPain");
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

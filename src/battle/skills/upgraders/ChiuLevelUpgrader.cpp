@@ -61,33 +61,41 @@ void ChiuLevelUpgrader::OnSetUpgrade(int skillId, int level) {
         case 1:
             if (const float* d = Entry(SpiritBarrageDuration, level, "SpiritBarrageDuration"))
                 for (const auto& buff : _spiritBarrage) {
-                    engine::GameObject* first = buff && !buff->Statuses().empty() ? buff->Statuses()[0].Get() : nullptr;
+                    engine::GameObject* first =
+                        buff && !buff->Statuses().empty() ? buff->Statuses()[0].Get() : nullptr;
                     if (auto* status = FoundOn<Status::SpiritBarrageStatus>(first))
                         status->SetDuration(*d);
-                    else Missing("_spiritBarrage's spirit barrage status");
+                    else
+                        Missing("_spiritBarrage's spirit barrage status");
                 }
             break;
         case 2:
             if (const float* d = Entry(SeaWorldDuration, level, "SeaWorldDuration"))
                 for (const auto& surface : _spawnSurface) {
-                    if (surface) surface->SetDuration(*d);
-                    else Missing("_spawnSurface");
+                    if (surface)
+                        surface->SetDuration(*d);
+                    else
+                        Missing("_spawnSurface");
                 }
             break;
         case 3:
             if (const float* c = Entry(SoulBurstCooldown, level, "SoulBurstCooldown")) {
-                if (_soulBurst) _soulBurst->SetCooldown(*c);
-                else Missing("_soulBurst");
+                if (_soulBurst)
+                    _soulBurst->SetCooldown(*c);
+                else
+                    Missing("_soulBurst");
             }
             break;
-        case 4: SetFuryOfIntellect(level); break;
+        case 4:
+            SetFuryOfIntellect(level);
+            break;
         case 5:
             if (const float* r = Entry(DamageReductions, level, "DamageReductions")) {
-                if (_blur && !_blur->Mods().empty()) _blur->Mods()[0].SetValue(-*r / 100);
-                else Missing("_blur");
+                if (!UpgraderTargets::SetFirstMod(_blur.Get(), -*r / 100)) Missing("_blur");
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -95,12 +103,12 @@ void ChiuLevelUpgrader::SetFuryOfIntellect(int level) {
     const float* bonus = Entry(SeaWorldDamages, level, "SeaWorldDamages");
     const float* duration = Entry(SeaWorldDuration, level, "SeaWorldDuration");
     if (!bonus || !duration) return;
-    engine::GameObject* first =
-        _furyOfIntellect && !_furyOfIntellect->Statuses().empty() ? _furyOfIntellect->Statuses()[0].Get() : nullptr;
+    engine::GameObject* first = _furyOfIntellect && !_furyOfIntellect->Statuses().empty()
+                                    ? _furyOfIntellect->Statuses()[0].Get()
+                                    : nullptr;
     auto* composite = FoundOn<Status::CompositeStatus>(first);
     const auto* subs = composite ? &composite->SubStatuses() : nullptr;
-    auto* attribute =
-        subs && subs->size() > 1 ? FoundOn<Status::AttributeStatus>((*subs)[1].Get()) : nullptr;
+    auto* attribute = subs && subs->size() > 1 ? FoundOn<Status::AttributeStatus>((*subs)[1].Get()) : nullptr;
     if (!attribute) {
         Missing("_furyOfIntellect's composite status with an attribute sub-status 1");
         return;

@@ -5,6 +5,7 @@
 #include "battle/effects/damage/OnHitEffects.h"
 #include "battle/skills/PassiveAttribute.h"
 #include "battle/skills/triggers/ResetCooldownOnKillPassive.h"
+#include "battle/skills/upgraders/UpgraderTargets.h"
 #include "engine/Reflection.h"
 #include "framework/attributes/AttributeModifier.h"
 
@@ -26,34 +27,44 @@ void GenjiSkillUpgrader::Fields(engine::FieldVisitor& f) {
 }
 
 void GenjiSkillUpgrader::OnSetUpgrade(int skillId, int level) {
-    auto damages = [&](const std::vector<engine::Ref<Damage::DamageDealer>>& dealers, const std::vector<float>& table,
-                       const char* tableName, const char* targetName) {
+    auto damages = [&](const std::vector<engine::Ref<Damage::DamageDealer>>& dealers,
+                       const std::vector<float>& table, const char* tableName, const char* targetName) {
         if (const float* d = Entry(table, level, tableName))
             for (const auto& dealer : dealers) SetDamagePercent(dealer.Get(), *d, targetName);
     };
     switch (skillId) {
-        case 0: damages(_kickDamage, ShadowKickDamages, "ShadowKickDamages", "_kickDamage"); break;
-        case 1: damages(_deathCloutDamage, DeathCloutDamages, "DeathCloutDamages", "_deathCloutDamage"); break;
-        case 2: damages(_blackHoleDamage, BlackHoleDamages, "BlackHoleDamages", "_blackHoleDamage"); break;
+        case 0:
+            damages(_kickDamage, ShadowKickDamages, "ShadowKickDamages", "_kickDamage");
+            break;
+        case 1:
+            damages(_deathCloutDamage, DeathCloutDamages, "DeathCloutDamages", "_deathCloutDamage");
+            break;
+        case 2:
+            damages(_blackHoleDamage, BlackHoleDamages, "BlackHoleDamages", "_blackHoleDamage");
+            break;
         case 3:
             if (const float* b = Entry(DarkSideDamageBuffs, level, "DarkSideDamageBuffs")) {
-                if (_darkSide && _darkSide->Mod()) _darkSide->Mod()->SetValue(*b / 100);
-                else Missing("_darkSide");
+                if (_darkSide && _darkSide->Mod())
+                    _darkSide->Mod()->SetValue(*b / 100);
+                else
+                    Missing("_darkSide");
             }
             break;
         case 4:
             if (const float* c = Entry(ResetChances, level, "ResetChances")) {
-                if (_flash) _flash->SetChance(*c / 100);
-                else Missing("_flash");
+                if (_flash)
+                    _flash->SetChance(*c / 100);
+                else
+                    Missing("_flash");
             }
             break;
         case 5:
             if (const float* b = Entry(HarmonyDamageBuff, level, "HarmonyDamageBuff")) {
-                if (_harmony && !_harmony->Mods().empty()) _harmony->Mods()[0].SetValue(*b / 100);
-                else Missing("_harmony");
+                if (!UpgraderTargets::SetFirstMod(_harmony.Get(), *b / 100)) Missing("_harmony");
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

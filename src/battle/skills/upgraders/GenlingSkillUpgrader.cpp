@@ -35,13 +35,26 @@ void GenlingSkillUpgrader::Fields(engine::FieldVisitor& f) {
 
 void GenlingSkillUpgrader::OnSetUpgrade(int skillId, int level) {
     switch (skillId) {
-        case 0: SetSnowman(level); break;
-        case 1: SetColdFeet(level); break;
-        case 2: SetIceShield(level); break;
-        case 3: SetConcord(level); break;
-        case 4: SetRebirth(level); break;
-        case 5: SetDebuff(level); break;
-        default: break;
+        case 0:
+            SetSnowman(level);
+            break;
+        case 1:
+            SetColdFeet(level);
+            break;
+        case 2:
+            SetIceShield(level);
+            break;
+        case 3:
+            SetConcord(level);
+            break;
+        case 4:
+            SetRebirth(level);
+            break;
+        case 5:
+            SetDebuff(level);
+            break;
+        default:
+            break;
     }
 }
 

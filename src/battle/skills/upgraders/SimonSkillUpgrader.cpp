@@ -37,8 +37,10 @@ void SimonSkillUpgrader::OnSetUpgrade(int skillId, int level) {
         case 1:
             if (const float* d = Entry(BoneArmorDurations, level, "BoneArmorDurations"))
                 for (const auto& status : _boneArmorStatus) {
-                    if (status) status->SetDuration(*d);
-                    else Missing("_boneArmorStatus");
+                    if (status)
+                        status->SetDuration(*d);
+                    else
+                        Missing("_boneArmorStatus");
                 }
             break;
         case 2:
@@ -48,18 +50,22 @@ void SimonSkillUpgrader::OnSetUpgrade(int skillId, int level) {
             break;
         case 3:
             if (const float* p = Entry(MaxHPPercentages, level, "MaxHPPercentages")) {
-                if (_maxHPStatus && !_maxHPStatus->Mods().empty()) _maxHPStatus->Mods()[0].SetValue(*p / 100);
-                else Missing("_maxHPStatus");
+                if (!UpgraderTargets::SetFirstMod(_maxHPStatus.Get(), *p / 100)) Missing("_maxHPStatus");
             }
             break;
-        case 4: SetIronWill(level); break;
+        case 4:
+            SetIronWill(level);
+            break;
         case 5:
             if (const float* p = Entry(MagicResistPercentages, level, "MagicResistPercentages")) {
-                if (_magicResistBuff) UpgraderTargets::SetModValue(*_magicResistBuff, *p / 100);
-                else Missing("_magicResistBuff");
+                if (_magicResistBuff)
+                    UpgraderTargets::SetModValue(*_magicResistBuff, *p / 100);
+                else
+                    Missing("_magicResistBuff");
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/PassiveAttribute.h"
 #include "battle/skills/buffs/HealthBuffs.h"
+#include "battle/skills/upgraders/UpgraderTargets.h"
 #include "engine/Reflection.h"
 
 namespace Framework::Skills {
@@ -36,28 +37,33 @@ void WukuSkillUpgrader::OnSetUpgrade(int skillId, int level) {
             if (const float* d = Entry(DashingStrikeDamages, level, "DashingStrikeDamages"))
                 SetDamagePercent(_dashingStrikeDamage.Get(), *d, "_dashingStrikeDamage");
             break;
-        case 2: SetMirrorDance(level); break;
+        case 2:
+            SetMirrorDance(level);
+            break;
         case 3:
             if (const float* c = Entry(CriticalStrikeChances, level, "CriticalStrikeChances")) {
-                if (_criticalStrikePassive && !_criticalStrikePassive->Mods().empty())
-                    _criticalStrikePassive->Mods()[0].SetValue(*c / 100);
-                else Missing("_criticalStrikePassive");
+                if (!UpgraderTargets::SetFirstMod(_criticalStrikePassive.Get(), *c / 100))
+                    Missing("_criticalStrikePassive");
             }
             break;
         case 4:
             if (const float* d = Entry(IronSkinDef, level, "IronSkinDef")) {
                 if (_ironSkin && !_ironSkin->BuffThresholds().empty())
                     _ironSkin->BuffThresholds()[0].ModData().SetValue(-*d / 100);
-                else Missing("_ironSkin");
+                else
+                    Missing("_ironSkin");
             }
             break;
         case 5:
             if (const float* p = Entry(PenetrationDamages, level, "PenetrationDamages")) {
-                if (_penetration) _penetration->SetBuffDamagePercentage(*p / 100);
-                else Missing("_penetration");
+                if (_penetration)
+                    _penetration->SetBuffDamagePercentage(*p / 100);
+                else
+                    Missing("_penetration");
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -76,7 +76,9 @@ struct HeroField {
     T* Upgrader() const {
         return hero->gameObject()->GetComponent<T>();
     }
-    float Damage(const std::string& dealer) const { return At<Damage::DamageDealer>(dealer)->Source().Value(); }
+    float Damage(const std::string& dealer) const {
+        return At<Damage::DamageDealer>(dealer)->Source().Value();
+    }
     float Attack() const { return hero->Attribute()->GetAttributeValue("attack"); }
     float Mod(const std::string& status) const { return At<Status::AttributeStatus>(status)->Value(); }
     LabField f;
@@ -165,7 +167,8 @@ TEST(HeroKitUpgraders, GenlingsFrostDebuffJoinsEachIceShieldDealerOnceHoweverOft
     for (int level : {0, 3, 3, 9}) up->SetLevel(5, level);
     for (const char* path : {"Skill2/IceShield/Blast", "Skill2/IceShieldAwakened/Blast"}) {
         const auto& effects = h.At<Damage::DamageDealer>(path)->DamageEffects();
-        EXPECT_EQ(std::count_if(effects.begin(), effects.end(), [&](const auto& e) { return e.Get() == frost; }), 1)
+        EXPECT_EQ(
+            std::count_if(effects.begin(), effects.end(), [&](const auto& e) { return e.Get() == frost; }), 1)
             << path;
     }
     EXPECT_NEAR(h.Mod("Statuses/Frostbite"), -0.25f, 1e-5f);
@@ -175,13 +178,15 @@ TEST(HeroKitUpgraders, SimonsRowsAndIronWillFollowingTheBoneChainItIsGiven) {
     HeroField h("units/heroes/Hero_Simon");
     ASSERT_NE(h.hero, nullptr);
     auto* up = h.Upgrader<Skills::SimonSkillUpgrader>();
-    CheckRows(h, up,
-              {{0, 9, [](HeroField& x) { return x.Damage("Skill0"); }, 869},
-               {1, 9, [](HeroField& x) { return x.At<Status::BaseStatus>("Statuses/BoneArmor")->Duration(); }, 9},
-               {2, 1, [](HeroField& x) { return x.Damage("Skill2/SoulControlAwakened/Blast"); }, 297},
-               {3, 5, [](HeroField& x) { return x.At<Skills::PassiveAttribute>("Skill3")->Mods()[0].Value(); }, 0.15f},
-               {4, 2, [](HeroField& x) { return x.Mod("Statuses/IronWill"); }, 0.1f},
-               {5, 9, [](HeroField& x) { return x.Mod("Statuses/MagicResist"); }, 0.25f}});
+    CheckRows(
+        h, up,
+        {{0, 9, [](HeroField& x) { return x.Damage("Skill0"); }, 869},
+         {1, 9, [](HeroField& x) { return x.At<Status::BaseStatus>("Statuses/BoneArmor")->Duration(); }, 9},
+         {2, 1, [](HeroField& x) { return x.Damage("Skill2/SoulControlAwakened/Blast"); }, 297},
+         {3, 5, [](HeroField& x) { return x.At<Skills::PassiveAttribute>("Skill3")->Mods()[0].Value(); },
+          0.15f},
+         {4, 2, [](HeroField& x) { return x.Mod("Statuses/IronWill"); }, 0.1f},
+         {5, 9, [](HeroField& x) { return x.Mod("Statuses/MagicResist"); }, 0.25f}});
     auto* ironWill = h.At<Skills::IronWill>("Skill4");
     auto* chain = h.At<Skills::BoneChain>("Skill0");
     EXPECT_EQ(ironWill->BoneChain(), chain);
@@ -199,19 +204,23 @@ TEST(HeroKitUpgraders, AzulasRowsAndThePetalArtFollowingItsRadius) {
     // Iron pain's lasting bonus is on the attack the damage rows scale.
     const float attack = h.Attack();
     EXPECT_NEAR(attack, 107, 1e-3f);
-    CheckRows(h, up,
-              {{0, 9, [](HeroField& x) { return x.Damage("Skill0/Shoot"); }, 9.02f * attack},
-               {1, 2,
-                [](HeroField& x) {
-                    return x.At<Framework::Attributes::MinionAttributePercentage>("Skill1")->Modifiers()[0].Percentage;
-                },
-                0.5f},
-               {2, 9, [](HeroField& x) { return x.Mod("Statuses/FallingForGod"); }, -0.2f},
-               {3, 4, [](HeroField& x) { return x.At<Skills::CastOnHit>("Skill3")->Chance(); }, 0.18f},
-               {4, 9, [](HeroField& x) { return x.At<Skills::Aura>("Skill4")->Radius(); }, 2.7f},
-               {4, 9, [](HeroField& x) { return x.At<engine::Transform>("Skill4/Effect")->localScale().x; },
-                2.7f * 1.5f / 1.7f},
-               {5, 0, [](HeroField& x) { return x.At<Skills::PassiveAttribute>("Skill5")->Mods()[0].Value(); }, 0.07f}});
+    CheckRows(
+        h, up,
+        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/Shoot"); }, 9.02f * attack},
+         {1, 2,
+          [](HeroField& x) {
+              return x.At<Framework::Attributes::MinionAttributePercentage>("Skill1")
+                  ->Modifiers()[0]
+                  .Percentage;
+          },
+          0.5f},
+         {2, 9, [](HeroField& x) { return x.Mod("Statuses/FallingForGod"); }, -0.2f},
+         {3, 4, [](HeroField& x) { return x.At<Skills::CastOnHit>("Skill3")->Chance(); }, 0.18f},
+         {4, 9, [](HeroField& x) { return x.At<Skills::Aura>("Skill4")->Radius(); }, 2.7f},
+         {4, 9, [](HeroField& x) { return x.At<engine::Transform>("Skill4/Effect")->localScale().x; },
+          2.7f * 1.5f / 1.7f},
+         {5, 0, [](HeroField& x) { return x.At<Skills::PassiveAttribute>("Skill5")->Mods()[0].Value(); },
+          0.07f}});
 }
 
 TEST(HeroKitUpgraders, GenjisRowsReachBothFormsOfTheShadowKick) {
@@ -219,14 +228,18 @@ TEST(HeroKitUpgraders, GenjisRowsReachBothFormsOfTheShadowKick) {
     ASSERT_NE(h.hero, nullptr);
     auto* up = h.Upgrader<Skills::GenjiSkillUpgrader>();
     const float attack = h.Attack();  // harmony's lasting bonus included
-    CheckRows(h, up,
-              {{0, 9, [](HeroField& x) { return x.Damage("Skill0/ShadowKick/Throw"); }, 9.35f * attack},
-               {0, 9, [](HeroField& x) { return x.Damage("Skill0/ShadowKickAwakened/Again"); }, 9.35f * attack},
-               {1, 3, [](HeroField& x) { return x.Damage("Skill1/Strike"); }, 4.75f * attack},
-               {2, 0, [](HeroField& x) { return x.Damage("Skill2/Hole"); }, 0.7f * attack},
-               {3, 9, [](HeroField& x) { return x.At<Damage::DamageOnDebuffTarget>("Skill3")->Mod()->Value(); }, 0.23f},
-               {4, 5, [](HeroField& x) { return x.At<Skills::ResetCooldownOnKillPassive>("Skill4")->Chance(); }, 0.16f},
-               {5, 9, [](HeroField& x) { return x.At<Skills::PassiveAttribute>("Skill5")->Mods()[0].Value(); }, 0.25f}});
+    CheckRows(
+        h, up,
+        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/ShadowKick/Throw"); }, 9.35f * attack},
+         {0, 9, [](HeroField& x) { return x.Damage("Skill0/ShadowKickAwakened/Again"); }, 9.35f * attack},
+         {1, 3, [](HeroField& x) { return x.Damage("Skill1/Strike"); }, 4.75f * attack},
+         {2, 0, [](HeroField& x) { return x.Damage("Skill2/Hole"); }, 0.7f * attack},
+         {3, 9, [](HeroField& x) { return x.At<Damage::DamageOnDebuffTarget>("Skill3")->Mod()->Value(); },
+          0.23f},
+         {4, 5, [](HeroField& x) { return x.At<Skills::ResetCooldownOnKillPassive>("Skill4")->Chance(); },
+          0.16f},
+         {5, 9, [](HeroField& x) { return x.At<Skills::PassiveAttribute>("Skill5")->Mods()[0].Value(); },
+          0.25f}});
 }
 
 TEST(HeroKitUpgraders, ChiusRowsAndFuryOfIntellectTakingItsLengthFromTheSeaWorld) {
@@ -234,14 +247,21 @@ TEST(HeroKitUpgraders, ChiusRowsAndFuryOfIntellectTakingItsLengthFromTheSeaWorld
     ASSERT_NE(h.hero, nullptr);
     auto* up = h.Upgrader<Skills::ChiuLevelUpgrader>();
     auto fury = [](HeroField& x) { return x.At<Status::CompositeStatus>("Statuses/Fury"); };
-    CheckRows(h, up,
-              {{0, 9, [](HeroField& x) { return x.Damage("Skill0/Jail"); }, 968},
-               {1, 9, [](HeroField& x) { return x.At<Status::SpiritBarrageStatus>("Statuses/SpiritBarrage")->Duration(); }, 7},
-               {2, 3, [](HeroField& x) { return x.At<Framework::Tasks::SpawnSurface>("Skill2/Lay")->Duration(); }, 6.5f},
-               {3, 0, [](HeroField& x) { return x.At<Skills::BaseSkill>("Skill3/SoulBurst")->Cooldown(); }, 14},
-               {4, 9, [](HeroField& x) { return x.Mod("Statuses/FuryAttack"); }, 0.23f},
-               {4, 9, [&](HeroField& x) { return fury(x)->Duration(); }, 10},
-               {5, 9, [](HeroField& x) { return x.At<Skills::PassiveAttribute>("Skill5")->Mods()[0].Value(); }, -0.25f}});
+    CheckRows(
+        h, up,
+        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/Jail"); }, 968},
+         {1, 9,
+          [](HeroField& x) {
+              return x.At<Status::SpiritBarrageStatus>("Statuses/SpiritBarrage")->Duration();
+          },
+          7},
+         {2, 3, [](HeroField& x) { return x.At<Framework::Tasks::SpawnSurface>("Skill2/Lay")->Duration(); },
+          6.5f},
+         {3, 0, [](HeroField& x) { return x.At<Skills::BaseSkill>("Skill3/SoulBurst")->Cooldown(); }, 14},
+         {4, 9, [](HeroField& x) { return x.Mod("Statuses/FuryAttack"); }, 0.23f},
+         {4, 9, [&](HeroField& x) { return fury(x)->Duration(); }, 10},
+         {5, 9, [](HeroField& x) { return x.At<Skills::PassiveAttribute>("Skill5")->Mods()[0].Value(); },
+          -0.25f}});
     EXPECT_EQ(up->LevelOf(3), 0);
 }
 
@@ -273,23 +293,26 @@ TEST(HeroKitUpgraders, WukusRowsAndOneMirrorDanceCutHoweverOftenTheLevelIsSet) {
     ASSERT_NE(h.hero, nullptr);
     auto* up = h.Upgrader<Skills::WukuSkillUpgrader>();
     auto mirror = [](HeroField& x) { return x.At<Skills::BaseSkill>("Skill2")->Cooldown(); };
-    CheckRows(h, up,
-              {{0, 9, [](HeroField& x) { return x.Damage("Skill0/BoundlessStrikeAwakened/Strike"); }, 1001},
-               {1, 9, [](HeroField& x) { return x.Damage("Skill1/Strike"); }, 1111},
-               {2, 4, mirror, 12},
-               {2, 4, mirror, 12},
-               {2, 9, mirror, 9},
-               {3, 9, [](HeroField& x) { return x.At<Skills::PassiveAttribute>("Skill3")->Mods()[0].Value(); }, 0.23f},
-               {4, 9,
-                [](HeroField& x) {
-                    return x.At<Skills::BuffOnHealthThreshold>("Skill4")->BuffThresholds()[0].ModData().Value();
-                },
-                -0.24f},
-               {5, 9,
-                [](HeroField& x) {
-                    return x.At<Status::BuffDamageByTargetHealthLostStatus>("Statuses/Penetration")->BuffDamagePercentage();
-                },
-                0.25f}});
+    CheckRows(
+        h, up,
+        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/BoundlessStrikeAwakened/Strike"); }, 1001},
+         {1, 9, [](HeroField& x) { return x.Damage("Skill1/Strike"); }, 1111},
+         {2, 4, mirror, 12},
+         {2, 4, mirror, 12},
+         {2, 9, mirror, 9},
+         {3, 9, [](HeroField& x) { return x.At<Skills::PassiveAttribute>("Skill3")->Mods()[0].Value(); },
+          0.23f},
+         {4, 9,
+          [](HeroField& x) {
+              return x.At<Skills::BuffOnHealthThreshold>("Skill4")->BuffThresholds()[0].ModData().Value();
+          },
+          -0.24f},
+         {5, 9,
+          [](HeroField& x) {
+              return x.At<Status::BuffDamageByTargetHealthLostStatus>("Statuses/Penetration")
+                  ->BuffDamagePercentage();
+          },
+          0.25f}});
 }
 
 }  // namespace
