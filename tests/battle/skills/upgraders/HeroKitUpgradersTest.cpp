@@ -140,11 +140,11 @@ TEST(HeroKitUpgraders, GenlingScalesOnBaseAttackAndItsSurfacesWaitForTheirLevel)
     };
     CheckRows(h, up,
               {{0, 0, [](HeroField& x) { return x.Damage("Skill0/Shoot"); }, 152},
-               {0, 9, [](HeroField& x) { return x.Damage("Skill0/Shoot"); }, 836},
+               {0, 9, [](HeroField& x) { return x.Damage("Skill0/Shoot"); }, 334.4f},
                {1, 4, [](HeroField& x) { return x.Mod("Statuses/ColdFeetSlow"); }, -0.28f},
                {1, 4, [](HeroField& x) { return x.Mod("Statuses/ColdFeetAtkSpeed"); }, -0.28f},
-               {2, 9, [](HeroField& x) { return x.Damage("Skill2/IceShield/Blast"); }, 1056},
-               {2, 9, [](HeroField& x) { return x.Damage("Skill2/IceShieldAwakened/Blast"); }, 1056},
+               {2, 9, [](HeroField& x) { return x.Damage("Skill2/IceShield/Blast"); }, 422.4f},
+               {2, 9, [](HeroField& x) { return x.Damage("Skill2/IceShieldAwakened/Blast"); }, 422.4f},
                {3, 2, [&](HeroField& x) { return concord(x, 0); }, 0.09f},
                {3, 2, [&](HeroField& x) { return concord(x, 1); }, 0.07f},
                {4, 9, [](HeroField& x) { return x.At<Skills::BaseSkill>("Skill4")->Cooldown(); }, 22},
@@ -180,9 +180,9 @@ TEST(HeroKitUpgraders, SimonsRowsAndIronWillFollowingTheBoneChainItIsGiven) {
     auto* up = h.Upgrader<Skills::SimonSkillUpgrader>();
     CheckRows(
         h, up,
-        {{0, 9, [](HeroField& x) { return x.Damage("Skill0"); }, 869},
+        {{0, 9, [](HeroField& x) { return x.Damage("Skill0"); }, 347.6f},
          {1, 9, [](HeroField& x) { return x.At<Status::BaseStatus>("Statuses/BoneArmor")->Duration(); }, 9},
-         {2, 1, [](HeroField& x) { return x.Damage("Skill2/SoulControlAwakened/Blast"); }, 297},
+         {2, 1, [](HeroField& x) { return x.Damage("Skill2/SoulControlAwakened/Blast"); }, 217.8f},
          {3, 5, [](HeroField& x) { return x.At<Skills::PassiveAttribute>("Skill3")->Mods()[0].Value(); },
           0.15f},
          {4, 2, [](HeroField& x) { return x.Mod("Statuses/IronWill"); }, 0.1f},
@@ -206,7 +206,7 @@ TEST(HeroKitUpgraders, AzulasRowsAndThePetalArtFollowingItsRadius) {
     EXPECT_NEAR(attack, 107, 1e-3f);
     CheckRows(
         h, up,
-        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/Shoot"); }, 9.02f * attack},
+        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/Shoot"); }, 3.608f * attack},
          {1, 2,
           [](HeroField& x) {
               return x.At<Framework::Attributes::MinionAttributePercentage>("Skill1")
@@ -230,10 +230,10 @@ TEST(HeroKitUpgraders, GenjisRowsReachBothFormsOfTheShadowKick) {
     const float attack = h.Attack();  // harmony's lasting bonus included
     CheckRows(
         h, up,
-        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/ShadowKick/Throw"); }, 9.35f * attack},
-         {0, 9, [](HeroField& x) { return x.Damage("Skill0/ShadowKickAwakened/Again"); }, 9.35f * attack},
-         {1, 3, [](HeroField& x) { return x.Damage("Skill1/Strike"); }, 4.75f * attack},
-         {2, 0, [](HeroField& x) { return x.Damage("Skill2/Hole"); }, 0.7f * attack},
+        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/ShadowKick/Throw"); }, 3.74f * attack},
+         {0, 9, [](HeroField& x) { return x.Damage("Skill0/ShadowKickAwakened/Again"); }, 3.74f * attack},
+         {1, 3, [](HeroField& x) { return x.Damage("Skill1/Strike"); }, 2.508f * attack},
+         {2, 0, [](HeroField& x) { return x.Damage("Skill2/Hole"); }, 0.5f * attack},
          {3, 9, [](HeroField& x) { return x.At<Damage::DamageOnDebuffTarget>("Skill3")->Mod()->Value(); },
           0.23f},
          {4, 5, [](HeroField& x) { return x.At<Skills::ResetCooldownOnKillPassive>("Skill4")->Chance(); },
@@ -249,7 +249,7 @@ TEST(HeroKitUpgraders, ChiusRowsAndFuryOfIntellectTakingItsLengthFromTheSeaWorld
     auto fury = [](HeroField& x) { return x.At<Status::CompositeStatus>("Statuses/Fury"); };
     CheckRows(
         h, up,
-        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/Jail"); }, 968},
+        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/Jail"); }, 387.2f},
          {1, 9,
           [](HeroField& x) {
               return x.At<Status::SpiritBarrageStatus>("Statuses/SpiritBarrage")->Duration();
@@ -295,8 +295,8 @@ TEST(HeroKitUpgraders, WukusRowsAndOneMirrorDanceCutHoweverOftenTheLevelIsSet) {
     auto mirror = [](HeroField& x) { return x.At<Skills::BaseSkill>("Skill2")->Cooldown(); };
     CheckRows(
         h, up,
-        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/BoundlessStrikeAwakened/Strike"); }, 1001},
-         {1, 9, [](HeroField& x) { return x.Damage("Skill1/Strike"); }, 1111},
+        {{0, 9, [](HeroField& x) { return x.Damage("Skill0/BoundlessStrikeAwakened/Strike"); }, 400.4f},
+         {1, 9, [](HeroField& x) { return x.Damage("Skill1/Strike"); }, 444.4f},
          {2, 4, mirror, 12},
          {2, 4, mirror, 12},
          {2, 9, mirror, 9},
