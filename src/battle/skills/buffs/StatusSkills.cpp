@@ -80,15 +80,29 @@ void IronWill::Fields(engine::FieldVisitor& f) {
 
 void IronWill::EngineEnable() {
     BaseSkill::EngineEnable();
+    Follow();
+}
+
+void IronWill::EngineDisable() {
+    BaseSkill::EngineDisable();
+    Unfollow();
+}
+
+void IronWill::SetBoneChain(BaseSkill* chain) {
+    _boneChain = chain;
+    if (_subscribed || isActiveAndEnabled()) Follow();
+}
+
+void IronWill::Follow() {
+    Unfollow();
     if (auto* chain = dynamic_cast<IHitTargetSkill*>(_boneChain.Get())) {
         chain->OnHitTarget().AddListener(this, &IronWill::OnChainHit);
         _subscribed = _boneChain.Get();
     }
 }
 
-void IronWill::EngineDisable() {
-    BaseSkill::EngineDisable();
-    // The chain subscribed at the enable, even when another has been set since.
+void IronWill::Unfollow() {
+    // The chain subscribed to, even when another has been set since.
     if (auto* chain = dynamic_cast<IHitTargetSkill*>(_subscribed.Get()))
         chain->OnHitTarget().RemoveListener(this, &IronWill::OnChainHit);
     _subscribed = nullptr;

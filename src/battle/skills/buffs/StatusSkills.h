@@ -50,8 +50,9 @@ private:
 class IronWill : public BaseSkill {
 public:
     BaseSkill* BoneChain() const { return _boneChain.Get(); }
-    // A skill that reports the targets it strikes; another kind of skill is not followed.
-    void SetBoneChain(BaseSkill* chain) { _boneChain = chain; }
+    // A skill that reports the targets it strikes; another kind of skill is not followed. Set while
+    // enabled, the new chain is followed at once.
+    void SetBoneChain(BaseSkill* chain);
     engine::GameObject* Status() const { return _status.Get(); }
 
     void EngineEnable() override;
@@ -60,6 +61,9 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 private:
+    void Follow();
+    void Unfollow();
+
     engine::Ref<BaseSkill> _boneChain;
     engine::Ref<engine::GameObject> _status;
     engine::Ref<BaseSkill> _subscribed;
