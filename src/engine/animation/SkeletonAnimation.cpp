@@ -8,7 +8,9 @@
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/animation/FigureLook.h"
 #include "engine/animation/FigurePose.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/PictureBook.h"
 #include "engine/render/Renderer.h"
@@ -219,37 +221,33 @@ std::string SkeletonAnimation::FigureName() const {
     return transform()->root()->gameObject()->name();
 }
 
-std::optional<FigureFrame> SkeletonAnimation::CurrentFigure() const {
-    if (!skeleton_ || !rendererEnabled_ || !gameObject() || !gameObject()->activeInHierarchy()) return std::nullopt;
-    const SkeletonData& d = skeleton_->data();
-    Vector3 pos = transform()->position();
-    Vector3 scale = transform()->lossyScale();
-    FigureFrame frame;
-    frame.figure = FigureName();
-    PictureBook* book = Engine::CurrentOrNull() ? &Engine::Current().Module<PictureBook>() : nullptr;
-    const PictureInfo* info = book ? book->Find(frame.figure) : nullptr;
-    float figureScale = info ? info->scale : 1.0f;
-    Color c = DrawColorOver(info ? info->color : Color::White());
-    if (c.a <= 0) return std::nullopt;
-    float side = d.size().y * 1.25f * figureScale * std::fabs(scale.y);
-    if (side <= 0 || d.size().x * std::fabs(scale.x) <= 0) return std::nullopt;
+bool ShownOnCanvas(const SkeletonAnimation& animation) {
+    return animation.gameObject() && animation.gameObject()->GetComponent<SkeletonGraphic>() != nullptr;
+}
 
-    TrackEntry* entry = GetCurrent(0);
+std::optional<FigureLook> CurrentLook(const SkeletonAnimation& animation, bool mirrored) {
+    const Skeleton* skeleton = animation.skeleton();
+    if (!skeleton || !animation.rendererEnabled() || !animation.gameObject() ||
+        !animation.gameObject()->activeInHierarchy())
+        return std::nullopt;
+    FigureLook look;
+    look.figure = animation.FigureName();
+    PictureBook* book = Engine::CurrentOrNull() ? &Engine::Current().Module<PictureBook>() : nullptr;
+    const PictureInfo* info = book ? book->Find(look.figure) : nullptr;
+    look.figureScale = info ? info->scale : 1.0f;
+    Color c = animation.DrawColorOver(info ? info->color : Color::White());
+    if (c.a <= 0) return std::nullopt;
+
+    TrackEntry* entry = animation.GetCurrent(0);
     PoseKind kind = entry ? PoseKindOf(entry->animationName()) : PoseKind::Idle;
     bool phased = kind == PoseKind::Attack || kind == PoseKind::Cast || kind == PoseKind::Hurt ||
                   kind == PoseKind::Death;
     float time = entry ? (phased ? entry->animationTime() : entry->trackTime()) : 0.0f;
-    FigurePose pose = PoseAt(kind, time, entry ? entry->duration() : 1.0f);
-
-    float facing = ((scale.x < 0) != skeleton_->flipX()) ? -1.0f : 1.0f;
-    float alpha = c.a * pose.alpha;
+    look.pose = PoseAt(kind, time, entry ? entry->duration() : 1.0f);
+    look.facing = (mirrored != skeleton->flipX()) ? -1.0f : 1.0f;
+    float alpha = c.a * look.pose.alpha;
     if (alpha <= 0.004f) return std::nullopt;
-    frame.size = Vector2{side * pose.scaleX, side * pose.scaleY};
-    // The figure stands on its object: its feet a little into the picture's padding.
-    frame.centre = {pos.x + facing * pose.offset.x * side, pos.y + pose.offset.y * side + frame.size.y * 0.46f};
-    frame.rotationDeg = -facing * pose.leanDeg;
-    frame.flipX = facing < 0;
-    frame.depth = -pos.y;
+    const FigurePose& pose = look.pose;
     Color body = c;
     if (pose.flash > 0) {
         body.r += (1 - body.r) * pose.flash;
@@ -261,7 +259,31 @@ std::optional<FigureFrame> SkeletonAnimation::CurrentFigure() const {
         body.g += (1 - body.g) * 0.35f * pose.glow;
     }
     body.a = alpha;
-    frame.body = body;
+    look.body = body;
+    return look;
+}
+
+std::optional<FigureFrame> SkeletonAnimation::CurrentFigure() const {
+    if (!gameObject() || ShownOnCanvas(*this)) return std::nullopt;
+    Vector3 scale = transform()->lossyScale();
+    std::optional<FigureLook> look = CurrentLook(*this, scale.x < 0);
+    if (!look) return std::nullopt;
+    const SkeletonData& d = skeleton_->data();
+    Vector3 pos = transform()->position();
+    float side = d.size().y * 1.25f * look->figureScale * std::fabs(scale.y);
+    if (side <= 0 || d.size().x * std::fabs(scale.x) <= 0) return std::nullopt;
+
+    const FigurePose& pose = look->pose;
+    const float facing = look->facing;
+    FigureFrame frame;
+    frame.figure = look->figure;
+    frame.size = Vector2{side * pose.scaleX, side * pose.scaleY};
+    // The figure stands on its object: its feet a little into the picture's padding.
+    frame.centre = {pos.x + facing * pose.offset.x * side, pos.y + pose.offset.y * side + frame.size.y * 0.46f};
+    frame.rotationDeg = -facing * pose.leanDeg;
+    frame.flipX = facing < 0;
+    frame.depth = -pos.y;
+    frame.body = look->body;
     frame.side = side;
     frame.pose = pose;
     return frame;

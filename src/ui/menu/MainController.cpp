@@ -10,6 +10,8 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/automation/AutomationDriver.h"
@@ -88,7 +90,7 @@ void MainController::Fields(engine::FieldVisitor& f) {
     f("textGem", textGem);
     f("textLevelTeam", textLevelTeam);
     f("imgAvatar", imgAvatar);
-    f("imgLeader", imgLeader);
+    f("teamSkeletons", teamSkeletons);
     f("pointMid", pointMid);
     f("bgMillstone", bgMillstone);
     f("uiExpGold0", uiExpGold0);
@@ -145,7 +147,8 @@ void MainController::CreateMenu() {
     ravude::ui::MenuCalendar calendar = CalendarOfThisRun();
     SettextCoinDiamond();
     SetAvatar();
-    SetLeader();
+    PreloadHeroSkeletons();
+    SetTeamSkeletons();
 
     // Upgrades of older saves that must come before the calendar.
     ravude::ui::UpgradeDailyList(data, calendar);
@@ -297,14 +300,35 @@ void MainController::SetAvatar() {
     if (imgAvatar) imgAvatar->SetSprite("ImageAvatar/ava" + std::to_string(GameManager::Get().idAvatar));
 }
 
-void MainController::SetLeader() {
-    if (!imgLeader) return;
+int MainController::PreloadHeroSkeletons() {
+    engine::Resources& res = gameObject()->engine().resources();
+    int loaded = 0;
+    for (int id = 0; id < static_cast<int>(HeroBalanceTables::nameLoadResourceRavude.size()); ++id) {
+        if (res.Load<engine::SkeletonData>(BrackwynGames::Util::ResourcePath::ToContent(HeroSkeletonPath(id))))
+            ++loaded;
+        else
+            engine::Log::Warning("main menu: no hero skeleton '{}'", HeroSkeletonPath(id));
+    }
+    return loaded;
+}
+
+void MainController::SetTeamSkeletons() {
     const std::vector<int>& team = GameManager::Get().ravudeBattle;
-    const int leader = team.empty() ? -1 : team[0];
-    const auto& figures = HeroBalanceTables::nameLoadResourceRavude;
-    const bool known = leader >= 0 && leader < static_cast<int>(figures.size());
-    imgLeader->gameObject()->SetActive(known);
-    if (known) imgLeader->SetSprite(figures[static_cast<size_t>(leader)]);
+    const int heroes = static_cast<int>(HeroBalanceTables::nameLoadResourceRavude.size());
+    engine::Resources& res = gameObject()->engine().resources();
+    for (size_t slot = 0; slot < teamSkeletons.size(); ++slot) {
+        engine::SkeletonGraphic* g = teamSkeletons[slot].Get();
+        if (!g) continue;
+        const int id = slot < team.size() ? team[slot] : -1;
+        engine::SkeletonData* data = id >= 0 && id < heroes
+                                         ? res.Load<engine::SkeletonData>(BrackwynGames::Util::ResourcePath::ToContent(HeroSkeletonPath(id)))
+                                         : nullptr;
+        engine::SkeletonAnimation* anim = g->animation();
+        g->gameObject()->SetActive(data && anim);
+        if (!data || !anim) continue;
+        if (anim->skeletonData() != data) anim->SetSkeletonData(data);
+        g->SetAnimation("idle", true, false);
+    }
 }
 
 void MainController::SetUIExpGold() {

@@ -6,12 +6,14 @@
 // the world boss). Escape closes the modes board once the notices over it are closed.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "ui/menu/MenuGates.h"
 #include "ui/notices/DialogEscape.h"
@@ -38,7 +40,8 @@ public:
 
     engine::Ref<engine::Text> textCoin, textGem, textLevelTeam;
     engine::Ref<engine::Image> imgAvatar;
-    engine::Ref<engine::Image> imgLeader;  // the team leader's figure in the middle of the menu
+    // The team's skeletons in the middle of the menu, one per team slot (slot 0 the leader).
+    std::vector<engine::Ref<engine::SkeletonGraphic>> teamSkeletons;
     engine::Ref<engine::GameObject> pointMid;
     engine::Ref<engine::GameObject> bgMillstone;
     engine::Ref<engine::GameObject> uiExpGold0, uiExpGold1, btnFirstPurchase;
@@ -125,7 +128,13 @@ public:
     void SettextCoinDiamond();
     void SetAboutLevelTeam() override;
     void SetAvatar();
-    void SetLeader();
+    // Shows each team slot's hero skeleton ("SkeletonHero/<id>", playing "idle"); an empty slot or a
+    // hero without a skeleton is hidden.
+    void SetTeamSkeletons();
+    // Loads every hero's skeleton data once, so the screens that show heroes open without a stall;
+    // returns how many loaded (a missing one is logged).
+    int PreloadHeroSkeletons();
+    static std::string HeroSkeletonPath(int id) { return "SkeletonHero/" + std::to_string(id); }
     void SetUIExpGold();
     void SetPointRedAll();
     // IResourceCounters: the coin (0) or gem (1) counter counts up from what it shows to the profile's

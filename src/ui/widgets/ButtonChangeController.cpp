@@ -3,7 +3,8 @@
 #include "engine/Reflection.h"
 
 void ButtonChangeController::Fields(engine::FieldVisitor& f) {
-    f("type", type);
+    // "type" names the component in a template, so the field goes by "changeType" there.
+    f("changeType", type);
     f("Image", Image);
     f("ImageSmall", ImageSmall);
     f("spriteUp", spriteUp);
@@ -12,6 +13,7 @@ void ButtonChangeController::Fields(engine::FieldVisitor& f) {
     f("smallDown", smallDown);
     f("Image2Up", Image2Up);
     f("Image2Down", Image2Down);
+    f("skeletonGraphic", skeletonGraphic);
 }
 
 void ButtonChangeController::Show(bool down) {
@@ -24,7 +26,10 @@ void ButtonChangeController::Show(bool down) {
         }
         return;
     }
-    if (type == 3) return;  // the pressed animation: no menu button has a skeleton yet
+    if (type == 3) {
+        if (skeletonGraphic) skeletonGraphic->SetAnimation(down ? "animation" : "animation2", true);
+        return;
+    }
     if (ImageSmall) ImageSmall->SetSprite(down ? smallDown : smallUp);
 }
 

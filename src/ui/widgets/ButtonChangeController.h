@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/SkeletonGraphic.h"
 
 class ButtonChangeController : public engine::Behaviour, public engine::IPointerHandler {
 public:
@@ -17,6 +18,7 @@ public:
     engine::Ref<engine::Image> Image, ImageSmall;
     std::string spriteUp, spriteDown, smallUp, smallDown;
     engine::Ref<engine::GameObject> Image2Up, Image2Down;
+    engine::Ref<engine::SkeletonGraphic> skeletonGraphic;
 
     void Fields(engine::FieldVisitor& f) override;
     void OnClickDown() { Show(true); }

@@ -30,7 +30,14 @@ void TipsMainController::Start() {
         .Bind(gameObject());
 }
 
+void TipsMainController::Mascots(const char* first, const char* second) {
+    // An animation already playing goes on.
+    if (SkeletonAssassin) SkeletonAssassin->SetAnimation(first, true, false);
+    if (SkeletonAssassin2) SkeletonAssassin2->SetAnimation(second, true, false);
+}
+
 void TipsMainController::ShowTip() {
+    Mascots("idle2", "idle2_2");
     const int n = engine::Random::Range(1, kTipCount + 1);
     if (textTip) textTip->SetKey("Tips/Tip_" + std::to_string(n));
     PlayUi("openPaperScroll");
@@ -55,6 +62,7 @@ void TipsMainController::HideTip() {
 }
 
 void TipsMainController::Closed() {
+    Mascots("idle1", "idle1_2");
     engine::Ref<TipsMainController> self(this);
     engine::Tweens::Current()
         .After(kNextTip,

@@ -1,13 +1,21 @@
 #include "ui/menu/MainController.h"
 
 #include <gtest/gtest.h>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "framework/util/ResourcePath.h"
+#include "game/profile/HeroBalanceTables.h"
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
 #include "support/TestWorld.h"
@@ -124,24 +132,47 @@ TEST_F(HubFixture, ScreensOpenByResourcePathUnderTheMiddleAnchor) {
 
 }  // namespace
 
-TEST_F(HubFixture, TheMiddleShowsTheTeamLeadersFigureAndNothingWithoutALeader) {
-    engine::GameObject* leader = world.Create("Leader");
-    hub->imgLeader = leader->AddComponent<engine::Image>();
+TEST_F(HubFixture, TheMiddleShowsEachTeamHerosSkeletonAndHidesEmptySlots) {
+    std::vector<engine::SkeletonGraphic*> slots;
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject* o = world.Create("Slot" + std::to_string(i));
+        o->AddComponent<engine::RectTransform>()->SetSizeDelta({150, 200});
+        o->AddComponent<engine::SkeletonAnimation>();
+        slots.push_back(o->AddComponent<engine::SkeletonGraphic>());
+        hub->teamSkeletons.push_back(slots.back());
+    }
     struct Case {
         std::vector<int> team;
-        bool shown;
-        std::string sprite;
+        std::vector<std::string> figures;  // per slot; empty: hidden
     };
-    const Case cases[] = {{{4, 0, -1, 0}, true, "Hero_Kazel"},
-                          {{13, -1, -1, 0}, true, "Hero_Simon"},
-                          {{-1, 2, -1, 0}, false, ""},
-                          {{}, false, ""},
-                          {{99}, false, ""}};
+    const Case cases[] = {{{4, 0, -1, 13}, {"Hero_Kazel", "Hero_Voruziri", "", "Hero_Simon"}},
+                          {{-1, 2}, {"", "Hero_Galah", "", ""}},
+                          {{}, {"", "", "", ""}},
+                          {{99, 17, 18, -5}, {"", "Hero_Wuku", "", ""}}};
     for (const Case& c : cases) {
         profile.ravudeBattle = c.team;
-        hub->imgLeader->SetSprite("");
-        hub->SetLeader();
-        EXPECT_EQ(leader->activeSelf(), c.shown) << c.sprite;
-        EXPECT_EQ(hub->imgLeader->sprite(), c.sprite);
+        hub->SetTeamSkeletons();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "slot " << i << " of team case " << c.figures[0]);
+            const bool shown = !c.figures[i].empty();
+            EXPECT_EQ(slots[i]->gameObject()->activeSelf(), shown);
+            if (!shown) continue;
+            EXPECT_EQ(slots[i]->animation()->FigureName(), c.figures[i]);
+            EXPECT_EQ(slots[i]->CurrentAnimationName(), "idle");
+        }
     }
+}
+
+TEST_F(HubFixture, EveryHeroHasASkeletonOfItsOwnForTheMenu) {
+    EXPECT_EQ(hub->PreloadHeroSkeletons(), static_cast<int>(HeroBalanceTables::nameLoadResourceRavude.size()));
+    std::set<std::string> figures;
+    for (int id = 0; id < static_cast<int>(HeroBalanceTables::nameLoadResourceRavude.size()); ++id) {
+        auto* data = world.resources().Load<engine::SkeletonData>(
+            BrackwynGames::Util::ResourcePath::ToContent(MainController::HeroSkeletonPath(id)));
+        ASSERT_NE(data, nullptr) << id;
+        EXPECT_EQ(data->figure(), HeroBalanceTables::nameLoadResourceRavude[static_cast<size_t>(id)]);
+        EXPECT_NE(data->FindAnimation("idle"), nullptr) << id;
+        figures.insert(data->figure());
+    }
+    EXPECT_EQ(figures.size(), HeroBalanceTables::nameLoadResourceRavude.size());
 }

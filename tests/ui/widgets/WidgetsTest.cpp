@@ -4,6 +4,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "ui/widgets/AnimMainController.h"
 #include "ui/widgets/ButtonChangeController.h"
 #include "ui/widgets/DialogInfoMode.h"
 #include "ui/widgets/MillstoneController.h"
@@ -12,6 +16,19 @@
 #include "ui/widgets/TipsMainController.h"
 
 namespace {
+
+// A skeleton widget showing a skeleton of the content folder, playing its first animation.
+engine::SkeletonGraphic* MakeSkeleton(TestWorld& world, const std::string& name, const std::string& skeleton,
+                                      const std::string& animation) {
+    engine::GameObject* o = world.Create(name);
+    o->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 120});
+    auto* a = o->AddComponent<engine::SkeletonAnimation>();
+    a->SetSkeletonData(world.resources().Load<engine::SkeletonData>(skeleton));
+    a->SetAnimation(0, animation, true);
+    auto* g = o->AddComponent<engine::SkeletonGraphic>();
+    EXPECT_TRUE(g->valid()) << skeleton;
+    return g;
+}
 
 TEST(Widgets, AvatarsOfOwnedHeroesComeFirst) {
     std::vector<int> levels(8, 0);
@@ -117,6 +134,59 @@ TEST(Widgets, PressedButtonsSwapTheirPictures) {
     look->OnClickDown();
     EXPECT_EQ(image->sprite(), "up");
     EXPECT_EQ(small->sprite(), "sDown");
+
+    // The skeletal kind plays its pressed and released animations and leaves the pictures alone.
+    look->type = 3;
+    look->skeletonGraphic = MakeSkeleton(world, "Spark", "skeletons/menu/AdventureSpark", "animation2");
+    look->OnClickUp();
+    look->OnClickDown();
+    EXPECT_EQ(look->skeletonGraphic->CurrentAnimationName(), "animation");
+    EXPECT_TRUE(look->skeletonGraphic->animation()->GetCurrent()->loop());
+    look->OnClickUp();
+    EXPECT_EQ(look->skeletonGraphic->CurrentAnimationName(), "animation2");
+    EXPECT_EQ(small->sprite(), "sDown");
+}
+
+TEST(Widgets, TheMenuAnimationMovesAfterTwoSecondsThenEveryFiveAndReturnsToNormal) {
+    TestWorld world;
+    engine::SkeletonGraphic* g = MakeSkeleton(world, "AnimMain", "skeletons/menu/AnimMain", "normal");
+    auto* anim = g->gameObject()->AddComponent<AnimMainController>();
+    anim->skeleton = g;
+    // (time in frames of 1/60 s, what plays then)
+    const std::pair<int, const char*> timeline[] = {
+        {110, "normal"}, {125, "move"}, {175, "move"}, {185, "normal"}, {410, "normal"}, {430, "move"}};
+    int at = 0;
+    for (const auto& [frame, name] : timeline) {
+        world.Frames(frame - at);
+        at = frame;
+        EXPECT_EQ(g->CurrentAnimationName(), name) << "frame " << frame;
+    }
+    EXPECT_FALSE(g->animation()->GetCurrent()->loop());  // "move" plays once
+}
+
+TEST(Widgets, TheTipsMascotsPlayTheirTipAnimationsWhileATipIsUp) {
+    TestWorld world;
+    GameManager::Get().Tutorial = 20;
+    engine::GameObject* root = world.Create("Tips");
+    auto* tips = root->AddComponent<TipsMainController>();
+    tips->SkeletonAssassin = MakeSkeleton(world, "Mascot", "skeletons/menu/TipsMascot", "idle1");
+    tips->SkeletonAssassin2 = MakeSkeleton(world, "Mascot2", "skeletons/menu/TipsMascot2", "idle1_2");
+    auto playing = [&] {
+        return tips->SkeletonAssassin->CurrentAnimationName() + "," +
+               tips->SkeletonAssassin2->CurrentAnimationName();
+    };
+    world.Frames(60);
+    EXPECT_EQ(playing(), "idle1,idle1_2");
+    world.Frames(70);  // the first tip at 2 s
+    EXPECT_EQ(playing(), "idle2,idle2_2");
+    const float inTip = tips->SkeletonAssassin->animation()->GetCurrent()->trackTime();
+    world.Frames(60 * 5);  // still up: the animations go on, not restarted
+    EXPECT_EQ(playing(), "idle2,idle2_2");
+    EXPECT_GT(tips->SkeletonAssassin->animation()->GetCurrent()->trackTime(), inTip + 4.9f);
+    world.Frames(60 * 4);  // rolled up again at 2 + 0.25 + 7.5 + 0.25 s
+    EXPECT_EQ(playing(), "idle1,idle1_2");
+    world.Frames(60 * 25);  // the next tip 25 s later
+    EXPECT_EQ(playing(), "idle2,idle2_2");
 }
 
 }  // namespace
