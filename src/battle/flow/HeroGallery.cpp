@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "battle/actors/Actor.h"
@@ -16,6 +18,7 @@
 #include "engine/Resources.h"
 #include "engine/automation/AutomationDriver.h"
 #include "framework/util/ResourcePath.h"
+#include "engine/ui/Text.h"
 #include "game/profile/HeroBalanceTables.h"
 
 namespace Framework::Gallery {
@@ -38,6 +41,7 @@ double Rounded(float value) {
 
 void HeroGallery::Fields(engine::FieldVisitor& f) {
     f("_sandbox", _sandbox);
+    f("_caption", _caption);
     f("_levels", _levels);
     f("_fightSeconds", _fightSeconds);
     f("_heroX", _heroX);
@@ -85,6 +89,10 @@ void HeroGallery::OnDestroy() {
     _dumpSection = 0;
 }
 
+void HeroGallery::ShowCaption(const std::string& text) {
+    if (engine::Text* caption = _caption.Get()) caption->SetText(text);
+}
+
 void HeroGallery::BeginFight() {
     Sandbox::BattleSandbox* sandbox = _sandbox.Get();
     for (++_current; _current < static_cast<int>(_fights.size()); ++_current) {
@@ -96,9 +104,16 @@ void HeroGallery::BeginFight() {
         _done = true;
         _hero = engine::Ref<Actor>();
         engine::Log::Info("HeroGallery: {} fights done", _fights.size());
+        ShowCaption(fmt::format("All {} fights done", _fights.size()));
         return;
     }
     const Fight& fight = _fights[static_cast<size_t>(_current)];
+    const auto& names = HeroBalanceTables::nameAllheroes;
+    const char* shown = fight.heroId >= 0 && static_cast<size_t>(fight.heroId) < names.size()
+                            ? names[static_cast<size_t>(fight.heroId)]
+                            : fight.hero.c_str();
+    ShowCaption(fmt::format("{} at skill level {} (fight {} of {})", shown, fight.level, _current + 1,
+                            _fights.size()));
     sandbox->Heroes().assign(1, Sandbox::SandboxSpawn{_templates[static_cast<size_t>(_current)], {_heroX, _heroY, 0}});
     sandbox->StartBattle();
     _hero = engine::Ref<Actor>();

@@ -12,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 }
 namespace Framework::Character {
 class Actor;
@@ -55,8 +56,10 @@ private:
     void BeginFight();
     void EndFight(const char* outcome);
     void OnCast(Character::Actor* caster, Skills::BaseSkill* skill);
+    void ShowCaption(const std::string& text);
 
     engine::Ref<Sandbox::BattleSandbox> _sandbox;
+    engine::Ref<engine::Text> _caption;  // names the hero and level of the fight under way
     std::vector<int> _levels{1, 10};
     float _fightSeconds = 20;
     float _heroX = -3.5f;
