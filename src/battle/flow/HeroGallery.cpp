@@ -10,6 +10,7 @@
 #include "battle/actors/BattleEvents.h"
 #include "battle/sandbox/BattleSandbox.h"
 #include "battle/skills/BaseSkill.h"
+#include "battle/skills/ISkillEngine.h"
 #include "battle/skills/upgraders/SkillLevels.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -115,6 +116,12 @@ void HeroGallery::BeginFight() {
     ShowCaption(fmt::format("{} at skill level {} (fight {} of {})", shown, fight.level, _current + 1,
                             _fights.size()));
     sandbox->Heroes().assign(1, Sandbox::SandboxSpawn{_templates[static_cast<size_t>(_current)], {_heroX, _heroY, 0}});
+    _earlierRounds = 0;
+    StartRound();
+}
+
+void HeroGallery::StartRound() {
+    Sandbox::BattleSandbox* sandbox = _sandbox.Get();
     sandbox->StartBattle();
     _hero = engine::Ref<Actor>();
     for (const auto& unit : sandbox->Units())
@@ -122,13 +129,25 @@ void HeroGallery::BeginFight() {
             _hero = a;
             break;
         }
-    if (Actor* hero = _hero.Get()) Skills::ApplyFixedSkillLevel(*hero, fight.level - 1);
+    if (Actor* hero = _hero.Get()) Skills::ApplyFixedSkillLevel(*hero, _fights[static_cast<size_t>(_current)].level - 1);
+}
+
+bool HeroGallery::CastWholeKit() {
+    Actor* hero = _hero.Get();
+    const auto* skills = hero ? hero->SkillEngine() : nullptr;
+    if (!skills) return true;
+    const auto& casts = _fights[static_cast<size_t>(_current)].casts;
+    for (int id = Skills::BaseSkill::BASIC_ATTACK; id <= Skills::BaseSkill::DASH; ++id) {
+        const Skills::BaseSkill* skill = skills->GetSkillById(id);
+        if (skill && !skill->IsLocked() && !std::binary_search(casts.begin(), casts.end(), id)) return false;
+    }
+    return true;
 }
 
 void HeroGallery::EndFight(const char* outcome) {
     Fight& fight = _fights[static_cast<size_t>(_current)];
     fight.outcome = outcome;
-    fight.time = _sandbox.Get() ? _sandbox.Get()->ElapsedTime() : 0;
+    fight.time = _earlierRounds + (_sandbox.Get() ? _sandbox.Get()->ElapsedTime() : 0);
     BeginFight();
 }
 
@@ -143,10 +162,19 @@ void HeroGallery::OnCast(Actor* caster, Skills::BaseSkill* skill) {
 void HeroGallery::Update() {
     Sandbox::BattleSandbox* sandbox = _sandbox.Get();
     if (_done || !sandbox || _current < 0) return;
-    if (sandbox->IsOver())
-        EndFight(sandbox->Winner() == Sandbox::BattleSandbox::HEROES ? "won" : "lost");
-    else if (sandbox->ElapsedTime() >= _fightSeconds)
+    const float elapsed = _earlierRounds + sandbox->ElapsedTime();
+    if (sandbox->IsOver()) {
+        const bool won = sandbox->Winner() == Sandbox::BattleSandbox::HEROES;
+        if (won && elapsed < _fightSeconds && !CastWholeKit()) {
+            // Won before the kit was shown whole: the same hero meets the group again.
+            _earlierRounds = elapsed;
+            StartRound();
+            return;
+        }
+        EndFight(won ? "won" : "lost");
+    } else if (elapsed >= _fightSeconds) {
         EndFight("time");
+    }
 }
 
 std::string HeroGallery::DumpJson() const {

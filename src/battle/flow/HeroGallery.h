@@ -1,7 +1,8 @@
 #pragma once
 // The hero gallery: every hero of the roster fights one fixed monster group alone, on its brain, first at
 // skill level 1 and then at the highest skill level, one fight after the other. The fights run in a
-// battle sandbox of the same scene; each is cut at a cap of simulated seconds. The "gallery" dump section
+// battle sandbox of the same scene; a hero that wins before it has cast every skill of its kit meets the
+// group again, and each fight is cut at a cap of simulated seconds over all its rounds. The "gallery" dump section
 // lists, per hero and level, the skill ids the hero cast, the outcome and the fight's time, rounded so
 // two runs of one seed dump the same text.
 #include <string>
@@ -57,6 +58,8 @@ private:
     void EndFight(const char* outcome);
     void OnCast(Character::Actor* caster, Skills::BaseSkill* skill);
     void ShowCaption(const std::string& text);
+    void StartRound();
+    bool CastWholeKit();
 
     engine::Ref<Sandbox::BattleSandbox> _sandbox;
     engine::Ref<engine::Text> _caption;  // names the hero and level of the fight under way
@@ -68,6 +71,7 @@ private:
     std::vector<Fight> _fights;
     std::vector<engine::Ref<engine::GameObject>> _templates;  // one per fight, none when missing
     engine::Ref<Character::Actor> _hero;
+    float _earlierRounds = 0;  // simulated seconds of the fight's finished rounds
     int _current = -1;
     bool _done = false;
     int _dumpSection = 0;
