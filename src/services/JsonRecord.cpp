@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/FieldSkipper.h"
+
 namespace services {
 namespace {
 
@@ -17,21 +19,10 @@ using Json = nlohmann::ordered_json;
 
 // Tells whether a list's items are references, by visiting one item (made for the look when the list is
 // empty, and removed again).
-class ReferenceProbe final : public engine::FieldVisitor {
+class ReferenceProbe final : public engine::FieldSkipper {
 public:
     bool isReference = false;
-    void Value(const char*, bool&) override {}
-    void Value(const char*, int&) override {}
-    void Value(const char*, int64_t&) override {}
-    void Value(const char*, float&) override {}
-    void Value(const char*, double&) override {}
-    void Value(const char*, std::string&) override {}
-    void Value(const char*, engine::Vector2&) override {}
-    void Value(const char*, engine::Vector3&) override {}
-    void Value(const char*, engine::Color&) override {}
     void Reference(const char*, const engine::RefAccess&) override { isReference = true; }
-    void Record(const char*, const engine::RecordAccess&) override {}
-    void List(const char*, const engine::ListAccess&) override {}
 };
 
 bool HoldsReferences(const engine::ListAccess& list) {

@@ -32,6 +32,7 @@
 #include "battle/skills/upgraders/KritcatSkillUpgrader.h"
 #include "battle/skills/upgraders/ZenaSkillUpgrader.h"
 #include "battle/tasks/nodes/RandomTaskRunner.h"
+#include "engine/FieldSkipper.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -295,19 +296,8 @@ TEST(HeroKitUpgraders, ZenaTurretWeightsSplitTheMultiShotChance) {
 }
 
 // Gives every list field of a component ten entries (tables of zeros, target lists of unset entries).
-class TenEntries : public engine::FieldVisitor {
+class TenEntries : public engine::FieldSkipper {
 public:
-    void Value(const char*, bool&) override {}
-    void Value(const char*, int&) override {}
-    void Value(const char*, int64_t&) override {}
-    void Value(const char*, float&) override {}
-    void Value(const char*, double&) override {}
-    void Value(const char*, std::string&) override {}
-    void Value(const char*, engine::Vector2&) override {}
-    void Value(const char*, engine::Vector3&) override {}
-    void Value(const char*, engine::Color&) override {}
-    void Reference(const char*, const engine::RefAccess&) override {}
-    void Record(const char*, const engine::RecordAccess&) override {}
     void List(const char*, const engine::ListAccess& l) override { l.resize(10); }
 };
 
