@@ -1,5 +1,6 @@
 // Each boss's "BattleTest" fight with the game's own content: the sandbox heroes fight the boss to its
-// end, and every skill of the boss's cycle (its own kinds among them) is cast on the way.
+// end, and every skill of the boss's cycle (its own kinds among them) is cast on the way; DrTamp's
+// rotation comes round past the stretch after its skill 2, which ends in a second vulnerable window.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +10,9 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
+#include "battle/actors/bosses/BazusActor.h"
+#include "battle/actors/bosses/DrTampActor.h"
+#include "battle/actors/bosses/ShivaActor.h"
 #include "battle/sandbox/BattleSandbox.h"
 #include "battle/skills/BaseSkill.h"
 #include "framework/util/TypeName.h"
@@ -48,7 +52,16 @@ struct Fight {
     const char* scene;
     std::set<int> cycle;
     std::set<std::string> kinds;
+    int windows = 0;  // vulnerable windows the boss opens at least (a rotation that comes round opens more)
 };
+
+// The flag each of the three bosses with a vulnerable window raises when it opens.
+bool Vulnerable(const Actor* boss) {
+    if (const auto* b = dynamic_cast<const Framework::Character::BazusActor*>(boss)) return b->Vulnerable;
+    if (const auto* d = dynamic_cast<const Framework::Character::DrTampActor*>(boss)) return d->Vulnerable;
+    if (const auto* s = dynamic_cast<const Framework::Character::ShivaActor*>(boss)) return s->Vulnerable;
+    return false;
+}
 
 void PrintTo(const Fight& fight, std::ostream* os) { *os << fight.scene; }
 
@@ -65,17 +78,25 @@ TEST_P(BossFight, TheHeroesFightTheBossToItsEndThroughItsWholeCycle) {
     auto* casts = world.Create("BossCasts")->AddComponent<BossCasts>();
     casts->boss = sandbox->Units().back().actor;
     casts->Listen();
-    for (int frame = 0; frame < 240 * 60 && !sandbox->IsOver(); ++frame) world.Frame();
+    int windows = 0;
+    bool open = false;
+    for (int frame = 0; frame < 240 * 60 && !sandbox->IsOver(); ++frame) {
+        world.Frame();
+        const bool now = Vulnerable(casts->boss.Get());
+        windows += now && !open;
+        open = now;
+    }
     ASSERT_TRUE(sandbox->IsOver()) << fight.scene << " still running after 240 s";
     EXPECT_EQ(sandbox->Winner(), BattleSandbox::HEROES) << "after " << sandbox->ElapsedTime() << " s";
     for (int id : fight.cycle) EXPECT_TRUE(casts->ids.count(id)) << "skill " << id << " never cast";
     for (const std::string& kind : fight.kinds) EXPECT_TRUE(casts->kinds.count(kind)) << kind << " never cast";
+    EXPECT_GE(windows, fight.windows) << "vulnerable windows";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bosses, BossFight,
     testing::Values(Fight{"BattleTestBazus", {0, 1, 2, 3, 4, 5}, {"BazusSummon"}},
-                    Fight{"BattleTestDrTamp", {0, 1, 3}, {"HiddenColorLightningSkill"}},
+                    Fight{"BattleTestDrTamp", {0, 1, 2, 3}, {"HiddenColorLightningSkill"}, 2},
                     Fight{"BattleTestShiva", {0, 1, 2, 3, 4, 5}, {"SummonColorGroupTask"}},
                     Fight{"BattleTestJungle", {0, 1, 4}, {"SummonTotem", "JungleBossUltimate"}},
                     Fight{"BattleTestRorar", {0, 2, 3}, {"RorarOverclock"}}),

@@ -118,11 +118,15 @@ TEST(BossMechanic, DrTampPhasesShareTheirCounts) {
     BattleWorld bw;
     auto* boss = dynamic_cast<DrTampActor*>(bw.Spawn("bosses/DrTamp"));
     bw.Frame();
-    // The stretch after skill 2 from cleared counts cycles while it lasts.
+    // The stretch after skill 2 from cleared counts runs once; the sixth call clears the counts and ends
+    // the stretch with the vulnerable window, in which the mechanic asks for nothing.
     boss->IsInSkill2 = true;
-    const std::vector<std::string> cycle = {"force 0", "force 0", "cast 3", "force 0", "force 0"};
-    EXPECT_EQ(Ask(boss, 6, false), cycle);  // the sixth call clears
-    EXPECT_EQ(Ask(boss, 5, false), cycle);
+    EXPECT_EQ(Ask(boss, 6, false), (std::vector<std::string>{"force 0", "force 0", "cast 3", "force 0", "force 0"}));
+    EXPECT_FALSE(boss->IsInSkill2);
+    EXPECT_TRUE(boss->Vulnerable);
+    EXPECT_EQ(boss->MechanicCounters(), Framework::AI::BossRotationCounts{});
+    EXPECT_TRUE(Ask(boss, 2, false).empty());
+    boss->Vulnerable = false;
 
     // After the lightning: three basics, skills 3 and 1, then the stretch begins without a clear, so it
     // skips the skill-3 step the previous phase used.
@@ -134,6 +138,36 @@ TEST(BossMechanic, DrTampPhasesShareTheirCounts) {
     EXPECT_FALSE(boss->AfterSkill3);
     EXPECT_TRUE(boss->IsInSkill2);
     EXPECT_EQ(Ask(boss, 5, false), (std::vector<std::string>{"force 0", "force 0", "force 0", "force 0"}));
+    EXPECT_FALSE(boss->IsInSkill2);
+    EXPECT_TRUE(boss->Vulnerable);
+}
+
+// The whole round, with the flags set as the lightning and the vulnerable state set them: the main
+// rotation ends in the lightning (id 2), the phase after it casts skills 4 and 2 (ids 3 and 1), the
+// stretch ends in a window, and the main rotation, with the lightning, comes round again.
+TEST(BossMechanic, DrTampRotationComesRoundToTheLightningAgain) {
+    BattleWorld bw;
+    auto* boss = dynamic_cast<DrTampActor*>(bw.Spawn("bosses/DrTamp"));
+    bw.Frame();
+    const std::vector<std::string> main = {"force 0", "force 0", "force 0", "cast 3", "force 0",
+                                           "force 0", "cast 3", "force 0", "force 2"};
+    auto windowEnds = [&] {
+        boss->Vulnerable = false;
+        boss->ResetMechanic();
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(Ask(boss, 9, false), main);
+        boss->AfterSkill3 = boss->Vulnerable = true;  // the lightning ends
+        EXPECT_TRUE(Ask(boss, 1, false).empty());
+        windowEnds();
+        EXPECT_EQ(Ask(boss, 11, false), (std::vector<std::string>{"force 0", "force 0", "force 0", "cast 3",
+                                                                  "cast 1", "force 0", "force 0", "force 0",
+                                                                  "force 0"}));
+        ASSERT_TRUE(boss->Vulnerable);
+        EXPECT_FALSE(boss->IsInSkill2 || boss->AfterSkill3);
+        windowEnds();
+    }
 }
 
 TEST(BossMechanic, NothingWhileBusyOrVulnerable) {

@@ -1,7 +1,8 @@
 #pragma once
-// The DrTamp boss: its hidden-colour lightning skill sets AfterSkill3 and Vulnerable when it ends, its
-// mechanic moves it from AfterSkill3 to IsInSkill2, and ResetIsInSkill2 (called by an event on the
-// template) opens the vulnerable window again. The rotation counts of this boss are kept here.
+// The DrTamp boss: its hidden-colour lightning skill (id 2) sets AfterSkill3 and Vulnerable when it ends,
+// its mechanic moves it from AfterSkill3 to IsInSkill2, and ResetIsInSkill2 (called by the mechanic when
+// the stretch after skill 2 is over, and open to an event on the template) opens the vulnerable window
+// again. The rotation counts of this boss are kept here.
 #include "battle/actors/Actor.h"
 #include "battle/actors/bosses/DrTampMechanic.h"
 #include "engine/Ref.h"

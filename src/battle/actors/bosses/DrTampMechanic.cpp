@@ -31,7 +31,7 @@ constexpr Step kAfterSkill3Rotation[] = {
     {&BossRotationCounts::_skill2Count, DrTampMechanic::SKILL_2_NUMBER, Cast::Normal, 1},
 };
 
-// The stretch after skill 2: two basics, skill 4, two basics, then a clear and round again while it lasts.
+// The stretch after skill 2: two basics, skill 4, two basics; then the stretch ends (see Decide).
 constexpr Step kInSkill2Rotation[] = {
     {&BossRotationCounts::_skill12Count, DrTampMechanic::SKILL_1_2_NUMBER, Cast::Force, 0},
     {&BossRotationCounts::_skill4Count, DrTampMechanic::SKILL_4_NUMBER, Cast::Normal, 3},
@@ -55,7 +55,13 @@ bool DrTampMechanic::Decide(BrackwynGames::StateMachine::MachineInterface& machi
         return false;
     }
     if (boss->IsInSkill2) {
-        if (!RunNextStep(kInSkill2Rotation, c, skills)) c = {};
+        // Nothing else ends the stretch: the lightning that would start the rotation again is cast only
+        // by the main one. So its last step clears the counts and ends it as ResetIsInSkill2 does, with
+        // the vulnerable window, after which the main rotation begins anew.
+        if (!RunNextStep(kInSkill2Rotation, c, skills)) {
+            c = {};
+            boss->ResetIsInSkill2();
+        }
         return false;
     }
     RunNextStep(kMainRotation, c, skills);
