@@ -8,6 +8,9 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
+#include "battle/actors/GlobalTargetFinder.h"
+#include "battle/actors/ActorPooling.h"
+#include "battle/actors/minions/Minion.h"
 #include "battle/sandbox/BattleSandbox.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
@@ -18,6 +21,7 @@
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
 #include "engine/automation/AutomationDriver.h"
+#include "framework/pooling/PoolFactory.h"
 #include "framework/util/ResourcePath.h"
 #include "engine/ui/Text.h"
 #include "game/profile/HeroBalanceTables.h"
@@ -45,6 +49,7 @@ void HeroGallery::Fields(engine::FieldVisitor& f) {
     f("_caption", _caption);
     f("_levels", _levels);
     f("_fightSeconds", _fightSeconds);
+    f("_longestFightSeconds", _longestFightSeconds);
     f("_heroX", _heroX);
     f("_heroY", _heroY);
 }
@@ -117,7 +122,31 @@ void HeroGallery::BeginFight() {
                             _fights.size()));
     sandbox->Heroes().assign(1, Sandbox::SandboxSpawn{_templates[static_cast<size_t>(_current)], {_heroX, _heroY, 0}});
     _earlierRounds = 0;
+    ClearEarlierMinions();
     StartRound();
+}
+
+void HeroGallery::ClearEarlierMinions() {
+    // Totems, turrets and other minions without a lifetime would stand on into every later fight and fight
+    // beside another hero: the field is the hero's and the group's alone.
+    const auto* registry = Character::GlobalTargetFinder::Instance();
+    const Sandbox::BattleSandbox* sandbox = _sandbox.Get();
+    if (!registry || !sandbox) return;
+    std::vector<engine::Ref<Actor>> leftovers;
+    for (int team : {Sandbox::BattleSandbox::HEROES, Sandbox::BattleSandbox::MONSTERS})
+        if (const auto* list = registry->GetTeamActors(team))
+            for (const auto& unit : *list) {
+                Actor* actor = unit.Get();
+                if (!actor || !actor->gameObject()->activeSelf()) continue;
+                const bool fighter = std::any_of(sandbox->Units().begin(), sandbox->Units().end(),
+                                                 [actor](const auto& u) { return u.actor.Get() == actor; });
+                if (!fighter) leftovers.emplace_back(actor);
+            }
+    for (const auto& ref : leftovers)
+        if (Actor* actor = ref.Get(); actor && actor->gameObject()->activeSelf()) {
+            if (auto* pooling = actor->GetComponent<Character::ActorPooling>()) pooling->Reset();
+            BrackwynGames::Pooling::PoolFactory::Despawn(actor->gameObject());
+        }
 }
 
 void HeroGallery::StartRound() {
@@ -130,6 +159,10 @@ void HeroGallery::StartRound() {
             break;
         }
     if (Actor* hero = _hero.Get()) Skills::ApplyFixedSkillLevel(*hero, _fights[static_cast<size_t>(_current)].level - 1);
+    if (_earlierRounds == 0) {
+        _earlierMinions.clear();
+        for (const auto& minion : HeroMinions()) _earlierMinions.push_back(minion.first);
+    }
 }
 
 bool HeroGallery::CastWholeKit() {
@@ -151,28 +184,59 @@ void HeroGallery::EndFight(const char* outcome) {
     BeginFight();
 }
 
-void HeroGallery::OnCast(Actor* caster, Skills::BaseSkill* skill) {
-    if (_done || !skill || !caster || caster != _hero.Get()) return;
+void HeroGallery::AddCast(int id) {
     auto& casts = _fights[static_cast<size_t>(_current)].casts;
-    const int id = skill->Id();
     const auto at = std::lower_bound(casts.begin(), casts.end(), id);
     if (at == casts.end() || *at != id) casts.insert(at, id);
+}
+
+void HeroGallery::OnCast(Actor* caster, Skills::BaseSkill* skill) {
+    if (_done || !skill || !caster || caster != _hero.Get()) return;
+    AddCast(skill->Id());
+}
+
+std::vector<std::pair<int, int>> HeroGallery::HeroMinions() const {
+    std::vector<std::pair<int, int>> found;  // (instance id, summoning skill id)
+    Actor* hero = _hero.Get();
+    const auto* registry = Character::GlobalTargetFinder::Instance();
+    const auto* team = hero && registry ? registry->GetTeamActors(hero->TeamId()) : nullptr;
+    if (!team) return found;
+    for (const auto& unit : *team) {
+        const Actor* minion = unit.Get();
+        const auto* link = minion ? minion->gameObject()->GetComponent<Character::Minion>() : nullptr;
+        if (link && link->Master() == hero)
+            found.emplace_back(minion->gameObject()->GetInstanceID(), link->SummonSkillId);
+    }
+    return found;
+}
+
+void HeroGallery::NoteSummoningSkills() {
+    for (const auto& [minion, skill] : HeroMinions()) {
+        // A minion of an earlier fight of the same pooled hero says nothing about this one.
+        if (std::find(_earlierMinions.begin(), _earlierMinions.end(), minion) != _earlierMinions.end()) continue;
+        if (skill >= Skills::BaseSkill::BASIC_ATTACK && skill <= Skills::BaseSkill::DASH) AddCast(skill);
+    }
 }
 
 void HeroGallery::Update() {
     Sandbox::BattleSandbox* sandbox = _sandbox.Get();
     if (_done || !sandbox || _current < 0) return;
+    NoteSummoningSkills();
     const float elapsed = _earlierRounds + sandbox->ElapsedTime();
+    // A kit still short of a skill (one of low favour, or a reaction that waits for its chance) gets up to
+    // the longer cap; a whole kit ends the fight at the ordinary one.
+    const bool whole = CastWholeKit();
+    const float cap = whole ? _fightSeconds : std::max(_fightSeconds, _longestFightSeconds);
     if (sandbox->IsOver()) {
         const bool won = sandbox->Winner() == Sandbox::BattleSandbox::HEROES;
-        if (won && elapsed < _fightSeconds && !CastWholeKit()) {
+        if (won && elapsed < cap && !whole) {
             // Won before the kit was shown whole: the same hero meets the group again.
             _earlierRounds = elapsed;
             StartRound();
             return;
         }
         EndFight(won ? "won" : "lost");
-    } else if (elapsed >= _fightSeconds) {
+    } else if (elapsed >= cap) {
         EndFight("time");
     }
 }
