@@ -182,11 +182,13 @@ TEST_F(Group, AReaderAnswersWhatTheGroupAnswersThroughEveryChange) {
         {"modifier added", [&] { a->AddModifier("hp", plus); }},
         {"base written", [&] { a->SetBaseValue("hp", 60); }},
         {"modifier removed", [&] { a->RemoveModifier("hp", plus); }},
-        {"modifiers of a source removed", [&] {
+        {"modifiers of a source removed",
+         [&] {
              a->AddModifier("hp", std::make_shared<AttributeModifier>(7.0f, AttributeModType::Flat), this);
              a->RemoveModifiersFromSource(this);
          }},
-        {"a limit applied", [&] {
+        {"a limit applied",
+         [&] {
              a->SetAttributeMaxValue("hp", 50);
              a->UpdateModifierValues("hp");
          }},

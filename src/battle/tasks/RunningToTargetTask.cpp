@@ -72,7 +72,8 @@ void RunningToTargetTask::Run() {
     if (!_movingAnimation.empty()) {
         Character::IAnimationEngine* anim = caster->AnimationEngine();
         anim->ChangeAnimation(_movingAnimation, _loopAnimation);
-        if (Attributes::AttributeGroup* group = caster->Attribute()) anim->SetTimeScale(_runSpeed.Value(group));
+        if (Attributes::AttributeGroup* group = caster->Attribute())
+            anim->SetTimeScale(_runSpeed.Value(group));
     }
     engine::Vector3 t = target->CachedTransform()->position();
     engine::Vector3 p = caster->CachedTransform()->position();

@@ -101,8 +101,9 @@ TEST(AnimationEngine, NamesAskedInTurnComeToTheirOwnInTheSetInForce) {
         const char* rage;   // in the rage set
     };
     // The last name of one set is the first of the next.
-    const Ask asks[] = {{"idle", "idle", "rage_idle"},  {"run", "run", "run"},   {"hit1", "hit1", "hit1"},
-                        {"victory", nullptr, nullptr},    {"hit2", "hit2", "hit2"}, {"rage_idle", nullptr, nullptr},
+    const Ask asks[] = {{"idle", "idle", "rage_idle"}, {"run", "run", "run"},
+                        {"hit1", "hit1", "hit1"},      {"victory", nullptr, nullptr},
+                        {"hit2", "hit2", "hit2"},      {"rage_idle", nullptr, nullptr},
                         {"idle", "idle", "rage_idle"}};
     std::string playing = SkeletonOf(rager)->CurrentAnimationName();
     for (int round = 0; round < 3; ++round)
