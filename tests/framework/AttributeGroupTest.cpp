@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/Reflection.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
+#include "framework/attributes/AttributeReader.h"
 #include "framework/events/Callback.h"
 #include "support/TestWorld.h"
 
@@ -14,6 +16,7 @@ using BrackwynGames::Attributes::AttributeModifier;
 using BrackwynGames::Attributes::AttributeModType;
 using Framework::Attributes::AttributeData;
 using Framework::Attributes::AttributeGroup;
+using Framework::Attributes::AttributeReader;
 
 namespace fwtest {
 
@@ -161,6 +164,50 @@ TEST_F(Group, LoadsFromATemplate) {
     EXPECT_FLOAT_EQ(g->GetAttributeValue("attack speed"), 10);
     EXPECT_EQ(g->GetAttribute("hp")->ModifierCount(), 2u);
     EXPECT_EQ(g->GetAttribute("hp")->GetModifier(0)->Attribute(), g->GetAttribute("hp"));
+}
+
+// A reader keeps the attribute it found: it must answer what the group answers after every change,
+// before the group is initialised, for a key the group lacks, and when it is handed another group.
+TEST_F(Group, AReaderAnswersWhatTheGroupAnswersThroughEveryChange) {
+    AttributeGroup* a = MakeGroup({AttributeData("Stats/hp", 100), AttributeData("Stats/speed", 2)}, false);
+    AttributeGroup* b = MakeGroup({AttributeData("Stats/hp", 40)});
+    AttributeReader hp(AttributeKey::HEALTH), armor(AttributeKey::ARMOR);
+    EXPECT_EQ(hp.Value(nullptr), 0);
+    EXPECT_EQ(hp.Value(a), 0);  // not initialised yet: read as the group reads, then looked up again
+    a->Initialize();
+    EXPECT_EQ(hp.Value(a), 100);
+
+    const auto plus = std::make_shared<AttributeModifier>(0.5f, AttributeModType::PercentAdd);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"modifier added", [&] { a->AddModifier("hp", plus); }},
+        {"base written", [&] { a->SetBaseValue("hp", 60); }},
+        {"modifier removed", [&] { a->RemoveModifier("hp", plus); }},
+        {"modifiers of a source removed",
+         [&] {
+             a->AddModifier("hp", std::make_shared<AttributeModifier>(7.0f, AttributeModType::Flat), this);
+             a->RemoveModifiersFromSource(this);
+         }},
+        {"a limit applied",
+         [&] {
+             a->SetAttributeMaxValue("hp", 50);
+             a->UpdateModifierValues("hp");
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_FLOAT_EQ(hp.Value(a), a->GetAttributeValue("hp"));
+    }
+    EXPECT_FLOAT_EQ(hp.Value(a), 50);
+
+    // Handed another group it reads that one, and the first again after.
+    EXPECT_FLOAT_EQ(hp.Value(b), 40);
+    EXPECT_FLOAT_EQ(hp.Value(a), 50);
+    EXPECT_EQ(hp.Of(b), b->GetAttribute("hp"));
+
+    // A key the group lacks reads 0 and is not held.
+    EXPECT_FALSE(armor.Holds(a));
+    EXPECT_EQ(armor.Value(a), 0);
 }
 
 }  // namespace

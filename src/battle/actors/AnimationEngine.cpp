@@ -22,11 +22,13 @@ void AnimationEngine::AnimationSet::Fields(engine::FieldVisitor& f) {
 }
 
 void AnimationEngine::Fields(engine::FieldVisitor& f) {
+    ForgetResolvedNames();  // the sets may be written
     f("_lockColor", _lockColor);
     f("_animationSets", _animationSets);
 }
 
 void AnimationEngine::Initialize(Attributes::AttributeGroup* attributeGroup) {
+    ForgetResolvedNames();
     _animationLookup.clear();
     _attributeGroup = attributeGroup;
     _skeletonAnimation = gameObject()->GetInterfaceInChildren<engine::SkeletonAnimation>(true);
@@ -215,12 +217,28 @@ bool AnimationEngine::IsPlaying(const std::string& name) const {
     return ExtensionSkeletonAnimation::IsPlaying(_skeletonAnimation.Get(), GetSwapAnimation(name));
 }
 
-void AnimationEngine::ApplyRunSpeed(const std::string& swapped) {
-    if (swapped.find("run") == std::string::npos) return;
-    Attributes::AttributeGroup* group = _attributeGroup.Get();
+void AnimationEngine::ForgetResolvedNames() {
+    for (ResolvedName& r : _resolved) r = ResolvedName{};
+}
+
+const AnimationEngine::ResolvedName& AnimationEngine::Resolve(const std::string& name) {
+    for (const ResolvedName& r : _resolved)
+        if (r.set == _currentAnimationSet && r.name == name) return r;
+    ResolvedName& r = _resolved[_nextResolved];
+    _nextResolved = (_nextResolved + 1) % kResolvedNames;
+    r.name = name;
+    r.set = _currentAnimationSet;
+    r.known = _animationLookup.count(name) > 0;
+    r.swapped = GetSwapAnimation(name);
+    r.run = r.swapped.find("run") != std::string::npos;
+    return r;
+}
+
+void AnimationEngine::ApplyRunSpeed(bool run) {
+    if (!run) return;
     // A unit without the attribute keeps its time scale rather than freezing its run at 0.
-    if (!group || !group->HasAttribute(AttributeKey::TIMESCALE_SPEED)) return;
-    SetTimeScale(group->GetAttributeValue(AttributeKey::TIMESCALE_SPEED));
+    if (const BrackwynGames::Attributes::Attribute* speed = _runSpeed.Of(_attributeGroup.Get()))
+        SetTimeScale(speed->Value());
 }
 
 void AnimationEngine::ChangeAnimation(const std::string& name, bool loop) {
@@ -229,9 +247,11 @@ void AnimationEngine::ChangeAnimation(const std::string& name, bool loop) {
 }
 
 void AnimationEngine::ForceChangeAnimation(const std::string& name, bool loop) {
-    if (!_animationLookup.count(name)) return;
-    std::string swapped = GetSwapAnimation(name);
-    ApplyRunSpeed(swapped);
+    const ResolvedName& resolved = Resolve(name);
+    if (!resolved.known) return;
+    // A copy: what the skeleton tells of the change may ask for other names.
+    const std::string swapped = resolved.swapped;
+    ApplyRunSpeed(resolved.run);
     ExtensionSkeletonAnimation::ChangeAnimation(_skeletonAnimation.Get(), swapped, loop);
 }
 
@@ -241,9 +261,10 @@ bool AnimationEngine::EnsureSetAnimation(const std::string& name, bool loop) {
 }
 
 bool AnimationEngine::ForceEnsureSetAnimation(const std::string& name, bool loop) {
-    if (!_animationLookup.count(name)) return true;
-    std::string swapped = GetSwapAnimation(name);
-    ApplyRunSpeed(swapped);
+    const ResolvedName& resolved = Resolve(name);
+    if (!resolved.known) return true;
+    const std::string swapped = resolved.swapped;
+    ApplyRunSpeed(resolved.run);
     return ExtensionSkeletonAnimation::EnsureSetAnimation(_skeletonAnimation.Get(), swapped, loop);
 }
 

@@ -10,6 +10,8 @@
 #include "battle/actors/IAnimationEngine.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "framework/attributes/AttributeKey.h"
+#include "framework/attributes/AttributeReader.h"
 
 namespace Framework::Character {
 
@@ -85,8 +87,20 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 private:
+    // What a requested name comes to in the current set: whether the unit has it, the name played and
+    // whether that is a run. The last few names asked for are kept (a running unit asks for its run
+    // every frame); they are forgotten when the sets are rebuilt, and kept per set.
+    struct ResolvedName {
+        std::string name;
+        int set = -1;
+        bool known = false;
+        bool run = false;
+        std::string swapped;
+    };
+    const ResolvedName& Resolve(const std::string& name);
+    void ForgetResolvedNames();
     // Plays at "scale_speed" when the swapped name is a run.
-    void ApplyRunSpeed(const std::string& swapped);
+    void ApplyRunSpeed(bool run);
 
     bool _lockColor = false;
     std::vector<AnimationSet> _animationSets;
@@ -95,6 +109,10 @@ private:
     engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
     std::unordered_set<std::string> _animationLookup;
     bool _lock = false;
+    static constexpr size_t kResolvedNames = 4;
+    ResolvedName _resolved[kResolvedNames];
+    size_t _nextResolved = 0;
+    Attributes::AttributeReader _runSpeed{AttributeKey::TIMESCALE_SPEED};
 };
 
 }  // namespace Framework::Character

@@ -76,8 +76,11 @@ void BaseMovementEngine::Teleport(engine::Vector3 position) {
 }
 
 void BaseMovementEngine::ApplyGraphicYaw() {
+    // The two yaws, made once: facing is set every frame a unit walks.
+    static const engine::Quaternion facingRight = engine::Quaternion::Euler(0, 180.0f, 0);
+    static const engine::Quaternion facingLeft = engine::Quaternion::Euler(0, 0.0f, 0);
     if (engine::Transform* g = _graphicTrans.Get())
-        g->SetLocalRotation(engine::Quaternion::Euler(0, _directionSign > 0 ? 180.0f : 0.0f, 0));
+        g->SetLocalRotation(_directionSign > 0 ? facingRight : facingLeft);
 }
 
 void BaseMovementEngine::SyncGraphicDirection(engine::Vector3 direction) {

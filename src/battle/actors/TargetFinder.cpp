@@ -20,7 +20,7 @@ void TargetFinder::Fields(engine::FieldVisitor& f) {
 }
 
 ITargetQuery* TargetFinder::TargetQuery() const {
-    return dynamic_cast<ITargetQuery*>(_targetQuery.Get());
+    return _targetQuery ? _query : nullptr;
 }
 
 const ActorList& TargetFinder::InSightEnemy() const {
@@ -42,9 +42,11 @@ const ActorList& TargetFinder::InSightAllies() const {
 void TargetFinder::Initialize(Actor* actor) {
     _actor = actor;
     _targetQuery = nullptr;
+    _query = nullptr;
     for (auto& c : gameObject()->components())
-        if (dynamic_cast<ITargetQuery*>(c.get())) {
+        if (auto* query = dynamic_cast<ITargetQuery*>(c.get())) {
             _targetQuery = dynamic_cast<engine::Behaviour*>(c.get());
+            if (_targetQuery) _query = query;
             break;
         }
     if (ITargetQuery* q = TargetQuery()) q->Initialize(actor);
@@ -63,7 +65,8 @@ void TargetFinder::Tick() {
 
 void TargetFinder::UpdateTarget() {
     ITargetQuery* query = TargetQuery();
-    _currentTargetEnemy = (HasEnemyInSight() && query) ? query->GetTarget(InSightEnemy()) : nullptr;
+    const ActorList& enemies = InSightEnemy();
+    _currentTargetEnemy = (!enemies.empty() && query) ? query->GetTarget(enemies) : nullptr;
 }
 
 void TargetFinder::ForceUpdateTarget() {

@@ -34,6 +34,7 @@ public:
 private:
     engine::Ref<Actor> _actor;
     engine::Ref<engine::Behaviour> _targetQuery;  // the ITargetQuery component
+    ITargetQuery* _query = nullptr;               // the same, cast once; valid while _targetQuery lives
     bool _isUpdatingTargetEnemy = true;
     engine::Ref<Actor> _currentTargetEnemy;
 };

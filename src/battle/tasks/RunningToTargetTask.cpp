@@ -73,7 +73,7 @@ void RunningToTargetTask::Run() {
         Character::IAnimationEngine* anim = caster->AnimationEngine();
         anim->ChangeAnimation(_movingAnimation, _loopAnimation);
         if (Attributes::AttributeGroup* group = caster->Attribute())
-            anim->SetTimeScale(group->GetAttributeValue(AttributeKey::TIMESCALE_SPEED));
+            anim->SetTimeScale(_runSpeed.Value(group));
     }
     engine::Vector3 t = target->CachedTransform()->position();
     engine::Vector3 p = caster->CachedTransform()->position();

@@ -7,6 +7,8 @@
 #include "battle/tasks/SkillTask.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "framework/attributes/AttributeKey.h"
+#include "framework/attributes/AttributeReader.h"
 #include "framework/attributes/ModifierData.h"
 
 namespace engine {
@@ -45,6 +47,7 @@ private:
     float _aimHeight = 0;
     engine::Vector3 _dest{};
     bool _holdsSpeedMod = false;
+    Attributes::AttributeReader _runSpeed{AttributeKey::TIMESCALE_SPEED};  // read every frame of the run
 };
 
 }  // namespace Framework::Tasks

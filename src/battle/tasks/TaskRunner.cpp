@@ -89,14 +89,23 @@ void TaskRunner::Update() {
         BeginStep(next, false);
         return;
     }
-    for (const auto& t : std::vector<engine::Ref<Task>>(head->ParallelTasks())) {
+    // The step's tasks are copied before they run, as a task may change the graph; the copy made every
+    // frame goes to a buffer kept between frames, unless a task has the runner step again meanwhile.
+    std::vector<engine::Ref<Task>> nested;
+    std::vector<engine::Ref<Task>>& step = _stepInUse ? nested : _step;
+    step.assign(head->ParallelTasks().begin(), head->ParallelTasks().end());
+    const bool owner = !_stepInUse;
+    _stepInUse = true;
+    for (const auto& t : step) {
         if (!t || t->Ignore()) continue;
         t->Run();
         if (t->ForceInterruptTask()) {
+            if (owner) _stepInUse = false;
             StopTask();
             return;
         }
     }
+    if (owner) _stepInUse = false;
 }
 
 void TaskRunner::StopTask() {

@@ -52,6 +52,8 @@ private:
     bool _isRunning = false;
     bool _finishingNaturally = false;
     std::vector<engine::Ref<Task>> _tasks;
+    std::vector<engine::Ref<Task>> _step;  // the running step's tasks, as copied by Update
+    bool _stepInUse = false;
 };
 
 }  // namespace BrackwynGames::TaskManagement

@@ -88,6 +88,40 @@ TEST(AnimationEngine, AnimationSetsRenameWhatCallersAskFor) {
     EXPECT_EQ(SkeletonOf(rager)->CurrentAnimationName(), "idle");
 }
 
+// A unit asks for the same few names every frame, so what a name comes to is kept: it must still follow
+// the set in force, and more names than are kept, asked in turn, must each still come to their own.
+TEST(AnimationEngine, NamesAskedInTurnComeToTheirOwnInTheSetInForce) {
+    BattleWorld bw;
+    Actor* rager = bw.Spawn("units/Rager");
+    bw.Frame();
+    IAnimationEngine* anim = rager->AnimationEngine();
+    struct Ask {
+        const char* name;
+        const char* plain;  // what plays in the default set, none when refused
+        const char* rage;   // in the rage set
+    };
+    // The last name of one set is the first of the next.
+    const Ask asks[] = {{"idle", "idle", "rage_idle"}, {"run", "run", "run"},
+                        {"hit1", "hit1", "hit1"},      {"victory", nullptr, nullptr},
+                        {"hit2", "hit2", "hit2"},      {"rage_idle", nullptr, nullptr},
+                        {"idle", "idle", "rage_idle"}};
+    std::string playing = SkeletonOf(rager)->CurrentAnimationName();
+    for (int round = 0; round < 3; ++round)
+        for (bool rage : {false, true, false}) {
+            if (rage)
+                anim->ChangeAnimationSet("rage");
+            else
+                anim->ChangeToDefaultAnimationSet();
+            for (const Ask& ask : asks) {
+                SCOPED_TRACE(std::string(ask.name) + (rage ? " in rage, round " : " plain, round ") +
+                             std::to_string(round));
+                anim->ChangeAnimation(ask.name, true);
+                if (const char* expected = rage ? ask.rage : ask.plain) playing = expected;
+                EXPECT_EQ(SkeletonOf(rager)->CurrentAnimationName(), playing);
+            }
+        }
+}
+
 TEST(AnimationSpeeds, RunsPlayAtTheSpeedScaleForEverySpeed) {
     struct Case {
         float speed, addSpeed, scale;

@@ -115,6 +115,21 @@ TEST(BattlefieldRegistry, AUnitThatDiesIsRemovedAtOnceWithoutRetargeting) {
     EXPECT_EQ(bw.registry->GetTeamActors(5), nullptr);
 }
 
+// The finder keeps its query as found when the unit was set up: once that component is gone the unit
+// picks no target, as it would have searched none.
+TEST(BattlefieldRegistry, AUnitWhoseQueryIsRemovedPicksNoTarget) {
+    BattleWorld bw;
+    Actor* hunter = bw.Spawn("units/Watcher", {-1, 0, 0});
+    Actor* victim = bw.Spawn("units/Enemy", {1, 0, 0});
+    bw.Frames(3);
+    ASSERT_EQ(hunter->TargetFinder()->CurrentTargetEnemy(), victim);
+    bw.world.engine().Destroy(hunter->gameObject()->GetComponent<CountingQuery>());
+    bw.Frames(2);
+    EXPECT_EQ(hunter->TargetFinder()->CurrentTargetEnemy(), nullptr);
+    hunter->TargetFinder()->ForceUpdateTarget();  // nothing to tell
+    EXPECT_TRUE(hunter->TargetFinder()->HasEnemyInSight());
+}
+
 TEST(TargetQueries, ClosestPicksTheNearestEligibleEnemyAndTheEarlierOfEqualOnes) {
     BattleWorld bw;
     Actor* hero = bw.Spawn("units/Unit", {0, 0, 0});
