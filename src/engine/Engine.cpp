@@ -65,8 +65,10 @@ Engine::~Engine() {
     Alive().push_back(this);
     // Live objects go first, with their hooks, while every module still stands.
     windingDown_ = true;
+    // As Destroy of every root: each object counts as destroyed before the first hook runs.
     for (auto& o : objects_)
-        if (!o->transform()->parent() && !o->destroyRequested_) Destroy(o.get());
+        if (!o->transform()->parent() && !o->destroyRequested_) destroyQueue_.push_back(Ref<Object>(o.get()));
+    for (auto& o : objects_) o->destroyRequested_ = true;
     ProcessDestroyQueue();
     objects_.clear();
     routines_.Clear();
@@ -109,7 +111,7 @@ void Engine::Step() {
         ++steps;
         time_.inFixedStep = true;
         time_.fixedTime += time_.fixedDeltaTime;
-        ForEachBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachWithHook(1, [](Behaviour& b) { b.FixedUpdate(); });
         for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->FixedStep(time_.fixedDeltaTime);
         time_.inFixedStep = false;
     }
@@ -117,9 +119,9 @@ void Engine::Step() {
 
     routines_.Tick();
     RunPendingStarts();
-    ForEachBehaviour([](Behaviour& b) { b.Update(); });
+    ForEachWithHook(0, [](Behaviour& b) { b.Update(); });
     for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->AfterUpdate();
-    ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
+    ForEachWithHook(2, [](Behaviour& b) { b.LateUpdate(); });
     for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->AfterLateUpdate();
     ProcessDestroyQueue();
     scenes_->ProcessPending();
@@ -138,12 +140,30 @@ void Engine::RunSeconds(float seconds) {
     } while (time_.time + 1e-5f < end && !quitRequested_);
 }
 
+namespace {
+// Behaviour::isActiveAndEnabled, for a behaviour the engine holds (it always has its object).
+inline bool Updating(const Behaviour* b, const GameObject* o) {
+    return b->started() && b->enabled() && o->activeInHierarchy() && !o->IsDestroyRequested();
+}
+}  // namespace
+
 template <class F>
 void Engine::ForEachBehaviour(F&& f) {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) f(*b);
+        if (b && Updating(b, b->gameObject_)) f(*b);
+    }
+}
+
+template <class F>
+void Engine::ForEachWithHook(int list, F&& f) {
+    // By index: a hook may add behaviours (they wait for the next pass) or destroy some (their slot clears).
+    std::vector<Behaviour*>& behaviours = hookLists_[list];
+    size_t n = behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours[i];
+        if (b && Updating(b, b->gameObject_)) f(*b);
     }
 }
 
@@ -173,6 +193,7 @@ GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent)
     if (parent) {
         o->transform()->parent_ = parent;
         parent->children_.push_back(o->transform());
+        o->transform()->Changed();
     }
     o->RefreshActiveInHierarchy();
     return o;
@@ -218,10 +239,7 @@ void Engine::AbortConstruction() {
         o->underConstruction_ = false;
         o->destroyRequested_ = true;
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                if (b->updateSlot_ >= 0) behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
-                behavioursDirty_ = true;
-            }
+            if (auto* b = c->AsBehaviour()) DropBehaviour(*b);
     }
     for (GameObject* o : built) o->transform()->DetachFromParent();
     for (GameObject* o : built) o->freePending_ = true;
@@ -277,14 +295,15 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
             ct->localPosition_ = st->localPosition_;
             ct->localRotation_ = st->localRotation_;
             ct->localScale_ = st->localScale_;
+            ct->Changed();
         }
         for (size_t i = 0; i < source.size(); ++i) {
             auto& sc = source[i]->components_;
             auto& cc = copies[i]->components_;
             for (size_t k = 0; k < sc.size() && k < cc.size(); ++k) {
                 CopyFields(*sc[k], *cc[k], remap);
-                auto* sb = dynamic_cast<Behaviour*>(sc[k].get());
-                if (auto* cb = dynamic_cast<Behaviour*>(cc[k].get()); sb && cb) cb->enabled_ = sb->enabled_;
+                auto* sb = sc[k]->AsBehaviour();
+                if (auto* cb = cc[k]->AsBehaviour(); sb && cb) cb->enabled_ = sb->enabled_;
             }
         }
     } catch (...) {
@@ -295,6 +314,7 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
     if (parent) {
         root->transform_->parent_ = parent;
         parent->children_.push_back(root->transform_);
+        root->transform_->Changed();
         root->transform_->OnTransformChanged();  // rect transforms lay out against their new parent
         root->transform_->OnHierarchyChanged();
     }
@@ -320,11 +340,26 @@ GameObject* Engine::Instantiate(const GameObject* original, Vector3 position, Qu
     return root;
 }
 
+uint16_t Engine::HooksOfType(const Behaviour& b) {
+    const std::type_info* type = &typeid(b);
+    auto [it, inserted] = hooksOfType_.try_emplace(type, kAllHooks);
+    if (inserted)
+        if (const TypeInfo* info = TypeRegistry::Instance().Find(*type)) it->second = info->hooks;
+    return it->second;
+}
+
 void Engine::RegisterComponent(GameObject& owner, Component& c) {
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.AsBehaviour();
     if (!b) return;
+    if (b->hooks_ & Behaviour::kHooksUnknown) b->hooks_ = HooksOfType(*b);
     b->updateSlot_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(b);
+    constexpr BehaviourHook listed[3] = {kUpdateHook, kFixedUpdateHook, kLateUpdateHook};
+    for (int k = 0; k < 3; ++k)
+        if (b->HasHook(listed[k])) {
+            b->hookSlots_[k] = static_cast<int>(hookLists_[k].size());
+            hookLists_[k].push_back(b);
+        }
     if (owner.activeInHierarchy_ && !owner.underConstruction_) {
         b->awoken_ = true;
         b->Awake();
@@ -342,7 +377,7 @@ void Engine::ObjectActivated(GameObject& o) {
 void Engine::RunActivationHooks(GameObject& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
         if (!o.activeInHierarchy_) return;  // a hook switched it off again
-        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+        auto* b = o.components_[i]->AsBehaviour();
         if (!b) continue;
         if (!b->awoken_) {
             b->awoken_ = true;
@@ -354,7 +389,7 @@ void Engine::RunActivationHooks(GameObject& o) {
 
 void Engine::ObjectDeactivated(GameObject& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
+        auto* b = o.components_[i]->AsBehaviour();
         if (!b) continue;
         DeliverDisable(*b);
         routines_.StopOwnedBy(b);
@@ -466,7 +501,7 @@ void Engine::DestroyNow(GameObject& root) {
     for (const GameObject* co : tree) {
         auto* o = const_cast<GameObject*>(co);
         for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_ && !b->destroyedHookRun_) {
+            if (auto* b = c->AsBehaviour(); b && b->awoken_ && !b->destroyedHookRun_) {
                 b->destroyedHookRun_ = true;
                 b->OnDestroy();
             }
@@ -475,8 +510,8 @@ void Engine::DestroyNow(GameObject& root) {
     for (const GameObject* co : tree) {
         auto* o = const_cast<GameObject*>(co);
         for (auto& c : o->components_) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                if (b->updateSlot_ >= 0) behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
+            if (auto* b = c->AsBehaviour()) {
+                DropBehaviour(*b);
                 std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
                 routines_.StopOwnedBy(b);
                 routines_.CancelOwnedBy(b);
@@ -491,19 +526,28 @@ void Engine::DestroyNow(GameObject& root) {
 
 void Engine::DestroyComponentNow(Component& c) {
     GameObject* o = c.gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.AsBehaviour()) {
         DeliverDisable(*b);
         if (b->awoken_ && !b->destroyedHookRun_) {
             b->destroyedHookRun_ = true;
             b->OnDestroy();
         }
-        if (b->updateSlot_ >= 0) behaviours_[static_cast<size_t>(b->updateSlot_)] = nullptr;
+        DropBehaviour(*b);
         std::replace(pendingStart_.begin(), pendingStart_.end(), b, static_cast<Behaviour*>(nullptr));
-        behavioursDirty_ = true;
     }
     c.ReleaseHandle();
     std::erase_if(o->components_, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     ++o->componentsRevision_;
+}
+
+void Engine::DropBehaviour(Behaviour& b) {
+    if (b.updateSlot_ >= 0) behaviours_[static_cast<size_t>(b.updateSlot_)] = nullptr;
+    b.updateSlot_ = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (b.hookSlots_[k] >= 0) hookLists_[k][static_cast<size_t>(b.hookSlots_[k])] = nullptr;
+        b.hookSlots_[k] = -1;
+    }
+    behavioursDirty_ = true;
 }
 
 void Engine::CompactBehaviours() {
@@ -511,6 +555,10 @@ void Engine::CompactBehaviours() {
     behavioursDirty_ = false;
     std::erase(behaviours_, nullptr);
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<int>(i);
+    for (int k = 0; k < 3; ++k) {
+        std::erase(hookLists_[k], nullptr);
+        for (size_t i = 0; i < hookLists_[k].size(); ++i) hookLists_[k][i]->hookSlots_[k] = static_cast<int>(i);
+    }
 }
 
 std::vector<GameObject*> Engine::RootObjects() const {

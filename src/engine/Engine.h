@@ -162,6 +162,7 @@ public:
     }
 
     int NextInstanceId() { return nextInstanceId_++; }
+    uint64_t NextTransformVersion() { return ++transformVersion_; }
 
 private:
     friend class GameObject;
@@ -184,8 +185,12 @@ private:
     void DestroyComponentNow(Component& c);
     void FreeObject(GameObject* o);
     void CompactBehaviours();
+    void DropBehaviour(Behaviour& b);  // off the update lists (cleared slots, compacted at the frame's end)
+    uint16_t HooksOfType(const Behaviour& b);
     template <class F>
     void ForEachBehaviour(F&& f);
+    template <class F>
+    void ForEachWithHook(int list, F&& f);
 
     EngineOptions options_;
     TimeState time_;
@@ -197,6 +202,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;          // live objects, creation order
     std::vector<std::unique_ptr<GameObject>> templateObjects_;  // template objects
     std::vector<Behaviour*> behaviours_;                        // update order; null once gone
+    // The behaviours whose type has Update, FixedUpdate, LateUpdate (in that order), in update order.
+    std::vector<Behaviour*> hookLists_[3];
+    std::unordered_map<const std::type_info*, uint16_t> hooksOfType_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Ref<Object>> destroyQueue_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
@@ -205,6 +213,7 @@ private:
     std::vector<GameObject*> constructed_;
     double fixedAccumulator_ = 0;
     int nextInstanceId_ = 1;
+    uint64_t transformVersion_ = 0;
     bool quitRequested_ = false;
     bool windingDown_ = false;
     bool behavioursDirty_ = false;

@@ -10,6 +10,7 @@ GameObject::GameObject(Engine& engine, std::string name, bool isTemplate)
     : engine_(&engine), name_(std::move(name)), isTemplate_(isTemplate) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->Changed();
     transform_ = t.get();
     components_.push_back(std::move(t));
 }
@@ -77,6 +78,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
         t->localPosition_ = old->localPosition_;
         t->localRotation_ = old->localRotation_;
         t->localScale_ = old->localScale_;
+        t->Changed();
+        for (Transform* ch : t->children_) ch->Changed();
         old->parent_ = nullptr;
         old->children_.clear();
         transform_ = t;

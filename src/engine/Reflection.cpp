@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/Component.h"
+
 namespace engine {
+
+static_assert(kEveryBehaviourHook == kAllHooks);
 
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
@@ -110,10 +114,8 @@ std::string ShortTypeName(const char* qualified) {
 namespace detail {
 TypeRegistrar::TypeRegistrar(const char* qualified, const std::type_info& type,
                              std::function<std::unique_ptr<Object>()> create, bool isComponent,
-                             bool hasTriggerStayHook) {
-    TypeRegistry::Instance()
-        .Register(ShortTypeName(qualified), type, std::move(create), isComponent)
-        .hasTriggerStayHook = hasTriggerStayHook;
+                             uint16_t hooks) {
+    TypeRegistry::Instance().Register(ShortTypeName(qualified), type, std::move(create), isComponent).hooks = hooks;
 }
 
 MethodRegistrar::MethodRegistrar(const std::type_info& type, const char* method, MethodInfo call) {

@@ -158,6 +158,9 @@ struct MethodInfo {
     void operator()(Object* receiver) const { call(receiver, CallArgument{}); }
 };
 
+// Every BehaviourHook bit (engine/Component.h).
+inline constexpr uint16_t kEveryBehaviourHook = 0xFF;
+
 // Registry of creatable types by name: components and data assets, with their named methods
 // (the calls that template event lists bind to).
 struct TypeInfo {
@@ -165,9 +168,10 @@ struct TypeInfo {
     const std::type_info* type = nullptr;
     std::function<std::unique_ptr<Object>()> create;
     bool isComponent = false;
-    // The type (a behaviour) declares OnTriggerStay2D itself or has a base that does; physics tells stays
-    // only to such behaviours. True for types it cannot tell (registered without the check).
-    bool hasTriggerStayHook = true;
+    // The hooks a behaviour type declares itself or through a base of its own (BehaviourHook bits of
+    // engine/Component.h): the engine and the physics call only those. All of them for a type registered
+    // without the check.
+    uint16_t hooks = kEveryBehaviourHook;
     std::unordered_map<std::string, MethodInfo> methods;
 };
 
@@ -195,7 +199,7 @@ namespace detail {
 struct TypeRegistrar {
     TypeRegistrar(const char* qualified, const std::type_info& type,
                   std::function<std::unique_ptr<Object>()> create, bool isComponent,
-                  bool hasTriggerStayHook = true);
+                  uint16_t hooks = kEveryBehaviourHook);
 };
 struct MethodRegistrar {
     MethodRegistrar(const std::type_info& type, const char* method, MethodInfo info);
@@ -270,7 +274,7 @@ MethodInfo BindMethod(R (C::*m)(P)) {
 #define ENGINE_COMPONENT(T)                                                                    \
     static ::engine::detail::TypeRegistrar ENGINE_CAT(engineTypeRegistrar_, __LINE__)(        \
         #T, typeid(T), [] { return std::unique_ptr<::engine::Object>(new T()); }, true,       \
-        ::engine::detail::HasTriggerStayHook<T>())
+        ::engine::detail::HooksOf<T>())
 
 // Registers a data asset type (an engine::Asset subclass) under its unqualified class name.
 #define ENGINE_ASSET(T)                                                                        \

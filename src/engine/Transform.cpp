@@ -87,12 +87,17 @@ std::string Transform::Path() const {
     return p;
 }
 
+void Transform::Changed() {
+    if (GameObject* o = gameObject()) version_ = o->engine().NextTransformVersion();
+}
+
 void Transform::DetachFromParent() {
     if (!parent_) return;
     OnHierarchyChanged();
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    Changed();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -105,6 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        Changed();
         OnHierarchyChanged();
     }
     if (worldPositionStays) {
@@ -113,20 +119,24 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Vector3 ps = parent ? parent->lossyScale() : Vector3{1, 1, 1};
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        Changed();
     }
     gameObject()->RefreshActiveInHierarchy();
     OnTransformChanged();
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
+    if (!(p == localPosition_)) Changed();
     localPosition_ = p;
     OnTransformChanged();
 }
 void Transform::SetLocalRotation(Quaternion q) {
+    if (!(q == localRotation_)) Changed();
     localRotation_ = q;
     OnTransformChanged();
 }
 void Transform::SetLocalScale(Vector3 s) {
+    if (!(s == localScale_)) Changed();
     localScale_ = s;
     OnTransformChanged();
 }
@@ -146,14 +156,18 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (!(p == localPosition_)) Changed();
+    localPosition_ = p;
     OnTransformChanged();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
+    Quaternion q = parent_ ? parent_->rotation().Inverse() * world : world;
+    if (!(q == localRotation_)) Changed();
+    localRotation_ = q;
     OnTransformChanged();
 }
 
@@ -168,6 +182,7 @@ void Transform::Fields(FieldVisitor& f) {
     f("rotation", euler);
     if (!(euler == before)) localRotation_ = Quaternion::Euler(euler);
     f("scale", localScale_);
+    Changed();  // a visitor may have written any of them
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the hierarchy.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
 
     void Fields(FieldVisitor& f) override;
 
+    // Moves on whenever the local pose or the parent may have changed, to a number no transform of the
+    // engine had before: a pose seen with the same transform and version is the one it still has.
+    uint64_t version() const { return version_; }
+
 protected:
     // Called after the local pose or the parent changes (rect transforms lay out again).
     virtual void OnTransformChanged() {}
@@ -67,7 +72,9 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    void Changed();  // takes a new version
     Transform* parent_ = nullptr;
+    uint64_t version_ = 0;
     std::vector<Transform*> children_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};

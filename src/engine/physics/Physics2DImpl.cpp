@@ -170,20 +170,14 @@ bool ChainUnchanged(const Transform* t, const std::vector<ChainLink>& chain) {
     // Called for every collider before every query: kept to plain loads and compares.
     const ChainLink* l = chain.data();
     const ChainLink* end = l + chain.size();
-    for (; t; t = t->parent(), ++l) {
-        if (l == end || l->t != t) return false;
-        Vector3 p = t->localPosition(), s = t->localScale();
-        Quaternion r = t->localRotation();
-        if (l->p.x != p.x || l->p.y != p.y || l->p.z != p.z || l->r.x != r.x || l->r.y != r.y ||
-            l->r.z != r.z || l->r.w != r.w || l->s.x != s.x || l->s.y != s.y || l->s.z != s.z)
-            return false;
-    }
+    for (; t; t = t->parent(), ++l)
+        if (l == end || l->t != t || l->version != t->version()) return false;
     return l == end;
 }
 
 void RecordChain(const Transform* t, std::vector<ChainLink>& chain) {
     chain.clear();
-    for (; t; t = t->parent()) chain.push_back({t, t->localPosition(), t->localRotation(), t->localScale()});
+    for (; t; t = t->parent()) chain.push_back({t, t->version()});
 }
 
 float PlanarAngle(const Quaternion& q) {
@@ -589,7 +583,12 @@ void Physics2DImpl::Step(float dt) {
     for (ColliderRecord& r : colliders) {
         if (!r.carrier || r.suspended || !r.body) continue;
         BodyRecord* br = RecordOf(r.body);
-        if (br && br->moved) UpdateWorldPieces(r, PoseOf(r.carrier));
+        if (!br || !br->moved) continue;
+        UpdateWorldPieces(r, PoseOf(r.carrier));
+        // The sync above left the record current, and since then only the bodies were written back: when
+        // its body's chain is as that wrote it, the collider's is as a full sync would now record it.
+        if (r.built && r.carrier == br->body && ChainUnchanged(r.body->transform(), br->chain))
+            RecordChain(r.collider->transform(), r.chain);
     }
     FindPairs();
     std::vector<PairEvent> list;
@@ -846,8 +845,8 @@ void Physics2DImpl::EndOwnedPairs(ColliderRecord& r) {
 
 PairRecord* Physics2DImpl::FindPair(uint64_t key, uint32_t hint) {
     if (hint < pool.size() && pool[hint].live && pool[hint].key == key) return &pool[hint];
-    auto it = pairs.find(key);
-    return it == pairs.end() ? nullptr : &pool[it->second];
+    const uint32_t index = pairs.Find(key);
+    return index == PairMap::kNone ? nullptr : &pool[index];
 }
 
 uint32_t Physics2DImpl::AddPair(ColliderRecord& ra, ColliderRecord& rb, bool trigger, Collider2D* owner) {
@@ -870,7 +869,7 @@ uint32_t Physics2DImpl::AddPair(ColliderRecord& ra, ColliderRecord& rb, bool tri
     first->pairs.push_back(index);
     p.slotB = static_cast<uint32_t>(second->pairs.size());
     second->pairs.push_back(index);
-    pairs[p.key] = index;
+    pairs.Set(p.key, index);
     if (ColliderRecord* o = RecordOf(owner)) ++o->ownedPairs;
     if (!trigger) solidPairs.push_back({p.key, index});
     return index;
@@ -891,7 +890,7 @@ void Physics2DImpl::RemovePair(uint32_t index) {
     unlink(p.rawA, p.slotA);
     unlink(p.rawB, p.slotB);
     if (ColliderRecord* o = RecordOf(p.owner)) --o->ownedPairs;
-    pairs.erase(p.key);
+    pairs.Erase(p.key);
     ++pairState[index].serial;
     p.live = false;
     p.rawA = p.rawB = p.owner = nullptr;
@@ -978,7 +977,7 @@ void Physics2DImpl::DropAllPairs() {
     pool.clear();
     pairState.clear();
     freePairs.clear();
-    pairs.clear();
+    pairs.Release();
     stayList.clear();
     solidPairs.clear();
     pendingEnds.clear();
@@ -1011,37 +1010,42 @@ void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, bool stays) {
     if (stays) DeliverStays();
 }
 
-bool Physics2DImpl::HasStayHook(const Behaviour& b) {
-    const std::type_info* type = &typeid(b);
-    auto [it, inserted] = stayHookOfType.try_emplace(type, true);
-    if (inserted) {
-        const TypeInfo* info = TypeRegistry::Instance().Find(*type);
-        it->second = !info || info->hasTriggerStayHook;
-    }
-    return it->second;
-}
-
-const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, ListenerSet& set, bool stay) {
+const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, ListenerSet& set, Notice notice) {
     if (set.object != go || set.owner.Get() != go || set.revision != go->componentsRevision()) {
+        static constexpr BehaviourHook kHookOf[] = {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook,
+                                                    kCollisionEnterHook, kCollisionExitHook};
+        static_assert(std::size(kHookOf) == static_cast<size_t>(Notice::Count));
         set.owner = go;
         set.object = go;
         set.revision = go->componentsRevision();
-        set.all.clear();
-        set.stay.clear();
+        for (auto& list : set.heard) list.clear();
         for (auto& comp : go->components()) {
-            auto* b = dynamic_cast<Behaviour*>(comp.get());
+            auto* b = comp->AsBehaviour();
             if (!b) continue;
-            set.all.push_back(b);
-            if (HasStayHook(*b)) set.stay.push_back(b);
+            for (size_t n = 0; n < std::size(kHookOf); ++n)
+                if (b->HasHook(kHookOf[n])) set.heard[n].push_back(b);
         }
     }
-    return stay ? set.stay : set.all;
+    return set.of(notice);
 }
 
 void Physics2DImpl::Deliver(const PairEvent& e, bool sideA) {
     Collider2D* self = sideA ? e.a.Get() : e.b.Get();
     Collider2D* other = sideA ? e.b.Get() : e.a.Get();
     if (!self || !other) return;
+    Notice notice = Notice::TriggerStay;
+    switch (e.kind) {
+        case PairEvent::Kind::Enter:
+            notice = e.trigger ? Notice::TriggerEnter : Notice::CollisionEnter;
+            break;
+        case PairEvent::Kind::Exit:
+            notice = e.trigger ? Notice::TriggerExit : Notice::CollisionExit;
+            break;
+        case PairEvent::Kind::Stay:
+            if (!e.trigger) return;  // touching solids hear no stay
+            notice = Notice::TriggerStay;
+            break;
+    }
     auto bodyOf = [this](Collider2D* c) {
         ColliderRecord* r = RecordOf(c);
         return r && r->built ? r->body : c->attachedRigidbody();
@@ -1080,7 +1084,7 @@ void Physics2DImpl::Deliver(const PairEvent& e, bool sideA) {
         // notices go out from a list made here.
         ListenerSet scratch;
         ColliderRecord* r = RecordOf(self);
-        const size_t count = ListenersOf(go, r ? r->listeners[t] : scratch, false).size();
+        const size_t count = ListenersOf(go, r ? r->listeners[t] : scratch, notice).size();
         Ref<GameObject> guard = go;
         for (size_t k = 0; k < count; ++k) {
             if (!guard || !e.a || !e.b) return;
@@ -1091,8 +1095,8 @@ void Physics2DImpl::Deliver(const PairEvent& e, bool sideA) {
                 if (!now) break;  // the collider left the physics meanwhile
                 set = &now->listeners[t];
             }
-            if (k >= set->all.size()) break;
-            Behaviour* b = set->all[k].Get();
+            if (k >= set->of(notice).size()) break;
+            Behaviour* b = set->of(notice)[k].Get();
             if (!b || b->gameObject() != go || !b->awoken()) continue;
             if (e.trigger) {
                 switch (e.kind) {
@@ -1122,7 +1126,8 @@ bool Physics2DImpl::HearsStays(ColliderRecord& r) {
     if (body && body->gameObject() != targets[0]) targets[1] = body->gameObject();
     for (int t = 0; t < 2; ++t) {
         GameObject* go = targets[t];
-        if (go && go->activeInHierarchy() && !ListenersOf(go, r.listeners[t], true).empty()) return true;
+        if (go && go->activeInHierarchy() && !ListenersOf(go, r.listeners[t], Notice::TriggerStay).empty())
+            return true;
     }
     return false;
 }
@@ -1160,14 +1165,14 @@ void Physics2DImpl::DeliverStays() {
             for (int t = 0; t < 2; ++t) {
                 GameObject* go = targets[t];
                 if (!go || !go->activeInHierarchy()) continue;
-                const size_t count = ListenersOf(go, r->listeners[t], true).size();
+                const size_t count = ListenersOf(go, r->listeners[t], Notice::TriggerStay).size();
                 // By index, looking the record up again after every notice: a notice may end the pair or
                 // add colliders (which moves the records).
                 for (size_t k = 0; k < count; ++k) {
                     if (!lasting()) break;
                     r = RecordOf(self);
-                    if (!r || k >= r->listeners[t].stay.size()) break;
-                    Behaviour* b = r->listeners[t].stay[k].Get();
+                    if (!r || k >= r->listeners[t].of(Notice::TriggerStay).size()) break;
+                    Behaviour* b = r->listeners[t].of(Notice::TriggerStay)[k].Get();
                     if (!b || b->gameObject() != go || !b->awoken()) continue;
                     b->OnTriggerStay2D(other);
                 }

@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/physics/ConvexShape.h"
+#include "engine/physics/PairMap.h"
 #include "engine/physics/Pose2.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/ShapeFrame.h"
@@ -35,13 +36,11 @@ class Transform;
 
 namespace engine::detail {
 
-// A transform of a hierarchy with its local pose when last seen: comparing a chain up to the root
-// tells, without any arithmetic, whether anything moved the object since.
+// A transform of a hierarchy with its version when last seen: comparing a chain up to the root tells,
+// without any arithmetic, whether anything moved the object since.
 struct ChainLink {
     const Transform* t = nullptr;
-    Vector3 p{};
-    Quaternion r{};
-    Vector3 s{};
+    uint64_t version = 0;
 };
 bool ChainUnchanged(const Transform* t, const std::vector<ChainLink>& chain);
 void RecordChain(const Transform* t, std::vector<ChainLink>& chain);
@@ -62,13 +61,17 @@ struct Neighbour {
     double travel = 0;
 };
 
-// The behaviours of a notified object, kept until its component list changes.
+// What a behaviour may be told of a pair.
+enum class Notice : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit, Count };
+
+// The behaviours of a notified object, by the notice their type has a hook for, kept until its component
+// list changes.
 struct ListenerSet {
     Ref<GameObject> owner;
     const GameObject* object = nullptr;
     uint32_t revision = 0;
-    std::vector<Ref<Behaviour>> all;
-    std::vector<Ref<Behaviour>> stay;  // those whose type has a stay hook of its own
+    std::array<std::vector<Ref<Behaviour>>, static_cast<size_t>(Notice::Count)> heard;
+    const std::vector<Ref<Behaviour>>& of(Notice n) const { return heard[static_cast<size_t>(n)]; }
 };
 
 // A registered collider.
@@ -220,14 +223,13 @@ struct Physics2DImpl {
     std::vector<PairRecord> pool;
     std::vector<PairState> pairState;  // beside the pool, slot by slot
     std::vector<uint32_t> freePairs;
-    std::unordered_map<uint64_t, uint32_t> pairs;
+    PairMap pairs;
     std::vector<PairEntry> stayList;  // the stays of a step, in key order
     std::vector<PairEntry> solidPairs;
     std::vector<PairEntry> pendingEnds;  // trigger pairs that may end at this step's close
     std::vector<ColliderHandle> handles;
     std::vector<uint32_t> freeHandles;
     uint32_t markStamp = 0;
-    std::unordered_map<const std::type_info*, bool> stayHookOfType;
     std::array<uint32_t, 32> ignore{};  // bit b of row a: layers a and b do not meet
     bool queriesHitTriggers = true;
     bool queriesStartInColliders = true;
@@ -302,9 +304,8 @@ struct Physics2DImpl {
     void Dispatch(std::vector<PairEvent>& list, bool stays);
     void Deliver(const PairEvent& e, bool sideA);
     void DeliverStays();
-    // The behaviours of go that hear notices (all of them, or those with a stay hook of their own).
-    const std::vector<Ref<Behaviour>>& ListenersOf(GameObject* go, ListenerSet& cache, bool stay);
-    bool HasStayHook(const Behaviour& b);
+    // The behaviours of go whose type has the notice's hook.
+    static const std::vector<Ref<Behaviour>>& ListenersOf(GameObject* go, ListenerSet& cache, Notice notice);
 };
 
 // The rotation of an orientation about z, seen in the xy plane (radians): the angle of its x axis.

@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/Object.h"
 #include "framework/util/TypeName.h"
@@ -45,6 +46,18 @@ const void* MostDerived(R* r) {
 }
 
 std::string HandlerTypeName(std::initializer_list<std::string> argumentNames);
+
+// What removing a handler from a list does: the dead handlers go, then the most recently added handler
+// equal to the one given (one that is not there changes nothing).
+template <class H>
+void RemoveFromList(std::vector<H>& list, const H& handler) {
+    std::erase_if(list, [](const H& h) { return !h.IsAlive(); });
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i] == handler) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+}
 
 }  // namespace detail
 

@@ -3,8 +3,8 @@
 // to five); Broadcast calls them at once, in the order they were added. The table is process-wide and
 // never cleared between scenes, so every listener removes the handlers it added.
 //
-// Handler lists are immutable: adding or removing stores a new list, and a broadcast walks the list that
-// was stored when it began (a handler removed during it is still reached, one added during it is first
+// Handler lists are immutable while a broadcast walks them: adding or removing then stores a new list (and
+// changes a list no broadcast holds in place), and a broadcast walks the list that was stored when it began (a handler removed during it is still reached, one added during it is first
 // called by the next broadcast). A handler whose receiver was destroyed is never called, and add and
 // remove drop such handlers from the list they store.
 #include <cstddef>
@@ -37,6 +37,13 @@ public:
     static void AddListener(std::string_view key, Callback<A...> handler) {
         using List = std::vector<Callback<A...>>;
         const std::type_index signature(typeid(Callback<A...>));
+        if (Entry* e = FindMutable(key); e && e->signature == signature && e->handlers.use_count() == 1) {
+            List& list = *static_cast<List*>(const_cast<void*>(e->handlers.get()));  // stored as a List
+            std::erase_if(list, [](const auto& h) { return !h.IsAlive(); });
+            list.push_back(std::move(handler));
+            e->count = list.size();
+            return;
+        }
         auto next = std::make_shared<List>();
         if (const Entry* e = Find(key)) {
             if (e->signature != signature) {
@@ -64,17 +71,17 @@ public:
         if (!e->handlers) throw ListenerException(RemoveNullText(key));
         if (e->signature != std::type_index(typeid(Callback<A...>)))
             throw ListenerException(RemoveMismatchText(key, e->signatureName, Callback<A...>::TypeName()));
-        const List& old = *static_cast<const List*>(e->handlers.get());
-        auto next = std::make_shared<List>();
-        next->reserve(old.size());
-        for (const auto& h : old)
-            if (h.IsAlive()) next->push_back(h);
-        // The most recently added equal handler goes; one that is not there changes nothing.
-        for (size_t i = next->size(); i-- > 0;)
-            if ((*next)[i] == handler) {
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                break;
-            }
+        if (e->handlers.use_count() == 1) {
+            List& list = *static_cast<List*>(const_cast<void*>(e->handlers.get()));
+            detail::RemoveFromList(list, handler);
+            if (list.empty())
+                Erase(key);
+            else
+                const_cast<Entry*>(e)->count = list.size();
+            return;
+        }
+        auto next = std::make_shared<List>(*static_cast<const List*>(e->handlers.get()));
+        detail::RemoveFromList(*next, handler);
         if (next->empty()) {
             Erase(key);
             return;
@@ -117,6 +124,7 @@ private:
     }
 
     static const Entry* Find(std::string_view key);
+    static Entry* FindMutable(std::string_view key) { return const_cast<Entry*>(Find(key)); }
     static void Store(std::string_view key, Entry entry);
     static void Erase(std::string_view key);
     static std::string AddMismatchText(std::string_view key, const std::string& stored,

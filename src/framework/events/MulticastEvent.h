@@ -1,7 +1,8 @@
 #pragma once
 // A multicast event of handlers with one signature, like a delegate field: Add appends, Remove drops the
 // most recently added handler with the same receiver and method, Invoke calls the live handlers in the
-// order added. An invocation walks the list that was current when it began.
+// order added. An invocation walks the list that was current when it began (a list no invocation walks
+// is changed in place).
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -14,6 +15,12 @@ template <class... Args>
 class MulticastEvent {
 public:
     void Add(Callback<Args...> handler) {
+        if (list_ && list_.use_count() == 1) {
+            List& list = const_cast<List&>(*list_);  // made as a List by this class
+            std::erase_if(list, [](const auto& h) { return !h.IsAlive(); });
+            list.push_back(std::move(handler));
+            return;
+        }
         auto next = std::make_shared<List>();
         if (list_) {
             next->reserve(list_->size() + 1);
@@ -26,15 +33,14 @@ public:
 
     void Remove(const Callback<Args...>& handler) {
         if (!list_) return;
-        auto next = std::make_shared<List>();
-        next->reserve(list_->size());
-        for (const auto& h : *list_)
-            if (h.IsAlive()) next->push_back(h);
-        for (size_t i = next->size(); i-- > 0;)
-            if ((*next)[i] == handler) {
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                break;
-            }
+        if (list_.use_count() == 1) {
+            List& list = const_cast<List&>(*list_);
+            detail::RemoveFromList(list, handler);
+            if (list.empty()) list_.reset();
+            return;
+        }
+        auto next = std::make_shared<List>(*list_);
+        detail::RemoveFromList(*next, handler);
         list_ = next->empty() ? nullptr : std::move(next);
     }
 

@@ -191,3 +191,103 @@ TEST(EngineCurrent, EndingAnOlderEngineKeepsTheNewerOneCurrent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Behaviours with only some of the frame hooks, each journalling "<label>.<hook>".
+class Journalling : public engine::Behaviour {
+public:
+    std::string label;
+    void Log(const char* hook) { Journal().push_back(label + "." + hook); }
+};
+class UpdateOnly : public Journalling {
+public:
+    void Update() override { Log("Update"); }
+};
+class LateOnly : public Journalling {
+public:
+    void LateUpdate() override { Log("LateUpdate"); }
+};
+class UpdateAndLate : public Journalling {
+public:
+    void Update() override { Log("Update"); }
+    void LateUpdate() override { Log("LateUpdate"); }
+};
+// Takes its hook from its base; and one whose own override cannot be seen from outside.
+class InheritsLate : public LateOnly {};
+class HiddenUpdate : public Journalling {
+private:
+    void Update() override { Log("Update"); }
+};
+// Destroys another behaviour's object from its Update, and makes a new behaviour there.
+class Spawner : public Journalling {
+public:
+    engine::GameObject* victim = nullptr;
+    void Update() override {
+        Log("Update");
+        if (!victim) return;
+        engine::Destroy(victim);
+        victim = nullptr;
+        auto* late = gameObject()->engine().CreateGameObject("Late")->AddComponent<UpdateAndLate>();
+        late->label = "late";
+    }
+};
+
+TEST(BehaviourHooks, ATypeHasTheHooksItOrABaseDeclares) {
+    using engine::detail::HooksOf;
+    EXPECT_EQ(HooksOf<UpdateOnly>(), engine::kUpdateHook);
+    EXPECT_EQ(HooksOf<UpdateAndLate>(), engine::kUpdateHook | engine::kLateUpdateHook);
+    EXPECT_EQ(HooksOf<InheritsLate>(), engine::kLateUpdateHook);
+    EXPECT_EQ(HooksOf<Journalling>(), 0);
+    EXPECT_EQ(HooksOf<engine::Transform>(), 0);
+    // A hook it cannot look at counts as declared.
+    EXPECT_EQ(HooksOf<HiddenUpdate>() & engine::kUpdateHook, engine::kUpdateHook);
+    EXPECT_EQ(HooksOf<Probe>() & (engine::kUpdateHook | engine::kFixedUpdateHook | engine::kLateUpdateHook),
+              engine::kUpdateHook | engine::kFixedUpdateHook | engine::kLateUpdateHook);
+    // Registered types carry the same flags into the registry.
+    const engine::TypeInfo* transform = engine::TypeRegistry::Instance().Find("Transform");
+    ASSERT_NE(transform, nullptr);
+    EXPECT_EQ(transform->hooks, 0);
+}
+
+template <class T>
+T* AddJournalling(TestWorld& world, const char* label) {
+    auto* b = world.Create(label)->AddComponent<T>();
+    b->label = label;
+    return b;
+}
+
+TEST(BehaviourHooks, EachHookRunsInCreationOrderForTheBehavioursThatHaveItAsOthersComeAndGo) {
+    Journal().clear();
+    TestWorld world;
+    auto* spawner = AddJournalling<Spawner>(world, "s");
+    auto* a = AddJournalling<UpdateAndLate>(world, "a");
+    AddJournalling<LateOnly>(world, "b");
+    auto* c = AddJournalling<UpdateOnly>(world, "c");
+    AddJournalling<InheritsLate>(world, "d");
+    AddJournalling<HiddenUpdate>(world, "h");
+    world.Frame();
+    EXPECT_EQ(Journal(), (Lines{"s.Update", "a.Update", "c.Update", "h.Update", "a.LateUpdate", "b.LateUpdate",
+                                "d.LateUpdate"}));
+    // s destroys a in its Update (a hears nothing more) and adds "late", which first runs once started
+    // at the next frame; the frames go on without a, in order.
+    spawner->victim = a->gameObject();
+    Journal().clear();
+    world.Frame();
+    EXPECT_EQ(Journal(), (Lines{"s.Update", "c.Update", "h.Update", "b.LateUpdate", "d.LateUpdate"}));
+    for (int frame = 0; frame < 2; ++frame) {
+        Journal().clear();
+        world.Frame();
+        EXPECT_EQ(Journal(), (Lines{"s.Update", "c.Update", "h.Update", "late.Update", "b.LateUpdate",
+                                    "d.LateUpdate", "late.LateUpdate"}));
+    }
+    // Slots renumbered at the frame's end still point at their own behaviours.
+    world.engine().Destroy(c->gameObject());
+    world.Frame();
+    Journal().clear();
+    world.Frame();
+    EXPECT_EQ(Journal(), (Lines{"s.Update", "h.Update", "late.Update", "b.LateUpdate", "d.LateUpdate",
+                                "late.LateUpdate"}));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/FieldCopy.h"
 #include "engine/physics/PhysicsProbes.h"
 #include "engine/physics/PhysicsScene2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -353,11 +354,38 @@ TEST(Physics2DOwnPointTest, FollowsEveryChangeBetweenCalls) {
          },
          {4.9f, 3},
          {5.1f, 3}},
+        {"parent put under another object",
+         [&] {
+             parent->transform()->SetParent(Place(e, "Squad", {10, 0})->transform(), false);
+         },
+         {14.9f, 3},
+         {4.9f, 3}},
+        {"grandparent moved",
+         [&] {
+             parent->transform()->parent()->SetPosition({10, 10, 0});
+         },
+         {14.9f, 13},
+         {14.9f, 3}},
+        {"parent's pose written through its fields",
+         [&] {
+             CopyFields(*Place(e, "Model", {-5, 0})->transform(), *parent->transform(), {});
+         },
+         {7.9f, 13},
+         {14.9f, 13}},
+        {"parent turned",
+         [&] {
+             parent->transform()->SetLocalEulerAngles({0, 0, 90});
+         },
+         {2, 12.9f},
+         {7.9f, 13}},
     };
     for (const Step& st : steps) {
         st.change();
         EXPECT_TRUE(circle->OverlapPoint(st.inside)) << st.what;
         EXPECT_FALSE(circle->OverlapPoint(st.outside)) << st.what;
+        // The scene's queries follow the same changes.
+        EXPECT_EQ(e.Module<Physics2D>().scene().OverlapPoint(st.inside), circle) << st.what;
+        EXPECT_EQ(e.Module<Physics2D>().scene().OverlapPoint(st.outside), nullptr) << st.what;
         Bounds b = circle->bounds();
         EXPECT_TRUE(b.min().x <= st.inside.x && st.inside.x <= b.max().x) << st.what;
     }

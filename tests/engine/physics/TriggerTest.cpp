@@ -563,3 +563,78 @@ TEST(Physics2DWindingDown, AnEngineWindingDownEndsEveryPairWithoutTellingAnyone)
     std::sort(heard.begin(), heard.end());
     EXPECT_EQ(heard, (Lines{"Destroy:Ball", "Destroy:Left", "Destroy:Right", "Destroy:Zone"}));
 }
+
+namespace {
+
+// Behaviours with one notice hook each, journalling "<hook>:<other>" into one list, and one that takes its
+// hooks from a base.
+Lines& Heard() {
+    static Lines heard;
+    return heard;
+}
+class HearsEnter : public Behaviour {
+public:
+    void OnTriggerEnter2D(Collider2D* other) override { Heard().push_back("enter:" + other->name()); }
+};
+class HearsStay : public Behaviour {
+public:
+    void OnTriggerStay2D(Collider2D* other) override { Heard().push_back("stay:" + other->name()); }
+};
+class HearsExit : public Behaviour {
+public:
+    void OnTriggerExit2D(Collider2D* other) override { Heard().push_back("exit:" + other->name()); }
+};
+class HearsCollisions : public Behaviour {
+public:
+    void OnCollisionEnter2D(const Collision2D& c) override { Heard().push_back("hit:" + c.gameObject->name()); }
+    void OnCollisionExit2D(const Collision2D& c) override { Heard().push_back("left:" + c.gameObject->name()); }
+};
+class InheritedProbe : public ContactProbe {};
+
+TEST(Physics2DHooks, EachNoticeReachesOnlyTheBehavioursWhoseTypeHasItsHook) {
+    Heard().clear();
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* zone = Place(e, "Zone", {0, 0});
+    AddBox(zone, {2, 2}, true);
+    zone->AddComponent<HearsExit>();
+    zone->AddComponent<HearsCollisions>();
+    zone->AddComponent<HearsEnter>();
+    auto* inherited = zone->AddComponent<InheritedProbe>();
+    zone->AddComponent<HearsStay>();
+    GameObject* ball = Place(e, "Ball", {5, 0});
+    AddCircle(ball, 0.5f);
+    StepPhysics(e);
+    ball->transform()->SetPosition({0, 0, 0});
+    StepPhysics(e);
+    EXPECT_EQ(Heard(), (Lines{"enter:Ball"}));
+    EXPECT_EQ(inherited->Take(), (Lines{"Enter:Ball"}));
+    Heard().clear();
+    StepPhysics(e);
+    EXPECT_EQ(Heard(), (Lines{"stay:Ball"}));
+    EXPECT_EQ(inherited->Take(), (Lines{"Stay:Ball"}));
+    Heard().clear();
+    ball->transform()->SetPosition({5, 0, 0});
+    StepPhysics(e);
+    EXPECT_EQ(Heard(), (Lines{"exit:Ball"}));
+    EXPECT_EQ(inherited->Take(), (Lines{"Exit:Ball"}));
+
+    // Touching solids: only the collision hooks hear them.
+    Heard().clear();
+    GameObject* wall = Place(e, "Wall", {0, -3});
+    AddBox(wall, {10, 1});
+    wall->AddComponent<HearsEnter>();
+    wall->AddComponent<HearsCollisions>();
+    GameObject* rock = Place(e, "Rock", {0, -1.9f});
+    AddBody(rock, RigidbodyType2D::Dynamic, 1);
+    AddCircle(rock, 0.5f);
+    e.RunSeconds(0.5f);
+    EXPECT_EQ(Heard(), (Lines{"hit:Rock"}));
+    Heard().clear();
+    rock->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    rock->transform()->SetPosition({20, 20, 0});
+    StepPhysics(e);
+    EXPECT_EQ(Heard(), (Lines{"left:Rock"}));
+}
+
+}  // namespace
