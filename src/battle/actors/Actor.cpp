@@ -16,6 +16,7 @@
 #include "battle/actors/HealthBar.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/PlayerInput.h"
+#include "battle/actors/PushBound.h"
 #include "battle/actors/TargetFinder.h"
 #include "battle/effects/DamageCalculator.h"
 #include "battle/effects/DefaultDamageCalculator.h"
@@ -161,6 +162,7 @@ void Actor::ApplyTeamRim() {
 
 void Actor::OnEnable() {
     MachineBehaviour::OnEnable();
+    _physicsPushPending = false;  // a unit brought back from its pool stands where it was put
     SkillEngine()->EngineEnable();
 }
 
@@ -169,7 +171,29 @@ void Actor::Start() {
     SkillEngine()->EngineStart();
 }
 
+void Actor::FixedUpdate() {
+    MachineBehaviour::FixedUpdate();
+    HoldPhysicsPush();
+    if (!_trans) return;
+    _beforePhysics = _trans->position();
+    _physicsPushPending = true;
+}
+
+// The physics step moves bodies without their movement bounds: a unit shoved by the crowd is held at
+// the edge of its bound (Update runs after the frame's last physics step, FixedUpdate after the others).
+void Actor::HoldPhysicsPush() {
+    if (!_physicsPushPending || !_trans) return;
+    _physicsPushPending = false;
+    IMovementEngine* movement = MovementEngine();
+    if (!movement->UsingMovementBound()) return;
+    const engine::Vector3 now = _trans->position();
+    if (now == _beforePhysics) return;
+    const engine::Vector3 held = HoldPushInBound(_beforePhysics, now, movement->MovementBound());
+    if (held != now) _trans->SetPosition(held);
+}
+
 void Actor::Update() {
+    HoldPhysicsPush();
     MachineBehaviour::Update();
     TargetFinder()->Tick();
     PlayerInput()->Tick();

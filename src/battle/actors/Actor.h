@@ -131,6 +131,9 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    // Before each physics step: notes where the unit stands, so the next frame step can hold a push
+    // of the crowd's bodies inside the unit's movement bound.
+    void FixedUpdate() override;
     void Update() override;
     void LateUpdate() override;
     void OnDisable() override;
@@ -157,6 +160,10 @@ private:
     engine::Ref<engine::Transform> _graphicTrans;
     engine::Ref<ISkillEngine> _skillEngine;
     engine::Transform* _trans = nullptr;  // the actor's own transform: lives as long as the actor
+    // Where the unit stood before the last physics step, while that step's push is not yet held.
+    engine::Vector3 _beforePhysics{};
+    bool _physicsPushPending = false;
+    void HoldPhysicsPush();
     engine::Ref<engine::Transform> _centerTrans;
     bool _die = false;
     int _flickerWhiteId = 0;

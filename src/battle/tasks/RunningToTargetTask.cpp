@@ -124,6 +124,8 @@ void RunningToTargetTask::RunLevel(Actor* caster, Actor* target) {
         _dest.y = std::fabs(p.y - t.y) >= _yRandomOffset ? t.y + _currentOffsetY : p.y;
     else
         _dest.y = t.y + _offsetY;
+    // A target pushed past the caster's bound is met at the edge: the caster can never stand beyond it.
+    _dest = move->Bound(_dest);
     move->MoveTo(_dest);
     if (_follow) return;
     if (engine::math::Approximately(caster->CachedTransform()->position().y, _dest.y)) {

@@ -1,5 +1,5 @@
 // Skills built from other parts: the chained multi-target graph, the weighted composite, favour scorers
-// and a task-graph skill interrupted while its caster runs to the target.
+// and a task-graph skill interrupted while its caster runs to the target or lines up with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,18 @@ using skilltest::FighterWorld;
 
 int CountCalls(const std::string& call) {
     return static_cast<int>(std::count(tasktest::Calls().begin(), tasktest::Calls().end(), call));
+}
+
+// Casts the graph skill and steps frames (at most 180) until it stands at the named node: the name of
+// the node it stands at then ("" when it stands at none).
+std::string CastAndRunToNode(FighterWorld& w, int skillId, const std::string& node) {
+    auto* skill = dynamic_cast<Framework::Skills::MultiTaskSkill*>(w.Skill(skillId));
+    if (!skill || !w.skills->CastSkillById(skillId)) return "";
+    w.bw.Frame();
+    for (int frames = 0;
+         frames < 180 && skill->CurrentTask() && skill->CurrentTask()->gameObject()->name() != node; ++frames)
+        w.bw.Frame();
+    return skill->CurrentTask() ? skill->CurrentTask()->gameObject()->name() : "";
 }
 
 // "Chain" (id 16) runs a two-frame graph ("Blow") and may run it three more times beside enemies that
@@ -187,19 +199,33 @@ TEST(RunningToTargetTask, RunsTheCasterIntoRangeOfItsTarget) {
     ASSERT_TRUE(w.fighter);
     w.Enemy({3, 0, 0});
     w.bw.Frames(3);
-    auto* rush = dynamic_cast<Framework::Skills::MultiTaskSkill*>(w.Skill(14));
-    ASSERT_TRUE(w.skills->CastSkillById(14));
-    w.bw.Frame();
-    int frames = 0;
-    while (frames < 180 && rush->CurrentTask() && rush->CurrentTask()->gameObject()->name() != "Strike") {
-        w.bw.Frame();
-        ++frames;
-    }
-    ASSERT_TRUE(rush->CurrentTask());
-    EXPECT_EQ(rush->CurrentTask()->gameObject()->name(), "Strike");
+    EXPECT_EQ(CastAndRunToNode(w, 14, "Strike"), "Strike");
     float x = w.fighter->CachedTransform()->position().x;
     EXPECT_GE(x, 2.45f);
     EXPECT_LT(x, 3.0f);
+}
+
+// "LineUp" (id 27) lines the caster up with its target's height before its strike. A target standing
+// past the caster's top edge (placed there, or shoved by the crowd) is met at the edge: the caster
+// strikes from there instead of running at a height it may never reach, which stalled whole fights.
+TEST(RunningToTargetTask, LinesUpWithTheTargetOrWithTheEdgeOfItsBoundBelowATargetBeyondIt) {
+    struct Case {
+        const char* name;
+        float targetY;
+        float expectedY;
+    };
+    const Case cases[] = {{"target inside the bound", 1.0f, 1.0f},
+                          {"target above the top edge at 1.4", 1.6f, 1.4f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FighterWorld w({0, 0.2f, 0});
+        ASSERT_TRUE(w.fighter);
+        w.Enemy({0.3f, c.targetY, 0});
+        w.bw.Frames(3);
+        ASSERT_TRUE(w.fighter->TargetFinder()->CurrentTargetEnemy());
+        EXPECT_EQ(CastAndRunToNode(w, 27, "Strike"), "Strike");
+        EXPECT_NEAR(w.fighter->CachedTransform()->position().y, c.expectedY, 1e-3f);
+    }
 }
 
 }  // namespace
