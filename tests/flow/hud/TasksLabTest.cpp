@@ -87,7 +87,7 @@ Actor* FindActor(TestWorld& world, const std::string& name) {
     return nullptr;
 }
 
-// What the yard and the floor did, heard as it happened.
+// The heals heard while the ice house's yard was on or off; nothing else in the lab heals.
 struct LabLog {
     engine::GameObject* frostfoot = nullptr;
     Framework::Skills::IceHouseHealing* yard = nullptr;
@@ -140,7 +140,6 @@ TEST(SkillLabTasks, TheIceHouseHealsTheTeamOfWhoeverStandsInItsYardAndTheFloorCo
     auto* yardBox = log->yard->gameObject()->GetComponent<engine::BoxCollider2D>();
     engine::Transform* feet = frostfoot->transform()->Find("ColdFeet");
     ASSERT_TRUE(yardBox && feet);
-    frostfoot->Health()->SetCurrentHealth(frostfoot->Health()->MaxHealth() * 0.5f);
 
     // Every strike of the floor: who was struck, and whether it stood on the warned, collapsing area.
     auto strikes = std::make_shared<std::vector<FloorWatch::Strike>>();
