@@ -157,7 +157,22 @@ TEST(SkillLabTasks, TheIceHouseHealsTheTeamOfWhoeverStandsInItsYardAndTheFloorCo
     }
     EXPECT_EQ(areas, 6);
 
+    // Whether a floor strike lands on a hero is up to the fight's course; so while an area is warned, the
+    // knight is held on it (the first warned area), and the strikes must still only hit who stands on one.
+    Actor* knight = FindActor(world, "Knight");
+    ASSERT_NE(knight, nullptr);
     for (int frame = 0; frame < 40 * 60; ++frame) {
+        for (int i = 0; i < areas; ++i)
+            if (collapse->IsDangerous(i) && knight->gameObject()->activeInHierarchy()) {
+                knight->transform()->SetPosition(watches[static_cast<size_t>(i)]->area->position());
+                break;
+            }
+        // Likewise the archer is held with its cold feet in the yard (the house heals while they are in it).
+        if (frostfoot->gameObject()->activeInHierarchy()) {
+            const engine::Vector3 c = yardBox->bounds().center;
+            const engine::Vector3 toFeet = feet->position() - frostfoot->transform()->position();
+            frostfoot->transform()->SetPosition({c.x - toFeet.x, c.y - toFeet.y, frostfoot->transform()->position().z});
+        }
         const engine::Vector3 f = feet->position();
         log->feetInYard = frostfoot->gameObject()->activeInHierarchy() && yardBox->OverlapPoint({f.x, f.y});
         world.Frame();
