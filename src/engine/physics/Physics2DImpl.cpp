@@ -131,10 +131,12 @@ private:
     Physics2DImpl& impl_;
 };
 
-// Notes how fast two solids met, before the solver changes their velocities.
-class ImpactRecorder final : public b2ContactListener {
+// Keeps the touching contacts of solids by pair, and notes how fast two solids met, before the solver
+// changes their velocities. Box2D tells of a contact that begins or stops touching (in the step, or as
+// a fixture or body goes); the pair search then looks only at the pairs whose touching changed.
+class ContactRecorder final : public b2ContactListener {
 public:
-    explicit ImpactRecorder(Physics2DImpl& impl) : impl_(impl) {}
+    explicit ContactRecorder(Physics2DImpl& impl) : impl_(impl) {}
     void BeginContact(b2Contact* contact) override {
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
@@ -142,9 +144,29 @@ public:
         Collider2D* a = ColliderOf(fa);
         Collider2D* b = ColliderOf(fb);
         if (!a || !b) return;
+        const uint64_t key = Physics2DImpl::PairKey(a, b);
         Vector2 v = V2(fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity());
         if (a->GetInstanceID() > b->GetInstanceID()) v = -v;
-        impl_.impactVelocity[Physics2DImpl::PairKey(a, b)] = v;
+        impl_.impactVelocity[key] = v;
+        TouchingContacts& t = impl_.touching[key];
+        ++t.count;
+        t.last = contact;
+        impl_.touchChanged.push_back(key);
+    }
+    void EndContact(b2Contact* contact) override {
+        if (impl_.engine.windingDown()) return;  // every pair is dropped at once
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        if (fa->IsSensor() || fb->IsSensor()) return;
+        Collider2D* a = ColliderOf(fa);
+        Collider2D* b = ColliderOf(fb);
+        if (!a || !b) return;
+        const uint64_t key = Physics2DImpl::PairKey(a, b);
+        auto it = impl_.touching.find(key);
+        if (it == impl_.touching.end()) return;
+        if (it->second.last == contact) it->second.last = nullptr;
+        if (--it->second.count == 0) impl_.touching.erase(it);
+        impl_.touchChanged.push_back(key);
     }
 
 private:
@@ -210,7 +232,7 @@ Physics2DImpl::Physics2DImpl(Engine& e, Physics2D& m) : engine(e), module(m) {
     world->SetAllowSleeping(false);
     filter = std::make_unique<LayerFilter>(*this);
     world->SetContactFilter(filter.get());
-    listener = std::make_unique<ImpactRecorder>(*this);
+    listener = std::make_unique<ContactRecorder>(*this);
     world->SetContactListener(listener.get());
 }
 
@@ -230,11 +252,6 @@ ColliderRecord* Physics2DImpl::RecordOf(const Collider2D* c) {
 BodyRecord* Physics2DImpl::RecordOf(const Rigidbody2D* rb) {
     if (!rb || rb->slot_ < 0 || rb->module_ != &module) return nullptr;
     return &bodies[static_cast<size_t>(rb->slot_)];
-}
-
-bool Physics2DImpl::SameBody(const ColliderRecord& a, const ColliderRecord& b) {
-    if (a.body || b.body) return a.body == b.body;
-    return a.collider->gameObject() == b.collider->gameObject();
 }
 
 uint64_t Physics2DImpl::PairKey(const Collider2D* a, const Collider2D* b) {
@@ -314,10 +331,17 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r) {
     if (r.built && r.bodyEpoch == bodyEpoch && r.revision == c.revision_ &&
         r.layer == ClampLayer(go->layer()) && ChainUnchanged(go->transform(), r.chain))
         return;
+    if (CarrierOnlyMoved(r)) {
+        // A unit walked by its transform: its body followed (see SyncBody), and its pieces with it.
+        RecordChain(c.transform(), r.chain);
+        UpdateWorldPieces(r, PoseOf(r.carrier));
+        return;
+    }
     r.built = true;
     r.bodyEpoch = bodyEpoch;
     r.revision = c.revision_;
     RecordChain(c.transform(), r.chain);
+    r.bodyLevel = -1;
     Rigidbody2D* rb = FindLiveBody(r);
     BodyRecord* br = RecordOf(rb);
     if (rb && (!br || !rb->simulated_)) {
@@ -391,7 +415,40 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r) {
         Refilter(r);
         Reshaped(r);
     }
+    if (br) NoteCarrierFrame(r);
     UpdateWorldPieces(r, carrierPose);
+}
+
+void Physics2DImpl::NoteCarrierFrame(ColliderRecord& r) {
+    const Transform* bodyT = r.body->transform();
+    for (size_t i = 0; i < r.chain.size(); ++i)
+        if (r.chain[i].t == bodyT) {
+            r.bodyLevel = static_cast<int>(i);
+            r.bodyRotation = bodyT->rotation();
+            r.bodyScale = bodyT->lossyScale();
+            return;
+        }
+}
+
+bool Physics2DImpl::CarrierOnlyMoved(const ColliderRecord& r) {
+    // The pieces in the carrier's frame hold while nothing between the collider and its body's transform
+    // changed and that transform only moved (turned about nothing, scaled by nothing): the body's pose
+    // then moved the same way, by SyncBody.
+    const Collider2D& c = *r.collider;
+    if (!r.built || r.bodyLevel < 0 || r.suspended || r.bodyEpoch != bodyEpoch || r.revision != c.revision_ ||
+        r.layer != ClampLayer(c.gameObject()->layer()))
+        return false;
+    const BodyRecord* br = RecordOf(r.body);
+    if (!br || br->body != r.carrier || !r.body->simulated_) return false;
+    const auto level = static_cast<size_t>(r.bodyLevel);
+    const Transform* t = c.transform();
+    for (size_t i = 0; i < r.chain.size(); ++i, t = t->parent()) {
+        if (!t || r.chain[i].t != t) return false;
+        if (i < level && r.chain[i].version != t->version()) return false;
+    }
+    if (t) return false;  // the hierarchy grew above
+    const Transform* bodyT = r.chain[level].t;
+    return bodyT->rotation() == r.bodyRotation && bodyT->lossyScale() == r.bodyScale;
 }
 
 const std::vector<ConvexShape>& Physics2DImpl::PosedShape(ColliderRecord& r) {
@@ -641,11 +698,24 @@ ColliderRecord* Physics2DImpl::RecordOf(const Neighbour& n) {
     return &colliders[static_cast<size_t>(h.slot)];
 }
 
+void Physics2DImpl::CopyHot(ColliderRecord& r) {
+    ColliderHandle& h = handles[r.handle];
+    h.shapeEpoch = r.shapeEpoch;
+    h.travel = r.travel;
+    h.bodyKey = r.body ? reinterpret_cast<uintptr_t>(r.body)
+                       : reinterpret_cast<uintptr_t>(r.collider->gameObject()) | 1u;
+    h.instanceId = r.collider->GetInstanceID();
+    h.layer = static_cast<uint8_t>(r.layer);
+    h.trigger = r.trigger;
+    h.inTree = InTree(r);
+}
+
 void Physics2DImpl::FindPairs() {
     ++stepStamp;
     events.clear();
     // Keep the neighbour lists complete.
     for (ColliderRecord& r : colliders) {
+        CopyHot(r);
         if (!InTree(r)) {
             r.gathered = false;
             continue;
@@ -674,9 +744,24 @@ void Physics2DImpl::FindPairs() {
         RemovePair(e.index);
     }
     pendingEnds.clear();
-    // Touching solids, as the solver found them.
-    for (b2Contact* ct = world->GetContactList(); ct; ct = ct->GetNext()) {
-        if (!ct->IsTouching() || !ct->IsEnabled()) continue;
+    // Touching solids: the pairs whose contacts began or stopped touching since the last search.
+    std::sort(touchChanged.begin(), touchChanged.end());
+    touchChanged.erase(std::unique(touchChanged.begin(), touchChanged.end()), touchChanged.end());
+    for (const uint64_t key : touchChanged) {
+        PairRecord* p = FindPair(key, kNoPair);
+        const bool solidPair = p && !p->trigger;
+        auto it = touching.find(key);
+        if (it == touching.end()) {
+            if (solidPair) {
+                events.push_back(ExitOf(*p));
+                RemovePair(static_cast<uint32_t>(p - pool.data()));
+            }
+            continue;
+        }
+        if (solidPair) continue;  // still touching
+        b2Contact* ct = it->second.last;
+        if (!ct || it->second.count > 1) ct = FirstTouching(key);
+        if (!ct) continue;
         ColliderRecord* ra = RecordOf(ColliderOf(ct->GetFixtureA()));
         ColliderRecord* rb = RecordOf(ColliderOf(ct->GetFixtureB()));
         if (!ra || !rb || ra->trigger || rb->trigger || ra == rb) continue;
@@ -692,20 +777,19 @@ void Physics2DImpl::FindPairs() {
         info.normal = V2(wm.normal);
         Touch(*ra, *rb, false, nullptr, &info, kNoPair);
     }
-    size_t kept = 0;
-    for (size_t i = 0; i < solidPairs.size(); ++i) {
-        PairEntry e = solidPairs[i];
-        PairRecord& p = pool[e.index];
-        if (!p.live || p.key != e.key || p.trigger) continue;
-        if (StampOf(p) == stepStamp) {
-            solidPairs[kept++] = e;
-            continue;
-        }
-        events.push_back(ExitOf(p));
-        RemovePair(e.index);
-    }
-    solidPairs.resize(kept);
+    touchChanged.clear();
     impactVelocity.clear();
+}
+
+b2Contact* Physics2DImpl::FirstTouching(uint64_t key) {
+    // The first of the world's contacts (newest first) that touches between the pair's colliders.
+    for (b2Contact* ct = world->GetContactList(); ct; ct = ct->GetNext()) {
+        if (!ct->IsTouching() || !ct->IsEnabled()) continue;
+        Collider2D* a = ColliderOf(ct->GetFixtureA());
+        Collider2D* b = ColliderOf(ct->GetFixtureB());
+        if (a && b && PairKey(a, b) == key) return ct;
+    }
+    return nullptr;
 }
 
 void Physics2DImpl::Announce(ColliderRecord& r) {
@@ -785,23 +869,28 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
 }
 
 void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
+    // A crowded field gives every trigger hundreds of neighbours, most of them lasting pairs that need no
+    // test: the loop reads the handles (and the pair's state) only, and a record only for a real test.
     const uint32_t stamp = ++markStamp;
-    r.mark = stamp;
+    ColliderHandle* const hs = handles.data();
+    hs[r.handle].mark = stamp;
     const int id = r.collider->GetInstanceID();
+    const uintptr_t bodyKey = hs[r.handle].bodyKey;
+    const uint32_t ignored = ignore[static_cast<size_t>(r.layer)];
     for (size_t i = 0; i < r.near.size();) {
         Neighbour& n = r.near[i];
-        ColliderRecord* o = RecordOf(n);
-        if (!o || o->mark == stamp) {
+        ColliderHandle& h = hs[n.handle];
+        if (h.generation != n.generation || h.slot < 0 || h.mark == stamp) {
             // Gone from the physics, or listed twice: the entry goes (its pair, if any, is found by key).
             n = r.near.back();
             r.near.pop_back();
             continue;
         }
-        o->mark = stamp;
-        const bool candidate = InTree(*o) && !SameBody(r, *o) && !Ignored(r.layer, o->layer) &&
-                               !(o->trigger && o->collider->GetInstanceID() < id);
-        const double travel = r.travel + o->travel;
-        const uint32_t epochs = r.shapeEpoch + o->shapeEpoch;
+        h.mark = stamp;
+        const bool candidate = h.inTree && h.bodyKey != bodyKey && !((ignored >> h.layer) & 1u) &&
+                               !(h.trigger && h.instanceId < id);
+        const double travel = r.travel + h.travel;
+        const uint32_t epochs = r.shapeEpoch + h.shapeEpoch;
         if (candidate && n.pair < pairState.size() && pairState[n.pair].serial == n.serial &&
             n.epochs == epochs && travel - n.travel < n.depth) {
             // The two have not moved far enough since their last test to part: the pair lasts.
@@ -809,6 +898,7 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
             ++i;
             continue;
         }
+        ColliderRecord* o = &colliders[static_cast<size_t>(h.slot)];
         float depth = 0;
         if (candidate && BoxesTouch(r, *o) && AnyOverlap(r.world, o->world, depth)) {
             n.pair = Touch(r, *o, true, r.collider, nullptr, n.pair);
@@ -816,12 +906,14 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
             n.epochs = epochs;
             n.depth = depth;
             n.travel = travel;
-        } else if (n.pair != kNoPair || !r.pairs.empty()) {
+        } else if (n.pair != kNoPair || (!r.pairs.empty() && n.serial != r.pairsMade + 1)) {
             // It ends unless another trigger of the two still finds it this step.
-            if (PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair);
-                p && StampOf(*p) != stepStamp)
+            PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair);
+            if (p && StampOf(*p) != stepStamp)
                 pendingEnds.push_back({p->key, static_cast<uint32_t>(p - pool.data())});
+            // Found none: the two have none until r is part of a new pair, so nobody need look before.
             n.pair = kNoPair;
+            n.serial = p ? 0 : r.pairsMade + 1;
         }
         ++i;
     }
@@ -865,13 +957,14 @@ uint32_t Physics2DImpl::AddPair(ColliderRecord& ra, ColliderRecord& rb, bool tri
     pairState[index].stamp = 0;
     p.trigger = trigger;
     p.live = true;
+    ++first->pairsMade;
+    ++second->pairsMade;
     p.slotA = static_cast<uint32_t>(first->pairs.size());
     first->pairs.push_back(index);
     p.slotB = static_cast<uint32_t>(second->pairs.size());
     second->pairs.push_back(index);
     pairs.Set(p.key, index);
     if (ColliderRecord* o = RecordOf(owner)) ++o->ownedPairs;
-    if (!trigger) solidPairs.push_back({p.key, index});
     return index;
 }
 
@@ -979,7 +1072,8 @@ void Physics2DImpl::DropAllPairs() {
     freePairs.clear();
     pairs.Release();
     stayList.clear();
-    solidPairs.clear();
+    touching.clear();
+    touchChanged.clear();
     pendingEnds.clear();
     events.clear();
     impactVelocity.clear();

@@ -18,6 +18,7 @@
 #include "engine/physics/ShapeFrame.h"
 
 class b2Body;
+class b2Contact;
 class b2ContactFilter;
 class b2ContactListener;
 class b2DynamicTree;
@@ -54,7 +55,8 @@ struct Neighbour {
     // When the two were last tested and found overlapping: the pair's serial then, the sum of the two
     // colliders' shape epochs and travels, and how far they could move from there, together, and
     // certainly still overlap. While the serial and the epochs hold and their travel since stays under
-    // that depth, the pair lasts without a test.
+    // that depth, the pair lasts without a test. Without a pair, `serial` is one more than the lister's
+    // count of pairs made when a search found none: while that count holds, there is still none.
     uint32_t serial = 0;
     uint32_t epochs = 0;
     float depth = 0;
@@ -99,6 +101,11 @@ struct ColliderRecord {
     // revision), and the body it found: while they all stand as they were, the search finds the same.
     std::vector<std::pair<int, uint32_t>> bodySearch;
     Rigidbody2D* bodyFound = nullptr;
+    // Where its body's transform stands in the chain (-1: no body), and that transform's orientation and
+    // scale when the pieces were last built: while they hold, the pieces hold in the carrier's frame.
+    int bodyLevel = -1;
+    Quaternion bodyRotation{};
+    Vector3 bodyScale{};
 
     // Pairs. Every pair this collider is part of, by index in the pair pool; a trigger also keeps the
     // colliders near it (within the neighbour margin), which it tests each step instead of asking the
@@ -107,6 +114,7 @@ struct ColliderRecord {
     std::vector<uint32_t> pairs;
     std::vector<Neighbour> near;
     uint32_t ownedPairs = 0;      // pairs this trigger found through its neighbour list
+    uint32_t pairsMade = 0;       // counts the pairs it has been part of
     double travel = 0;            // how far its pieces have moved in all (no point moved further)
     double travelAtAnnounce = 0;  // ... when it last put itself in the neighbour lists around it
     double travelAtGather = 0;    // ... when it last gathered its own neighbours
@@ -169,10 +177,28 @@ struct PairEntry {
     bool operator<(const PairEntry& o) const { return key < o.key; }
 };
 
-// A registration of a collider: its record's slot while the generation matches.
+// The contacts of two solid colliders that touch now (two pieces of a collider may touch the other at
+// once), and the one that began last while it lasts (none once it ends).
+struct TouchingContacts {
+    uint32_t count = 0;
+    b2Contact* last = nullptr;
+};
+
+// A registration of a collider: its record's slot while the generation matches. It also carries what a
+// trigger's test of its neighbours reads of the collider, copied from the record at the start of every
+// pair search, so that the many lasting pairs of a crowded field are checked in this small array rather
+// than in the large records.
 struct ColliderHandle {
     uint32_t generation = 0;
     int32_t slot = -1;
+    uint32_t mark = 0;  // scratch stamp of the neighbour test
+    uint32_t shapeEpoch = 0;
+    double travel = 0;
+    uintptr_t bodyKey = 0;  // equal for two colliders exactly when they belong to one body
+    int instanceId = 0;
+    uint8_t layer = 0;
+    bool trigger = false;
+    bool inTree = false;
 };
 
 struct PairEvent {
@@ -219,13 +245,14 @@ struct Physics2DImpl {
     std::unique_ptr<b2ContactListener> listener;
     std::vector<ColliderRecord> colliders;
     std::vector<BodyRecord> bodies;
-    // Pairs: a pool with free slots, found by key; the touching solids also in a list of their own.
+    // Pairs: a pool with free slots, found by key.
     std::vector<PairRecord> pool;
     std::vector<PairState> pairState;  // beside the pool, slot by slot
     std::vector<uint32_t> freePairs;
     PairMap pairs;
     std::vector<PairEntry> stayList;  // the stays of a step, in key order
-    std::vector<PairEntry> solidPairs;
+    std::unordered_map<uint64_t, TouchingContacts> touching;  // by pair key
+    std::vector<uint64_t> touchChanged;  // pair keys whose touching began or ended since the last search
     std::vector<PairEntry> pendingEnds;  // trigger pairs that may end at this step's close
     std::vector<ColliderHandle> handles;
     std::vector<uint32_t> freeHandles;
@@ -254,6 +281,9 @@ struct Physics2DImpl {
     void SyncBody(BodyRecord& b);
     static void NoteBodyPose(BodyRecord& b);  // the transform's pose is the body's now
     void SyncCollider(ColliderRecord& r);
+    // Whether only the collider's body moved since its last full sync (its pieces then hold as they are).
+    bool CarrierOnlyMoved(const ColliderRecord& r);
+    void NoteCarrierFrame(ColliderRecord& r);
     void ApplyMass(BodyRecord& b);
     // The collider's shape in world space at its transform's pose.
     static const std::vector<ConvexShape>& PosedShape(ColliderRecord& r);
@@ -273,7 +303,6 @@ struct Physics2DImpl {
     // The body carrying the collider: the nearest Rigidbody2D from its object up, as last found while
     // the objects on the way have the same components.
     static Rigidbody2D* FindLiveBody(ColliderRecord& r);
-    static bool SameBody(const ColliderRecord& a, const ColliderRecord& b);
     static uint64_t PairKey(const Collider2D* a, const Collider2D* b);
 
     // Registration handles.
@@ -283,9 +312,12 @@ struct Physics2DImpl {
 
     // Contacts.
     void FindPairs();
+    b2Contact* FirstTouching(uint64_t key);
     void Announce(ColliderRecord& r);
     void Gather(ColliderRecord& r);
     void TestNeighbours(ColliderRecord& r);
+    // Copies what the neighbour tests read of the record into its handle.
+    void CopyHot(ColliderRecord& r);
     void EndOwnedPairs(ColliderRecord& r);
     // The pair of the two, or none; `hint` is tried first.
     PairRecord* FindPair(uint64_t key, uint32_t hint);

@@ -11,6 +11,7 @@
 #include "support/TestWorld.h"
 
 using namespace engine;
+using physicstest::AddBody;
 using physicstest::AddBox;
 using physicstest::AddCircle;
 using physicstest::Place;
@@ -254,6 +255,48 @@ TEST_F(Physics2DQueries, QueriesSeeTransformsMovedSinceTheLastStep) {
     hero->transform()->SetLocalScale({0.5f, 0.5f, 1});
     EXPECT_EQ(scene.OverlapPoint({12.5f, 10}), nullptr);
     EXPECT_EQ(NamesOf(scene.OverlapPointAll({11.4f, 10})), (Names{"Hero"}));
+}
+
+// A unit walked by its transform carries a collider on a child object: every change of the unit's
+// pose, of the child's place or of a scale on the way moves the child's collider as it should, whether
+// queried at once or after a step.
+TEST(Physics2DCarriedCollider, FollowsEveryChangeOfItsCarrierAndOfItsOwnPlace) {
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* unit = Place(e, "Unit", {0, 0}, kUnit);
+    AddBody(unit, RigidbodyType2D::Dynamic, 0);
+    AddCircle(unit, 0.3f);
+    GameObject* eye = e.CreateGameObject("Eye", unit->transform());
+    eye->SetLayer(kUnit);
+    eye->transform()->SetLocalPosition({2, 0, 0});
+    AddBox(eye, {1, 0.5f});
+    PhysicsScene2D& scene = e.Module<Physics2D>().scene();
+    auto eyeAt = [&](Vector2 p) {
+        Collider2D* c = scene.OverlapPoint(p, kUnitMask);
+        return c && c->gameObject() == eye;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Vector2 eyeCentre;
+    };
+    const Step steps[] = {
+        {"walks", [&] { unit->transform()->SetPosition({5, 0, 0}); }, {7, 0}},
+        {"walks on", [&] { unit->transform()->SetPosition({5, 1, 0}); }, {7, 1}},
+        {"faces back", [&] { unit->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0)); }, {3, 1}},
+        {"walks facing back", [&] { unit->transform()->SetPosition({6, 1, 0}); }, {4, 1}},
+        {"eye moves", [&] { eye->transform()->SetLocalPosition({0, 2, 0}); }, {6, 3}},
+        {"grows", [&] { unit->transform()->SetLocalScale({2, 2, 1}); }, {6, 5}},
+        {"walks grown", [&] { unit->transform()->SetPosition({0, 0, 0}); }, {0, 4}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        EXPECT_TRUE(eyeAt(s.eyeCentre));
+        StepPhysics(e);
+        EXPECT_TRUE(eyeAt(s.eyeCentre));
+        EXPECT_FALSE(eyeAt(s.eyeCentre + Vector2{0, 1.5f}));
+    }
 }
 
 TEST_F(Physics2DQueries, CollidersOutOfThePhysicsAreNotFound) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/physics/PhysicsProbes.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -375,6 +376,56 @@ TEST(Physics2DCollisions, SolidContactsTellEnterAndExitWithTheOtherSide) {
     StepPhysics(e);
     EXPECT_EQ(ballProbe->Take(), (Lines{"CollisionExit:Ground"}));
     EXPECT_EQ(groundProbe->Take(), (Lines{"CollisionExit:Ball"}));
+}
+
+// A ball resting on the ground, then something that ends (or keeps) their touch while neither moves
+// apart: what each side hears on the steps after.
+struct RestCase {
+    const char* name;
+    std::function<void(GameObject& ground, GameObject& ball)> change;
+    Lines ballHears;  // over the next two steps
+};
+
+TEST(Physics2DCollisions, ARestingContactEndsWithWhateverTakesASideAway) {
+    const RestCase cases[] = {
+        {"NothingChanges", [](GameObject&, GameObject&) {}, {}},
+        {"BallBodyLeavesTheSimulation",
+         [](GameObject&, GameObject& ball) { ball.GetComponent<Rigidbody2D>()->SetSimulated(false); },
+         {"CollisionExit:Ground"}},
+        {"BallBecomesATrigger",
+         [](GameObject&, GameObject& ball) { ball.GetInterface<Collider2D>()->SetIsTrigger(true); },
+         {"CollisionExit:Ground", "Enter:Ground"}},
+        {"GroundColliderDisabled",
+         [](GameObject& ground, GameObject&) { ground.GetInterface<Collider2D>()->SetEnabled(false); },
+         {"CollisionExit:Ground"}},
+        {"GroundDestroyed", [](GameObject& ground, GameObject&) { Destroy(&ground); },
+         {"CollisionExit:Ground"}},
+        {"LayersStopMeeting", [](GameObject&, GameObject&) { Physics2D::IgnoreLayerCollision(8, 9); },
+         {"CollisionExit:Ground"}},
+        {"BallMovesOnTheGround",
+         [](GameObject&, GameObject& ball) { ball.transform()->SetPosition({2, 0.5f, 0}); }, {}},
+    };
+    for (const RestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        Engine& e = world.engine();
+        GameObject* ground = Place(e, "Ground", {0, -0.5f}, 8);
+        AddBox(ground, {10, 1});
+        GameObject* ball = Place(e, "Ball", {0, 1}, 9);
+        AddBody(ball, RigidbodyType2D::Dynamic, 1);
+        AddCircle(ball, 0.5f);
+        auto* probe = ball->AddComponent<ContactProbe>();
+        e.RunSeconds(1.5f);
+        ASSERT_EQ(probe->Take(), (Lines{"CollisionEnter:Ground"}));
+        c.change(*ground, *ball);
+        StepPhysics(e, 2);
+        Lines heard;
+        for (const std::string& line : probe->Take())
+            if (line.rfind("Stay:", 0) != 0) heard.push_back(line);
+        EXPECT_EQ(heard, c.ballHears);
+        // Whatever ended can begin again once it is undone.
+        Physics2D::IgnoreLayerCollision(8, 9, false);
+    }
 }
 
 TEST(Physics2DCollisions, TheLayerMatrixLetsSolidsPassThrough) {
