@@ -104,6 +104,7 @@ void BM_ReadAllTenTablesAgainstPython(benchmark::State& state) {
     const double python = PythonSecondsPerRead();
     if (python <= 0) return state.SkipWithError("python3 or bench/tables_python.py did not run");
     const auto& tables = GameTables();
+    engine::Engine engine;  // the rows belong to its game context
     double best = 1e9;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
