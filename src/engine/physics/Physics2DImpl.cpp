@@ -871,30 +871,38 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
 void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
     // A crowded field gives every trigger hundreds of neighbours, most of them lasting pairs that need no
     // test: the loop reads the handles (and the pair's state) only, and a record only for a real test.
+    // What it reads of this record and of the module is kept in locals, which the stores of the loop
+    // would otherwise make the compiler read again each time round.
     const uint32_t stamp = ++markStamp;
+    const uint32_t step = stepStamp;
     ColliderHandle* const hs = handles.data();
     hs[r.handle].mark = stamp;
     const int id = r.collider->GetInstanceID();
     const uintptr_t bodyKey = hs[r.handle].bodyKey;
     const uint32_t ignored = ignore[static_cast<size_t>(r.layer)];
-    for (size_t i = 0; i < r.near.size();) {
-        Neighbour& n = r.near[i];
+    const double ownTravel = r.travel;
+    const uint32_t ownEpoch = r.shapeEpoch;
+    PairState* states = pairState.data();
+    size_t stateCount = pairState.size();
+    Neighbour* near = r.near.data();
+    size_t count = r.near.size();
+    for (size_t i = 0; i < count;) {
+        Neighbour& n = near[i];
         ColliderHandle& h = hs[n.handle];
         if (h.generation != n.generation || h.slot < 0 || h.mark == stamp) {
             // Gone from the physics, or listed twice: the entry goes (its pair, if any, is found by key).
-            n = r.near.back();
-            r.near.pop_back();
+            n = near[--count];
             continue;
         }
         h.mark = stamp;
         const bool candidate = h.inTree && h.bodyKey != bodyKey && !((ignored >> h.layer) & 1u) &&
                                !(h.trigger && h.instanceId < id);
-        const double travel = r.travel + h.travel;
-        const uint32_t epochs = r.shapeEpoch + h.shapeEpoch;
-        if (candidate && n.pair < pairState.size() && pairState[n.pair].serial == n.serial &&
-            n.epochs == epochs && travel - n.travel < n.depth) {
+        const double travel = ownTravel + h.travel;
+        const uint32_t epochs = ownEpoch + h.shapeEpoch;
+        if (candidate && n.pair < stateCount && states[n.pair].serial == n.serial && n.epochs == epochs &&
+            travel - n.travel < n.depth) {
             // The two have not moved far enough since their last test to part: the pair lasts.
-            pairState[n.pair].stamp = stepStamp;
+            states[n.pair].stamp = step;
             ++i;
             continue;
         }
@@ -902,21 +910,23 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
         float depth = 0;
         if (candidate && BoxesTouch(r, *o) && AnyOverlap(r.world, o->world, depth)) {
             n.pair = Touch(r, *o, true, r.collider, nullptr, n.pair);
-            n.serial = pairState[n.pair].serial;
+            states = pairState.data();  // a new pair may have grown the pool
+            stateCount = pairState.size();
+            n.serial = states[n.pair].serial;
             n.epochs = epochs;
             n.depth = depth;
             n.travel = travel;
         } else if (n.pair != kNoPair || (!r.pairs.empty() && n.serial != r.pairsMade + 1)) {
             // It ends unless another trigger of the two still finds it this step.
             PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair);
-            if (p && StampOf(*p) != stepStamp)
-                pendingEnds.push_back({p->key, static_cast<uint32_t>(p - pool.data())});
+            if (p && StampOf(*p) != step) pendingEnds.push_back({p->key, static_cast<uint32_t>(p - pool.data())});
             // Found none: the two have none until r is part of a new pair, so nobody need look before.
             n.pair = kNoPair;
             n.serial = p ? 0 : r.pairsMade + 1;
         }
         ++i;
     }
+    r.near.resize(count);
 }
 
 void Physics2DImpl::Reshaped(ColliderRecord& r) {
