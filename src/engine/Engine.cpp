@@ -35,6 +35,7 @@ std::vector<Engine*>& Alive() {
 Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
     if (options_.contentDir.empty()) options_.contentDir = RAVUDE_DEFAULT_CONTENT_DIR;
     Alive().push_back(this);
+    RefreshCurrent();
     resources_ = std::make_unique<Resources>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
     LoadLayerNames();
@@ -63,6 +64,7 @@ Engine::~Engine() {
     // While it winds down, this engine is the current one, even when a newer one is alive.
     std::erase(Alive(), this);
     Alive().push_back(this);
+    RefreshCurrent();
     // Live objects go first, with their hooks, while every module still stands.
     windingDown_ = true;
     // As Destroy of every root: each object counts as destroyed before the first hook runs.
@@ -84,13 +86,12 @@ Engine::~Engine() {
             }
     }
     std::erase(Alive(), this);
+    RefreshCurrent();
 }
 
-Engine& Engine::Current() {
-    if (Alive().empty()) throw std::logic_error("no engine is running");
-    return *Alive().back();
-}
-Engine* Engine::CurrentOrNull() { return Alive().empty() ? nullptr : Alive().back(); }
+void Engine::RefreshCurrent() { current_ = Alive().empty() ? nullptr : Alive().back(); }
+
+void Engine::NoEngineRunning() { throw std::logic_error("no engine is running"); }
 
 void Engine::Step() {
     float dt = kFrameSeconds;

@@ -59,8 +59,11 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // The engine of this run (the newest one alive). Throws when there is none.
-    static Engine& Current();
-    static Engine* CurrentOrNull();
+    static Engine& Current() {
+        if (!current_) NoEngineRunning();
+        return *current_;
+    }
+    static Engine* CurrentOrNull() { return current_; }
 
     const EngineOptions& options() const { return options_; }
     TimeState& timeState() { return time_; }
@@ -169,6 +172,12 @@ private:
     friend class Behaviour;
     friend class Transform;
     friend class SceneManager;
+
+    // Game code asks for the current engine many times a frame: it is kept here as well as in the list
+    // of engines alive, and set again whenever that list changes.
+    static inline Engine* current_ = nullptr;
+    static void RefreshCurrent();
+    [[noreturn]] static void NoEngineRunning();
 
     void LoadLayerNames();
     GameObject* NewObject(const std::string& name, bool isTemplate);

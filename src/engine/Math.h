@@ -76,8 +76,17 @@ struct Quaternion {
     static Quaternion Euler(Vector3 degrees);
     static Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
     Vector3 EulerAngles() const;
-    Quaternion operator*(const Quaternion& o) const;
-    Vector3 operator*(Vector3 v) const;
+    // Both products run many times a frame for every transform chain: kept inline.
+    Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vector3 operator*(Vector3 v) const {
+        // v' = q v q^-1, expanded.
+        float tx = 2 * (y * v.z - z * v.y), ty = 2 * (z * v.x - x * v.z), tz = 2 * (x * v.y - y * v.x);
+        return {v.x + w * tx + (y * tz - z * ty), v.y + w * ty + (z * tx - x * tz),
+                v.z + w * tz + (x * ty - y * tx)};
+    }
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     bool operator==(const Quaternion&) const = default;
 };

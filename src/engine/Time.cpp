@@ -7,9 +7,15 @@ namespace {
 TimeState& T() { return Engine::Current().timeState(); }
 }  // namespace
 
-float Time::deltaTime() { return T().inFixedStep ? T().fixedDeltaTime : T().deltaTime; }
+float Time::deltaTime() {
+    const TimeState& t = T();
+    return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+}
 float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
-float Time::time() { return T().inFixedStep ? T().fixedTime : T().time; }
+float Time::time() {
+    const TimeState& t = T();
+    return t.inFixedStep ? t.fixedTime : t.time;
+}
 float Time::unscaledTime() { return T().unscaledTime; }
 float Time::timeScale() { return T().timeScale; }
 void Time::SetTimeScale(float scale) { T().timeScale = scale < 0 ? 0 : scale; }

@@ -138,6 +138,24 @@ TEST_F(Machine, StatesAreMatchedByExactClass) {
     EXPECT_TRUE(m->IsCurrentDefaultState());
 }
 
+TEST_F(Machine, CurrentStateAnswersFollowEveryChangeAcrossMoreClassesThanAreKept) {
+    TestMachine* m = MakeUnit<StateA2>();
+    const std::type_info* classes[] = {&typeid(StateA), &typeid(StateB),  &typeid(StateC),
+                                       &typeid(StateA2), &typeid(EmptyState)};
+    world.Frame();
+    // Every class asked about in each state, twice over (the second round from what is kept), then
+    // the next state: exactly the current class answers yes.
+    const std::type_info* path[] = {&typeid(StateB), &typeid(StateA2), &typeid(StateA), &typeid(StateB)};
+    for (const std::type_info* current : path) {
+        m->ChangeState(*current);
+        world.Frame();
+        for (int round = 0; round < 2; ++round)
+            for (const std::type_info* asked : classes)
+                EXPECT_EQ(m->IsCurrentState(*asked), asked == current)
+                    << "in " << current->name() << " asked " << asked->name() << " round " << round;
+    }
+}
+
 TEST_F(Machine, AnUnregisteredClassIsLoggedAndKeepsThePendingRequest) {
     engine::GameObject* go = world.Create("Lonely");
     auto* m = go->AddComponent<TestMachine>();

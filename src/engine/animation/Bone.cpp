@@ -7,6 +7,11 @@ namespace engine {
 Bone::Bone(const BoneData& data, Skeleton& skeleton, Bone* parent)
     : data_(&data), skeleton_(&skeleton), parent_(parent), local_(data.position) {}
 
+void Bone::SetLocalPosition(Vector2 p) {
+    local_ = p;
+    skeleton_->BoneMoved();
+}
+
 Vector2 Bone::ParentOffset() const {
     Vector2 sum{};
     for (const Bone* b = parent_; b; b = b->parent_) sum += b->local_;

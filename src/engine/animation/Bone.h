@@ -22,7 +22,7 @@ public:
 
     // Offset from the parent bone (or the root), before flips.
     Vector2 localPosition() const { return local_; }
-    void SetLocalPosition(Vector2 p) { local_ = p; }
+    void SetLocalPosition(Vector2 p);
     void SetToSetupPose() { local_ = data_->position; }
 
     // Position in skeleton space, flips applied.

@@ -46,7 +46,9 @@ const std::string& Skeleton::skinName() const {
 }
 
 void Skeleton::SetBonesToSetupPose() {
+    if (!bonesOffSetup_) return;
     for (auto& b : bones_) b->SetToSetupPose();
+    bonesOffSetup_ = false;
 }
 
 }  // namespace engine

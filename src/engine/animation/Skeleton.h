@@ -50,12 +50,18 @@ public:
     void SetToSetupPose() { SetBonesToSetupPose(); }
 
 private:
+    friend class Bone;
+    void BoneMoved() { bonesOffSetup_ = true; }
+
     const SkeletonData* data_;
     std::vector<std::unique_ptr<Bone>> bones_;
     std::optional<SkinData> skin_;
     Color color_ = Color::White();
     bool flipX_ = false;
     bool flipY_ = false;
+    // Whether a bone may stand off its set-up offset: only Bone::SetLocalPosition moves one, so a pose
+    // that nothing steered needs no putting back, as most units' every frame.
+    bool bonesOffSetup_ = false;
 };
 
 }  // namespace engine

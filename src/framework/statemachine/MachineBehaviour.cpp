@@ -105,8 +105,15 @@ void MachineBehaviour::AddStatesManually() {
 // ---- Queries ----
 
 bool MachineBehaviour::IsCurrentClass(const std::type_info& type) const {
-    State<>* current = currentState_.Get();
-    return current && typeid(*current) == type;
+    if (!currentState_.Get()) return false;
+    // The answer depends on the two classes only, so it is kept for the last few pairs asked: a unit's
+    // decisions ask the same few questions every frame, mostly "no", and a "no" compares class names.
+    for (const ClassAnswer& a : classAnswers_)
+        if (a.current == currentType_ && a.asked == &type) return a.same;
+    ClassAnswer& a = classAnswers_[nextClassAnswer_];
+    nextClassAnswer_ = (nextClassAnswer_ + 1) % kClassAnswers;
+    a = {currentType_, &type, *currentType_ == type};
+    return a.same;
 }
 
 bool MachineBehaviour::IsCurrentState(const std::type_info& type) const {

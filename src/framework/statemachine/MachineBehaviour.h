@@ -139,6 +139,14 @@ private:
     engine::Ref<State<>> previousState_;
     engine::Ref<State<>> currentState_;
     const std::type_info* currentType_ = nullptr;  // names a current state that was destroyed
+    struct ClassAnswer {
+        const std::type_info* current = nullptr;
+        const std::type_info* asked = nullptr;
+        bool same = false;
+    };
+    static constexpr int kClassAnswers = 4;
+    mutable ClassAnswer classAnswers_[kClassAnswers];
+    mutable int nextClassAnswer_ = 0;
     engine::Ref<State<>> nextState_;
     engine::Ref<State<>> initialState_;
     bool onEnter_ = false;

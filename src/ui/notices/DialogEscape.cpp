@@ -11,7 +11,9 @@ IEscapeClosable* DialogEscape::Top() const {
 }
 
 void DialogEscape::AfterUpdate() {
-    if (!engine_.Module<engine::Input>().GetKeyDown("escape")) return;
+    if (!input_) input_ = &engine_.Module<engine::Input>();
+    static const std::string kEscape = "escape";
+    if (!input_->GetKeyDown(kEscape)) return;
     if (IEscapeClosable* top = Top()) top->CloseByEscape();
 }
 

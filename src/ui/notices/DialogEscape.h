@@ -4,6 +4,10 @@
 // frame, after the behaviours' updates.
 #include "engine/Engine.h"
 
+namespace engine {
+class Input;
+}
+
 class IEscapeClosable {
 public:
     virtual ~IEscapeClosable() = default;
@@ -22,4 +26,6 @@ public:
 
 private:
     engine::Engine& engine_;
+    // Found at the first frame, when the module was asked for before; modules last as long as the engine.
+    engine::Input* input_ = nullptr;
 };

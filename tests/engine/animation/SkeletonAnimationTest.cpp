@@ -129,6 +129,27 @@ TEST_F(SkeletonAnimationTest, PoseHookSteersABoneOnEveryUpdate) {
     EXPECT_NEAR(at.y, 1.25f, 1e-4);
 }
 
+TEST_F(SkeletonAnimationTest, ABoneMovedBetweenFramesIsPutBackByTheNextPose) {
+    SkeletonAnimation* knight = Spawn("Knight", {10, 0, 0});
+    knight->SetFlipX(true);
+    engine::Bone* hand = knight->FindBone("hand");
+    world.Frames(3);  // poses in which nothing steered a bone
+    const Vector3 held = knight->BoneWorldPosition(*hand);
+    // Moved by a caller outside any pose hook, after quiet poses: the next pose still puts it back.
+    hand->SetLocalPosition({4, -2});
+    ASSERT_GT((knight->BoneWorldPosition(*hand) - held).Magnitude(), 1.0f);
+    world.Frame();
+    Vector3 at = knight->BoneWorldPosition(*hand);
+    EXPECT_NEAR(at.x, held.x, 1e-5);
+    EXPECT_NEAR(at.y, held.y, 1e-5);
+    // And again once more, the pose before having found every bone in place.
+    hand->SetLocalPosition({-3, 5});
+    world.Frame();
+    at = knight->BoneWorldPosition(*hand);
+    EXPECT_NEAR(at.x, held.x, 1e-5);
+    EXPECT_NEAR(at.y, held.y, 1e-5);
+}
+
 TEST_F(SkeletonAnimationTest, SkinsByNameAndSkinsMadeAtRunTime) {
     SkeletonAnimation* knight = Spawn("Knight");
     engine::Log::ClearRecent();
