@@ -221,6 +221,75 @@ TEST_F(Bus, AHandlerWhoseReceiverIsDestroyedIsNeverCalled) {
     EXPECT_NO_THROW(Messenger::AddListener("ping", Heal(a)));
 }
 
+// Removal leaves the handlers of destroyed receivers in place (they are never called), so what a removal
+// takes, and when a key goes, must not depend on where those dead handlers sit.
+TEST_F(Bus, RemovalAmongDeadHandlersTakesTheLatestEqualAndKeepsTheOrder) {
+    BusListener* a = Listener("a");
+    BusListener* b = Listener("b");
+    BusListener* gone = Listener("gone");
+    BusListener* late = Listener("late");
+    Messenger::AddListener("ping", Ping(gone));
+    Messenger::AddListener("ping", Ping(a));
+    Messenger::AddListener("ping", Ping(gone));
+    Messenger::AddListener("ping", Ping(b));
+    Messenger::AddListener("ping", Ping(a));
+    world.engine().Destroy(gone->gameObject());
+    world.Frame();
+    Messenger::RemoveListener("ping", Ping(a));  // the second a; the first one stays, ahead of b
+    Messenger::Broadcast("ping");
+    EXPECT_EQ(journal, (Lines{"a", "b"}));
+    journal.clear();
+    Messenger::RemoveListener("ping", Ping(b));
+    Messenger::AddListener("ping", Ping(late));
+    Messenger::Broadcast("ping");
+    EXPECT_EQ(journal, (Lines{"a", "late"}));
+    EXPECT_EQ(Messenger::HandlerCount("ping"), 2u);  // an add drops the dead handlers
+}
+
+TEST_F(Bus, AKeyLeftWithOnlyDeadHandlersGoesAtTheRemoval) {
+    struct Case {
+        const char* name;
+        bool removeTheLiveOne;  // else a handler that was never added
+    };
+    for (const Case& c : {Case{"the last live handler removed", true}, Case{"nothing removed", false}}) {
+        SCOPED_TRACE(c.name);
+        Messenger::Cleanup();
+        BusListener* a = Listener("a");
+        BusListener* gone = Listener("gone");
+        BusListener* stranger = Listener("stranger");
+        Messenger::AddListener("hchange", Heal(gone));
+        Messenger::AddListener("hchange", Heal(gone));
+        if (c.removeTheLiveOne) Messenger::AddListener("hchange", Heal(a));
+        world.engine().Destroy(gone->gameObject());
+        world.Frame();
+        Messenger::RemoveListener("hchange", Heal(c.removeTheLiveOne ? a : stranger));
+        EXPECT_FALSE(Messenger::HasKey("hchange"));
+        // Gone, the key no longer holds its old signature against a broadcaster or a listener.
+        EXPECT_NO_THROW(Messenger::Broadcast("hchange"));
+        EXPECT_NO_THROW(Messenger::AddListener("hchange", Ping(a)));
+        Messenger::Broadcast("hchange");
+        EXPECT_EQ(journal, (Lines{"a"}));
+        journal.clear();
+    }
+}
+
+TEST_F(Bus, ARemovalDuringABroadcastAmongDeadHandlersStillDropsAnEmptiedKey) {
+    BusListener* gone = Listener("gone");
+    struct Quitter {
+        void Run() { Messenger::RemoveListener("ping", Callback<>(self.lock(), &Quitter::Run)); }
+        std::weak_ptr<Quitter> self;
+    };
+    auto quitter = std::make_shared<Quitter>();
+    quitter->self = quitter;
+    Messenger::AddListener("ping", Ping(gone));
+    Messenger::AddListener("ping", Callback<>(quitter, &Quitter::Run));
+    world.engine().Destroy(gone->gameObject());
+    world.Frame();
+    Messenger::Broadcast("ping");  // the list is held by the broadcast: the removal stores a new one
+    EXPECT_FALSE(Messenger::HasKey("ping"));
+    EXPECT_NO_THROW(Messenger::Broadcast("ping", 1));
+}
+
 TEST_F(Bus, AnErrorInAHandlerEndsTheBroadcast) {
     BusListener* b = Listener("b");
     struct Thrower {

@@ -9,13 +9,11 @@ using BrackwynGames::Attributes::AttributeModifier;
 
 void AttributeGroup::Initialize() {
     if (initialized_) return;
-    attrDict_.reserve(_attributes.size());
-    listeners_.reserve(_attributes.size());
+    slots_.reserve(_attributes.size());
     for (auto& data : _attributes) {
         std::string key = data.Name();
-        if (attrDict_.count(key)) continue;  // the first entry of a key wins
-        attrDict_.emplace(key, &data.Attribute());
-        listeners_.emplace(key, std::vector<Listener>{}).first->second.reserve(3);
+        // The first entry of a key wins.
+        if (!slots_.try_emplace(key, Slot{&data.Attribute(), {}}).second) continue;
         names_.push_back(key);
         data.Attribute().SortModifiers();
         data.Attribute().RecalculateValue();
@@ -24,18 +22,23 @@ void AttributeGroup::Initialize() {
     InitializeData();
 }
 
-Attribute* AttributeGroup::Find(std::string_view key) const {
+const AttributeGroup::Slot* AttributeGroup::SlotOf(std::string_view key) const {
     if (!initialized_) return nullptr;
-    auto it = attrDict_.find(key);
-    return it == attrDict_.end() ? nullptr : it->second;
+    auto it = slots_.find(key);
+    return it == slots_.end() ? nullptr : &it->second;
+}
+
+Attribute* AttributeGroup::Find(std::string_view key) const {
+    const Slot* slot = SlotOf(key);
+    return slot ? slot->attribute : nullptr;
 }
 
 void AttributeGroup::Tell(std::string_view key) {
-    auto it = listeners_.find(key);
-    Attribute* a = Find(key);
-    if (it == listeners_.end() || !a) return;
+    const Slot* slot = SlotOf(key);
+    if (!slot) return;
+    Attribute* a = slot->attribute;
     // By index: a listener that (against the rules) adds one to this key must not break the walk.
-    std::vector<Listener>& list = it->second;
+    const std::vector<Listener>& list = slot->listeners;
     for (size_t i = 0; i < list.size(); ++i) {
         Listener l = list[i];
         l.Invoke(a->Value());
@@ -100,16 +103,17 @@ int AttributeGroup::CountModifierFromSource(std::string_view key, const void* so
 }
 
 void AttributeGroup::AddListener(std::string_view key, Listener callback) {
-    Attribute* a = Find(key);
-    if (!a) return;
-    auto it = listeners_.find(key);
-    it->second.push_back(callback);
-    callback.Invoke(a->Value());
+    Slot* slot = SlotOf(key);
+    if (!slot) return;
+    if (slot->listeners.empty()) slot->listeners.reserve(3);
+    slot->listeners.push_back(callback);
+    callback.Invoke(slot->attribute->Value());
 }
 
 void AttributeGroup::RemoveListener(std::string_view key, const Listener& callback) {
-    if (!Find(key)) return;
-    auto& list = listeners_.find(key)->second;
+    Slot* slot = SlotOf(key);
+    if (!slot) return;
+    auto& list = slot->listeners;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (*it == callback) {
             list.erase(it);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -82,13 +83,19 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
+    // A held key: its attribute and the listeners told of its changes. One entry per key, and no list
+    // before the first listener: a crowd of units holds thousands of keys, most never listened to.
+    struct Slot {
+        BrackwynGames::Attributes::Attribute* attribute = nullptr;
+        std::vector<Listener> listeners;
+    };
     BrackwynGames::Attributes::Attribute* Find(std::string_view key) const;
+    const Slot* SlotOf(std::string_view key) const;
+    Slot* SlotOf(std::string_view key) { return const_cast<Slot*>(std::as_const(*this).SlotOf(key)); }
     void Tell(std::string_view key);
 
     std::vector<::Framework::Attributes::AttributeData> _attributes;
-    std::unordered_map<std::string, BrackwynGames::Attributes::Attribute*, KeyHash, std::equal_to<>>
-        attrDict_;
-    std::unordered_map<std::string, std::vector<Listener>, KeyHash, std::equal_to<>> listeners_;
+    std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>> slots_;
     std::vector<std::string> names_;
     bool initialized_ = false;
 };

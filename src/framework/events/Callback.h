@@ -59,6 +59,22 @@ void RemoveFromList(std::vector<H>& list, const H& handler) {
         }
 }
 
+// Removes the most recently added handler equal to the one given (one that is not there changes nothing)
+// and tells whether a live handler is left. Dead handlers stay where they are: reading every receiver at
+// each removal makes a whole crowd that unsubscribes one by one cost the square of its size, and a dead
+// handler is never called anyway.
+template <class H>
+bool RemoveLatest(std::vector<H>& list, const H& handler) {
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i] == handler) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    for (const H& h : list)
+        if (h.IsAlive()) return true;
+    return false;
+}
+
 }  // namespace detail
 
 template <class... Args>
@@ -107,7 +123,9 @@ public:
     void operator()(const std::remove_reference_t<Args>&... args) const { Invoke(args...); }
 
     bool operator==(const Callback& o) const {
-        return methodSize_ == o.methodSize_ && *methodType_ == *o.methodType_ &&
+        // The receiver's address first: it tells most handlers of a list apart at once.
+        return receiver_.address == o.receiver_.address && methodSize_ == o.methodSize_ &&
+               *methodType_ == *o.methodType_ &&
                std::memcmp(method_.data(), o.method_.data(), methodSize_) == 0 &&
                receiver_.SameAs(o.receiver_);
     }

@@ -5,8 +5,8 @@
 //
 // Handler lists are immutable while a broadcast walks them: adding or removing then stores a new list (and
 // changes a list no broadcast holds in place), and a broadcast walks the list that was stored when it began (a handler removed during it is still reached, one added during it is first
-// called by the next broadcast). A handler whose receiver was destroyed is never called, and add and
-// remove drop such handlers from the list they store.
+// called by the next broadcast). A handler whose receiver was destroyed is never called; add drops such
+// handlers from the list it stores, remove leaves them but drops a key that has no live handler left.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -71,18 +71,17 @@ public:
         if (!e->handlers) throw ListenerException(RemoveNullText(key));
         if (e->signature != std::type_index(typeid(Callback<A...>)))
             throw ListenerException(RemoveMismatchText(key, e->signatureName, Callback<A...>::TypeName()));
+        // A key left with no live handler goes, so that it may take another signature.
         if (e->handlers.use_count() == 1) {
             List& list = *static_cast<List*>(const_cast<void*>(e->handlers.get()));
-            detail::RemoveFromList(list, handler);
-            if (list.empty())
+            if (!detail::RemoveLatest(list, handler))
                 Erase(key);
             else
                 const_cast<Entry*>(e)->count = list.size();
             return;
         }
         auto next = std::make_shared<List>(*static_cast<const List*>(e->handlers.get()));
-        detail::RemoveFromList(*next, handler);
-        if (next->empty()) {
+        if (!detail::RemoveLatest(*next, handler)) {
             Erase(key);
             return;
         }
@@ -109,7 +108,7 @@ public:
     static void Cleanup();
 
     static bool HasKey(std::string_view key) { return Find(key) != nullptr; }
-    // Handlers stored under the key, dead ones included until the next add or remove.
+    // Handlers stored under the key, dead ones included until the next add.
     static size_t HandlerCount(std::string_view key);
 
 private:
