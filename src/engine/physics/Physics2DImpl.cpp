@@ -138,38 +138,47 @@ class ContactRecorder final : public b2ContactListener {
 public:
     explicit ContactRecorder(Physics2DImpl& impl) : impl_(impl) {}
     void BeginContact(b2Contact* contact) override {
-        b2Fixture* fa = contact->GetFixtureA();
-        b2Fixture* fb = contact->GetFixtureB();
-        if (fa->IsSensor() || fb->IsSensor()) return;
-        Collider2D* a = ColliderOf(fa);
-        Collider2D* b = ColliderOf(fb);
-        if (!a || !b) return;
-        const uint64_t key = Physics2DImpl::PairKey(a, b);
-        Vector2 v = V2(fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity());
-        if (a->GetInstanceID() > b->GetInstanceID()) v = -v;
-        impl_.impactVelocity[key] = v;
-        TouchingContacts& t = impl_.touching[key];
+        Sides s;
+        if (!SolidSides(contact, s)) return;
+        Vector2 v = V2(s.fb->GetBody()->GetLinearVelocity() - s.fa->GetBody()->GetLinearVelocity());
+        if (s.a->GetInstanceID() > s.b->GetInstanceID()) v = -v;
+        impl_.impactVelocity[s.key] = v;
+        TouchingContacts& t = impl_.touching[s.key];
         ++t.count;
         t.last = contact;
-        impl_.touchChanged.push_back(key);
+        impl_.touchChanged.push_back(s.key);
     }
     void EndContact(b2Contact* contact) override {
         if (impl_.engine.windingDown()) return;  // every pair is dropped at once
-        b2Fixture* fa = contact->GetFixtureA();
-        b2Fixture* fb = contact->GetFixtureB();
-        if (fa->IsSensor() || fb->IsSensor()) return;
-        Collider2D* a = ColliderOf(fa);
-        Collider2D* b = ColliderOf(fb);
-        if (!a || !b) return;
-        const uint64_t key = Physics2DImpl::PairKey(a, b);
-        auto it = impl_.touching.find(key);
+        Sides s;
+        if (!SolidSides(contact, s)) return;
+        auto it = impl_.touching.find(s.key);
         if (it == impl_.touching.end()) return;
         if (it->second.last == contact) it->second.last = nullptr;
         if (--it->second.count == 0) impl_.touching.erase(it);
-        impl_.touchChanged.push_back(key);
+        impl_.touchChanged.push_back(s.key);
     }
 
 private:
+    struct Sides {
+        b2Fixture* fa = nullptr;
+        b2Fixture* fb = nullptr;
+        Collider2D* a = nullptr;
+        Collider2D* b = nullptr;
+        uint64_t key = 0;
+    };
+    // The two colliders of a contact between solids and their pair's key; false for a sensor's.
+    static bool SolidSides(b2Contact* contact, Sides& s) {
+        s.fa = contact->GetFixtureA();
+        s.fb = contact->GetFixtureB();
+        if (s.fa->IsSensor() || s.fb->IsSensor()) return false;
+        s.a = ColliderOf(s.fa);
+        s.b = ColliderOf(s.fb);
+        if (!s.a || !s.b) return false;
+        s.key = Physics2DImpl::PairKey(s.a, s.b);
+        return true;
+    }
+
     Physics2DImpl& impl_;
 };
 

@@ -386,6 +386,16 @@ struct RestCase {
     Lines ballHears;  // over the next two steps
 };
 
+// A ground box on layer 8 and, half a unit above it, a ball with a dynamic body on layer 9, which listens.
+ContactProbe* BallOverGround(Engine& e, GameObject*& ground, GameObject*& ball) {
+    ground = Place(e, "Ground", {0, -0.5f}, 8);
+    AddBox(ground, {10, 1});
+    ball = Place(e, "Ball", {0, 1}, 9);
+    AddBody(ball, RigidbodyType2D::Dynamic, 1);
+    AddCircle(ball, 0.5f);
+    return ball->AddComponent<ContactProbe>();
+}
+
 TEST(Physics2DCollisions, ARestingContactEndsWithWhateverTakesASideAway) {
     const RestCase cases[] = {
         {"NothingChanges", [](GameObject&, GameObject&) {}, {}},
@@ -409,12 +419,8 @@ TEST(Physics2DCollisions, ARestingContactEndsWithWhateverTakesASideAway) {
         SCOPED_TRACE(c.name);
         TestWorld world;
         Engine& e = world.engine();
-        GameObject* ground = Place(e, "Ground", {0, -0.5f}, 8);
-        AddBox(ground, {10, 1});
-        GameObject* ball = Place(e, "Ball", {0, 1}, 9);
-        AddBody(ball, RigidbodyType2D::Dynamic, 1);
-        AddCircle(ball, 0.5f);
-        auto* probe = ball->AddComponent<ContactProbe>();
+        GameObject *ground = nullptr, *ball = nullptr;
+        ContactProbe* probe = BallOverGround(e, ground, ball);
         e.RunSeconds(1.5f);
         ASSERT_EQ(probe->Take(), (Lines{"CollisionEnter:Ground"}));
         c.change(*ground, *ball);
@@ -423,8 +429,6 @@ TEST(Physics2DCollisions, ARestingContactEndsWithWhateverTakesASideAway) {
         for (const std::string& line : probe->Take())
             if (line.rfind("Stay:", 0) != 0) heard.push_back(line);
         EXPECT_EQ(heard, c.ballHears);
-        // Whatever ended can begin again once it is undone.
-        Physics2D::IgnoreLayerCollision(8, 9, false);
     }
 }
 
@@ -432,12 +436,8 @@ TEST(Physics2DCollisions, TheLayerMatrixLetsSolidsPassThrough) {
     TestWorld world;
     Engine& e = world.engine();
     Physics2D::IgnoreLayerCollision(8, 9);
-    GameObject* ground = Place(e, "Ground", {0, -0.5f}, 8);
-    AddBox(ground, {10, 1});
-    GameObject* ball = Place(e, "Ball", {0, 1}, 9);
-    AddBody(ball, RigidbodyType2D::Dynamic, 1);
-    AddCircle(ball, 0.5f);
-    auto* probe = ball->AddComponent<ContactProbe>();
+    GameObject *ground = nullptr, *ball = nullptr;
+    ContactProbe* probe = BallOverGround(e, ground, ball);
     e.RunSeconds(1);
     EXPECT_TRUE(probe->heard.empty());
     EXPECT_LT(ball->transform()->position().y, -2);
