@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldSkipper.h"
@@ -42,9 +43,20 @@ bool HoldsReferences(const engine::ListAccess& list) {
 // whenever a text holds anything but plain printable ASCII.
 class Writer final : public engine::FieldVisitor {
 public:
+    // The member keys written by the records of one list, by place: the items of a list are records of one
+    // type, so the nth key of an item is nearly always that of the item before, and is copied as written
+    // there rather than measured and checked again.
+    struct KnownKey {
+        std::string name;
+        std::string text;  // with its comma, quotes and colon
+    };
+    using Keys = std::vector<KnownKey>;
+
     // As a record writer, fields are written as members of an object (opened and closed by the caller);
-    // as an item writer, the last value visited is the item (null when none is).
-    Writer(std::string& out, bool item) : out_(out), item_(item), start_(out.size()) {}
+    // as an item writer, the last value visited is the item (null when none is). `keys` are those of the
+    // list the record or item is part of.
+    Writer(std::string& out, bool item, Keys* keys = nullptr)
+        : out_(out), item_(item), start_(out.size()), keys_(keys) {}
 
     // An item that visited nothing is null.
     void Finish() {
@@ -91,7 +103,7 @@ public:
     void Record(const char* name, const engine::RecordAccess& r) override {
         Key(name);
         out_ += '{';
-        Writer fields(out_, false);
+        Writer fields(out_, false, item_ ? keys_ : nullptr);
         r.visit(fields);
         out_ += '}';
     }
@@ -99,9 +111,10 @@ public:
         if (HoldsReferences(l)) return;
         Key(name);
         out_ += '[';
+        Keys keys;
         for (size_t i = 0, n = l.size(); i < n; ++i) {
             if (i > 0) out_ += ',';
-            Writer itemWriter(out_, true);
+            Writer itemWriter(out_, true, &keys);
             l.visitItem(i, itemWriter);
             itemWriter.Finish();
         }
@@ -116,6 +129,25 @@ private:
             wrote_ = true;
             return;
         }
+        if (keys_ && place_ < keys_->size()) {
+            const KnownKey& known = (*keys_)[place_];
+            if (std::strcmp(name, known.name.c_str()) == 0) {
+                out_ += known.text;
+                ++place_;
+                wrote_ = true;
+                return;
+            }
+        }
+        const size_t at = out_.size();
+        WriteKey(name);
+        if (keys_) {
+            if (place_ >= keys_->size()) keys_->resize(place_ + 1);
+            (*keys_)[place_] = {name, out_.substr(at)};
+            ++place_;
+        }
+    }
+
+    void WriteKey(const char* name) {
         // The common case in one append: a short field name that needs no escapes, measured, checked and
         // copied in one pass.
         char piece[96];
@@ -209,6 +241,8 @@ private:
     bool item_;
     size_t start_;  // where an item's value begins
     bool wrote_ = false;
+    Keys* keys_;
+    size_t place_ = 0;  // of the next key among the record's keys
 };
 
 // A parsed value as the reader sees it, from the JSON library's document.

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -186,6 +187,40 @@ TEST(JsonRecord, TheTextIsTheJsonLibrarysOwnForTheSameDocument) {
         expected["tags"] = {text, "x"};
         EXPECT_EQ(JsonRecord::ToJson(hero), expected.dump(-1, ' ', false, Ordered::error_handler_t::replace))
             << text;
+    }
+}
+
+// A record whose keys depend on its values: one only some items have, and one made at run time in the
+// same buffer for every item.
+struct Shifting {
+    int kind = 0;
+    void Fields(engine::FieldVisitor& f) {
+        static char made[16];
+        f("kind", kind);
+        if (kind % 2 == 1) f("odd", kind);
+        std::snprintf(made, sizeof made, kind == 4 ? "k\"%d" : "k%d", kind);
+        f(made, kind);
+        f("last", kind);
+    }
+};
+
+TEST(JsonRecord, ItemsOfOneListMayDifferInTheirKeys) {
+    using Ordered = nlohmann::ordered_json;
+    const std::vector<std::vector<int>> lists = {
+        {0, 1, 0, 1}, {1, 0, 0}, {2, 2, 3, 2}, {4, 0, 4}, {0, 0, 0}, {3}, {}};
+    for (const auto& kinds : lists) {
+        std::vector<Shifting> items;
+        Ordered expected = Ordered::array();
+        for (int kind : kinds) {
+            items.push_back({kind});
+            Ordered item = {{"kind", kind}};
+            if (kind % 2 == 1) item["odd"] = kind;
+            item[(kind == 4 ? "k\"" : "k") + std::to_string(kind)] = kind;
+            item["last"] = kind;
+            expected.push_back(item);
+        }
+        EXPECT_EQ(JsonRecord::ArrayToJson(items), Ordered({{"Items", expected}}).dump())
+            << testing::PrintToString(kinds);
     }
 }
 
