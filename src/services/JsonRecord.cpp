@@ -205,6 +205,14 @@ private:
             return;
         }
         char text[64];
+        // A whole float below 2^24 (most stats are) is its integer and ".0", as the number writer gives it.
+        if (std::fabs(f) < 16777216.0f && f == std::trunc(f) && !std::signbit(f)) {
+            char* end = std::to_chars(text, text + sizeof text, static_cast<int32_t>(f)).ptr;
+            *end++ = '.';
+            *end++ = '0';
+            out_.append(text, end);
+            return;
+        }
         auto written = std::to_chars(text, text + sizeof text, f);
         double d = 0;
         std::from_chars(text, written.ptr, d);

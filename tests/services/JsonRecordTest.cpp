@@ -142,9 +142,10 @@ TEST(JsonRecord, TheTextIsTheJsonLibrarysOwnForTheSameDocument) {
         std::from_chars(text, end, d);
         return d;
     };
-    const float floats[] = {0.0f,      -0.0f,        3.0f,    1e15f,
-                            1e16f,     1e-4f,        1e-5f,   123456.79f,
-                            -1.5e-38f, FLT_TRUE_MIN, FLT_MAX, std::numeric_limits<float>::infinity()};
+    const float floats[] = {
+        0.0f,  -0.0f,      3.0f,        1e15f,        1e16f,   1e-4f,
+        1e-5f, 123456.79f, -1.5e-38f,   FLT_TRUE_MIN, FLT_MAX, std::numeric_limits<float>::infinity(),
+        1.0f,  -3.0f,      16777215.0f, 16777216.0f,  0.5f};
     const double doubles[] = {
         0.1 + 0.2, 1e15,   1e16,    1e-4,      1e-5,
         -0.0,      5e-324, DBL_MAX, 2.0 / 3.0, std::numeric_limits<double>::quiet_NaN()};
@@ -206,8 +207,8 @@ struct Shifting {
 
 TEST(JsonRecord, ItemsOfOneListMayDifferInTheirKeys) {
     using Ordered = nlohmann::ordered_json;
-    const std::vector<std::vector<int>> lists = {
-        {0, 1, 0, 1}, {1, 0, 0}, {2, 2, 3, 2}, {4, 0, 4}, {0, 0, 0}, {3}, {}};
+    const std::vector<std::vector<int>> lists = {{0, 1, 0, 1}, {1, 0, 0}, {2, 2, 3, 2}, {4, 0, 4}, {0, 0, 0},
+                                                 {3},          {}};
     for (const auto& kinds : lists) {
         std::vector<Shifting> items;
         Ordered expected = Ordered::array();
