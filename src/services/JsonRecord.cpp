@@ -6,7 +6,6 @@
 #include <limits>
 #include <system_error>
 #include <cstdint>
-#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldSkipper.h"
@@ -131,7 +130,7 @@ private:
         }
         if (keys_ && place_ < keys_->size()) {
             const KnownKey& known = (*keys_)[place_];
-            if (std::strcmp(name, known.name.c_str()) == 0) {
+            if (SameName(name, known.name.c_str())) {
                 out_ += known.text;
                 ++place_;
                 wrote_ = true;
@@ -145,6 +144,13 @@ private:
             (*keys_)[place_] = {name, out_.substr(at)};
             ++place_;
         }
+    }
+
+    // Field names are short: a loop in place beats a call.
+    static bool SameName(const char* a, const char* b) {
+        for (; *a == *b; ++a, ++b)
+            if (*a == '\0') return true;
+        return false;
     }
 
     void WriteKey(const char* name) {
