@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldSkipper.h"
@@ -37,6 +38,50 @@ bool HoldsReferences(const engine::ListAccess& list) {
     return probe.isReference;
 }
 
+// The text a writer makes: the string's whole room serves as the buffer, with an end of its own, so that a
+// small append is a bounds check and a copy. The string gets its length when the text is done.
+class Out {
+public:
+    explicit Out(std::string& text) : text_(text), size_(text.size()) {
+        text_.resize(std::max<size_t>(text_.capacity(), size_ + 64));
+    }
+    ~Out() { text_.resize(size_); }
+    Out(const Out&) = delete;
+    Out& operator=(const Out&) = delete;
+
+    size_t size() const { return size_; }
+    char* data() { return text_.data(); }
+    // Cuts the text back, or lengthens it by bytes the caller then writes at data().
+    void resize(size_t n) {
+        if (n > size_) Room(n - size_);
+        size_ = n;
+    }
+    void append(const char* first, size_t n) {
+        if (n == 0) return;
+        std::memcpy(Room(n), first, n);
+        size_ += n;
+    }
+    void append(const char* first, const char* last) { append(first, static_cast<size_t>(last - first)); }
+    Out& operator+=(char c) {
+        *Room(1) = c;
+        ++size_;
+        return *this;
+    }
+    Out& operator+=(std::string_view v) {
+        append(v.data(), v.size());
+        return *this;
+    }
+    std::string substr(size_t at) const { return std::string(text_.data() + at, size_ - at); }
+
+private:
+    char* Room(size_t n) {
+        if (size_ + n > text_.size()) text_.resize(std::max(text_.size() * 2, size_ + n));
+        return text_.data() + size_;
+    }
+    std::string& text_;
+    size_t size_;
+};
+
 // Writes the JSON text as it visits the fields, the same bytes the JSON library's writer gives for the
 // document those fields make: numbers through its own number writer, texts through its own escaping
 // whenever a text holds anything but plain printable ASCII.
@@ -54,7 +99,7 @@ public:
     // As a record writer, fields are written as members of an object (opened and closed by the caller);
     // as an item writer, the last value visited is the item (null when none is). `keys` are those of the
     // list the record or item is part of.
-    Writer(std::string& out, bool item, Keys* keys = nullptr)
+    Writer(Out& out, bool item, Keys* keys = nullptr)
         : out_(out), item_(item), start_(out.size()), keys_(keys) {}
 
     // An item that visited nothing is null.
@@ -251,7 +296,7 @@ private:
         out_ += '}';
     }
 
-    std::string& out_;
+    Out& out_;
     bool item_;
     size_t start_;  // where an item's value begins
     bool wrote_ = false;
@@ -811,10 +856,11 @@ std::string JsonRecord::RecordToJson(const engine::RecordAccess& record) {
 
 void JsonRecord::RecordToJson(const engine::RecordAccess& record, std::string& out) {
     out.clear();
-    out += '{';
-    Writer writer(out, false);
+    Out text(out);
+    text += '{';
+    Writer writer(text, false);
     record.visit(writer);
-    out += '}';
+    text += '}';
 }
 
 Status JsonRecord::RecordFromJson(std::string_view text, const engine::RecordAccess& record) {
