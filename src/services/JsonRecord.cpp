@@ -38,12 +38,14 @@ bool HoldsReferences(const engine::ListAccess& list) {
     return probe.isReference;
 }
 
-// The text a writer makes: the string's whole room serves as the buffer, with an end of its own, so that a
-// small append is a bounds check and a copy. The string gets its length when the text is done.
+// The text a writer makes, written over what the string held: its bytes serve as the buffer, with an end
+// of their own, so that a small append is a bounds check and a copy, and a text written again in the string
+// of the last one finds its room already there (a string made longer is filled first). The string gets its
+// length when the text is done.
 class Out {
 public:
-    explicit Out(std::string& text) : text_(text), size_(text.size()) {
-        text_.resize(std::max<size_t>(text_.capacity(), size_ + 64));
+    explicit Out(std::string& text) : text_(text) {
+        if (text_.size() < 64) text_.resize(64);
     }
     ~Out() { text_.resize(size_); }
     Out(const Out&) = delete;
@@ -79,7 +81,7 @@ private:
         return text_.data() + size_;
     }
     std::string& text_;
-    size_t size_;
+    size_t size_ = 0;
 };
 
 // Writes the JSON text as it visits the fields, the same bytes the JSON library's writer gives for the
@@ -855,7 +857,6 @@ std::string JsonRecord::RecordToJson(const engine::RecordAccess& record) {
 }
 
 void JsonRecord::RecordToJson(const engine::RecordAccess& record, std::string& out) {
-    out.clear();
     Out text(out);
     text += '{';
     Writer writer(text, false);

@@ -367,6 +367,24 @@ TEST(JsonRecord, ArraysAreItemsObjects) {
     EXPECT_EQ(JsonRecord::ArrayToJson(none), R"({"Items":[]})");
 }
 
+// A text written into the string of an earlier one is the text alone, whether the earlier one was
+// longer, shorter or the same.
+TEST(JsonRecord, ATextWrittenAgainInOneStringHoldsNothingOfTheOneBefore) {
+    auto gems = [](size_t n, const std::string& name) {
+        std::vector<Gem> list;
+        for (size_t i = 0; i < n; ++i) list.push_back({static_cast<int>(i), name, {1, 2}});
+        return list;
+    };
+    const std::vector<std::vector<Gem>> rounds = {gems(300, "long name"), gems(2, "a"),  gems(0, ""),
+                                                  gems(40, "x"),          gems(40, "y"), gems(1000, "z")};
+    std::string reused = "held before";
+    for (size_t r = 0; r < rounds.size(); ++r) {
+        std::vector<Gem> list = rounds[r];
+        JsonRecord::ArrayToJson(list, reused);
+        EXPECT_EQ(reused, JsonRecord::ArrayToJson(list)) << "round " << r;
+    }
+}
+
 TEST(JsonRecord, EmptyOrItemlessTextReadsAsAnEmptyListAndBadTextKeepsTheList) {
     for (const char* empty : {"", "  \n", "{}", R"({"Items":null})", R"({"Items":[]})"}) {
         std::vector<Gem> gems = {{1, "a", {}}};

@@ -36,12 +36,12 @@ using services::PreferencesStore;
 // The stored form of a list as bytes: every field value its JSON text is written from, in order, with
 // the lengths of texts and lists. Equal bytes give equal JSON texts, so a list whose bytes did not change
 // since its text was made keeps that text. (Reference fields are left out, as the JSON leaves them.)
-// The bytes go into the string's whole room, with an end of their own (a field is a few bytes: the
+// The bytes are written over what the string held, with an end of their own (a field is a few bytes: the
 // string's own append would cost more than the copy); the string gets its length at the end.
 class ListSnapshot final : public engine::FieldVisitor {
 public:
-    explicit ListSnapshot(std::string& out) : out_(out), size_(out.size()) {
-        out_.resize(std::max<size_t>(out_.capacity(), size_ + 256));
+    explicit ListSnapshot(std::string& out) : out_(out) {
+        if (out_.size() < 256) out_.resize(256);
     }
     ~ListSnapshot() override { out_.resize(size_); }
     ListSnapshot(const ListSnapshot&) = delete;
@@ -85,7 +85,7 @@ private:
         size_ += n;
     }
     std::string& out_;
-    size_t size_;
+    size_t size_ = 0;
 };
 
 // The last text made for a record list, with the bytes it was made from.
@@ -99,7 +99,6 @@ struct ListText {
 // is made again only when they differ from those it was made from.
 template <class T>
 void Refresh(std::vector<T>& stored, ListText& kept, std::string& scratch) {
-    scratch.clear();
     ListSnapshot::Of(stored, scratch);
     if (kept.made && scratch == kept.snapshot) return;
     JsonRecord::ArrayToJson(stored, kept.text);
