@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldSkipper.h"
@@ -37,14 +38,71 @@ bool HoldsReferences(const engine::ListAccess& list) {
     return probe.isReference;
 }
 
+// The text a writer makes, written over what the string held: its bytes serve as the buffer, with an end
+// of their own, so that a small append is a bounds check and a copy, and a text written again in the string
+// of the last one finds its room already there (a string made longer is filled first). The string gets its
+// length when the text is done.
+class Out {
+public:
+    explicit Out(std::string& text) : text_(text) {
+        if (text_.size() < 64) text_.resize(64);
+    }
+    ~Out() { text_.resize(size_); }
+    Out(const Out&) = delete;
+    Out& operator=(const Out&) = delete;
+
+    size_t size() const { return size_; }
+    char* data() { return text_.data(); }
+    // Cuts the text back, or lengthens it by bytes the caller then writes at data().
+    void resize(size_t n) {
+        if (n > size_) Room(n - size_);
+        size_ = n;
+    }
+    void append(const char* first, size_t n) {
+        if (n == 0) return;
+        std::memcpy(Room(n), first, n);
+        size_ += n;
+    }
+    void append(const char* first, const char* last) { append(first, static_cast<size_t>(last - first)); }
+    Out& operator+=(char c) {
+        *Room(1) = c;
+        ++size_;
+        return *this;
+    }
+    Out& operator+=(std::string_view v) {
+        append(v.data(), v.size());
+        return *this;
+    }
+    std::string substr(size_t at) const { return std::string(text_.data() + at, size_ - at); }
+
+private:
+    char* Room(size_t n) {
+        if (size_ + n > text_.size()) text_.resize(std::max(text_.size() * 2, size_ + n));
+        return text_.data() + size_;
+    }
+    std::string& text_;
+    size_t size_ = 0;
+};
+
 // Writes the JSON text as it visits the fields, the same bytes the JSON library's writer gives for the
 // document those fields make: numbers through its own number writer, texts through its own escaping
 // whenever a text holds anything but plain printable ASCII.
 class Writer final : public engine::FieldVisitor {
 public:
+    // The member keys written by the records of one list, by place: the items of a list are records of one
+    // type, so the nth key of an item is nearly always that of the item before, and is copied as written
+    // there rather than measured and checked again.
+    struct KnownKey {
+        std::string name;
+        std::string text;  // with its comma, quotes and colon
+    };
+    using Keys = std::vector<KnownKey>;
+
     // As a record writer, fields are written as members of an object (opened and closed by the caller);
-    // as an item writer, the last value visited is the item (null when none is).
-    Writer(std::string& out, bool item) : out_(out), item_(item), start_(out.size()) {}
+    // as an item writer, the last value visited is the item (null when none is). `keys` are those of the
+    // list the record or item is part of.
+    Writer(Out& out, bool item, Keys* keys = nullptr)
+        : out_(out), item_(item), start_(out.size()), keys_(keys) {}
 
     // An item that visited nothing is null.
     void Finish() {
@@ -91,7 +149,7 @@ public:
     void Record(const char* name, const engine::RecordAccess& r) override {
         Key(name);
         out_ += '{';
-        Writer fields(out_, false);
+        Writer fields(out_, false, item_ ? keys_ : nullptr);
         r.visit(fields);
         out_ += '}';
     }
@@ -99,9 +157,10 @@ public:
         if (HoldsReferences(l)) return;
         Key(name);
         out_ += '[';
+        Keys keys;
         for (size_t i = 0, n = l.size(); i < n; ++i) {
             if (i > 0) out_ += ',';
-            Writer itemWriter(out_, true);
+            Writer itemWriter(out_, true, &keys);
             l.visitItem(i, itemWriter);
             itemWriter.Finish();
         }
@@ -116,6 +175,32 @@ private:
             wrote_ = true;
             return;
         }
+        if (keys_ && place_ < keys_->size()) {
+            const KnownKey& known = (*keys_)[place_];
+            if (SameName(name, known.name.c_str())) {
+                out_ += known.text;
+                ++place_;
+                wrote_ = true;
+                return;
+            }
+        }
+        const size_t at = out_.size();
+        WriteKey(name);
+        if (keys_) {
+            if (place_ >= keys_->size()) keys_->resize(place_ + 1);
+            (*keys_)[place_] = {name, out_.substr(at)};
+            ++place_;
+        }
+    }
+
+    // Field names are short: a loop in place beats a call.
+    static bool SameName(const char* a, const char* b) {
+        for (; *a == *b; ++a, ++b)
+            if (*a == '\0') return true;
+        return false;
+    }
+
+    void WriteKey(const char* name) {
         // The common case in one append: a short field name that needs no escapes, measured, checked and
         // copied in one pass.
         char piece[96];
@@ -173,6 +258,14 @@ private:
             return;
         }
         char text[64];
+        // A whole float below 2^24 (most stats are) is its integer and ".0", as the number writer gives it.
+        if (std::fabs(f) < 16777216.0f && f == std::trunc(f) && !std::signbit(f)) {
+            char* end = std::to_chars(text, text + sizeof text, static_cast<int32_t>(f)).ptr;
+            *end++ = '.';
+            *end++ = '0';
+            out_.append(text, end);
+            return;
+        }
         auto written = std::to_chars(text, text + sizeof text, f);
         double d = 0;
         std::from_chars(text, written.ptr, d);
@@ -205,10 +298,12 @@ private:
         out_ += '}';
     }
 
-    std::string& out_;
+    Out& out_;
     bool item_;
     size_t start_;  // where an item's value begins
     bool wrote_ = false;
+    Keys* keys_;
+    size_t place_ = 0;  // of the next key among the record's keys
 };
 
 // A parsed value as the reader sees it, from the JSON library's document.
@@ -762,11 +857,11 @@ std::string JsonRecord::RecordToJson(const engine::RecordAccess& record) {
 }
 
 void JsonRecord::RecordToJson(const engine::RecordAccess& record, std::string& out) {
-    out.clear();
-    out += '{';
-    Writer writer(out, false);
+    Out text(out);
+    text += '{';
+    Writer writer(text, false);
     record.visit(writer);
-    out += '}';
+    text += '}';
 }
 
 Status JsonRecord::RecordFromJson(std::string_view text, const engine::RecordAccess& record) {

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 #include <variant>
 
 namespace services {
@@ -25,6 +28,13 @@ constexpr const char* kCreateTable =
 // The in-memory value; its index is the Kind.
 using Value = std::variant<int, float, std::string>;
 
+// The log is folded into the file once it holds this many pages, about thirty whole-profile saves, rather
+// than SQLite's 1000.
+constexpr int kFoldPages = 4000;
+// Past this many pages a save folds the log itself: saves then come faster than the disk takes in folds,
+// and the log would otherwise grow without end.
+constexpr int kFoldInSavePages = 2 * kFoldPages;
+
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
     Statement() = default;
@@ -32,6 +42,15 @@ struct Statement {
     Statement& operator=(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(stmt); }
 };
+
+bool InWalMode(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    bool wal = sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr) == SQLITE_OK &&
+               sqlite3_step(stmt) == SQLITE_ROW &&
+               std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "wal";
+    sqlite3_finalize(stmt);
+    return wal;
+}
 
 }  // namespace
 
@@ -44,7 +63,17 @@ struct PreferencesStore::Impl {
     bool clearAll = false;                       // DeleteAll since the last save
     std::function<void(size_t)> rowHook;
 
+    // The log folder: a second connection on its own thread. A fold syncs the log and the file, which on a
+    // busy disk takes tens of milliseconds; a save that only asks for one never waits for those syncs.
+    sqlite3* folderDb = nullptr;
+    std::thread folder;
+    std::mutex folderMutex;
+    std::condition_variable folderWake;
+    bool foldWanted = false;
+    bool folderStopping = false;
+
     ~Impl() {
+        StopFolder();
         // Statements must go before the connection they belong to.
         for (Statement* s : {&begin, &commit, &rollback, &upsert, &remove, &clear}) {
             sqlite3_finalize(s->stmt);
@@ -89,6 +118,10 @@ struct PreferencesStore::Impl {
     Status OpenFile();
     Status Load();
     bool WriteRow(const std::string& key);
+    void StartFolder();
+    void StopFolder();
+    void FoldLoop();
+    static int AfterCommit(void* self, sqlite3* db, const char* schema, int logPages);
 };
 
 Status PreferencesStore::Impl::OpenFile() {
@@ -121,10 +154,10 @@ Status PreferencesStore::Impl::OpenFile() {
     // NORMAL, SQLite's setting for WAL: a commit is never torn, and a finished Save survives a crash or
     // kill of the game; only a power cut may take back the last Save (the file then holds the one before).
     if (!Query("PRAGMA synchronous=NORMAL")) return Fail("cannot set synchronous mode");
-    // The log is folded into the file (with two syncs) once it holds 4000 pages, about thirty whole-profile
-    // saves, rather than SQLite's 1000: the syncs, not the writes, are what a save waits for on a busy disk.
+    // Folds into the file (with two syncs) at kFoldPages; the folder thread takes them over once it runs.
     // Folding changes nothing of what a crash keeps.
-    if (!Query("PRAGMA wal_autocheckpoint=4000")) return Fail("cannot set the log size");
+    if (!Query(("PRAGMA wal_autocheckpoint=" + std::to_string(kFoldPages)).c_str()))
+        return Fail("cannot set the log size");
     if (!Query(kCreateTable)) return Fail("cannot create the table");
     if (std::atoll(version.c_str()) == 0 && !Query("PRAGMA user_version=1"))
         return Fail("cannot write the version");
@@ -133,7 +166,67 @@ Status PreferencesStore::Impl::OpenFile() {
         !Prepare(upsert, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)") ||
         !Prepare(remove, "DELETE FROM prefs WHERE key = ?1") || !Prepare(clear, "DELETE FROM prefs"))
         return Fail("cannot prepare statements");
-    return Load();
+    Status loaded = Load();
+    if (loaded) StartFolder();
+    return loaded;
+}
+
+// Without a folder (its connection could not be opened) saves keep folding the log themselves.
+void PreferencesStore::Impl::StartFolder() {
+    // A connection learns that the file is in WAL mode at its first read; until then it has no log to fold.
+    if (sqlite3_open_v2(path.c_str(), &folderDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK ||
+        !InWalMode(folderDb)) {
+        sqlite3_close(folderDb);
+        folderDb = nullptr;
+        return;
+    }
+    folder = std::thread([this] { FoldLoop(); });
+    sqlite3_wal_hook(db, &Impl::AfterCommit, this);  // in place of the automatic fold
+}
+
+void PreferencesStore::Impl::StopFolder() {
+    if (folder.joinable()) {
+        {
+            std::lock_guard lock(folderMutex);
+            folderStopping = true;
+        }
+        folderWake.notify_one();
+        folder.join();
+    }
+    // Closed first, so the store's own connection is the last one and folds the whole log as it closes.
+    sqlite3_close(folderDb);
+    folderDb = nullptr;
+}
+
+// A passive fold takes the pages logged before it started and never holds up a save; saves made while it
+// ran ask for another, which finds fewer pages, until one catches up and the log starts over.
+void PreferencesStore::Impl::FoldLoop() {
+    std::unique_lock lock(folderMutex);
+    for (;;) {
+        folderWake.wait(lock, [this] { return foldWanted || folderStopping; });
+        if (folderStopping) return;
+        foldWanted = false;
+        lock.unlock();
+        sqlite3_wal_checkpoint_v2(folderDb, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+}
+
+// Called by SQLite on the saving thread after every commit, with the pages the log now holds.
+int PreferencesStore::Impl::AfterCommit(void* self, sqlite3* db, const char*, int logPages) {
+    auto& impl = *static_cast<Impl*>(self);
+    if (logPages >= kFoldInSavePages) {
+        // Busy (and harmless) when the folder is at it.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (logPages >= kFoldPages) {
+        {
+            std::lock_guard lock(impl.folderMutex);
+            impl.foldWanted = true;
+        }
+        impl.folderWake.notify_one();
+    }
+    return SQLITE_OK;
 }
 
 Status PreferencesStore::Impl::Load() {

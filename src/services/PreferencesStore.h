@@ -6,6 +6,8 @@
 // last save (and every deletion) in one transaction, so a crash or power cut leaves the file holding the
 // state of the previous save or of this one, whole, never a mix. A save that returned survives a crash or
 // kill of the game; a power cut right after it may leave the previous one (WAL, synchronous NORMAL).
+// The log is folded into the file by a thread of the store's own, so a save does not wait for the disk's
+// syncs a fold makes.
 //
 // A key holds one kind of value, the kind it was last set with. Reading it as another kind:
 //   - an int read with GetFloat gives the int as a float (every stored int is a number);

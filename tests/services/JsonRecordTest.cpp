@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -141,9 +142,10 @@ TEST(JsonRecord, TheTextIsTheJsonLibrarysOwnForTheSameDocument) {
         std::from_chars(text, end, d);
         return d;
     };
-    const float floats[] = {0.0f,      -0.0f,        3.0f,    1e15f,
-                            1e16f,     1e-4f,        1e-5f,   123456.79f,
-                            -1.5e-38f, FLT_TRUE_MIN, FLT_MAX, std::numeric_limits<float>::infinity()};
+    const float floats[] = {
+        0.0f,  -0.0f,      3.0f,        1e15f,        1e16f,   1e-4f,
+        1e-5f, 123456.79f, -1.5e-38f,   FLT_TRUE_MIN, FLT_MAX, std::numeric_limits<float>::infinity(),
+        1.0f,  -3.0f,      16777215.0f, 16777216.0f,  0.5f};
     const double doubles[] = {
         0.1 + 0.2, 1e15,   1e16,    1e-4,      1e-5,
         -0.0,      5e-324, DBL_MAX, 2.0 / 3.0, std::numeric_limits<double>::quiet_NaN()};
@@ -186,6 +188,40 @@ TEST(JsonRecord, TheTextIsTheJsonLibrarysOwnForTheSameDocument) {
         expected["tags"] = {text, "x"};
         EXPECT_EQ(JsonRecord::ToJson(hero), expected.dump(-1, ' ', false, Ordered::error_handler_t::replace))
             << text;
+    }
+}
+
+// A record whose keys depend on its values: one only some items have, and one made at run time in the
+// same buffer for every item.
+struct Shifting {
+    int kind = 0;
+    void Fields(engine::FieldVisitor& f) {
+        static char made[16];
+        f("kind", kind);
+        if (kind % 2 == 1) f("odd", kind);
+        std::snprintf(made, sizeof made, kind == 4 ? "k\"%d" : "k%d", kind);
+        f(made, kind);
+        f("last", kind);
+    }
+};
+
+TEST(JsonRecord, ItemsOfOneListMayDifferInTheirKeys) {
+    using Ordered = nlohmann::ordered_json;
+    const std::vector<std::vector<int>> lists = {{0, 1, 0, 1}, {1, 0, 0}, {2, 2, 3, 2}, {4, 0, 4}, {0, 0, 0},
+                                                 {3},          {}};
+    for (const auto& kinds : lists) {
+        std::vector<Shifting> items;
+        Ordered expected = Ordered::array();
+        for (int kind : kinds) {
+            items.push_back({kind});
+            Ordered item = {{"kind", kind}};
+            if (kind % 2 == 1) item["odd"] = kind;
+            item[(kind == 4 ? "k\"" : "k") + std::to_string(kind)] = kind;
+            item["last"] = kind;
+            expected.push_back(item);
+        }
+        EXPECT_EQ(JsonRecord::ArrayToJson(items), Ordered({{"Items", expected}}).dump())
+            << testing::PrintToString(kinds);
     }
 }
 
@@ -329,6 +365,24 @@ TEST(JsonRecord, ArraysAreItemsObjects) {
     EXPECT_EQ(JsonRecord::ArrayToJson(monsters), R"({"Items":[4,8,15]})");
     std::vector<Gem> none;
     EXPECT_EQ(JsonRecord::ArrayToJson(none), R"({"Items":[]})");
+}
+
+// A text written into the string of an earlier one is the text alone, whether the earlier one was
+// longer, shorter or the same.
+TEST(JsonRecord, ATextWrittenAgainInOneStringHoldsNothingOfTheOneBefore) {
+    auto gems = [](size_t n, const std::string& name) {
+        std::vector<Gem> list;
+        for (size_t i = 0; i < n; ++i) list.push_back({static_cast<int>(i), name, {1, 2}});
+        return list;
+    };
+    const std::vector<std::vector<Gem>> rounds = {gems(300, "long name"), gems(2, "a"),  gems(0, ""),
+                                                  gems(40, "x"),          gems(40, "y"), gems(1000, "z")};
+    std::string reused = "held before";
+    for (size_t r = 0; r < rounds.size(); ++r) {
+        std::vector<Gem> list = rounds[r];
+        JsonRecord::ArrayToJson(list, reused);
+        EXPECT_EQ(reused, JsonRecord::ArrayToJson(list)) << "round " << r;
+    }
 }
 
 TEST(JsonRecord, EmptyOrItemlessTextReadsAsAnEmptyListAndBadTextKeepsTheList) {

@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "services/TempDir.h"
 
@@ -147,6 +149,52 @@ TEST_F(PreferencesStoreTest, SettingTheSameValueLeavesNothingToSave) {
     EXPECT_FALSE(store->HasUnsavedChanges());
     store->SetFloat("a", 1.0f);  // same number, other kind: a change
     EXPECT_TRUE(store->HasUnsavedChanges());
+}
+
+// The log is folded into the file while the store stays open, without a save waiting for it, and then
+// starts over instead of growing.
+TEST_F(PreferencesStoreTest, TheLogIsFoldedIntoTheFileAndStartsOver) {
+    namespace fs = std::filesystem;
+    const fs::path log = File().string() + "-wal";
+    constexpr size_t kTextBytes = 400 * 1024;  // about a hundred pages a save
+    auto text = [](int round) { return std::string(kTextBytes, static_cast<char>('a' + round % 26)); };
+    auto store = OpenStore();
+    ASSERT_TRUE(store);
+    int round = 0;
+    auto saveOnce = [&] {
+        store->SetString("bag", text(++round));
+        return store->Save().Ok();
+    };
+    // Past the folding size (4000 pages); until the first fold the file holds only the empty table.
+    while (round < 45) ASSERT_TRUE(saveOnce());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (fs::file_size(File()) < kTextBytes && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_GE(fs::file_size(File()), kTextBytes) << "the log was never folded";
+
+    // Once all of it is in the file (the folder may still be at the pages of the last saves), the next
+    // saves write the log from its start again: it keeps its size.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    // A connection finds the log at its first read; before it, a fold reports no log at all.
+    ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+    int logPages = -1, foldedPages = -2;
+    auto folded = [&] {
+        return sqlite3_wal_checkpoint_v2(other, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages,
+                                         &foldedPages) == SQLITE_OK &&
+               logPages == foldedPages;
+    };
+    while (!folded() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    sqlite3_close(other);
+    ASSERT_EQ(logPages, foldedPages);
+    const uintmax_t logSize = fs::file_size(log);
+    while (round < 55) ASSERT_TRUE(saveOnce());
+    EXPECT_EQ(fs::file_size(log), logSize);
+
+    store.reset();
+    store = OpenStore();
+    EXPECT_EQ(store->GetString("bag"), text(round));
 }
 
 TEST_F(PreferencesStoreTest, AFailedSaveKeepsItsChangesForTheNextSave) {

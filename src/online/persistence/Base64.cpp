@@ -16,31 +16,31 @@ constexpr std::array<int8_t, 256> kReverse = MakeReverse();
 
 template <class Bytes>
 std::string EncodeBytes(const Bytes& bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* p = out.data();
     size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         uint32_t block = (uint32_t{static_cast<uint8_t>(bytes[i])} << 16) |
                          (uint32_t{static_cast<uint8_t>(bytes[i + 1])} << 8) |
                          static_cast<uint8_t>(bytes[i + 2]);
-        out += kAlphabet[(block >> 18) & 63];
-        out += kAlphabet[(block >> 12) & 63];
-        out += kAlphabet[(block >> 6) & 63];
-        out += kAlphabet[block & 63];
+        p[0] = kAlphabet[(block >> 18) & 63];
+        p[1] = kAlphabet[(block >> 12) & 63];
+        p[2] = kAlphabet[(block >> 6) & 63];
+        p[3] = kAlphabet[block & 63];
+        p += 4;
     }
+    // The last block of one or two bytes keeps its padding ('=') from the fill.
     const size_t rest = bytes.size() - i;
     if (rest == 1) {
         uint32_t block = uint32_t{static_cast<uint8_t>(bytes[i])} << 16;
-        out += kAlphabet[(block >> 18) & 63];
-        out += kAlphabet[(block >> 12) & 63];
-        out += "==";
+        p[0] = kAlphabet[(block >> 18) & 63];
+        p[1] = kAlphabet[(block >> 12) & 63];
     } else if (rest == 2) {
         uint32_t block = (uint32_t{static_cast<uint8_t>(bytes[i])} << 16) |
                          (uint32_t{static_cast<uint8_t>(bytes[i + 1])} << 8);
-        out += kAlphabet[(block >> 18) & 63];
-        out += kAlphabet[(block >> 12) & 63];
-        out += kAlphabet[(block >> 6) & 63];
-        out += '=';
+        p[0] = kAlphabet[(block >> 18) & 63];
+        p[1] = kAlphabet[(block >> 12) & 63];
+        p[2] = kAlphabet[(block >> 6) & 63];
     }
     return out;
 }

@@ -36,17 +36,25 @@ using services::PreferencesStore;
 // The stored form of a list as bytes: every field value its JSON text is written from, in order, with
 // the lengths of texts and lists. Equal bytes give equal JSON texts, so a list whose bytes did not change
 // since its text was made keeps that text. (Reference fields are left out, as the JSON leaves them.)
+// The bytes are written over what the string held, with an end of their own (a field is a few bytes: the
+// string's own append would cost more than the copy); the string gets its length at the end.
 class ListSnapshot final : public engine::FieldVisitor {
 public:
-    explicit ListSnapshot(std::string& out) : out_(out) {}
-    void Value(const char*, bool& v) override { out_.push_back(v ? '\1' : '\0'); }
+    explicit ListSnapshot(std::string& out) : out_(out) {
+        if (out_.size() < 256) out_.resize(256);
+    }
+    ~ListSnapshot() override { out_.resize(size_); }
+    ListSnapshot(const ListSnapshot&) = delete;
+    ListSnapshot& operator=(const ListSnapshot&) = delete;
+
+    void Value(const char*, bool& v) override { Raw<char>(v ? '\1' : '\0'); }
     void Value(const char*, int& v) override { Raw(v); }
     void Value(const char*, int64_t& v) override { Raw(v); }
     void Value(const char*, float& v) override { Raw(v); }
     void Value(const char*, double& v) override { Raw(v); }
     void Value(const char*, std::string& v) override {
         Raw(v.size());
-        out_.append(v);
+        Bytes(v.data(), v.size());
     }
     void Value(const char*, engine::Vector2& v) override { Raw(v); }
     void Value(const char*, engine::Vector3& v) override { Raw(v); }
@@ -68,11 +76,16 @@ public:
 private:
     template <class T>
     void Raw(const T& v) {
-        char bytes[sizeof(T)];
-        std::memcpy(bytes, &v, sizeof(T));
-        out_.append(bytes, sizeof(T));
+        Bytes(&v, sizeof(T));
+    }
+    void Bytes(const void* bytes, size_t n) {
+        if (n == 0) return;
+        if (size_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, size_ + n));
+        std::memcpy(out_.data() + size_, bytes, n);
+        size_ += n;
     }
     std::string& out_;
+    size_t size_ = 0;
 };
 
 // The last text made for a record list, with the bytes it was made from.
@@ -86,7 +99,6 @@ struct ListText {
 // is made again only when they differ from those it was made from.
 template <class T>
 void Refresh(std::vector<T>& stored, ListText& kept, std::string& scratch) {
-    scratch.clear();
     ListSnapshot::Of(stored, scratch);
     if (kept.made && scratch == kept.snapshot) return;
     JsonRecord::ArrayToJson(stored, kept.text);

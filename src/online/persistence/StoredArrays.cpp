@@ -54,13 +54,12 @@ size_t StoredArrays::Utf16Length(std::string_view text) {
 }
 
 std::string StoredArrays::EncodeIntArray(const std::vector<int>& values) {
-    std::vector<uint8_t> block;
-    block.reserve(1 + 4 * values.size());
-    block.push_back(static_cast<uint8_t>(ArrayType::Int32));
+    std::vector<uint8_t> block(1 + 4 * values.size());
+    uint8_t* p = block.data();
+    *p++ = static_cast<uint8_t>(ArrayType::Int32);
     for (int v : values) {
         const uint32_t u = static_cast<uint32_t>(v);
-        for (int shift = 0; shift < 32; shift += 8)
-            block.push_back(static_cast<uint8_t>((u >> shift) & 0xFF));
+        for (int shift = 0; shift < 32; shift += 8) *p++ = static_cast<uint8_t>((u >> shift) & 0xFF);
     }
     return Base64::Encode(block);
 }
