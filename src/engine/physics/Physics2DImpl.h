@@ -124,6 +124,20 @@ struct ColliderRecord {
     uint32_t mark = 0;            // scratch stamp of the neighbour passes
     uint32_t markPair = 0;
     uint32_t markNear = 0;
+    uint32_t markOwner = 0;       // ... of the announce: it tests a pair with the collider announced
+    // A trigger whose neighbours cannot have moved far enough to change any of its pairs skips its test
+    // (its pairs last as they are). Kept from its last full test: that step, how far it and a neighbour
+    // could then move together and certainly change nothing (`slack`, against its own travel plus its
+    // layer's reach, which were `slackBase` then), and how many neighbour entries the test saw (those
+    // put in since are tested alone). A change that travel does not account for (of a collider's pieces,
+    // layer, trigger flag or body, or its leaving or entering the simulation) makes the tests of its
+    // pairs due.
+    uint32_t testedAt = 0;        // 0: a full test is due
+    uint32_t skippedAt = 0;       // the last step it skipped
+    double slack = 0;
+    double slackBase = 0;
+    size_t nearTested = 0;
+    bool hotCopied = false;       // its handle carries its own fields, not those of an earlier registration
     ListenerSet listeners[2];  // of its own object and of its body's object
     // The shape at its transform's own pose (what its point tests and bounds see), kept while its
     // transforms and fields stay as they were when it was built.
@@ -257,6 +271,9 @@ struct Physics2DImpl {
     std::vector<ColliderHandle> handles;
     std::vector<uint32_t> freeHandles;
     uint32_t markStamp = 0;
+    // The reach of each trigger layer: the sum over the steps of the most that any collider of a layer it
+    // meets moved in one step, which bounds how far any neighbour of such a trigger moved since a step.
+    std::array<double, 32> reachOf{};
     std::array<uint32_t, 32> ignore{};  // bit b of row a: layers a and b do not meet
     bool queriesHitTriggers = true;
     bool queriesStartInColliders = true;
@@ -316,8 +333,18 @@ struct Physics2DImpl {
     void Announce(ColliderRecord& r);
     void Gather(ColliderRecord& r);
     void TestNeighbours(ColliderRecord& r);
-    // Copies what the neighbour tests read of the record into its handle.
-    void CopyHot(ColliderRecord& r);
+    // Whether the trigger's pairs certainly last this step without a test, and the step it skips.
+    bool CanSkip(const ColliderRecord& r) const;
+    void Skip(ColliderRecord& r);
+    // Makes the tests of the collider's pairs due (and its own, when a trigger).
+    void Unsettle(ColliderRecord& r);
+    // Tests one neighbour entry; returns how far the two could move together and certainly change nothing.
+    double TestEntry(ColliderRecord& r, Neighbour& n, bool candidate, double travel, uint32_t epochs);
+    // Whether the pair was seen this step: by a test, or as a pair of a trigger that skipped its test.
+    bool Current(const PairRecord& p);
+    // Copies what the neighbour tests read of the record into its handle. Returns how far it moved
+    // since the last copy; negative when that says nothing (new, reshaped, or changed otherwise).
+    double CopyHot(ColliderRecord& r);
     void EndOwnedPairs(ColliderRecord& r);
     // The pair of the two, or none; `hint` is tried first.
     PairRecord* FindPair(uint64_t key, uint32_t hint);
