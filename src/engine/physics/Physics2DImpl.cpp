@@ -976,16 +976,26 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
         const bool candidate = TestsPairWith(h, bodyKey, ignored, id);
         const double travel = ownTravel + h.travel;
         const uint32_t epochs = ownEpoch + h.shapeEpoch;
-        const double left = n.depth - (travel - n.travel);
-        if (candidate && n.pair < stateCount && states[n.pair].serial == n.serial && n.epochs == epochs &&
-            left > std::min(kSlackWanted, 0.5 * n.depth)) {
-            // The two have not moved far enough since their last test to part: the pair lasts. (Once
-            // they have used most of their depth they are tested again, which measures it anew: the
-            // least slack of all decides how long the trigger may skip its tests.)
-            states[n.pair].stamp = step;
-            least = std::min(least, left);
-            ++i;
-            continue;
+        if (candidate && n.epochs == epochs) {
+            // The two have not moved far enough since their last test to part (or to meet): the pair
+            // lasts (or there is still none). Once they have used most of their depth (or gap) they are
+            // tested again, which measures it anew: the least slack of all decides how long the trigger
+            // may skip its tests.
+            const double room = std::fabs(n.depth);
+            const double left = room - (travel - n.travel);
+            if (left > std::min(kSlackWanted, 0.5 * room)) {
+                if (n.depth < 0) {
+                    least = std::min(least, left);
+                    ++i;
+                    continue;
+                }
+                if (n.pair < stateCount && states[n.pair].serial == n.serial) {
+                    states[n.pair].stamp = step;
+                    least = std::min(least, left);
+                    ++i;
+                    continue;
+                }
+            }
         }
         least = std::min(least, TestEntry(r, n, candidate, travel, epochs));
         states = pairState.data();  // a new pair may have grown the pool
@@ -1021,7 +1031,14 @@ double Physics2DImpl::TestEntry(ColliderRecord& r, Neighbour& n, bool candidate,
         n.pair = kNoPair;
         n.serial = p ? 0 : r.pairsMade + 1;
     }
-    return candidate ? Gap(r, *o) : kFar;
+    if (!candidate) return kFar;
+    // Apart: while they stay within their gap of this, there is no pair to look for (only r's test of
+    // the two could begin one).
+    const double gap = Gap(r, *o);
+    n.epochs = epochs;
+    n.depth = static_cast<float>(-gap);
+    n.travel = travel;
+    return gap;
 }
 
 bool Physics2DImpl::CanSkip(const ColliderRecord& r) const {

@@ -55,8 +55,10 @@ struct Neighbour {
     // When the two were last tested and found overlapping: the pair's serial then, the sum of the two
     // colliders' shape epochs and travels, and how far they could move from there, together, and
     // certainly still overlap. While the serial and the epochs hold and their travel since stays under
-    // that depth, the pair lasts without a test. Without a pair, `serial` is one more than the lister's
-    // count of pairs made when a search found none: while that count holds, there is still none.
+    // that depth, the pair lasts without a test. Found apart, `depth` is minus how far they could move
+    // and certainly not meet: while the epochs hold and their travel stays under it, they have no pair.
+    // Without a pair, `serial` is one more than the lister's count of pairs made when a search found
+    // none: while that count holds, there is still none.
     uint32_t serial = 0;
     uint32_t epochs = 0;
     float depth = 0;
