@@ -319,6 +319,40 @@ void Physics2DImpl::Sync() {
     structureDirty = false;
 }
 
+void Physics2DImpl::SyncFor(uint32_t layers) {
+    // Every body, as a full sync would (in the same order: Box2D pairs moved bodies in the order they
+    // moved), but only the colliders the query can see. The others are made current by the next full
+    // sync, before the step.
+    if (!structureDirty) {
+        for (BodyRecord& b : bodies) SyncBody(b);
+        bool any = false, layerChanged = false;
+        queryLo = queryHi = {};
+        for (ColliderRecord& r : colliders) {
+            if (ClampLayer(r.collider->gameObject()->layer()) != r.layer) {
+                layerChanged = true;
+                break;
+            }
+            if (!((layers >> r.layer) & 1u)) continue;
+            SyncCollider(r);
+            if (r.world.empty()) continue;
+            if (!any) {
+                queryLo = r.lo;
+                queryHi = r.hi;
+                any = true;
+            } else {
+                queryLo = {std::min(queryLo.x, r.lo.x), std::min(queryLo.y, r.lo.y)};
+                queryHi = {std::max(queryHi.x, r.hi.x), std::max(queryHi.y, r.hi.y)};
+            }
+        }
+        queryEmpty = !any;
+        if (!layerChanged) return;
+    }
+    Sync();
+    queryLo = worldLo;
+    queryHi = worldHi;
+    queryEmpty = worldEmpty;
+}
+
 void Physics2DImpl::SyncBody(BodyRecord& b) {
     Transform* t = b.rb->transform();
     if (ChainUnchanged(t, b.chain)) return;

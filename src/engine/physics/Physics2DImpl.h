@@ -283,6 +283,8 @@ struct Physics2DImpl {
     uint32_t queryStamp = 0;
     Vector2 worldLo{}, worldHi{};
     bool worldEmpty = true;
+    Vector2 queryLo{}, queryHi{};  // the box of the colliders the last query made current
+    bool queryEmpty = true;
     uint64_t pairsEnded = 0;      // counts the times pairs were ended outside the step's own pass
     bool structureDirty = false;  // a collider or body came or went since the last sync
     uint32_t bodyEpoch = 1;       // changes whenever a body comes, goes or leaves the simulation
@@ -297,6 +299,9 @@ struct Physics2DImpl {
 
     // Poses and shapes from the transforms.
     void Sync();
+    // What a query of the layers sees: every body, and the colliders on those layers (a full sync when
+    // a collider came, went or changed its layer since the last one), with their box.
+    void SyncFor(uint32_t layers);
     void SyncBody(BodyRecord& b);
     static void NoteBodyPose(BodyRecord& b);  // the transform's pose is the body's now
     void SyncCollider(ColliderRecord& r);
