@@ -1045,6 +1045,9 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
 
 double Physics2DImpl::TestEntry(ColliderRecord& r, Neighbour& n, bool candidate, double travel, uint32_t epochs) {
     ColliderRecord* o = &colliders[static_cast<size_t>(handles[n.handle].slot)];
+    // Found apart by the last test of the same pieces: only a test of the two by r could have begun a
+    // pair since, and none did.
+    const bool wasApart = n.depth < 0 && n.epochs == epochs;
     float depth = 0;
     if (candidate && BoxesTouch(r, *o) && AnyOverlap(r.world, o->world, depth)) {
         n.pair = Touch(r, *o, true, r.collider, nullptr, n.pair);
@@ -1054,7 +1057,7 @@ double Physics2DImpl::TestEntry(ColliderRecord& r, Neighbour& n, bool candidate,
         n.travel = travel;
         return depth;
     }
-    if (n.pair != kNoPair || (!r.pairs.empty() && n.serial != r.pairsMade + 1)) {
+    if (!wasApart && (n.pair != kNoPair || (!r.pairs.empty() && n.serial != r.pairsMade + 1))) {
         // It ends unless another trigger of the two still finds it this step.
         PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair);
         if (p) {
