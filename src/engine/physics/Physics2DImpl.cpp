@@ -1050,8 +1050,13 @@ double Physics2DImpl::TestEntry(ColliderRecord& r, Neighbour& n, bool candidate,
     const bool wasApart = n.depth < 0 && n.epochs == epochs;
     float depth = 0;
     if (candidate && BoxesTouch(r, *o) && AnyOverlap(r.world, o->world, depth)) {
-        n.pair = Touch(r, *o, true, r.collider, nullptr, n.pair);
-        n.serial = pairState[n.pair].serial;
+        if (n.pair < pairState.size() && pairState[n.pair].serial == n.serial) {
+            // Still the pair the entry knows (its slot's serial has not moved): it lasts, r testing it.
+            pairState[n.pair].stamp = stepStamp;
+        } else {
+            n.pair = Touch(r, *o, true, r.collider, nullptr, n.pair);
+            n.serial = pairState[n.pair].serial;
+        }
         n.epochs = epochs;
         n.depth = depth;
         n.travel = travel;
