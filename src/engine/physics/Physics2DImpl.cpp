@@ -826,10 +826,7 @@ void Physics2DImpl::FindPairs() {
     std::vector<ColliderRecord*> idle;
     for (ColliderRecord& r : colliders) {
         if (r.trigger && InTree(r)) {
-            if (CanSkip(r))
-                Skip(r);
-            else
-                TestNeighbours(r);
+            TestNeighbours(r);
             continue;
         }
         r.near.clear();
@@ -981,11 +978,23 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
 
 void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
     // A crowded field gives every trigger hundreds of neighbours, most of them lasting pairs that need no
-    // test: the loop reads the handles (and the pair's state) only, and a record only for a real test.
-    // What it reads of this record and of the module is kept in locals, which the stores of the loop
-    // would otherwise make the compiler read again each time round.
+    // test. The list is kept in three parts: first the entries that, at the last whole pass, could move
+    // far (together with the trigger) and change nothing, then the others, then those put in since the
+    // last pass. While the trigger's own travel plus its layer's reach stays under the least slack of the
+    // first part, the pass starts at the second; while it also stays under the least slack the second
+    // had at its last pass, at the third. The pairs of the parts passed over last as they are (the
+    // trigger counts as having skipped them). The loop reads the handles (and the pair's state) only,
+    // and a record only for a real test. What it reads of this record and of the module is kept in
+    // locals, which the stores of the loop would otherwise make the compiler read again each time round.
     const uint32_t stamp = ++markStamp;
     const uint32_t step = stepStamp;
+    const double reach = r.travel + reachOf[static_cast<size_t>(r.layer)];
+    const bool whole = r.testedAt == 0 || reach - r.slackBase >= r.slack;
+    const bool onlyNew = !whole && reach - r.shallowBase < r.shallowSlack;
+    if (onlyNew && r.nearPassed >= r.near.size()) {
+        r.skippedAt = step;
+        return;
+    }
     ColliderHandle* const hs = handles.data();
     hs[r.handle].mark = stamp;
     const int id = r.collider->GetInstanceID();
@@ -997,8 +1006,11 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
     size_t stateCount = pairState.size();
     Neighbour* near = r.near.data();
     size_t count = r.near.size();
-    double least = kFar;  // how far the trigger and any neighbour could move and change no pair
-    for (size_t i = 0; i < count;) {
+    const size_t from = whole ? 0 : std::min(onlyNew ? r.nearPassed : r.deepCount, count);
+    if (whole) slackScratch.resize(count);
+    float* slackOf = slackScratch.data();
+    double least = kFar;  // of the entries passed
+    for (size_t i = from; i < count;) {
         Neighbour& n = near[i];
         ColliderHandle& h = hs[n.handle];
         if (h.generation != n.generation || h.slot < 0 || h.mark == stamp) {
@@ -1010,37 +1022,62 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
         const bool candidate = TestsPairWith(h, bodyKey, ignored, id);
         const double travel = ownTravel + h.travel;
         const uint32_t epochs = ownEpoch + h.shapeEpoch;
+        double slack = -1;
         if (candidate && n.epochs == epochs) {
             // The two have not moved far enough since their last test to part (or to meet): the pair
             // lasts (or there is still none). Once they have used most of their depth (or gap) they are
-            // tested again, which measures it anew: the least slack of all decides how long the trigger
-            // may skip its tests.
+            // tested again, which measures it anew.
             const double room = std::fabs(n.depth);
             const double left = room - (travel - n.travel);
             if (left > std::min(kSlackWanted, 0.5 * room)) {
                 if (n.depth < 0) {
-                    least = std::min(least, left);
-                    ++i;
-                    continue;
-                }
-                if (n.pair < stateCount && states[n.pair].serial == n.serial) {
+                    slack = left;
+                } else if (n.pair < stateCount && states[n.pair].serial == n.serial) {
                     states[n.pair].stamp = step;
-                    least = std::min(least, left);
-                    ++i;
-                    continue;
+                    slack = left;
                 }
             }
         }
-        least = std::min(least, TestEntry(r, n, candidate, travel, epochs));
-        states = pairState.data();  // a new pair may have grown the pool
-        stateCount = pairState.size();
+        if (slack < 0) {
+            slack = TestEntry(r, n, candidate, travel, epochs);
+            states = pairState.data();  // a new pair may have grown the pool
+            stateCount = pairState.size();
+        }
+        if (whole) slackOf[i] = static_cast<float>(std::min(slack, 1e30));
+        least = std::min(least, slack);
         ++i;
     }
     r.near.resize(count);
+    r.nearPassed = count;
+    if (!whole) {
+        r.skippedAt = step;
+        if (onlyNew) {
+            r.shallowSlack = std::min(r.shallowSlack, reach - r.shallowBase + least);
+        } else {
+            r.shallowSlack = least;
+            r.shallowBase = reach;
+        }
+        return;
+    }
+    // The entries with room to spare go first; the least of their slack decides the next whole pass.
+    double deepLeast = kFar, shallowLeast = kFar;
+    size_t deep = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (slackOf[i] < kSlackWanted) {
+            shallowLeast = std::min(shallowLeast, static_cast<double>(slackOf[i]));
+            continue;
+        }
+        deepLeast = std::min(deepLeast, static_cast<double>(slackOf[i]));
+        std::swap(near[deep], near[i]);
+        std::swap(slackOf[deep], slackOf[i]);
+        ++deep;
+    }
+    r.deepCount = deep;
     r.testedAt = step;
-    r.nearTested = count;
-    r.slack = least;
-    r.slackBase = r.travel + reachOf[static_cast<size_t>(r.layer)];
+    r.slack = deepLeast;
+    r.slackBase = reach;
+    r.shallowSlack = shallowLeast;
+    r.shallowBase = reach;
 }
 
 double Physics2DImpl::TestEntry(ColliderRecord& r, Neighbour& n, bool candidate, double travel, uint32_t epochs) {
@@ -1083,42 +1120,12 @@ double Physics2DImpl::TestEntry(ColliderRecord& r, Neighbour& n, bool candidate,
     return gap;
 }
 
-bool Physics2DImpl::CanSkip(const ColliderRecord& r) const {
-    // Since the test, the trigger moved its own travel and every neighbour at most the layer's reach:
-    // while the two together stay under the least slack of the test, every pair lasts and none begins.
-    return r.testedAt != 0 && r.travel + reachOf[static_cast<size_t>(r.layer)] - r.slackBase < r.slack;
-}
-
 void Physics2DImpl::Unsettle(ColliderRecord& r) {
     // Its pairs are tested again, by whichever trigger tests each. (A pair it could begin through the
     // change is found as it puts itself, new, in the lists around it.)
     r.testedAt = 0;
     for (uint32_t index : r.pairs)
         if (ColliderRecord* o = RecordOf(pool[index].owner)) o->testedAt = 0;
-}
-
-void Physics2DImpl::Skip(ColliderRecord& r) {
-    r.skippedAt = stepStamp;
-    if (r.nearTested >= r.near.size()) return;
-    // Entries put in since the test are tested alone; each one's slack counts from now.
-    const double used = r.travel + reachOf[static_cast<size_t>(r.layer)] - r.slackBase;
-    const int id = r.collider->GetInstanceID();
-    const uintptr_t bodyKey = handles[r.handle].bodyKey;
-    const uint32_t ignored = ignore[static_cast<size_t>(r.layer)];
-    for (size_t i = r.nearTested; i < r.near.size();) {
-        Neighbour& n = r.near[i];
-        const ColliderHandle& h = handles[n.handle];
-        if (h.generation != n.generation || h.slot < 0) {
-            n = r.near.back();
-            r.near.pop_back();
-            continue;
-        }
-        const double slack = TestEntry(r, n, TestsPairWith(h, bodyKey, ignored, id), r.travel + h.travel,
-                                       r.shapeEpoch + h.shapeEpoch);
-        r.slack = std::min(r.slack, used + slack);
-        ++i;
-    }
-    r.nearTested = r.near.size();
 }
 
 bool Physics2DImpl::Current(const PairRecord& p) {

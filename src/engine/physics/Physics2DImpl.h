@@ -127,18 +127,22 @@ struct ColliderRecord {
     uint32_t markPair = 0;
     uint32_t markNear = 0;
     uint32_t markOwner = 0;       // ... of the announce: it tests a pair with the collider announced
-    // A trigger whose neighbours cannot have moved far enough to change any of its pairs skips its test
-    // (its pairs last as they are). Kept from its last full test: that step, how far it and a neighbour
-    // could then move together and certainly change nothing (`slack`, against its own travel plus its
-    // layer's reach, which were `slackBase` then), and how many neighbour entries the test saw (those
-    // put in since are tested alone). A change that travel does not account for (of a collider's pieces,
-    // layer, trigger flag or body, or its leaving or entering the simulation) makes the tests of its
-    // pairs due.
-    uint32_t testedAt = 0;        // 0: a full test is due
-    uint32_t skippedAt = 0;       // the last step it skipped
+    // A trigger skips the entries of its neighbours that cannot have moved far enough to change their
+    // pair (their pairs last as they are). Kept from its last whole pass over its list: that step, how
+    // many entries at the front of the list could then move at least a set distance together with it and
+    // change nothing, the least of their slack (against its own travel plus its layer's reach, which was
+    // `slackBase` then); and the same of the other entries at their last pass, and how many entries the
+    // list had after it (those after were put in since). A change that travel does not account for (of
+    // a collider's pieces, layer, trigger flag or body, or its leaving or entering the simulation) makes
+    // a whole pass due for every trigger it has a pair with.
+    uint32_t testedAt = 0;        // 0: a whole pass is due
+    uint32_t skippedAt = 0;       // the last step it skipped some of its list
     double slack = 0;
     double slackBase = 0;
-    size_t nearTested = 0;
+    double shallowSlack = 0;
+    double shallowBase = 0;
+    size_t deepCount = 0;
+    size_t nearPassed = 0;
     bool hotCopied = false;       // its handle carries its own fields, not those of an earlier registration
     ListenerSet listeners[2];  // of its own object and of its body's object
     // The shape at its transform's own pose (what its point tests and bounds see), kept while its
@@ -289,7 +293,8 @@ struct Physics2DImpl {
     bool structureDirty = false;  // a collider or body came or went since the last sync
     uint32_t bodyEpoch = 1;       // changes whenever a body comes, goes or leaves the simulation
     std::vector<ConvexShape> scratch;
-    std::vector<Neighbour> oldNear;  // a gathering trigger's list before (for the entries it keeps)
+    std::vector<Neighbour> oldNear;
+    std::vector<float> slackScratch;  // a trigger's neighbour entries' slack, in a whole pass  // a gathering trigger's list before (for the entries it keeps)
     // Reused by the queries (which never run inside one another), so a query allocates nothing.
     std::vector<std::pair<int, Collider2D*>> foundScratch;
     std::vector<std::pair<int, RaycastHit2D>> hitScratch;
@@ -340,9 +345,6 @@ struct Physics2DImpl {
     void Announce(ColliderRecord& r);
     void Gather(ColliderRecord& r);
     void TestNeighbours(ColliderRecord& r);
-    // Whether the trigger's pairs certainly last this step without a test, and the step it skips.
-    bool CanSkip(const ColliderRecord& r) const;
-    void Skip(ColliderRecord& r);
     // Makes the tests of the collider's pairs due (and its own, when a trigger).
     void Unsettle(ColliderRecord& r);
     // Tests one neighbour entry; returns how far the two could move together and certainly change nothing.
