@@ -95,7 +95,7 @@ bool SolverCanHold(const ConvexShape& p) {
     return area * 0.5f > 1e-4f;
 }
 
-constexpr float kNeighbourMargin = 2.0f;
+constexpr float kNeighbourMargin = 8.0f;
 constexpr double kHalfMargin = kNeighbourMargin / 2.0;
 constexpr uint32_t kNoPair = UINT32_MAX;
 constexpr uint32_t kNotSeen = 0;  // a pair's stamp once its trigger's test found the two apart (steps start at 1)
