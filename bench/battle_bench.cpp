@@ -1,9 +1,9 @@
 // Costs of the battle sandbox, one engine frame at a time: a crowded battlefield (3 heroes against 10 to
-// 300 monsters pathing around 10 obstacles, three in ten of them shooting), the teardown of an engine
-// holding 300 monsters, the "BattleTest" fight as the scene sets it up (3 heroes against 6 monsters), and
-// the cost of drawing the crowded battlefield with 50 shots in flight. Each reports microseconds per frame
-// and simulated seconds per wall-clock second; a fight that is decided, or has run for its stretch, is set
-// up again with the timer paused.
+// 300 monsters pathing around 10 obstacles, three in ten of them shooting; 300 of them also piled up),
+// the teardown of an engine holding 300 monsters, the "BattleTest" fight as the scene sets it up (3 heroes
+// against 6 monsters), and the cost of drawing the crowded battlefield with 50 shots in flight. Each reports
+// microseconds per frame and simulated seconds per wall-clock second; a fight that is decided, or has run for
+// its stretch, is set up again with the timer paused.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -42,9 +42,20 @@ BattleSandbox* LoadSandbox(engine::Engine& engine) {
     return engine.FindObjectOfType<BattleSandbox>();
 }
 
+// How the columns of monsters stand.
+enum class Columns {
+    // 0.9 apart from x = 3 on, however many: past the field's right edge they come in as waves do and
+    // crowd the front as they arrive.
+    Marching,
+    // Past three columns, pressed into x 3 to 5.4: far more bodies than the room holds, which spend
+    // the fight pushing one another apart.
+    Piled,
+};
+
 // 3 heroes on the left, the monsters in columns of ten on the right (every third row a shooter), and
 // 10 boxes across the middle of the field that every unit has to walk round.
-bool CrowdTheField(engine::Engine& engine, BattleSandbox& sandbox, int monsters) {
+bool CrowdTheField(engine::Engine& engine, BattleSandbox& sandbox, int monsters,
+                   Columns columns = Columns::Marching) {
     engine::Resources& res = engine.resources();
     engine::GameObject* knight = res.LoadTemplate("units/heroes/Knight");
     engine::GameObject* archer = res.LoadTemplate("units/heroes/Archer");
@@ -61,8 +72,9 @@ bool CrowdTheField(engine::Engine& engine, BattleSandbox& sandbox, int monsters)
     };
     sandbox.Heroes() = {spawn(knight, -4.6f, 0.6f), spawn(archer, -5.0f, -0.6f), spawn(lancer, -4.6f, -1.8f)};
     sandbox.Monsters().clear();
-    // Past three columns the monsters stand closer together, so that 300 still fit the right half.
-    const float columnStep = monsters <= 30 ? 0.9f : 2.4f / static_cast<float>((monsters + 9) / 10);
+    const float columnStep = columns == Columns::Marching || monsters <= 30
+                                 ? 0.9f
+                                 : 2.4f / static_cast<float>((monsters + 9) / 10);
     for (int i = 0; i < monsters; ++i) {
         const int column = i / 10, row = i % 10;
         sandbox.Monsters().push_back(
@@ -126,8 +138,23 @@ BENCHMARK(BM_BattlefieldFrame_3HeroesVsMonstersAround10Obstacles)
     ->MinTime(2)
     ->UseRealTime();
 
-// Destroying an engine whose battlefield holds 3 heroes and 300 monsters, a second into their fight:
-// every object is destroyed with its hooks and every trigger pair ends.
+// The same field with its 300 monsters piled up: the frame is then mostly Box2D pushing bodies apart.
+void BM_BattlefieldFrame_3HeroesVs300PiledMonsters(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    engine::Engine engine(Options());
+    BattleSandbox* sandbox = LoadSandbox(engine);
+    if (!sandbox) return state.SkipWithError("no sandbox scene");
+    if (!CrowdTheField(engine, *sandbox, 300, Columns::Piled))
+        return state.SkipWithError("unit templates missing");
+    RunFrames(state, engine, *sandbox, 20 * 60, 10);
+}
+BENCHMARK(BM_BattlefieldFrame_3HeroesVs300PiledMonsters)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2)
+    ->UseRealTime();
+
+// Destroying an engine whose battlefield holds 3 heroes and 300 monsters (piled up), a second into their
+// fight: every object is destroyed with its hooks and every trigger pair ends.
 void BM_EngineTeardown_3HeroesVs300Monsters(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     for (auto _ : state) {
@@ -135,7 +162,8 @@ void BM_EngineTeardown_3HeroesVs300Monsters(benchmark::State& state) {
         auto engine = std::make_unique<engine::Engine>(Options());
         BattleSandbox* sandbox = LoadSandbox(*engine);
         if (!sandbox) return state.SkipWithError("no sandbox scene");
-        if (!CrowdTheField(*engine, *sandbox, 300)) return state.SkipWithError("unit templates missing");
+        if (!CrowdTheField(*engine, *sandbox, 300, Columns::Piled))
+            return state.SkipWithError("unit templates missing");
         for (int i = 0; i < 60; ++i) engine->Frame();
         state.ResumeTiming();
         engine.reset();

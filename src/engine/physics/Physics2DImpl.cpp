@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -94,12 +95,37 @@ bool SolverCanHold(const ConvexShape& p) {
     return area * 0.5f > 1e-4f;
 }
 
-constexpr float kNeighbourMargin = 2.0f;
+constexpr float kNeighbourMargin = 8.0f;
 constexpr double kHalfMargin = kNeighbourMargin / 2.0;
 constexpr uint32_t kNoPair = UINT32_MAX;
+constexpr uint32_t kNotSeen = 0;  // a pair's stamp once its trigger's test found the two apart (steps start at 1)
+constexpr double kFar = std::numeric_limits<double>::infinity();
+constexpr double kSlackWanted = 1.0;
 
 bool BoxesTouch(const ColliderRecord& a, const ColliderRecord& b) {
     return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y;
+}
+
+// How far two colliders that do not overlap could move, together, and certainly still not overlap:
+// the widest gap between their boxes, else that of two circles; 0 where that is not worked out.
+double Gap(const ColliderRecord& a, const ColliderRecord& b) {
+    constexpr double kRounding = 1e-3;
+    const double apart = std::max({b.lo.x - a.hi.x, a.lo.x - b.hi.x, b.lo.y - a.hi.y, a.lo.y - b.hi.y});
+    if (apart > kRounding) return apart - kRounding;
+    if (a.world.size() == 1 && b.world.size() == 1 && a.world[0].isCircle() && b.world[0].isCircle()) {
+        const ConvexShape& x = a.world[0];
+        const ConvexShape& y = b.world[0];
+        const double d = static_cast<double>((x.center - y.center).Magnitude()) - x.radius - y.radius;
+        return std::max(d - kRounding, 0.0);
+    }
+    return 0;
+}
+
+// Whether a trigger tests its pair with the collider of the handle: the other is in the simulation, of
+// another body, on a layer the trigger meets, and not a trigger that tests the pair itself (the lower
+// instance id does).
+bool TestsPairWith(const ColliderHandle& h, uintptr_t bodyKey, uint32_t ignored, int id) {
+    return h.inTree && h.bodyKey != bodyKey && !((ignored >> h.layer) & 1u) && !(h.trigger && h.instanceId < id);
 }
 
 bool InTree(const ColliderRecord& r) {
@@ -291,6 +317,40 @@ void Physics2DImpl::Sync() {
     for (BodyRecord& b : bodies)
         if (b.massDirty) ApplyMass(b);
     structureDirty = false;
+}
+
+void Physics2DImpl::SyncFor(uint32_t layers) {
+    // Every body, as a full sync would (in the same order: Box2D pairs moved bodies in the order they
+    // moved), but only the colliders the query can see. The others are made current by the next full
+    // sync, before the step.
+    if (!structureDirty) {
+        for (BodyRecord& b : bodies) SyncBody(b);
+        bool any = false, layerChanged = false;
+        queryLo = queryHi = {};
+        for (ColliderRecord& r : colliders) {
+            if (ClampLayer(r.collider->gameObject()->layer()) != r.layer) {
+                layerChanged = true;
+                break;
+            }
+            if (!((layers >> r.layer) & 1u)) continue;
+            SyncCollider(r);
+            if (r.world.empty()) continue;
+            if (!any) {
+                queryLo = r.lo;
+                queryHi = r.hi;
+                any = true;
+            } else {
+                queryLo = {std::min(queryLo.x, r.lo.x), std::min(queryLo.y, r.lo.y)};
+                queryHi = {std::max(queryHi.x, r.hi.x), std::max(queryHi.y, r.hi.y)};
+            }
+        }
+        queryEmpty = !any;
+        if (!layerChanged) return;
+    }
+    Sync();
+    queryLo = worldLo;
+    queryHi = worldHi;
+    queryEmpty = worldEmpty;
 }
 
 void Physics2DImpl::SyncBody(BodyRecord& b) {
@@ -707,31 +767,59 @@ ColliderRecord* Physics2DImpl::RecordOf(const Neighbour& n) {
     return &colliders[static_cast<size_t>(h.slot)];
 }
 
-void Physics2DImpl::CopyHot(ColliderRecord& r) {
+double Physics2DImpl::CopyHot(ColliderRecord& r) {
     ColliderHandle& h = handles[r.handle];
+    const uintptr_t bodyKey = r.body ? reinterpret_cast<uintptr_t>(r.body)
+                                     : reinterpret_cast<uintptr_t>(r.collider->gameObject()) | 1u;
+    const auto layer = static_cast<uint8_t>(r.layer);
+    const bool inTree = InTree(r);
+    double moved = -1;
+    if (r.hotCopied) {
+        if (h.layer != layer || h.trigger != r.trigger || h.bodyKey != bodyKey || h.inTree != inTree ||
+            h.shapeEpoch != r.shapeEpoch)
+            Unsettle(r);
+        else
+            moved = r.travel - h.travel;
+    }
+    r.hotCopied = true;
     h.shapeEpoch = r.shapeEpoch;
     h.travel = r.travel;
-    h.bodyKey = r.body ? reinterpret_cast<uintptr_t>(r.body)
-                       : reinterpret_cast<uintptr_t>(r.collider->gameObject()) | 1u;
+    h.bodyKey = bodyKey;
     h.instanceId = r.collider->GetInstanceID();
-    h.layer = static_cast<uint8_t>(r.layer);
+    h.layer = layer;
     h.trigger = r.trigger;
-    h.inTree = InTree(r);
+    h.inTree = inTree;
+    return moved;
 }
 
 void Physics2DImpl::FindPairs() {
     ++stepStamp;
     events.clear();
-    // Keep the neighbour lists complete.
+    // Keep the neighbour lists complete, and the reach of every trigger layer.
+    std::array<double, 32> mostMoved{};
+    uint32_t movedLayers = 0, triggerLayers = 0;
     for (ColliderRecord& r : colliders) {
-        CopyHot(r);
+        const double moved = CopyHot(r);
         if (!InTree(r)) {
             r.gathered = false;
             continue;
         }
+        const auto layer = static_cast<size_t>(r.layer);
+        if (moved > 0) {
+            mostMoved[layer] = std::max(mostMoved[layer], moved);
+            movedLayers |= 1u << layer;
+        }
+        if (r.trigger) triggerLayers |= 1u << layer;
         if (r.fresh || r.travel - r.travelAtAnnounce > kHalfMargin) Announce(r);
         if (r.trigger && (r.fresh || !r.gathered || r.travel - r.travelAtGather > kHalfMargin)) Gather(r);
         r.fresh = false;
+    }
+    for (uint32_t ls = triggerLayers; ls; ls &= ls - 1) {
+        const auto layer = static_cast<size_t>(std::countr_zero(ls));
+        double most = 0;
+        for (uint32_t ms = movedLayers & ~ignore[layer]; ms; ms &= ms - 1)
+            most = std::max(most, mostMoved[static_cast<size_t>(std::countr_zero(ms))]);
+        reachOf[layer] += most;
     }
     // Triggers against their neighbours. A trigger out of the test ends the pairs it found once the
     // others have had their turn (one of them may take a pair over).
@@ -743,12 +831,13 @@ void Physics2DImpl::FindPairs() {
         }
         r.near.clear();
         r.gathered = false;
+        r.testedAt = 0;
         if (r.ownedPairs) idle.push_back(&r);
     }
     for (ColliderRecord* r : idle) EndOwnedPairs(*r);
     for (const PairEntry& e : pendingEnds) {
         PairRecord& p = pool[e.index];
-        if (!p.live || p.key != e.key || StampOf(p) == stepStamp) continue;
+        if (!p.live || p.key != e.key || Current(p)) continue;
         events.push_back(ExitOf(p));
         RemovePair(e.index);
     }
@@ -806,6 +895,14 @@ void Physics2DImpl::Announce(ColliderRecord& r) {
     r.mark = stamp;
     r.travelAtAnnounce = r.travel;
     const int id = r.collider->GetInstanceID();
+    // A trigger that tests a pair with it lists it already; unless its pieces are new, its moves since
+    // are in its travel, which that trigger's test goes by.
+    if (!r.fresh)
+        for (uint32_t index : r.pairs) {
+            const PairRecord& p = pool[index];
+            if (p.owner == r.collider) continue;
+            if (ColliderRecord* o = RecordOf(p.owner)) o->markOwner = stamp;
+        }
     auto visit = [&](Collider2D* c) {
         ColliderRecord* t = RecordOf(c);
         if (!t || t->mark == stamp) return;
@@ -813,6 +910,7 @@ void Physics2DImpl::Announce(ColliderRecord& r) {
         // A trigger without a complete list gathers everything itself before its next test.
         if (!t->trigger || !t->gathered || Ignored(t->layer, r.layer)) return;
         if (r.trigger && id < t->collider->GetInstanceID()) return;  // r tests that pair
+        if (t->markOwner == stamp) return;
         t->near.push_back({r.handle, r.generation, kNoPair});
     };
     b2AABB box;
@@ -875,15 +973,28 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
     oldNear.clear();
     r.gathered = true;
     r.travelAtGather = r.travel;
+    r.testedAt = 0;  // a list made anew is tested whole
 }
 
 void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
     // A crowded field gives every trigger hundreds of neighbours, most of them lasting pairs that need no
-    // test: the loop reads the handles (and the pair's state) only, and a record only for a real test.
-    // What it reads of this record and of the module is kept in locals, which the stores of the loop
-    // would otherwise make the compiler read again each time round.
+    // test. The list is kept in three parts: first the entries that, at the last whole pass, could move
+    // far (together with the trigger) and change nothing, then the others, then those put in since the
+    // last pass. While the trigger's own travel plus its layer's reach stays under the least slack of the
+    // first part, the pass starts at the second; while it also stays under the least slack the second
+    // had at its last pass, at the third. The pairs of the parts passed over last as they are (the
+    // trigger counts as having skipped them). The loop reads the handles (and the pair's state) only,
+    // and a record only for a real test. What it reads of this record and of the module is kept in
+    // locals, which the stores of the loop would otherwise make the compiler read again each time round.
     const uint32_t stamp = ++markStamp;
     const uint32_t step = stepStamp;
+    const double reach = r.travel + reachOf[static_cast<size_t>(r.layer)];
+    const bool whole = r.testedAt == 0 || reach - r.slackBase >= r.slack;
+    const bool onlyNew = !whole && reach - r.shallowBase < r.shallowSlack;
+    if (onlyNew && r.nearPassed >= r.near.size()) {
+        r.skippedAt = step;
+        return;
+    }
     ColliderHandle* const hs = handles.data();
     hs[r.handle].mark = stamp;
     const int id = r.collider->GetInstanceID();
@@ -895,7 +1006,11 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
     size_t stateCount = pairState.size();
     Neighbour* near = r.near.data();
     size_t count = r.near.size();
-    for (size_t i = 0; i < count;) {
+    const size_t from = whole ? 0 : std::min(onlyNew ? r.nearPassed : r.deepCount, count);
+    if (whole) slackScratch.resize(count);
+    float* slackOf = slackScratch.data();
+    double least = kFar;  // of the entries passed
+    for (size_t i = from; i < count;) {
         Neighbour& n = near[i];
         ColliderHandle& h = hs[n.handle];
         if (h.generation != n.generation || h.slot < 0 || h.mark == stamp) {
@@ -904,38 +1019,121 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
             continue;
         }
         h.mark = stamp;
-        const bool candidate = h.inTree && h.bodyKey != bodyKey && !((ignored >> h.layer) & 1u) &&
-                               !(h.trigger && h.instanceId < id);
+        const bool candidate = TestsPairWith(h, bodyKey, ignored, id);
         const double travel = ownTravel + h.travel;
         const uint32_t epochs = ownEpoch + h.shapeEpoch;
-        if (candidate && n.pair < stateCount && states[n.pair].serial == n.serial && n.epochs == epochs &&
-            travel - n.travel < n.depth) {
-            // The two have not moved far enough since their last test to part: the pair lasts.
-            states[n.pair].stamp = step;
-            ++i;
-            continue;
+        double slack = -1;
+        if (candidate && n.epochs == epochs) {
+            // The two have not moved far enough since their last test to part (or to meet): the pair
+            // lasts (or there is still none). Once they have used most of their depth (or gap) they are
+            // tested again, which measures it anew.
+            const double room = std::fabs(n.depth);
+            const double left = room - (travel - n.travel);
+            if (left > std::min(kSlackWanted, 0.5 * room)) {
+                if (n.depth < 0) {
+                    slack = left;
+                } else if (n.pair < stateCount && states[n.pair].serial == n.serial) {
+                    states[n.pair].stamp = step;
+                    slack = left;
+                }
+            }
         }
-        ColliderRecord* o = &colliders[static_cast<size_t>(h.slot)];
-        float depth = 0;
-        if (candidate && BoxesTouch(r, *o) && AnyOverlap(r.world, o->world, depth)) {
-            n.pair = Touch(r, *o, true, r.collider, nullptr, n.pair);
+        if (slack < 0) {
+            slack = TestEntry(r, n, candidate, travel, epochs);
             states = pairState.data();  // a new pair may have grown the pool
             stateCount = pairState.size();
-            n.serial = states[n.pair].serial;
-            n.epochs = epochs;
-            n.depth = depth;
-            n.travel = travel;
-        } else if (n.pair != kNoPair || (!r.pairs.empty() && n.serial != r.pairsMade + 1)) {
-            // It ends unless another trigger of the two still finds it this step.
-            PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair);
-            if (p && StampOf(*p) != step) pendingEnds.push_back({p->key, static_cast<uint32_t>(p - pool.data())});
-            // Found none: the two have none until r is part of a new pair, so nobody need look before.
-            n.pair = kNoPair;
-            n.serial = p ? 0 : r.pairsMade + 1;
         }
+        if (whole) slackOf[i] = static_cast<float>(std::min(slack, 1e30));
+        least = std::min(least, slack);
         ++i;
     }
     r.near.resize(count);
+    r.nearPassed = count;
+    if (!whole) {
+        r.skippedAt = step;
+        if (onlyNew) {
+            r.shallowSlack = std::min(r.shallowSlack, reach - r.shallowBase + least);
+        } else {
+            r.shallowSlack = least;
+            r.shallowBase = reach;
+        }
+        return;
+    }
+    // The entries with room to spare go first; the least of their slack decides the next whole pass.
+    double deepLeast = kFar, shallowLeast = kFar;
+    size_t deep = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (slackOf[i] < kSlackWanted) {
+            shallowLeast = std::min(shallowLeast, static_cast<double>(slackOf[i]));
+            continue;
+        }
+        deepLeast = std::min(deepLeast, static_cast<double>(slackOf[i]));
+        std::swap(near[deep], near[i]);
+        std::swap(slackOf[deep], slackOf[i]);
+        ++deep;
+    }
+    r.deepCount = deep;
+    r.testedAt = step;
+    r.slack = deepLeast;
+    r.slackBase = reach;
+    r.shallowSlack = shallowLeast;
+    r.shallowBase = reach;
+}
+
+double Physics2DImpl::TestEntry(ColliderRecord& r, Neighbour& n, bool candidate, double travel, uint32_t epochs) {
+    ColliderRecord* o = &colliders[static_cast<size_t>(handles[n.handle].slot)];
+    // Found apart by the last test of the same pieces: only a test of the two by r could have begun a
+    // pair since, and none did.
+    const bool wasApart = n.depth < 0 && n.epochs == epochs;
+    float depth = 0;
+    if (candidate && BoxesTouch(r, *o) && AnyOverlap(r.world, o->world, depth)) {
+        if (n.pair < pairState.size() && pairState[n.pair].serial == n.serial) {
+            // Still the pair the entry knows (its slot's serial has not moved): it lasts, r testing it.
+            pairState[n.pair].stamp = stepStamp;
+        } else {
+            n.pair = Touch(r, *o, true, r.collider, nullptr, n.pair);
+            n.serial = pairState[n.pair].serial;
+        }
+        n.epochs = epochs;
+        n.depth = depth;
+        n.travel = travel;
+        return depth;
+    }
+    if (!wasApart && (n.pair != kNoPair || (!r.pairs.empty() && n.serial != r.pairsMade + 1))) {
+        // It ends unless another trigger of the two still finds it this step.
+        PairRecord* p = FindPair(PairKey(r.collider, o->collider), n.pair);
+        if (p) {
+            if (p->owner == r.collider) StampOf(*p) = kNotSeen;  // its own trigger found the two apart
+            if (!Current(*p)) pendingEnds.push_back({p->key, static_cast<uint32_t>(p - pool.data())});
+        }
+        // Found none: the two have none until r is part of a new pair, so nobody need look before.
+        n.pair = kNoPair;
+        n.serial = p ? 0 : r.pairsMade + 1;
+    }
+    if (!candidate) return kFar;
+    // Apart: while they stay within their gap of this, there is no pair to look for (only r's test of
+    // the two could begin one).
+    const double gap = Gap(r, *o);
+    n.epochs = epochs;
+    n.depth = static_cast<float>(-gap);
+    n.travel = travel;
+    return gap;
+}
+
+void Physics2DImpl::Unsettle(ColliderRecord& r) {
+    // Its pairs are tested again, by whichever trigger tests each. (A pair it could begin through the
+    // change is found as it puts itself, new, in the lists around it.)
+    r.testedAt = 0;
+    for (uint32_t index : r.pairs)
+        if (ColliderRecord* o = RecordOf(pool[index].owner)) o->testedAt = 0;
+}
+
+bool Physics2DImpl::Current(const PairRecord& p) {
+    const uint32_t stamp = StampOf(p);
+    if (stamp == stepStamp) return true;
+    if (stamp == kNotSeen || !p.owner) return false;
+    const ColliderRecord* o = RecordOf(p.owner);
+    return o && o->skippedAt == stepStamp;
 }
 
 void Physics2DImpl::Reshaped(ColliderRecord& r) {
@@ -1085,6 +1283,7 @@ void Physics2DImpl::DropAllPairs() {
         r.near.clear();
         r.ownedPairs = 0;
         r.gathered = false;
+        r.testedAt = 0;
     }
     pool.clear();
     pairState.clear();
@@ -1112,7 +1311,7 @@ void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, bool stays) {
         auto current = [&] {
             if (pairsEnded == endedBefore) return true;
             PairRecord* p = FindPair(e.key, e.index);
-            return p && StampOf(*p) == stepStamp && p->trigger == e.trigger;
+            return p && Current(*p) && p->trigger == e.trigger;
         };
         bool exit = e.kind == PairEvent::Kind::Exit;
         if (!exit && !current()) continue;
@@ -1252,7 +1451,7 @@ void Physics2DImpl::DeliverStays() {
         if (r.pairs.empty() || !HearsStays(r)) continue;
         for (uint32_t index : r.pairs) {
             const PairRecord& p = pool[index];
-            if (p.trigger && StampOf(p) == stepStamp && p.entered != stepStamp)
+            if (p.trigger && Current(p) && p.entered != stepStamp)
                 stayList.push_back({p.key, index});
         }
     }
@@ -1264,7 +1463,7 @@ void Physics2DImpl::DeliverStays() {
     for (const PairEntry& e : stayList) {
         auto lasting = [&] {
             const PairRecord& p = pool[e.index];
-            return p.live && p.key == e.key && p.trigger && StampOf(p) == stepStamp && p.entered != stepStamp;
+            return p.live && p.key == e.key && p.trigger && Current(p) && p.entered != stepStamp;
         };
         for (int side = 0; side < 2; ++side) {
             if (!lasting()) break;

@@ -55,8 +55,10 @@ struct Neighbour {
     // When the two were last tested and found overlapping: the pair's serial then, the sum of the two
     // colliders' shape epochs and travels, and how far they could move from there, together, and
     // certainly still overlap. While the serial and the epochs hold and their travel since stays under
-    // that depth, the pair lasts without a test. Without a pair, `serial` is one more than the lister's
-    // count of pairs made when a search found none: while that count holds, there is still none.
+    // that depth, the pair lasts without a test. Found apart, `depth` is minus how far they could move
+    // and certainly not meet: while the epochs hold and their travel stays under it, they have no pair.
+    // Without a pair, `serial` is one more than the lister's count of pairs made when a search found
+    // none: while that count holds, there is still none.
     uint32_t serial = 0;
     uint32_t epochs = 0;
     float depth = 0;
@@ -124,6 +126,24 @@ struct ColliderRecord {
     uint32_t mark = 0;            // scratch stamp of the neighbour passes
     uint32_t markPair = 0;
     uint32_t markNear = 0;
+    uint32_t markOwner = 0;       // ... of the announce: it tests a pair with the collider announced
+    // A trigger skips the entries of its neighbours that cannot have moved far enough to change their
+    // pair (their pairs last as they are). Kept from its last whole pass over its list: that step, how
+    // many entries at the front of the list could then move at least a set distance together with it and
+    // change nothing, the least of their slack (against its own travel plus its layer's reach, which was
+    // `slackBase` then); and the same of the other entries at their last pass, and how many entries the
+    // list had after it (those after were put in since). A change that travel does not account for (of
+    // a collider's pieces, layer, trigger flag or body, or its leaving or entering the simulation) makes
+    // a whole pass due for every trigger it has a pair with.
+    uint32_t testedAt = 0;        // 0: a whole pass is due
+    uint32_t skippedAt = 0;       // the last step it skipped some of its list
+    double slack = 0;
+    double slackBase = 0;
+    double shallowSlack = 0;
+    double shallowBase = 0;
+    size_t deepCount = 0;
+    size_t nearPassed = 0;
+    bool hotCopied = false;       // its handle carries its own fields, not those of an earlier registration
     ListenerSet listeners[2];  // of its own object and of its body's object
     // The shape at its transform's own pose (what its point tests and bounds see), kept while its
     // transforms and fields stay as they were when it was built.
@@ -257,6 +277,9 @@ struct Physics2DImpl {
     std::vector<ColliderHandle> handles;
     std::vector<uint32_t> freeHandles;
     uint32_t markStamp = 0;
+    // The reach of each trigger layer: the sum over the steps of the most that any collider of a layer it
+    // meets moved in one step, which bounds how far any neighbour of such a trigger moved since a step.
+    std::array<double, 32> reachOf{};
     std::array<uint32_t, 32> ignore{};  // bit b of row a: layers a and b do not meet
     bool queriesHitTriggers = true;
     bool queriesStartInColliders = true;
@@ -264,11 +287,14 @@ struct Physics2DImpl {
     uint32_t queryStamp = 0;
     Vector2 worldLo{}, worldHi{};
     bool worldEmpty = true;
+    Vector2 queryLo{}, queryHi{};  // the box of the colliders the last query made current
+    bool queryEmpty = true;
     uint64_t pairsEnded = 0;      // counts the times pairs were ended outside the step's own pass
     bool structureDirty = false;  // a collider or body came or went since the last sync
     uint32_t bodyEpoch = 1;       // changes whenever a body comes, goes or leaves the simulation
     std::vector<ConvexShape> scratch;
-    std::vector<Neighbour> oldNear;  // a gathering trigger's list before (for the entries it keeps)
+    std::vector<Neighbour> oldNear;
+    std::vector<float> slackScratch;  // a trigger's neighbour entries' slack, in a whole pass  // a gathering trigger's list before (for the entries it keeps)
     // Reused by the queries (which never run inside one another), so a query allocates nothing.
     std::vector<std::pair<int, Collider2D*>> foundScratch;
     std::vector<std::pair<int, RaycastHit2D>> hitScratch;
@@ -278,6 +304,9 @@ struct Physics2DImpl {
 
     // Poses and shapes from the transforms.
     void Sync();
+    // What a query of the layers sees: every body, and the colliders on those layers (a full sync when
+    // a collider came, went or changed its layer since the last one), with their box.
+    void SyncFor(uint32_t layers);
     void SyncBody(BodyRecord& b);
     static void NoteBodyPose(BodyRecord& b);  // the transform's pose is the body's now
     void SyncCollider(ColliderRecord& r);
@@ -316,8 +345,15 @@ struct Physics2DImpl {
     void Announce(ColliderRecord& r);
     void Gather(ColliderRecord& r);
     void TestNeighbours(ColliderRecord& r);
-    // Copies what the neighbour tests read of the record into its handle.
-    void CopyHot(ColliderRecord& r);
+    // Makes the tests of the collider's pairs due (and its own, when a trigger).
+    void Unsettle(ColliderRecord& r);
+    // Tests one neighbour entry; returns how far the two could move together and certainly change nothing.
+    double TestEntry(ColliderRecord& r, Neighbour& n, bool candidate, double travel, uint32_t epochs);
+    // Whether the pair was seen this step: by a test, or as a pair of a trigger that skipped its test.
+    bool Current(const PairRecord& p);
+    // Copies what the neighbour tests read of the record into its handle. Returns how far it moved
+    // since the last copy; negative when that says nothing (new, reshaped, or changed otherwise).
+    double CopyHot(ColliderRecord& r);
     void EndOwnedPairs(ColliderRecord& r);
     // The pair of the two, or none; `hint` is tried first.
     PairRecord* FindPair(uint64_t key, uint32_t hint);

@@ -109,7 +109,7 @@ void EachOnRay(Physics2DImpl& impl, Vector2 from, Vector2 to, F&& visit) {
 // Colliders touching the query piece, in order of instance id.
 void Overlap(Physics2DImpl& impl, const ConvexShape& query, int32_t mask, QueryTriggers t,
              std::vector<Found>& out) {
-    impl.Sync();
+    impl.SyncFor(static_cast<uint32_t>(mask));
     bool triggers = HitsTriggers(impl, t);
     Vector2 lo, hi;
     detail::PieceBounds(query, lo, hi);
@@ -159,16 +159,16 @@ std::vector<Collider2D*> All(const std::vector<Found>& found) {
 // nearest first.
 void Cast(Physics2DImpl& impl, Vector2 origin, float radius, Vector2 direction, float distance, int32_t mask,
           QueryTriggers t, std::vector<CastHit>& out) {
-    impl.Sync();
+    impl.SyncFor(static_cast<uint32_t>(mask));
     Vector2 d = direction.Normalized();
-    if (impl.worldEmpty || (d.x == 0 && d.y == 0)) return;
+    if (impl.queryEmpty || (d.x == 0 && d.y == 0)) return;
     radius = std::max(radius, 0.0f);
     if (!(distance >= 0)) distance = 0;  // negative or not a number
     bool triggers = HitsTriggers(impl, t);
-    // Never further than the farthest collider: an infinite ray stays finite and precise.
+    // Never further than the farthest collider it can meet: an infinite ray stays finite and precise.
     float far = 0;
-    for (Vector2 c : {impl.worldLo, impl.worldHi, Vector2{impl.worldLo.x, impl.worldHi.y},
-                      Vector2{impl.worldHi.x, impl.worldLo.y}})
+    for (Vector2 c : {impl.queryLo, impl.queryHi, Vector2{impl.queryLo.x, impl.queryHi.y},
+                      Vector2{impl.queryHi.x, impl.queryLo.y}})
         far = std::max(far, (c - origin).Magnitude());
     float reach = std::min(distance, far + radius + 1);
     ConvexShape start = detail::MakeCircle(origin, radius);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/FieldCopy.h"
 #include "engine/physics/PhysicsProbes.h"
@@ -255,6 +256,45 @@ TEST_F(Physics2DQueries, QueriesSeeTransformsMovedSinceTheLastStep) {
     hero->transform()->SetLocalScale({0.5f, 0.5f, 1});
     EXPECT_EQ(scene.OverlapPoint({12.5f, 10}), nullptr);
     EXPECT_EQ(NamesOf(scene.OverlapPointAll({11.4f, 10})), (Names{"Hero"}));
+}
+
+// A query looks at the colliders of its layers only: what moved or changed on other layers while it ran
+// is seen by the next query that can see it, and a collider that changes its layer is seen on its new one.
+TEST_F(Physics2DQueries, AQueryOfSomeLayersLeavesNoOtherLayerBehind) {
+    GameObject* hero = e.Find("Hero");
+    GameObject* crate = e.Find("Crate");
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    // The first collider along y = -3 from x = -20, and how far it is; the crate's corner is the
+    // nearest point of its diamond.
+    auto firstHit = [&](int32_t mask) {
+        RaycastHit2D hit = scene.Raycast({-20, -3}, {1, 0}, kFar, mask);
+        return hit ? std::make_pair(hit.collider->gameObject()->name(), hit.distance) : std::make_pair(std::string("none"), 0.0f);
+    };
+    auto expectHit = [&](int32_t mask, const std::string& name, float distance) {
+        auto [got, at] = firstHit(mask);
+        EXPECT_EQ(got, name);
+        EXPECT_NEAR(at, distance, 1e-4f);
+    };
+    const float crateCorner = 8 - std::sqrt(2.0f);
+    hero->transform()->SetPosition({-10, -3, 0});
+    crate->transform()->SetPosition({-15, -3, 0});
+    expectHit(kUnitMask, "Hero", 9);
+    crate->transform()->SetPosition({-12, -3, 0});
+    expectHit(kUnitMask, "Hero", 9);
+    // The crate moved twice while the rays looked at units only.
+    expectHit(kEnemyMask, "Crate", crateCorner);
+    hero->transform()->SetPosition({-30, -3, 0});
+    crate->SetLayer(kUnit);
+    expectHit(kUnitMask, "Crate", crateCorner);
+    EXPECT_EQ(firstHit(kEnemyMask).first, "none");
+    // An infinite ray reaches the farthest collider of its layers, wherever those of the others are.
+    hero->transform()->SetPosition({-10, -3, 0});
+    crate->transform()->SetPosition({300, -3, 0});
+    EXPECT_EQ(firstHit(kWallMask).first, "none");
+    Names along;
+    for (const RaycastHit2D& h : scene.RaycastAll({-20, -3}, {1, 0}, kFar, kUnitMask))
+        along.push_back(h.collider->gameObject()->name());
+    EXPECT_EQ(along, (Names{"Hero", "Crate"}));
 }
 
 // A unit walked by its transform carries a collider on a child object: every change of the unit's

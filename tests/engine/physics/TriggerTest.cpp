@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <random>
+#include <set>
 
 #include "engine/physics/PhysicsProbes.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -550,6 +553,152 @@ TEST(Physics2DDeepPairs, ALastingPairEndsOnTheStepTheTwoPart) {
             }
         }
         EXPECT_EQ(exitStep, c.exitStep);
+    }
+}
+
+// Keeps the set of objects its trigger overlaps from the enters and exits it hears, and the stays heard
+// since it was last asked.
+class OverlapSet : public Behaviour {
+public:
+    std::set<std::string> inside, stayed;
+    std::vector<std::string> faults;  // notices that contradict the set (an enter twice, an exit unheard)
+    void OnTriggerEnter2D(Collider2D* other) override {
+        if (!inside.insert(other->gameObject()->name()).second) faults.push_back("enter twice: " + other->gameObject()->name());
+    }
+    void OnTriggerStay2D(Collider2D* other) override { stayed.insert(other->gameObject()->name()); }
+    void OnTriggerExit2D(Collider2D* other) override {
+        if (inside.erase(other->gameObject()->name()) == 0) faults.push_back("exit unheard: " + other->gameObject()->name());
+    }
+};
+
+// A crowd where everything moves at its own pace: wide sight circles walk slowly, balls creep, a few
+// rush or jump across the field, darts (small triggers) fly straight through, bodies bounce off boxes,
+// and now and then a ball changes its size, moves to a layer the sights ignore, or is switched off and
+// on. On every step each sight's enters and exits must add up to exactly the objects it overlaps, and it
+// must hear a stay for exactly those it overlapped on the step before too.
+TEST(Physics2DCrowd, EverySightHearsExactlyWhatItOverlapsOnEveryStep) {
+    constexpr int kSightLayer = 20, kBallLayer = 21, kDartLayer = 22, kBoxLayer = 23, kHiddenLayer = 24;
+    TestWorld world;
+    Engine& e = world.engine();
+    Physics2D::IgnoreLayerCollision(kSightLayer, kSightLayer);
+    Physics2D::IgnoreLayerCollision(kSightLayer, kHiddenLayer);
+    std::mt19937 rng(7);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto chance = [&](float p) { return uniform(0, 1) < p; };
+    constexpr float kW = 12, kH = 7;  // the field: x in [-kW, kW], y in [-kH, kH]
+
+    struct Mover {
+        GameObject* go = nullptr;
+        CircleCollider2D* circle = nullptr;  // the circles; boxes have none
+        Vector2 size{};                      // a box's
+        Vector2 velocity{};
+        float pace = 0;  // how far it may move a step
+        bool body = false;
+    };
+    std::vector<Mover> sights, others;
+    for (int i = 0; i < 8; ++i) {
+        Mover m;
+        m.go = Place(e, "Sight" + std::to_string(i), {uniform(-kW, kW), uniform(-kH, kH)}, kSightLayer);
+        m.circle = AddCircle(m.go, uniform(2, 4), true);
+        m.go->AddComponent<OverlapSet>();
+        m.pace = 0.06f;
+        sights.push_back(m);
+    }
+    for (int i = 0; i < 30; ++i) {
+        Mover m;
+        m.go = Place(e, "Ball" + std::to_string(i), {uniform(-kW, kW), uniform(-kH, kH)}, kBallLayer);
+        m.circle = AddCircle(m.go, uniform(0.2f, 0.6f));
+        m.pace = i < 4 ? 0.6f : 0.05f;
+        others.push_back(m);
+    }
+    for (int i = 0; i < 4; ++i) {
+        Mover m;
+        m.go = Place(e, "Rider" + std::to_string(i), {uniform(-kW, kW), uniform(-kH, kH)}, kBallLayer);
+        m.circle = AddCircle(m.go, 0.4f);
+        auto* rb = AddBody(m.go, RigidbodyType2D::Dynamic);
+        rb->SetVelocity({uniform(-4, 4), uniform(-4, 4)});
+        m.body = true;
+        others.push_back(m);
+    }
+    for (int i = 0; i < 5; ++i) {
+        Mover m;
+        m.go = Place(e, "Dart" + std::to_string(i), {uniform(-kW, kW), uniform(-kH, kH)}, kDartLayer);
+        m.circle = AddCircle(m.go, 0.1f, true);
+        m.velocity = {uniform(-0.4f, 0.4f), uniform(-0.2f, 0.2f)};
+        others.push_back(m);
+    }
+    for (int i = 0; i < 4; ++i) {
+        Mover m;
+        m.go = Place(e, "Box" + std::to_string(i), {-9.0f + 6.0f * static_cast<float>(i), 0}, kBoxLayer);
+        m.size = {1.0f, 3.0f};
+        AddBox(m.go, m.size);
+        others.push_back(m);
+    }
+
+    auto at = [](const Mover& m) {
+        Vector3 p = m.go->transform()->position();
+        return Vector2{p.x, p.y};
+    };
+    // How deep the two overlap (negative: how far apart), for a sight and a circle or a box.
+    auto overlap = [&](const Mover& sight, const Mover& o) {
+        const Vector2 c = at(sight), p = at(o);
+        const float r = sight.circle->radius();
+        if (o.circle) return r + o.circle->radius() - (c - p).Magnitude();
+        const Vector2 h = o.size * 0.5f;
+        const Vector2 nearest{std::clamp(c.x, p.x - h.x, p.x + h.x), std::clamp(c.y, p.y - h.y, p.y + h.y)};
+        return r - (c - nearest).Magnitude();
+    };
+    auto wander = [&](Mover& m) {
+        if (m.body || m.size.x > 0) return;
+        Vector2 v = m.velocity;
+        if (m.go->layer() != kDartLayer) v = {uniform(-m.pace, m.pace), uniform(-m.pace, m.pace)};
+        Vector2 p = at(m) + v;
+        if (p.x < -kW) p.x += 2 * kW;
+        if (p.x > kW) p.x -= 2 * kW;
+        if (p.y < -kH) p.y += 2 * kH;
+        if (p.y > kH) p.y -= 2 * kH;
+        m.go->transform()->SetPosition({p.x, p.y, 0});
+    };
+
+    std::map<std::string, std::set<std::string>> before;
+    for (int step = 1; step <= 400; ++step) {
+        for (Mover& m : sights) wander(m);
+        for (Mover& m : others) wander(m);
+        // Now and then one ball jumps, changes size or layer, or is switched off or on.
+        Mover& pick = others[std::uniform_int_distribution<size_t>(0, 29)(rng)];
+        if (chance(0.05f)) pick.go->transform()->SetPosition({uniform(-kW, kW), uniform(-kH, kH), 0});
+        if (chance(0.03f)) pick.circle->SetRadius(uniform(0.2f, 1.5f));
+        if (chance(0.03f)) pick.go->SetLayer(pick.go->layer() == kBallLayer ? kHiddenLayer : kBallLayer);
+        if (chance(0.03f)) pick.circle->SetEnabled(!pick.circle->enabled());
+        if (chance(0.02f)) sights[step % sights.size()].circle->SetRadius(uniform(2, 4));
+        StepPhysics(e);
+
+        for (const Mover& sight : sights) {
+            SCOPED_TRACE(sight.go->name() + " at step " + std::to_string(step));
+            auto* heard = sight.go->GetComponent<OverlapSet>();
+            EXPECT_TRUE(heard->faults.empty()) << heard->faults.front();
+            heard->faults.clear();
+            std::set<std::string> expected, unsure;
+            for (const Mover& o : others) {
+                if (!o.go->activeInHierarchy() || (o.circle && !o.circle->enabled()) || o.go->layer() == kHiddenLayer)
+                    continue;
+                const float depth = overlap(sight, o);
+                if (std::fabs(depth) < 1e-3f) unsure.insert(o.go->name());
+                else if (depth > 0) expected.insert(o.go->name());
+            }
+            auto sure = [&](std::set<std::string> names) {
+                for (const std::string& n : unsure) names.erase(n);
+                return names;
+            };
+            EXPECT_EQ(sure(heard->inside), sure(expected));
+            std::set<std::string> lasted;
+            for (const std::string& n : before[sight.go->name()])
+                if (heard->inside.count(n)) lasted.insert(n);
+            EXPECT_EQ(sure(heard->stayed), sure(lasted));
+            heard->stayed.clear();
+            before[sight.go->name()] = heard->inside;
+        }
+        if (::testing::Test::HasFailure()) break;
     }
 }
 
