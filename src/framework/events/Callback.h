@@ -62,16 +62,22 @@ void RemoveFromList(std::vector<H>& list, const H& handler) {
 // Removes the most recently added handler equal to the one given (one that is not there changes nothing)
 // and tells whether a live handler is left. Dead handlers stay where they are: reading every receiver at
 // each removal makes a whole crowd that unsubscribes one by one cost the square of its size, and a dead
-// handler is never called anyway.
+// handler is never called anyway. For the same reason a removed handler that is not the last one is
+// emptied in place (a dead handler like the others) rather than erased, which would move every handler
+// behind it: a crowd unsubscribes in the order it subscribed, from the front of the list.
 template <class H>
 bool RemoveLatest(std::vector<H>& list, const H& handler) {
     for (size_t i = list.size(); i-- > 0;)
         if (list[i] == handler) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i + 1 == list.size())
+                list.pop_back();
+            else
+                list[i] = H();
             break;
         }
-    for (const H& h : list)
-        if (h.IsAlive()) return true;
+    // The latest handlers are the likeliest to live.
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i].IsAlive()) return true;
     return false;
 }
 
