@@ -246,6 +246,31 @@ TEST_F(Bus, RemovalAmongDeadHandlersTakesTheLatestEqualAndKeepsTheOrder) {
     EXPECT_EQ(Messenger::HandlerCount("ping"), 2u);  // an add drops the dead handlers
 }
 
+// A crowd unsubscribes in the order it subscribed: a removed handler ahead of others is emptied in place,
+// and what is left must still be called in order, be found by the next removal and keep the key alive.
+TEST_F(Bus, HandlersRemovedFromTheFrontLeaveTheRestInOrder) {
+    std::vector<BusListener*> crowd;
+    for (const char* label : {"a", "b", "c", "d"}) {
+        crowd.push_back(Listener(label));
+        Messenger::AddListener("ping", Ping(crowd.back()));
+    }
+    Messenger::AddListener("ping", Ping(crowd[1]));  // b twice: the later one goes first
+    Messenger::RemoveListener("ping", Ping(crowd[0]));
+    Messenger::RemoveListener("ping", Ping(crowd[1]));
+    Messenger::Broadcast("ping");
+    EXPECT_EQ(journal, (Lines{"b", "c", "d"}));
+    journal.clear();
+    Messenger::RemoveListener("ping", Ping(crowd[2]));
+    Messenger::AddListener("ping", Ping(crowd[0]));
+    EXPECT_EQ(Messenger::HandlerCount("ping"), 3u);  // the add dropped the emptied handlers
+    Messenger::RemoveListener("ping", Ping(crowd[1]));
+    Messenger::RemoveListener("ping", Ping(crowd[3]));
+    Messenger::Broadcast("ping");
+    EXPECT_EQ(journal, (Lines{"a"}));
+    Messenger::RemoveListener("ping", Ping(crowd[0]));
+    EXPECT_FALSE(Messenger::HasKey("ping"));
+}
+
 TEST_F(Bus, AKeyLeftWithOnlyDeadHandlersGoesAtTheRemoval) {
     struct Case {
         const char* name;

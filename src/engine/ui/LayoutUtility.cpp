@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -95,6 +96,8 @@ void Rebuild(RectTransform* root) {
 }
 
 void MarkDirty(const Transform* changed) {
+    // A winding-down engine never lays a canvas out again: its last objects need not look for theirs.
+    if (changed && changed->gameObject() && changed->gameObject()->engine().windingDown()) return;
     Canvas* root = nullptr;
     for (const Transform* t = changed; t; t = t->parent())
         if (auto* c = t->GetComponent<Canvas>()) root = c;

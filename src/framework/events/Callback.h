@@ -62,16 +62,22 @@ void RemoveFromList(std::vector<H>& list, const H& handler) {
 // Removes the most recently added handler equal to the one given (one that is not there changes nothing)
 // and tells whether a live handler is left. Dead handlers stay where they are: reading every receiver at
 // each removal makes a whole crowd that unsubscribes one by one cost the square of its size, and a dead
-// handler is never called anyway.
+// handler is never called anyway. For the same reason a removed handler that is not the last one is
+// emptied in place (a dead handler like the others) rather than erased, which would move every handler
+// behind it: a crowd unsubscribes in the order it subscribed, from the front of the list.
 template <class H>
 bool RemoveLatest(std::vector<H>& list, const H& handler) {
     for (size_t i = list.size(); i-- > 0;)
         if (list[i] == handler) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i + 1 == list.size())
+                list.pop_back();
+            else
+                list[i] = H();
             break;
         }
-    for (const H& h : list)
-        if (h.IsAlive()) return true;
+    // The latest handlers are the likeliest to live.
+    for (size_t i = list.size(); i-- > 0;)
+        if (list[i].IsAlive()) return true;
     return false;
 }
 
@@ -90,8 +96,8 @@ public:
         receiver_.address = receiver ? detail::MostDerived(receiver) : nullptr;
         if (receiver) receiver_.handle = receiver->Handle();
         StoreMethod(method);
-        call_ = Make(
-            [receiver, method](Args... args) { std::invoke(method, receiver, std::forward<Args>(args)...); });
+        target_ = receiver;
+        call_ = &CallMethod<R, M>;
     }
 
     // A method of an object held by a shared_ptr: the handler keeps only a weak reference.
@@ -100,9 +106,9 @@ public:
         receiver_.address = receiver ? detail::MostDerived(receiver.get()) : nullptr;
         receiver_.owner = std::shared_ptr<const void>(receiver);
         receiver_.owned = true;
-        R* raw = receiver.get();
         StoreMethod(method);
-        call_ = Make([raw, method](Args... args) { std::invoke(method, raw, std::forward<Args>(args)...); });
+        target_ = receiver.get();
+        call_ = &CallMethod<R, M>;
     }
 
     // A free or static function.
@@ -110,7 +116,7 @@ public:
     requires std::is_function_v<F> Callback(
         F* function) {  // NOLINT: implicit, like a delegate made from a method group
         StoreMethod(function);
-        call_ = Make([function](Args... args) { function(std::forward<Args>(args)...); });
+        call_ = &CallFunction<F>;
     }
 
     explicit operator bool() const { return call_ != nullptr; }
@@ -118,7 +124,7 @@ public:
     bool IsAlive() const { return call_ != nullptr && receiver_.Alive(); }
     // Calls the handler; a dead or empty handler does nothing.
     void Invoke(const std::remove_reference_t<Args>&... args) const {
-        if (IsAlive()) (*call_)(args...);
+        if (IsAlive()) call_(target_, method_.data(), args...);
     }
     void operator()(const std::remove_reference_t<Args>&... args) const { Invoke(args...); }
 
@@ -134,10 +140,21 @@ public:
     static std::string TypeName() { return detail::HandlerTypeName({Util::TypeName::Full(typeid(Args))...}); }
 
 private:
-    using Function = std::function<void(Args...)>;
+    // The handler is called through a plain function made for its receiver's type and method, which reads
+    // the method back from method_: a handler holds no heap block of its own, so the crowds that subscribe
+    // and unsubscribe at every spawn and teardown allocate nothing for it.
+    using Call = void (*)(const void* target, const unsigned char* method, Args... args);
+    template <class R, class M>
+    static void CallMethod(const void* target, const unsigned char* method, Args... args) {
+        M m;
+        std::memcpy(&m, method, sizeof(M));
+        std::invoke(m, static_cast<R*>(const_cast<void*>(target)), std::forward<Args>(args)...);
+    }
     template <class F>
-    static std::shared_ptr<const Function> Make(F&& f) {
-        return std::make_shared<const Function>(std::forward<F>(f));
+    static void CallFunction(const void*, const unsigned char* method, Args... args) {
+        F* function;
+        std::memcpy(&function, method, sizeof(F*));
+        function(std::forward<Args>(args)...);
     }
     template <class M>
     void StoreMethod(M method) {
@@ -151,7 +168,8 @@ private:
     std::array<unsigned char, 32> method_{};
     size_t methodSize_ = 0;
     const std::type_info* methodType_ = &typeid(void);
-    std::shared_ptr<const Function> call_;  // shared: copying a handler is cheap
+    const void* target_ = nullptr;  // the receiver, for the method's call
+    Call call_ = nullptr;
 };
 
 }  // namespace BrackwynGames::EventSystem

@@ -108,7 +108,7 @@ public:
     static void Cleanup();
 
     static bool HasKey(std::string_view key) { return Find(key) != nullptr; }
-    // Handlers stored under the key, dead ones included until the next add.
+    // Handlers stored under the key, dead and removed ones included until the next add.
     static size_t HandlerCount(std::string_view key);
 
 private:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Probes.h"
 #include "support/TestWorld.h"
 
@@ -115,6 +118,31 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadNone) {
     EXPECT_EQ(ref.Get(), nullptr);
     Lines j = Take();
     EXPECT_EQ(j, (Lines{"p.OnDisable", "p.OnDestroy"}));  // no Update once destroy was asked
+}
+
+// Handles are reused once no Ref holds them any more: a Ref kept to a destroyed object must stay none
+// however many objects come after it, and a new object's Ref must never read an old one. More objects
+// than one batch of handles, so that reuse crosses batches.
+TEST_F(Lifecycle, RefsToDestroyedObjectsStayNoneWhileNewObjectsTakeTheirHandles) {
+    constexpr int kCount = 700;
+    std::vector<engine::Ref<engine::GameObject>> old, fresh;
+    for (int i = 0; i < kCount; ++i) old.emplace_back(world.Create("old"));
+    for (auto& r : old) world.engine().Destroy(r.Get());
+    world.Frame();
+    for (size_t i = 0; i < old.size(); i += 2) old[i] = nullptr;  // these handles go back for reuse
+    for (int i = 0; i < kCount; ++i) fresh.emplace_back(world.Create("new" + std::to_string(i)));
+    for (auto& r : old) EXPECT_FALSE(r);
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_TRUE(fresh[static_cast<size_t>(i)]);
+        EXPECT_EQ(fresh[static_cast<size_t>(i)]->name(), "new" + std::to_string(i));
+    }
+    {
+        engine::Engine other(engine::EngineOptions{});
+        fresh.emplace_back(other.CreateGameObject("gone with its engine"));
+        EXPECT_TRUE(fresh.back());
+    }
+    EXPECT_FALSE(fresh.back());
+    EXPECT_TRUE(fresh.front());
 }
 
 TEST_F(Lifecycle, DestroyWithDelayWaitsScaledSeconds) {
