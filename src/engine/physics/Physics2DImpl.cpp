@@ -719,8 +719,12 @@ void Physics2DImpl::Step(float dt) {
     FindPairs();
     std::vector<PairEvent> list;
     list.swap(events);
+    const size_t told = list.size();
     Dispatch(list, true);
     list.clear();
+    // The step a crowd arrives in tells tens of thousands of enters; the steps after, a few. The list
+    // keeps its room for what steps tell now, not the whole crowd's arrival for the rest of the battle.
+    if (list.capacity() > 4 * told + 1024) std::vector<PairEvent>().swap(list);
     if (events.empty()) events.swap(list);  // keep the capacity
 }
 
