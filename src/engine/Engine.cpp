@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -79,6 +80,7 @@ Engine::~Engine() {
     resources_.reset();
     // Modules last, newest first.
     for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
+        std::replace(moduleSlots_.begin(), moduleSlots_.end(), *it, static_cast<EngineModule*>(nullptr));
         for (auto m = modules_.begin(); m != modules_.end(); ++m)
             if (m->second.get() == *it) {
                 modules_.erase(m);
@@ -87,6 +89,11 @@ Engine::~Engine() {
     }
     std::erase(Alive(), this);
     RefreshCurrent();
+}
+
+void Engine::KeepModuleSlot(size_t slot, EngineModule* module) {
+    if (slot >= moduleSlots_.size()) moduleSlots_.resize(slot + 1, nullptr);
+    moduleSlots_[slot] = module;
 }
 
 void Engine::RefreshCurrent() { current_ = Alive().empty() ? nullptr : Alive().back(); }
@@ -163,6 +170,11 @@ void Engine::ForEachWithHook(int list, F&& f) {
     std::vector<Behaviour*>& behaviours = hookLists_[list];
     size_t n = behaviours.size();
     for (size_t i = 0; i < n; ++i) {
+        // The lists are long and mostly cold (pooled units wait in them switched off): the behaviours a
+        // few places ahead, then their objects, are asked for before the test below needs them.
+        if (i + 8 < n) __builtin_prefetch(behaviours[i + 8]);
+        if (i + 4 < n)
+            if (const Behaviour* ahead = behaviours[i + 4]) __builtin_prefetch(ahead->gameObject_);
         Behaviour* b = behaviours[i];
         if (b && Updating(b, b->gameObject_)) f(*b);
     }
@@ -620,5 +632,10 @@ void Destroy(Object* object, float delay) { Engine::Current().Destroy(object, de
 namespace engine::detail {
 StartModuleRegistrar::StartModuleRegistrar(void (*make)(Engine&)) {
     StartModules().push_back(make);
+}
+
+size_t NextModuleSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 }  // namespace engine::detail

@@ -190,6 +190,37 @@ TEST(EngineCurrent, EndingAnOlderEngineKeepsTheNewerOneCurrent) {
     EXPECT_EQ(engine::Engine::CurrentOrNull(), nullptr);
 }
 
+// Modules are found by type in each engine alone: a module of one engine is never handed to another,
+// and one that went with its engine is made anew by the next.
+class CountedModule : public engine::EngineModule {
+public:
+    explicit CountedModule(engine::Engine& e) : owner(&e) { ++made; }
+    engine::Engine* owner;
+    static inline int made = 0;
+};
+
+TEST(EngineModules, EachEngineFindsItsOwnModuleAndANewEngineMakesItAgain) {
+    CountedModule::made = 0;
+    auto first = std::make_unique<engine::Engine>();
+    EXPECT_EQ(first->FindModule<CountedModule>(), nullptr);
+    CountedModule& a = first->Module<CountedModule>();
+    EXPECT_EQ(&first->Module<CountedModule>(), &a);
+    EXPECT_EQ(first->FindModule<CountedModule>(), &a);
+    auto second = std::make_unique<engine::Engine>();
+    EXPECT_EQ(second->FindModule<CountedModule>(), nullptr);
+    CountedModule& b = second->Module<CountedModule>();
+    EXPECT_NE(&b, &a);
+    EXPECT_EQ(b.owner, second.get());
+    EXPECT_EQ(&first->Module<CountedModule>(), &a);
+    EXPECT_EQ(CountedModule::made, 2);
+    first.reset();
+    second.reset();
+    auto third = std::make_unique<engine::Engine>();
+    EXPECT_EQ(third->FindModule<CountedModule>(), nullptr);
+    EXPECT_EQ(third->Module<CountedModule>().owner, third.get());
+    EXPECT_EQ(CountedModule::made, 3);
+}
+
 }  // namespace
 
 namespace {
