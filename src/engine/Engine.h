@@ -229,8 +229,13 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;          // live objects, creation order
     std::vector<std::unique_ptr<GameObject>> templateObjects_;  // template objects
     std::vector<Behaviour*> behaviours_;                        // update order; null once gone
-    // The behaviours whose type has Update, FixedUpdate, LateUpdate (in that order), in update order.
-    std::vector<Behaviour*> hookLists_[3];
+    // The behaviours whose type has Update, FixedUpdate, LateUpdate (in that order), in update order,
+    // each with its object: the walk reads ahead in the list without waiting on either.
+    struct HookEntry {
+        Behaviour* behaviour;
+        GameObject* object;
+    };
+    std::vector<HookEntry> hookLists_[3];
     std::unordered_map<const std::type_info*, uint16_t> hooksOfType_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Ref<Object>> destroyQueue_;

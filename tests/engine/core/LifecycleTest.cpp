@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+
+#include "engine/Time.h"
 #include "engine/core/Probes.h"
 #include "support/TestWorld.h"
 
@@ -188,6 +192,23 @@ TEST(EngineCurrent, EndingAnOlderEngineKeepsTheNewerOneCurrent) {
     EXPECT_EQ(&engine::Engine::Current(), newer.get());
     newer.reset();
     EXPECT_EQ(engine::Engine::CurrentOrNull(), nullptr);
+}
+
+// Time reads the clock of the current engine: the newest alive, then the older once the newer ends, and
+// none at all once every engine has ended.
+TEST(EngineCurrent, TimeReadsTheClockOfTheCurrentEngine) {
+    auto older = std::make_unique<engine::Engine>();
+    auto newer = std::make_unique<engine::Engine>();
+    older->timeState().timeScale = 0.5f;
+    newer->timeState().timeScale = 2.0f;
+    older->Step();
+    newer->Step();
+    EXPECT_EQ(engine::Time::deltaTime(), newer->timeState().deltaTime);
+    newer.reset();
+    EXPECT_EQ(engine::Time::deltaTime(), older->timeState().deltaTime);
+    EXPECT_NE(older->timeState().deltaTime, engine::Engine::kFrameSeconds * 2.0f);
+    older.reset();
+    EXPECT_THROW(engine::Time::deltaTime(), std::logic_error);
 }
 
 // Modules are found by type in each engine alone: a module of one engine is never handed to another,
