@@ -7,7 +7,6 @@
 
 namespace engine {
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 const std::string& Component::name() const { return gameObject_->name(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }

@@ -19,7 +19,8 @@ struct Collision2D;
 class Component : public Object {
 public:
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // The transform of its object (none before it is attached), kept here since it is read so often.
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(const std::string& t) const;
@@ -41,6 +42,7 @@ private:
     friend class Engine;
     friend class Behaviour;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's transform, set again when a special one takes over
     Behaviour* behaviour_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -79,6 +80,7 @@ Engine::~Engine() {
     resources_.reset();
     // Modules last, newest first.
     for (auto it = moduleOrder_.rbegin(); it != moduleOrder_.rend(); ++it) {
+        std::replace(moduleSlots_.begin(), moduleSlots_.end(), *it, static_cast<EngineModule*>(nullptr));
         for (auto m = modules_.begin(); m != modules_.end(); ++m)
             if (m->second.get() == *it) {
                 modules_.erase(m);
@@ -89,7 +91,15 @@ Engine::~Engine() {
     RefreshCurrent();
 }
 
-void Engine::RefreshCurrent() { current_ = Alive().empty() ? nullptr : Alive().back(); }
+void Engine::KeepModuleSlot(size_t slot, EngineModule* module) {
+    if (slot >= moduleSlots_.size()) moduleSlots_.resize(slot + 1, nullptr);
+    moduleSlots_[slot] = module;
+}
+
+void Engine::RefreshCurrent() {
+    current_ = Alive().empty() ? nullptr : Alive().back();
+    Time::state_ = current_ ? &current_->time_ : nullptr;
+}
 
 void Engine::NoEngineRunning() { throw std::logic_error("no engine is running"); }
 
@@ -143,8 +153,9 @@ void Engine::RunSeconds(float seconds) {
 
 namespace {
 // Behaviour::isActiveAndEnabled, for a behaviour the engine holds (it always has its object).
+// The object is asked first: most of those that fail are pooled objects switched off.
 inline bool Updating(const Behaviour* b, const GameObject* o) {
-    return b->started() && b->enabled() && o->activeInHierarchy() && !o->IsDestroyRequested();
+    return o->activeInHierarchy() && !o->IsDestroyRequested() && b->started() && b->enabled();
 }
 }  // namespace
 
@@ -160,11 +171,18 @@ void Engine::ForEachBehaviour(F&& f) {
 template <class F>
 void Engine::ForEachWithHook(int list, F&& f) {
     // By index: a hook may add behaviours (they wait for the next pass) or destroy some (their slot clears).
-    std::vector<Behaviour*>& behaviours = hookLists_[list];
-    size_t n = behaviours.size();
+    std::vector<HookEntry>& entries = hookLists_[list];
+    size_t n = entries.size();
+    constexpr size_t kAhead = 16;
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
-        if (b && Updating(b, b->gameObject_)) f(*b);
+        // The lists are long and mostly cold (pooled units wait in them switched off): the objects and
+        // behaviours a few places ahead are asked for before the test below needs them.
+        if (i + kAhead < n) {
+            __builtin_prefetch(entries[i + kAhead].object);
+            __builtin_prefetch(entries[i + kAhead].behaviour);
+        }
+        const HookEntry e = entries[i];
+        if (e.behaviour && Updating(e.behaviour, e.object)) f(*e.behaviour);
     }
 }
 
@@ -359,7 +377,7 @@ void Engine::RegisterComponent(GameObject& owner, Component& c) {
     for (int k = 0; k < 3; ++k)
         if (b->HasHook(listed[k])) {
             b->hookSlots_[k] = static_cast<int>(hookLists_[k].size());
-            hookLists_[k].push_back(b);
+            hookLists_[k].push_back({b, &owner});
         }
     if (owner.activeInHierarchy_ && !owner.underConstruction_) {
         b->awoken_ = true;
@@ -545,7 +563,7 @@ void Engine::DropBehaviour(Behaviour& b) {
     if (b.updateSlot_ >= 0) behaviours_[static_cast<size_t>(b.updateSlot_)] = nullptr;
     b.updateSlot_ = -1;
     for (int k = 0; k < 3; ++k) {
-        if (b.hookSlots_[k] >= 0) hookLists_[k][static_cast<size_t>(b.hookSlots_[k])] = nullptr;
+        if (b.hookSlots_[k] >= 0) hookLists_[k][static_cast<size_t>(b.hookSlots_[k])] = {nullptr, nullptr};
         b.hookSlots_[k] = -1;
     }
     behavioursDirty_ = true;
@@ -557,8 +575,9 @@ void Engine::CompactBehaviours() {
     std::erase(behaviours_, nullptr);
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->updateSlot_ = static_cast<int>(i);
     for (int k = 0; k < 3; ++k) {
-        std::erase(hookLists_[k], nullptr);
-        for (size_t i = 0; i < hookLists_[k].size(); ++i) hookLists_[k][i]->hookSlots_[k] = static_cast<int>(i);
+        std::erase_if(hookLists_[k], [](const HookEntry& e) { return !e.behaviour; });
+        for (size_t i = 0; i < hookLists_[k].size(); ++i)
+            hookLists_[k][i].behaviour->hookSlots_[k] = static_cast<int>(i);
     }
 }
 
@@ -620,5 +639,10 @@ void Destroy(Object* object, float delay) { Engine::Current().Destroy(object, de
 namespace engine::detail {
 StartModuleRegistrar::StartModuleRegistrar(void (*make)(Engine&)) {
     StartModules().push_back(make);
+}
+
+size_t NextModuleSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 }  // namespace engine::detail

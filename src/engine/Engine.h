@@ -49,6 +49,15 @@ namespace detail {
 struct StartModuleRegistrar {
     explicit StartModuleRegistrar(void (*make)(Engine&));
 };
+
+// A small number per module type, the same in every engine of the process: an engine finds a module by
+// it in a plain array instead of hashing the type's name at every call.
+size_t NextModuleSlot();
+template <class T>
+size_t ModuleSlot() {
+    static const size_t slot = NextModuleSlot();
+    return slot;
+}
 }  // namespace detail
 
 class Engine {
@@ -150,16 +159,24 @@ public:
     // Modules, made on first use and kept for the engine's life.
     template <class T>
     T& Module() {
+        const size_t slot = detail::ModuleSlot<T>();
+        if (slot < moduleSlots_.size() && moduleSlots_[slot]) return static_cast<T&>(*moduleSlots_[slot]);
         auto it = modules_.find(std::type_index(typeid(T)));
-        if (it != modules_.end()) return static_cast<T&>(*it->second);
+        if (it != modules_.end()) {
+            KeepModuleSlot(slot, it->second.get());
+            return static_cast<T&>(*it->second);
+        }
         auto m = std::make_unique<T>(*this);
         T& ref = *m;
         moduleOrder_.push_back(m.get());
+        KeepModuleSlot(slot, m.get());
         modules_.emplace(std::type_index(typeid(T)), std::move(m));
         return ref;
     }
     template <class T>
     T* FindModule() const {
+        const size_t slot = detail::ModuleSlot<T>();
+        if (slot < moduleSlots_.size() && moduleSlots_[slot]) return static_cast<T*>(moduleSlots_[slot]);
         auto it = modules_.find(std::type_index(typeid(T)));
         return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
@@ -180,6 +197,7 @@ private:
     [[noreturn]] static void NoEngineRunning();
 
     void LoadLayerNames();
+    void KeepModuleSlot(size_t slot, EngineModule* module);
     GameObject* NewObject(const std::string& name, bool isTemplate);
     void RegisterComponent(GameObject& owner, Component& c);
     void ObjectActivated(GameObject& o);    // hooks of a newly active object, then its children
@@ -211,13 +229,19 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;          // live objects, creation order
     std::vector<std::unique_ptr<GameObject>> templateObjects_;  // template objects
     std::vector<Behaviour*> behaviours_;                        // update order; null once gone
-    // The behaviours whose type has Update, FixedUpdate, LateUpdate (in that order), in update order.
-    std::vector<Behaviour*> hookLists_[3];
+    // The behaviours whose type has Update, FixedUpdate, LateUpdate (in that order), in update order,
+    // each with its object: the walk reads ahead in the list without waiting on either.
+    struct HookEntry {
+        Behaviour* behaviour;
+        GameObject* object;
+    };
+    std::vector<HookEntry> hookLists_[3];
     std::unordered_map<const std::type_info*, uint16_t> hooksOfType_;
     std::vector<Behaviour*> pendingStart_;
     std::vector<Ref<Object>> destroyQueue_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineModule>> modules_;
     std::vector<EngineModule*> moduleOrder_;
+    std::vector<EngineModule*> moduleSlots_;  // by ModuleSlot<T>(): a module alive, or none
     int constructionDepth_ = 0;
     std::vector<GameObject*> constructed_;
     double fixedAccumulator_ = 0;

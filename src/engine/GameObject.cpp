@@ -10,6 +10,7 @@ GameObject::GameObject(Engine& engine, std::string name, bool isTemplate)
     : engine_(&engine), name_(std::move(name)), isTemplate_(isTemplate) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->transform_ = t.get();
     t->Changed();
     transform_ = t.get();
     components_.push_back(std::move(t));
@@ -64,6 +65,7 @@ Component* GameObject::AddComponentByName(const std::string& typeName) {
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     if (auto* t = dynamic_cast<Transform*>(raw)) {
         // A special transform (a rect transform) takes the place of the plain one.
         Transform* old = transform_;
@@ -84,6 +86,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
         old->children_.clear();
         transform_ = t;
         components_[0] = std::move(c);
+        for (auto& own : components_) own->transform_ = t;
         ++componentsRevision_;
         return;
     }

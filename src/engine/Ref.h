@@ -48,7 +48,12 @@ public:
             handle_.reset();
             return;
         }
-        const Object* obj = dynamic_cast<const Object*>(target);
+        // An engine type reaches its object without a lookup; an interface has to ask for it.
+        const Object* obj;
+        if constexpr (std::is_base_of_v<Object, T>)
+            obj = target;
+        else
+            obj = dynamic_cast<const Object*>(target);
         ptr_ = target;
         handle_ = obj ? obj->Handle() : nullptr;
     }

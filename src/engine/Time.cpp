@@ -1,5 +1,7 @@
 #include "engine/Time.h"
 
+#include <stdexcept>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -7,10 +9,7 @@ namespace {
 TimeState& T() { return Engine::Current().timeState(); }
 }  // namespace
 
-float Time::deltaTime() {
-    const TimeState& t = T();
-    return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
-}
+void Time::NoEngine() { throw std::logic_error("no engine is running"); }
 float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
 float Time::time() {
     const TimeState& t = T();

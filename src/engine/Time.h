@@ -18,7 +18,11 @@ struct TimeState {
 // Static reads of the current engine's time, as game code expects them.
 class Time {
 public:
-    static float deltaTime();  // inside a fixed step: the fixed delta
+    // Inside a fixed step: the fixed delta. Read many times a frame, so read in place.
+    static float deltaTime() {
+        const TimeState& t = State();
+        return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+    }
     static float unscaledDeltaTime();
     static float time();
     static float unscaledTime();
@@ -27,6 +31,16 @@ public:
     static float fixedDeltaTime();
     static long frameCount();
     static double realtimeSinceStartup();
+
+private:
+    friend class Engine;
+    // The time of the current engine, set with it by the engine (none while no engine runs).
+    static inline TimeState* state_ = nullptr;
+    static const TimeState& State() {
+        if (!state_) NoEngine();
+        return *state_;
+    }
+    [[noreturn]] static void NoEngine();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "battle/tasks/TaskRunner.h"
 
+#include <algorithm>
+
 #include "battle/tasks/Task.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
@@ -89,11 +91,14 @@ void TaskRunner::Update() {
         BeginStep(next, false);
         return;
     }
-    // The step's tasks are copied before they run, as a task may change the graph; the copy made every
-    // frame goes to a buffer kept between frames, unless a task has the runner step again meanwhile.
+    // The step's tasks are copied before they run, as a task may change the graph; the copy goes to a
+    // buffer kept between frames, unless a task has the runner step again meanwhile. A buffer that still
+    // names the step's tasks is kept as it is: copying takes a count on every task's handle, every frame.
     std::vector<engine::Ref<Task>> nested;
     std::vector<engine::Ref<Task>>& step = _stepInUse ? nested : _step;
-    step.assign(head->ParallelTasks().begin(), head->ParallelTasks().end());
+    const std::vector<engine::Ref<Task>>& tasks = head->ParallelTasks();
+    if (!std::equal(step.begin(), step.end(), tasks.begin(), tasks.end()))
+        step.assign(tasks.begin(), tasks.end());
     const bool owner = !_stepInUse;
     _stepInUse = true;
     for (const auto& t : step) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Input.h"
+#include "engine/ScopeExit.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -79,12 +80,30 @@ UiEvents::UiEvents(Engine& engine) : engine_(engine) {
 
 std::vector<Canvas*> UiEvents::Canvases() const {
     std::vector<Canvas*> out;
+    SortCanvases(out);
+    return out;
+}
+
+void UiEvents::SortCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
     out.reserve(canvases_.size());
     for (Canvas* c : canvases_)
         if (c->isRootCanvas() && !c->gameObject()->IsDestroyRequested()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-    return out;
+}
+
+template <class F>
+void UiEvents::WalkCanvases(F&& f) const {
+    std::vector<Canvas*> nested;
+    std::vector<Canvas*>& canvases = walking_ ? nested : walk_;
+    const bool owner = !walking_;
+    walking_ = true;
+    ScopeExit done([this, owner] {
+        if (owner) walking_ = false;
+    });
+    SortCanvases(canvases);
+    f(canvases);
 }
 
 void UiEvents::RegisterCanvas(Canvas* canvas) {
@@ -97,10 +116,12 @@ void UiEvents::UnregisterCanvas(Canvas* canvas) {
 }
 
 GameObject* UiEvents::Raycast(Vector2 point) const {
-    std::vector<Canvas*> canvases = Canvases();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (GameObject* hit = RaycastNode(traits_, (*it)->transform(), point, true)) return hit;
-    return nullptr;
+    GameObject* hit = nullptr;
+    WalkCanvases([&](const std::vector<Canvas*>& canvases) {
+        for (auto it = canvases.rbegin(); it != canvases.rend() && !hit; ++it)
+            hit = RaycastNode(traits_, (*it)->transform(), point, true);
+    });
+    return hit;
 }
 
 bool UiEvents::IsPointerOverUi() const {
@@ -260,13 +281,15 @@ bool UiEvents::ScrollWheel(Vector2 notches) {
 }
 
 void UiEvents::LayoutAll() {
-    for (Canvas* c : Canvases()) {
-        c->ApplyScreen();
-        if (!c->layoutDirty()) continue;
-        LayoutUtility::Rebuild(c->rectTransform());
-        // What the rebuild itself moved and sized is laid out already.
-        c->ClearLayoutDirty();
-    }
+    WalkCanvases([](const std::vector<Canvas*>& canvases) {
+        for (Canvas* c : canvases) {
+            c->ApplyScreen();
+            if (!c->layoutDirty()) continue;
+            LayoutUtility::Rebuild(c->rectTransform());
+            // What the rebuild itself moved and sized is laid out already.
+            c->ClearLayoutDirty();
+        }
+    });
 }
 
 void UiEvents::BeginFrame() {

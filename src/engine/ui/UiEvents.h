@@ -65,6 +65,12 @@ public:
     void OnSceneUnloading() override;
 
 private:
+    // Fills out with Canvases(), in place.
+    void SortCanvases(std::vector<Canvas*>& out) const;
+    // Calls f with the root canvases in drawing order, listed in a buffer kept between frames (or, for a
+    // walk begun inside another, in one of its own): the frame walks them three times.
+    template <class F>
+    void WalkCanvases(F&& f) const;
     PointerEvent MakeEvent(Vector2 at, GameObject* hit) const;
     void UpdateHover(Vector2 at);
     void Press(Vector2 at);
@@ -74,6 +80,8 @@ private:
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;  // enabled canvases, in the order they were enabled
+    mutable std::vector<Canvas*> walk_;  // the sorted list of the walk under way
+    mutable bool walking_ = false;
     mutable UiTraitCache traits_;
     std::vector<Ref<GameObject>> hovered_;  // the hit object and its parents
     Ref<GameObject> press_;

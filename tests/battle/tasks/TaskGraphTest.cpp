@@ -123,6 +123,26 @@ TEST(TaskGraph, AHeadCanWaitForAllItsChildren) {
     EXPECT_NE(std::find(next.begin(), next.end(), "C.begin"), next.end());
 }
 
+// The runner keeps its copy of a running step between frames: when the step's tasks change while it
+// runs, even to as many others, the next frame runs the new ones and never a task that went.
+TEST(TaskGraph, ARunningStepRunsTheTasksItHoldsNowWhenTheyChange) {
+    GraphWorld g;
+    ASSERT_TRUE(g.runner);
+    GraphProbe* b = g.Node("B");
+    b->completeAfterRuns = -1;
+    g.runner->RunTask();
+    g.Step();
+    EXPECT_EQ(g.Step(), (Strings{"B.run", "B1.run", "B2.run"}));
+    engine::GameObject* b3 = g.bw.world.engine().CreateGameObject("B3", b->transform());
+    b3->AddComponent<GraphProbe>();
+    g.bw.world.engine().DestroyImmediate(g.Node("B2")->gameObject());
+    b->SetupTaskRelationship();
+    ASSERT_EQ(b->ParallelTasks().size(), 3u);
+    EXPECT_EQ(g.Step(), (Strings{"B.run", "B1.run", "B3.run"}));
+    g.bw.world.engine().DestroyImmediate(g.Node("B1")->gameObject());
+    EXPECT_EQ(g.Step(), (Strings{"B.run", "B3.run"}));
+}
+
 TEST(TaskGraph, DisablingOrRestartingStopsWithOneCompletion) {
     GraphWorld g;
     ASSERT_TRUE(g.runner);

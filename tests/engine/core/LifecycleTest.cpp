@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/Time.h"
 #include "engine/core/Probes.h"
 #include "support/TestWorld.h"
 
@@ -216,6 +219,54 @@ TEST(EngineCurrent, EndingAnOlderEngineKeepsTheNewerOneCurrent) {
     EXPECT_EQ(&engine::Engine::Current(), newer.get());
     newer.reset();
     EXPECT_EQ(engine::Engine::CurrentOrNull(), nullptr);
+}
+
+// Time reads the clock of the current engine: the newest alive, then the older once the newer ends, and
+// none at all once every engine has ended.
+TEST(EngineCurrent, TimeReadsTheClockOfTheCurrentEngine) {
+    auto older = std::make_unique<engine::Engine>();
+    auto newer = std::make_unique<engine::Engine>();
+    older->timeState().timeScale = 0.5f;
+    newer->timeState().timeScale = 2.0f;
+    older->Step();
+    newer->Step();
+    EXPECT_EQ(engine::Time::deltaTime(), newer->timeState().deltaTime);
+    newer.reset();
+    EXPECT_EQ(engine::Time::deltaTime(), older->timeState().deltaTime);
+    EXPECT_NE(older->timeState().deltaTime, engine::Engine::kFrameSeconds * 2.0f);
+    older.reset();
+    EXPECT_THROW(engine::Time::deltaTime(), std::logic_error);
+}
+
+// Modules are found by type in each engine alone: a module of one engine is never handed to another,
+// and one that went with its engine is made anew by the next.
+class CountedModule : public engine::EngineModule {
+public:
+    explicit CountedModule(engine::Engine& e) : owner(&e) { ++made; }
+    engine::Engine* owner;
+    static inline int made = 0;
+};
+
+TEST(EngineModules, EachEngineFindsItsOwnModuleAndANewEngineMakesItAgain) {
+    CountedModule::made = 0;
+    auto first = std::make_unique<engine::Engine>();
+    EXPECT_EQ(first->FindModule<CountedModule>(), nullptr);
+    CountedModule& a = first->Module<CountedModule>();
+    EXPECT_EQ(&first->Module<CountedModule>(), &a);
+    EXPECT_EQ(first->FindModule<CountedModule>(), &a);
+    auto second = std::make_unique<engine::Engine>();
+    EXPECT_EQ(second->FindModule<CountedModule>(), nullptr);
+    CountedModule& b = second->Module<CountedModule>();
+    EXPECT_NE(&b, &a);
+    EXPECT_EQ(b.owner, second.get());
+    EXPECT_EQ(&first->Module<CountedModule>(), &a);
+    EXPECT_EQ(CountedModule::made, 2);
+    first.reset();
+    second.reset();
+    auto third = std::make_unique<engine::Engine>();
+    EXPECT_EQ(third->FindModule<CountedModule>(), nullptr);
+    EXPECT_EQ(third->Module<CountedModule>().owner, third.get());
+    EXPECT_EQ(CountedModule::made, 3);
 }
 
 }  // namespace

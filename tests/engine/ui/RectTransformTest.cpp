@@ -87,6 +87,29 @@ TEST(RectLayout, ChildrenFollowWhenTheParentResizes) {
     ExpectRect(corner->WorldRect(), {460, 360, 30, 30}, "corner of the stretched rect");
 }
 
+// Components added before a rect transform takes the place of the plain one, and those added after,
+// all answer with the rect transform, as does the rect transform itself.
+TEST(RectLayout, EveryComponentOfTheObjectSeesTheRectTransformThatTookOver) {
+    TestWorld w;
+    engine::GameObject* o = w.Create("Panel");
+    auto* before = o->AddComponent<engine::Image>();
+    engine::Transform* plain = o->transform();
+    auto* rect = o->AddComponent<RectTransform>();
+    auto* after = o->AddComponent<engine::Image>();
+    ASSERT_NE(static_cast<engine::Transform*>(rect), plain);
+    EXPECT_EQ(o->transform(), rect);
+    EXPECT_EQ(before->transform(), rect);
+    EXPECT_EQ(after->transform(), rect);
+    EXPECT_EQ(rect->transform(), rect);
+    // A copy answers with its own rect transform, never with the original's.
+    engine::GameObject* copy = w.engine().Instantiate(o);
+    auto* copiedImage = copy->GetComponent<engine::Image>();
+    ASSERT_NE(copiedImage, nullptr);
+    EXPECT_EQ(copiedImage->transform(), copy->transform());
+    EXPECT_NE(copiedImage->transform(), rect);
+    EXPECT_NE(dynamic_cast<RectTransform*>(copiedImage->transform()), nullptr);
+}
+
 TEST(RectLayout, MovingByPositionShiftsTheAnchoredPositionAndOffsetsResize) {
     TestWorld w;
     RectTransform* parent = MakeParent(w);
