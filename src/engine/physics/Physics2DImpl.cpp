@@ -297,23 +297,29 @@ uint64_t Physics2DImpl::PairKey(const Collider2D* a, const Collider2D* b) {
 
 // ---- poses and shapes ----------------------------------------------------------------------------
 
+namespace {
+// Widens the box [lo, hi] (none yet while `empty`) to hold the collider's pieces.
+void Enclose(const ColliderRecord& r, Vector2& lo, Vector2& hi, bool& empty) {
+    if (r.world.empty()) return;
+    if (empty) {
+        lo = r.lo;
+        hi = r.hi;
+        empty = false;
+    } else {
+        lo = {std::min(lo.x, r.lo.x), std::min(lo.y, r.lo.y)};
+        hi = {std::max(hi.x, r.hi.x), std::max(hi.y, r.hi.y)};
+    }
+}
+}  // namespace
+
 void Physics2DImpl::Sync() {
     for (BodyRecord& b : bodies) SyncBody(b);
-    bool any = false;
     worldLo = worldHi = {};
+    worldEmpty = true;
     for (ColliderRecord& r : colliders) {
         SyncCollider(r);
-        if (r.world.empty()) continue;
-        if (!any) {
-            worldLo = r.lo;
-            worldHi = r.hi;
-            any = true;
-        } else {
-            worldLo = {std::min(worldLo.x, r.lo.x), std::min(worldLo.y, r.lo.y)};
-            worldHi = {std::max(worldHi.x, r.hi.x), std::max(worldHi.y, r.hi.y)};
-        }
+        Enclose(r, worldLo, worldHi, worldEmpty);
     }
-    worldEmpty = !any;
     for (BodyRecord& b : bodies)
         if (b.massDirty) ApplyMass(b);
     structureDirty = false;
@@ -325,8 +331,9 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
     // sync, before the step.
     if (!structureDirty) {
         for (BodyRecord& b : bodies) SyncBody(b);
-        bool any = false, layerChanged = false;
+        bool layerChanged = false;
         queryLo = queryHi = {};
+        queryEmpty = true;
         for (ColliderRecord& r : colliders) {
             if (ClampLayer(r.collider->gameObject()->layer()) != r.layer) {
                 layerChanged = true;
@@ -334,17 +341,8 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
             }
             if (!((layers >> r.layer) & 1u)) continue;
             SyncCollider(r);
-            if (r.world.empty()) continue;
-            if (!any) {
-                queryLo = r.lo;
-                queryHi = r.hi;
-                any = true;
-            } else {
-                queryLo = {std::min(queryLo.x, r.lo.x), std::min(queryLo.y, r.lo.y)};
-                queryHi = {std::max(queryHi.x, r.hi.x), std::max(queryHi.y, r.hi.y)};
-            }
+            Enclose(r, queryLo, queryHi, queryEmpty);
         }
-        queryEmpty = !any;
         if (!layerChanged) return;
     }
     Sync();
