@@ -20,6 +20,56 @@
 namespace engine {
 
 namespace {
+
+void CollectTree(const GameObject* o, std::vector<const GameObject*>& out) {
+    out.push_back(o);
+    for (Transform* c : o->transform()->children()) CollectTree(c->gameObject(), out);
+}
+
+// A list that hooks may outlive: the walks below copy what they walk (hooks can reparent or destroy), and
+// hooks can start the same walks again inside them. Each walk appends its copy to one shared stack and
+// reads it by index; an inner walk appends after it and cuts the stack back to where it began before the
+// outer one reads on. So a teardown of thousands of objects copies into one buffer instead of allocating
+// a list per object.
+template <class T>
+class ScratchList {
+public:
+    ScratchList() : stack_(Stack()), begin_(stack_.size()) {}
+    ~ScratchList() { stack_.resize(begin_); }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+
+    std::vector<T>& stack() { return stack_; }
+    size_t size() const { return stack_.size() - begin_; }
+    T operator[](size_t i) const { return stack_[begin_ + i]; }
+
+private:
+    static std::vector<T>& Stack() {
+        thread_local std::vector<T> stack;
+        return stack;
+    }
+    std::vector<T>& stack_;
+    size_t begin_;
+};
+
+// The object and every object under it, parents before their children.
+class TreeList : public ScratchList<const GameObject*> {
+public:
+    explicit TreeList(const GameObject* root) { CollectTree(root, stack()); }
+};
+
+// An object's children as they stand.
+class ChildList : public ScratchList<Transform*> {
+public:
+    explicit ChildList(const Transform* t) {
+        stack().insert(stack().end(), t->children().begin(), t->children().end());
+    }
+};
+
+}  // namespace
+
+
+namespace {
 // The modules every engine makes as it starts, registered before main by the libraries that define them.
 std::vector<void (*)(Engine&)>& StartModules() {
     static std::vector<void (*)(Engine&)> makers;
@@ -265,12 +315,6 @@ void Engine::AbortConstruction() {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freePending_; });
 }
 
-namespace {
-void CollectTree(const GameObject* o, std::vector<const GameObject*>& out) {
-    out.push_back(o);
-    for (Transform* c : o->transform()->children()) CollectTree(c->gameObject(), out);
-}
-}  // namespace
 
 GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
     if (!original) return nullptr;
@@ -388,9 +432,9 @@ void Engine::RegisterComponent(GameObject& owner, Component& c) {
 
 void Engine::ObjectActivated(GameObject& o) {
     RunActivationHooks(o);
-    std::vector<Transform*> children = o.transform_->children_;
-    for (Transform* c : children)
-        if (c->parent_ == o.transform_) c->gameObject()->RefreshActiveInHierarchy();
+    ChildList children(o.transform_);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (Transform* c = children[i]; c->parent_ == o.transform_) c->gameObject()->RefreshActiveInHierarchy();
 }
 
 void Engine::RunActivationHooks(GameObject& o) {
@@ -413,9 +457,9 @@ void Engine::ObjectDeactivated(GameObject& o) {
         DeliverDisable(*b);
         routines_.StopOwnedBy(b);
     }
-    std::vector<Transform*> children = o.transform_->children_;
-    for (Transform* c : children)
-        if (c->parent_ == o.transform_) c->gameObject()->RefreshActiveInHierarchy();
+    ChildList children(o.transform_);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (Transform* c = children[i]; c->parent_ == o.transform_) c->gameObject()->RefreshActiveInHierarchy();
 }
 
 void Engine::DeliverEnable(Behaviour& b) {
@@ -455,9 +499,8 @@ void Engine::Destroy(Object* object, float delay) {
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->destroyRequested_ || go->isTemplate_) return;
-        std::vector<const GameObject*> tree;
-        CollectTree(go, tree);
-        for (const GameObject* o : tree) const_cast<GameObject*>(o)->destroyRequested_ = true;
+        TreeList tree(go);
+        for (size_t i = 0; i < tree.size(); ++i) const_cast<GameObject*>(tree[i])->destroyRequested_ = true;
         destroyQueue_.push_back(Ref<Object>(object));
         return;
     }
@@ -510,15 +553,14 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::DestroyNow(GameObject& root) {
-    std::vector<const GameObject*> tree;
-    CollectTree(&root, tree);
-    for (const GameObject* o : tree) const_cast<GameObject*>(o)->destroyRequested_ = true;
+    TreeList tree(&root);
+    for (size_t i = 0; i < tree.size(); ++i) const_cast<GameObject*>(tree[i])->destroyRequested_ = true;
     if (root.activeInHierarchy_) {
         root.activeInHierarchy_ = false;
         ObjectDeactivated(root);
     }
-    for (const GameObject* co : tree) {
-        auto* o = const_cast<GameObject*>(co);
+    for (size_t i = 0; i < tree.size(); ++i) {
+        auto* o = const_cast<GameObject*>(tree[i]);
         for (auto& c : o->components_)
             if (auto* b = c->AsBehaviour(); b && b->awoken_ && !b->destroyedHookRun_) {
                 b->destroyedHookRun_ = true;
@@ -526,8 +568,8 @@ void Engine::DestroyNow(GameObject& root) {
             }
     }
     root.transform_->DetachFromParent();
-    for (const GameObject* co : tree) {
-        auto* o = const_cast<GameObject*>(co);
+    for (size_t i = 0; i < tree.size(); ++i) {
+        auto* o = const_cast<GameObject*>(tree[i]);
         for (auto& c : o->components_) {
             if (auto* b = c->AsBehaviour()) {
                 DropBehaviour(*b);

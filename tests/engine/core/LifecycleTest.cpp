@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Time.h"
@@ -166,6 +168,74 @@ TEST_F(Lifecycle, DestroyingAParentTakesItsChildren) {
     world.Frame();
     EXPECT_FALSE(cref);
     EXPECT_EQ(world.engine().ObjectCount(), 0u);
+}
+
+// A probe whose disable and destroy hooks can do more: destroy other trees at once, or reparent.
+class Meddler : public Probe {
+public:
+    std::function<void()> onDisable, onDestroy;
+    void OnDisable() override {
+        Probe::OnDisable();
+        if (onDisable) std::exchange(onDisable, nullptr)();
+    }
+    void OnDestroy() override {
+        Probe::OnDestroy();
+        if (onDestroy) std::exchange(onDestroy, nullptr)();
+    }
+};
+
+// Hooks run inside the walks of a destroy can start the same walks again (destroying another tree at
+// once, switching a subtree off): each walk must still reach every object it began with, once, in
+// order, and the inner walks theirs.
+TEST_F(Lifecycle, WalksStartedFromHooksOfADestroyLeaveNoObjectUnheard) {
+    engine::Engine& e = world.engine();
+    auto tree = [&](const std::string& name, int children, engine::Transform* parent = nullptr) {
+        engine::GameObject* root = e.CreateGameObject(name, parent);
+        root->AddComponent<Meddler>()->label = name;
+        for (int i = 0; i < children; ++i) {
+            engine::GameObject* c = e.CreateGameObject(name + std::to_string(i), root->transform());
+            c->AddComponent<Meddler>()->label = name + std::to_string(i);
+            e.CreateGameObject(name + std::to_string(i) + "g", c->transform())
+                ->AddComponent<Meddler>()
+                ->label = name + std::to_string(i) + "g";
+        }
+        return root;
+    };
+    engine::GameObject* a = tree("a", 3);
+    engine::GameObject* b = tree("b", 2);
+    engine::GameObject* c = tree("c", 1);
+    engine::GameObject* d = tree("d", 1);
+    world.Frame();
+    Take();
+    // While a's first child goes off, b goes at once; while a's second grandchild is destroyed, c does;
+    // while b's first child is switched off (inside b's destroy), d's child is switched off.
+    engine::GameObject* d0 = d->transform()->Find("d0")->gameObject();
+    a->transform()->Find("a0")->gameObject()->GetComponent<Meddler>()->onDisable = [&] { e.DestroyImmediate(b); };
+    a->transform()->Find("a1/a1g")->gameObject()->GetComponent<Meddler>()->onDestroy = [&] {
+        e.DestroyImmediate(c);
+    };
+    b->transform()->Find("b0")->gameObject()->GetComponent<Meddler>()->onDisable = [&] { d0->SetActive(false); };
+    e.Destroy(a);
+    world.Frame();
+    Lines heard;
+    for (const std::string& line : Take())
+        if (line.ends_with(".OnDisable") || line.ends_with(".OnDestroy")) heard.push_back(line);
+    EXPECT_EQ(heard, (Lines{
+                          // a's tree goes off, parents first; b goes whole inside a0's hook
+                          "a.OnDisable", "a0.OnDisable",
+                          "b.OnDisable", "b0.OnDisable", "d0.OnDisable", "d0g.OnDisable", "b0g.OnDisable",
+                          "b1.OnDisable", "b1g.OnDisable",
+                          "b.OnDestroy", "b0.OnDestroy", "b0g.OnDestroy", "b1.OnDestroy", "b1g.OnDestroy",
+                          "a0g.OnDisable", "a1.OnDisable", "a1g.OnDisable", "a2.OnDisable", "a2g.OnDisable",
+                          // then every one of a's tree is destroyed; c goes whole inside a1g's hook
+                          "a.OnDestroy", "a0.OnDestroy", "a0g.OnDestroy", "a1.OnDestroy", "a1g.OnDestroy",
+                          "c.OnDisable", "c0.OnDisable", "c0g.OnDisable",
+                          "c.OnDestroy", "c0.OnDestroy", "c0g.OnDestroy",
+                          "a2.OnDestroy", "a2g.OnDestroy"}));
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->activeInHierarchy());
+    EXPECT_FALSE(d0->activeInHierarchy());
+    EXPECT_EQ(e.ObjectCount(), 3u);  // d's tree
 }
 
 TEST_F(Lifecycle, InstanceIdsAreDistinctAndStable) {
