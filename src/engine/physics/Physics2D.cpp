@@ -123,7 +123,7 @@ void Physics2D::UnregisterCollider(Collider2D& c) {
     c.module_ = nullptr;
     c.slot_ = -1;
     impl_->structureDirty = true;
-    impl_->Dispatch(exits, false);
+    impl_->Dispatch(exits, {}, false);
 }
 
 void Physics2D::RegisterBody(Rigidbody2D& rb) {

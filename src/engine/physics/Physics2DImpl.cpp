@@ -716,14 +716,18 @@ void Physics2DImpl::Step(float dt) {
     }
     FindPairs();
     std::vector<PairEvent> list;
+    std::vector<ContactNote> contacts;
     list.swap(events);
+    contacts.swap(eventContacts);
     const size_t told = list.size();
-    Dispatch(list, true);
+    Dispatch(list, contacts, true);
     list.clear();
+    contacts.clear();
     // The step a crowd arrives in tells tens of thousands of enters; the steps after, a few. The list
     // keeps its room for what steps tell now, not the whole crowd's arrival for the rest of the battle.
     if (list.capacity() > 4 * told + 1024) std::vector<PairEvent>().swap(list);
     if (events.empty()) events.swap(list);  // keep the capacity
+    if (eventContacts.empty()) eventContacts.swap(contacts);
 }
 
 // ---- contacts --------------------------------------------------------------------------------------
@@ -797,6 +801,7 @@ double Physics2DImpl::CopyHot(ColliderRecord& r) {
 void Physics2DImpl::FindPairs() {
     ++stepStamp;
     events.clear();
+    eventContacts.clear();
     // Keep the neighbour lists complete, and the reach of every trigger layer.
     std::array<double, 32> mostMoved{};
     uint32_t movedLayers = 0, triggerLayers = 0;
@@ -866,11 +871,11 @@ void Physics2DImpl::FindPairs() {
         ColliderRecord* rb = RecordOf(ColliderOf(ct->GetFixtureB()));
         if (!ra || !rb || ra->trigger || rb->trigger || ra == rb) continue;
         if (Ignored(ra->layer, rb->layer)) continue;
-        PairEvent info;
+        ContactNote info;
         b2WorldManifold wm;
         ct->GetWorldManifold(&wm);
-        info.contactCount = std::min(ct->GetManifold()->pointCount, 2);
-        for (int k = 0; k < info.contactCount; ++k) {
+        info.count = std::min(ct->GetManifold()->pointCount, 2);
+        for (int k = 0; k < info.count; ++k) {
             info.points[static_cast<size_t>(k)] = V2(wm.points[k]);
             info.separations[static_cast<size_t>(k)] = wm.separations[k];
         }
@@ -1221,7 +1226,7 @@ PairEvent Physics2DImpl::ExitOf(const PairRecord& p) const {
 }
 
 uint32_t Physics2DImpl::Touch(ColliderRecord& ra, ColliderRecord& rb, bool trigger, Collider2D* owner,
-                              const PairEvent* contact, uint32_t hint) {
+                              const ContactNote* contact, uint32_t hint) {
     uint64_t key = PairKey(ra.collider, rb.collider);
     uint32_t index = kNoPair;
     if (PairRecord* p = FindPair(key, hint)) {
@@ -1255,13 +1260,12 @@ uint32_t Physics2DImpl::Touch(ColliderRecord& ra, ColliderRecord& rb, bool trigg
     e.a = p.rawA;
     e.b = p.rawB;
     if (contact) {
-        e.contactCount = contact->contactCount;
-        e.points = contact->points;
-        e.separations = contact->separations;
+        ContactNote& note = eventContacts.emplace_back(*contact);
         // Box2D's normal points from its fixture A to B; ours from a to b.
         bool aIsFixtureA = ra.collider == p.rawA;
-        e.normal = aIsFixtureA ? contact->normal : -contact->normal;
-        if (auto v = impactVelocity.find(key); v != impactVelocity.end()) e.relativeVelocity = v->second;
+        if (!aIsFixtureA) note.normal = -contact->normal;
+        if (auto v = impactVelocity.find(key); v != impactVelocity.end()) note.relativeVelocity = v->second;
+        e.contact = static_cast<uint32_t>(eventContacts.size() - 1);
     }
     events.push_back(std::move(e));
     return index;
@@ -1296,11 +1300,13 @@ void Physics2DImpl::DropAllPairs() {
     touchChanged.clear();
     pendingEnds.clear();
     events.clear();
+    eventContacts.clear();
     impactVelocity.clear();
     ++pairsEnded;
 }
 
-void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, bool stays) {
+void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, const std::vector<ContactNote>& contacts,
+                            bool stays) {
     // Exits, enters, stays; each in order of the pair's instance ids. Exits and enters are the few pairs
     // that changed; stays, the lasting trigger pairs of the colliders that hear stays.
     std::sort(list.begin(), list.end(), [](const PairEvent& a, const PairEvent& b) {
@@ -1317,9 +1323,10 @@ void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, bool stays) {
         };
         bool exit = e.kind == PairEvent::Kind::Exit;
         if (!exit && !current()) continue;
-        Deliver(e, true);
+        const ContactNote* contact = e.contact < contacts.size() ? &contacts[e.contact] : nullptr;
+        Deliver(e, contact, true);
         if (!exit && !current()) continue;
-        Deliver(e, false);
+        Deliver(e, contact, false);
     }
     if (stays) DeliverStays();
 }
@@ -1343,7 +1350,7 @@ const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, Li
     return set.of(notice);
 }
 
-void Physics2DImpl::Deliver(const PairEvent& e, bool sideA) {
+void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool sideA) {
     Collider2D* self = sideA ? e.a.Get() : e.b.Get();
     Collider2D* other = sideA ? e.b.Get() : e.a.Get();
     if (!self || !other) return;
@@ -1378,16 +1385,18 @@ void Physics2DImpl::Deliver(const PairEvent& e, bool sideA) {
         collision.gameObject = other->gameObject();
         collision.transform = other->transform();
         if (e.kind == PairEvent::Kind::Enter) {
-            collision.relativeVelocity = sideA ? e.relativeVelocity : -e.relativeVelocity;
+            Vector2 v = contact ? contact->relativeVelocity : Vector2{};
+            collision.relativeVelocity = sideA ? v : -v;
         } else {
             Vector2 vo = otherBody ? otherBody->velocity() : Vector2{};
             Vector2 vs = selfBody ? selfBody->velocity() : Vector2{};
             collision.relativeVelocity = vo - vs;
         }
-        collision.contactCount = e.kind == PairEvent::Kind::Exit ? 0 : e.contactCount;
+        collision.contactCount = e.kind == PairEvent::Kind::Exit || !contact ? 0 : contact->count;
         for (int k = 0; k < collision.contactCount; ++k) {
             auto i = static_cast<size_t>(k);
-            collision.contacts[i] = {e.points[i], sideA ? -e.normal : e.normal, e.separations[i]};
+            collision.contacts[i] = {contact->points[i], sideA ? -contact->normal : contact->normal,
+                                     contact->separations[i]};
         }
     }
 

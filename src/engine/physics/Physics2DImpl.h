@@ -221,18 +221,26 @@ struct ColliderHandle {
     bool inTree = false;
 };
 
-struct PairEvent {
-    enum class Kind : uint8_t { Exit = 0, Enter = 1, Stay = 2 };
-    Kind kind = Kind::Enter;
-    bool trigger = false;
-    uint64_t key = 0;
-    uint32_t index = 0;  // the pair's pool slot (a hint: the pair may have ended since)
-    Ref<Collider2D> a, b;
-    int contactCount = 0;
+// Where two solids met, told with their enter.
+struct ContactNote {
+    int count = 0;
     std::array<Vector2, 2> points{};
     std::array<float, 2> separations{};
     Vector2 normal{};            // from a towards b
     Vector2 relativeVelocity{};  // b's velocity minus a's
+};
+
+// A notice to tell. Trigger notices are nearly all of them (a crowd's arrival tells tens of thousands in
+// one step), so the few solids' contacts stand in a list of their own.
+struct PairEvent {
+    static constexpr uint32_t kNoContact = ~0u;
+    enum class Kind : uint8_t { Exit = 0, Enter = 1, Stay = 2 };
+    Kind kind = Kind::Enter;
+    bool trigger = false;
+    uint32_t index = 0;  // the pair's pool slot (a hint: the pair may have ended since)
+    uint64_t key = 0;
+    Ref<Collider2D> a, b;
+    uint32_t contact = kNoContact;  // its contact in the list told with it
 };
 
 // Calls visit(Collider2D*) for every proxy of a trigger tree whose box meets `box` (a template so that this
@@ -299,6 +307,7 @@ struct Physics2DImpl {
     std::vector<std::pair<int, Collider2D*>> foundScratch;
     std::vector<std::pair<int, RaycastHit2D>> hitScratch;
     std::vector<PairEvent> events;
+    std::vector<ContactNote> eventContacts;  // the contacts `events` name
     // Velocity of b minus a (pair order) as two solids began to touch in this step, before the solver.
     std::unordered_map<uint64_t, Vector2> impactVelocity;
 
@@ -364,13 +373,13 @@ struct Physics2DImpl {
     PairEvent ExitOf(const PairRecord& p) const;
     // A pair seen this step: begins it (an enter, after the exit of a pair of the other kind) or keeps it.
     uint32_t Touch(ColliderRecord& a, ColliderRecord& b, bool trigger, Collider2D* owner,
-                   const PairEvent* contact, uint32_t hint);
+                   const ContactNote* contact, uint32_t hint);
     void EndPairsOf(const Collider2D& c, std::vector<PairEvent>& out);
     // Ends every pair without a notice (the engine's last moments).
     void DropAllPairs();
     bool HearsStays(ColliderRecord& r);
-    void Dispatch(std::vector<PairEvent>& list, bool stays);
-    void Deliver(const PairEvent& e, bool sideA);
+    void Dispatch(std::vector<PairEvent>& list, const std::vector<ContactNote>& contacts, bool stays);
+    void Deliver(const PairEvent& e, const ContactNote* contact, bool sideA);
     void DeliverStays();
     // The behaviours of go whose type has the notice's hook.
     static const std::vector<Ref<Behaviour>>& ListenersOf(GameObject* go, ListenerSet& cache, Notice notice);
