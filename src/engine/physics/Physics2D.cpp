@@ -160,6 +160,7 @@ void Physics2D::UnregisterBody(Rigidbody2D& rb) {
     rb.velocity_ = {v.x, v.y};
     rb.angularVelocity_ = b->body->GetAngularVelocity() * kRad2Deg;
     for (auto& r : impl_->colliders) {
+        if (b->carried == 0) break;  // none left on it
         if (r.carrier != b->body) continue;
         impl_->DestroyFixtures(r);
         r.local.clear();

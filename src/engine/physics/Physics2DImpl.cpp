@@ -534,7 +534,10 @@ void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
     DropProxies(r);
     if (r.carrier) {
         for (b2Fixture* f : r.fixtures) r.carrier->DestroyFixture(f);
-        if (BodyRecord* owner = RecordOf(BodyOwner(r.carrier))) owner->massDirty = true;
+        if (BodyRecord* owner = RecordOf(BodyOwner(r.carrier))) {
+            owner->massDirty = true;
+            --owner->carried;
+        }
     }
     r.fixtures.clear();
     r.carrier = nullptr;
@@ -542,6 +545,7 @@ void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
 
 void Physics2DImpl::BuildFixtures(ColliderRecord& r, b2Body* carrier) {
     r.carrier = carrier;
+    if (BodyRecord* owner = RecordOf(BodyOwner(carrier))) ++owner->carried;
     if (r.trigger) return;  // its pieces go in the trigger tree when they are placed in the world
     for (const ConvexShape& piece : r.local) {
         b2FixtureDef def;

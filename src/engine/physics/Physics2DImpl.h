@@ -162,6 +162,7 @@ struct BodyRecord {
     std::vector<ChainLink> chain;
     bool massDirty = true;
     bool moved = false;  // written back this step
+    uint32_t carried = 0;  // colliders whose pieces sit on it
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector2 movePosition{};
     float moveRotation = 0;  // radians
