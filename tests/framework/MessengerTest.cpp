@@ -7,6 +7,7 @@
 #include "engine/Reflection.h"
 #include "framework/events/EventKey.h"
 #include "framework/events/Messenger.h"
+#include "framework/events/MulticastEvent.h"
 #include "support/TestWorld.h"
 
 using BrackwynGames::EventSystem::BroadcastException;
@@ -269,6 +270,51 @@ TEST_F(Bus, HandlersRemovedFromTheFrontLeaveTheRestInOrder) {
     EXPECT_EQ(journal, (Lines{"a"}));
     Messenger::RemoveListener("ping", Ping(crowd[0]));
     EXPECT_FALSE(Messenger::HasKey("ping"));
+}
+
+// A multicast event that a crowd leaves from the front, and one whose receivers die: what is left runs in
+// order, every removal finds the latest equal handler, and the event is empty once no live one is left,
+// also while an invocation walks the list.
+TEST_F(Bus, AMulticastEventLeftFromTheFrontKeepsTheRestInOrder) {
+    using BrackwynGames::EventSystem::MulticastEvent;
+    MulticastEvent<> event;
+    std::vector<BusListener*> crowd;
+    for (const char* label : {"a", "b", "c", "d"}) {
+        crowd.push_back(Listener(label));
+        event.Add(Ping(crowd.back()));
+    }
+    event.Add(Ping(crowd[1]));  // b twice: the later one goes first
+    event.Remove(Ping(crowd[0]));
+    event.Remove(Ping(crowd[1]));
+    event.Invoke();
+    EXPECT_EQ(journal, (Lines{"b", "c", "d"}));
+    journal.clear();
+    // Removed while the event is being told: the walk goes on over the list it began with.
+    struct Remover {
+        MulticastEvent<>* event;
+        std::vector<Callback<>> victims;
+        void Go() {
+            for (auto& v : victims) event->Remove(v);
+        }
+    };
+    auto remover = std::make_shared<Remover>(Remover{&event, {Ping(crowd[1]), Ping(crowd[2])}});
+    event.Add(Callback<>(remover, &Remover::Go));
+    event.Invoke();
+    EXPECT_EQ(journal, (Lines{"b", "c", "d"}));
+    journal.clear();
+    event.Invoke();
+    EXPECT_EQ(journal, (Lines{"d"}));
+    journal.clear();
+    // d's receiver dies: removing the last live handler empties the event.
+    world.engine().Destroy(crowd[3]->gameObject());
+    world.Frame();
+    EXPECT_FALSE(event.Empty());
+    event.Remove(Callback<>(remover, &Remover::Go));
+    EXPECT_TRUE(event.Empty());
+    event.Add(Ping(crowd[0]));
+    EXPECT_EQ(event.Count(), 1u);
+    event.Invoke();
+    EXPECT_EQ(journal, (Lines{"a"}));
 }
 
 TEST_F(Bus, AKeyLeftWithOnlyDeadHandlersGoesAtTheRemoval) {

@@ -47,18 +47,6 @@ const void* MostDerived(R* r) {
 
 std::string HandlerTypeName(std::initializer_list<std::string> argumentNames);
 
-// What removing a handler from a list does: the dead handlers go, then the most recently added handler
-// equal to the one given (one that is not there changes nothing).
-template <class H>
-void RemoveFromList(std::vector<H>& list, const H& handler) {
-    std::erase_if(list, [](const H& h) { return !h.IsAlive(); });
-    for (size_t i = list.size(); i-- > 0;)
-        if (list[i] == handler) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
-}
-
 // Removes the most recently added handler equal to the one given (one that is not there changes nothing)
 // and tells whether a live handler is left. Dead handlers stay where they are: reading every receiver at
 // each removal makes a whole crowd that unsubscribes one by one cost the square of its size, and a dead

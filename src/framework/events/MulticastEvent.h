@@ -31,17 +31,19 @@ public:
         list_ = std::move(next);
     }
 
+    // Dead handlers, and one removed from before the end, stay in the list as dead ones until the next
+    // Add: a crowd that unsubscribes one by one in the order it subscribed would otherwise cost the
+    // square of its size. The list goes once no live handler is left.
     void Remove(const Callback<Args...>& handler) {
         if (!list_) return;
         if (list_.use_count() == 1) {
             List& list = const_cast<List&>(*list_);
-            detail::RemoveFromList(list, handler);
-            if (list.empty()) list_.reset();
+            if (!detail::RemoveLatest(list, handler)) list_.reset();
             return;
         }
         auto next = std::make_shared<List>(*list_);
-        detail::RemoveFromList(*next, handler);
-        list_ = next->empty() ? nullptr : std::move(next);
+        const bool live = detail::RemoveLatest(*next, handler);
+        list_ = live ? std::move(next) : nullptr;
     }
 
     void Invoke(const std::remove_reference_t<Args>&... args) const {
@@ -51,6 +53,7 @@ public:
     }
 
     void Clear() { list_.reset(); }
+    // Counts dead and removed handlers too until the next Add.
     size_t Count() const { return list_ ? list_->size() : 0; }
     bool Empty() const { return Count() == 0; }
 
