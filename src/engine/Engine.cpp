@@ -23,7 +23,11 @@ namespace {
 
 void CollectTree(const GameObject* o, std::vector<const GameObject*>& out) {
     out.push_back(o);
-    for (Transform* c : o->transform()->children()) CollectTree(c->gameObject(), out);
+    const auto& children = o->transform()->children();
+    // A teardown walks thousands of objects scattered through memory: ask for all the children at once
+    // rather than wait for each in turn.
+    for (Transform* c : children) __builtin_prefetch(c);
+    for (Transform* c : children) CollectTree(c->gameObject(), out);
 }
 
 // A list that hooks may outlive: the walks below copy what they walk (hooks can reparent or destroy), and
@@ -451,6 +455,7 @@ void Engine::RunActivationHooks(GameObject& o) {
 }
 
 void Engine::ObjectDeactivated(GameObject& o) {
+    for (auto& c : o.components_) __builtin_prefetch(c.get());  // see CollectTree
     for (size_t i = 0; i < o.components_.size(); ++i) {
         auto* b = o.components_[i]->AsBehaviour();
         if (!b) continue;
