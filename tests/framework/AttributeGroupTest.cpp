@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
@@ -267,6 +270,32 @@ TEST_F(Group, StoredArrayOperationsWorkWithoutInitialize) {
     g->Initialize();
     EXPECT_EQ(g->GetAttributeValue("hp"), 70);
     EXPECT_TRUE(watcher->heard.empty());
+}
+
+// An entry keeps its keyword path whole through a copy of its unit, whatever the path's shape, and
+// its key is the path's last segment.
+TEST_F(Group, AnEntryKeepsItsPathThroughACopyOfItsUnit) {
+    const struct Case {
+        const char* path;
+        const char* key;
+    } cases[] = {
+        {"Stats/hp", "hp"}, {"hp", "hp"}, {"Stats/", ""},
+        {"/hp", "hp"},      {"", ""},     {"Units/Stats/crit dmg receive mul", "crit dmg receive mul"},
+    };
+    std::vector<AttributeData> data;
+    for (const Case& c : cases) data.emplace_back(c.path, 1);
+    AttributeGroup* original = MakeGroup(data, false);
+    engine::GameObject* copy = world.engine().Instantiate(original->gameObject());
+    ASSERT_NE(copy, nullptr);
+    const auto& copied = copy->GetComponent<AttributeGroup>()->StoredAttributes();
+    ASSERT_EQ(copied.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].path);
+        EXPECT_EQ(copied[i].Keyword().fullPath(), cases[i].path);
+        EXPECT_EQ(copied[i].Name(), cases[i].key);
+        EXPECT_EQ(copied[i].NameView(), cases[i].key);
+        EXPECT_EQ(data[i].Keyword().fullPath(), cases[i].path);
+    }
 }
 
 TEST_F(Group, ANegativeBaseBecomesZeroAtConstruction) {
