@@ -48,14 +48,22 @@ void AttributeGroup::Tell(const Slot& slot) {
     // By index and on a copy: a listener may add listeners (the list may move) or remove some (those
     // are only marked until the outermost walk ends, so no one behind them is skipped).
     ++telling_;
-    for (size_t i = 0; i < listeners_.size(); ++i) {
+    for (size_t i = slot.firstListener; i <= slot.lastListener; ++i) {
         if (listeners_[i].slot != index) continue;
         Listener l = listeners_[i].callback;
         l.Invoke(slot.attribute->Value());
     }
-    if (--telling_ == 0 && removedWhileTelling_) {
-        std::erase_if(listeners_, [](const Listening& l) { return l.slot == kRemoved; });
-        removedWhileTelling_ = false;
+    if (--telling_ == 0 && removedWhileTelling_) ReindexListeners();
+}
+
+void AttributeGroup::ReindexListeners() {
+    std::erase_if(listeners_, [](const Listening& l) { return l.slot == kRemoved; });
+    removedWhileTelling_ = false;
+    for (Slot& slot : slots_) slot.listenerCount = 0;
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        Slot& slot = slots_[listeners_[i].slot];
+        if (slot.listenerCount++ == 0) slot.firstListener = static_cast<uint32_t>(i);
+        slot.lastListener = static_cast<uint32_t>(i);
     }
 }
 
@@ -121,7 +129,9 @@ void AttributeGroup::AddListener(std::string_view key, Listener callback) {
     if (!slot) return;
     if (listeners_.empty()) listeners_.reserve(3);
     listeners_.push_back(Listening{static_cast<uint32_t>(slot - slots_.data()), callback});
-    ++slot->listenerCount;
+    const auto position = static_cast<uint32_t>(listeners_.size() - 1);
+    if (slot->listenerCount++ == 0) slot->firstListener = position;
+    slot->lastListener = position;
     callback.Invoke(slot->attribute->Value());
 }
 
@@ -132,12 +142,9 @@ void AttributeGroup::RemoveListener(std::string_view key, const Listener& callba
     for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
         if (it->slot != index || !(it->callback == callback)) continue;
         --slot->listenerCount;
-        if (telling_ == 0) {
-            listeners_.erase(it);
-        } else {
-            *it = Listening{kRemoved, Listener()};
-            removedWhileTelling_ = true;
-        }
+        *it = Listening{kRemoved, Listener()};
+        removedWhileTelling_ = true;
+        if (telling_ == 0) ReindexListeners();
         return;
     }
 }

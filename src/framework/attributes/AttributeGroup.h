@@ -85,11 +85,14 @@ protected:
     virtual void InitializeData() {}
 
 private:
-    // A held key: a view of its stored entry's name, its attribute, and how many listeners it has.
+    // A held key: a view of its stored entry's name, its attribute, how many listeners it has and
+    // where the first and the last of them stand in listeners_ (when it has any).
     struct Slot {
         std::string_view key;
         BrackwynGames::Attributes::Attribute* attribute = nullptr;
         uint32_t listenerCount = 0;
+        uint32_t firstListener = 0;
+        uint32_t lastListener = 0;
     };
     // A listener and the slot it listens to; kRemoved marks one removed while the group was telling.
     struct Listening {
@@ -105,6 +108,8 @@ private:
         return slot ? slot->attribute : nullptr;
     }
     void Tell(const Slot& slot);
+    // Drops the listeners marked removed and finds every key's listeners again.
+    void ReindexListeners();
 
     std::vector<::Framework::Attributes::AttributeData> _attributes;
     // The keys in the order they were added, and an open-addressed table over them (slot index + 1, 0
