@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
@@ -28,12 +33,27 @@ public:
     AttributeGroup::Listener Callback() { return {this, &StatWatcher::OnChange}; }
 };
 
+// Hears attribute changes and then does what the test asks of it (edit the listeners, mostly).
+class Meddler : public engine::Behaviour {
+public:
+    std::string name;
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> act;
+    void OnChange(float) {
+        log->push_back(name);
+        if (act) act();
+    }
+    AttributeGroup::Listener Callback() { return {this, &Meddler::OnChange}; }
+};
+
 }  // namespace fwtest
 
 ENGINE_COMPONENT(fwtest::StatWatcher);
+ENGINE_COMPONENT(fwtest::Meddler);
 
 namespace {
 
+using fwtest::Meddler;
 using fwtest::StatWatcher;
 
 class Group : public ::testing::Test {
@@ -70,8 +90,120 @@ TEST_F(Group, TheFirstEntryOfAKeyWins) {
     AttributeGroup* g =
         MakeGroup({AttributeData("A/hp", 10), AttributeData("B/hp", 99), AttributeData("speed", 2)});
     EXPECT_EQ(g->GetAttributeValue("hp"), 10);
-    EXPECT_EQ(g->AttributeNames(), (std::vector<std::string>{"hp", "speed"}));
+    const auto names = g->AttributeNames();
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()),
+              (std::vector<std::string>{"hp", "speed"}));
     EXPECT_EQ(g->GetAttributeEditorValue("hp"), 10);
+}
+
+// Whatever the number of keys and however they repeat, the group holds each key once, in the order of
+// its first entry, with that entry's values, and reads every other text as a key it does not hold.
+TEST_F(Group, HoldsEachKeyOnceInTheOrderOfItsFirstEntry) {
+    std::vector<std::string> everyKeyTwice;
+    for (int round = 0; round < 2; ++round)
+        for (const char* key : AttributeKey::All)
+            everyKeyTwice.push_back(std::string(round ? "B/" : "A/") + key);
+    const struct Case {
+        const char* what;
+        std::vector<std::string> paths;
+    } cases[] = {
+        {"no entry", {}},
+        {"one entry", {"Stats/hp"}},
+        {"a repeated key behind another", {"A/hp", "A/speed", "B/hp"}},
+        {"a key without category and an empty key", {"hp", "Stats/", "A/hp", "Stats/armor"}},
+        {"keys that share a beginning", {"S/crit", "S/crit mul", "S/crit dmg receive mul", "S/cri"}},
+        {"every fixed key, twice", everyKeyTwice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<AttributeData> data;
+        for (size_t i = 0; i < c.paths.size(); ++i) data.emplace_back(c.paths[i], static_cast<float>(i + 1));
+        AttributeGroup* g = MakeGroup(data);
+
+        std::vector<std::string> keys;
+        std::vector<float> values;
+        for (size_t i = 0; i < c.paths.size(); ++i) {
+            std::string key = data[i].Name();
+            if (std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+            keys.push_back(key);
+            values.push_back(static_cast<float>(i + 1));
+        }
+        const auto names = g->AttributeNames();
+        EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()), keys);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(g->GetAttributeValue(keys[i]), values[i]) << keys[i];
+            EXPECT_EQ(g->GetAttribute(keys[i])->BaseValue(), values[i]) << keys[i];
+        }
+        for (const char* other : {"h", "hp ", "Stats/hp", "crit mul x", "HP"}) {
+            EXPECT_FALSE(g->HasAttribute(other)) << other;
+            EXPECT_EQ(g->GetAttributeValue(other), 0) << other;
+        }
+    }
+}
+
+// Listeners may edit the listeners while they are told. Those of the key told hear it in the order
+// they were added; one removed before its turn is not told, nobody behind a removed one is skipped, one
+// added to the key told is told in the same walk, and the listeners of other keys are not touched.
+TEST_F(Group, ListenersMayEditTheListenersWhileTheyAreTold) {
+    std::vector<std::string> log;
+    auto* unit = MakeGroup({AttributeData("S/hp", 10), AttributeData("S/speed", 2)});
+    auto meddler = [&](const char* name) {
+        auto* m = world.Create(name)->AddComponent<Meddler>();
+        m->name = name;
+        m->log = &log;
+        return m;
+    };
+    Meddler* first = meddler("first");
+    Meddler* self = meddler("self");
+    Meddler* remover = meddler("remover");
+    Meddler* removed = meddler("removed");
+    Meddler* adder = meddler("adder");
+    Meddler* added = meddler("added");
+    Meddler* onSpeed = meddler("onSpeed");
+    Meddler* last = meddler("last");
+    unit->AddListener("speed", onSpeed->Callback());
+    for (Meddler* m : {first, self, remover, removed, adder, last}) unit->AddListener("hp", m->Callback());
+    log.clear();
+
+    self->act = [&] { unit->RemoveListener("hp", self->Callback()); };
+    remover->act = [&] {
+        unit->RemoveListener("hp", first->Callback());    // already told
+        unit->RemoveListener("hp", removed->Callback());  // not yet told
+        unit->RemoveListener("speed", onSpeed->Callback());
+    };
+    bool addOnce = true;
+    adder->act = [&] {
+        if (std::exchange(addOnce, false))
+            unit->AddListener("hp", added->Callback());  // told at once, and again in this walk
+    };
+    unit->SetBaseValue("hp", 20);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "self", "remover", "adder", "added", "last", "added"}));
+
+    log.clear();
+    remover->act = nullptr;
+    unit->SetBaseValue("hp", 30);
+    EXPECT_EQ(log, (std::vector<std::string>{"remover", "adder", "last", "added"}));
+    unit->SetBaseValue("speed", 3);
+    EXPECT_EQ(log.size(), 4u);  // its listener was removed while hp was told
+}
+
+// A receiver listening to two keys is removed from the one named only, first entry first.
+TEST_F(Group, RemovingAListenerLeavesItsOtherKeysAndItsLaterEntries) {
+    AttributeGroup* g = MakeGroup({AttributeData("S/hp", 1), AttributeData("S/armor", 1)});
+    g->AddListener("hp", watcher->Callback());
+    g->AddListener("armor", watcher->Callback());
+    g->AddListener("hp", watcher->Callback());
+    g->RemoveListener("hp", watcher->Callback());
+    watcher->heard.clear();
+    g->SetBaseValue("hp", 2);
+    g->SetBaseValue("armor", 3);
+    EXPECT_EQ(watcher->heard, (std::vector<float>{2, 3}));
+    g->RemoveListener("speed", watcher->Callback());  // a key not held: nothing happens
+    g->RemoveListener("hp", watcher->Callback());
+    g->RemoveListener("hp", watcher->Callback());  // none left: nothing happens
+    g->SetBaseValue("hp", 4);
+    g->SetBaseValue("armor", 5);
+    EXPECT_EQ(watcher->heard, (std::vector<float>{2, 3, 5}));
 }
 
 TEST_F(Group, ListenersHearEveryChangeMadeThroughTheGroup) {
@@ -138,6 +270,32 @@ TEST_F(Group, StoredArrayOperationsWorkWithoutInitialize) {
     g->Initialize();
     EXPECT_EQ(g->GetAttributeValue("hp"), 70);
     EXPECT_TRUE(watcher->heard.empty());
+}
+
+// An entry keeps its keyword path whole through a copy of its unit, whatever the path's shape, and
+// its key is the path's last segment.
+TEST_F(Group, AnEntryKeepsItsPathThroughACopyOfItsUnit) {
+    const struct Case {
+        const char* path;
+        const char* key;
+    } cases[] = {
+        {"Stats/hp", "hp"}, {"hp", "hp"}, {"Stats/", ""},
+        {"/hp", "hp"},      {"", ""},     {"Units/Stats/crit dmg receive mul", "crit dmg receive mul"},
+    };
+    std::vector<AttributeData> data;
+    for (const Case& c : cases) data.emplace_back(c.path, 1);
+    AttributeGroup* original = MakeGroup(data, false);
+    engine::GameObject* copy = world.engine().Instantiate(original->gameObject());
+    ASSERT_NE(copy, nullptr);
+    const auto& copied = copy->GetComponent<AttributeGroup>()->StoredAttributes();
+    ASSERT_EQ(copied.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].path);
+        EXPECT_EQ(copied[i].Keyword().fullPath(), cases[i].path);
+        EXPECT_EQ(copied[i].Name(), cases[i].key);
+        EXPECT_EQ(copied[i].NameView(), cases[i].key);
+        EXPECT_EQ(data[i].Keyword().fullPath(), cases[i].path);
+    }
 }
 
 TEST_F(Group, ANegativeBaseBecomesZeroAtConstruction) {

@@ -68,7 +68,7 @@ void SkillLabLoadout::Capture() {
         firstUnit = false;
         out += fmt::format("{{\"template\":\"{}\",\"attributes\":{{", unit.templateName);
         bool first = true;
-        for (const std::string& key : actor->Attribute()->AttributeNames()) {
+        for (std::string_view key : actor->Attribute()->AttributeNames()) {
             float v = std::round(actor->Attribute()->GetAttributeValue(key) * 10000.0f) / 10000.0f;
             out += fmt::format("{}\"{}\":{}", first ? "" : ",", key, v);
             first = false;

@@ -9,12 +9,21 @@ using BrackwynGames::Attributes::AttributeModifier;
 
 void AttributeGroup::Initialize() {
     if (initialized_) return;
-    slots_.reserve(_attributes.size());
+    if (!_attributes.empty()) {
+        size_t cells = 4;
+        while (cells < 2 * _attributes.size()) cells *= 2;
+        table_.assign(cells, 0);
+        slots_.reserve(_attributes.size());
+    }
+    const size_t mask = table_.size() - 1;
     for (auto& data : _attributes) {
-        std::string key = data.Name();
+        const std::string_view key = data.NameView();
+        size_t cell = std::hash<std::string_view>{}(key)&mask;
+        while (table_[cell] != 0 && slots_[table_[cell] - 1].key != key) cell = (cell + 1) & mask;
         // The first entry of a key wins.
-        if (!slots_.try_emplace(key, Slot{&data.Attribute(), {}}).second) continue;
-        names_.push_back(key);
+        if (table_[cell] != 0) continue;
+        slots_.push_back(Slot{key, &data.Attribute()});
+        table_[cell] = static_cast<uint32_t>(slots_.size());
         data.Attribute().SortModifiers();
         data.Attribute().RecalculateValue();
     }
@@ -22,26 +31,39 @@ void AttributeGroup::Initialize() {
     InitializeData();
 }
 
+// The table is empty before Initialize, so every key reads as not held until then.
 const AttributeGroup::Slot* AttributeGroup::SlotOf(std::string_view key) const {
-    if (!initialized_) return nullptr;
-    auto it = slots_.find(key);
-    return it == slots_.end() ? nullptr : &it->second;
+    if (table_.empty()) return nullptr;
+    const size_t mask = table_.size() - 1;
+    for (size_t cell = std::hash<std::string_view>{}(key)&mask;; cell = (cell + 1) & mask) {
+        const uint32_t s = table_[cell];
+        if (s == 0) return nullptr;
+        if (slots_[s - 1].key == key) return &slots_[s - 1];
+    }
 }
 
-Attribute* AttributeGroup::Find(std::string_view key) const {
-    const Slot* slot = SlotOf(key);
-    return slot ? slot->attribute : nullptr;
+void AttributeGroup::Tell(const Slot& slot) {
+    if (slot.listenerCount == 0) return;
+    const auto index = static_cast<uint32_t>(&slot - slots_.data());
+    // By index and on a copy: a listener may add listeners (the list may move) or remove some (those
+    // are only marked until the outermost walk ends, so no one behind them is skipped).
+    ++telling_;
+    for (size_t i = slot.firstListener; i <= slot.lastListener; ++i) {
+        if (listeners_[i].slot != index) continue;
+        Listener l = listeners_[i].callback;
+        l.Invoke(slot.attribute->Value());
+    }
+    if (--telling_ == 0 && removedWhileTelling_) ReindexListeners();
 }
 
-void AttributeGroup::Tell(std::string_view key) {
-    const Slot* slot = SlotOf(key);
-    if (!slot) return;
-    Attribute* a = slot->attribute;
-    // By index: a listener that (against the rules) adds one to this key must not break the walk.
-    const std::vector<Listener>& list = slot->listeners;
-    for (size_t i = 0; i < list.size(); ++i) {
-        Listener l = list[i];
-        l.Invoke(a->Value());
+void AttributeGroup::ReindexListeners() {
+    std::erase_if(listeners_, [](const Listening& l) { return l.slot == kRemoved; });
+    removedWhileTelling_ = false;
+    for (Slot& slot : slots_) slot.listenerCount = 0;
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        Slot& slot = slots_[listeners_[i].slot];
+        if (slot.listenerCount++ == 0) slot.firstListener = static_cast<uint32_t>(i);
+        slot.lastListener = static_cast<uint32_t>(i);
     }
 }
 
@@ -56,10 +78,10 @@ float AttributeGroup::GetAttributeBaseValue(std::string_view key) const {
 }
 
 void AttributeGroup::SetBaseValue(std::string_view key, float value) {
-    Attribute* a = Find(key);
-    if (!a) return;
-    a->SetBaseValue(value);
-    Tell(key);
+    const Slot* slot = SlotOf(key);
+    if (!slot) return;
+    slot->attribute->SetBaseValue(value);
+    Tell(*slot);
 }
 
 void AttributeGroup::SetAttributeMinValue(std::string_view key, float min) {
@@ -71,30 +93,30 @@ void AttributeGroup::SetAttributeMaxValue(std::string_view key, float max) {
 }
 
 void AttributeGroup::AddModifier(std::string_view key, const ModifierPtr& mod, const void* source) {
-    Attribute* a = Find(key);
-    if (!a || !mod) return;
+    const Slot* slot = SlotOf(key);
+    if (!slot || !mod) return;
     mod->Source = source;
-    a->AddModifier(mod);
-    Tell(key);
+    slot->attribute->AddModifier(mod);
+    Tell(*slot);
 }
 
 void AttributeGroup::RemoveModifier(std::string_view key, const AttributeModifier* mod) {
-    Attribute* a = Find(key);
-    if (!a) return;
-    a->RemoveModifier(mod);
-    Tell(key);
+    const Slot* slot = SlotOf(key);
+    if (!slot) return;
+    slot->attribute->RemoveModifier(mod);
+    Tell(*slot);
 }
 
 void AttributeGroup::RemoveModifiersFromSource(const void* source) {
-    for (const std::string& key : names_)
-        if (Find(key)->RemoveAllModifiersFromSource(source)) Tell(key);
+    for (const Slot& slot : slots_)
+        if (slot.attribute->RemoveAllModifiersFromSource(source)) Tell(slot);
 }
 
 void AttributeGroup::UpdateModifierValues(std::string_view key) {
-    Attribute* a = Find(key);
-    if (!a) return;
-    a->RecalculateValue();
-    Tell(key);
+    const Slot* slot = SlotOf(key);
+    if (!slot) return;
+    slot->attribute->RecalculateValue();
+    Tell(*slot);
 }
 
 int AttributeGroup::CountModifierFromSource(std::string_view key, const void* source) const {
@@ -105,20 +127,26 @@ int AttributeGroup::CountModifierFromSource(std::string_view key, const void* so
 void AttributeGroup::AddListener(std::string_view key, Listener callback) {
     Slot* slot = SlotOf(key);
     if (!slot) return;
-    if (slot->listeners.empty()) slot->listeners.reserve(3);
-    slot->listeners.push_back(callback);
+    if (listeners_.empty()) listeners_.reserve(3);
+    listeners_.push_back(Listening{static_cast<uint32_t>(slot - slots_.data()), callback});
+    const auto position = static_cast<uint32_t>(listeners_.size() - 1);
+    if (slot->listenerCount++ == 0) slot->firstListener = position;
+    slot->lastListener = position;
     callback.Invoke(slot->attribute->Value());
 }
 
 void AttributeGroup::RemoveListener(std::string_view key, const Listener& callback) {
     Slot* slot = SlotOf(key);
     if (!slot) return;
-    auto& list = slot->listeners;
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (*it == callback) {
-            list.erase(it);
-            return;
-        }
+    const auto index = static_cast<uint32_t>(slot - slots_.data());
+    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+        if (it->slot != index || !(it->callback == callback)) continue;
+        --slot->listenerCount;
+        *it = Listening{kRemoved, Listener()};
+        removedWhileTelling_ = true;
+        if (telling_ == 0) ReindexListeners();
+        return;
+    }
 }
 
 void AttributeGroup::Copy(const AttributeGroup& other, float percentage) {
@@ -128,21 +156,22 @@ void AttributeGroup::Copy(const AttributeGroup& other, float percentage) {
 void AttributeGroup::Copy(const AttributeGroup& other,
                           const std::vector<BrackwynGames::Inspector::Keyword>& ignoreKeys,
                           float percentage) {
-    for (const std::string& key : other.AttributeNames()) {
+    for (const Slot& theirs : other.slots_) {
+        const std::string_view key = theirs.key;
         bool ignored = false;
         for (const auto& k : ignoreKeys)
             if (k.Key() == key) {
                 ignored = true;
                 break;
             }
-        if (ignored || !HasAttribute(key)) continue;
-        SetBaseValue(key, other.GetAttributeBaseValue(key) * percentage);
+        if (ignored) continue;
+        SetBaseValue(key, theirs.attribute->BaseValue() * percentage);
     }
 }
 
 ::Framework::Attributes::AttributeData* AttributeGroup::GetAttributeEditorData(std::string_view key) {
     for (auto& data : _attributes)
-        if (data.Name() == key) return &data;
+        if (data.NameView() == key) return &data;
     return nullptr;
 }
 

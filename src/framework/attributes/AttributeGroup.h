@@ -2,11 +2,12 @@
 // A unit's stats: its attributes by key, with listeners per key that are told the new final value
 // after every change made through the group. Keys the group does not hold read as 0 and are otherwise
 // ignored. The unit initialises the group once, when it is created.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,8 +29,11 @@ public:
     void Initialize();
     bool IsInitialized() const { return initialized_; }
 
-    // The keys held, in the order they were added.
-    const std::vector<std::string>& AttributeNames() const { return names_; }
+    // The keys held, in the order they were added: views of the stored entries' names, valid while the
+    // group lives.
+    auto AttributeNames() const {
+        return slots_ | std::views::transform([](const Slot& s) { return s.key; });
+    }
     bool HasAttribute(std::string_view key) const { return Find(key) != nullptr; }
     // 0 before Initialize and for a key not held.
     float GetAttributeValue(std::string_view key) const;
@@ -53,9 +57,11 @@ public:
     void UpdateModifierValues(std::string_view key);
     int CountModifierFromSource(std::string_view key, const void* source) const;
 
-    // Appends the listener and calls it at once with the current final value.
+    // Appends the listener and calls it at once with the current final value. Listeners may add and
+    // remove listeners while they are told: one added to the key being told is told in the same walk,
+    // one removed before its turn is not told.
     void AddListener(std::string_view key, Listener callback);
-    // Removes the first listener with the same receiver and method.
+    // Removes the first listener of the key with the same receiver and method.
     void RemoveListener(std::string_view key, const Listener& callback);
 
     // SetBaseValue of every key both groups hold, with the other's base value times percentage.
@@ -79,24 +85,42 @@ protected:
     virtual void InitializeData() {}
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    // A held key: its attribute and the listeners told of its changes. One entry per key, and no list
-    // before the first listener: a crowd of units holds thousands of keys, most never listened to.
+    // A held key: a view of its stored entry's name, its attribute, how many listeners it has and
+    // where the first and the last of them stand in listeners_ (when it has any).
     struct Slot {
+        std::string_view key;
         BrackwynGames::Attributes::Attribute* attribute = nullptr;
-        std::vector<Listener> listeners;
+        uint32_t listenerCount = 0;
+        uint32_t firstListener = 0;
+        uint32_t lastListener = 0;
     };
-    BrackwynGames::Attributes::Attribute* Find(std::string_view key) const;
+    // A listener and the slot it listens to; kRemoved marks one removed while the group was telling.
+    struct Listening {
+        uint32_t slot = 0;
+        Listener callback;
+    };
+    static constexpr uint32_t kRemoved = UINT32_MAX;
+
     const Slot* SlotOf(std::string_view key) const;
     Slot* SlotOf(std::string_view key) { return const_cast<Slot*>(std::as_const(*this).SlotOf(key)); }
-    void Tell(std::string_view key);
+    BrackwynGames::Attributes::Attribute* Find(std::string_view key) const {
+        const Slot* slot = SlotOf(key);
+        return slot ? slot->attribute : nullptr;
+    }
+    void Tell(const Slot& slot);
+    // Drops the listeners marked removed and finds every key's listeners again.
+    void ReindexListeners();
 
     std::vector<::Framework::Attributes::AttributeData> _attributes;
-    std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>> slots_;
-    std::vector<std::string> names_;
+    // The keys in the order they were added, and an open-addressed table over them (slot index + 1, 0
+    // for a free cell; at most half full). A unit's keys take these two blocks whatever their number: a
+    // crowd of units holds thousands of keys, and its spawn and teardown pay for every block.
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> table_;
+    // Every key's listeners in one list, in the order they were added; most keys have none.
+    std::vector<Listening> listeners_;
+    int telling_ = 0;  // walks over listeners_ under way
+    bool removedWhileTelling_ = false;
     bool initialized_ = false;
 };
 

@@ -7,10 +7,10 @@ namespace Framework::Attributes {
 void MinionAttributeOverride::SetAttributes(AttributeGroup* minion, AttributeGroup* master) {
     if (!_hasOverrideAttributes || !minion) return;
     if (master)
-        for (const std::string& key : master->AttributeNames())
+        for (std::string_view key : master->AttributeNames())
             if (minion->HasAttribute(key)) minion->SetBaseValue(key, master->GetAttributeBaseValue(key));
     for (const AttributeData& entry : _overrideAttributes) {
-        std::string key = entry.Name();
+        const std::string_view key = entry.NameView();
         if (minion->HasAttribute(key)) minion->SetBaseValue(key, entry.Attribute().BaseValue());
     }
 }

@@ -26,7 +26,7 @@ void SetTemplateAttribute::Begin() {
     AttributeGroup* target = _template ? _template->GetInterface<AttributeGroup>() : nullptr;
     if (base && target) {
         for (const Attributes::AttributeData& entry : base->StoredAttributes()) {
-            std::string name = entry.Name();
+            const std::string_view name = entry.NameView();
             target->SetAttributeEditorData(name, base->GetAttributeEditorValue(name));
         }
         for (const char* name : {"hp", "attack", "armor", "antimagic"})
