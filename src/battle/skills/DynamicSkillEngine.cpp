@@ -73,11 +73,8 @@ bool DynamicSkillEngine::RemoveSkill(BaseSkill* skill) {
         Erase(_activeSkills, skill);
         Erase(_availableSkills, skill);
     }
-    auto filed = _allSkillDict.find(skill->Id());
-    if (filed != _allSkillDict.end() && filed->second.Get() == skill) {
-        _allSkillDict.erase(filed);
-        _defaultCooldownDict.erase(skill->Id());
-    }
+    auto filed = FindFiled(skill->Id());
+    if (filed != _filedSkills.end() && filed->skill.Get() == skill) _filedSkills.erase(filed);
     auto queued = std::find_if(_skillQueue.begin(), _skillQueue.end(),
                                [&](const Queued& q) { return q.skill.Get() == skill; });
     if (queued != _skillQueue.end()) _skillQueue.erase(queued);

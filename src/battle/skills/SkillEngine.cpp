@@ -26,23 +26,31 @@ bool SkillEngine::IsQueued(const BaseSkill* skill) const {
     return std::any_of(_skillQueue.begin(), _skillQueue.end(), [&](const Queued& q) { return q.skill.Get() == skill; });
 }
 
+std::vector<SkillEngine::Filed>::iterator SkillEngine::FindFiled(int id) {
+    return std::find_if(_filedSkills.begin(), _filedSkills.end(),
+                        [id](const Filed& f) { return f.id == id; });
+}
+
+std::vector<SkillEngine::Filed>::const_iterator SkillEngine::FindFiled(int id) const {
+    return std::find_if(_filedSkills.begin(), _filedSkills.end(),
+                        [id](const Filed& f) { return f.id == id; });
+}
+
 bool SkillEngine::File(BaseSkill* skill) {
-    if (_allSkillDict.count(skill->Id())) {
+    if (FindFiled(skill->Id()) != _filedSkills.end()) {
         engine::Log::Warning("{}: a second skill with id {} is ignored", gameObject()->name(), skill->Id());
         return false;
     }
     if (!skill->AutoCast() && !skill->IsLocked()) _activeSkills.push_back(skill);
-    _allSkillDict[skill->Id()] = skill;
-    _defaultCooldownDict[skill->Id()] = skill->Cooldown();
+    _filedSkills.push_back(Filed{skill->Id(), skill, skill->Cooldown()});
     return true;
 }
 
 void SkillEngine::ClearCollections() {
     _activeSkills.clear();
     _allSkills.clear();
-    _allSkillDict.clear();
+    _filedSkills.clear();
     _skillQueue.clear();
-    _defaultCooldownDict.clear();
     _availableSkills.clear();
     _availableSkillScores.clear();
     _currentSkill = nullptr;
@@ -95,8 +103,8 @@ bool SkillEngine::IsBusy() const {
 }
 
 float SkillEngine::GetDefaultCooldown(int id) const {
-    auto it = _defaultCooldownDict.find(id);
-    return it == _defaultCooldownDict.end() ? -1.0f : it->second;
+    auto it = FindFiled(id);
+    return it == _filedSkills.end() ? -1.0f : it->defaultCooldown;
 }
 
 void SkillEngine::Tick() {
@@ -125,26 +133,26 @@ void SkillEngine::Tick() {
 }
 
 void SkillEngine::UpdateAvailableSkillList() {
-    auto* actor = _actor.Get();
-    bool aiOn = actor && actor->EnableAI();
-    for (const auto& s : _activeSkills) {
-        if (!s || !s->CanCast() || Listed(_availableSkills, s.Get())) continue;
-        if (aiOn && s->Ignore()) continue;
-        _availableSkills.push_back(s);
-    }
-    for (size_t i = _availableSkills.size(); i-- > 0;) {
-        BaseSkill* s = _availableSkills[i].Get();
-        if (!s || !s->CanCast() || s->Ignore()) _availableSkills.erase(_availableSkills.begin() + static_cast<long>(i));
+    // Each skill is asked once: a listed skill stays (in its place) while it can be cast and is not ignored;
+    // an active skill not listed joins at the end on the same terms.
+    std::erase_if(_availableSkills, [](const engine::Ref<BaseSkill>& r) {
+        const BaseSkill* s = r.Get();
+        return !s || s->Ignore() || !s->CanCast();
+    });
+    for (const auto& r : _activeSkills) {
+        BaseSkill* s = r.Get();
+        if (!s || s->Ignore() || Listed(_availableSkills, s) || !s->CanCast()) continue;
+        _availableSkills.push_back(r);
     }
 }
 
 void SkillEngine::SwapActiveSkillById(int oldSkillId, int newSkillId) {
-    auto a = _allSkillDict.find(oldSkillId);
-    auto b = _allSkillDict.find(newSkillId);
-    if (a != _allSkillDict.end() && b != _allSkillDict.end()) {
-        engine::Ref<BaseSkill> skillA = a->second, skillB = b->second;
-        a->second = skillB;
-        b->second = skillA;
+    auto a = FindFiled(oldSkillId);
+    auto b = FindFiled(newSkillId);
+    if (a != _filedSkills.end() && b != _filedSkills.end()) {
+        engine::Ref<BaseSkill> skillA = a->skill, skillB = b->skill;
+        a->skill = skillB;
+        b->skill = skillA;
         std::vector<Queued> copy;
         for (const Queued& q : _skillQueue) {
             if (!q.skill || q.skill->Id() == skillB->Id()) continue;
@@ -202,8 +210,8 @@ void SkillEngine::SetSilence(bool silence) {
 }
 
 BaseSkill* SkillEngine::GetSkillById(int id) const {
-    auto it = _allSkillDict.find(id);
-    return it == _allSkillDict.end() ? nullptr : it->second.Get();
+    auto it = FindFiled(id);
+    return it == _filedSkills.end() ? nullptr : it->skill.Get();
 }
 
 void SkillEngine::InteruptCurrentSkill() {

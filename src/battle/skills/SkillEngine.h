@@ -3,7 +3,6 @@
 // the unit's life-cycle hooks to its skills, ticks them every frame, keeps the active and the available
 // lists and runs at most one skill at a time from a priority queue (lower number first, equal numbers in
 // the order queued).
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -56,6 +55,15 @@ protected:
         int priority;
         long order;
     };
+    // A skill filed under its id, with the cooldown it had when filed (the id keeps that cooldown when
+    // skills swap ids). A unit files a handful: one small list instead of two hash maps of nodes.
+    struct Filed {
+        int id;
+        engine::Ref<BaseSkill> skill;
+        float defaultCooldown;
+    };
+    std::vector<Filed>::iterator FindFiled(int id);
+    std::vector<Filed>::const_iterator FindFiled(int id) const;
     // Files a skill under its id (refusing, with a log line, an id already filed); false when refused.
     bool File(BaseSkill* skill);
     void ClearCollections();
@@ -70,10 +78,9 @@ protected:
     engine::Ref<BrackwynGames::StateMachine::MachineBehaviour> _actor;
     SkillList _allSkills;
     engine::Ref<BaseSkill> _currentSkill;
-    std::unordered_map<int, engine::Ref<BaseSkill>> _allSkillDict;
+    std::vector<Filed> _filedSkills;
     std::vector<Queued> _skillQueue;
     long _queueCounter = 0;
-    std::unordered_map<int, float> _defaultCooldownDict;
     SkillList _availableSkills;
     std::vector<float> _availableSkillScores;
     bool _isLocked = false;

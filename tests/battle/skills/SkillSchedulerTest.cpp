@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Transform.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeModifier.h"
 #include "battle/actors/IHealth.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
+#include "battle/skills/SkillEngine.h"
 #include "battle/actors/BattleWorld.h"
 
 namespace {
@@ -217,6 +221,101 @@ TEST(SkillScheduler, RandomCastFollowsFavour) {
         EXPECT_FALSE(w.engine_->CastRandomAvailableSkill());  // busy now
         w.engine_->InterrupAllSkills();
     }
+}
+
+std::vector<int> Ids(const ISkillEngine::SkillList& list) {
+    std::vector<int> ids;
+    for (const auto& s : list) ids.push_back(s ? s->Id() : -100);
+    return ids;
+}
+
+// A listed skill keeps its place while it can be cast and is not ignored; one that comes back joins at the
+// end, in the order it came back.
+TEST(SkillScheduler, TheAvailableListDropsAndTakesBackSkillsInOrder) {
+    SkillWorld w;
+    ASSERT_TRUE(w.caster);
+    auto* scheduler = dynamic_cast<Framework::Skills::SkillEngine*>(w.engine_);
+    ASSERT_TRUE(scheduler);
+    w.engine_->UpdateAvailableSkillList();
+    // At first: the active skills that can be cast (the passive one runs already), in their order.
+    const std::vector<int> ready = Ids(scheduler->AvailableSkills());
+    const std::vector<int> active = Ids(w.engine_->ActiveSkills());
+    std::vector<int> activeReady;
+    for (int id : active)
+        if (w.engine_->GetSkillById(id)->CanCast()) activeReady.push_back(id);
+    ASSERT_EQ(ready, activeReady);
+    for (int id : {1, 2, 3}) ASSERT_NE(std::find(ready.begin(), ready.end(), id), ready.end()) << id;
+    auto without = [&](std::vector<int> ids) {
+        std::vector<int> left;
+        for (int id : ready)
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) left.push_back(id);
+        return left;
+    };
+    auto then = [](std::vector<int> ids, std::vector<int> tail) {
+        ids.insert(ids.end(), tail.begin(), tail.end());
+        return ids;
+    };
+    auto* health = w.caster->Health();
+    ASSERT_TRUE(health);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        std::vector<int> expected;
+    };
+    const Step steps[] = {
+        {"a locked skill leaves", [&] { w.Skill(1)->SetIsLocked(true); }, without({1})},
+        {"an ignored skill leaves", [&] { w.Skill(2)->SetIgnore(true); }, without({1, 2})},
+        {"a cost it cannot pay takes it out", [&] { health->SetCurrentHealth(10); }, without({1, 2, 3})},
+        {"unlocked, it comes back last", [&] { w.Skill(1)->SetIsLocked(false); },
+         then(without({1, 2, 3}), {1})},
+        {"no longer ignored, after it", [&] { w.Skill(2)->SetIgnore(false); },
+         then(without({1, 2, 3}), {1, 2})},
+        {"the others keep their places", [&] { health->SetCurrentHealth(90); },
+         then(without({1, 2, 3}), {1, 2, 3})},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        w.engine_->UpdateAvailableSkillList();
+        w.engine_->UpdateAvailableSkillList();  // asking again changes nothing
+        EXPECT_EQ(Ids(scheduler->AvailableSkills()), step.expected);
+    }
+}
+
+// Ids name skills through swaps, removals and refiling; each id keeps the cooldown its skill had when filed.
+TEST(SkillScheduler, FiledIdsFollowSwapsRemovalsAndRefiling) {
+    SkillWorld w;
+    ASSERT_TRUE(w.caster);
+    TestSkill* skill0 = w.Skill(0);
+    TestSkill* dash = w.Skill(6);
+    TestSkill* blood = w.Skill(3);
+    engine::Transform* twinAt = w.caster->transform()->Find("Twin");
+    ASSERT_TRUE(skill0 && dash && blood && twinAt);
+    auto* twin = twinAt->gameObject()->GetComponent<TestSkill>();
+    ASSERT_TRUE(twin);
+    const float cooldown0 = w.engine_->GetDefaultCooldown(0), cooldown6 = w.engine_->GetDefaultCooldown(6);
+    EXPECT_GE(cooldown0, 0.0f);
+    EXPECT_GE(cooldown6, 0.0f);
+    EXPECT_FLOAT_EQ(w.engine_->GetDefaultCooldown(42), -1.0f);
+    EXPECT_EQ(w.engine_->GetSkillById(42), nullptr);
+
+    w.engine_->SwapActiveSkillById(0, 6);
+    EXPECT_EQ(w.engine_->GetSkillById(0), dash);
+    EXPECT_EQ(w.engine_->GetSkillById(6), skill0);
+    EXPECT_FLOAT_EQ(w.engine_->GetDefaultCooldown(0), cooldown0);
+    EXPECT_FLOAT_EQ(w.engine_->GetDefaultCooldown(6), cooldown6);
+    w.engine_->SwapActiveSkillById(0, 42);  // an unknown id swaps nothing
+    EXPECT_EQ(w.engine_->GetSkillById(0), dash);
+
+    // The twin was refused its id at first; once the first holder is removed, the id is free for it.
+    EXPECT_FALSE(w.engine_->AddSkill(twin));
+    EXPECT_TRUE(w.engine_->RemoveSkill(blood));
+    EXPECT_EQ(w.engine_->GetSkillById(3), nullptr);
+    EXPECT_FLOAT_EQ(w.engine_->GetDefaultCooldown(3), -1.0f);
+    EXPECT_TRUE(w.engine_->AddSkill(twin));
+    EXPECT_EQ(w.engine_->GetSkillById(3), twin);
+    EXPECT_FLOAT_EQ(w.engine_->GetDefaultCooldown(3), twin->Cooldown());
+    EXPECT_EQ(w.engine_->GetSkillById(0), dash);  // the others are still where they were
 }
 
 TEST(SkillBase, PassiveAttributeHoldsItsModifiersWhileItExecutes) {
