@@ -35,8 +35,9 @@ void DynamicSkillEngine::Initialize(BrackwynGames::StateMachine::MachineBehaviou
         if (!child->gameObject()->activeInHierarchy()) continue;
         if (BaseSkill* s = child->gameObject()->GetInterface<BaseSkill>()) AddSkill(s);
     }
-    for (const auto& s : SkillList(_allSkills))
+    ForEachSkillAsListed([](const engine::Ref<BaseSkill>& s) {
         if (s) s->EngineAwake();
+    });
     for (const auto& v : std::vector<engine::Ref<SkillVariation>>(_skillVariations)) {
         if (!v) continue;
         v->Initialize(this);

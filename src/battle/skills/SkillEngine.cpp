@@ -71,29 +71,34 @@ void SkillEngine::Initialize(BrackwynGames::StateMachine::MachineBehaviour* mach
         if (!child->gameObject()->activeInHierarchy()) continue;
         if (BaseSkill* s = child->gameObject()->GetInterface<BaseSkill>()) File(s);
     }
-    for (const auto& s : SkillList(_allSkills))
+    ForEachSkillAsListed([](const engine::Ref<BaseSkill>& s) {
         if (s) s->EngineAwake();
+    });
 }
 
 void SkillEngine::EngineEnable() {
-    for (const auto& s : SkillList(_allSkills))
+    ForEachSkillAsListed([](const engine::Ref<BaseSkill>& s) {
         if (s) s->EngineEnable();
+    });
     if (started()) _recastPassives = true;
 }
 
 void SkillEngine::EngineDisable() {
-    for (const auto& s : SkillList(_allSkills))
+    ForEachSkillAsListed([](const engine::Ref<BaseSkill>& s) {
         if (s) s->EngineDisable();
+    });
 }
 
 void SkillEngine::EngineStart() {
-    for (const auto& s : SkillList(_allSkills))
+    ForEachSkillAsListed([](const engine::Ref<BaseSkill>& s) {
         if (s) s->EngineStart();
+    });
 }
 
 void SkillEngine::EngineDestroy() {
-    for (const auto& s : SkillList(_allSkills))
+    ForEachSkillAsListed([](const engine::Ref<BaseSkill>& s) {
         if (s) s->EngineDestroy();
+    });
 }
 
 bool SkillEngine::IsBusy() const {
@@ -110,11 +115,12 @@ float SkillEngine::GetDefaultCooldown(int id) const {
 void SkillEngine::Tick() {
     if (_recastPassives) {
         _recastPassives = false;
-        for (const auto& s : SkillList(_allSkills))
+        ForEachSkillAsListed([](const engine::Ref<BaseSkill>& s) {
             if (s && s->IsPassive() && !s->IsLocked()) {
                 s->Reset();  // what it still ran from the last battle ends, its cooldown with it
                 s->Cast();
             }
+        });
     }
     for (size_t i = 0; i < _allSkills.size(); ++i)
         if (BaseSkill* s = _allSkills[i].Get()) s->Tick();
@@ -227,8 +233,9 @@ void SkillEngine::InterrupAllSkills() {
 }
 
 void SkillEngine::ResetAllSkills() {
-    for (const auto& s : SkillList(_allSkills))
+    ForEachSkillAsListed([](const engine::Ref<BaseSkill>& s) {
         if (s) s->Reset();
+    });
 }
 
 bool SkillEngine::CastRandomAvailableSkill() {

@@ -3,6 +3,7 @@
 // the unit's life-cycle hooks to its skills, ticks them every frame, keeps the active and the available
 // lists and runs at most one skill at a time from a priority queue (lower number first, equal numbers in
 // the order queued).
+#include <array>
 #include <vector>
 
 #include "engine/Component.h"
@@ -71,6 +72,20 @@ protected:
     std::vector<Queued>::iterator QueueHead();
     void Enqueue(BaseSkill* skill);
     static bool Listed(const SkillList& list, const BaseSkill* skill);
+    // Calls f with each skill as _allSkills listed them when the call began (a skill's hook may add or
+    // remove skills). The copy stays on the stack for a unit's usual handful.
+    template <class F>
+    void ForEachSkillAsListed(F&& f) {
+        constexpr size_t kOnStack = 16;
+        const size_t n = _allSkills.size();
+        if (n > kOnStack) {
+            for (const auto& s : SkillList(_allSkills)) f(s);
+            return;
+        }
+        std::array<engine::Ref<BaseSkill>, kOnStack> listed;
+        for (size_t i = 0; i < n; ++i) listed[i] = _allSkills[i];
+        for (size_t i = 0; i < n; ++i) f(listed[i]);
+    }
     // A plain task-graph skill (not a derived kind) whose graph is at its run-to-target node.
     static bool RunningToTarget(const BaseSkill* skill);
 
