@@ -1,5 +1,7 @@
 #include "battle/actors/AnimationEngine.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -21,6 +23,36 @@ void AnimationEngine::AnimationSet::Fields(engine::FieldVisitor& f) {
     f("_swapAnimations", _swapAnimations);
 }
 
+const std::string* AnimationEngine::AnimationSet::Find(const std::string& original) const {
+    auto it = std::lower_bound(_byOriginal.begin(), _byOriginal.end(), original,
+                               [this](uint32_t i, const std::string& name) {
+                                   return i < _swapAnimations.size() && _swapAnimations[i].Original < name;
+                               });
+    if (it == _byOriginal.end() || *it >= _swapAnimations.size()) return nullptr;
+    const SwappableAnimation& swap = _swapAnimations[*it];
+    return swap.Original == original ? &swap.NewAnimation : nullptr;
+}
+
+void AnimationEngine::AnimationSet::Index() {
+    _byOriginal.resize(_swapAnimations.size());
+    for (uint32_t i = 0; i < _byOriginal.size(); ++i) _byOriginal[i] = i;
+    std::stable_sort(_byOriginal.begin(), _byOriginal.end(), [this](uint32_t a, uint32_t b) {
+        return _swapAnimations[a].Original < _swapAnimations[b].Original;
+    });
+    // Of a run of renamings of one name, keep the last listed.
+    auto sameName = [this](uint32_t a, uint32_t b) {
+        return _swapAnimations[a].Original == _swapAnimations[b].Original;
+    };
+    size_t kept = 0;
+    for (size_t i = 0; i < _byOriginal.size(); ++i) {
+        if (kept > 0 && sameName(_byOriginal[kept - 1], _byOriginal[i]))
+            _byOriginal[kept - 1] = _byOriginal[i];
+        else
+            _byOriginal[kept++] = _byOriginal[i];
+    }
+    _byOriginal.resize(kept);
+}
+
 void AnimationEngine::Fields(engine::FieldVisitor& f) {
     ForgetResolvedNames();  // the sets may be written
     f("_lockColor", _lockColor);
@@ -34,14 +66,22 @@ void AnimationEngine::Initialize(Attributes::AttributeGroup* attributeGroup) {
     _skeletonAnimation = gameObject()->GetInterfaceInChildren<engine::SkeletonAnimation>(true);
     if (engine::SkeletonAnimation* s = _skeletonAnimation.Get()) s->Initialize(false);
     if (_animationSets.empty()) InitializeDefaultSet();
-    for (AnimationSet& set : _animationSets) {
-        set._swapDict.clear();
-        for (const SwappableAnimation& swap : set._swapAnimations)
-            set._swapDict[swap.Original] = swap.NewAnimation;
-    }
+    for (AnimationSet& set : _animationSets) set.Index();
     _currentAnimationSet = 0;
-    for (const SwappableAnimation& swap : _animationSets.front()._swapAnimations)
-        _animationLookup.insert(swap.NewAnimation);
+    const std::vector<SwappableAnimation>& swaps = _animationSets.front()._swapAnimations;
+    _animationLookup.resize(swaps.size());
+    for (uint32_t i = 0; i < _animationLookup.size(); ++i) _animationLookup[i] = i;
+    std::sort(_animationLookup.begin(), _animationLookup.end(),
+              [&swaps](uint32_t a, uint32_t b) { return swaps[a].NewAnimation < swaps[b].NewAnimation; });
+}
+
+bool AnimationEngine::IsKnown(const std::string& name) const {
+    if (_animationSets.empty()) return false;
+    const std::vector<SwappableAnimation>& swaps = _animationSets.front()._swapAnimations;
+    auto it = std::lower_bound(
+        _animationLookup.begin(), _animationLookup.end(), name,
+        [&swaps](uint32_t i, const std::string& n) { return i < swaps.size() && swaps[i].NewAnimation < n; });
+    return it != _animationLookup.end() && *it < swaps.size() && swaps[*it].NewAnimation == name;
 }
 
 void AnimationEngine::InitializeDefaultSet() {
@@ -51,8 +91,12 @@ void AnimationEngine::InitializeDefaultSet() {
     set._keyword = "default";
     engine::SkeletonAnimation* s = _skeletonAnimation.Get();
     if (!s || !s->skeletonData()) return;
-    for (const std::string& name : s->skeletonData()->AnimationNames())
+    const engine::SkeletonData& data = *s->skeletonData();
+    set._swapAnimations.reserve(data.animationCount());
+    for (size_t i = 0; i < data.animationCount(); ++i) {
+        const std::string& name = data.animation(i).name;
         set._swapAnimations.push_back(SwappableAnimation{name, name});
+    }
 }
 
 const AnimationEngine::AnimationSet* AnimationEngine::CurrentAnimationSet() const {
@@ -197,20 +241,19 @@ std::vector<std::string> AnimationEngine::GetAnimationNamesContainString(const s
 }
 
 bool AnimationEngine::HasAnimation(const std::string& animName) const {
-    if (_animationSets.empty()) return false;
-    return _animationSets.front()._swapDict.count(animName) > 0;
+    return !_animationSets.empty() && _animationSets.front().Find(animName);
 }
 
 std::string AnimationEngine::GetSwapAnimation(const std::string& name) const {
     const AnimationSet* set = CurrentAnimationSet();
     if (!set) return name;
-    auto it = set->_swapDict.find(name);
-    return it == set->_swapDict.end() ? name : it->second;
+    const std::string* swapped = set->Find(name);
+    return swapped ? *swapped : name;
 }
 
 bool AnimationEngine::HasSwapAnimation(const std::string& name) const {
     const AnimationSet* set = CurrentAnimationSet();
-    return set && set->_swapDict.count(name) > 0;
+    return set && set->Find(name);
 }
 
 bool AnimationEngine::IsPlaying(const std::string& name) const {
@@ -228,7 +271,7 @@ const AnimationEngine::ResolvedName& AnimationEngine::Resolve(const std::string&
     _nextResolved = (_nextResolved + 1) % kResolvedNames;
     r.name = name;
     r.set = _currentAnimationSet;
-    r.known = _animationLookup.count(name) > 0;
+    r.known = IsKnown(name);
     r.swapped = GetSwapAnimation(name);
     r.run = r.swapped.find("run") != std::string::npos;
     return r;

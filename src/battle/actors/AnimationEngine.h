@@ -2,9 +2,8 @@
 // The animation part of a unit over its skeleton animation: animations play by name on track 0 through
 // the current animation set (a renaming table such as a rage form), a name containing "run" plays at
 // the unit's "scale_speed", and tint, alpha and the white flash go to the skeleton's renderer.
+#include <cstdint>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "battle/actors/IAnimationEngine.h"
@@ -23,12 +22,18 @@ public:
         std::string NewAnimation;
         void Fields(engine::FieldVisitor& f);
     };
-    // A set of renamings under a keyword ("default", "rage").
+    // A set of renamings under a keyword ("default", "rage"). Of two renamings of one name the later
+    // one holds.
     struct AnimationSet {
         std::string _keyword;
         std::vector<SwappableAnimation> _swapAnimations;
-        std::unordered_map<std::string, std::string> _swapDict;  // built at run time
+        // Built at run time: the renamings in force, sorted by the name asked for (one block a set
+        // rather than a node a name).
+        std::vector<uint32_t> _byOriginal;
         const std::string& Keyword() const { return _keyword; }
+        // The name played for `original`, none when the set does not rename it.
+        const std::string* Find(const std::string& original) const;
+        void Index();
         void Fields(engine::FieldVisitor& f);
     };
 
@@ -107,7 +112,10 @@ private:
     int _currentAnimationSet = 0;
     engine::Ref<Attributes::AttributeGroup> _attributeGroup;
     engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
-    std::unordered_set<std::string> _animationLookup;
+    // The names the default set plays (indices of its renamings, sorted by the name played): what a
+    // caller may ask for at all.
+    std::vector<uint32_t> _animationLookup;
+    bool IsKnown(const std::string& name) const;
     bool _lock = false;
     static constexpr size_t kResolvedNames = 4;
     ResolvedName _resolved[kResolvedNames];

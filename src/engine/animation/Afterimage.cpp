@@ -28,7 +28,9 @@ void Afterimage::OnDisable() {
 void Afterimage::Update() {
     float dt = std::max(0.0f, Time::deltaTime());
     for (Copy& c : copies_) c.age += dt;
-    while (!copies_.empty() && copies_.front().age >= life_) copies_.pop_front();
+    auto faded =
+        std::find_if(copies_.begin(), copies_.end(), [this](const Copy& c) { return c.age < life_; });
+    copies_.erase(copies_.begin(), faded);
     sinceLast_ += dt;
     if (sinceLast_ + 1e-6f < interval_ || count_ <= 0) return;
     sinceLast_ = 0;
@@ -36,7 +38,8 @@ void Afterimage::Update() {
     std::optional<FigureFrame> now = skeleton ? skeleton->CurrentFigure() : std::nullopt;
     if (!now) return;
     copies_.push_back({*now, 0});
-    while (copies_.size() > static_cast<size_t>(count_)) copies_.pop_front();
+    if (copies_.size() > static_cast<size_t>(count_))
+        copies_.erase(copies_.begin(), copies_.end() - static_cast<std::ptrdiff_t>(count_));
 }
 
 void Afterimage::DrawWorld(DrawList& list) {

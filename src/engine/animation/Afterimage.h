@@ -5,7 +5,7 @@
 // Units carry it switched off; a status switches it on and picks its colour.
 //
 // Template fields: "color", "interval", "life", "count".
-#include <deque>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/DrawList.h"
@@ -44,7 +44,8 @@ private:
     int count_ = 6;
 
     float sinceLast_ = 0;
-    std::deque<Copy> copies_;
+    // Oldest first; a few at most, and none (no block) on the many units that never switch it on.
+    std::vector<Copy> copies_;
 };
 
 }  // namespace engine

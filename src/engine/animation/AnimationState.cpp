@@ -6,6 +6,15 @@
 #include "engine/Log.h"
 #include "engine/animation/SkeletonData.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ANIMATION_POISON_(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define ANIMATION_UNPOISON_(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define ANIMATION_POISON_(p, n) ((void)(p), (void)(n))
+#define ANIMATION_UNPOISON_(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace engine {
 
 namespace {
@@ -13,10 +22,43 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 constexpr int kMaxTakeOversPerUpdate = 64;
 constexpr int kMaxCyclesPerUpdate = 10000;
+
+// Shared by every state: it has no time and no events, and nothing writes it.
+const AnimationData& EmptyAnimation() {
+    static const AnimationData empty = [] {
+        AnimationData a;
+        a.name = AnimationState::EmptyAnimationName();
+        return a;
+    }();
+    return empty;
+}
 }  // namespace
+
+struct AnimationState::Busy {
+    explicit Busy(AnimationState& s) : state(s) { ++state.busy_; }
+    ~Busy() { --state.busy_; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+    AnimationState& state;
+};
 
 TrackEntry::TrackEntry(const AnimationData& animation, int trackIndex, bool loop)
     : animation_(&animation), trackIndex_(trackIndex), loop_(loop) {}
+
+void TrackEntry::Restart(const AnimationData& animation, int trackIndex, bool loop) {
+    animation_ = &animation;
+    trackIndex_ = trackIndex;
+    loop_ = loop;
+    timeScale_ = 1;
+    delay_ = 0;
+    trackTime_ = 0;
+    startAfter_ = 0;
+    completedLoops_ = 0;
+    fresh_ = true;
+    started_ = false;
+    ended_ = false;
+    next_ = nullptr;
+}
 
 float TrackEntry::animationTime() const {
     double d = animation_->duration;
@@ -25,24 +67,81 @@ float TrackEntry::animationTime() const {
     return static_cast<float>(std::fmod(trackTime_, d));
 }
 
-AnimationState::AnimationState(const SkeletonData* data)
-    : data_(data), empty_(std::make_unique<AnimationData>()) {
-    empty_->name = EmptyAnimationName();
+AnimationState::AnimationState(const SkeletonData* data) : data_(data) {
+    for (TrackEntry& e : entries_.entries) {
+        e.next_ = spare_;
+        spare_ = &e;
+        ANIMATION_POISON_(&e, sizeof e);
+    }
 }
 
-AnimationState::~AnimationState() = default;
+AnimationState::~AnimationState() {
+    for (EntryBlock* b = &entries_; b; b = b->next.get()) ANIMATION_UNPOISON_(&b->entries, sizeof b->entries);
+}
 
 void AnimationState::Reset(const SkeletonData* data) {
-    for (auto& t : tracks_) {
+    for (int i = 0; i < trackCount_; ++i) {
+        Track& t = tracks_[static_cast<size_t>(i)];
         if (t.current) {
             t.current->ended_ = true;
-            retired_.push_back(std::move(t.current));
+            Retire(t.current);
         }
-        for (auto& q : t.queue) retired_.push_back(std::move(q));
+        DropQueue(t);
+        t = Track{};
     }
-    tracks_.clear();
+    trackCount_ = 0;
     data_ = data;
     reportedMissing_.clear();
+}
+
+TrackEntry* AnimationState::NewEntry(int track, const AnimationData& animation, bool loop) {
+    if (!spare_) {
+        auto block = std::make_unique<EntryBlock>();
+        for (TrackEntry& e : block->entries) {
+            e.next_ = spare_;
+            spare_ = &e;
+            ANIMATION_POISON_(&e, sizeof e);
+        }
+        // Linked after the first block, which the state holds in itself.
+        block->next = std::move(entries_.next);
+        entries_.next = std::move(block);
+    }
+    TrackEntry* e = spare_;
+    ANIMATION_UNPOISON_(e, sizeof *e);
+    spare_ = e->next_;
+    e->Restart(animation, track, loop);
+    return e;
+}
+
+void AnimationState::Retire(TrackEntry* entry) {
+    entry->next_ = retired_;
+    retired_ = entry;
+}
+
+void AnimationState::ReuseRetired() {
+    while (TrackEntry* e = retired_) {
+        retired_ = e->next_;
+        // Their listeners go now, as they went with the entry before it was reused.
+        e->onStart.Clear();
+        e->onComplete.Clear();
+        e->onEnd.Clear();
+        e->onEvent.Clear();
+        e->next_ = spare_;
+        spare_ = e;
+        ANIMATION_POISON_(e, sizeof *e);
+    }
+}
+
+TrackEntry* AnimationState::PopQueue(Track& t) {
+    TrackEntry* e = t.queueFront;
+    t.queueFront = e->next_;
+    if (!t.queueFront) t.queueBack = nullptr;
+    e->next_ = nullptr;
+    return e;
+}
+
+void AnimationState::DropQueue(Track& t) {
+    while (t.queueFront) Retire(PopQueue(t));  // never started: dropped silently
 }
 
 const std::string& AnimationState::EmptyAnimationName() {
@@ -69,18 +168,18 @@ bool AnimationState::CheckTrack(int track, const char* what) {
 }
 
 AnimationState::Track& AnimationState::TrackAt(int track) {
-    if (tracks_.size() <= static_cast<size_t>(track)) tracks_.resize(static_cast<size_t>(track) + 1);
+    if (trackCount_ <= track) trackCount_ = track + 1;
     return tracks_[static_cast<size_t>(track)];
 }
 
 bool AnimationState::IsCurrent(const TrackEntry& entry) const {
-    size_t i = static_cast<size_t>(entry.trackIndex_);
-    return i < tracks_.size() && tracks_[i].current.get() == &entry;
+    return entry.trackIndex_ < trackCount_ &&
+           tracks_[static_cast<size_t>(entry.trackIndex_)].current == &entry;
 }
 
 TrackEntry* AnimationState::GetCurrent(int track) const {
-    if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
-    return tracks_[static_cast<size_t>(track)].current.get();
+    if (track < 0 || track >= trackCount_) return nullptr;
+    return tracks_[static_cast<size_t>(track)].current;
 }
 
 bool AnimationState::IsPlaying(int track, const std::string& name) const {
@@ -104,46 +203,50 @@ TrackEntry* AnimationState::SetAnimation(int track, const std::string& name) {
 
 TrackEntry* AnimationState::SetEmptyAnimation(int track) {
     if (!CheckTrack(track, "setting the empty animation")) return nullptr;
-    return MakeEntry(track, *empty_, false);
+    return MakeEntry(track, EmptyAnimation(), false);
 }
 
 TrackEntry* AnimationState::MakeEntry(int track, const AnimationData& animation, bool loop) {
-    auto entry = std::make_unique<TrackEntry>(animation, track, loop);
-    TrackEntry* raw = entry.get();
+    TrackEntry* entry = NewEntry(track, animation, loop);
     Track& t = TrackAt(track);
-    for (auto& q : t.queue) retired_.push_back(std::move(q));  // never started: dropped silently
-    t.queue.clear();
+    DropQueue(t);
     t.emptyTime = 0;
-    MakeCurrent(track, std::move(entry));
-    return raw;
+    MakeCurrent(track, entry);
+    return entry;
 }
 
 TrackEntry* AnimationState::AddAnimation(int track, const std::string& name, bool loop, float delay) {
     if (!CheckTrack(track, "queueing an animation")) return nullptr;
     const AnimationData* a = Resolve(name);
     if (!a) return nullptr;
-    return Queue(track, std::make_unique<TrackEntry>(*a, track, loop), delay);
+    return Queue(track, NewEntry(track, *a, loop), delay);
 }
 
 TrackEntry* AnimationState::AddEmptyAnimation(int track, float delay) {
     if (!CheckTrack(track, "queueing the empty animation")) return nullptr;
-    return Queue(track, std::make_unique<TrackEntry>(*empty_, track, false), delay);
+    return Queue(track, NewEntry(track, EmptyAnimation(), false), delay);
 }
 
-TrackEntry* AnimationState::Queue(int track, std::unique_ptr<TrackEntry> entry, float delay) {
-    TrackEntry* raw = entry.get();
+TrackEntry* AnimationState::Queue(int track, TrackEntry* entry, float delay) {
     entry->delay_ = delay;
     Track& t = TrackAt(track);
-    TrackEntry* previous = !t.queue.empty() ? t.queue.back().get() : t.current.get();
+    TrackEntry* previous = t.queueBack ? t.queueBack : t.current;
+    auto push = [&t, entry] {
+        if (t.queueBack)
+            t.queueBack->next_ = entry;
+        else
+            t.queueFront = entry;
+        t.queueBack = entry;
+    };
     if (!previous) {
         if (delay <= 0) {
-            MakeCurrent(track, std::move(entry));
-            return raw;
+            MakeCurrent(track, entry);
+            return entry;
         }
         t.emptyTime = 0;
         entry->startAfter_ = delay;
-        t.queue.push_back(std::move(entry));
-        return raw;
+        push();
+        return entry;
     }
     // The end of the predecessor's running pass: a looping one ends its current cycle, a one-shot one
     // its animation (or now, when it is already past it). A queued predecessor has not started yet.
@@ -157,77 +260,78 @@ TrackEntry* AnimationState::Queue(int track, std::unique_ptr<TrackEntry> entry, 
     else
         passEnd = now;
     entry->startAfter_ = std::max(passEnd + delay, now);
-    t.queue.push_back(std::move(entry));
-    return raw;
+    push();
+    return entry;
 }
 
-void AnimationState::MakeCurrent(int track, std::unique_ptr<TrackEntry> entry) {
+void AnimationState::MakeCurrent(int track, TrackEntry* entry) {
     Track& t = TrackAt(track);
-    std::unique_ptr<TrackEntry> old = std::move(t.current);
+    TrackEntry* old = t.current;
     TrackEntry& e = *entry;
     e.started_ = true;
-    t.current = std::move(entry);
-    if (old) EndEntry(std::move(old));
+    t.current = entry;
+    if (old) EndEntry(old);
     if (!IsCurrent(e)) return;  // an End listener replaced it already
+    Busy busy(*this);
     e.onStart.Invoke(e);
     onStart.Invoke(e);
 }
 
-void AnimationState::EndEntry(std::unique_ptr<TrackEntry> entry) {
+void AnimationState::EndEntry(TrackEntry* entry) {
     TrackEntry& e = *entry;
     e.ended_ = true;
-    retired_.push_back(std::move(entry));  // kept alive until the next update
+    Retire(entry);  // kept as it is until the next update
+    Busy busy(*this);
     e.onEnd.Invoke(e);
     onEnd.Invoke(e);
 }
 
 void AnimationState::ClearTrack(int track) {
-    if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return;
+    if (track < 0 || track >= trackCount_) return;
     Track& t = tracks_[static_cast<size_t>(track)];
-    for (auto& q : t.queue) retired_.push_back(std::move(q));
-    t.queue.clear();
+    DropQueue(t);
     t.emptyTime = 0;
-    if (t.current) EndEntry(std::move(t.current));
+    if (TrackEntry* current = t.current) {
+        t.current = nullptr;
+        EndEntry(current);
+    }
 }
 
 void AnimationState::ClearTracks() {
-    for (size_t i = 0; i < tracks_.size(); ++i) ClearTrack(static_cast<int>(i));
+    for (int i = 0; i < trackCount_; ++i) ClearTrack(i);
 }
 
 void AnimationState::Update(float deltaTime) {
-    // Entries that ended before this update are freed now, unless a listener is updating us from
-    // inside a callback, where they may still be on the stack.
-    if (updating_ == 0) retired_.clear();
-    ++updating_;
+    // Entries that ended before this update are taken back now, unless a listener is updating us
+    // from inside a callback, where they may still be in use.
+    if (busy_ == 0) ReuseRetired();
+    Busy busy(*this);
     double delta = std::max(0.0f, deltaTime) * static_cast<double>(timeScale_);
-    for (size_t i = 0; i < tracks_.size(); ++i) UpdateTrack(static_cast<int>(i), delta);
-    --updating_;
+    for (int i = 0; i < trackCount_; ++i) UpdateTrack(i, delta);
 }
 
 void AnimationState::UpdateTrack(int track, double delta) {
     size_t i = static_cast<size_t>(track);
     double remaining = delta;  // state-scaled seconds still to play on this track
     for (int takeOvers = 0; takeOvers < kMaxTakeOversPerUpdate; ++takeOvers) {
-        if (i >= tracks_.size()) return;
+        if (track >= trackCount_) return;
         Track& t = tracks_[i];
-        TrackEntry* e = t.current.get();
+        TrackEntry* e = t.current;
         if (!e) {
-            if (t.queue.empty()) return;
-            double need = t.queue.front()->startAfter_ - t.emptyTime;
+            if (!t.queueFront) return;
+            double need = t.queueFront->startAfter_ - t.emptyTime;
             if (remaining + kEpsilon < need) {
                 t.emptyTime += remaining;
                 return;
             }
             remaining = std::max(0.0, remaining - std::max(0.0, need));
-            std::unique_ptr<TrackEntry> next = std::move(t.queue.front());
-            t.queue.pop_front();
+            TrackEntry* n = PopQueue(t);
             t.emptyTime = 0;
-            TrackEntry* n = next.get();
-            MakeCurrent(track, std::move(next));
+            MakeCurrent(track, n);
             if (!IsCurrent(*n)) return;
             continue;
         }
-        TrackEntry* next = t.queue.empty() ? nullptr : t.queue.front().get();
+        TrackEntry* next = t.queueFront;
         double scale = e->timeScale_;
         double target = e->trackTime_ + remaining * scale;
         if (!next || target + kEpsilon < next->startAfter_) {
@@ -239,11 +343,8 @@ void AnimationState::UpdateTrack(int track, double delta) {
         if (!Advance(*e, used, true)) return;
         remaining = scale > 0 ? std::max(0.0, remaining - used / scale) : remaining;
         Track& again = tracks_[i];
-        if (again.queue.empty() || again.queue.front().get() != next)
-            continue;  // a listener changed the queue
-        std::unique_ptr<TrackEntry> owned = std::move(again.queue.front());
-        again.queue.pop_front();
-        MakeCurrent(track, std::move(owned));
+        if (again.queueFront != next) continue;  // a listener changed the queue
+        MakeCurrent(track, PopQueue(again));
         if (!IsCurrent(*next)) return;
     }
 }
@@ -299,6 +400,7 @@ bool AnimationState::FireEvents(TrackEntry& e, double from, double to, bool incl
         if (includeFrom ? t + kEpsilon < from : t <= from + kEpsilon) continue;
         const AnimationEventKey& key = keys[k];
         Event ev{key.data, key.time, key.intValue, key.floatValue, key.stringValue};
+        Busy busy(*this);
         e.onEvent.Invoke(e, ev);
         onEvent.Invoke(e, ev);
         if (!IsCurrent(e)) return false;
@@ -308,6 +410,7 @@ bool AnimationState::FireEvents(TrackEntry& e, double from, double to, bool incl
 
 bool AnimationState::FireComplete(TrackEntry& e) {
     e.completedLoops_++;
+    Busy busy(*this);
     e.onComplete.Invoke(e);
     onComplete.Invoke(e);
     return IsCurrent(e);

@@ -11,11 +11,13 @@
 // from inside a callback; an entry that stops being current stops firing at once, and an entry set
 // from a callback first advances on the next update.
 // Unknown animation names and bad track numbers are refused with a log line and none.
-#include <deque>
+// The state keeps its tracks and its entries in itself (a few blocks more only when many entries live
+// at once) and plays ended entries again once they are freed, so setting animations frame after frame
+// allocates nothing.
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "engine/animation/CallbackList.h"
 #include "engine/animation/Event.h"
@@ -58,7 +60,8 @@ public:
     void ClearTrack(int track);
 
     TrackEntry* GetCurrent(int track) const;
-    int trackCount() const { return static_cast<int>(tracks_.size()); }
+    // One past the highest track used so far (since the last Reset).
+    int trackCount() const { return trackCount_; }
     bool IsPlaying(int track, const std::string& name) const;
 
     void Update(float deltaTime);
@@ -74,19 +77,36 @@ public:
 
 private:
     struct Track {
-        std::unique_ptr<TrackEntry> current;
-        std::deque<std::unique_ptr<TrackEntry>> queue;
+        TrackEntry* current = nullptr;
+        TrackEntry* queueFront = nullptr;  // the queue in order, linked through the entries' next_
+        TrackEntry* queueBack = nullptr;
         double emptyTime = 0;  // seconds an empty track has waited for its first queued entry
     };
+    // Entries come from blocks of the state: the first lives in the state, more are added while more
+    // entries live at once, and all stay until the state goes.
+    static constexpr int kEntriesPerBlock = 4;
+    struct EntryBlock {
+        TrackEntry entries[kEntriesPerBlock];
+        std::unique_ptr<EntryBlock> next;
+    };
+    // Counts a listener call in progress: ended entries are not reused while one runs.
+    struct Busy;
 
     const AnimationData* Resolve(const std::string& name);
     bool CheckTrack(int track, const char* what);
     Track& TrackAt(int track);
+    TrackEntry* NewEntry(int track, const AnimationData& animation, bool loop);
     TrackEntry* MakeEntry(int track, const AnimationData& animation, bool loop);
-    TrackEntry* Queue(int track, std::unique_ptr<TrackEntry> entry, float delay);
+    TrackEntry* Queue(int track, TrackEntry* entry, float delay);
+    TrackEntry* PopQueue(Track& t);
+    // Drops the queue's entries without a callback.
+    void DropQueue(Track& t);
     // Makes `entry` current on the track; the previous current entry (if any) ends. Fires End/Start.
-    void MakeCurrent(int track, std::unique_ptr<TrackEntry> entry);
-    void EndEntry(std::unique_ptr<TrackEntry> entry);
+    void MakeCurrent(int track, TrackEntry* entry);
+    void EndEntry(TrackEntry* entry);
+    // An ended or dropped entry waits there, unchanged, until the next update takes it back.
+    void Retire(TrackEntry* entry);
+    void ReuseRetired();
     void UpdateTrack(int track, double delta);
     // Advances a current entry from its track time by `amount`; false when it stopped being current.
     // With handOver, the entry stops there for its successor: a loop landing on the end of a cycle
@@ -97,12 +117,14 @@ private:
     bool IsCurrent(const TrackEntry& entry) const;
 
     const SkeletonData* data_;
-    std::unique_ptr<AnimationData> empty_;  // the empty animation of this state
-    std::vector<Track> tracks_;
-    std::vector<std::unique_ptr<TrackEntry>> retired_;  // ended entries, freed at the next update
+    std::array<Track, kMaxTracks> tracks_{};
+    int trackCount_ = 0;
+    EntryBlock entries_;             // the first block of entries
+    TrackEntry* spare_ = nullptr;    // entries free to play again
+    TrackEntry* retired_ = nullptr;  // ended entries, free again at the next update
     std::set<std::string> reportedMissing_;
     float timeScale_ = 1;
-    int updating_ = 0;  // depth of Update calls (a listener may update the state it listens to)
+    int busy_ = 0;  // depth of updates and listener calls (a listener may update the state it listens to)
 };
 
 }  // namespace engine

@@ -30,6 +30,7 @@ public:
         for (auto& item : items_)
             if (item.id == id && !item.removed) {
                 item.removed = true;
+                anyRemoved_ = true;
                 Compact();
                 return true;
             }
@@ -41,6 +42,7 @@ public:
         for (auto& item : items_)
             if (item.key == key && !item.removed) {
                 item.removed = true;
+                anyRemoved_ = true;
                 found = true;
             }
         Compact();
@@ -48,6 +50,7 @@ public:
     }
     void Clear() {
         for (auto& item : items_) item.removed = true;
+        anyRemoved_ = !items_.empty();
         Compact();
     }
     size_t size() const {
@@ -58,6 +61,7 @@ public:
     bool empty() const { return size() == 0; }
 
     void Invoke(Args... args) {
+        if (items_.empty()) return;  // most lists, most of the time: a pose hook no one steers
         ++depth_;
         size_t count = items_.size();  // listeners added during the call wait for the next one
         for (size_t i = 0; i < count; ++i) {
@@ -77,13 +81,15 @@ private:
         bool removed;
     };
     void Compact() {
-        if (depth_ > 0) return;
+        if (depth_ > 0 || !anyRemoved_) return;
         std::erase_if(items_, [](const Item& item) { return item.removed; });
+        anyRemoved_ = false;
     }
 
     std::vector<Item> items_;
     int nextId_ = 1;
     int depth_ = 0;
+    bool anyRemoved_ = false;  // a listener marked removed waits to be erased
 };
 
 }  // namespace engine

@@ -9,8 +9,8 @@ Skeleton::Skeleton(const SkeletonData& data) : data_(&data) {
     bones_.reserve(data.boneCount());
     for (size_t i = 0; i < data.boneCount(); ++i) {
         const BoneData& b = data.bone(i);
-        Bone* parent = b.parentIndex >= 0 ? bones_[static_cast<size_t>(b.parentIndex)].get() : nullptr;
-        bones_.push_back(std::make_unique<Bone>(b, *this, parent));
+        Bone* parent = b.parentIndex >= 0 ? &bones_[static_cast<size_t>(b.parentIndex)] : nullptr;
+        bones_.emplace_back(b, *this, parent);
     }
     if (!data.defaultSkin().empty()) {
         if (const SkinData* s = data.FindSkin(data.defaultSkin())) skin_ = *s;
@@ -19,7 +19,7 @@ Skeleton::Skeleton(const SkeletonData& data) : data_(&data) {
 
 Bone* Skeleton::FindBone(const std::string& name) const {
     int i = data_->FindBoneIndex(name);
-    return i >= 0 && static_cast<size_t>(i) < bones_.size() ? bones_[static_cast<size_t>(i)].get() : nullptr;
+    return i >= 0 && static_cast<size_t>(i) < bones_.size() ? &bones_[static_cast<size_t>(i)] : nullptr;
 }
 
 bool Skeleton::SetSkin(const std::string& name) {
@@ -47,7 +47,7 @@ const std::string& Skeleton::skinName() const {
 
 void Skeleton::SetBonesToSetupPose() {
     if (!bonesOffSetup_) return;
-    for (auto& b : bones_) b->SetToSetupPose();
+    for (Bone& b : bones_) b.SetToSetupPose();
     bonesOffSetup_ = false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // A live skeleton made from skeleton data: its bones, its skin, its colour and its flips. The data is
 // shared and read only; everything here belongs to one skeleton animation.
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +23,7 @@ public:
 
     // Bones in the data's order (parents before children); none for an unknown name.
     Bone* FindBone(const std::string& name) const;
-    const std::vector<std::unique_ptr<Bone>>& bones() const { return bones_; }
+    const std::vector<Bone>& bones() const { return bones_; }
 
     // Wears the data's skin of that name; an unknown name is refused with a log line and the skin
     // stays. An empty name takes the skin off.
@@ -54,7 +53,9 @@ private:
     void BoneMoved() { bonesOffSetup_ = true; }
 
     const SkeletonData* data_;
-    std::vector<std::unique_ptr<Bone>> bones_;
+    // Made once with the skeleton and never resized, so the bones' parent links hold. Mutable as a
+    // bone steered through FindBone belongs to the pose, not to what the skeleton is.
+    mutable std::vector<Bone> bones_;
     std::optional<SkinData> skin_;
     Color color_ = Color::White();
     bool flipX_ = false;

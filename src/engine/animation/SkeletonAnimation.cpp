@@ -10,10 +10,10 @@
 #include "engine/Transform.h"
 #include "engine/animation/FigureLook.h"
 #include "engine/animation/FigurePose.h"
-#include "engine/ui/SkeletonGraphic.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/PictureBook.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/SkeletonGraphic.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ Color Multiply(Color a, Color b) {
 
 }  // namespace
 
-SkeletonAnimation::SkeletonAnimation() : state_(std::make_unique<AnimationState>(nullptr)) {}
+SkeletonAnimation::SkeletonAnimation() : state_(nullptr) {}
 
 SkeletonAnimation::~SkeletonAnimation() = default;
 
@@ -49,7 +49,7 @@ void SkeletonAnimation::Initialize(bool overwrite) {
     if (initialized_ && !overwrite) return;
     initialized_ = true;
     SkeletonData* data = data_.Get();
-    state_->Reset(data);
+    state_.Reset(data);
     skeleton_.reset();
     if (!data) {
         if (!reportedNoData_)
@@ -58,9 +58,9 @@ void SkeletonAnimation::Initialize(bool overwrite) {
         reportedNoData_ = true;
         return;
     }
-    skeleton_ = std::make_unique<Skeleton>(*data);
+    skeleton_.emplace(*data);
     if (!initialSkin_.empty()) skeleton_->SetSkin(initialSkin_);
-    if (!animationName_.empty()) state_->SetAnimation(0, animationName_, loop_);
+    if (!animationName_.empty()) state_.SetAnimation(0, animationName_, loop_);
 }
 
 void SkeletonAnimation::SetSkeletonData(SkeletonData* data, bool rebuild) {
@@ -71,21 +71,21 @@ void SkeletonAnimation::SetSkeletonData(SkeletonData* data, bool rebuild) {
 
 TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
     Initialize(false);
-    return state_->SetAnimation(track, name, loop);
+    return state_.SetAnimation(track, name, loop);
 }
 
 TrackEntry* SkeletonAnimation::AddAnimation(int track, const std::string& name, bool loop, float delay) {
     Initialize(false);
-    return state_->AddAnimation(track, name, loop, delay);
+    return state_.AddAnimation(track, name, loop, delay);
 }
 
 std::string SkeletonAnimation::CurrentAnimationName(int track) const {
-    TrackEntry* e = state_->GetCurrent(track);
+    TrackEntry* e = state_.GetCurrent(track);
     return e ? e->animationName() : std::string();
 }
 
 bool SkeletonAnimation::IsCurrentAnimationComplete(int track) const {
-    TrackEntry* e = state_->GetCurrent(track);
+    TrackEntry* e = state_.GetCurrent(track);
     return !e || e->IsComplete();
 }
 
@@ -99,14 +99,14 @@ void SkeletonAnimation::Update(float deltaTime) {
     if (!skeleton_) return;
     float dt = std::max(0.0f, deltaTime);
     if (flashRemaining_ > 0) flashRemaining_ = std::max(0.0f, flashRemaining_ - dt);
-    state_->Update(dt * timeScale_);
+    state_.Update(dt * timeScale_);
     Apply();
 }
 
 void SkeletonAnimation::Apply() {
     if (!skeleton_) return;
     bool playing = false;
-    for (int t = 0; t < state_->trackCount(); ++t) playing = playing || state_->GetCurrent(t);
+    for (int t = 0; t < state_.trackCount(); ++t) playing = playing || state_.GetCurrent(t);
     // Our animations key every bone at its set-up offset, so a pose hook starts from there each time.
     if (playing) skeleton_->SetBonesToSetupPose();
     onUpdateLocal.Invoke(*this);
@@ -115,7 +115,7 @@ void SkeletonAnimation::Apply() {
 
 void SkeletonAnimation::OnDisable() {
     if (!clearStateOnDisable_) return;
-    state_->ClearTracks();
+    state_.ClearTracks();
     if (skeleton_) skeleton_->SetToSetupPose();
 }
 
@@ -279,7 +279,8 @@ std::optional<FigureFrame> SkeletonAnimation::CurrentFigure() const {
     frame.figure = look->figure;
     frame.size = Vector2{side * pose.scaleX, side * pose.scaleY};
     // The figure stands on its object: its feet a little into the picture's padding.
-    frame.centre = {pos.x + facing * pose.offset.x * side, pos.y + pose.offset.y * side + frame.size.y * 0.46f};
+    frame.centre = {pos.x + facing * pose.offset.x * side,
+                    pos.y + pose.offset.y * side + frame.size.y * 0.46f};
     frame.rotationDeg = -facing * pose.leanDeg;
     frame.flipX = facing < 0;
     frame.depth = -pos.y;
@@ -352,8 +353,8 @@ void SkeletonAnimation::DrawWorld(DrawList& list) {
         }
     }
     if (showBones_) {
-        for (auto& bone : skeleton_->bones()) {
-            Vector3 p = BoneWorldPosition(*bone);
+        for (const Bone& bone : skeleton_->bones()) {
+            Vector3 p = BoneWorldPosition(bone);
             parts.FilledCircle({p.x, p.y}, std::max(0.03f, side * 0.03f), Color::Yellow());
             add(parts.items().back(), sortingOrder_ + 2);
         }

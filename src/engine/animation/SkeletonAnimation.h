@@ -51,7 +51,7 @@ public:
     // Builds the skeleton and its state from the data; with overwrite false an existing one stays.
     // A rebuild keeps the state's listeners and the pose hooks but drops what played.
     void Initialize(bool overwrite = false);
-    bool valid() const { return skeleton_ != nullptr; }
+    bool valid() const { return skeleton_.has_value(); }
 
     SkeletonData* skeletonData() const { return data_.Get(); }
     // Shows other data; rebuilds at once unless told not to.
@@ -62,18 +62,18 @@ public:
     void SetAnimationName(const std::string& name) { animationName_ = name; }
 
     // None until the skeleton is built (no data).
-    Skeleton* skeleton() const { return skeleton_.get(); }
+    Skeleton* skeleton() const { return skeleton_ ? &*skeleton_ : nullptr; }
     // Always there; without data it refuses every animation.
-    AnimationState& state() { return *state_; }
-    const AnimationState& state() const { return *state_; }
+    AnimationState& state() { return state_; }
+    const AnimationState& state() const { return state_; }
 
     // Track shortcuts.
     TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
     TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
-    TrackEntry* GetCurrent(int track = 0) const { return state_->GetCurrent(track); }
+    TrackEntry* GetCurrent(int track = 0) const { return state_.GetCurrent(track); }
     // The name of what plays on the track, empty when nothing does.
     std::string CurrentAnimationName(int track = 0) const;
-    bool IsPlaying(const std::string& name, int track = 0) const { return state_->IsPlaying(track, name); }
+    bool IsPlaying(const std::string& name, int track = 0) const { return state_.IsPlaying(track, name); }
     // Whether the track's entry has completed a pass; true when the track plays nothing.
     bool IsCurrentAnimationComplete(int track = 0) const;
 
@@ -165,8 +165,11 @@ private:
     // Run time.
     bool initialized_ = false;
     bool reportedNoData_ = false;
-    std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
+    // Both held in the component (a unit's animation is a few blocks, not a dozen); the skeleton is
+    // made again when the data changes. Mutable as skeleton() hands out the pose to be steered, as
+    // it did when the skeleton was held by pointer.
+    mutable std::optional<Skeleton> skeleton_;
+    AnimationState state_;
     Color tint_ = Color::White();
     float flashAmount_ = 0;
     Color flashColor_ = Color::White();

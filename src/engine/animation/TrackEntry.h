@@ -8,7 +8,7 @@
 // (replaced, cleared, or followed by its queued successor). An entry that is dropped from the queue
 // before it became current fires nothing.
 // An entry stays valid until the animation state's next update after it ended; do not keep the
-// pointer longer (check GetCurrent instead).
+// pointer longer (check GetCurrent instead): the state then uses it again for another animation.
 #include <string>
 
 #include "engine/animation/AnimationData.h"
@@ -56,9 +56,14 @@ public:
 private:
     friend class AnimationState;
 
-    const AnimationData* animation_;
-    int trackIndex_;
-    bool loop_;
+    // The state's spare entries, before it plays them.
+    TrackEntry() = default;
+    // Starts the entry's life over on another animation (its listeners must be cleared already).
+    void Restart(const AnimationData& animation, int trackIndex, bool loop);
+
+    const AnimationData* animation_ = nullptr;
+    int trackIndex_ = 0;
+    bool loop_ = false;
     float timeScale_ = 1;
     float delay_ = 0;
     double trackTime_ = 0;
@@ -67,6 +72,8 @@ private:
     bool fresh_ = true;  // not yet advanced: events at its very start are still due
     bool started_ = false;
     bool ended_ = false;
+    // The next entry of the track's queue, or of the state's list of ended or spare entries.
+    TrackEntry* next_ = nullptr;
 };
 
 }  // namespace engine

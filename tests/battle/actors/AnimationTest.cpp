@@ -88,6 +88,33 @@ TEST(AnimationEngine, AnimationSetsRenameWhatCallersAskFor) {
     EXPECT_EQ(SkeletonOf(rager)->CurrentAnimationName(), "idle");
 }
 
+TEST(AnimationEngine, AnimationSetFindsItsRenamingsAndTheLaterOfTwoHolds) {
+    AnimationEngine::AnimationSet set;
+    set._swapAnimations = {{"idle", "rage_idle"},  {"run", "run"}, {"attack", "rage_attack"},
+                           {"idle", "rage_idle2"}, {"hit", "hit"}, {"attack", "rage_attack2"}};
+    set.Index();
+    struct Case {
+        const char* asked;
+        const char* played;  // none: not renamed
+    };
+    const Case cases[] = {{"idle", "rage_idle2"}, {"attack", "rage_attack2"}, {"run", "run"},
+                          {"hit", "hit"},         {"rage_idle", nullptr},     {"", nullptr},
+                          {"zzz", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const std::string* played = set.Find(c.asked);
+        if (c.played) {
+            ASSERT_NE(played, nullptr);
+            EXPECT_EQ(*played, c.played);
+        } else {
+            EXPECT_EQ(played, nullptr);
+        }
+    }
+    AnimationEngine::AnimationSet none;
+    none.Index();
+    EXPECT_EQ(none.Find("idle"), nullptr);
+}
+
 // A unit asks for the same few names every frame, so what a name comes to is kept: it must still follow
 // the set in force, and more names than are kept, asked in turn, must each still come to their own.
 TEST(AnimationEngine, NamesAskedInTurnComeToTheirOwnInTheSetInForce) {

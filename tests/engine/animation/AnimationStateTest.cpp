@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,132 @@ TEST_F(AnimationStateOnKnight, ListenersMayReplaceOrClearFromInsideCallbacks) {
     state.Update(1.0f);
     EXPECT_EQ(recorder.Take(), (Lines{"hit1:attack@0.5:7", "end hit1"}));
     EXPECT_EQ(state.GetCurrent(0), nullptr);
+}
+
+TEST_F(AnimationStateOnKnight, EntriesPlayedAgainAfterTheirEndCarryNothingOfTheirLastLife) {
+    // An entry that ended is as it was until the next update; after it, the state may play it again
+    // for another animation, and what it had (listeners, times, flags) must not come with it.
+    engine::TrackEntry* idle = state.SetAnimation(0, "idle", true);
+    idle->SetTimeScale(3);
+    idle->onEnd.Add(
+        [this](engine::TrackEntry& e) { recorder.lines.push_back("old end " + e.animationName()); });
+    idle->onEvent.Add(
+        [this](engine::TrackEntry&, const engine::Event&) { recorder.lines.push_back("old event"); });
+    state.Update(0.5f);
+    state.SetAnimation(0, "hit1", false);
+    EXPECT_TRUE(idle->ended());
+    EXPECT_EQ(idle->animationName(), "idle");
+    EXPECT_FLOAT_EQ(idle->trackTime(), 1.5f);
+    recorder.Take();
+
+    // More entries than the state holds in itself, one after another and several at once.
+    std::vector<engine::TrackEntry*> seen;
+    for (int round = 0; round < 6; ++round) {
+        state.Update(0.1f);
+        engine::TrackEntry* e = state.SetAnimation(0, round % 2 ? "run" : "die", round % 2 == 1);
+        engine::TrackEntry* q1 = state.AddAnimation(0, "idle", true, 0);
+        engine::TrackEntry* q2 = state.SetAnimation(1, "hit1", false);
+        for (engine::TrackEntry* fresh : {e, q1, q2}) {
+            SCOPED_TRACE(round);
+            ASSERT_NE(fresh, nullptr);
+            seen.push_back(fresh);
+            EXPECT_FALSE(fresh->ended());
+            EXPECT_FLOAT_EQ(fresh->trackTime(), 0);
+            EXPECT_FLOAT_EQ(fresh->timeScale(), 1);
+            EXPECT_FLOAT_EQ(fresh->delay(), 0);
+            EXPECT_EQ(fresh->completedLoops(), 0);
+            EXPECT_TRUE(fresh->onEnd.empty());
+            EXPECT_TRUE(fresh->onEvent.empty());
+        }
+        EXPECT_EQ(e->loop(), round % 2 == 1);
+        EXPECT_EQ(state.GetCurrent(1), q2);
+    }
+    EXPECT_NE(std::find(seen.begin(), seen.end(), idle), seen.end())
+        << "the ended entry was not played again";
+    state.ClearTracks();
+    state.Update(2.0f);
+    Lines lines = recorder.Take();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "old event"), 0);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("old end", 0) == 0; }),
+              0);
+}
+
+TEST_F(AnimationStateOnKnight, QueueEmptiedOrRefilledFromACallbackIsHandedOverAsItStandsThen) {
+    struct Case {
+        const char* title;
+        // What the Complete listener of hit1 does, during the update that would hand over to "run".
+        std::function<void()> onHitComplete;
+        Lines expected;
+        const char* currentAfter;  // none: the track plays nothing
+    };
+    const Case cases[] = {
+        {"cleared: the queued run never starts",
+         [this] { state.ClearTrack(0); },
+         {"complete hit1", "end hit1"},
+         nullptr},
+        {"replaced: the new animation plays, the queued run never starts",
+         [this] { state.SetAnimation(0, "die", false); },
+         {"complete hit1", "end hit1", "start die", "complete die"},
+         "die"},
+        {"cleared and queued again on the empty track: the new entry takes over after its delay",
+         [this] {
+             state.ClearTrack(0);
+             state.AddAnimation(0, "idle", true, 0.25f);
+         },
+         {"complete hit1", "end hit1", "start idle", "idle:step@0"},
+         "idle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        state.Reset(data);
+        bool armed = true;
+        int id = state.onComplete.Add([&](engine::TrackEntry& e) {
+            if (armed && e.animationName() == "hit1") {
+                armed = false;
+                c.onHitComplete();
+            }
+        });
+        state.SetAnimation(0, "hit1", false);
+        engine::TrackEntry* run = state.AddAnimation(0, "run", true, 0);
+        run->onStart.Add([this](engine::TrackEntry&) { recorder.lines.push_back("queued run started"); });
+        state.Update(0.9f);
+        recorder.Take();
+        state.Update(0.2f);  // hit1 completes at 1.0 and would hand over to run
+        state.Update(0.5f);  // time for a queued entry to start
+        Lines lines = recorder.Take();
+        std::erase_if(lines, [](const std::string& l) {
+            return l.find(':') != std::string::npos && l.rfind("idle:", 0) != 0;
+        });
+        EXPECT_EQ(lines, c.expected);
+        engine::TrackEntry* now = state.GetCurrent(0);
+        if (c.currentAfter) {
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now->animationName(), c.currentAfter);
+        } else {
+            EXPECT_EQ(now, nullptr);
+        }
+        state.onComplete.Remove(id);
+    }
+}
+
+TEST_F(AnimationStateOnKnight, EndedEntryStaysAsItWasWhileAListenerUpdatesTheStateInsideItsCall) {
+    // A listener of End that updates the state (and plays more) must still find the entry it was told
+    // of as it was, for the whole of its call.
+    std::vector<std::string> seenAfter;
+    state.onEnd.Add([&](engine::TrackEntry& e) {
+        if (e.animationName() != "idle") return;
+        state.Update(0.1f);
+        for (int i = 0; i < 6; ++i) state.SetAnimation(1, i % 2 ? "run" : "die", false);
+        state.Update(0.1f);
+        seenAfter.push_back(e.animationName() + (e.ended() ? " ended" : " live"));
+    });
+    state.SetAnimation(0, "idle", true);
+    state.Update(0.3f);
+    state.SetAnimation(0, "hit1", false);
+    EXPECT_EQ(seenAfter, (std::vector<std::string>{"idle ended"}));
+    ASSERT_NE(state.GetCurrent(0), nullptr);
+    EXPECT_EQ(state.GetCurrent(0)->animationName(), "hit1");
 }
 
 TEST_F(AnimationStateOnKnight, RefusesUnknownAnimationsAndTracksWithALogLine) {
