@@ -1,10 +1,14 @@
 // Number cells of the data tables read the same whatever the process locale.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstring>
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "game/data/CSVReader.h"
 #include "game/data/InvariantNumber.h"
@@ -68,6 +72,50 @@ TEST(InvariantNumberTest, FractionalNumbers) {
         EXPECT_EQ(r.Ok(), c.ok) << "'" << c.text << "'";
         if (c.ok && r.Ok()) {
             EXPECT_FLOAT_EQ(r.Value(), c.value) << "'" << c.text << "'";
+        }
+    }
+}
+
+// Plain digits with or without a point take a shorter road than other numbers: whatever the road, every
+// text must read as the general reader (correctly rounded to a double, then to a float) reads it.
+TEST(InvariantNumberTest, PlainDigitsReadExactlyAsTheGeneralReaderReadsThem) {
+    auto general = [](const std::string& text) {
+        double d = 0;
+        std::from_chars(text.data(), text.data() + text.size(), d, std::chars_format::general);
+        return static_cast<float>(d);
+    };
+    std::vector<std::string> texts = {"0",  "0.0",  "000000000000001",  "999999999999999.", "0.000000000000001",
+                                      "9007199254740993", "123456789012345", "1234567890123456", "0.1",
+                                      "0.3", "2.675", "1.0000001", "16777217", "3.4028234", "0000000000"};
+    // Halfway between two floats: only an exact double rounds these to the even neighbour.
+    for (int n = 0; n < 500; ++n) {
+        texts.push_back(std::to_string((1 << 23) + n) + ".5");
+        texts.push_back(std::to_string((1 << 24) + 2 * n + 1) + ".0");
+        texts.push_back(std::to_string((1 << 25) + 4 * n + 2) + ".000");
+    }
+    std::mt19937 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        int digits = 1 + static_cast<int>(rng() % 17);
+        std::string t;
+        for (int d = 0; d < digits; ++d) t.push_back(static_cast<char>('0' + rng() % 10));
+        if (rng() % 4 != 0) t.insert(t.begin() + static_cast<std::ptrdiff_t>(rng() % (t.size() + 1)), '.');
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        auto r = InvariantNumber::ParseReal(t);
+        ASSERT_TRUE(r.Ok()) << "'" << t << "'";
+        const float want = general(t), got = r.Value();
+        EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << "'" << t << "': " << got << " vs " << want;
+        auto negative = InvariantNumber::ParseReal("-" + t);
+        ASSERT_TRUE(negative.Ok()) << "'-" << t << "'";
+        EXPECT_EQ(negative.Value(), -want) << "'-" << t << "'";
+        if (t.find('.') == std::string::npos && t.size() <= 10) {
+            long long whole = std::stoll(t);
+            auto n = InvariantNumber::ParseInt(t);
+            EXPECT_EQ(n.Ok(), whole <= std::numeric_limits<int>::max()) << "'" << t << "'";
+            if (n.Ok()) {
+                EXPECT_EQ(n.Value(), whole) << "'" << t << "'";
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -25,6 +26,31 @@ std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
+// Nearly every number in the tables is a few plain digits, perhaps with a point. Up to 15 digits the
+// digits make an exact double and so does the power of ten, and one division of the two rounds exactly
+// as reading the text does; anything else (an exponent, more digits, no digit) is left to the reader.
+bool PlainDecimal(std::string_view t, double& value) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (char c : t) {
+        if (IsDigit(c)) {
+            if (++digits > 15) return false;
+            mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+            decimals += point;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    value = static_cast<double>(mantissa) / kPow10[decimals];
+    return true;
+}
+
 }  // namespace
 
 services::Result<int> InvariantNumber::ParseInt(std::string_view text) {
@@ -36,6 +62,19 @@ services::Result<int> InvariantNumber::ParseInt(std::string_view text) {
     }
     if (t.empty() || !IsDigit(t.front())) {
         return services::Status::Failure(Quoted(text) + " is not a whole number");
+    }
+    // Up to nine digits cannot leave 32 bits.
+    if (t.size() <= 9) {
+        int small = 0;
+        bool plain = true;
+        for (char c : t) {
+            if (!IsDigit(c)) {
+                plain = false;
+                break;
+            }
+            small = small * 10 + (c - '0');
+        }
+        if (plain) return negative ? -small : small;
     }
     // Parse the magnitude as 64 bits so that -2147483648 is accepted and larger values are reported as such.
     long long magnitude = 0;
@@ -84,13 +123,15 @@ services::Result<float> InvariantNumber::ParseReal(std::string_view text) {
     }
     if (!hasDigit) return services::Status::Failure(Quoted(text) + " is not a number");
     double value = 0;
-    auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
-    if (error == std::errc::result_out_of_range) {
-        return services::Status::Failure(Quoted(text) + " is out of range");
-    }
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        return services::Status::Failure(Quoted(text) + " is not a number");
+    if (!PlainDecimal(digits, value)) {
+        auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
+        if (error == std::errc::result_out_of_range) {
+            return services::Status::Failure(Quoted(text) + " is out of range");
+        }
+        if (error != std::errc() || end != digits.data() + digits.size()) {
+            return services::Status::Failure(Quoted(text) + " is not a number");
+        }
     }
     if (negative) value = -value;
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
