@@ -9,19 +9,21 @@
 #include "BenchEngine.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/IHealth.h"
-#include "battle/flow/SpawnEnemiesTest.h"
-#include "battle/modes/UIGamePlayTest.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "flow/modes/UIGamePlayTest.h"
+#include "flow/setup/SpawnEnemiesTest.h"
 #include "game/data/DataController.h"
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 
 namespace {
 
-engine::EngineOptions Options() { return bench::GameContentOptions(); }
+engine::EngineOptions Options() {
+    return bench::GameContentOptions();
+}
 
 // The stage whose largest wave brings the most monsters, and that wave.
 std::pair<int, int> BusiestWave() {
@@ -93,10 +95,12 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
         // Up to the busiest wave with every turn of it placed.
         for (int i = 0; i < 400 * 60; ++i) {
             for (int k = 0; k < c->MaxRavudeBattle(); ++k)
-                if (auto* h = c->Hero(k)) h->GetInterface<Framework::Character::Actor>()->Health()->SetCurrentHealth(1e9f);
+                if (auto* h = c->Hero(k))
+                    h->GetInterface<Framework::Character::Actor>()->Health()->SetCurrentHealth(1e9f);
             engine->Frame();
             if (!c->Outcome().empty()) return false;
-            if (spawner->countWave == busiest && spawner->countEnemyofTurn >= spawner->Plan().totals[busiest]) return true;
+            if (spawner->countWave == busiest && spawner->countEnemyofTurn >= spawner->Plan().totals[busiest])
+                return true;
         }
         return false;
     };
@@ -111,8 +115,8 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
         ++frames;
         peak = std::max<int64_t>(peak, LiveEnemies());
     }
-    state.counters["us_per_frame"] =
-        benchmark::Counter(static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_frame"] = benchmark::Counter(
+        static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["battles"] = static_cast<double>(battles);
     state.counters["peak_enemies"] = static_cast<double>(peak);
     engine.reset();

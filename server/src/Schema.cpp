@@ -28,7 +28,8 @@ const std::vector<Schema::Migration>& Schema::Migrations() {
              "INSERT INTO mode_config VALUES ('arena', '1.1.0', '1.1.0', 1, '00:00', '23:59', '', 1,"
              " CAST(strftime('%s', 'now') AS INTEGER), CAST(strftime('%s', 'now') AS INTEGER) + 2592000, '')",
              "INSERT INTO mode_config VALUES ('world_boss', '1.1.0', '1.1.0', 1, '00:00', '23:59', '', 1,"
-             " CAST(strftime('%s', 'now') AS INTEGER), CAST(strftime('%s', 'now') AS INTEGER) + 2592000, '{\"dataBoss\":[{\"maxHP\":50000000,\"currentHP\":50000000},"
+             " CAST(strftime('%s', 'now') AS INTEGER), CAST(strftime('%s', 'now') AS INTEGER) + 2592000, "
+             "'{\"dataBoss\":[{\"maxHP\":50000000,\"currentHP\":50000000},"
              "{\"maxHP\":80000000,\"currentHP\":80000000},{\"maxHP\":120000000,\"currentHP\":120000000}]}')",
          }},
     };

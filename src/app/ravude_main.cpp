@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     }
     if (!options.backendUrl.empty() && options.backendUrl.rfind("http://", 0) != 0 &&
         options.backendUrl.rfind("https://", 0) != 0)
-        return CannotStart(fmt::format("--backend: expected an http:// or https:// URL, got \"{}\"", options.backendUrl));
+        return CannotStart(
+            fmt::format("--backend: expected an http:// or https:// URL, got \"{}\"", options.backendUrl));
 
     // Every run can be replayed: a seed of its own is printed, a given one is used as is.
     if (seedOption->count()) {

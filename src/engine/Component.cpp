@@ -7,9 +7,15 @@
 
 namespace engine {
 
-const std::string& Component::name() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& t) const {
+    return gameObject_->CompareTag(t);
+}
 
 std::string Component::TypeName() const {
     if (const TypeInfo* info = TypeRegistry::Instance().Find(typeid(*this))) return info->name;
@@ -35,7 +41,8 @@ void Behaviour::SetEnabled(bool value) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && gameObject() && gameObject()->activeInHierarchy() && !gameObject()->IsDestroyRequested();
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy() &&
+           !gameObject()->IsDestroyRequested();
 }
 
 RoutineId Behaviour::StartCoroutine(Routine&& routine) {
@@ -46,8 +53,12 @@ RoutineId Behaviour::StartCoroutine(Routine&& routine) {
     return gameObject()->engine().routines().Start(std::move(routine), this);
 }
 
-void Behaviour::StopCoroutine(RoutineId id) { Engine::Current().routines().Stop(id); }
-void Behaviour::StopAllCoroutines() { Engine::Current().routines().StopOwnedBy(this); }
+void Behaviour::StopCoroutine(RoutineId id) {
+    Engine::Current().routines().Stop(id);
+}
+void Behaviour::StopAllCoroutines() {
+    Engine::Current().routines().StopOwnedBy(this);
+}
 
 int Behaviour::Invoke(std::function<void()> call, float delay) {
     return Engine::Current().routines().Schedule(std::move(call), delay, 0, this);
@@ -55,7 +66,11 @@ int Behaviour::Invoke(std::function<void()> call, float delay) {
 int Behaviour::InvokeRepeating(std::function<void()> call, float delay, float rate) {
     return Engine::Current().routines().Schedule(std::move(call), delay, rate > 0 ? rate : 1e-4f, this);
 }
-void Behaviour::CancelInvoke(int id) { Engine::Current().routines().Cancel(id); }
-void Behaviour::CancelInvoke() { Engine::Current().routines().CancelOwnedBy(this); }
+void Behaviour::CancelInvoke(int id) {
+    Engine::Current().routines().Cancel(id);
+}
+void Behaviour::CancelInvoke() {
+    Engine::Current().routines().CancelOwnedBy(this);
+}
 
 }  // namespace engine

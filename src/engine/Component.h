@@ -116,19 +116,19 @@ private:
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyedHookRun_ = false;
-    int updateSlot_ = -1;           // index in the engine's behaviour list
+    int updateSlot_ = -1;              // index in the engine's behaviour list
     int hookSlots_[3] = {-1, -1, -1};  // ... and in its lists of Update, FixedUpdate and LateUpdate
 };
 
 namespace detail {
 // Whether T, or a base of it below Behaviour, declares the hook `member` (a pointer to Behaviour's own is
 // `base`). A declaration that is not public cannot be looked at from here, but is one all the same.
-#define ENGINE_DECLARES_HOOK_(T, member, base)                                   \
-    [] {                                                                          \
-        if constexpr (requires { &T::member; })                                   \
-            return !std::is_same_v<decltype(&T::member), decltype(base)>;         \
-        else                                                                      \
-            return true;                                                          \
+#define ENGINE_DECLARES_HOOK_(T, member, base)                            \
+    [] {                                                                  \
+        if constexpr (requires { &T::member; })                           \
+            return !std::is_same_v<decltype(&T::member), decltype(base)>; \
+        else                                                              \
+            return true;                                                  \
     }()
 
 template <class T>
@@ -146,7 +146,8 @@ constexpr uint16_t HooksOf() {
         add(ENGINE_DECLARES_HOOK_(T, OnTriggerEnter2D, &Behaviour::OnTriggerEnter2D), kTriggerEnterHook);
         add(ENGINE_DECLARES_HOOK_(T, OnTriggerStay2D, &Behaviour::OnTriggerStay2D), kTriggerStayHook);
         add(ENGINE_DECLARES_HOOK_(T, OnTriggerExit2D, &Behaviour::OnTriggerExit2D), kTriggerExitHook);
-        add(ENGINE_DECLARES_HOOK_(T, OnCollisionEnter2D, &Behaviour::OnCollisionEnter2D), kCollisionEnterHook);
+        add(ENGINE_DECLARES_HOOK_(T, OnCollisionEnter2D, &Behaviour::OnCollisionEnter2D),
+            kCollisionEnterHook);
         add(ENGINE_DECLARES_HOOK_(T, OnCollisionExit2D, &Behaviour::OnCollisionExit2D), kCollisionExitHook);
         return hooks;
     }

@@ -16,8 +16,8 @@ DrawItem Make(DrawItem::Kind kind, Vector2 a, Vector2 b, Color c, float thicknes
 }
 }  // namespace
 
-void DrawList::Panel(Vector2 lowerLeft, Vector2 size, float radius, Color bottom, Color top, float outlineWidth,
-                     Color outline, int order, bool screen) {
+void DrawList::Panel(Vector2 lowerLeft, Vector2 size, float radius, Color bottom, Color top,
+                     float outlineWidth, Color outline, int order, bool screen) {
     DrawItem i = Make(DrawItem::Kind::Panel, lowerLeft, size, bottom, 1, order, screen);
     i.radius = radius;
     i.color2 = top;

@@ -33,8 +33,8 @@ struct DrawItem {
     Color color2{};          // panel: the colour at the top
     Color outlineColor{};    // panel
     float outlineWidth = 0;  // panel
-    float depth = 0;     // world items of one order: lower depth draws first (units: minus their y)
-    bool flipX = false;  // pictures: mirrored
+    float depth = 0;         // world items of one order: lower depth draws first (units: minus their y)
+    bool flipX = false;      // pictures: mirrored
     int pictureFlags = 0;
     Color outline{0, 0, 0, 0};  // pictures: an outline of this colour all round the shape (none when clear)
 };

@@ -72,7 +72,6 @@ public:
 
 }  // namespace
 
-
 namespace {
 // The modules every engine makes as it starts, registered before main by the libraries that define them.
 std::vector<void (*)(Engine&)>& StartModules() {
@@ -155,7 +154,9 @@ void Engine::RefreshCurrent() {
     Time::state_ = current_ ? &current_->time_ : nullptr;
 }
 
-void Engine::NoEngineRunning() { throw std::logic_error("no engine is running"); }
+void Engine::NoEngineRunning() {
+    throw std::logic_error("no engine is running");
+}
 
 void Engine::Step() {
     float dt = kFrameSeconds;
@@ -272,7 +273,9 @@ GameObject* Engine::CreateGameObject(const std::string& name, Transform* parent)
     return o;
 }
 
-GameObject* Engine::CreateTemplateObject(const std::string& name) { return NewObject(name, true); }
+GameObject* Engine::CreateTemplateObject(const std::string& name) {
+    return NewObject(name, true);
+}
 
 void Engine::BeginConstruction() {
     if (constructionDepth_++ == 0) constructed_.clear();
@@ -298,7 +301,8 @@ void Engine::EndConstruction(GameObject* root, bool activate) {
 void Engine::MarkActive(GameObject& o, std::vector<GameObject*>& out) {
     Transform* p = o.transform_->parent_;
     bool parentActive = p ? p->gameObject()->activeInHierarchy_ : true;
-    if (!o.activeSelf_ || !parentActive || o.isTemplate_ || o.destroyRequested_ || o.activeInHierarchy_) return;
+    if (!o.activeSelf_ || !parentActive || o.isTemplate_ || o.destroyRequested_ || o.activeInHierarchy_)
+        return;
     o.activeInHierarchy_ = true;
     out.push_back(&o);
     for (Transform* c : o.transform_->children_) MarkActive(*c->gameObject(), out);
@@ -318,7 +322,6 @@ void Engine::AbortConstruction() {
     for (GameObject* o : built) o->freePending_ = true;
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freePending_; });
 }
-
 
 GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
     if (!original) return nullptr;
@@ -342,8 +345,9 @@ GameObject* Engine::Instantiate(const GameObject* original, Transform* parent) {
                     continue;
                 }
                 const TypeInfo* info = TypeRegistry::Instance().Find(typeid(*c));
-                if (!info) throw std::logic_error(std::string("component type is not registered: ") +
-                                                  typeid(*c).name());
+                if (!info)
+                    throw std::logic_error(std::string("component type is not registered: ") +
+                                           typeid(*c).name());
                 std::unique_ptr<Object> made = info->create();
                 auto* comp = dynamic_cast<Component*>(made.release());
                 copy->AttachComponent(std::unique_ptr<Component>(comp));
@@ -438,7 +442,8 @@ void Engine::ObjectActivated(GameObject& o) {
     RunActivationHooks(o);
     ChildList children(o.transform_);
     for (size_t i = 0; i < children.size(); ++i)
-        if (Transform* c = children[i]; c->parent_ == o.transform_) c->gameObject()->RefreshActiveInHierarchy();
+        if (Transform* c = children[i]; c->parent_ == o.transform_)
+            c->gameObject()->RefreshActiveInHierarchy();
 }
 
 void Engine::RunActivationHooks(GameObject& o) {
@@ -464,7 +469,8 @@ void Engine::ObjectDeactivated(GameObject& o) {
     }
     ChildList children(o.transform_);
     for (size_t i = 0; i < children.size(); ++i)
-        if (Transform* c = children[i]; c->parent_ == o.transform_) c->gameObject()->RefreshActiveInHierarchy();
+        if (Transform* c = children[i]; c->parent_ == o.transform_)
+            c->gameObject()->RefreshActiveInHierarchy();
 }
 
 void Engine::DeliverEnable(Behaviour& b) {
@@ -497,9 +503,11 @@ void Engine::Destroy(Object* object, float delay) {
     if (!object) return;
     if (delay > 0) {
         Ref<Object> ref(object);
-        routines_.Schedule([this, ref] {
-            if (ref) Destroy(ref.Get());
-        }, delay);
+        routines_.Schedule(
+            [this, ref] {
+                if (ref) Destroy(ref.Get());
+            },
+            delay);
         return;
     }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -525,7 +533,8 @@ void Engine::DestroyImmediate(Object* object) {
             CollectTree(go, tree);
             go->transform_->DetachFromParent();
             for (const GameObject* o : tree) const_cast<GameObject*>(o)->freePending_ = true;
-            std::erase_if(templateObjects_, [](const std::unique_ptr<GameObject>& o) { return o->freePending_; });
+            std::erase_if(templateObjects_,
+                          [](const std::unique_ptr<GameObject>& o) { return o->freePending_; });
             return;
         }
         go->destroyRequested_ = true;
@@ -631,7 +640,8 @@ void Engine::CompactBehaviours() {
 std::vector<GameObject*> Engine::RootObjects() const {
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
-        if (!o->transform_->parent_ && !o->destroyRequested_ && !o->underConstruction_) roots.push_back(o.get());
+        if (!o->transform_->parent_ && !o->destroyRequested_ && !o->underConstruction_)
+            roots.push_back(o.get());
     return roots;
 }
 
@@ -676,10 +686,13 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) 
 GameObject* Instantiate(const GameObject* original, Transform* parent) {
     return Engine::Current().Instantiate(original, parent);
 }
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     return Engine::Current().Instantiate(original, position, rotation, parent);
 }
-void Destroy(Object* object, float delay) { Engine::Current().Destroy(object, delay); }
+void Destroy(Object* object, float delay) {
+    Engine::Current().Destroy(object, delay);
+}
 
 }  // namespace engine
 

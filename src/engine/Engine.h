@@ -11,8 +11,8 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/Ref.h"
 #include "engine/Random.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
 
@@ -25,12 +25,12 @@ class SceneManager;
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
-    virtual void BeginFrame() {}              // input, before anything else
-    virtual void FixedStep(float dt) {}       // after every FixedUpdate pass
-    virtual void AfterUpdate() {}             // between Update and LateUpdate (tweens)
-    virtual void AfterLateUpdate() {}         // after LateUpdate, before destruction
-    virtual void Render() {}                  // last
-    virtual void OnSceneUnloading() {}        // before the old scene's objects go
+    virtual void BeginFrame() {}         // input, before anything else
+    virtual void FixedStep(float dt) {}  // after every FixedUpdate pass
+    virtual void AfterUpdate() {}        // between Update and LateUpdate (tweens)
+    virtual void AfterLateUpdate() {}    // after LateUpdate, before destruction
+    virtual void Render() {}             // last
+    virtual void OnSceneUnloading() {}   // before the old scene's objects go
 };
 
 struct EngineOptions {
@@ -200,7 +200,7 @@ private:
     void KeepModuleSlot(size_t slot, EngineModule* module);
     GameObject* NewObject(const std::string& name, bool isTemplate);
     void RegisterComponent(GameObject& owner, Component& c);
-    void ObjectActivated(GameObject& o);    // hooks of a newly active object, then its children
+    void ObjectActivated(GameObject& o);  // hooks of a newly active object, then its children
     void RunActivationHooks(GameObject& o);
     void MarkActive(GameObject& o, std::vector<GameObject*>& out);
     void ObjectDeactivated(GameObject& o);  // hooks of a newly inactive object

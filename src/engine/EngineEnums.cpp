@@ -39,9 +39,9 @@ ENGINE_ENUM(RigidbodyType2D, Dynamic, Kinematic, Static);
 ENGINE_ENUM(ForceMode2D, Force, Impulse);
 ENGINE_ENUM(QueryTriggers, UseGlobal, Collide, Ignore);
 ENGINE_ENUM(Ease, Default, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
-            InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
-            InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic, InBounce,
-            OutBounce, InOutBounce, Custom);
+            InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo,
+            InOutExpo, InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic,
+            InOutElastic, InBounce, OutBounce, InOutBounce, Custom);
 ENGINE_ENUM(LoopMode, Restart, PingPong, Incremental, Yoyo);
 ENGINE_ENUM(PathKind, Linear, CatmullRom);
 ENGINE_ENUM(SkeletonData::Shape, Rect, Circle);

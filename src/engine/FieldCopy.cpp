@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-using Slot = std::variant<bool, int, int64_t, float, double, std::string, Vector2, Vector3, Color, Object*, size_t>;
+using Slot =
+    std::variant<bool, int, int64_t, float, double, std::string, Vector2, Vector3, Color, Object*, size_t>;
 
 class Collector final : public FieldVisitor {
 public:

@@ -46,7 +46,8 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        if constexpr (std::is_base_of_v<Behaviour, T>) static_cast<Behaviour*>(raw)->hooks_ = detail::HooksOf<T>();
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            static_cast<Behaviour*>(raw)->hooks_ = detail::HooksOf<T>();
         AttachComponent(std::move(c));
         return raw;
     }
@@ -56,13 +57,21 @@ public:
 
     // Exact-class lookups (typeid), and interface or base-class lookups (dynamic_cast).
     template <class T>
-    T* GetComponent() const { return static_cast<T*>(FindOwn(Exact<T>())); }
+    T* GetComponent() const {
+        return static_cast<T*>(FindOwn(Exact<T>()));
+    }
     template <class T>
-    T* GetInterface() const { return dynamic_cast<T*>(FindOwn(Kind<T>())); }
+    T* GetInterface() const {
+        return dynamic_cast<T*>(FindOwn(Kind<T>()));
+    }
     template <class T>
-    std::vector<T*> GetComponents() const { return Collect<T>(false, false, Exact<T>()); }
+    std::vector<T*> GetComponents() const {
+        return Collect<T>(false, false, Exact<T>());
+    }
     template <class T>
-    std::vector<T*> GetInterfaces() const { return Collect<T>(false, false, Kind<T>()); }
+    std::vector<T*> GetInterfaces() const {
+        return Collect<T>(false, false, Kind<T>());
+    }
 
     // Depth first: own components first, then each child in order. Inactive children are skipped
     // unless includeInactive (this object itself is searched when active or includeInactive).

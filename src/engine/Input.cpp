@@ -2,9 +2,15 @@
 
 namespace engine {
 
-void Input::PushKey(const std::string& key, bool down) { queue_.push_back({Event::Kind::Key, key, down, {}}); }
-void Input::PushPointer(Vector2 at, bool down) { queue_.push_back({Event::Kind::Pointer, {}, down, at}); }
-void Input::PushPointerMove(Vector2 at) { queue_.push_back({Event::Kind::Move, {}, false, at}); }
+void Input::PushKey(const std::string& key, bool down) {
+    queue_.push_back({Event::Kind::Key, key, down, {}});
+}
+void Input::PushPointer(Vector2 at, bool down) {
+    queue_.push_back({Event::Kind::Pointer, {}, down, at});
+}
+void Input::PushPointerMove(Vector2 at) {
+    queue_.push_back({Event::Kind::Move, {}, false, at});
+}
 
 void Input::TapKey(const std::string& key) {
     PushKey(key, true);

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void LoadSceneOnStart::Fields(FieldVisitor& f) { f("scene", scene); }
+void LoadSceneOnStart::Fields(FieldVisitor& f) {
+    f("scene", scene);
+}
 
 void LoadSceneOnStart::Start() {
     if (scene.empty()) {

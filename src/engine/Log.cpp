@@ -22,8 +22,14 @@ void Log::Write(LogLevel level, const std::string& text) {
     if (!Quiet() || level == LogLevel::Error) std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
 }
 
-const std::deque<std::string>& Log::Recent() { return Lines(); }
-void Log::ClearRecent() { Lines().clear(); }
-void Log::SetQuiet(bool quiet) { Quiet() = quiet; }
+const std::deque<std::string>& Log::Recent() {
+    return Lines();
+}
+void Log::ClearRecent() {
+    Lines().clear();
+}
+void Log::SetQuiet(bool quiet) {
+    Quiet() = quiet;
+}
 
 }  // namespace engine

@@ -36,7 +36,6 @@ private:
     // Clears every Ref to this object at once (before its destructor runs).
     void ReleaseHandle() { handle_->object = nullptr; }
 
-
     int instanceId_;
     std::shared_ptr<detail::Handle> handle_;
 };

@@ -34,7 +34,9 @@ int RandomSource::Range(int a, int b) {
     return static_cast<int>(a + static_cast<int64_t>(NextU32() % span));
 }
 
-float RandomSource::Range(float a, float b) { return a + (b - a) * Value(); }
+float RandomSource::Range(float a, float b) {
+    return a + (b - a) * Value();
+}
 
 Vector2 RandomSource::InsideUnitCircle() {
     float angle = Value() * 2 * kPi;
@@ -47,11 +49,23 @@ Vector2 RandomSource::OnUnitCircle() {
     return {std::cos(angle), std::sin(angle)};
 }
 
-RandomSource& Random::Source() { return Engine::Current().random(); }
-float Random::value() { return Source().Value(); }
-int Random::Range(int a, int b) { return Source().Range(a, b); }
-float Random::Range(float a, float b) { return Source().Range(a, b); }
-Vector2 Random::insideUnitCircle() { return Source().InsideUnitCircle(); }
-void Random::InitState(uint32_t seed) { Source().Seed(seed); }
+RandomSource& Random::Source() {
+    return Engine::Current().random();
+}
+float Random::value() {
+    return Source().Value();
+}
+int Random::Range(int a, int b) {
+    return Source().Range(a, b);
+}
+float Random::Range(float a, float b) {
+    return Source().Range(a, b);
+}
+Vector2 Random::insideUnitCircle() {
+    return Source().InsideUnitCircle();
+}
+void Random::InitState(uint32_t seed) {
+    Source().Seed(seed);
+}
 
 }  // namespace engine

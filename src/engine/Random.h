@@ -11,9 +11,9 @@ public:
     explicit RandomSource(uint32_t seed = 1) { Seed(seed); }
     void Seed(uint32_t seed);
     uint32_t NextU32();
-    float Value();                        // [0, 1], both ends possible
-    int Range(int a, int b);              // [a, b); a when b <= a
-    float Range(float a, float b);        // [a, b] inclusive
+    float Value();                  // [0, 1], both ends possible
+    int Range(int a, int b);        // [a, b); a when b <= a
+    float Range(float a, float b);  // [a, b] inclusive
     Vector2 InsideUnitCircle();
     Vector2 OnUnitCircle();
 

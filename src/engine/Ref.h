@@ -14,11 +14,10 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}             // NOLINT
     Ref(T* target) { Reset(target); }  // NOLINT: implicit, like assigning a pointer
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) {  // NOLINT
         Reset(other.Get());
     }
 

@@ -42,7 +42,9 @@ const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
     return Find(it->second);
 }
 
-TypeInfo* TypeRegistry::FindMutable(const std::type_info& type) { return const_cast<TypeInfo*>(Find(type)); }
+TypeInfo* TypeRegistry::FindMutable(const std::type_info& type) {
+    return const_cast<TypeInfo*>(Find(type));
+}
 
 std::vector<std::string> TypeRegistry::Names() const {
     std::vector<std::string> names;
@@ -115,7 +117,8 @@ namespace detail {
 TypeRegistrar::TypeRegistrar(const char* qualified, const std::type_info& type,
                              std::function<std::unique_ptr<Object>()> create, bool isComponent,
                              uint16_t hooks) {
-    TypeRegistry::Instance().Register(ShortTypeName(qualified), type, std::move(create), isComponent).hooks = hooks;
+    TypeRegistry::Instance().Register(ShortTypeName(qualified), type, std::move(create), isComponent).hooks =
+        hooks;
 }
 
 MethodRegistrar::MethodRegistrar(const std::type_info& type, const char* method, MethodInfo call) {

@@ -20,9 +20,9 @@ class FieldVisitor;
 
 // Access to a reference field (engine::Ref<T>) without knowing T.
 struct RefAccess {
-    const std::type_info& target;                // the referenced type T
-    std::function<Object*()> get;                // the referenced object, or none
-    std::function<bool(Object*)> set;            // false when the object is not a T (nothing changes)
+    const std::type_info& target;      // the referenced type T
+    std::function<Object*()> get;      // the referenced object, or none
+    std::function<bool(Object*)> set;  // false when the object is not a T (nothing changes)
 };
 
 // Access to a nested record (a struct with Fields()).
@@ -38,7 +38,9 @@ struct ListAccess {
 };
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
 
 class RefBase;
 
@@ -212,24 +214,35 @@ struct EnumRegistrar {
 template <class P>
 constexpr CallArgumentKind ArgumentKindOf() {
     using D = std::remove_cvref_t<P>;
-    if constexpr (std::is_same_v<D, int>) return CallArgumentKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return CallArgumentKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return CallArgumentKind::String;
-    else if constexpr (std::is_same_v<D, bool>) return CallArgumentKind::Bool;
-    else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>)
+    if constexpr (std::is_same_v<D, int>)
+        return CallArgumentKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return CallArgumentKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return CallArgumentKind::String;
+    else if constexpr (std::is_same_v<D, bool>)
+        return CallArgumentKind::Bool;
+    else if constexpr (std::is_pointer_v<D> &&
+                       std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>)
         return CallArgumentKind::Object;
     else
-        static_assert(sizeof(P) == 0, "a template call passes an int, float, std::string, bool or object pointer");
+        static_assert(sizeof(P) == 0,
+                      "a template call passes an int, float, std::string, bool or object pointer");
 }
 
 template <class P>
 decltype(auto) ArgumentValue(const CallArgument& a) {
     using D = std::remove_cvref_t<P>;
-    if constexpr (std::is_same_v<D, int>) return a.intValue;
-    else if constexpr (std::is_same_v<D, float>) return a.floatValue;
-    else if constexpr (std::is_same_v<D, std::string>) return (a.stringValue);
-    else if constexpr (std::is_same_v<D, bool>) return a.boolValue;
-    else return a.objectValue ? dynamic_cast<D>(a.objectValue) : static_cast<D>(nullptr);
+    if constexpr (std::is_same_v<D, int>)
+        return a.intValue;
+    else if constexpr (std::is_same_v<D, float>)
+        return a.floatValue;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return (a.stringValue);
+    else if constexpr (std::is_same_v<D, bool>)
+        return a.boolValue;
+    else
+        return a.objectValue ? dynamic_cast<D>(a.objectValue) : static_cast<D>(nullptr);
 }
 
 template <class T, class C, class R>
@@ -271,38 +284,40 @@ MethodInfo BindMethod(R (C::*m)(P)) {
 #define ENGINE_CAT(a, b) ENGINE_CAT_(a, b)
 
 // Registers a component type under its unqualified class name (use in the type's .cpp file).
-#define ENGINE_COMPONENT(T)                                                                    \
-    static ::engine::detail::TypeRegistrar ENGINE_CAT(engineTypeRegistrar_, __LINE__)(        \
-        #T, typeid(T), [] { return std::unique_ptr<::engine::Object>(new T()); }, true,       \
+#define ENGINE_COMPONENT(T)                                                             \
+    static ::engine::detail::TypeRegistrar ENGINE_CAT(engineTypeRegistrar_, __LINE__)(  \
+        #T, typeid(T), [] { return std::unique_ptr<::engine::Object>(new T()); }, true, \
         ::engine::detail::HooksOf<T>())
 
 // Registers a data asset type (an engine::Asset subclass) under its unqualified class name.
-#define ENGINE_ASSET(T)                                                                        \
-    static ::engine::detail::TypeRegistrar ENGINE_CAT(engineTypeRegistrar_, __LINE__)(        \
+#define ENGINE_ASSET(T)                                                                \
+    static ::engine::detail::TypeRegistrar ENGINE_CAT(engineTypeRegistrar_, __LINE__)( \
         #T, typeid(T), [] { return std::unique_ptr<::engine::Object>(new T()); }, false)
 
 // Makes a public method of T callable from template event lists by its name. It takes no parameter
 // or one: int, float, std::string (by value or const reference), bool, or a pointer to an engine
 // object type (a game object or a component).
-#define ENGINE_METHOD(T, M)                                                                    \
-    static ::engine::detail::MethodRegistrar ENGINE_CAT(engineMethodRegistrar_, __LINE__)(    \
+#define ENGINE_METHOD(T, M)                                                                \
+    static ::engine::detail::MethodRegistrar ENGINE_CAT(engineMethodRegistrar_, __LINE__)( \
         typeid(T), #M, ::engine::detail::BindMethod<T>(&T::M))
 
 // Names the values of an enum for content files, in any order: ENGINE_ENUM(DamageType, PHYSICAL, MAGIC).
-// Use in a .cpp file; an enum nested in a class is named with its class (ENGINE_ENUM(Canvas::ScaleMode, ...)).
-#define ENGINE_ENUM(E, ...)                                                                    \
-    static ::engine::detail::EnumRegistrar ENGINE_CAT(engineEnumRegistrar_, __LINE__)(        \
-        typeid(E), #E, #__VA_ARGS__, [] {                                                      \
-            using enum E;                                                                      \
-            std::vector<int> values;                                                           \
-            for (E v : {__VA_ARGS__}) values.push_back(static_cast<int>(v));                   \
-            return values;                                                                     \
+// Use in a .cpp file; an enum nested in a class is named with its class (ENGINE_ENUM(Canvas::ScaleMode,
+// ...)).
+#define ENGINE_ENUM(E, ...)                                                            \
+    static ::engine::detail::EnumRegistrar ENGINE_CAT(engineEnumRegistrar_, __LINE__)( \
+        typeid(E), #E, #__VA_ARGS__, [] {                                              \
+            using enum E;                                                              \
+            std::vector<int> values;                                                   \
+            for (E v : {__VA_ARGS__}) values.push_back(static_cast<int>(v));           \
+            return values;                                                             \
         }())
 
 namespace engine {
 template <class T>
 RefAccess Ref<T>::Access() {
-    return RefAccess{typeid(T), [this]() -> Object* { return Get() ? dynamic_cast<Object*>(Get()) : nullptr; },
+    return RefAccess{typeid(T),
+                     [this]() -> Object* { return Get() ? dynamic_cast<Object*>(Get()) : nullptr; },
                      [this](Object* o) {
                          if (!o) {
                              Reset(nullptr);

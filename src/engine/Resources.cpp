@@ -19,7 +19,8 @@ Resources::Resources(Engine& engine) : engine_(engine) {}
 Resources::~Resources() = default;
 
 std::optional<std::string> Resources::ContentPath(const std::string& relative) const {
-    if (relative.empty() || relative[0] == '/' || relative[0] == '\\' || relative.find(':') != std::string::npos)
+    if (relative.empty() || relative[0] == '/' || relative[0] == '\\' ||
+        relative.find(':') != std::string::npos)
         return std::nullopt;
     fs::path p(relative);
     for (auto& part : p)
@@ -54,7 +55,9 @@ std::vector<std::string> Resources::List(const std::string& relativeDir, const s
     return out;
 }
 
-void Resources::SetError(std::string message) { lastError_ = std::move(message); }
+void Resources::SetError(std::string message) {
+    lastError_ = std::move(message);
+}
 
 bool Resources::IsCached(const std::string& path) const {
     auto it = cache_.find(path);
@@ -103,7 +106,9 @@ Object* Resources::Load(const std::string& path) {
     return result;
 }
 
-GameObject* Resources::LoadTemplate(const std::string& path) { return dynamic_cast<GameObject*>(Load(path)); }
+GameObject* Resources::LoadTemplate(const std::string& path) {
+    return dynamic_cast<GameObject*>(Load(path));
+}
 
 void Resources::Unload(const std::string& path) {
     auto it = cache_.find(path);

@@ -30,7 +30,9 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
 }
 
 namespace {
-const TimeState& Now() { return Engine::Current().timeState(); }
+const TimeState& Now() {
+    return Engine::Current().timeState();
+}
 }  // namespace
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
@@ -50,12 +52,16 @@ void WaitWhile::await_suspend(Routine::Handle h) const {
     auto c = condition;
     h.promise().wait = RoutineWait{RoutineWait::Kind::Until, 0, Now().frameCount, [c] { return !c(); }, 0};
 }
-bool WaitForRoutine::await_ready() const { return !Engine::Current().routines().IsRunning(id); }
+bool WaitForRoutine::await_ready() const {
+    return !Engine::Current().routines().IsRunning(id);
+}
 void WaitForRoutine::await_suspend(Routine::Handle h) const {
     h.promise().wait = RoutineWait{RoutineWait::Kind::Child, 0, Now().frameCount, {}, id};
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& e : entries_)
@@ -171,8 +177,8 @@ int RoutineScheduler::Schedule(std::function<void()> call, float delay, float ra
                                bool unscaled, std::string tag) {
     const TimeState& t = Engine::Current().timeState();
     double now = unscaled ? t.unscaledTime : t.time;
-    auto timer = std::make_unique<Timer>(
-        Timer{nextTimerId_++, std::move(call), now + std::max(0.0f, delay), rate, owner, unscaled, std::move(tag)});
+    auto timer = std::make_unique<Timer>(Timer{nextTimerId_++, std::move(call), now + std::max(0.0f, delay),
+                                               rate, owner, unscaled, std::move(tag)});
     int id = timer->id;
     timers_.push_back(std::move(timer));
     return id;

@@ -58,7 +58,8 @@ json ReadJson(Engine& engine, const std::string& path, const Context& ctx) {
     Context fileCtx{path + ".json", "", ""};
     try {
         return json::parse(*text, [&](int depth, json::parse_event_t, json&) {
-            if (depth > kMaxDepth) Fail(fileCtx, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            if (depth > kMaxDepth)
+                Fail(fileCtx, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
             return true;
         });
     } catch (const json::parse_error& e) {
@@ -93,7 +94,8 @@ void CheckNodeShape(const json& node, const Context& ctx, int depth) {
     textKey("tag");
     std::string path = ctx.objectPath;
     if (auto it = node.find("components"); it != node.end()) {
-        if (!it->is_array()) Fail(Context{ctx.file, path, "components"}, "must be a list, found " + Shown(*it));
+        if (!it->is_array())
+            Fail(Context{ctx.file, path, "components"}, "must be a list, found " + Shown(*it));
         for (size_t i = 0; i < it->size(); ++i) {
             const json& c = (*it)[i];
             Context cc{ctx.file, path, "components[" + std::to_string(i) + "]"};
@@ -101,10 +103,11 @@ void CheckNodeShape(const json& node, const Context& ctx, int depth) {
             auto type = c.find("type");
             if (type == c.end() || !type->is_string()) Fail(cc, "a component needs a \"type\" text");
             cc.field += ".index";
-            if (auto index = c.find("index"); index != c.end() &&
-                                              (!index->is_number_integer() || index->get<int64_t>() < 0 ||
-                                               index->get<int64_t>() > 1000))
-                Fail(cc, "must be a whole number from 0 (the n-th component of its type), found " + Shown(*index));
+            if (auto index = c.find("index");
+                index != c.end() &&
+                (!index->is_number_integer() || index->get<int64_t>() < 0 || index->get<int64_t>() > 1000))
+                Fail(cc, "must be a whole number from 0 (the n-th component of its type), found " +
+                             Shown(*index));
         }
     }
     if (auto it = node.find("children"); it != node.end()) {
@@ -112,7 +115,8 @@ void CheckNodeShape(const json& node, const Context& ctx, int depth) {
         for (size_t i = 0; i < it->size(); ++i) {
             const json& child = (*it)[i];
             std::string name = NameOf(child);
-            Context cc{ctx.file, path + "/" + (name.empty() ? "children[" + std::to_string(i) + "]" : name), ""};
+            Context cc{ctx.file, path + "/" + (name.empty() ? "children[" + std::to_string(i) + "]" : name),
+                       ""};
             CheckNodeShape(child, cc, depth + 1);
         }
     }
@@ -253,12 +257,15 @@ public:
         const EnumNames* names = EnumRegistry::Instance().Find(type);
         if (j->is_string() && names) {
             const EnumNames::Entry* e = names->Find(j->get<std::string>());
-            if (!e) Fail(FieldContext(n), "unknown " + names->typeName + " " + Shown(*j) + ", expected one of " + names->Choices());
+            if (!e)
+                Fail(FieldContext(n), "unknown " + names->typeName + " " + Shown(*j) + ", expected one of " +
+                                          names->Choices());
             v = e->value;
             return;
         }
         if (!j->is_number() && names)
-            Fail(FieldContext(n), "expected one of " + names->Choices() + " (or its number), found " + Shown(*j));
+            Fail(FieldContext(n),
+                 "expected one of " + names->Choices() + " (or its number), found " + Shown(*j));
         v = static_cast<int>(Whole(*j, n, INT32_MIN, INT32_MAX));
     }
     void LayerMask(const char* n, int32_t& v) override {
@@ -271,7 +278,8 @@ public:
         uint32_t mask = 0;
         for (auto& e : *j) {
             int layer = e.is_string() ? Layers::NameToLayer(e.get<std::string>()) : -1;
-            if (layer < 0) Fail(FieldContext(n), "unknown layer " + Shown(e) + ", expected one of " + LayerChoices());
+            if (layer < 0)
+                Fail(FieldContext(n), "unknown layer " + Shown(e) + ", expected one of " + LayerChoices());
             mask |= 1u << layer;
         }
         v = static_cast<int32_t>(mask);
@@ -284,7 +292,8 @@ public:
             r.set(nullptr);
             return;
         }
-        if (!j->is_string()) Fail(c, "expected a reference (\"@path\" or a resource path), found " + Shown(*j));
+        if (!j->is_string())
+            Fail(c, "expected a reference (\"@path\" or a resource path), found " + Shown(*j));
         std::string s = j->get<std::string>();
         if (!s.empty() && s[0] == '@') {
             refs_.push_back(DeferredRef{r, s.substr(1), c});
@@ -353,8 +362,8 @@ private:
     // A whole number in [lo, hi]; a number with a zero fraction counts as whole.
     int64_t Whole(const json& j, const char* n, int64_t lo, int64_t hi) {
         auto outOfRange = [&] {
-            Fail(FieldContext(n), "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                                      ", found " + Shown(j));
+            Fail(FieldContext(n), "expected a whole number from " + std::to_string(lo) + " to " +
+                                      std::to_string(hi) + ", found " + Shown(j));
         };
         if (j.is_number_unsigned()) {
             if (j.get<uint64_t>() > static_cast<uint64_t>(hi)) outOfRange();
@@ -419,10 +428,14 @@ private:
             for (size_t k = i; k < i + 2; ++k) {
                 char ch = s[k];
                 v *= 16;
-                if (ch >= '0' && ch <= '9') v += ch - '0';
-                else if (ch >= 'a' && ch <= 'f') v += ch - 'a' + 10;
-                else if (ch >= 'A' && ch <= 'F') v += ch - 'A' + 10;
-                else bad();
+                if (ch >= '0' && ch <= '9')
+                    v += ch - '0';
+                else if (ch >= 'a' && ch <= 'f')
+                    v += ch - 'a' + 10;
+                else if (ch >= 'A' && ch <= 'F')
+                    v += ch - 'A' + 10;
+                else
+                    bad();
             }
             return static_cast<float>(v) / 255.0f;
         };
@@ -441,7 +454,8 @@ Vector3 ReadVector(const json& j, const Context& ctx, const char* key, Vector3 f
     auto number = [&](const json& e) {
         if (!e.is_number()) Fail(ctx, std::string("\"") + key + "\" must hold numbers, found " + Shown(e));
         double d = e.get<double>();
-        if (!(std::fabs(d) <= std::numeric_limits<float>::max())) Fail(ctx, "the number " + Shown(e) + " is out of range");
+        if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+            Fail(ctx, "the number " + Shown(e) + " is out of range");
         return static_cast<float>(d);
     };
     if (j.is_number()) return {0, 0, number(j)};  // a single rotation number turns about z
@@ -455,11 +469,13 @@ public:
     Builder(Engine& engine, std::string file, bool asTemplate)
         : engine_(engine), file_(std::move(file)), asTemplate_(asTemplate) {}
 
-    GameObject* Build(const json& raw, Transform* parent, const std::string& parentPath, const std::string& defaultName,
-                      std::vector<std::string> stack) {
+    GameObject* Build(const json& raw, Transform* parent, const std::string& parentPath,
+                      const std::string& defaultName, std::vector<std::string> stack) {
         std::string rawName = NameOf(raw);
-        Context ctx{file_, parentPath.empty() ? (rawName.empty() ? defaultName : rawName)
-                                              : parentPath + "/" + (rawName.empty() ? defaultName : rawName), ""};
+        Context ctx{file_,
+                    parentPath.empty() ? (rawName.empty() ? defaultName : rawName)
+                                       : parentPath + "/" + (rawName.empty() ? defaultName : rawName),
+                    ""};
         if (parentPath.empty()) CheckNodeShape(raw, ctx, 0);  // children were checked with their parent
         bool extends = raw.contains("extends");
         json node = Expand(engine_, raw, stack, ctx);
@@ -467,12 +483,14 @@ public:
         if (node.contains("name")) name = node["name"].get<std::string>();
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         ctx.objectPath = path;
-        static const std::set<std::string> nodeKeys{"name", "tag", "layer", "active", "position", "rotation",
-                                                    "scale", "components", "children", "extends", "static"};
+        static const std::set<std::string> nodeKeys{"name",     "tag",      "layer", "active",
+                                                    "position", "rotation", "scale", "components",
+                                                    "children", "extends",  "static"};
         for (auto it = node.begin(); it != node.end(); ++it)
             if (!nodeKeys.count(it.key())) Fail(Context{file_, path, it.key()}, "unknown object key");
 
-        GameObject* o = asTemplate_ ? engine_.CreateTemplateObject(name) : engine_.CreateGameObject(name, parent);
+        GameObject* o =
+            asTemplate_ ? engine_.CreateTemplateObject(name) : engine_.CreateGameObject(name, parent);
         if (asTemplate_ && parent) o->transform()->SetParent(parent, false);
         built_.push_back(o);
         GameObject* outerScope = scope_;
@@ -526,15 +544,20 @@ public:
                 reader.CheckAllUsed({"type", "enabled", "index"});
                 if (cj.contains("enabled")) {
                     auto* b = dynamic_cast<Behaviour*>(comp);
-                    if (!b || !cj["enabled"].is_boolean()) Fail(cc, "\"enabled\" must be true or false on a behaviour");
+                    if (!b || !cj["enabled"].is_boolean())
+                        Fail(cc, "\"enabled\" must be true or false on a behaviour");
                     b->SetEnabled(cj["enabled"].get<bool>());
                 }
             }
         }
-        if (node.contains("position")) t->SetLocalPosition(ReadVector(node["position"], Context{file_, path, "position"}, "position", {}));
+        if (node.contains("position"))
+            t->SetLocalPosition(
+                ReadVector(node["position"], Context{file_, path, "position"}, "position", {}));
         if (node.contains("rotation"))
-            t->SetLocalEulerAngles(ReadVector(node["rotation"], Context{file_, path, "rotation"}, "rotation", {}));
-        if (node.contains("scale")) t->SetLocalScale(ReadVector(node["scale"], Context{file_, path, "scale"}, "scale", {1, 1, 1}));
+            t->SetLocalEulerAngles(
+                ReadVector(node["rotation"], Context{file_, path, "rotation"}, "rotation", {}));
+        if (node.contains("scale"))
+            t->SetLocalScale(ReadVector(node["scale"], Context{file_, path, "scale"}, "scale", {1, 1, 1}));
         if (node.contains("children")) {
             for (auto& k : node["children"]) Build(k, t, path, "GameObject", stack);
         }
@@ -550,7 +573,8 @@ public:
             if (absolute) d.path = d.path.substr(1);
             if (d.scope && !absolute) {
                 // Inside a node that extends a template: paths start at that node.
-                Transform* tt = d.path.empty() || d.path == "." ? d.scope->transform() : d.scope->transform()->Find(d.path);
+                Transform* tt = d.path.empty() || d.path == "." ? d.scope->transform()
+                                                                : d.scope->transform()->Find(d.path);
                 target = tt ? tt->gameObject() : nullptr;
             } else if (fromRootName) {
                 std::string first = d.path.substr(0, d.path.find('/'));
@@ -564,7 +588,8 @@ public:
                         }
                     }
             } else if (!roots.empty()) {
-                Transform* tt = d.path.empty() || d.path == "." ? roots[0]->transform() : roots[0]->transform()->Find(d.path);
+                Transform* tt = d.path.empty() || d.path == "." ? roots[0]->transform()
+                                                                : roots[0]->transform()->Find(d.path);
                 target = tt ? tt->gameObject() : nullptr;
             }
             if (!target) Fail(d.ctx, "no object at '@" + d.path + "'");
@@ -621,7 +646,8 @@ std::string ContentFileKind(Engine& engine, const std::string& path, std::string
     Guarded(path + ".json", error, [&] {
         json j = ReadJson(engine, path, Context{path + ".json", "", ""});
         if (!j.is_object()) Fail(Context{path + ".json", "", ""}, "a content file must hold a JSON object");
-        kind = j.contains("type") && !j.contains("components") && !j.contains("children") ? "asset" : "template";
+        kind =
+            j.contains("type") && !j.contains("components") && !j.contains("children") ? "asset" : "template";
     });
     return kind;
 }

@@ -45,7 +45,9 @@ Transform* Transform::NextSibling() const {
     return parent_->GetChild(i + 1);
 }
 
-bool Transform::IsLastChild() const { return parent_ && parent_->children_.back() == this; }
+bool Transform::IsLastChild() const {
+    return parent_ && parent_->children_.back() == this;
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent_)
@@ -153,7 +155,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 world) {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -162,7 +166,9 @@ void Transform::SetPosition(Vector3 world) {
     OnTransformChanged();
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(Quaternion world) {
     Quaternion q = parent_ ? parent_->rotation().Inverse() * world : world;

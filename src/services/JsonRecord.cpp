@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
-#include <system_error>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/FieldSkipper.h"
 
@@ -327,7 +327,9 @@ public:
     void Text(std::string& out) const { out = j_->get_ref<const std::string&>(); }
     bool IsObject() const { return j_->is_object(); }
     size_t MemberCount() const { return Members().size(); }
-    std::string_view KeyAt(size_t k) const { return (Members().begin() + static_cast<std::ptrdiff_t>(k))->first; }
+    std::string_view KeyAt(size_t k) const {
+        return (Members().begin() + static_cast<std::ptrdiff_t>(k))->first;
+    }
     DocumentNode ValueAt(size_t k) const {
         return DocumentNode(&(Members().begin() + static_cast<std::ptrdiff_t>(k))->second);
     }
@@ -349,7 +351,7 @@ public:
     enum class Kind : uint8_t { Null, Boolean, Unsigned, Integer, Float, String, Object, Array };
     struct Token {
         Kind kind = Kind::Null;
-        bool escaped = false;  // a text with backslash escapes
+        bool escaped = false;            // a text with backslash escapes
         uint32_t begin = 0, length = 0;  // a text's bytes between its quotes
         uint32_t first = 0, count = 0;   // a container's slots: key and value per member, or the items
         union {
@@ -401,9 +403,12 @@ private:
     bool Value(int depth) {
         if (at_ >= text_.size()) return false;
         switch (text_[at_]) {
-            case '{': return Container(depth, '}', Kind::Object);
-            case '[': return Container(depth, ']', Kind::Array);
-            case '"': return String(false);
+            case '{':
+                return Container(depth, '}', Kind::Object);
+            case '[':
+                return Container(depth, ']', Kind::Array);
+            case '"':
+                return String(false);
             case 't':
                 if (!Literal("true")) return false;
                 tokens_[NewToken(Kind::Boolean)].boolean = true;
@@ -416,7 +421,8 @@ private:
                 if (!Literal("null")) return false;
                 NewToken(Kind::Null);
                 return true;
-            default: return Number();
+            default:
+                return Number();
         }
     }
 
@@ -490,8 +496,17 @@ private:
             if (c == '\\') {
                 if (key || at_ + 1 >= text_.size()) return false;
                 switch (text_[at_ + 1]) {
-                    case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': break;
-                    default: return false;  // \u and anything unknown
+                    case '"':
+                    case '\\':
+                    case '/':
+                    case 'b':
+                    case 'f':
+                    case 'n':
+                    case 'r':
+                    case 't':
+                        break;
+                    default:
+                        return false;  // \u and anything unknown
                 }
                 escaped = true;
                 at_ += 2;
@@ -514,17 +529,28 @@ private:
 
     // One multi-byte UTF-8 sequence of the standard's well-formed ranges.
     bool Utf8() {
-        auto byte = [this](size_t k) { return at_ + k < text_.size() ? static_cast<unsigned char>(text_[at_ + k]) : 0; };
-        auto tail = [](unsigned char b, unsigned char lo = 0x80, unsigned char hi = 0xBF) { return b >= lo && b <= hi; };
+        auto byte = [this](size_t k) {
+            return at_ + k < text_.size() ? static_cast<unsigned char>(text_[at_ + k]) : 0;
+        };
+        auto tail = [](unsigned char b, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+            return b >= lo && b <= hi;
+        };
         const unsigned char c = byte(0);
         size_t n = 0;
-        if (c >= 0xC2 && c <= 0xDF) n = tail(byte(1)) ? 2 : 0;
-        else if (c == 0xE0) n = tail(byte(1), 0xA0) && tail(byte(2)) ? 3 : 0;
-        else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) n = tail(byte(1)) && tail(byte(2)) ? 3 : 0;
-        else if (c == 0xED) n = tail(byte(1), 0x80, 0x9F) && tail(byte(2)) ? 3 : 0;
-        else if (c == 0xF0) n = tail(byte(1), 0x90) && tail(byte(2)) && tail(byte(3)) ? 4 : 0;
-        else if (c >= 0xF1 && c <= 0xF3) n = tail(byte(1)) && tail(byte(2)) && tail(byte(3)) ? 4 : 0;
-        else if (c == 0xF4) n = tail(byte(1), 0x80, 0x8F) && tail(byte(2)) && tail(byte(3)) ? 4 : 0;
+        if (c >= 0xC2 && c <= 0xDF)
+            n = tail(byte(1)) ? 2 : 0;
+        else if (c == 0xE0)
+            n = tail(byte(1), 0xA0) && tail(byte(2)) ? 3 : 0;
+        else if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
+            n = tail(byte(1)) && tail(byte(2)) ? 3 : 0;
+        else if (c == 0xED)
+            n = tail(byte(1), 0x80, 0x9F) && tail(byte(2)) ? 3 : 0;
+        else if (c == 0xF0)
+            n = tail(byte(1), 0x90) && tail(byte(2)) && tail(byte(3)) ? 4 : 0;
+        else if (c >= 0xF1 && c <= 0xF3)
+            n = tail(byte(1)) && tail(byte(2)) && tail(byte(3)) ? 4 : 0;
+        else if (c == 0xF4)
+            n = tail(byte(1), 0x80, 0x8F) && tail(byte(2)) && tail(byte(3)) ? 4 : 0;
         at_ += n;
         return n > 0;
     }
@@ -536,8 +562,10 @@ private:
         const bool negative = at_ < text_.size() && text_[at_] == '-';
         if (negative) ++at_;
         if (!digit()) return false;
-        if (text_[at_] == '0') ++at_;
-        else while (digit()) ++at_;
+        if (text_[at_] == '0')
+            ++at_;
+        else
+            while (digit()) ++at_;
         bool whole = true;
         if (at_ < text_.size() && text_[at_] == '.') {
             whole = false;
@@ -602,9 +630,12 @@ public:
     int64_t Integer() const { return t_->kind == Kind::Unsigned ? static_cast<int64_t>(t_->u) : t_->i; }
     double Double() const {
         switch (t_->kind) {
-            case Kind::Unsigned: return static_cast<double>(t_->u);
-            case Kind::Integer: return static_cast<double>(t_->i);
-            default: return t_->d;
+            case Kind::Unsigned:
+                return static_cast<double>(t_->u);
+            case Kind::Integer:
+                return static_cast<double>(t_->i);
+            default:
+                return t_->d;
         }
     }
     bool IsString() const { return t_->kind == Kind::String; }
@@ -622,18 +653,32 @@ public:
                 continue;
             }
             switch (span[++k]) {
-                case 'b': out.push_back('\b'); break;
-                case 'f': out.push_back('\f'); break;
-                case 'n': out.push_back('\n'); break;
-                case 'r': out.push_back('\r'); break;
-                case 't': out.push_back('\t'); break;
-                default: out.push_back(span[k]); break;  // " \ /
+                case 'b':
+                    out.push_back('\b');
+                    break;
+                case 'f':
+                    out.push_back('\f');
+                    break;
+                case 'n':
+                    out.push_back('\n');
+                    break;
+                case 'r':
+                    out.push_back('\r');
+                    break;
+                case 't':
+                    out.push_back('\t');
+                    break;
+                default:
+                    out.push_back(span[k]);
+                    break;  // " \ /
             }
         }
     }
     bool IsObject() const { return t_->kind == Kind::Object; }
     size_t MemberCount() const { return t_->count; }
-    std::string_view KeyAt(size_t k) const { return tree_->Span(tree_->At(tree_->Slot(t_->first + 2 * Index(k)))); }
+    std::string_view KeyAt(size_t k) const {
+        return tree_->Span(tree_->At(tree_->Slot(t_->first + 2 * Index(k))));
+    }
     TokenNode ValueAt(size_t k) const { return TokenNode(tree_, tree_->Slot(t_->first + 2 * Index(k) + 1)); }
     bool IsArray() const { return t_->kind == Kind::Array; }
     size_t Size() const { return t_->count; }

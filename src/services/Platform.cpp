@@ -36,7 +36,8 @@ Platform::Platform(engine::Engine& engine) : dataDir_(engine.options().dataDir) 
             std::vector<FormatArg> list(args.begin(), args.end());
             return NumberFormat::FormatList(pattern, list);
         });
-    catalog.SetNumberFormatter([](long long value) { return NumberFormat::Thousands(static_cast<int64_t>(value)); });
+    catalog.SetNumberFormatter(
+        [](long long value) { return NumberFormat::Thousands(static_cast<int64_t>(value)); });
     localization_.SetOnChanged([&catalog] { catalog.LanguageChanged(); });
 }
 

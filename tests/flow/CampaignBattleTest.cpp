@@ -11,18 +11,18 @@
 #include "battle/actors/IHealth.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/effects/status/Silence.h"
-#include "battle/loot/DropAllGamePlay.h"
-#include "battle/loot/Drops.h"
-#include "battle/loot/PickupTags.h"
-#include "engine/Transform.h"
-#include "battle/flow/CampaignWavePlan.h"
-#include "battle/flow/SpawnEnemiesTest.h"
-#include "battle/modes/UIGamePlayTest.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/render/Camera.h"
+#include "flow/loot/DropAllGamePlay.h"
+#include "flow/loot/Drops.h"
+#include "flow/loot/PickupTags.h"
+#include "flow/modes/UIGamePlayTest.h"
+#include "flow/setup/CampaignWavePlan.h"
+#include "flow/setup/SpawnEnemiesTest.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
@@ -46,9 +46,7 @@ void OnHealthTeam(const EventParam& p) {
 
 class CampaignTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(campaign_player::FillRecordsWithLearntSkills());
-    }
+    void SetUp() override { ASSERT_TRUE(campaign_player::FillRecordsWithLearntSkills()); }
     bool HasTemplate(int id) const {
         return world.resources().Exists("units/monsters/story/" + Name(id) + ".json");
     }
@@ -313,7 +311,9 @@ TEST_F(CampaignTest, ADropLaidAtAHeroIsPickedUpAndCredited) {
 TEST_F(CampaignTest, ControlPassesToTheNextLivingHeroAndTheLastFallLoses) {
     StageZeroForHeroZero();
     GameManager::Get().ravudeBattle = {0, 1, 2, -1};
-    for (int h : {0, 1, 2}) GameManager::Get().levelHero[static_cast<size_t>(h)] = std::max(1, GameManager::Get().levelHero[static_cast<size_t>(h)]);
+    for (int h : {0, 1, 2})
+        GameManager::Get().levelHero[static_cast<size_t>(h)] =
+            std::max(1, GameManager::Get().levelHero[static_cast<size_t>(h)]);
     UIGamePlayTest* c = Play();
     ASSERT_NE(c, nullptr);
     world.Frame();
@@ -361,7 +361,8 @@ TEST_F(CampaignTest, ControlPassesToTheNextLivingHeroAndTheLastFallLoses) {
     EXPECT_EQ(c->LoseReason(), UIGamePlayTest::kLoseWipe);
     auto* spawner = world.engine().FindObjectOfType<SpawnEnemiesTest>();
     ASSERT_NE(spawner, nullptr);
-    EXPECT_EQ(c->CameraTarget(), spawner->transform()) << "with every hero down the camera turns to the spawner";
+    EXPECT_EQ(c->CameraTarget(), spawner->transform())
+        << "with every hero down the camera turns to the spawner";
 }
 
 // A story boss's death plays the close-up: the second camera shows the boss zoomed in, the battle runs

@@ -15,19 +15,19 @@
 #include "battle/effects/AttributeStatus.h"
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/IStatusEngine.h"
-#include "battle/flow/CampaignChallenges.h"
-#include "battle/flow/MissionGamePlayController.h"
-#include "battle/flow/SetTalent.h"
-#include "battle/flow/StatusGamePlay.h"
-#include "battle/flow/UIMissionChallenge.h"
-#include "battle/loot/Runes.h"
-#include "battle/modes/UIGamePlayTest.h"
 #include "battle/skills/talents/BaseTalent.h"
 #include "battle/skills/talents/TalentManager.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/loot/Runes.h"
+#include "flow/modes/UIGamePlayTest.h"
+#include "flow/setup/CampaignChallenges.h"
+#include "flow/setup/MissionGamePlayController.h"
+#include "flow/setup/SetTalent.h"
+#include "flow/setup/StatusGamePlay.h"
+#include "flow/setup/UIMissionChallenge.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/data/PlayerRecords.h"
@@ -45,7 +45,8 @@ public:
         heard.emplace_back(p.key, static_cast<int>(EventParam::Number(p.data).value_or(-1)));
     }
     void Listen(std::initializer_list<const char*> keys) {
-        for (const char* k : keys) EventManager::RegisterListener(k, EventManager::Listener(this, &BusProbe::On));
+        for (const char* k : keys)
+            EventManager::RegisterListener(k, EventManager::Listener(this, &BusProbe::On));
     }
 };
 }  // namespace rulesprobe
@@ -61,7 +62,8 @@ using rulesprobe::BusProbe;
 std::pair<int, int> StageWithKind(int kind) {
     for (int s = 0; s < StageMissionTables::kStageCount; ++s)
         for (int slot = 0; slot < 3; ++slot)
-            if (StageMissionTables::idMission[static_cast<size_t>(s)][static_cast<size_t>(slot)] == kind) return {s, slot};
+            if (StageMissionTables::idMission[static_cast<size_t>(s)][static_cast<size_t>(slot)] == kind)
+                return {s, slot};
     return {-1, -1};
 }
 
@@ -161,11 +163,15 @@ TEST(MissionPanel, ProgressTextsAreColouredByEachKindsRule) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 9, 10, "<color=#FF0B19>9</color>/10"},  {0, 10, 10, "<color=#13C100>10</color>/10"},
+        {0, 9, 10, "<color=#FF0B19>9</color>/10"},
+        {0, 10, 10, "<color=#13C100>10</color>/10"},
         {4, 100, 50, "<color=#13C100>100</color>/50"},  // a leader-health slot before any report
-        {6, 2, 3, "<color=#13C100>2</color>/3"},    {6, 3, 3, "<color=#FF0B19>3</color>/3"},
-        {21, 91, 90, "<color=#FF0B19>91</color>/90"}, {21, 90, 90, "<color=#13C100>90</color>/90"},
-        {2, 0, 0, ""},                               {27, 1, 1, ""},
+        {6, 2, 3, "<color=#13C100>2</color>/3"},
+        {6, 3, 3, "<color=#FF0B19>3</color>/3"},
+        {21, 91, 90, "<color=#FF0B19>91</color>/90"},
+        {21, 90, 90, "<color=#13C100>90</color>/90"},
+        {2, 0, 0, ""},
+        {27, 1, 1, ""},
     };
     for (const Case& k : cases)
         EXPECT_EQ(UIMissionChallenge::ProgressText(k.kind, k.p, k.c), k.text) << k.kind << " " << k.p;
@@ -263,10 +269,12 @@ TEST_F(CampaignSceneTest, StatusReactionsReportEnemyControlAndCoverTheControlled
         << "a stun raises no mission progress";
     bus.heard.clear();
     reactions->OnGetStatus(enemy->gameObject(), Status("Shackle"));
-    EXPECT_EQ(bus.heard, (std::vector<std::pair<std::string, int>>{{"DisableEnemy", -1}, {"MissionSystem", 65}, {"RopeEnemy", -1}}));
+    EXPECT_EQ(bus.heard, (std::vector<std::pair<std::string, int>>{
+                             {"DisableEnemy", -1}, {"MissionSystem", 65}, {"RopeEnemy", -1}}));
     bus.heard.clear();
     reactions->OnGetStatus(hero, Status("Shackle"));
-    EXPECT_EQ(bus.heard, (std::vector<std::pair<std::string, int>>{{"NoRopeByBow", 0}})) << "the leader is shackled";
+    EXPECT_EQ(bus.heard, (std::vector<std::pair<std::string, int>>{{"NoRopeByBow", 0}}))
+        << "the leader is shackled";
 
     Actor* other = world.Spawn<Actor>("units/monsters/story/ChoGiap");
     ASSERT_NE(other, nullptr);
@@ -294,7 +302,8 @@ TEST_F(CampaignSceneTest, ARuneTouchedByAHeroIsHandedOverOnceAndLastsByTheSuppor
     EXPECT_FLOAT_EQ(rune->duration, 17);
     EXPECT_FLOAT_EQ(rune->Status->GetInterface<Framework::Status::BaseStatus>()->Duration(), 17);
     EXPECT_FALSE(rune->gameObject()->activeSelf());
-    EXPECT_EQ(bus.heard, (std::vector<std::pair<std::string, int>>{{"EatRune", -1}, {"MissionSystem", 48}, {"CollectRune", -1}}));
+    EXPECT_EQ(bus.heard, (std::vector<std::pair<std::string, int>>{
+                             {"EatRune", -1}, {"MissionSystem", 48}, {"CollectRune", -1}}));
 }
 
 TEST_F(CampaignSceneTest, TheTeamTalentsLearntReachTheTalentManagerAtTheirLevel) {
@@ -310,7 +319,14 @@ TEST_F(CampaignSceneTest, TheTeamTalentsLearntReachTheTalentManagerAtTheirLevel)
     const Case cases[] = {
         {"nothing learnt", zeros(14), zeros(12), zeros(13), {}},
         {"attack 2 at level 3", atk2, zeros(12), zeros(13), {"Attack02_2"}},
-        {"defence 10 and an unlisted support talent", zeros(14), def10, [&] { auto v = zeros(13); v[0] = 2; return v; }(),
+        {"defence 10 and an unlisted support talent",
+         zeros(14),
+         def10,
+         [&] {
+             auto v = zeros(13);
+             v[0] = 2;
+             return v;
+         }(),
          {"Defence10_0"}},
     };
     for (const Case& k : cases) {
@@ -325,7 +341,8 @@ TEST_F(CampaignSceneTest, TheTeamTalentsLearntReachTheTalentManagerAtTheirLevel)
         for (const auto& t : manager->Talents())
             if (t) spawned.push_back(t->gameObject()->name());
         ASSERT_EQ(spawned.size(), k.campaign.size());
-        for (size_t i = 0; i < spawned.size(); ++i) EXPECT_NE(spawned[i].find(k.campaign[i]), std::string::npos) << spawned[i];
+        for (size_t i = 0; i < spawned.size(); ++i)
+            EXPECT_NE(spawned[i].find(k.campaign[i]), std::string::npos) << spawned[i];
     }
 
     // The arena: attack 2 and defence 10 act outside it only; the opponent's talents go to team 1.
@@ -351,7 +368,9 @@ TEST_F(CampaignSceneTest, ARuneWithAnEffectGivesItsStatusAfterTheEffectAndIsThen
     ASSERT_NE(rune, nullptr);
     const int source = rune->gameObject()->GetInstanceID();
     const engine::Ref<engine::GameObject> runeObject(rune->gameObject());
-    const auto statuses = [&] { return hero->StatusEngine()->CountStatus(typeid(Framework::Status::AttributeStatus), source); };
+    const auto statuses = [&] {
+        return hero->StatusEngine()->CountStatus(typeid(Framework::Status::AttributeStatus), source);
+    };
     world.Seconds(1.0f);
     EXPECT_EQ(statuses(), 0) << "the status waits for the effect";
     EXPECT_NE(runeObject.Get(), nullptr) << "the rune is kept until its status is given";
@@ -392,7 +411,8 @@ TEST_F(CampaignSceneTest, TheMissionButtonOpensThePanelPausedAndClosesItOnTheNex
     EXPECT_TRUE(panel->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     world.Frames(40);  // 0.67 s of frames: the scaled clock stands still
-    EXPECT_FLOAT_EQ(panel->BgMission->anchoredPosition().x, UIMissionChallenge::kOpenMissionX) << "slides while paused";
+    EXPECT_FLOAT_EQ(panel->BgMission->anchoredPosition().x, UIMissionChallenge::kOpenMissionX)
+        << "slides while paused";
     c->OnclickShowMission();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     world.Frames(40);

@@ -2,7 +2,7 @@
 // bosses take the fixed table of their difficulty, speed and anti-magic are held to their limits.
 #include <gtest/gtest.h>
 
-#include "battle/flow/SetDataEnemiesGamePlay.h"
+#include "flow/setup/SetDataEnemiesGamePlay.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"

@@ -3,8 +3,8 @@
 // set, artifact and awakening bonuses.
 #include <gtest/gtest.h>
 
-#include "battle/flow/CampaignChallenges.h"
-#include "battle/flow/SetDataRavudeGamePlay.h"
+#include "flow/setup/CampaignChallenges.h"
+#include "flow/setup/SetDataRavudeGamePlay.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"

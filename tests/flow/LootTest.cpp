@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <map>
 
-#include "battle/loot/DropAllGamePlay.h"
-#include "battle/loot/Drops.h"
-#include "battle/loot/PickupCredit.h"
-#include "battle/loot/LootRoller.h"
-#include "battle/loot/PickupTags.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
+#include "flow/loot/DropAllGamePlay.h"
+#include "flow/loot/Drops.h"
+#include "flow/loot/LootRoller.h"
+#include "flow/loot/PickupCredit.h"
+#include "flow/loot/PickupTags.h"
 #include "framework/events/EventManager.h"
 #include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
@@ -71,7 +71,8 @@ TEST_F(LootTest, TheFirstBattleDropsOnlyTheItemRollAndTheForcedPiecesComeOnce) {
         EXPECT_EQ(std::count(first.begin(), first.end(), LootDrop{ITEM_DROP, 0, 0}), 1);
         for (int i = 0; i < 500; ++i) {
             const auto later = roller.Roll(3, false);
-            ASSERT_TRUE(std::none_of(later.begin(), later.end(), [](const LootDrop& d) { return d.tag == ITEM_DROP; }));
+            ASSERT_TRUE(std::none_of(later.begin(), later.end(),
+                                     [](const LootDrop& d) { return d.tag == ITEM_DROP; }));
         }
     }
 }
@@ -101,7 +102,8 @@ TEST_F(LootTest, ABossOnNormalRollsGoldGemsSoulsOrAPlainItem) {
         ASSERT_EQ(small, 10);
         ASSERT_LE(rest.size(), 1u);
         if (rest.empty()) ++nothing;
-        for (const auto& t : rest) ASSERT_TRUE(t == GOLD_DROP || t == GEM_DROP || t == SOUL_DROP || t == ITEM_DROP) << t;
+        for (const auto& t : rest)
+            ASSERT_TRUE(t == GOLD_DROP || t == GEM_DROP || t == SOUL_DROP || t == ITEM_DROP) << t;
     }
     EXPECT_NEAR(nothing, n / 10, n / 40);
 }
@@ -166,8 +168,9 @@ TEST_F(LootTest, TheCollectorCreditsEachKindOfDrop) {
 }
 
 TEST_F(LootTest, EveryDropTemplateLoadsWithItsTagAndPickUpParts) {
-    const char* amounts[] = {GOLD_DROP, GOLD_SMALL_DROP, GEM_DROP, SOUL_DROP, ANCIENT_TOKEN_DROP, HAT_DROP,
-                             SNOWBALL_DROP, CANDY_DROP, OPENINVEN_DROP, CHANGEITEM_DROP, KEYBOSSEVENT_DROP};
+    const char* amounts[] = {GOLD_DROP,          GOLD_SMALL_DROP, GEM_DROP,         SOUL_DROP,
+                             ANCIENT_TOKEN_DROP, HAT_DROP,        SNOWBALL_DROP,    CANDY_DROP,
+                             OPENINVEN_DROP,     CHANGEITEM_DROP, KEYBOSSEVENT_DROP};
     const char* materials[] = {MATERIAL_DROP, MATERIAL_UP_DROP, MATERIAL_SPECIAL_DROP};
     auto load = [&](const char* tag) {
         engine::GameObject* t = world.resources().LoadTemplate(
@@ -238,8 +241,9 @@ TEST_F(LootTest, APickedUpPieceCarriesTheNumbersTheRollerGivesForTheSeed) {
     ring->HP = 40.5f;
     ring->Armor = 12.7f;
     ring->AntiMagic = 6.5f;
-    for (auto* r : {&ring->stringsubATK, &ring->stringsubHP, &ring->stringsubArmor, &ring->stringsubAtkSpeed,
-                    &ring->stringsubSpeed, &ring->stringsubAntiMagic, &ring->stringsubDodge, &ring->stringsubCrit})
+    for (auto* r :
+         {&ring->stringsubATK, &ring->stringsubHP, &ring->stringsubArmor, &ring->stringsubAtkSpeed,
+          &ring->stringsubSpeed, &ring->stringsubAntiMagic, &ring->stringsubDodge, &ring->stringsubCrit})
         *r = "5-40";
     GameManager::Get().totalSlotBag = 20;
     auto numbers = [](const ItemController& i) {
@@ -247,7 +251,8 @@ TEST_F(LootTest, APickedUpPieceCarriesTheNumbersTheRollerGivesForTheSeed) {
 #define LOOT_STAT(type, name) v.push_back(static_cast<float>(i.name));
         RAVUDE_ITEM_STATS(LOOT_STAT)
 #undef LOOT_STAT
-        for (int n : {i.idSubStat, i.idSubStat2, i.idSpecial, i.percentSpecial}) v.push_back(static_cast<float>(n));
+        for (int n : {i.idSubStat, i.idSubStat2, i.idSpecial, i.percentSpecial})
+            v.push_back(static_cast<float>(n));
         return v;
     };
     for (uint32_t seed : {3u, 91u, 4000u}) {
@@ -272,7 +277,8 @@ TEST_F(LootTest, APickedUpPieceCarriesTheNumbersTheRollerGivesForTheSeed) {
         EXPECT_EQ(numbers(got), numbers(*want));
         EXPECT_GT(got.subATK + got.subArmor + got.subHP + got.subAntiMagic + got.subSpeed + got.subAtkSpeed +
                       got.subDodge + got.subCrit,
-                  0) << "a sub stat is rolled";
+                  0)
+            << "a sub stat is rolled";
         EXPECT_EQ(got.ItemID, nextId);
         EXPECT_EQ(GameManager::Get().countList, nextId + 1);
         EXPECT_EQ(got.posList, static_cast<int>(before));

@@ -140,8 +140,8 @@ TEST_F(Machine, StatesAreMatchedByExactClass) {
 
 TEST_F(Machine, CurrentStateAnswersFollowEveryChangeAcrossMoreClassesThanAreKept) {
     TestMachine* m = MakeUnit<StateA2>();
-    const std::type_info* classes[] = {&typeid(StateA), &typeid(StateB),  &typeid(StateC),
-                                       &typeid(StateA2), &typeid(EmptyState)};
+    const std::type_info* classes[] = {&typeid(StateA), &typeid(StateB), &typeid(StateC), &typeid(StateA2),
+                                       &typeid(EmptyState)};
     world.Frame();
     // Every class asked about in each state, twice over (the second round from what is kept), then
     // the next state: exactly the current class answers yes.

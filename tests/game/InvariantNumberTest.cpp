@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 #include <locale>
-#include <sstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -84,9 +84,21 @@ TEST(InvariantNumberTest, PlainDigitsReadExactlyAsTheGeneralReaderReadsThem) {
         std::from_chars(text.data(), text.data() + text.size(), d, std::chars_format::general);
         return static_cast<float>(d);
     };
-    std::vector<std::string> texts = {"0",  "0.0",  "000000000000001",  "999999999999999.", "0.000000000000001",
-                                      "9007199254740993", "123456789012345", "1234567890123456", "0.1",
-                                      "0.3", "2.675", "1.0000001", "16777217", "3.4028234", "0000000000"};
+    std::vector<std::string> texts = {"0",
+                                      "0.0",
+                                      "000000000000001",
+                                      "999999999999999.",
+                                      "0.000000000000001",
+                                      "9007199254740993",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "0.1",
+                                      "0.3",
+                                      "2.675",
+                                      "1.0000001",
+                                      "16777217",
+                                      "3.4028234",
+                                      "0000000000"};
     // Halfway between two floats: only an exact double rounds these to the even neighbour.
     for (int n = 0; n < 500; ++n) {
         texts.push_back(std::to_string((1 << 23) + n) + ".5");

@@ -17,8 +17,10 @@ protected:
         auto local = services::Clock::FromCivil(2026, 3, 9, 10, 30);
         clock.SetUtcOffset(std::chrono::seconds(0));
         clock.SetFixedUtcNow(*local);
-        ASSERT_TRUE(texts.LoadText("en", R"({"UIText/txt_Hero_UpgradeLevel":"Hero level up",
-            "UIText/txt_Mail_DesHeroUp":"Your hero reached level {0}!"})").Ok());
+        ASSERT_TRUE(texts
+                        .LoadText("en", R"({"UIText/txt_Hero_UpgradeLevel":"Hero level up",
+            "UIText/txt_Mail_DesHeroUp":"Your hero reached level {0}!"})")
+                        .Ok());
         texts.SetLanguage("en");
     }
     services::Clock clock;
@@ -27,11 +29,12 @@ protected:
 };
 
 TEST_F(HeroLevelTest, GainPerUse) {
-    const int expected[] = {100, 100, 101, 102, 103, 104, 106, 107, 109, 111, 113, 117, 121, 128, 141,
-                            155, 167, 176, 182, 189, 197, 206, 218, 227, 250, 302, 354, 402, 451, 507,
-                            613, 823, 1110, 1490, 1850, 2713, 5110, 9000, 13100, 17100, 21100, 25100,
-                            30100, 35100};
-    for (int level = 1; level <= 44; ++level) EXPECT_EQ(hero_level::ExpGain(level), expected[level - 1]) << level;
+    const int expected[] = {100,  100,  101,  102,  103,  104,   106,   107,   109,   111,   113,
+                            117,  121,  128,  141,  155,  167,   176,   182,   189,   197,   206,
+                            218,  227,  250,  302,  354,  402,   451,   507,   613,   823,   1110,
+                            1490, 1850, 2713, 5110, 9000, 13100, 17100, 21100, 25100, 30100, 35100};
+    for (int level = 1; level <= 44; ++level)
+        EXPECT_EQ(hero_level::ExpGain(level), expected[level - 1]) << level;
 }
 
 // The chain: each completed level adds a skill point and refills energy; the rest carries over.
@@ -66,7 +69,8 @@ TEST_F(HeroLevelTest, RefusalsChangeNothing) {
     struct Case {
         int hero, level, stones, notice;
     };
-    const Case cases[] = {{5, 0, 100, 20}, {0, 45, 100, 35}, {0, 3, 9, 9}, {17, 1, 100, 20}, {-1, 1, 100, 20}};
+    const Case cases[] = {
+        {5, 0, 100, 20}, {0, 45, 100, 35}, {0, 3, 9, 9}, {17, 1, 100, 20}, {-1, 1, 100, 20}};
     for (const Case& c : cases) {
         if (c.hero >= 0) GameManager::Get().levelHero[static_cast<size_t>(c.hero)] = c.level;
         GameManager::Get().totalStone = c.stones;
@@ -95,7 +99,8 @@ TEST_F(HeroLevelTest, MilestoneMailsAndLimitGifts) {
         bool mail;
         int gift;
     };
-    const Case cases[] = {{3, true, -1}, {4, false, -1}, {15, false, 0}, {25, true, 2}, {40, true, 5}, {45, true, -1}};
+    const Case cases[] = {{3, true, -1}, {4, false, -1}, {15, false, 0},
+                          {25, true, 2}, {40, true, 5},  {45, true, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         MailBox::Get().listMail.clear();
@@ -156,13 +161,14 @@ TEST_F(HeroLevelTest, LearningSkills) {
         int notice;
     };
     const Case cases[] = {
-        {1, 1, 1, 0, 0, 0},  {1, 1, 1, 2, 0, 0},  {1, 1, 1, 3, 0, 4},   {1, 1, 1, 4, 0, 4},
-        {1, 2, 1, 5, 0, 0},  {0, 0, 5, 0, 0, 20}, {1, 1, 0, 3, 0, 4},   {1, 1, 0, 0, 0, 15},
-        {1, 43, 1, 0, 8, 0}, {1, 45, 1, 0, 9, 4}, {1, 45, 1, 0, 10, -1}, {1, 45, 1, 6, 0, -1},
+        {1, 1, 1, 0, 0, 0},    {1, 1, 1, 2, 0, 0},  {1, 1, 1, 3, 0, 4},    {1, 1, 1, 4, 0, 4},
+        {1, 2, 1, 5, 0, 0},    {0, 0, 5, 0, 0, 20}, {1, 1, 0, 3, 0, 4},    {1, 1, 0, 0, 0, 15},
+        {1, 43, 1, 0, 8, 0},   {1, 45, 1, 0, 9, 4}, {1, 45, 1, 0, 10, -1}, {1, 45, 1, 6, 0, -1},
         {1, 45, 1, -1, 0, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "skill " << c.skill << " at " << c.skillLevel << " level " << c.level);
+        SCOPED_TRACE(testing::Message()
+                     << "skill " << c.skill << " at " << c.skillLevel << " level " << c.level);
         GameManager::Get().levelHero[3] = c.owned ? c.level : 0;
         HeroInfo& h = Info(3);
         h.pointLevel = c.points;

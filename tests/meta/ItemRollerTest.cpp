@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
-#include "support/TestWorld.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
-#include "game/profile/GameManager.h"
 #include "game/items/SetDataItemsInGame.h"
+#include "game/profile/GameManager.h"
 #include "meta/ScriptedRolls.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -31,22 +31,30 @@ std::shared_ptr<ItemController> Entry(int type, int colour, const std::string& r
     e->Speed = 1.5f;
     e->Dodge = 9;
     e->priceSell = 55;
-    for (auto* s : {&e->stringsubATK, &e->stringsubHP, &e->stringsubArmor, &e->stringsubAtkSpeed, &e->stringsubSpeed,
-                    &e->stringsubAntiMagic, &e->stringsubDodge, &e->stringsubCrit})
+    for (auto* s : {&e->stringsubATK, &e->stringsubHP, &e->stringsubArmor, &e->stringsubAtkSpeed,
+                    &e->stringsubSpeed, &e->stringsubAntiMagic, &e->stringsubDodge, &e->stringsubCrit})
         *s = range;
     return e;
 }
 
 float SubOf(const SetDataItemsInGame& r, int kind) {
     switch (kind) {
-        case 0: return static_cast<float>(r.subATK);
-        case 1: return r.subHP;
-        case 2: return static_cast<float>(r.subArmor);
-        case 3: return r.subAtkSpeed;
-        case 4: return r.subSpeed;
-        case 5: return r.subAntiMagic;
-        case 6: return r.subDodge;
-        default: return r.subCrit;
+        case 0:
+            return static_cast<float>(r.subATK);
+        case 1:
+            return r.subHP;
+        case 2:
+            return static_cast<float>(r.subArmor);
+        case 3:
+            return r.subAtkSpeed;
+        case 4:
+            return r.subSpeed;
+        case 5:
+            return r.subAntiMagic;
+        case 6:
+            return r.subDodge;
+        default:
+            return r.subCrit;
     }
 }
 
@@ -71,10 +79,10 @@ TEST_F(ItemRollerTest, MainStatsByType) {
         float hp, crit, critDamage, atkSpeed, antiMagic, speed;
     };
     const Case cases[] = {
-        {0, 3, 12, 40.5f, 5, 0, 2.5f, 0, 0},  {1, 0, 0, 0, 0, 0, 0, 0, 0},
-        {3, 3, 12, 0, 0, 0, 0, 0, 0},         {4, 3, 0, 0, 0, 8.5f, 0, 0, 0},
-        {5, 0, 12, 0, 0, 0, 2.5f, 0, 0},      {6, 0, 0, 40.5f, 0, 0, 0, 6.5f, 0},
-        {7, 0, 12, 40.5f, 0, 0, 0, 0, 0},     {8, 0, 12, 0, 0, 0, 0, 0, 1.5f},
+        {0, 3, 12, 40.5f, 5, 0, 2.5f, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 0},
+        {3, 3, 12, 0, 0, 0, 0, 0, 0},        {4, 3, 0, 0, 0, 8.5f, 0, 0, 0},
+        {5, 0, 12, 0, 0, 0, 2.5f, 0, 0},     {6, 0, 0, 40.5f, 0, 0, 0, 6.5f, 0},
+        {7, 0, 12, 40.5f, 0, 0, 0, 0, 0},    {8, 0, 12, 0, 0, 0, 0, 0, 1.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -147,12 +155,12 @@ TEST_F(ItemRollerTest, ColourTwoSpecials) {
         std::pair<int, int> range;
     };
     const Case cases[] = {
-        {0, 39.99f, 0, {2, 10}},  {0, 40, 3, {6, 12}},   {0, 79.9f, 12, {5, 10}}, {0, 100, 0, {2, 10}},
-        {0, 80, 14, {20, 25}},    {3, 10, 1, {5, 10}},   {7, 10, 1, {10, 20}},    {8, 10, 1, {4, 9}},
-        {3, 30, 2, {3, 8}},       {7, 30, 2, {10, 20}},  {5, 30, 3, {6, 12}},     {3, 50, 7, {7, 12}},
-        {7, 50, 7, {10, 20}},     {8, 70, 7, {4, 8}},    {4, 27, 11, {2, 10}},    {4, 10, 5, {10, 20}},
-        {6, 30, 4, {3, 5}},       {6, 99.5f, 13, {10, 20}}, {3, 70, 9, {5, 20}},  {3, 90, 10, {10, 25}},
-        {5, 90, 15, {1, 3}},      {7, 100, 0, {2, 10}},
+        {0, 39.99f, 0, {2, 10}}, {0, 40, 3, {6, 12}},      {0, 79.9f, 12, {5, 10}}, {0, 100, 0, {2, 10}},
+        {0, 80, 14, {20, 25}},   {3, 10, 1, {5, 10}},      {7, 10, 1, {10, 20}},    {8, 10, 1, {4, 9}},
+        {3, 30, 2, {3, 8}},      {7, 30, 2, {10, 20}},     {5, 30, 3, {6, 12}},     {3, 50, 7, {7, 12}},
+        {7, 50, 7, {10, 20}},    {8, 70, 7, {4, 8}},       {4, 27, 11, {2, 10}},    {4, 10, 5, {10, 20}},
+        {6, 30, 4, {3, 5}},      {6, 99.5f, 13, {10, 20}}, {3, 70, 9, {5, 20}},     {3, 90, 10, {10, 25}},
+        {5, 90, 15, {1, 3}},     {7, 100, 0, {2, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " r " << c.r);
@@ -219,7 +227,8 @@ TEST_F(ItemRollerTest, EngineSourceStaysInRange) {
             EXPECT_GE(SubOf(live, k), 0);
             EXPECT_LE(SubOf(live, k), 3);
         }
-        EXPECT_TRUE(live.idSpecial == 0 || live.idSpecial == 3 || live.idSpecial == 12 || live.idSpecial == 14);
+        EXPECT_TRUE(live.idSpecial == 0 || live.idSpecial == 3 || live.idSpecial == 12 ||
+                    live.idSpecial == 14);
         live.RandomStatItem(Entry(2, 4));
         for (size_t s = 0; s < 5; ++s) {
             EXPECT_GE(live.idArtifact[s], 1);

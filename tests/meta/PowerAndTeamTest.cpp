@@ -2,7 +2,7 @@
 // compaction, third-slot unlock and energy texts.
 #include <gtest/gtest.h>
 
-#include "battle/flow/SetDataRavudeGamePlay.h"
+#include "flow/setup/SetDataRavudeGamePlay.h"
 #include "meta/HeroFixture.h"
 #include "meta/ravude/PickHero.h"
 #include "meta/ravude/SetDataRavude.h"
@@ -34,7 +34,8 @@ TEST(SetPowerHeroTest, RatingOfGivenSums) {
         {sums(3, 5, 0, 0, 0, 0), 7 + 2},
     };
     for (const Case& c : cases) EXPECT_EQ(SetPowerHero::PowerOf(c.sums), c.power);
-    EXPECT_EQ(SetPowerHero::CalculatePower(10, 100, 150, 30, 20, 40, 50, 2, 10), 25 + 50 + 150 + 15 + 40 + 40 + 25 + 2 + 5);
+    EXPECT_EQ(SetPowerHero::CalculatePower(10, 100, 150, 30, 20, 40, 50, 2, 10),
+              25 + 50 + 150 + 15 + 40 + 40 + 25 + 2 + 5);
 }
 
 class StatsAndTeamTest : public HeroFixture {};
@@ -101,9 +102,9 @@ TEST(PickHeroTest, TapsAndCompaction) {
     };
     const Case cases[] = {
         {{0, -1, -1, -1}, 2, 1, {0, 1, -1, -1}, Tap::Added},
-        {{0, 1, -1, -1}, 2, 2, {0, 2, -1, -1}, Tap::Replaced},      // two slots: slot 1 overwritten
-        {{4, 7, 9, -1}, 3, 5, {4, 7, 5, -1}, Tap::Replaced},       // three slots: slot 2 overwritten
-        {{4, 7, 9, -1}, 3, 4, {7, 9, -1, -1}, Tap::Removed},       // the next hero leads
+        {{0, 1, -1, -1}, 2, 2, {0, 2, -1, -1}, Tap::Replaced},  // two slots: slot 1 overwritten
+        {{4, 7, 9, -1}, 3, 5, {4, 7, 5, -1}, Tap::Replaced},    // three slots: slot 2 overwritten
+        {{4, 7, 9, -1}, 3, 4, {7, 9, -1, -1}, Tap::Removed},    // the next hero leads
         {{0, 1, -1, -1}, 3, 1, {0, -1, -1, -1}, Tap::Removed},
         {{-1, -1, -1, -1}, 2, 5, {5, -1, -1, -1}, Tap::Added},
         {{0, -1, -1, -1}, 3, 3, {0, 3, -1, -1}, Tap::Added},
@@ -125,7 +126,8 @@ TEST(PickHeroTest, ThirdSlotUnlocksOnceAtStage24) {
         int stage, before, after;
         bool open;
     };
-    for (const Case& c : {Case{23, 2, 2, false}, Case{24, 2, 3, true}, Case{0, 3, 3, true}, Case{40, 3, 3, true}}) {
+    for (const Case& c :
+         {Case{23, 2, 2, false}, Case{24, 2, 3, true}, Case{0, 3, 3, true}, Case{40, 3, 3, true}}) {
         GameManager::Get().key_stageEasy = c.stage;
         GameManager::Get().maxHeroBattle = c.before;
         EXPECT_EQ(pick_hero::UnlockThirdSlot(), c.open);
@@ -142,7 +144,7 @@ TEST_F(StatsAndTeamTest, EnergyTextsClampToTheMaximum) {
     };
     const Case cases[] = {
         {1, 12, "10/10", 10, 1},
-        {5, 6, "6/12", 6, 0.5f},   // 10 + 0.5 x 4
+        {5, 6, "6/12", 6, 0.5f},     // 10 + 0.5 x 4
         {0, 11.5f, "10/10", 10, 1},  // not owned: the level-1 value, a full bar
         {0, 4.7f, "4/10", 4.7f, 1},
     };

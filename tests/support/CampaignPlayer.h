@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "battle/modes/UIGamePlayTest.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "flow/modes/UIGamePlayTest.h"
 #include "game/data/DataController.h"
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"

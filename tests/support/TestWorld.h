@@ -58,7 +58,9 @@ public:
     const std::string& dataDir() const { return dataDir_; }
 
     // A fixture folder under tests/fixtures.
-    static std::string Fixtures(const std::string& sub) { return std::string(RAVUDE_TEST_FIXTURES_DIR) + "/" + sub; }
+    static std::string Fixtures(const std::string& sub) {
+        return std::string(RAVUDE_TEST_FIXTURES_DIR) + "/" + sub;
+    }
 
 private:
     std::string DataDir() {

@@ -171,7 +171,9 @@ public:
         Bus::Broadcast<engine::GameObject*>(Key::CAST_ON_END_DURATION, actorObject);
     }
     // A hero (by its object's instance id) was credited experience.
-    static void GainExp(int objectId, int experience) { Bus::Broadcast<int, int>(Key::GAIN_EXP, objectId, experience); }
+    static void GainExp(int objectId, int experience) {
+        Bus::Broadcast<int, int>(Key::GAIN_EXP, objectId, experience);
+    }
     // Done attribute initialisation: the unit's stats are in place before its first frame.
     static void AttributesReady(Actor* actor) {
         Bus::Broadcast<Actor*>(Key::DONE_ATTRIBUTE_INITIALIZATION, actor);

@@ -54,7 +54,7 @@ void HealthBar::Initialize() {
 namespace {
 constexpr float kNumberLife = 0.9f;
 constexpr int kStatusRows = 2;
-}
+}  // namespace
 
 std::string HealthBar::StatusPicture(const std::string& statusName) {
     std::string n = statusName;
@@ -124,8 +124,8 @@ void HealthBar::DrawWorld(engine::DrawList& list) {
                                                           {c.x, c.y + _worldSize.y + icon * 0.65f}, icon, gap,
                                                           perRow, kStatusRows);
                 for (size_t i = 0; i < row.slots.size(); ++i)
-                    list.Picture(row.slots[i], {icon, icon}, names[i], engine::Color::White(), 54).pictureFlags =
-                        engine::DrawItem::Backdrop;
+                    list.Picture(row.slots[i], {icon, icon}, names[i], engine::Color::White(), 54)
+                        .pictureFlags = engine::DrawItem::Backdrop;
                 if (row.hidden > 0) {
                     list.FilledCircle(row.moreAt, icon * 0.5f, engine::Color{0, 0, 0, 0.7f}, 54);
                     list.Text(row.moreAt + engine::Vector2{0, -icon * 0.3f}, row.MoreText(), icon * 0.6f,

@@ -32,7 +32,8 @@ void PlayerInput::Initialize(Actor* actor, const std::vector<IMovementEngine*>& 
     _movementEngine = nullptr;
     _pathFinder = nullptr;
     for (IMovementEngine* m : engines) {
-        if (auto* manual = dynamic_cast<MovementEngine*>(m); manual && !_movementEngine) _movementEngine = manual;
+        if (auto* manual = dynamic_cast<MovementEngine*>(m); manual && !_movementEngine)
+            _movementEngine = manual;
         if (auto* ai = dynamic_cast<PathFinder*>(m); ai && !_pathFinder) _pathFinder = ai;
     }
     _autoAttack = std::make_unique<AutoAttack>(actor);

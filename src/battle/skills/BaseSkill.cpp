@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/actors/Actor.h"
+#include "battle/actors/BattleAudio.h"
+#include "battle/actors/BattleEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "battle/actors/Actor.h"
-#include "battle/actors/BattleAudio.h"
-#include "battle/actors/BattleEvents.h"
 
 namespace Framework::Skills {
 
@@ -53,7 +53,9 @@ bool BaseSkill::CanCast() const {
     return !cost || cost->CanCast();
 }
 
-bool BaseSkill::HasTag(SkillTag tag) const { return std::find(_tags.begin(), _tags.end(), tag) != _tags.end(); }
+bool BaseSkill::HasTag(SkillTag tag) const {
+    return std::find(_tags.begin(), _tags.end(), tag) != _tags.end();
+}
 
 float BaseSkill::Favour() const {
     float favour = _favour;
@@ -114,11 +116,17 @@ void BaseSkill::InvokeCastingSkill() {
     _onCasting.Invoke();
 }
 
-void BaseSkill::AddCooldownModifier(const ModifierPtr& modifier) { _cooldown.AddModifier(modifier); }
+void BaseSkill::AddCooldownModifier(const ModifierPtr& modifier) {
+    _cooldown.AddModifier(modifier);
+}
 
-void BaseSkill::RemoveCooldownModifier(const ModifierPtr& modifier) { _cooldown.RemoveModifier(modifier); }
+void BaseSkill::RemoveCooldownModifier(const ModifierPtr& modifier) {
+    _cooldown.RemoveModifier(modifier);
+}
 
-void BaseSkill::RemoveCooldownModifierFromSource(const void* source) { _cooldown.RemoveAllModifiersFromSource(source); }
+void BaseSkill::RemoveCooldownModifierFromSource(const void* source) {
+    _cooldown.RemoveAllModifiersFromSource(source);
+}
 
 void BaseSkill::Reset() {
     if (_isExecuting) OnExit();
@@ -147,7 +155,9 @@ void BaseSkill::Tick() {
     if (_isExecuting) OnExecuting();
 }
 
-void BaseSkill::SetCaster(Character::Actor* caster) { _caster = caster; }
+void BaseSkill::SetCaster(Character::Actor* caster) {
+    _caster = caster;
+}
 
 void BaseSkill::EngineAwake() {
     _caster = gameObject()->GetInterfaceInParent<Character::Actor>(true);
@@ -160,6 +170,8 @@ void BaseSkill::EngineStart() {
     if (_isPassive && !_isLocked) Cast();
 }
 
-void BaseSkill::OnExit() { _onExit.Invoke(); }
+void BaseSkill::OnExit() {
+    _onExit.Invoke();
+}
 
 }  // namespace Framework::Skills

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/skills/BaseSkillCost.h"
+#include "battle/skills/BaseSkillScore.h"
+#include "battle/skills/SkillTag.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UiEvent.h"
 #include "framework/attributes/Attribute.h"
 #include "framework/attributes/AttributeModifier.h"
-#include "battle/skills/BaseSkillCost.h"
-#include "battle/skills/BaseSkillScore.h"
-#include "battle/skills/SkillTag.h"
 
 namespace Framework::Character {
 class Actor;

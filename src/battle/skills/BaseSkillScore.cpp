@@ -4,6 +4,8 @@
 
 namespace Framework::Skills {
 
-void BaseSkillScore::Fields(engine::FieldVisitor& f) { f("_score", _score); }
+void BaseSkillScore::Fields(engine::FieldVisitor& f) {
+    f("_score", _score);
+}
 
 }  // namespace Framework::Skills

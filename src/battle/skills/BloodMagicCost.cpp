@@ -1,10 +1,10 @@
 #include "battle/skills/BloodMagicCost.h"
 
+#include "battle/actors/Actor.h"
+#include "battle/actors/BattleEvents.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "battle/actors/Actor.h"
-#include "battle/actors/BattleEvents.h"
 
 namespace Framework::Skills {
 
@@ -14,7 +14,9 @@ void BloodMagicCost::Fields(engine::FieldVisitor& f) {
     f("_flatHealth", _flatHealth);
 }
 
-void BloodMagicCost::SetHealth(Character::IHealth* health) { _health = health; }
+void BloodMagicCost::SetHealth(Character::IHealth* health) {
+    _health = health;
+}
 
 Character::IHealth* BloodMagicCost::HealthPart() const {
     if (Character::IHealth* h = _health.Get()) return h;

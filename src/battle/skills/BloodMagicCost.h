@@ -1,8 +1,8 @@
 #pragma once
 // A cost paid in health: a share of the maximum plus a flat amount, drawn from the caster's health part.
-#include "engine/Ref.h"
 #include "battle/actors/IHealth.h"
 #include "battle/skills/BaseSkillCost.h"
+#include "engine/Ref.h"
 
 namespace Framework::Skills {
 

@@ -24,7 +24,8 @@ public:
     // The caster's event of that name; none for an empty name or an unknown event.
     static const engine::EventData* Find(Character::Actor* caster, const std::string& name);
     // Sends every animation event of the caster to the handler until Unsubscribe.
-    void Subscribe(const void* receiver, Character::Actor* caster, Character::IAnimationEngine::EventHandler handler);
+    void Subscribe(const void* receiver, Character::Actor* caster,
+                   Character::IAnimationEngine::EventHandler handler);
     void Unsubscribe(const void* receiver);
     // Find, then Subscribe when the caster has that event: the event, or none (and no subscription).
     const engine::EventData* Link(const void* receiver, Character::Actor* caster, const std::string& name,

@@ -3,8 +3,8 @@
 // cooldown of its own besides those of the skills it casts.
 #include <vector>
 
-#include "engine/Ref.h"
 #include "battle/skills/BaseSkill.h"
+#include "engine/Ref.h"
 
 namespace Framework::Skills {
 

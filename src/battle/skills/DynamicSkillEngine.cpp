@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/skills/BaseSkill.h"
+#include "battle/skills/SkillVariation.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "framework/statemachine/MachineBehaviour.h"
-#include "battle/skills/BaseSkill.h"
-#include "battle/skills/SkillVariation.h"
 
 namespace Framework::Skills {
 
@@ -21,8 +21,9 @@ void Erase(Character::ISkillEngine::SkillList& list, const BaseSkill* skill) {
 }  // namespace
 
 bool DynamicSkillEngine::IsBusy() const {
-    return std::any_of(_allSkills.begin(), _allSkills.end(),
-                       [](const engine::Ref<BaseSkill>& s) { return s && s->IsExecuting() && s->LockOtherSkill(); });
+    return std::any_of(_allSkills.begin(), _allSkills.end(), [](const engine::Ref<BaseSkill>& s) {
+        return s && s->IsExecuting() && s->LockOtherSkill();
+    });
 }
 
 void DynamicSkillEngine::Initialize(BrackwynGames::StateMachine::MachineBehaviour* machine) {

@@ -19,7 +19,9 @@ public:
     bool HasList() const { return static_cast<bool>(_counter); }
     int EnemyCount() const { return _counter ? _counter() : 0; }
     // Where spawned objects that count as enemies are listed; nothing without a registrar.
-    void SetRegistrar(std::function<void(engine::GameObject*)> registrar) { _registrar = std::move(registrar); }
+    void SetRegistrar(std::function<void(engine::GameObject*)> registrar) {
+        _registrar = std::move(registrar);
+    }
     // A team-1 summoner finds the field full.
     static bool IsFull();
     static void Register(engine::GameObject* enemy);

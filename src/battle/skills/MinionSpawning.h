@@ -22,7 +22,8 @@ struct MinionSpawning {
     static engine::Vector3 Spot(const BrackwynGames::Util::Bound2D& localBound, engine::Vector3 pivot,
                                 Character::Actor* caster);
     // Spawns the entry's template (and the effect) at the spot; none when the template is missing.
-    static engine::GameObject* SpawnAt(const MinionTemplate& entry, engine::GameObject* effect, engine::Vector3 spot);
+    static engine::GameObject* SpawnAt(const MinionTemplate& entry, engine::GameObject* effect,
+                                       engine::Vector3 spot);
     // The master's part: attribute setter, team, health-bar sprite, movement bound.
     static void Bind(Character::Actor* minion, const MinionTemplate& entry, Character::Actor* caster);
     // The minion link's master and summoning skill id, when the minion has a link.

@@ -1,13 +1,13 @@
 #include "battle/skills/MultiTargetSkill.h"
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Reflection.h"
-#include "engine/Transform.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/ITargetFinder.h"
 #include "battle/tasks/TaskRunner.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Reflection.h"
+#include "engine/Transform.h"
 
 namespace Framework::Skills {
 

@@ -3,8 +3,8 @@
 // were in sight when it was cast, teleporting the caster next to each, up to a number of further runs.
 #include <vector>
 
-#include "engine/Ref.h"
 #include "battle/skills/BaseSkill.h"
+#include "engine/Ref.h"
 
 namespace BrackwynGames::TaskManagement {
 class TaskRunner;

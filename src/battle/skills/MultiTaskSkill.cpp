@@ -1,10 +1,10 @@
 #include "battle/skills/MultiTaskSkill.h"
 
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "battle/tasks/IStopHandler.h"
 #include "battle/tasks/Task.h"
 #include "battle/tasks/TaskRunner.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Skills {
 
@@ -23,7 +23,8 @@ const std::vector<engine::Ref<Task>>* MultiTaskSkill::Tasks() const {
 
 void MultiTaskSkill::EngineAwake() {
     BaseSkill::EngineAwake();
-    if (TaskRunner* old = _taskRunner.Get(); old && _completeListener >= 0) old->OnComplete.RemoveListener(_completeListener);
+    if (TaskRunner* old = _taskRunner.Get(); old && _completeListener >= 0)
+        old->OnComplete.RemoveListener(_completeListener);
     _completeListener = -1;
     _taskRunner = gameObject()->GetComponent<TaskRunner>();
     _stopHandlers.clear();
@@ -46,7 +47,9 @@ void MultiTaskSkill::OnCasting() {
     if (runner && !runner->IsRunning()) runner->RunTask();
 }
 
-void MultiTaskSkill::OnComplete() { SetIsExecuting(false); }
+void MultiTaskSkill::OnComplete() {
+    SetIsExecuting(false);
+}
 
 void MultiTaskSkill::OnExit() {
     BaseSkill::OnExit();

@@ -3,8 +3,8 @@
 // ends when the graph completes, and a stop ends the graph and tells every stop handler below it.
 #include <vector>
 
-#include "engine/Ref.h"
 #include "battle/skills/BaseSkill.h"
+#include "engine/Ref.h"
 
 namespace BrackwynGames::TaskManagement {
 class Task;

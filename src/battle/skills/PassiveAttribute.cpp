@@ -1,8 +1,8 @@
 #include "battle/skills/PassiveAttribute.h"
 
+#include "battle/actors/Actor.h"
 #include "engine/Reflection.h"
 #include "framework/attributes/AttributeGroup.h"
-#include "battle/actors/Actor.h"
 
 namespace Framework::Skills {
 

@@ -2,8 +2,8 @@
 // A passive that holds attribute modifiers on its caster while it executes (until stopped or reset).
 #include <vector>
 
-#include "framework/attributes/ModifierData.h"
 #include "battle/skills/PassiveSkill.h"
+#include "framework/attributes/ModifierData.h"
 
 namespace Framework::Skills {
 

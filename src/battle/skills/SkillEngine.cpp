@@ -3,27 +3,29 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "battle/actors/BattleEvents.h"
+#include "battle/skills/BaseSkill.h"
+#include "battle/skills/MultiTaskSkill.h"
+#include "battle/tasks/RunningToTargetTask.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "framework/statemachine/MachineBehaviour.h"
 #include "framework/util/MathUtils.h"
-#include "battle/actors/BattleEvents.h"
-#include "battle/skills/BaseSkill.h"
-#include "battle/skills/MultiTaskSkill.h"
-#include "battle/tasks/RunningToTargetTask.h"
 
 namespace Framework::Skills {
 
 using Character::BattleEvents;
 
 bool SkillEngine::Listed(const SkillList& list, const BaseSkill* skill) {
-    return std::any_of(list.begin(), list.end(), [&](const engine::Ref<BaseSkill>& s) { return s.Get() == skill; });
+    return std::any_of(list.begin(), list.end(),
+                       [&](const engine::Ref<BaseSkill>& s) { return s.Get() == skill; });
 }
 
 bool SkillEngine::IsQueued(const BaseSkill* skill) const {
-    return std::any_of(_skillQueue.begin(), _skillQueue.end(), [&](const Queued& q) { return q.skill.Get() == skill; });
+    return std::any_of(_skillQueue.begin(), _skillQueue.end(),
+                       [&](const Queued& q) { return q.skill.Get() == skill; });
 }
 
 std::vector<SkillEngine::Filed>::iterator SkillEngine::FindFiled(int id) {
@@ -103,8 +105,9 @@ void SkillEngine::EngineDestroy() {
 
 bool SkillEngine::IsBusy() const {
     if (!_skillQueue.empty()) return true;
-    return std::any_of(_allSkills.begin(), _allSkills.end(),
-                       [](const engine::Ref<BaseSkill>& s) { return s && s->IsExecuting() && s->LockOtherSkill(); });
+    return std::any_of(_allSkills.begin(), _allSkills.end(), [](const engine::Ref<BaseSkill>& s) {
+        return s && s->IsExecuting() && s->LockOtherSkill();
+    });
 }
 
 float SkillEngine::GetDefaultCooldown(int id) const {

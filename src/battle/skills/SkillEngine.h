@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
+#include "battle/skills/ISkillEngine.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "battle/skills/ISkillEngine.h"
 
 namespace Framework::Skills {
 

@@ -4,9 +4,9 @@
 // animation and completes when it begins.
 #include <string>
 
+#include "battle/tasks/Task.h"
 #include "engine/Ref.h"
 #include "engine/ui/UiEvent.h"
-#include "battle/tasks/Task.h"
 
 namespace engine {
 class SkeletonAnimation;

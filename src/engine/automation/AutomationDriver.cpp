@@ -240,8 +240,7 @@ private:
     static std::string Shown(const std::vector<VisibleWidget>& widgets) {
         if (widgets.empty()) return "no widget is visible";
         std::vector<std::string> names;
-        for (const VisibleWidget& w : widgets)
-            names.push_back(fmt::format("\"{}\" ({})", w.label(), w.path));
+        for (const VisibleWidget& w : widgets) names.push_back(fmt::format("\"{}\" ({})", w.label(), w.path));
         return "visible: " + fmt::format("{}", fmt::join(names, ", "));
     }
 
@@ -337,7 +336,8 @@ private:
         Renderer& renderer = engine_.Module<Renderer>();
         // "{data}/x.png" goes under the player's data folder, wherever the game was started from.
         static const std::string kData = "{data}/";
-        std::string path = file.rfind(kData, 0) == 0 ? engine_.options().dataDir + "/" + file.substr(kData.size()) : file;
+        std::string path =
+            file.rfind(kData, 0) == 0 ? engine_.options().dataDir + "/" + file.substr(kData.size()) : file;
         if (!renderer.SaveScreenshot(path)) return renderer.lastError();
         return std::nullopt;
     }

@@ -1,8 +1,8 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/Reflection.h"
-#include "engine/physics/ShapeFrame.h"
 #include "engine/physics/ConvexShape.h"
+#include "engine/physics/ShapeFrame.h"
 
 namespace engine {
 

@@ -98,7 +98,8 @@ bool SolverCanHold(const ConvexShape& p) {
 constexpr float kNeighbourMargin = 8.0f;
 constexpr double kHalfMargin = kNeighbourMargin / 2.0;
 constexpr uint32_t kNoPair = UINT32_MAX;
-constexpr uint32_t kNotSeen = 0;  // a pair's stamp once its trigger's test found the two apart (steps start at 1)
+constexpr uint32_t kNotSeen =
+    0;  // a pair's stamp once its trigger's test found the two apart (steps start at 1)
 constexpr double kFar = std::numeric_limits<double>::infinity();
 constexpr double kSlackWanted = 1.0;
 
@@ -125,7 +126,8 @@ double Gap(const ColliderRecord& a, const ColliderRecord& b) {
 // another body, on a layer the trigger meets, and not a trigger that tests the pair itself (the lower
 // instance id does).
 bool TestsPairWith(const ColliderHandle& h, uintptr_t bodyKey, uint32_t ignored, int id) {
-    return h.inTree && h.bodyKey != bodyKey && !((ignored >> h.layer) & 1u) && !(h.trigger && h.instanceId < id);
+    return h.inTree && h.bodyKey != bodyKey && !((ignored >> h.layer) & 1u) &&
+           !(h.trigger && h.instanceId < id);
 }
 
 bool InTree(const ColliderRecord& r) {
@@ -1091,7 +1093,8 @@ void Physics2DImpl::TestNeighbours(ColliderRecord& r) {
     r.shallowBase = reach;
 }
 
-double Physics2DImpl::TestEntry(ColliderRecord& r, Neighbour& n, bool candidate, double travel, uint32_t epochs) {
+double Physics2DImpl::TestEntry(ColliderRecord& r, Neighbour& n, bool candidate, double travel,
+                                uint32_t epochs) {
     ColliderRecord* o = &colliders[static_cast<size_t>(handles[n.handle].slot)];
     // Found apart by the last test of the same pieces: only a test of the two by r could have begun a
     // pair since, and none did.
@@ -1234,7 +1237,8 @@ uint32_t Physics2DImpl::Touch(ColliderRecord& ra, ColliderRecord& rb, bool trigg
     uint64_t key = PairKey(ra.collider, rb.collider);
     uint32_t index = kNoPair;
     if (PairRecord* p = FindPair(key, hint)) {
-        if (StampOf(*p) == stepStamp) return static_cast<uint32_t>(p - pool.data());  // seen already this step
+        if (StampOf(*p) == stepStamp)
+            return static_cast<uint32_t>(p - pool.data());  // seen already this step
         if (p->trigger != trigger) {
             // The pair changed kind (a collider became or stopped being a trigger): the old one ends.
             events.push_back(ExitOf(*p));
@@ -1310,7 +1314,7 @@ void Physics2DImpl::DropAllPairs() {
 }
 
 void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, const std::vector<ContactNote>& contacts,
-                            bool stays) {
+                             bool stays) {
     // Exits, enters, stays; each in order of the pair's instance ids. Exits and enters are the few pairs
     // that changed; stays, the lasting trigger pairs of the colliders that hear stays.
     std::sort(list.begin(), list.end(), [](const PairEvent& a, const PairEvent& b) {
@@ -1335,7 +1339,8 @@ void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, const std::vector<Con
     if (stays) DeliverStays();
 }
 
-const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, ListenerSet& set, Notice notice) {
+const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, ListenerSet& set,
+                                                              Notice notice) {
     if (set.object != go || set.owner.Get() != go || set.revision != go->componentsRevision()) {
         static constexpr BehaviourHook kHookOf[] = {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook,
                                                     kCollisionEnterHook, kCollisionExitHook};
@@ -1466,8 +1471,7 @@ void Physics2DImpl::DeliverStays() {
         if (r.pairs.empty() || !HearsStays(r)) continue;
         for (uint32_t index : r.pairs) {
             const PairRecord& p = pool[index];
-            if (p.trigger && Current(p) && p.entered != stepStamp)
-                stayList.push_back({p.key, index});
+            if (p.trigger && Current(p) && p.entered != stepStamp) stayList.push_back({p.key, index});
         }
     }
     if (stayList.empty()) return;

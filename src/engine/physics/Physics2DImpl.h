@@ -85,7 +85,7 @@ struct ColliderRecord {
     b2Body* ownBody = nullptr;    // the static body of a collider without a body
     b2Body* carrier = nullptr;    // the body its fixtures sit on
     std::vector<b2Fixture*> fixtures;
-    std::vector<int32_t> proxies;  // a trigger's pieces in the trigger tree (a trigger has no fixtures)
+    std::vector<int32_t> proxies;    // a trigger's pieces in the trigger tree (a trigger has no fixtures)
     std::vector<ConvexShape> local;  // pieces in the carrier's frame, as last built
     std::vector<ConvexShape> world;  // the same in world space, current
     Vector2 lo{}, hi{};              // world box of the pieces
@@ -126,7 +126,7 @@ struct ColliderRecord {
     uint32_t mark = 0;            // scratch stamp of the neighbour passes
     uint32_t markPair = 0;
     uint32_t markNear = 0;
-    uint32_t markOwner = 0;       // ... of the announce: it tests a pair with the collider announced
+    uint32_t markOwner = 0;  // ... of the announce: it tests a pair with the collider announced
     // A trigger skips the entries of its neighbours that cannot have moved far enough to change their
     // pair (their pairs last as they are). Kept from its last whole pass over its list: that step, how
     // many entries at the front of the list could then move at least a set distance together with it and
@@ -135,15 +135,15 @@ struct ColliderRecord {
     // list had after it (those after were put in since). A change that travel does not account for (of
     // a collider's pieces, layer, trigger flag or body, or its leaving or entering the simulation) makes
     // a whole pass due for every trigger it has a pair with.
-    uint32_t testedAt = 0;        // 0: a whole pass is due
-    uint32_t skippedAt = 0;       // the last step it skipped some of its list
+    uint32_t testedAt = 0;   // 0: a whole pass is due
+    uint32_t skippedAt = 0;  // the last step it skipped some of its list
     double slack = 0;
     double slackBase = 0;
     double shallowSlack = 0;
     double shallowBase = 0;
     size_t deepCount = 0;
     size_t nearPassed = 0;
-    bool hotCopied = false;       // its handle carries its own fields, not those of an earlier registration
+    bool hotCopied = false;    // its handle carries its own fields, not those of an earlier registration
     ListenerSet listeners[2];  // of its own object and of its body's object
     // The shape at its transform's own pose (what its point tests and bounds see), kept while its
     // transforms and fields stay as they were when it was built.
@@ -161,7 +161,7 @@ struct BodyRecord {
     Quaternion lastRotation{};
     std::vector<ChainLink> chain;
     bool massDirty = true;
-    bool moved = false;  // written back this step
+    bool moved = false;    // written back this step
     uint32_t carried = 0;  // colliders whose pieces sit on it
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector2 movePosition{};
@@ -279,7 +279,7 @@ struct Physics2DImpl {
     std::vector<PairState> pairState;  // beside the pool, slot by slot
     std::vector<uint32_t> freePairs;
     PairMap pairs;
-    std::vector<PairEntry> stayList;  // the stays of a step, in key order
+    std::vector<PairEntry> stayList;                          // the stays of a step, in key order
     std::unordered_map<uint64_t, TouchingContacts> touching;  // by pair key
     std::vector<uint64_t> touchChanged;  // pair keys whose touching began or ended since the last search
     std::vector<PairEntry> pendingEnds;  // trigger pairs that may end at this step's close
@@ -303,7 +303,8 @@ struct Physics2DImpl {
     uint32_t bodyEpoch = 1;       // changes whenever a body comes, goes or leaves the simulation
     std::vector<ConvexShape> scratch;
     std::vector<Neighbour> oldNear;
-    std::vector<float> slackScratch;  // a trigger's neighbour entries' slack, in a whole pass  // a gathering trigger's list before (for the entries it keeps)
+    std::vector<float> slackScratch;  // a trigger's neighbour entries' slack, in a whole pass  // a gathering
+                                      // trigger's list before (for the entries it keeps)
     // Reused by the queries (which never run inside one another), so a query allocates nothing.
     std::vector<std::pair<int, Collider2D*>> foundScratch;
     std::vector<std::pair<int, RaycastHit2D>> hitScratch;

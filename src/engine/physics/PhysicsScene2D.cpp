@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2DImpl.h"
 #include "engine/physics/ConvexShape.h"
+#include "engine/physics/Physics2DImpl.h"
 
 namespace engine {
 
 using detail::ColliderRecord;
-using detail::Physics2DImpl;
 using detail::ConvexShape;
+using detail::Physics2DImpl;
 
 namespace {
 

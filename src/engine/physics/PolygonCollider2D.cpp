@@ -3,8 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/physics/ShapeFrame.h"
 #include "engine/physics/ConvexShape.h"
+#include "engine/physics/ShapeFrame.h"
 
 namespace engine {
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void GraphicsQuality::SetLevel(int level) { level_ = std::clamp(level, static_cast<int>(Low), static_cast<int>(High)); }
+void GraphicsQuality::SetLevel(int level) {
+    level_ = std::clamp(level, static_cast<int>(Low), static_cast<int>(High));
+}
 
 bool GraphicsQuality::DrawsAfterimage(size_t index) const {
     if (level_ == Low) return false;

@@ -28,11 +28,20 @@ void EventCall::Fields(FieldVisitor& f) {
     f("method", method);
     const MethodInfo* m = Method();
     switch (m ? m->argument : CallArgumentKind::None) {
-        case CallArgumentKind::None: break;
-        case CallArgumentKind::Int: f("argument", intArgument); break;
-        case CallArgumentKind::Float: f("argument", floatArgument); break;
-        case CallArgumentKind::String: f("argument", stringArgument); break;
-        case CallArgumentKind::Bool: f("argument", boolArgument); break;
+        case CallArgumentKind::None:
+            break;
+        case CallArgumentKind::Int:
+            f("argument", intArgument);
+            break;
+        case CallArgumentKind::Float:
+            f("argument", floatArgument);
+            break;
+        case CallArgumentKind::String:
+            f("argument", stringArgument);
+            break;
+        case CallArgumentKind::Bool:
+            f("argument", boolArgument);
+            break;
         case CallArgumentKind::Object: {
             // Refuses what the method cannot take, so a reader can look further (a component of the object).
             RefAccess access{*m->objectType, [this] { return objectArgument.Get(); },

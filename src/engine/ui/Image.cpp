@@ -78,11 +78,13 @@ void Image::DrawScreen(DrawList& list) {
                     DrawRadial(list, *rt, r, c);
                 break;
         }
-    } else if (type_ == Type::Sliced && (border_.left > 0 || border_.right > 0 || border_.top > 0 || border_.bottom > 0)) {
+    } else if (type_ == Type::Sliced &&
+               (border_.left > 0 || border_.right > 0 || border_.top > 0 || border_.bottom > 0)) {
         // Nine regions: the frame's corners keep the border's size, its edges stretch along one axis
         // and the centre along both. Without art the frame is drawn darker than its centre.
         Color frame{c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a};
-        std::array<Rect, 9> parts = shapes::NineSlice(r, {border_.left, border_.right, border_.top, border_.bottom});
+        std::array<Rect, 9> parts =
+            shapes::NineSlice(r, {border_.left, border_.right, border_.top, border_.bottom});
         for (size_t i = 0; i < parts.size(); ++i) uidraw::FilledRect(list, *rt, parts[i], i == 4 ? c : frame);
     } else {
         uidraw::FilledRect(list, *rt, r, c);

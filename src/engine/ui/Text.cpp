@@ -120,13 +120,14 @@ void Text::Awake() {
 
 const std::string& Text::ShownText() const {
     Engine* engine = gameObject() ? &gameObject()->engine() : Engine::CurrentOrNull();
-    TextCatalog* catalog = engine && (!key_.empty() || !args_.empty()) ? &engine->Module<TextCatalog>() : nullptr;
+    TextCatalog* catalog =
+        engine && (!key_.empty() || !args_.empty()) ? &engine->Module<TextCatalog>() : nullptr;
     unsigned revision = catalog ? catalog->revision() : 1;
     if (shownRevision_ == revision) return shown_;
     std::string source = key_.empty() ? text_ : catalog ? catalog->Get(key_) : key_;
     shown_ = args_.empty() ? std::move(source)
-             : catalog   ? catalog->Format(source, args_)
-                         : TextCatalog::FillPlaceholders(source, args_);
+             : catalog     ? catalog->Format(source, args_)
+                           : TextCatalog::FillPlaceholders(source, args_);
     shownRevision_ = revision;
     return shown_;
 }

@@ -85,8 +85,8 @@ public:
 private:
     struct Placed {
         const std::vector<Line>* lines = nullptr;  // Layout's: valid until its next call
-        std::vector<float> lineTops;   // local y of each line's top
-        std::vector<float> lineLefts;  // local x of each line's start
+        std::vector<float> lineTops;               // local y of each line's top
+        std::vector<float> lineLefts;              // local x of each line's start
     };
     Placed Place() const;
     float WrapWidth() const;

@@ -79,7 +79,7 @@ private:
     void Reset();
 
     Engine& engine_;
-    std::vector<Canvas*> canvases_;  // enabled canvases, in the order they were enabled
+    std::vector<Canvas*> canvases_;      // enabled canvases, in the order they were enabled
     mutable std::vector<Canvas*> walk_;  // the sorted list of the walk under way
     mutable bool walking_ = false;
     mutable UiTraitCache traits_;

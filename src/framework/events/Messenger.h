@@ -4,9 +4,10 @@
 // never cleared between scenes, so every listener removes the handlers it added.
 //
 // Handler lists are immutable while a broadcast walks them: adding or removing then stores a new list (and
-// changes a list no broadcast holds in place), and a broadcast walks the list that was stored when it began (a handler removed during it is still reached, one added during it is first
-// called by the next broadcast). A handler whose receiver was destroyed is never called; add drops such
-// handlers from the list it stores, remove leaves them but drops a key that has no live handler left.
+// changes a list no broadcast holds in place), and a broadcast walks the list that was stored when it began
+// (a handler removed during it is still reached, one added during it is first called by the next broadcast).
+// A handler whose receiver was destroyed is never called; add drops such handlers from the list it stores,
+// remove leaves them but drops a key that has no live handler left.
 #include <cstddef>
 #include <memory>
 #include <string>

@@ -15,9 +15,9 @@ public:
     int curAtk = 0;  // values at level 1
     float curHP = 0, curArmor = 0, curAtkSpeed = 0, curSpeed = 0, curArmorPene = 0, curCrit = 0, curDodge = 0,
           curTimecd = 0, curAntiMagic = 0;
-    float curEnergy = 0;  // energy cap at level 1
+    float curEnergy = 0;      // energy cap at level 1
     float tableAtkSpeed = 0;  // the table's attack speed, kept apart from the value a battle writes
-    int recoverHP = 0;    // not used
+    int recoverHP = 0;        // not used
     // Increments per level (none for armor penetration).
     float iAtk = 0, iHP = 0, iArmor = 0, iAtkSpeed = 0, iSpeed = 0, iCrit = 0, iDodge = 0, iTimecd = 0,
           iAntiMagic = 0, iEnergy = 0;

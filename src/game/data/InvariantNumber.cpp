@@ -30,7 +30,7 @@ std::string Quoted(std::string_view text) {
 // digits make an exact double and so does the power of ten, and one division of the two rounds exactly
 // as reading the text does; anything else (an exponent, more digits, no digit) is left to the reader.
 bool PlainDecimal(std::string_view t, double& value) {
-    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     uint64_t mantissa = 0;
     int digits = 0, decimals = 0;

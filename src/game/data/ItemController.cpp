@@ -29,8 +29,8 @@ std::shared_ptr<ItemController> ItemController::Create(
     auto r = std::make_shared<ItemController>();
     r->ItemID = ItemID;
     r->type = type;
-    static_cast<ItemSheet&>(*r) =
-        ItemSheet::Of(levelID, colour, heroID, levelItem, requied, isUse, posList, std::move(nameImage), stats);
+    static_cast<ItemSheet&>(*r) = ItemSheet::Of(levelID, colour, heroID, levelItem, requied, isUse, posList,
+                                                std::move(nameImage), stats);
     r->stringsubHP = std::move(stringsubHP);
     r->stringsubATK = std::move(stringsubATK);
     r->stringsubArmor = std::move(stringsubArmor);

@@ -19,8 +19,8 @@ struct ItemSheet : ItemStats {
     std::string nameImage;  // picture under "ImageItem/"
 
     // A sheet from its values in field order, the stats as one value (the item factories' middle part).
-    static ItemSheet Of(int levelID, int colour, int heroID, int levelItem, int requied, int isUse, int posList,
-                        std::string nameImage, const ItemStats& stats) {
+    static ItemSheet Of(int levelID, int colour, int heroID, int levelItem, int requied, int isUse,
+                        int posList, std::string nameImage, const ItemStats& stats) {
         ItemSheet sheet;
         static_cast<ItemStats&>(sheet) = stats;
         sheet.levelID = levelID;

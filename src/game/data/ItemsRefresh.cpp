@@ -16,8 +16,8 @@ std::shared_ptr<ItemsRefresh> ItemsRefresh::Create(int ItemID, int typeShop, int
     r->typeShop = typeShop;
     r->numberShop = numberShop;
     r->type = type;
-    static_cast<ItemSheet&>(*r) =
-        ItemSheet::Of(levelID, colour, heroID, levelItem, requied, isUse, posList, std::move(nameImage), stats);
+    static_cast<ItemSheet&>(*r) = ItemSheet::Of(levelID, colour, heroID, levelItem, requied, isUse, posList,
+                                                std::move(nameImage), stats);
     r->priceUp = std::move(priceUp);
     r->priceUpGem = std::move(priceUpGem);
     r->priceSell = priceSell;

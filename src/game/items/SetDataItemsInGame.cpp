@@ -11,18 +11,25 @@
 
 using BrackwynGames::Util::MathUtils;
 
-const std::array<std::vector<int>, 9> SetDataItemsInGame::SubFollowType = {{
-    {0, 3, 7}, {0}, {0}, {1, 2, 3, 4}, {0, 1, 2, 4}, {1, 2, 4, 6}, {0, 1, 2, 4}, {2, 3, 4, 6}, {1, 2, 3, 6}}};
+const std::array<std::vector<int>, 9> SetDataItemsInGame::SubFollowType = {{{0, 3, 7},
+                                                                            {0},
+                                                                            {0},
+                                                                            {1, 2, 3, 4},
+                                                                            {0, 1, 2, 4},
+                                                                            {1, 2, 4, 6},
+                                                                            {0, 1, 2, 4},
+                                                                            {2, 3, 4, 6},
+                                                                            {1, 2, 3, 6}}};
 
 const std::array<std::vector<int>, 9> SetDataItemsInGame::SpecialFollowType = {{{0, 3, 12, 14},
-                                                                                 {0},
-                                                                                 {0},
-                                                                                 {1, 2, 7, 9, 10},
-                                                                                 {5, 11, 12},
-                                                                                 {0, 3, 9, 10, 12, 15},
-                                                                                 {2, 4, 7, 10, 11, 13},
-                                                                                 {1, 2, 5, 7, 9, 10},
-                                                                                 {1, 2, 4, 7, 9, 13}}};
+                                                                                {0},
+                                                                                {0},
+                                                                                {1, 2, 7, 9, 10},
+                                                                                {5, 11, 12},
+                                                                                {0, 3, 9, 10, 12, 15},
+                                                                                {2, 4, 7, 10, 11, 13},
+                                                                                {1, 2, 5, 7, 9, 10},
+                                                                                {1, 2, 4, 7, 9, 13}}};
 
 const std::array<std::vector<float>, 9> SetDataItemsInGame::percentSpecialFollowType = {{
     {40, 50, 80, 100},
@@ -36,8 +43,8 @@ const std::array<std::vector<float>, 9> SetDataItemsInGame::percentSpecialFollow
     {20, 40, 60, 80, 99, 100},
 }};
 
-const std::vector<float> SetDataItemsInGame::pointRandomAffix = {200, 30,  100, 100, 30,  300, 30, 300, 300,
-                                                                 300, 150, 150, 150, 20,  20,  70, 70,  50};
+const std::vector<float> SetDataItemsInGame::pointRandomAffix = {200, 30,  100, 100, 30, 300, 30, 300, 300,
+                                                                 300, 150, 150, 150, 20, 20,  70, 70,  50};
 const std::vector<float> SetDataItemsInGame::pointRandomTier = {300, 300, 50, 20, 20};
 
 namespace {
@@ -48,36 +55,44 @@ struct Range {
 
 // [affix id - 1][tier]: the inclusive value range of an artifact affix.
 constexpr std::array<std::array<Range, 5>, 18> kAffixRanges = {{
-    {{{100, 200}, {200, 300}, {300, 350}, {350, 400}, {400, 450}}},      // 1 damage
-    {{{3, 5}, {5, 7}, {7, 9}, {9, 11}, {11, 13}}},                       // 2 damage %
-    {{{5, 10}, {10, 15}, {15, 20}, {20, 25}, {25, 30}}},                 // 3 attack speed
-    {{{50, 150}, {150, 250}, {250, 350}, {350, 400}, {400, 450}}},       // 4 crit rate
-    {{{10, 20}, {20, 30}, {30, 40}, {40, 45}, {45, 50}}},                // 5 crit damage
-    {{{300, 500}, {500, 700}, {700, 900}, {900, 1100}, {1100, 1300}}},   // 6 HP
-    {{{3, 5}, {5, 7}, {7, 9}, {9, 11}, {11, 13}}},                       // 7 HP %
-    {{{100, 200}, {200, 300}, {300, 350}, {350, 400}, {400, 450}}},      // 8 armor
-    {{{50, 100}, {100, 150}, {150, 200}, {200, 230}, {230, 250}}},       // 9 magic resist
-    {{{50, 100}, {100, 150}, {150, 200}, {200, 230}, {230, 250}}},       // 10 evasion
-    {{{3, 5}, {5, 7}, {7, 9}, {9, 11}, {11, 13}}},                       // 11 speed
-    {{{1, 2}, {2, 3}, {3, 4}, {4, 4}, {5, 5}}},                          // 12 melee reduction
-    {{{1, 2}, {2, 3}, {3, 4}, {4, 4}, {5, 5}}},                          // 13 ranged reduction
-    {{{5, 8}, {8, 11}, {11, 14}, {14, 17}, {17, 20}}},                   // 14 boss reduction
-    {{{5, 8}, {8, 11}, {11, 14}, {14, 17}, {17, 20}}},                   // 15 elite reduction
-    {{{10, 14}, {14, 18}, {18, 22}, {22, 26}, {26, 30}}},                // 16 experience
-    {{{10, 14}, {14, 18}, {18, 22}, {22, 26}, {26, 30}}},                // 17 gold
-    {{{1, 2}, {2, 3}, {3, 4}, {4, 4}, {5, 5}}},                          // 18 skill cooldown
+    {{{100, 200}, {200, 300}, {300, 350}, {350, 400}, {400, 450}}},     // 1 damage
+    {{{3, 5}, {5, 7}, {7, 9}, {9, 11}, {11, 13}}},                      // 2 damage %
+    {{{5, 10}, {10, 15}, {15, 20}, {20, 25}, {25, 30}}},                // 3 attack speed
+    {{{50, 150}, {150, 250}, {250, 350}, {350, 400}, {400, 450}}},      // 4 crit rate
+    {{{10, 20}, {20, 30}, {30, 40}, {40, 45}, {45, 50}}},               // 5 crit damage
+    {{{300, 500}, {500, 700}, {700, 900}, {900, 1100}, {1100, 1300}}},  // 6 HP
+    {{{3, 5}, {5, 7}, {7, 9}, {9, 11}, {11, 13}}},                      // 7 HP %
+    {{{100, 200}, {200, 300}, {300, 350}, {350, 400}, {400, 450}}},     // 8 armor
+    {{{50, 100}, {100, 150}, {150, 200}, {200, 230}, {230, 250}}},      // 9 magic resist
+    {{{50, 100}, {100, 150}, {150, 200}, {200, 230}, {230, 250}}},      // 10 evasion
+    {{{3, 5}, {5, 7}, {7, 9}, {9, 11}, {11, 13}}},                      // 11 speed
+    {{{1, 2}, {2, 3}, {3, 4}, {4, 4}, {5, 5}}},                         // 12 melee reduction
+    {{{1, 2}, {2, 3}, {3, 4}, {4, 4}, {5, 5}}},                         // 13 ranged reduction
+    {{{5, 8}, {8, 11}, {11, 14}, {14, 17}, {17, 20}}},                  // 14 boss reduction
+    {{{5, 8}, {8, 11}, {11, 14}, {14, 17}, {17, 20}}},                  // 15 elite reduction
+    {{{10, 14}, {14, 18}, {18, 22}, {22, 26}, {26, 30}}},               // 16 experience
+    {{{10, 14}, {14, 18}, {18, 22}, {22, 26}, {26, 30}}},               // 17 gold
+    {{{1, 2}, {2, 3}, {3, 4}, {4, 4}, {5, 5}}},                         // 18 skill cooldown
 }};
 
 const std::string& RangeText(const ItemController& e, int kind) {
     switch (kind) {
-        case 0: return e.stringsubATK;
-        case 1: return e.stringsubHP;
-        case 2: return e.stringsubArmor;
-        case 3: return e.stringsubAtkSpeed;
-        case 4: return e.stringsubSpeed;
-        case 5: return e.stringsubAntiMagic;
-        case 6: return e.stringsubDodge;
-        default: return e.stringsubCrit;
+        case 0:
+            return e.stringsubATK;
+        case 1:
+            return e.stringsubHP;
+        case 2:
+            return e.stringsubArmor;
+        case 3:
+            return e.stringsubAtkSpeed;
+        case 4:
+            return e.stringsubSpeed;
+        case 5:
+            return e.stringsubAntiMagic;
+        case 6:
+            return e.stringsubDodge;
+        default:
+            return e.stringsubCrit;
     }
 }
 
@@ -124,13 +139,32 @@ void SetDataItemsInGame::SetStatItem() {
             armor();
             AtkSpeed = e.AtkSpeed;
             break;
-        case 3: armor(); atk(); break;
-        case 4: CritDamage = e.CritDamage; atk(); break;
-        case 5: armor(); AtkSpeed = e.AtkSpeed; break;
-        case 6: AntiMagic = e.AntiMagic; HP = e.HP; break;
-        case 7: HP = e.HP; armor(); break;
-        case 8: armor(); Speed = e.Speed; break;
-        default: break;  // a red item has no main stats
+        case 3:
+            armor();
+            atk();
+            break;
+        case 4:
+            CritDamage = e.CritDamage;
+            atk();
+            break;
+        case 5:
+            armor();
+            AtkSpeed = e.AtkSpeed;
+            break;
+        case 6:
+            AntiMagic = e.AntiMagic;
+            HP = e.HP;
+            break;
+        case 7:
+            HP = e.HP;
+            armor();
+            break;
+        case 8:
+            armor();
+            Speed = e.Speed;
+            break;
+        default:
+            break;  // a red item has no main stats
     }
 }
 
@@ -177,15 +211,32 @@ void SetDataItemsInGame::SetRandomSubStat(int id) {
     const int v = RollRange(RangeText(*itemGet, id), id);
     const float f = static_cast<float>(v);
     switch (id) {
-        case 0: subATK = v; break;
-        case 1: subHP = f; break;
-        case 2: subArmor = v; break;
-        case 3: subAtkSpeed = f; break;
-        case 4: subSpeed = f; break;
-        case 5: subAntiMagic = f; break;
-        case 6: subDodge = f; break;
-        case 7: subCrit = f; break;
-        default: break;
+        case 0:
+            subATK = v;
+            break;
+        case 1:
+            subHP = f;
+            break;
+        case 2:
+            subArmor = v;
+            break;
+        case 3:
+            subAtkSpeed = f;
+            break;
+        case 4:
+            subSpeed = f;
+            break;
+        case 5:
+            subAntiMagic = f;
+            break;
+        case 6:
+            subDodge = f;
+            break;
+        case 7:
+            subCrit = f;
+            break;
+        default:
+            break;
     }
 }
 
@@ -198,20 +249,45 @@ void SetDataItemsInGame::SetRandomPercentSpecial() {
     };
     switch (idSpecial) {
         case 0:
-        case 11: percentSpecial = source_->Int(2, 10); break;
-        case 1: percentSpecial = byType(5, 10, 10, 20, 4, 9); break;
-        case 2: percentSpecial = byType(3, 8, 10, 20, 4, 8); break;
-        case 3: percentSpecial = source_->Int(6, 12); break;
-        case 4: percentSpecial = source_->Int(3, 5); break;
+        case 11:
+            percentSpecial = source_->Int(2, 10);
+            break;
+        case 1:
+            percentSpecial = byType(5, 10, 10, 20, 4, 9);
+            break;
+        case 2:
+            percentSpecial = byType(3, 8, 10, 20, 4, 8);
+            break;
+        case 3:
+            percentSpecial = source_->Int(6, 12);
+            break;
+        case 4:
+            percentSpecial = source_->Int(3, 5);
+            break;
         case 5:
-        case 13: percentSpecial = source_->Int(10, 20); break;
-        case 7: percentSpecial = byType(7, 12, 10, 20, 4, 8); break;
-        case 9: percentSpecial = source_->Int(5, 20); break;
-        case 10: percentSpecial = source_->Int(10, 25); break;
-        case 12: percentSpecial = source_->Int(5, 10); break;
-        case 14: percentSpecial = source_->Int(20, 25); break;
-        case 15: percentSpecial = source_->Int(1, 3); break;
-        default: break;  // 6 and 8 are never rolled
+        case 13:
+            percentSpecial = source_->Int(10, 20);
+            break;
+        case 7:
+            percentSpecial = byType(7, 12, 10, 20, 4, 8);
+            break;
+        case 9:
+            percentSpecial = source_->Int(5, 20);
+            break;
+        case 10:
+            percentSpecial = source_->Int(10, 25);
+            break;
+        case 12:
+            percentSpecial = source_->Int(5, 10);
+            break;
+        case 14:
+            percentSpecial = source_->Int(20, 25);
+            break;
+        case 15:
+            percentSpecial = source_->Int(1, 3);
+            break;
+        default:
+            break;  // 6 and 8 are never rolled
     }
 }
 
@@ -258,11 +334,11 @@ std::shared_ptr<ItemController> SetDataItemsInGame::BuildItem() const {
     stats.subAtkSpeed = subAtkSpeed;
     stats.subDodge = subDodge;
     stats.subCrit = subCrit;
-    auto item = ItemController::Create(
-        GameManager::Get().countList, e.type, e.levelID, e.colour, e.heroID, 0, e.requied, -1,
-        static_cast<int>(DataController::Get().ItemBags.size()), e.nameImage, stats, "0", "0", "0", "0", "0", "0", "0", "0", e.priceUp,
-        e.priceUpGem, e.priceSell, idSubStat, idSubStat2, idSpecial, percentSpecial, "0", "0", 0, 0, 0, 0,
-        idArtifact, attributeArtifact);
+    auto item = ItemController::Create(GameManager::Get().countList, e.type, e.levelID, e.colour, e.heroID, 0,
+                                       e.requied, -1, static_cast<int>(DataController::Get().ItemBags.size()),
+                                       e.nameImage, stats, "0", "0", "0", "0", "0", "0", "0", "0", e.priceUp,
+                                       e.priceUpGem, e.priceSell, idSubStat, idSubStat2, idSpecial,
+                                       percentSpecial, "0", "0", 0, 0, 0, 0, idArtifact, attributeArtifact);
     return item;
 }
 

@@ -14,9 +14,9 @@
 #include "framework/util/ResourceTemplate.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/IDialogInfoMode.h"
-#include "game/profile/INotificeController.h"
-#include "game/profile/IToastReward.h"
+#include "game/screenapi/IDialogInfoMode.h"
+#include "game/screenapi/INotificeController.h"
+#include "game/screenapi/IToastReward.h"
 
 namespace {
 

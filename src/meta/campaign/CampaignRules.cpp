@@ -20,9 +20,13 @@ int At(const std::vector<int>& list, int index) {
 
 }  // namespace
 
-bool MapOpen(int keyStageEasy, int map) { return map >= 0 && map < kMapCount && keyStageEasy >= FirstStage(map); }
+bool MapOpen(int keyStageEasy, int map) {
+    return map >= 0 && map < kMapCount && keyStageEasy >= FirstStage(map);
+}
 
-bool IslandOpen(int keyStageEasy) { return keyStageEasy >= kIslandStage; }
+bool IslandOpen(int keyStageEasy) {
+    return keyStageEasy >= kIslandStage;
+}
 
 Reveal PlanReveal(int keyStageEasy, int keyUnlockMap, int keyMapExtension, int indexPickStage) {
     Reveal r;
@@ -54,35 +58,48 @@ bool LeftForReveal(int map, int keyStageEasy, int keyUnlockMap) {
 
 int KeyStage(const GameManager& gm, int difficulty) {
     switch (difficulty) {
-        case 0: return gm.key_stageEasy;
-        case 1: return gm.key_stageHard;
-        case 2: return gm.key_stageHell;
-        default: return -1;
+        case 0:
+            return gm.key_stageEasy;
+        case 1:
+            return gm.key_stageHard;
+        case 2:
+            return gm.key_stageHell;
+        default:
+            return -1;
     }
 }
 
 int Stars(const GameManager& gm, int difficulty, int stage) {
     switch (difficulty) {
-        case 0: return At(gm.key_starEasy, stage);
-        case 1: return At(gm.key_starHard, stage);
-        case 2: return At(gm.key_starHell, stage);
-        default: return 0;
+        case 0:
+            return At(gm.key_starEasy, stage);
+        case 1:
+            return At(gm.key_starHard, stage);
+        case 2:
+            return At(gm.key_starHell, stage);
+        default:
+            return 0;
     }
 }
 
 int ChestFlag(const GameManager& gm, int difficulty, int stage) {
     switch (difficulty) {
-        case 0: return At(gm.bonusEasy, stage);
-        case 1: return At(gm.bonusHard, stage);
-        case 2: return At(gm.bonusHell, stage);
-        default: return 0;
+        case 0:
+            return At(gm.bonusEasy, stage);
+        case 1:
+            return At(gm.bonusHard, stage);
+        case 2:
+            return At(gm.bonusHell, stage);
+        default:
+            return 0;
     }
 }
 
 Gate DifficultyGate(int difficulty, int map, int keyStageEasy, int keyStageHard, int keyStageHell) {
     const int first = FirstStage(map);
     switch (difficulty) {
-        case 0: return {true, -1};
+        case 0:
+            return {true, -1};
         case 1:
             if (keyStageEasy < first + kStagesPerMap) return {false, 0};
             if (keyStageHard < first) return {false, 10};
@@ -91,7 +108,8 @@ Gate DifficultyGate(int difficulty, int map, int keyStageEasy, int keyStageHard,
             if (keyStageHard < first + kStagesPerMap) return {false, 1};
             if (keyStageHell < first) return {false, 10};
             return {true, -1};
-        default: return {false, -1};
+        default:
+            return {false, -1};
     }
 }
 
@@ -112,14 +130,18 @@ bool ScrollsToEnd(int selectedStage, int map) {
     return selectedStage >= first + 6 && selectedStage < first + kStagesPerMap;
 }
 
-bool ChallengeTabAllowed(int tab, int difficulty) { return !(tab == 1 && difficulty == 0); }
+bool ChallengeTabAllowed(int tab, int difficulty) {
+    return !(tab == 1 && difficulty == 0);
+}
 
 Chest ChestState(int stars, int chestFlag) {
     if (stars < 5) return Chest::NotCollectable;
     return chestFlag == 0 ? Chest::Collectable : Chest::Collected;
 }
 
-std::string MapNameKey(int map) { return CampaignMapNameKey(map); }
+std::string MapNameKey(int map) {
+    return CampaignMapNameKey(map);
+}
 
 std::vector<int> EnemyIds(std::string_view pool) {
     std::vector<std::string_view> tokens;
@@ -158,7 +180,9 @@ int MaterialRewardCode(int cell) {
     return -1;
 }
 
-std::string MaterialPicture(int cell) { return "ImageMaterial/Material" + std::to_string(cell); }
+std::string MaterialPicture(int cell) {
+    return "ImageMaterial/Material" + std::to_string(cell);
+}
 
 float PortraitScale(int enemyId) {
     if (enemyId == 83) return 1.5f;

@@ -17,7 +17,9 @@ inline constexpr int kStageCount = kMapCount * kStagesPerMap;  // stages 0 to 83
 inline constexpr int kIslandStage = 18;
 
 // The first stage of a map.
-constexpr int FirstStage(int map) { return map * kStagesPerMap; }
+constexpr int FirstStage(int map) {
+    return map * kStagesPerMap;
+}
 
 // ---------------------------------------------------------------- campaign map
 // Map m can be tapped once stage 12·m of the normal difficulty is unlocked.
@@ -74,7 +76,9 @@ bool ChallengeTabAllowed(int tab, int difficulty);
 enum class Chest { NotCollectable, Collectable, Collected };
 Chest ChestState(int stars, int chestFlag);
 // The cup mark on a stage button: five stars and the chest not yet collected.
-inline bool CupMark(int stars, int chestFlag) { return ChestState(stars, chestFlag) == Chest::Collectable; }
+inline bool CupMark(int stars, int chestFlag) {
+    return ChestState(stars, chestFlag) == Chest::Collectable;
+}
 
 // The map's name key ("UIText/txt_AUI_Map..."); empty for a number that is no map.
 std::string MapNameKey(int map);

@@ -51,8 +51,8 @@ void CloudMap::Drift() {
     const engine::Vector2 to{-1700, y - 1400};
     const float seconds = std::max(0.1f, engine::Vector2::Distance(from, to) / unitsPerSecond);
     engine::Tweens::Current()
-        .To<engine::Vector2>([rt] { return rt->anchoredPosition(); }, [rt](engine::Vector2 p) { rt->SetAnchoredPosition(p); },
-                             to, seconds)
+        .To<engine::Vector2>([rt] { return rt->anchoredPosition(); },
+                             [rt](engine::Vector2 p) { rt->SetAnchoredPosition(p); }, to, seconds)
         .Easing(engine::Ease::Linear)
         .Bind(gameObject())
         .WhenDone([this] {

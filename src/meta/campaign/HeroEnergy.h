@@ -21,9 +21,9 @@ inline constexpr int kEnergyPerBottle = 3;
 inline constexpr int kWindowStartCountdown = 180;
 
 struct CatchUp {
-    int64_t periods = 0;                       // whole periods credited (0 when none has passed)
-    int secondsLeft = kPeriodSeconds;          // of the period under way, 1 to 300
-    std::string stamp;                         // the stamp after the credit
+    int64_t periods = 0;               // whole periods credited (0 when none has passed)
+    int secondsLeft = kPeriodSeconds;  // of the period under way, 1 to 300
+    std::string stamp;                 // the stamp after the credit
 };
 // The periods that passed since the stamp and the stamp moved on by them. An empty or unreadable stamp
 // starts counting now: nothing is credited and the stamp becomes the current time.

@@ -23,7 +23,8 @@ void InfoEnemiesStage::Fields(engine::FieldVisitor& f) {
 
 void InfoEnemiesStage::SetInfoEnemies(int idSke, int level) {
     if (auto* t = textLevel.Get())
-        t->SetText(services::Platform::Get().localization().Get("UIText/txt_AUI_Level") + std::to_string(level));
+        t->SetText(services::Platform::Get().localization().Get("UIText/txt_AUI_Level") +
+                   std::to_string(level));
     if (auto* img = skeletonGraphic.Get()) {
         img->SetSprite(ResourcePath::Join(kPortraitFolder, std::to_string(idSke)));
         const float s = campaign::PortraitScale(idSke) / 2.2f;  // the portrait frame is sized for 2.2
@@ -46,9 +47,12 @@ void InfoStage::SetDataStage(int crrStage) {
     if (_SpawnData) ListIDMonster = campaign::EnemyIds(_SpawnData->MonsterSpawn);
     const int difficulty = GameManager::Get().key_EasyHardHelll;
     if (_SpawnData) {
-        if (difficulty == 0) Monsterlevel = _SpawnData->MonsterlevelAP;
-        else if (difficulty == 1) Monsterlevel = _SpawnData->MonsterlevelAPHard;
-        else if (difficulty == 2) Monsterlevel = _SpawnData->MonsterlevelAPHell;
+        if (difficulty == 0)
+            Monsterlevel = _SpawnData->MonsterlevelAP;
+        else if (difficulty == 1)
+            Monsterlevel = _SpawnData->MonsterlevelAPHard;
+        else if (difficulty == 2)
+            Monsterlevel = _SpawnData->MonsterlevelAPHell;
     }
     for (size_t j = 0; j < Enemies.size(); ++j) {
         engine::GameObject* slot = Enemies[j].Get();
@@ -75,7 +79,8 @@ void InfoStage::InstanceMaterialDrop(int code) {
     engine::GameObject* cell = engine::Instantiate(original, parent);
     cell->transform()->SetLocalScale({1, 1, 1});
     cell->SetActive(true);
-    if (auto* img = cell->GetComponentInChildren<engine::Image>()) img->SetSprite(campaign::MaterialPicture(code));
+    if (auto* img = cell->GetComponentInChildren<engine::Image>())
+        img->SetSprite(campaign::MaterialPicture(code));
 }
 
 ENGINE_COMPONENT(InfoEnemiesStage);

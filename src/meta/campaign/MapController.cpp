@@ -132,9 +132,10 @@ void MapController::SetCuonOpen() {
     if (auto* rt = dynamic_cast<engine::RectTransform*>(banner->transform()))
         rt->SetAnchoredPosition({NumberPosX, rt->anchoredPosition().y});
     banner->transform()->SetLocalScale({1, 0.1f, 1});
-    engine::Tweens::Current().ScaleTo(banner->transform(), 1.0f, 0.4f).Easing(engine::Ease::OutBack).WhenDone([this] {
-        BannerOpened();
-    });
+    engine::Tweens::Current()
+        .ScaleTo(banner->transform(), 1.0f, 0.4f)
+        .Easing(engine::Ease::OutBack)
+        .WhenDone([this] { BannerOpened(); });
 }
 
 void MapController::BannerOpened() {

@@ -16,7 +16,9 @@ void MapFreemanIsland::Unlock() {
     MapController::Unlock();
 }
 
-void MapFreemanIsland::Lock() { SetAnimMap("idle"); }
+void MapFreemanIsland::Lock() {
+    SetAnimMap("idle");
+}
 
 void MapFreemanIsland::UnlockDone() {
     if (id != 1) return;

@@ -16,10 +16,21 @@ using BrackwynGames::Util::ResourcePath;
 
 const char* NewMonster::TypeKey(int idMonster) {
     switch (idMonster) {
-        case 2: case 7: case 12: case 101: return "UIText/txt_typeMonster_Tanker";
-        case 3: case 8: case 13: return "UIText/txt_typeMonster_Ranger";
-        case 4: case 9: case 14: return "UIText/txt_typeMonster_Witch";
-        default: return "UIText/txt_typeMonster_Melee";
+        case 2:
+        case 7:
+        case 12:
+        case 101:
+            return "UIText/txt_typeMonster_Tanker";
+        case 3:
+        case 8:
+        case 13:
+            return "UIText/txt_typeMonster_Ranger";
+        case 4:
+        case 9:
+        case 14:
+            return "UIText/txt_typeMonster_Witch";
+        default:
+            return "UIText/txt_typeMonster_Melee";
     }
 }
 
@@ -36,7 +47,10 @@ void NewMonster::Fields(engine::FieldVisitor& f) {
 void NewMonster::Start() {
     if (engine::GameObject* board = Board.Get()) {
         board->transform()->SetLocalScale({0, 0, 1});
-        engine::Tweens::Current().ScaleTo(board->transform(), 1.0f, 0.5f).Easing(engine::Ease::OutSine).Unscaled();
+        engine::Tweens::Current()
+            .ScaleTo(board->transform(), 1.0f, 0.5f)
+            .Easing(engine::Ease::OutSine)
+            .Unscaled();
     }
     if (auto* img = skeletonMonster.Get())
         img->SetSprite(ResourcePath::Join(InfoEnemiesStage::kPortraitFolder, std::to_string(idSkeleton)));
@@ -66,7 +80,11 @@ void NewMonster::OnclickOK() {
         done();
         return;
     }
-    engine::Tweens::Current().ScaleTo(board->transform(), 0.0f, 0.5f).Easing(engine::Ease::Linear).Unscaled().WhenDone(done);
+    engine::Tweens::Current()
+        .ScaleTo(board->transform(), 0.0f, 0.5f)
+        .Easing(engine::Ease::Linear)
+        .Unscaled()
+        .WhenDone(done);
 }
 
 ENGINE_COMPONENT(NewMonster);

@@ -4,7 +4,7 @@
 // while it shows, so the card animates on unscaled time; OK (or Escape) resumes the battle.
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "game/profile/INewMonsterCard.h"
+#include "game/screenapi/INewMonsterCard.h"
 #include "ui/notices/DialogEscape.h"
 
 namespace engine {

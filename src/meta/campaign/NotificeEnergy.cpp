@@ -8,12 +8,14 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/IStageWindow.h"
+#include "game/screenapi/IStageWindow.h"
 #include "meta/campaign/StageStart.h"
 #include "services/Platform.h"
 
 namespace {
-void PlayUi(const char* sound) { engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", sound); }
+void PlayUi(const char* sound) {
+    engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", sound);
+}
 }  // namespace
 
 void NotificeEnergy::Fields(engine::FieldVisitor& f) {
@@ -29,7 +31,10 @@ void NotificeEnergy::Start() {
     PlayUi("openDialog");
     if (engine::GameObject* board = Board.Get()) {
         board->transform()->SetLocalScale({0, 0, 1});
-        engine::Tweens::Current().ScaleTo(board->transform(), 1.0f, 0.5f).Easing(engine::Ease::OutBounce).Unscaled();
+        engine::Tweens::Current()
+            .ScaleTo(board->transform(), 1.0f, 0.5f)
+            .Easing(engine::Ease::OutBounce)
+            .Unscaled();
     }
     numberBottleTrust = stage_start::BottlesUsable(numberBottle);
     const auto& loc = services::Platform::Get().localization();
@@ -72,7 +77,11 @@ void NotificeEnergy::Close() {
         remove();
         return;
     }
-    engine::Tweens::Current().ScaleTo(board->transform(), 0.0f, 0.5f).Easing(engine::Ease::InBack).Unscaled().WhenDone(remove);
+    engine::Tweens::Current()
+        .ScaleTo(board->transform(), 0.0f, 0.5f)
+        .Easing(engine::Ease::InBack)
+        .Unscaled()
+        .WhenDone(remove);
 }
 
 ENGINE_COMPONENT(NotificeEnergy);

@@ -1,7 +1,5 @@
 #include "meta/campaign/SelectMapController.h"
 
-#include "game/data/DataController.h"
-#include "game/data/PlayerRecords.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -17,6 +15,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/util/ResourcePath.h"
+#include "game/data/DataController.h"
+#include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "meta/campaign/CampaignRules.h"
 #include "meta/campaign/MapController.h"
@@ -77,8 +77,10 @@ void SelectMapController::Start() {
     gm.isMS = 0;
     engine::Time::SetTimeScale(1);
     SetMap();
-    if (gm.key_stageEasy < campaign::kIslandStage || gm.key_mapExtension != 0) checkScroll();
-    else checkScrollFreemanIsland();
+    if (gm.key_stageEasy < campaign::kIslandStage || gm.key_mapExtension != 0)
+        checkScroll();
+    else
+        checkScrollFreemanIsland();
     SetTalentFake();
     if (auto* t = textTickets.Get()) t->SetText(std::to_string(gm.totalTicketRaid));
     if (auto* t = textBottles.Get()) t->SetText(std::to_string(gm.totalEnergy));
@@ -121,7 +123,8 @@ void SelectMapController::OpenScroll() {
 
 void SelectMapController::checkScroll() {
     GameManager& gm = GameManager::Get();
-    const campaign::Reveal r = campaign::PlanReveal(gm.key_stageEasy, gm.key_UnlockMap, gm.key_mapExtension, gm.indexPickStage);
+    const campaign::Reveal r =
+        campaign::PlanReveal(gm.key_stageEasy, gm.key_UnlockMap, gm.key_mapExtension, gm.indexPickStage);
     if (auto* s = scrollMap.Get(); s && static_cast<size_t>(r.map) < valueScroll.size())
         s->SetVerticalNormalizedPosition(valueScroll[static_cast<size_t>(r.map)]);
     MapController* c = MapAt(r.map);
@@ -131,8 +134,10 @@ void SelectMapController::checkScroll() {
         c->ShowMapNoSkeleton();
         return;
     }
-    if (r.show == campaign::MapShow::Unlock) c->Unlock();
-    else c->ShowActive();
+    if (r.show == campaign::MapShow::Unlock)
+        c->Unlock();
+    else
+        c->ShowActive();
     c->id = 1;
     LockScroll();
 }
@@ -157,9 +162,11 @@ void SelectMapController::SetTalentFake() {
 void SelectMapController::ShowNames(bool on) {
     const int key = GameManager::Get().key_stageEasy;
     for (int m = 0; m < campaign::kMapCount; ++m)
-        if (MapController* c = MapAt(m); c && campaign::MapOpen(key, m)) on ? c->ShowNameMap() : c->HideNameMap();
+        if (MapController* c = MapAt(m); c && campaign::MapOpen(key, m))
+            on ? c->ShowNameMap() : c->HideNameMap();
     if (engine::GameObject* o = nameSoulDream.Get()) o->SetActive(on);
-    if (MapController* island = Island(); island && campaign::IslandOpen(key)) on ? island->ShowNameMap() : island->HideNameMap();
+    if (MapController* island = Island(); island && campaign::IslandOpen(key))
+        on ? island->ShowNameMap() : island->HideNameMap();
 }
 
 void SelectMapController::Update() {
@@ -187,7 +194,9 @@ void SelectMapController::Update() {
 
 void SelectMapController::OnclickMap(int idM) {
     engine::GameObject* original = WindowStage.Get();
-    if (!original) original = gameObject()->engine().resources().LoadTemplate(ResourcePath::ToContent(WindowStageController::kTemplate));
+    if (!original)
+        original = gameObject()->engine().resources().LoadTemplate(
+            ResourcePath::ToContent(WindowStageController::kTemplate));
     if (!original) {
         engine::Log::Warning("campaign map: no stage window template");
         return;
@@ -210,11 +219,14 @@ void SelectMapController::OnclickBack() {
 }
 
 void SelectMapController::OnclickFreemanIsland() {
-    NotificeController::OpenText(notice_, pointParent.Get(),
-                                 services::Platform::Get().localization().Get("UIText/txt_dialog_nextVersion"), 0, 0);
+    NotificeController::OpenText(
+        notice_, pointParent.Get(),
+        services::Platform::Get().localization().Get("UIText/txt_dialog_nextVersion"), 0, 0);
 }
 
-void SelectMapController::OnclickPointStart() { ShowNotifice(2); }
+void SelectMapController::OnclickPointStart() {
+    ShowNotifice(2);
+}
 
 void SelectMapController::ShowNotifice(int type) {
     NotificeController::Open(notice_, pointParent.Get(), type, NotificeController::Kind::Dialog);
@@ -223,7 +235,8 @@ void SelectMapController::ShowNotifice(int type) {
 void SelectMapController::Tutorial1() {
     // The tutorial's hand overlay and tip boxes come with the tutorial; until then the step only
     // brings map 0 into view.
-    if (auto* s = scrollMap.Get(); s && !valueScroll.empty()) s->SetVerticalNormalizedPosition(valueScroll[0]);
+    if (auto* s = scrollMap.Get(); s && !valueScroll.empty())
+        s->SetVerticalNormalizedPosition(valueScroll[0]);
 }
 
 void SelectMapController::SetMapBack() {

@@ -20,11 +20,25 @@ struct KindArgs {
 // What {0} and {1} stand for, per mission kind.
 KindArgs ArgsOf(int kind) {
     switch (kind) {
-        case 0: case 17: case 23: return {Arg::First, Arg::Second};
-        case 1: return {Arg::First, Arg::HeroOfSecond};
-        case 2: case 14: case 19: case 27: case 28: case 29: return {};
-        case 7: case 8: case 9: return {Arg::HeroOfFirst, Arg::None};
-        default: return {Arg::First, Arg::None};
+        case 0:
+        case 17:
+        case 23:
+            return {Arg::First, Arg::Second};
+        case 1:
+            return {Arg::First, Arg::HeroOfSecond};
+        case 2:
+        case 14:
+        case 19:
+        case 27:
+        case 28:
+        case 29:
+            return {};
+        case 7:
+        case 8:
+        case 9:
+            return {Arg::HeroOfFirst, Arg::None};
+        default:
+            return {Arg::First, Arg::None};
     }
 }
 
@@ -40,16 +54,23 @@ std::string HeroName(int id) {
 
 std::string ArgText(Arg a, int first, int second) {
     switch (a) {
-        case Arg::First: return std::to_string(first);
-        case Arg::Second: return std::to_string(second);
-        case Arg::HeroOfFirst: return HeroName(first);
-        case Arg::HeroOfSecond: return HeroName(second);
-        case Arg::None: break;
+        case Arg::First:
+            return std::to_string(first);
+        case Arg::Second:
+            return std::to_string(second);
+        case Arg::HeroOfFirst:
+            return HeroName(first);
+        case Arg::HeroOfSecond:
+            return HeroName(second);
+        case Arg::None:
+            break;
     }
     return {};
 }
 
-bool StageOk(int stage) { return stage >= 0 && stage < GameManager::kStageCount; }
+bool StageOk(int stage) {
+    return stage >= 0 && stage < GameManager::kStageCount;
+}
 
 }  // namespace
 

@@ -63,7 +63,8 @@ Shortage ShortageFor(int heroShort) {
     if (!info) return {false, 0};
     auto stat = DataController::Get().GetStatHeroByID(heroShort);
     const auto& levels = GameManager::Get().levelHero;
-    const int level = static_cast<size_t>(heroShort) < levels.size() ? levels[static_cast<size_t>(heroShort)] : 1;
+    const int level =
+        static_cast<size_t>(heroShort) < levels.size() ? levels[static_cast<size_t>(heroShort)] : 1;
     const float max = stat ? stat->EnergyCap(std::max(level, 1)) : 0.0f;
     return {false, hero_energy::BottlesNeeded(max, info->energy)};
 }
@@ -75,7 +76,8 @@ void SpendEnergyAndPotions(int energyStg) {
         if (auto info = DataController::Get().GetHeroByID(id)) info->energy -= static_cast<float>(energyStg);
     }
     for (size_t k = 0; k < gm.idPotionSupport.size() && k < gm.numberPotionSupport.size(); ++k)
-        if (gm.idPotionSupport[k] != -1) gm.numberPotionSupport[k] = std::max(gm.numberPotionSupport[k] - 1, 0);
+        if (gm.idPotionSupport[k] != -1)
+            gm.numberPotionSupport[k] = std::max(gm.numberPotionSupport[k] - 1, 0);
 }
 
 void SpendStart(int energyStg) {
@@ -96,7 +98,9 @@ bool ChoosePotion(int k) {
         chosen = -1;
         return true;
     }
-    const int held = static_cast<size_t>(k) < gm.numberPotionSupport.size() ? gm.numberPotionSupport[static_cast<size_t>(k)] : 0;
+    const int held = static_cast<size_t>(k) < gm.numberPotionSupport.size()
+                         ? gm.numberPotionSupport[static_cast<size_t>(k)]
+                         : 0;
     if (held < 1) return false;
     chosen = 1;
     return true;

@@ -10,8 +10,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/audio/Audio.h"
-#include "engine/ui/Button.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
@@ -32,8 +32,8 @@
 #include "meta/campaign/TextMissionGamePlay.h"
 #include "meta/cups/CollectCup.h"
 #include "meta/ravudeui/PickHero.h"
-#include "ui/notices/NotificeController.h"
 #include "services/Platform.h"
+#include "ui/notices/NotificeController.h"
 
 using BrackwynGames::Util::ResourcePath;
 
@@ -49,17 +49,20 @@ engine::RectTransform* Rect(engine::GameObject* o) {
 engine::Tween Slide(engine::GameObject* o, int axis, float to, float seconds, bool linear = false) {
     engine::RectTransform* rt = Rect(o);
     if (!rt) return {};
-    engine::Tween t = engine::Tweens::Current()
-                          .To<float>([rt, axis] { return axis == 0 ? rt->anchoredPosition().x : rt->anchoredPosition().y; },
-                                     [rt, axis](float v) {
-                                         engine::Vector2 p = rt->anchoredPosition();
-                                         (axis == 0 ? p.x : p.y) = v;
-                                         rt->SetAnchoredPosition(p);
-                                     },
-                                     to, seconds)
-                          .Bind(o);
-    if (linear) t.Easing(engine::Ease::Linear);
-    else t.Easing(engine::Ease::OutBack).Overshoot(0.8f);
+    engine::Tween t =
+        engine::Tweens::Current()
+            .To<float>([rt, axis] { return axis == 0 ? rt->anchoredPosition().x : rt->anchoredPosition().y; },
+                       [rt, axis](float v) {
+                           engine::Vector2 p = rt->anchoredPosition();
+                           (axis == 0 ? p.x : p.y) = v;
+                           rt->SetAnchoredPosition(p);
+                       },
+                       to, seconds)
+            .Bind(o);
+    if (linear)
+        t.Easing(engine::Ease::Linear);
+    else
+        t.Easing(engine::Ease::OutBack).Overshoot(0.8f);
     return t;
 }
 
@@ -67,7 +70,9 @@ void Show(const engine::Ref<engine::GameObject>& ref, bool on) {
     if (engine::GameObject* o = ref.Get()) o->SetActive(on);
 }
 
-void PlayUi(const char* sound) { engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", sound); }
+void PlayUi(const char* sound) {
+    engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", sound);
+}
 
 engine::Text* TextIn(engine::GameObject* o, const char* child) {
     if (!o) return nullptr;
@@ -121,7 +126,9 @@ void WindowStageController::Fields(engine::FieldVisitor& f) {
 
 // ---------------------------------------------------------------- life cycle
 
-void WindowStageController::OnEnable() { CheckEnergyCountDown(); }
+void WindowStageController::OnEnable() {
+    CheckEnergyCountDown();
+}
 
 void WindowStageController::OnDisable() {
     if (energyInvoke_ >= 0) CancelInvoke(energyInvoke_);
@@ -153,7 +160,8 @@ void WindowStageController::Start() {
 void WindowStageController::MakePicker() {
     if (_pickhero.Get()) return;
     engine::GameObject* area = EnergyOfHero.Get();
-    engine::GameObject* original = gameObject()->engine().resources().LoadTemplate(ResourcePath::ToContent(PickHero::kTemplate));
+    engine::GameObject* original =
+        gameObject()->engine().resources().LoadTemplate(ResourcePath::ToContent(PickHero::kTemplate));
     if (!area || !original) {
         engine::Log::Warning("stage window: no team picker '{}'", PickHero::kTemplate);
         return;
@@ -185,13 +193,17 @@ void WindowStageController::CloseByEscape() {
         OnclickNoShop();
         return;
     }
-    if (numberStart == 1) OnclickClosePickHero();
-    else OnclickBack();
+    if (numberStart == 1)
+        OnclickClosePickHero();
+    else
+        OnclickBack();
 }
 
 // ---------------------------------------------------------------- difficulty and stage
 
-void WindowStageController::OnPickMode() { ShowModeBoard(true); }
+void WindowStageController::OnPickMode() {
+    ShowModeBoard(true);
+}
 
 void WindowStageController::ShowModeBoard(bool on) {
     Show(boardMode, on);
@@ -222,7 +234,8 @@ void WindowStageController::OnclickChangeMode(int modeID) {
 void WindowStageController::DrawModeMarks() {
     const int difficulty = GameManager::Get().key_EasyHardHelll;
     for (size_t i = 0; i < Mode.size(); ++i) Show(Mode[i], static_cast<int>(i) == difficulty);
-    static constexpr const char* keys[] = {"UIText/txt_AUI_Normal", "UIText/txt_AUI_Hard", "UIText/txt_AUI_Hell"};
+    static constexpr const char* keys[] = {"UIText/txt_AUI_Normal", "UIText/txt_AUI_Hard",
+                                           "UIText/txt_AUI_Hell"};
     if (auto* t = textMode.Get(); t && difficulty >= 0 && difficulty <= 2) t->SetKey(keys[difficulty]);
 }
 
@@ -239,7 +252,8 @@ void WindowStageController::AfterClickMode() {
 
 void WindowStageController::BuildStageButtons() {
     if (buildRoutine_ >= 0) CancelInvoke();
-    engine::GameObject* original = engine::Engine::Current().resources().LoadTemplate(ResourcePath::ToContent(kStageTemplate));
+    engine::GameObject* original =
+        engine::Engine::Current().resources().LoadTemplate(ResourcePath::ToContent(kStageTemplate));
     if (!original || !content.Get()) {
         engine::Log::Warning("stage window: no stage button template '{}'", kStageTemplate);
         return;
@@ -262,8 +276,10 @@ void WindowStageController::BuildStageButtons() {
                     button->_window = this;
                     button->idStage = i;
                     button->idMap = idMap;
-                    if (i == selected) button->change();
-                    else button->SetStage();
+                    if (i == selected)
+                        button->change();
+                    else
+                        button->SetStage();
                 }
                 if (i + 1 < campaign::kStagesPerMap) return;
                 if (campaign::ScrollsToEnd(curKeyStageAll, idMap))
@@ -281,8 +297,10 @@ void WindowStageController::changeStage(int idS) {
         engine::GameObject* o = arrStage[i].Get();
         auto* button = o ? o->GetComponent<StageController>() : nullptr;
         if (!button) continue;
-        if (static_cast<int>(i) == idS) button->change();
-        else button->SetStage();
+        if (static_cast<int>(i) == idS)
+            button->change();
+        else
+            button->SetStage();
     }
     SetTextMissionAndEnergy();
     SetBonusStage();
@@ -305,11 +323,13 @@ void WindowStageController::SetTextMissionAndEnergy() {
 void WindowStageController::DrawStageHeader() {
     const GameManager& gm = GameManager::Get();
     if (auto* t = textStageName.Get())
-        t->SetKey("UIText/txt_AUI_StageOfMap", {std::to_string(idMap + 1), std::to_string(gm.stage % 12 + 1)});
+        t->SetKey("UIText/txt_AUI_StageOfMap",
+                  {std::to_string(idMap + 1), std::to_string(gm.stage % 12 + 1)});
     const int stars = campaign::Stars(gm, gm.key_EasyHardHelll, gm.stage);
     for (size_t i = 0; i < starStages.size(); ++i)
         if (engine::GameObject* o = starStages[i].Get())
-            if (auto* p = o->GetComponent<engine::Panel>()) p->SetStyle(static_cast<int>(i) < stars ? "star" : "starEmpty");
+            if (auto* p = o->GetComponent<engine::Panel>())
+                p->SetStyle(static_cast<int>(i) < stars ? "star" : "starEmpty");
 }
 
 void WindowStageController::OnclickMissChallenge(int idMC) {
@@ -324,7 +344,8 @@ void WindowStageController::OnclickMissChallenge(int idMC) {
         if (auto* p = tab->GetComponent<engine::Panel>()) p->SetStyle(chosen ? "tabOn" : "tab");
         if (auto* b = tab->GetComponent<engine::Button>()) b->SetInteractable(!chosen);
     }
-    for (size_t i = 0; i < DesMissChallenge.size(); ++i) Show(DesMissChallenge[i], static_cast<int>(i) == idMC);
+    for (size_t i = 0; i < DesMissChallenge.size(); ++i)
+        Show(DesMissChallenge[i], static_cast<int>(i) == idMC);
 }
 
 void WindowStageController::OnValueScrollChange() {}
@@ -335,8 +356,8 @@ void WindowStageController::SetBonusStage() {
     const GameManager& gm = GameManager::Get();
     const int difficulty = gm.key_EasyHardHelll;
     if (difficulty < 0 || difficulty > 2) return;
-    const auto state =
-        campaign::ChestState(campaign::Stars(gm, difficulty, gm.stage), campaign::ChestFlag(gm, difficulty, gm.stage));
+    const auto state = campaign::ChestState(campaign::Stars(gm, difficulty, gm.stage),
+                                            campaign::ChestFlag(gm, difficulty, gm.stage));
     Show(NotCollect, state == campaign::Chest::NotCollectable);
     Show(Collect, state == campaign::Chest::Collectable);
     Show(CupWin, state != campaign::Chest::NotCollectable);
@@ -348,7 +369,8 @@ void WindowStageController::OnclickReceiveBonusStage() {
     ShowModeBoard(false);
     engine::GameObject* cups = Make(kCupTemplate);
     if (!cups) return;
-    if (auto* screen = cups->GetComponent<CollectCup>()) screen->SetCup(GameManager::Get().stage, _stageInfo, gameObject());
+    if (auto* screen = cups->GetComponent<CollectCup>())
+        screen->SetCup(GameManager::Get().stage, _stageInfo, gameObject());
     SetChild(cups);
     Show(CupWin, false);
 }
@@ -377,8 +399,10 @@ void WindowStageController::OnclickBack() {
     auto destroy = [self] {
         if (engine::GameObject* o = self.Get()) engine::Destroy(o);
     };
-    if (t.valid()) t.WhenDone(destroy);
-    else destroy();
+    if (t.valid())
+        t.WhenDone(destroy);
+    else
+        destroy();
 }
 
 void WindowStageController::SlidePickerIn() {
@@ -404,7 +428,9 @@ void WindowStageController::OnclickClosePickHero() {
     Slide(board4.Get(), 0, 1400, kSlideIn);
 }
 
-void WindowStageController::OnclickBattle() { Show(board3, true); }
+void WindowStageController::OnclickBattle() {
+    Show(board3, true);
+}
 
 // ---------------------------------------------------------------- start and raid
 
@@ -424,17 +450,27 @@ void WindowStageController::OnclickRaid() {
     SetTextPotion();
     engine::GameObject* raid = Make(kRaidTemplate);
     if (!raid) return;
-    if (auto* result = raid->GetInterface<IWinRaid>()) result->SetRaid(GameManager::Get().stage, _stageInfo, gameObject());
+    if (auto* result = raid->GetInterface<IWinRaid>())
+        result->SetRaid(GameManager::Get().stage, _stageInfo, gameObject());
     SetChild(raid);
 }
 
 bool WindowStageController::Refused(const stage_start::Check& check) {
     switch (check.step) {
-        case stage_start::Step::Go: return false;
-        case stage_start::Step::NextVersion: ShowNotifice(stage_start::kNoticeNextVersion, 1); break;
-        case stage_start::Step::SlidePicker: ClickStartFirstTime(); break;
-        case stage_start::Step::NoTicket: ShowTextNotice(stage_start::kRaidNoTicketKey); break;
-        case stage_start::Step::TooFewStars: ShowTextNotice(stage_start::kRaidStarsKey); break;
+        case stage_start::Step::Go:
+            return false;
+        case stage_start::Step::NextVersion:
+            ShowNotifice(stage_start::kNoticeNextVersion, 1);
+            break;
+        case stage_start::Step::SlidePicker:
+            ClickStartFirstTime();
+            break;
+        case stage_start::Step::NoTicket:
+            ShowTextNotice(stage_start::kRaidNoTicketKey);
+            break;
+        case stage_start::Step::TooFewStars:
+            ShowTextNotice(stage_start::kRaidStarsKey);
+            break;
         case stage_start::Step::FillTeam:
             // The rule put hero 0 in the empty team; the picker shows it.
             RedrawPicker();
@@ -469,7 +505,9 @@ void WindowStageController::OnclickOkGoShop() {
     if (engine::GameObject* shop = Make(kShopTemplate)) SetChild(shop);
 }
 
-void WindowStageController::OnclickNoShop() { Show(NotiShop, false); }
+void WindowStageController::OnclickNoShop() {
+    Show(NotiShop, false);
+}
 
 void WindowStageController::OnclickModify() {
     ShowModeBoard(false);
@@ -511,7 +549,8 @@ void WindowStageController::SetTextPotion() {
         const bool chosen = k < gm.idPotionSupport.size() && gm.idPotionSupport[k] != -1;
         if (auto* t = TextIn(slot, "Count")) t->SetText("x" + std::to_string(held));
         if (auto* p = slot->GetComponent<engine::Panel>()) p->SetStyle(chosen ? "tabOn" : "card");
-        if (engine::Transform* mark = slot->transform()->Find("Chosen")) mark->gameObject()->SetActive(chosen);
+        if (engine::Transform* mark = slot->transform()->Find("Chosen"))
+            mark->gameObject()->SetActive(chosen);
     }
 }
 
@@ -544,7 +583,8 @@ void WindowStageController::SetTextAndClipEnergy() {
 // ---------------------------------------------------------------- notices and placing
 
 engine::GameObject* WindowStageController::Make(const char* path) {
-    engine::GameObject* original = gameObject()->engine().resources().LoadTemplate(ResourcePath::ToContent(path));
+    engine::GameObject* original =
+        gameObject()->engine().resources().LoadTemplate(ResourcePath::ToContent(path));
     if (!original) {
         engine::Log::Warning("stage window: no template '{}'", path);
         return nullptr;
@@ -557,8 +597,9 @@ void WindowStageController::SetChild(engine::GameObject* child) {
 }
 
 void WindowStageController::ShowNotifice(int type, int typeNoti) {
-    NotificeController::Open(Noti, pointParent.Get() ? pointParent.Get() : gameObject(), type,
-                             typeNoti != 0 ? NotificeController::Kind::Dialog : NotificeController::Kind::Banner);
+    NotificeController::Open(
+        Noti, pointParent.Get() ? pointParent.Get() : gameObject(), type,
+        typeNoti != 0 ? NotificeController::Kind::Dialog : NotificeController::Kind::Banner);
 }
 
 void WindowStageController::ShowTextNotice(const std::string& key) {

@@ -14,7 +14,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "game/profile/IStageWindow.h"
+#include "game/screenapi/IStageWindow.h"
 #include "meta/campaign/StageStart.h"
 #include "ui/notices/DialogEscape.h"
 

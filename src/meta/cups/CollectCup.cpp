@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/StageInfo.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/IStageWindow.h"
+#include "game/screenapi/IStageWindow.h"
 #include "meta/cups/CupRules.h"
 #include "services/RewardedVideo.h"
 

@@ -6,9 +6,9 @@
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
+#include "game/items/RollSource.h"
 #include "game/profile/GameManager.h"
 #include "meta/inventory/ItemPrices.h"
-#include "game/items/RollSource.h"
 
 namespace ItemUpgrade {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/ITutorialHand.h"
-#include "game/profile/ITutorialTip.h"
+#include "game/screenapi/ITutorialHand.h"
+#include "game/screenapi/ITutorialTip.h"
 #include "meta/inventory/DetailItemController.h"
 #include "meta/inventory/ItemNotEquip.h"
 #include "meta/inventory/SystemInventoryController.h"
@@ -137,11 +137,16 @@ void SystemInventoryController::TutorialQuit() {
 
 void SystemInventoryController::OnTutorialOperation(TutorialOperation op, int) {
     switch (op) {
-        case TutorialOperation::TutorialUpgrade: return TutorialUpgrade();
-        case TutorialOperation::TutorialUpgradeCoin: return TutorialUpgradeCoin();
-        case TutorialOperation::TutorialEquip: return TutorialEquip();
-        case TutorialOperation::TutorialQuit: return TutorialQuit();
-        default: engine::Log::Error("equipment screen: no tutorial step {}", TutorialOperationName(op));
+        case TutorialOperation::TutorialUpgrade:
+            return TutorialUpgrade();
+        case TutorialOperation::TutorialUpgradeCoin:
+            return TutorialUpgradeCoin();
+        case TutorialOperation::TutorialEquip:
+            return TutorialEquip();
+        case TutorialOperation::TutorialQuit:
+            return TutorialQuit();
+        default:
+            engine::Log::Error("equipment screen: no tutorial step {}", TutorialOperationName(op));
     }
 }
 

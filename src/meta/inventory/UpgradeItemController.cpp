@@ -10,10 +10,10 @@
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
+#include "game/items/RollSource.h"
 #include "game/profile/GameManager.h"
 #include "meta/inventory/DetailItemController.h"
 #include "meta/inventory/IDetailItemOwner.h"
-#include "game/items/RollSource.h"
 #include "meta/ravudeui/ScreenParts.h"
 
 namespace {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "battle/loot/Drops.h"
-#include "battle/loot/LootRoller.h"
-#include "battle/loot/PickupCredit.h"
-#include "battle/loot/PickupTags.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "flow/loot/Drops.h"
+#include "flow/loot/LootRoller.h"
+#include "flow/loot/PickupCredit.h"
+#include "flow/loot/PickupTags.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
 #include "game/data/SpawnEnemiesStg.h"
+#include "game/items/SetDataItemsInGame.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailItems.h"
-#include "game/items/SetDataItemsInGame.h"
 #include "meta/results/StageClear.h"
 
 namespace raid {

@@ -11,7 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "game/profile/IStageWindow.h"
+#include "game/screenapi/IStageWindow.h"
 #include "meta/raid/RaidRules.h"
 #include "ui/notices/DialogEscape.h"
 

@@ -47,9 +47,12 @@ int BonusLevelUp::LimitGiftIndex(int level) {
     return level / 5 - 3;
 }
 
-int BonusLevelUp::NextMailId() { return MailBox::Get().NextId(); }
+int BonusLevelUp::NextMailId() {
+    return MailBox::Get().NextId();
+}
 
-bool BonusLevelUp::bonusLevelHeroMail(int idHero, int _levelHero, const std::function<void()>& refreshMailDot) {
+bool BonusLevelUp::bonusLevelHeroMail(int idHero, int _levelHero,
+                                      const std::function<void()>& refreshMailDot) {
     const bool known = idHero >= 0 && static_cast<size_t>(idHero) < GameManager::Get().levelHero.size();
     bool posted = false;
     const Rewards* rewards = MilestoneRewards(_levelHero);
@@ -73,8 +76,7 @@ bool BonusLevelUp::bonusLevelHeroMail(int idHero, int _levelHero, const std::fun
         }
     }
     if (int gift = LimitGiftIndex(_levelHero); gift >= 0) checkFirstSellItem(gift);
-    if (known)
-        GameManager::LogLevelUp(_levelHero, GameManager::nameAllheroes[static_cast<size_t>(idHero)]);
+    if (known) GameManager::LogLevelUp(_levelHero, GameManager::nameAllheroes[static_cast<size_t>(idHero)]);
     return posted;
 }
 

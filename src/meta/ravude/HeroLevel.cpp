@@ -22,7 +22,9 @@ bool Owned(int idHr) {
     return level && *level >= 1;
 }
 
-float LevelExp(int level) { return GameManager::maxExpLevelHero[static_cast<size_t>(level - 1)]; }
+float LevelExp(int level) {
+    return GameManager::maxExpLevelHero[static_cast<size_t>(level - 1)];
+}
 
 }  // namespace
 

@@ -11,11 +11,14 @@ namespace pick_hero {
 
 namespace {
 constexpr int kSlots = 3;
-bool IsHero(int id) { return id >= 0 && static_cast<size_t>(id) < GameManager::Get().levelHero.size(); }
+bool IsHero(int id) {
+    return id >= 0 && static_cast<size_t>(id) < GameManager::Get().levelHero.size();
+}
 }  // namespace
 
 bool UnlockThirdSlot() {
-    if (GameManager::Get().key_stageEasy > 23 && GameManager::Get().maxHeroBattle == 2) GameManager::Get().maxHeroBattle = 3;
+    if (GameManager::Get().key_stageEasy > 23 && GameManager::Get().maxHeroBattle == 2)
+        GameManager::Get().maxHeroBattle = 3;
     return GameManager::Get().maxHeroBattle >= 3;
 }
 
@@ -25,7 +28,8 @@ void CheckLeader(std::vector<int>& team) {
     for (int k = 0; k < kSlots; ++k)
         if (team[static_cast<size_t>(k)] != -1) kept.push_back(team[static_cast<size_t>(k)]);
     for (int k = 0; k < kSlots; ++k)
-        team[static_cast<size_t>(k)] = static_cast<size_t>(k) < kept.size() ? kept[static_cast<size_t>(k)] : -1;
+        team[static_cast<size_t>(k)] =
+            static_cast<size_t>(k) < kept.size() ? kept[static_cast<size_t>(k)] : -1;
 }
 
 int CountMembers(const std::vector<int>& team) {
@@ -85,10 +89,14 @@ int SetPowerTeam(SetDataRavude& calc) {
 
 const char* VoiceEvent(int idHero) {
     switch (idHero) {
-        case 0: return "PlayKnightVoice";
-        case 1: return "PlayArcherVoice";
-        case 2: return "PlayTankerVoice";
-        default: return "";
+        case 0:
+            return "PlayKnightVoice";
+        case 1:
+            return "PlayArcherVoice";
+        case 2:
+            return "PlayTankerVoice";
+        default:
+            return "";
     }
 }
 

@@ -9,7 +9,9 @@ bool SetDataRavude::SetDataInfo(int idHr) {
     return true;
 }
 
-int SetDataRavude::HeroPower(int idHr) { return SetDataInfo(idHr) ? SetPowerHero::PowerOf(sums_) : 0; }
+int SetDataRavude::HeroPower(int idHr) {
+    return SetDataInfo(idHr) ? SetPowerHero::PowerOf(sums_) : 0;
+}
 
 int SetDataRavude::TeamPower(const std::vector<int>& team) {
     int sum = 0;

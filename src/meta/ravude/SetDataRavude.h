@@ -4,7 +4,7 @@
 // writes nothing into the shared stat rows.
 #include <vector>
 
-#include "battle/flow/SetDataRavudeGamePlay.h"
+#include "flow/setup/SetDataRavudeGamePlay.h"
 
 class SetDataRavude {
 public:

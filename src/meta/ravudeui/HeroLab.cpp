@@ -1,7 +1,5 @@
 #include "meta/ravudeui/HeroLab.h"
 
-#include "game/data/DataController.h"
-#include "game/data/PlayerRecords.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/util/ResourcePath.h"
+#include "game/data/DataController.h"
+#include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "meta/ravudeui/PickHero.h"
 #include "meta/ravudeui/ScreenParts.h"

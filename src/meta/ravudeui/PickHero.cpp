@@ -124,7 +124,8 @@ void PickHero::DrawSlots(bool showFilled) {
         if (id == -1 || showFilled) ravude_ui::SetActive(view, id != -1);
         // The hint sits under the hero's card and runs past its edges: only an open, empty slot shows it.
         const bool locked = k == 2 && !pick_hero::UnlockThirdSlot();
-        ravude_ui::SetActive(ravude_ui::Child(gameObject(), Slot(k) + "/Empty"), !view->activeSelf() && !locked);
+        ravude_ui::SetActive(ravude_ui::Child(gameObject(), Slot(k) + "/Empty"),
+                             !view->activeSelf() && !locked);
         if (id == -1 || !view->activeSelf()) continue;
         if (auto* figure = ravude_ui::Part<engine::Image>(view, "Figure"))
             figure->SetSprite("IconHero/iconHero-" + std::to_string(id));

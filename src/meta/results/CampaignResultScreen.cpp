@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/modes/UIGamePlayTest.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/modes/UIGamePlayTest.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
@@ -36,7 +36,8 @@ void SetCell(engine::GameObject* cell, const std::string& picture, int count) {
         if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) image->SetSprite(picture);
     if (engine::Transform* label = cell->transform()->Find("Count"))
         if (auto* text = label->gameObject()->GetComponent<engine::Text>()) {
-            text->SetText(count > 0 ? services::NumberFormat::Thousands(static_cast<int64_t>(count)) : std::string());
+            text->SetText(count > 0 ? services::NumberFormat::Thousands(static_cast<int64_t>(count))
+                                    : std::string());
             text->gameObject()->SetActive(count > 0);
         }
 }
@@ -75,7 +76,8 @@ void CampaignResultScreen::OnEnable() {
 std::string CampaignResultScreen::TimeText(int seconds) {
     seconds = std::max(seconds, 0);
     const int minutes = seconds / 60, rest = seconds % 60;
-    return (seconds < 600 ? "0" : "") + std::to_string(minutes) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    return (seconds < 600 ? "0" : "") + std::to_string(minutes) + (rest < 10 ? ":0" : ":") +
+           std::to_string(rest);
 }
 
 std::vector<std::pair<int, int>> CampaignResultScreen::checkNumberInList(const std::vector<int>& ids) {
@@ -106,10 +108,12 @@ void CampaignResultScreen::ShowItemDrop() {
     };
     for (const auto& item : DataController::Get().ItemDropShow) {
         if (!item) continue;
-        auto entry = DataController::Get().GetInfoItemBytype(item->type, item->levelID, item->colour, item->heroID);
+        auto entry =
+            DataController::Get().GetInfoItemBytype(item->type, item->levelID, item->colour, item->heroID);
         if (!entry) {
-            engine::Log::Error("result screen: a dropped item has no catalogue entry (type {}, set {}, colour {})",
-                               item->type, item->levelID, item->colour);
+            engine::Log::Error(
+                "result screen: a dropped item has no catalogue entry (type {}, set {}, colour {})",
+                item->type, item->levelID, item->colour);
             continue;
         }
         SetCell(place(ItemDropShow), "ImageItem/" + entry->nameImage, 0);
@@ -125,13 +129,19 @@ void CampaignResultScreen::PlayBanner(float dropSeconds, float completeAfter) {
         return;
     }
     if (auto* rect = b->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 200});
-    engine::Tweens::Current().LocalMoveYTo(b->transform(), 0, dropSeconds).Easing(engine::Ease::OutBounce).Bind(b);
+    engine::Tweens::Current()
+        .LocalMoveYTo(b->transform(), 0, dropSeconds)
+        .Easing(engine::Ease::OutBounce)
+        .Bind(b);
     engine::Tweens::Current().After(completeAfter, [this] { AnimComplete(); }).Bind(gameObject());
 }
 
 void CampaignResultScreen::ShowBoard() {
     if (engine::GameObject* b = banner.Get())
-        engine::Tweens::Current().LocalMoveYTo(b->transform(), kBoardOutY, kBannerOut).Easing(engine::Ease::Linear).Bind(b);
+        engine::Tweens::Current()
+            .LocalMoveYTo(b->transform(), kBoardOutY, kBannerOut)
+            .Easing(engine::Ease::Linear)
+            .Bind(b);
     engine::GameObject* board = Board.Get();
     if (!board) {
         AfterMoveY();
@@ -145,7 +155,9 @@ void CampaignResultScreen::ShowBoard() {
         .Bind(board);
 }
 
-void CampaignResultScreen::AfterMoveY() { StartCoroutine(CheckMission()); }
+void CampaignResultScreen::AfterMoveY() {
+    StartCoroutine(CheckMission());
+}
 
 engine::Routine CampaignResultScreen::CheckMission() {
     for (int i = 0; i < 3; ++i) {

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "battle/results/ICampaignResult.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "flow/results/ICampaignResult.h"
 
 namespace engine {
 class GameObject;

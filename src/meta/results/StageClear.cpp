@@ -22,7 +22,9 @@ constexpr int kTutorialFirstWin = 1;
 constexpr int kDecayAfter = 5;
 constexpr int kSupportStage = 3;
 
-bool InStages(int stage) { return stage >= 0 && stage <= kLastStage; }
+bool InStages(int stage) {
+    return stage >= 0 && stage <= kLastStage;
+}
 
 int& At(std::vector<int>& list, int index) {
     if (list.size() <= static_cast<size_t>(index)) list.resize(static_cast<size_t>(kLastStage) + 1, 0);
@@ -31,19 +33,27 @@ int& At(std::vector<int>& list, int index) {
 
 std::vector<int>* BestStars(GameManager& gm, int difficulty) {
     switch (difficulty) {
-        case 0: return &gm.key_starEasy;
-        case 1: return &gm.key_starHard;
-        case 2: return &gm.key_starHell;
-        default: return nullptr;
+        case 0:
+            return &gm.key_starEasy;
+        case 1:
+            return &gm.key_starHard;
+        case 2:
+            return &gm.key_starHell;
+        default:
+            return nullptr;
     }
 }
 
 int* UnlockKey(GameManager& gm, int difficulty) {
     switch (difficulty) {
-        case 0: return &gm.key_stageEasy;
-        case 1: return &gm.key_stageHard;
-        case 2: return &gm.key_stageHell;
-        default: return nullptr;
+        case 0:
+            return &gm.key_stageEasy;
+        case 1:
+            return &gm.key_stageHard;
+        case 2:
+            return &gm.key_stageHell;
+        default:
+            return nullptr;
     }
 }
 
@@ -67,10 +77,14 @@ std::optional<BonusInfo> StageReward(std::string_view bonusText, int stars) {
 int* ClearCounter(GameManager& gm, int difficulty, int stage) {
     if (!InStages(stage)) return nullptr;
     switch (difficulty) {
-        case 0: return &At(gm.countBonusStageEasy, stage);
-        case 1: return &At(gm.countBonusStageHard, stage);
-        case 2: return &At(gm.countBonusStageHell, stage);
-        default: return nullptr;
+        case 0:
+            return &At(gm.countBonusStageEasy, stage);
+        case 1:
+            return &At(gm.countBonusStageHard, stage);
+        case 2:
+            return &At(gm.countBonusStageHell, stage);
+        default:
+            return nullptr;
     }
 }
 
@@ -95,7 +109,9 @@ BonusInfo RepeatDecay(int difficulty, BonusInfo reward, int* clearCounter) {
     return reward;
 }
 
-int PetBonus(int idPet, int coinsPickedUp) { return idPet == kCoinPet ? coinsPickedUp * 3 / 10 : 0; }
+int PetBonus(int idPet, int coinsPickedUp) {
+    return idPet == kCoinPet ? coinsPickedUp * 3 / 10 : 0;
+}
 
 WinCoins Coins(int stageCoins, int coinStage, int idPet, int daysDoubleGold) {
     WinCoins c;
@@ -119,7 +135,9 @@ int TeamNeed(int levelTeam) {
     return static_cast<int>(GameManager::maxExpLevelTeam[static_cast<size_t>(level - 1)]);
 }
 
-bool TeamAtCap(int levelTeam) { return levelTeam >= GameManager::kMaxTeamLevel; }
+bool TeamAtCap(int levelTeam) {
+    return levelTeam >= GameManager::kMaxTeamLevel;
+}
 
 TeamStep CheckTeamLevel(GameManager& gm) {
     if (TeamAtCap(gm.levelTeam)) {
@@ -167,7 +185,9 @@ AfterStars RateOrAdvert(int isRate, int countPlay, int keyStageEasy, bool mapTut
     return FullScreenAdTurn(countPlay, keyStageEasy) ? AfterStars::FullScreenAd : AfterStars::Nothing;
 }
 
-bool FullScreenAdTurn(int countPlay, int keyStageEasy) { return countPlay % 2 == 0 && keyStageEasy > 3; }
+bool FullScreenAdTurn(int countPlay, int keyStageEasy) {
+    return countPlay % 2 == 0 && keyStageEasy > 3;
+}
 
 WinResult RecordClear(GameManager& gm, const StageInfo* info, int stage, const std::array<int, 3>& missions) {
     WinResult r;
@@ -191,8 +211,7 @@ WinResult RecordClear(GameManager& gm, const StageInfo* info, int stage, const s
 void CreditReward(GameManager& gm, const StageInfo* info, int stage, WinResult& r) {
     std::optional<BonusInfo> entry = info ? StageReward(info->bonusData, r.countStar) : std::nullopt;
     r.rewardRead = entry.has_value();
-    if (!entry)
-        engine::Log::Error("stage {}: the reward text has no entry for {} stars", stage, r.countStar);
+    if (!entry) engine::Log::Error("stage {}: the reward text has no entry for {} stars", stage, r.countStar);
     const int d = gm.key_EasyHardHelll;
     BonusInfo reward = RepeatDecay(d, entry.value_or(BonusInfo{}), ClearCounter(gm, d, stage));
     reward.gold = std::max(reward.gold, 1);

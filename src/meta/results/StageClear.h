@@ -111,13 +111,13 @@ bool FullScreenAdTurn(int countPlay, int keyStageEasy);
 // ---------------------------------------------------------------- the win
 // What a won stage changed in the profile, for the screen to show.
 struct WinResult {
-    int countStar = 2;      // stars of this clear
-    int currentStar = 0;    // the stage's best stars before this clear
+    int countStar = 2;        // stars of this clear
+    int currentStar = 0;      // the stage's best stars before this clear
     bool firstClear = false;  // no stars before in this difficulty
     bool rewardRead = false;  // the reward text had the entry for the star count
-    int energy = 0;         // the stage's energy cost per hero in the difficulty
-    int souls = 0;          // soul stones credited
-    int exp = 0;            // team experience of the clear (added later, by the screen)
+    int energy = 0;           // the stage's energy cost per hero in the difficulty
+    int souls = 0;            // soul stones credited
+    int exp = 0;              // team experience of the clear (added later, by the screen)
     WinCoins coins;
 
     // The first clear with five stars in the difficulty: the cup mark plays.

@@ -1,6 +1,5 @@
 #include "meta/results/SystemWinController.h"
 
-#include "battle/modes/UIGamePlayTest.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -13,12 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/modes/UIGamePlayTest.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/data/StageInfo.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/ITutorialHand.h"
-#include "game/profile/ITutorialTip.h"
 #include "game/profile/MailBox.h"
+#include "game/screenapi/ITutorialHand.h"
+#include "game/screenapi/ITutorialTip.h"
 #include "meta/campaign/TextMissionGamePlay.h"
 #include "meta/ravudeui/ScreenParts.h"
 #include "services/Analytics.h"
@@ -39,13 +39,18 @@ constexpr int kTutorialButtonsHidden = 10;
 
 const char* ModeWord(int difficulty) {
     switch (difficulty) {
-        case 0: return "Normal";
-        case 1: return "Hard";
-        default: return "Hell";
+        case 0:
+            return "Normal";
+        case 1:
+            return "Hard";
+        default:
+            return "Hell";
     }
 }
 
-std::string Localized(const char* key) { return services::Platform::Get().localization().Get(key); }
+std::string Localized(const char* key) {
+    return services::Platform::Get().localization().Get(key);
+}
 
 }  // namespace
 
@@ -110,7 +115,8 @@ void SystemWinController::checkStarsBoardAndKeyStage() {
     countStar = result_.countStar;
     currentStar = result_.currentStar;
     _energy = result_.energy;
-    for (size_t j = 0; j < starsBoard.size(); ++j) ravude_ui::SetActive(starsBoard[j].Get(), static_cast<int>(j) < countStar);
+    for (size_t j = 0; j < starsBoard.size(); ++j)
+        ravude_ui::SetActive(starsBoard[j].Get(), static_cast<int>(j) < countStar);
     if (result_.firstClear && gm.key_EasyHardHelll >= 0 && gm.key_EasyHardHelll <= 2) {
         LogStageClearEvent();
         static const char* const kParameter[] = {"ClearNormal", "ClearHard", "ClearHell"};
@@ -122,7 +128,8 @@ void SystemWinController::checkStarsBoardAndKeyStage() {
 
 void SystemWinController::LogStageClearEvent() {
     const int d = GameManager::Get().key_EasyHardHelll;
-    services::Platform::Get().analytics().LogEvent(std::string(ModeWord(d)) + "_Clear_" + std::to_string(curStage));
+    services::Platform::Get().analytics().LogEvent(std::string(ModeWord(d)) + "_Clear_" +
+                                                   std::to_string(curStage));
 }
 
 void SystemWinController::SetTextCoinAndSoul() {
@@ -150,10 +157,13 @@ void SystemWinController::ShowTeamTexts() {
         if (auto* t = textExpLevelTeam.Get()) t->SetText(Localized("UIText/txt_AUI_Max"));
         if (auto* bar = clipExp.Get()) bar->SetFillAmount(1);
     } else {
-        if (auto* t = textExpLevelTeam.Get()) t->SetText(std::to_string(gm.expTeam) + "/" + std::to_string(need));
-        if (auto* bar = clipExp.Get()) bar->SetFillAmount(static_cast<float>(gm.expTeam) / static_cast<float>(need));
+        if (auto* t = textExpLevelTeam.Get())
+            t->SetText(std::to_string(gm.expTeam) + "/" + std::to_string(need));
+        if (auto* bar = clipExp.Get())
+            bar->SetFillAmount(static_cast<float>(gm.expTeam) / static_cast<float>(need));
     }
-    if (auto* t = textLevelTeam.Get()) t->SetText(Localized("UIText/txt_AUI_Level") + std::to_string(gm.levelTeam));
+    if (auto* t = textLevelTeam.Get())
+        t->SetText(Localized("UIText/txt_AUI_Level") + std::to_string(gm.levelTeam));
 }
 
 engine::Routine SystemWinController::StartEffectFireWork() {
@@ -190,10 +200,14 @@ engine::Routine SystemWinController::ShowStars() {
         if (static_cast<size_t>(i) < pointStars.size())
             if (engine::Transform* point = pointStars[static_cast<size_t>(i)].Get()) {
                 star->transform()->SetParent(point, false);
-                if (auto* rect = star->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+                if (auto* rect = star->GetComponent<engine::RectTransform>())
+                    rect->SetAnchoredPosition({0, 0});
             }
         star->transform()->SetLocalScale({kStarScale, kStarScale, 1});
-        engine::Tweens::Current().ScaleTo(star->transform(), 1.0f, kStarShrink).Easing(engine::Ease::OutQuart).Bind(star);
+        engine::Tweens::Current()
+            .ScaleTo(star->transform(), 1.0f, kStarShrink)
+            .Easing(engine::Ease::OutQuart)
+            .Bind(star);
     }
     StartCoroutine(AfterAnim());
 }
@@ -205,7 +219,8 @@ engine::Routine SystemWinController::AfterAnim() {
 }
 
 bool SystemWinController::MapTutorialTakesTurn() const {
-    return stageclear::MapTutorialTurn(currentKeyStageEasy, curStage, GameManager::Get().key_UnlockMap, curMap);
+    return stageclear::MapTutorialTurn(currentKeyStageEasy, curStage, GameManager::Get().key_UnlockMap,
+                                       curMap);
 }
 
 void SystemWinController::RateOrAdvert() {
@@ -213,9 +228,14 @@ void SystemWinController::RateOrAdvert() {
     // The rating dialog and the full-screen advertisement belong to the advertising services; their
     // stand-ins have nothing to show here, so the turn only passes.
     switch (stageclear::RateOrAdvert(gm.isRate, gm.countPlay, gm.key_stageEasy, MapTutorialTakesTurn())) {
-        case stageclear::AfterStars::RateDialog: engine::Log::Info("win screen: the rating dialog's turn"); break;
-        case stageclear::AfterStars::FullScreenAd: engine::Log::Info("win screen: a full-screen advertisement's turn"); break;
-        case stageclear::AfterStars::Nothing: break;
+        case stageclear::AfterStars::RateDialog:
+            engine::Log::Info("win screen: the rating dialog's turn");
+            break;
+        case stageclear::AfterStars::FullScreenAd:
+            engine::Log::Info("win screen: a full-screen advertisement's turn");
+            break;
+        case stageclear::AfterStars::Nothing:
+            break;
     }
 }
 
@@ -233,7 +253,8 @@ void SystemWinController::SetCup() {
             engine::Tweens::Current()
                 .ScaleTo(cup->transform(), 1.0f, kCupShrink)
                 .Easing(engine::Ease::OutQuart)
-                .WhenDone([] { engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", "cupWin"); })
+                .WhenDone(
+                    [] { engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", "cupWin"); })
                 .Bind(cup);
         }
     }
@@ -284,7 +305,8 @@ void SystemWinController::checkLevel() {
                           .Easing(engine::Ease::Linear)
                           .Bind(gameObject())
                           .id();
-            if (auto* t = textExpLevelTeam.Get()) t->SetText(std::to_string(gm.expTeam) + "/" + std::to_string(need));
+            if (auto* t = textExpLevelTeam.Get())
+                t->SetText(std::to_string(gm.expTeam) + "/" + std::to_string(need));
             if (auto* t = textLevelTeam.Get())
                 t->SetText(Localized("UIText/txt_AUI_Level") + std::to_string(gm.levelTeam));
             break;
@@ -314,7 +336,8 @@ void SystemWinController::OnclickNext() {
 
 void SystemWinController::HideBtn() {
     GameManager::Get().TutorialNoSave = kTutorialButtonsHidden;
-    for (auto* b : {BtnNext.Get(), BtnReplay.Get(), BtnHome.Get(), BtnSelectMap.Get()}) ravude_ui::SetActive(b, false);
+    for (auto* b : {BtnNext.Get(), BtnReplay.Get(), BtnHome.Get(), BtnSelectMap.Get()})
+        ravude_ui::SetActive(b, false);
 }
 
 void SystemWinController::ShowBtn() {
@@ -332,7 +355,8 @@ void SystemWinController::ProgressTutorial() {
 }
 
 engine::GameObject* SystemWinController::HandAt(engine::GameObject* button) {
-    engine::GameObject* overlay = BrackwynGames::Util::InstantiateTemplate(ITutorialHand::kTemplate, DialogParent());
+    engine::GameObject* overlay =
+        BrackwynGames::Util::InstantiateTemplate(ITutorialHand::kTemplate, DialogParent());
     auto* hand = overlay ? overlay->GetInterface<ITutorialHand>() : nullptr;
     if (!hand) {
         engine::Log::Error("win screen: the tutorial's hand overlay did not load");
@@ -382,7 +406,8 @@ void SystemWinController::tutorial(int type) {
 }
 
 void SystemWinController::Tuttext(int idtext, int idImage) {
-    engine::GameObject* box = BrackwynGames::Util::InstantiateTemplate(ITutorialTip::kTemplate, DialogParent());
+    engine::GameObject* box =
+        BrackwynGames::Util::InstantiateTemplate(ITutorialTip::kTemplate, DialogParent());
     auto* tip = box ? box->GetInterface<ITutorialTip>() : nullptr;
     if (!tip) {
         engine::Log::Error("win screen: the tutorial's tip box did not load");
@@ -412,7 +437,9 @@ void SystemWinController::checkTutSelectMap() {
     GameManager::Get().indexPickStage = -1;
 }
 
-void SystemWinController::TutorialSelectMap() { HandAt(BtnSelectMap.Get()); }
+void SystemWinController::TutorialSelectMap() {
+    HandAt(BtnSelectMap.Get());
+}
 
 ENGINE_COMPONENT(SystemWinController);
 ENGINE_METHOD(SystemWinController, OnclickNext);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "game/profile/ITutorialScreen.h"
+#include "game/screenapi/ITutorialScreen.h"
 #include "meta/results/CampaignResultScreen.h"
 #include "meta/results/StageClear.h"
 
@@ -86,7 +86,8 @@ private:
     void tutorial(int type);
     void checkTutSelectMap();
     void TutorialSelectMap();
-    // The hand overlay at a button, the button lifted into it at sibling index 1; none when it cannot be made.
+    // The hand overlay at a button, the button lifted into it at sibling index 1; none when it cannot be
+    // made.
     engine::GameObject* HandAt(engine::GameObject* button);
     void Tuttext(int idtext, int idImage);
 

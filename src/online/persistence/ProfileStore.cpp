@@ -1,14 +1,14 @@
 #include "online/persistence/ProfileStore.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -418,7 +418,8 @@ std::string ProfileStore::StoreKeys(PreferencesStore& store, std::string_view te
     std::vector<std::function<void()>> writes;
     const std::vector<RecordListKey> lists = RecordLists();
     for (auto& [key, value] : doc.items()) {
-        auto list = std::find_if(lists.begin(), lists.end(), [&](const RecordListKey& l) { return l.key == key; });
+        auto list =
+            std::find_if(lists.begin(), lists.end(), [&](const RecordListKey& l) { return l.key == key; });
         if (list != lists.end()) {
             if (!value.is_array()) return fmt::format("\"{}\" is a list of records: give an array", key);
             std::string stored = nlohmann::json{{"Items", value}}.dump();

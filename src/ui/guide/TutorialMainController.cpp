@@ -10,9 +10,16 @@
 #include "ui/menu/MainController.h"
 
 std::vector<std::vector<int>> TutorialMainController::DefaultTabs() {
-    return {{10, 11, 12, 13, 14, 15}, {15, 17, 18},          {0, 1, 2, 3, 4, 9, 19}, {0, 5, 10},
-            {0, 1, 2, 3, 8, 9, 19},   {2, 7, 18},            {0, 2, 6, 17, 18, 19},  {0, 1, 2, 3, 4, 9, 19},
-            {0, 4},                   {8, 19}};
+    return {{10, 11, 12, 13, 14, 15},
+            {15, 17, 18},
+            {0, 1, 2, 3, 4, 9, 19},
+            {0, 5, 10},
+            {0, 1, 2, 3, 8, 9, 19},
+            {2, 7, 18},
+            {0, 2, 6, 17, 18, 19},
+            {0, 1, 2, 3, 4, 9, 19},
+            {0, 4},
+            {8, 19}};
 }
 
 void TutorialMainController::Fields(engine::FieldVisitor& f) {
@@ -37,7 +44,8 @@ void TutorialMainController::OnclickbtnGuide(int idGuide) {
         if (!tab) continue;
         const bool chosen = static_cast<int>(i) == idGuide;
         if (_spriteBtn.size() >= 2) tab->SetSprite(_spriteBtn[chosen ? 0 : 1]);
-        if (auto* button = tab->gameObject()->GetComponent<engine::Button>()) button->SetInteractable(!chosen);
+        if (auto* button = tab->gameObject()->GetComponent<engine::Button>())
+            button->SetInteractable(!chosen);
     }
     const std::vector<int>& shown = guideGoToAll[idGuide];
     for (size_t i = 0; i < allGuide.size(); ++i)
@@ -48,22 +56,56 @@ void TutorialMainController::OnclickbtnGuide(int idGuide) {
 void TutorialMainController::OnclickGoTo(int idGo) {
     if (MainController* hub = _main.Get()) {
         switch (idGo) {
-            case 0: hub->OnclickStart(); break;
-            case 1: hub->OnclickMission(); break;
-            case 2: hub->OnclickLuckyWheel(); break;
+            case 0:
+                hub->OnclickStart();
+                break;
+            case 1:
+                hub->OnclickMission();
+                break;
+            case 2:
+                hub->OnclickLuckyWheel();
+                break;
             case 3:
-            case 16: hub->OnclickDailyReward(); break;
-            case 4: case 5: case 6: case 7: case 8: case 9: hub->ShowShop(idGo - 4); break;
-            case 10: hub->ShowCraft(1); break;
-            case 11: hub->ShowCraft(0); break;
-            case 12: hub->OnclickTalent(); break;
-            case 13: hub->OnclickHero(); break;
-            case 14: hub->OnclickAwaken(); break;
-            case 15: hub->OnclickSummoner(); break;
-            case 17: hub->OnclickArena(); break;
-            case 18: hub->OnclickChaoGate(); break;
-            case 19: hub->OpenDialogCollect(); break;
-            default: break;
+            case 16:
+                hub->OnclickDailyReward();
+                break;
+            case 4:
+            case 5:
+            case 6:
+            case 7:
+            case 8:
+            case 9:
+                hub->ShowShop(idGo - 4);
+                break;
+            case 10:
+                hub->ShowCraft(1);
+                break;
+            case 11:
+                hub->ShowCraft(0);
+                break;
+            case 12:
+                hub->OnclickTalent();
+                break;
+            case 13:
+                hub->OnclickHero();
+                break;
+            case 14:
+                hub->OnclickAwaken();
+                break;
+            case 15:
+                hub->OnclickSummoner();
+                break;
+            case 17:
+                hub->OnclickArena();
+                break;
+            case 18:
+                hub->OnclickChaoGate();
+                break;
+            case 19:
+                hub->OpenDialogCollect();
+                break;
+            default:
+                break;
         }
     }
     DestroyObject();
@@ -92,7 +134,10 @@ void TutorialMainController::SlideTo(float y, float seconds, bool linear, bool t
     }
     engine::Tweens::Current()
         .To<float>([rt] { return rt->anchoredPosition().y; },
-                   [rt](float v) { rt->SetAnchoredPosition({rt->anchoredPosition().x, v}); }, y, seconds)
+                   [rt](float v) {
+                       rt->SetAnchoredPosition({rt->anchoredPosition().x, v});
+                   },
+                   y, seconds)
         .Easing(linear ? engine::Ease::Linear : engine::Ease::OutSine)
         .Bind(Board.Get())
         .WhenDone(done);

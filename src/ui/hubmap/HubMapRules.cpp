@@ -10,7 +10,9 @@ engine::Vector2 Clamp(engine::Vector2 p, const Bound& b) {
 }
 
 namespace {
-int Sign(float v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+int Sign(float v) {
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
 }  // namespace
 
 Heading HeadingOf(engine::Vector2 joystick) {

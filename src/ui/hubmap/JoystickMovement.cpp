@@ -6,7 +6,9 @@
 #include "engine/ui/Joystick.h"
 #include "ui/hubmap/HubMapRules.h"
 
-void JoystickMovement::Fields(engine::FieldVisitor& f) { f("_arrow", _arrow); }
+void JoystickMovement::Fields(engine::FieldVisitor& f) {
+    f("_arrow", _arrow);
+}
 
 void JoystickMovement::Start() {
     EndMove();

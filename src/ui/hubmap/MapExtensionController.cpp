@@ -50,12 +50,13 @@ void MapExtensionController::SetBound(Actor* actor) {
 }
 
 void MapExtensionController::InstanceHero(int idhr) {
-    if (idhr < 0 || static_cast<size_t>(idhr) >= AllPlayer.size() || !AllPlayer[static_cast<size_t>(idhr)].Get()) {
+    if (idhr < 0 || static_cast<size_t>(idhr) >= AllPlayer.size() ||
+        !AllPlayer[static_cast<size_t>(idhr)].Get()) {
         engine::Log::Warning("hub map: no hero template for hero {}", idhr);
         return;
     }
-    engine::GameObject* hero = engine::Instantiate(AllPlayer[static_cast<size_t>(idhr)].Get(), hub_map::kLeaderStart,
-                                                   engine::Quaternion::Identity());
+    engine::GameObject* hero = engine::Instantiate(AllPlayer[static_cast<size_t>(idhr)].Get(),
+                                                   hub_map::kLeaderStart, engine::Quaternion::Identity());
     hero->transform()->SetLocalScale({1, 1, 1});
     leader_ = hero;
     if (engine::GameObject* marker = _mainHeroStatus.Get()) {
@@ -84,10 +85,13 @@ void MapExtensionController::RandomNPC() {
     for (auto& ref : AllPlayer)
         if (ref.Get()) templates.push_back(ref.Get());
     if (templates.empty() || Paths.empty()) return;
-    engine::GameObject* prefab = templates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))];
-    engine::Transform* path = Paths[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(Paths.size())))].Get();
+    engine::GameObject* prefab =
+        templates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(templates.size())))];
+    engine::Transform* path =
+        Paths[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(Paths.size())))].Get();
     if (!path || path->childCount() == 0) return;
-    engine::GameObject* walker = PoolFactory::Spawn(prefab, path->GetChild(0)->position(), engine::Quaternion::Identity());
+    engine::GameObject* walker =
+        PoolFactory::Spawn(prefab, path->GetChild(0)->position(), engine::Quaternion::Identity());
     Actor* actor = walker ? walker->GetInterface<Actor>() : nullptr;
     if (!actor) return;
     walkers_.emplace_back(walker);
@@ -96,7 +100,8 @@ void MapExtensionController::RandomNPC() {
     SetBound(actor);
     if (auto* input = actor->PlayerInput()) input->SetActive(false);
     if (auto* attributes = actor->Attribute())
-        attributes->SetBaseValue("speed", engine::Random::Range(hub_map::kWalkerSpeedMin, hub_map::kWalkerSpeedMax));
+        attributes->SetBaseValue("speed",
+                                 engine::Random::Range(hub_map::kWalkerSpeedMin, hub_map::kWalkerSpeedMax));
     auto* patrol = actor->HasState<Framework::Character::ActorPatrolWaypoint>()
                        ? actor->GetState<Framework::Character::ActorPatrolWaypoint>()
                        : actor->AddState<Framework::Character::ActorPatrolWaypoint>();
@@ -115,7 +120,6 @@ void MapExtensionController::RandomNPC() {
             a->ChangeState<Framework::Character::ActorPatrolWaypoint>();
         },
         0.1f);
-
 }
 
 void MapExtensionController::SetChild(engine::GameObject* child) {
@@ -130,7 +134,8 @@ void MapExtensionController::SetChild(engine::GameObject* child) {
 
 void MapExtensionController::OnclickCloseMap() {
     // The door transition comes with the scene chain; until then the campaign map loads at once.
-    if (!gameObject()->engine().scenes().LoadScene("SelectMap")) engine::Log::Error("hub map: the campaign map did not load");
+    if (!gameObject()->engine().scenes().LoadScene("SelectMap"))
+        engine::Log::Error("hub map: the campaign map did not load");
 }
 
 void MapExtensionController::ShowLuckyWheel() {

@@ -11,8 +11,8 @@
 std::string LimitedGiftController::Clock(int64_t seconds) {
     using services::NumberFormat;
     if (seconds < 0) seconds = 0;
-    return NumberFormat::ZeroPad(seconds / 3600, 2) + ":" + NumberFormat::ZeroPad(seconds / 60 % 60, 2) + ":" +
-           NumberFormat::ZeroPad(seconds % 60, 2);
+    return NumberFormat::ZeroPad(seconds / 3600, 2) + ":" + NumberFormat::ZeroPad(seconds / 60 % 60, 2) +
+           ":" + NumberFormat::ZeroPad(seconds % 60, 2);
 }
 
 void LimitedGiftController::SetTimeLimitGift() {
@@ -36,6 +36,8 @@ void LimitedGiftController::Update() {
     if (untilTick_ <= 0) SetTimeLimitGift();
 }
 
-void LimitedGiftController::Fields(engine::FieldVisitor& f) { f("textTime", textTime); }
+void LimitedGiftController::Fields(engine::FieldVisitor& f) {
+    f("textTime", textTime);
+}
 
 ENGINE_COMPONENT(LimitedGiftController);

@@ -10,10 +10,10 @@
 #include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
-#include "engine/animation/SkeletonAnimation.h"
-#include "engine/animation/SkeletonData.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/LaunchSettings.h"
 #include "engine/render/Camera.h"
@@ -29,12 +29,12 @@
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
 #include "services/TimeStamp.h"
+#include "ui/guide/TutorialMainController.h"
 #include "ui/menu/AppVersion.h"
 #include "ui/menu/LimitedGiftController.h"
 #include "ui/menu/MenuCalendar.h"
 #include "ui/menu/MenuSchedule.h"
 #include "ui/menu/MenuUpkeep.h"
-#include "ui/guide/TutorialMainController.h"
 #include "ui/menu/SetPointRedMain.h"
 #include "ui/notices/NoticeTable.h"
 #include "ui/settings/GameLinks.h"
@@ -304,7 +304,8 @@ int MainController::PreloadHeroSkeletons() {
     engine::Resources& res = gameObject()->engine().resources();
     int loaded = 0;
     for (int id = 0; id < static_cast<int>(HeroBalanceTables::nameLoadResourceRavude.size()); ++id) {
-        if (res.Load<engine::SkeletonData>(BrackwynGames::Util::ResourcePath::ToContent(HeroSkeletonPath(id))))
+        if (res.Load<engine::SkeletonData>(
+                BrackwynGames::Util::ResourcePath::ToContent(HeroSkeletonPath(id))))
             ++loaded;
         else
             engine::Log::Warning("main menu: no hero skeleton '{}'", HeroSkeletonPath(id));
@@ -320,9 +321,10 @@ void MainController::SetTeamSkeletons() {
         engine::SkeletonGraphic* g = teamSkeletons[slot].Get();
         if (!g) continue;
         const int id = slot < team.size() ? team[slot] : -1;
-        engine::SkeletonData* data = id >= 0 && id < heroes
-                                         ? res.Load<engine::SkeletonData>(BrackwynGames::Util::ResourcePath::ToContent(HeroSkeletonPath(id)))
-                                         : nullptr;
+        engine::SkeletonData* data =
+            id >= 0 && id < heroes ? res.Load<engine::SkeletonData>(
+                                         BrackwynGames::Util::ResourcePath::ToContent(HeroSkeletonPath(id)))
+                                   : nullptr;
         engine::SkeletonAnimation* anim = g->animation();
         g->gameObject()->SetActive(data && anim);
         if (!data || !anim) continue;
@@ -477,7 +479,8 @@ void MainController::OnclickArrow() {
     }
     const float height = open ? kUpperRightClosed : kUpperRightOpen;
     engine::Tweens::Current()
-        .To<engine::Vector2>([bg] { return bg->sizeDelta(); }, [bg](engine::Vector2 v) { bg->SetSizeDelta(v); },
+        .To<engine::Vector2>([bg] { return bg->sizeDelta(); },
+                             [bg](engine::Vector2 v) { bg->SetSizeDelta(v); },
                              engine::Vector2{kUpperRightWidth, height}, kArrowSeconds)
         .Easing(engine::Ease::Linear)
         .Bind(bg)
@@ -496,7 +499,8 @@ void MainController::OpenSocial() {
 }
 
 void MainController::OpenFacebookPage() {
-    ravude::ui::OpenLink(ravude::ui::GameLinks::Load(gameObject()->engine()).socialPage, toast_, pointMid.Get());
+    ravude::ui::OpenLink(ravude::ui::GameLinks::Load(gameObject()->engine()).socialPage, toast_,
+                         pointMid.Get());
 }
 
 void MainController::RateGame() {

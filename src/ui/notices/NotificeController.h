@@ -11,7 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "game/profile/INotificeController.h"
+#include "game/screenapi/INotificeController.h"
 #include "ui/notices/DialogEscape.h"
 
 namespace engine {

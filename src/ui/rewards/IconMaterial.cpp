@@ -6,7 +6,9 @@
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
 
-std::string IconMaterial::CountText(int count) { return count == 0 ? std::string() : "x" + std::to_string(count); }
+std::string IconMaterial::CountText(int count) {
+    return count == 0 ? std::string() : "x" + std::to_string(count);
+}
 
 void IconMaterial::SetInfo(int id, int newCount, bool clickable) {
     idReward = id;

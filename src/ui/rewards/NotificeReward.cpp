@@ -11,7 +11,11 @@ void ScaleInBoard(engine::GameObject* board, float seconds) {
     engine::Transform* t = board->transform();
     t->SetLocalScale({0, 0, 0});
     engine::Tweens::Current()
-        .To<float>([t] { return t->localScale().x; }, [t](float v) { t->SetLocalScale({v, v, 1}); }, 1, seconds)
+        .To<float>([t] { return t->localScale().x; },
+                   [t](float v) {
+                       t->SetLocalScale({v, v, 1});
+                   },
+                   1, seconds)
         .Easing(engine::Ease::Linear)
         .Bind(board);
 }
@@ -29,7 +33,8 @@ void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& group, int ind
 
 // The picture at `index`, or none when the table is shorter.
 std::string PictureAt(const std::vector<std::string>& table, int index) {
-    return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<size_t>(index)] : std::string();
+    return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<size_t>(index)]
+                                                                : std::string();
 }
 
 void SetPicture(engine::Image* image, const std::string& sprite) {
@@ -69,9 +74,12 @@ void NotificeReward::Fields(engine::FieldVisitor& f) {
     f("spriteBGItem", spriteBGItem);
 }
 
-void NotificeReward::Start() { ScaleInBoard(Board.Get(), kScaleIn); }
+void NotificeReward::Start() {
+    ScaleInBoard(Board.Get(), kScaleIn);
+}
 
-void NotificeReward::SetReward(int typeReward, int idReward, int number1, int number2, const std::string& nameItem) {
+void NotificeReward::SetReward(int typeReward, int idReward, int number1, int number2,
+                               const std::string& nameItem) {
     ShowOnly(AllObject, typeReward);
     switch (typeReward) {
         case 0:

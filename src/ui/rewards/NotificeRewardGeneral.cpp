@@ -31,7 +31,9 @@ void NotificeRewardGeneral::Fields(engine::FieldVisitor& f) {
     f("_rewardSingle", _rewardSingle);
 }
 
-void NotificeRewardGeneral::Start() { ScaleInBoard(Board.Get(), kScaleIn); }
+void NotificeRewardGeneral::Start() {
+    ScaleInBoard(Board.Get(), kScaleIn);
+}
 
 namespace {
 void Show(engine::GameObject* o, bool on) {
@@ -60,8 +62,9 @@ void NotificeRewardGeneral::SetBonus(int type, int number, const std::string& na
         const float scale = type <= 3 ? 0.35f : 1.0f;
         ImageBonus->transform()->SetLocalScale({scale, scale, 1});
         // An icon the template's table lacks shows no picture and changes nothing else.
-        ImageBonus->SetSprite(icon < static_cast<int>(spriteBonus.size()) ? spriteBonus[static_cast<size_t>(icon)]
-                                                                          : std::string());
+        ImageBonus->SetSprite(icon < static_cast<int>(spriteBonus.size())
+                                  ? spriteBonus[static_cast<size_t>(icon)]
+                                  : std::string());
         ImageBonus->SetNativeSize();
     }
     if (ImageSoul) ImageSoul->gameObject()->SetActive(type == 21);
@@ -80,11 +83,13 @@ void NotificeRewardGeneral::ShowIcons(const std::vector<int>& id, const std::vec
     for (size_t i = 0; i < pairs; ++i) {
         if (MakeRewardIcon(id[i], count[i], true, row)) continue;
         // No icon for this reward in the build: a plain cell still says what was given.
-        engine::GameObject* cell = row->engine().CreateGameObject("Reward" + std::to_string(id[i]), row->transform());
+        engine::GameObject* cell =
+            row->engine().CreateGameObject("Reward" + std::to_string(id[i]), row->transform());
         cell->AddComponent<engine::RectTransform>()->SetSizeDelta({140, 72});
         auto* label = cell->AddComponent<engine::Text>();
-        label->SetText(services::Platform::Get().localization().Get("InfoMaterial/info_mat_" + std::to_string(id[i])) +
-                       " x" + std::to_string(count[i]));
+        label->SetText(
+            services::Platform::Get().localization().Get("InfoMaterial/info_mat_" + std::to_string(id[i])) +
+            " x" + std::to_string(count[i]));
     }
 }
 

@@ -24,8 +24,8 @@ public:
     static constexpr float kSpeed = 600;  // units a second
     static constexpr float kDelay = 0.1f;
 
-    int type = 0;  // the counter: 0 coins, 1 gems, 2 soul stones
-    int stt = 0;   // the icon's index within its burst
+    int type = 0;                                   // the counter: 0 coins, 1 gems, 2 soul stones
+    int stt = 0;                                    // the icon's index within its burst
     engine::Ref<engine::Component> _systemMission;  // implements IResourceCounters
 
     void Fly(engine::Vector3 target);

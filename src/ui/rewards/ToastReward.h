@@ -5,7 +5,7 @@
 // under its icon anchor, which shows the count; without that icon in the build the count shows as text.
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "game/profile/IToastReward.h"
+#include "game/screenapi/IToastReward.h"
 
 namespace engine {
 class GameObject;

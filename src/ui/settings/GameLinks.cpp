@@ -39,7 +39,8 @@ bool OpenLink(const std::string& url, engine::Ref<NotificeController>& banner, e
     services::Localization& texts = services::Platform::Get().localization();
     services::Status opened = services::LinkOpener::Get().Open(url);
     if (!opened) engine::Log::Warning("link not opened: {}", opened.Message());
-    const std::string shown = opened ? texts.Format("UIText/txt_linkOpened", url) : texts.Get("UIText/txt_linkFailed");
+    const std::string shown =
+        opened ? texts.Format("UIText/txt_linkOpened", url) : texts.Get("UIText/txt_linkFailed");
     NotificeController::OpenText(banner, parent, shown, 0, 0);
     return static_cast<bool>(opened);
 }

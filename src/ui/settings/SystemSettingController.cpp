@@ -1,6 +1,5 @@
 #include "ui/settings/SystemSettingController.h"
 
-#include "battle/modes/UIGamePlayTest.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "flow/modes/UIGamePlayTest.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
@@ -111,7 +111,8 @@ void SystemSettingController::ShowQuality() {
     for (size_t i = 0; i < btnQuality.size(); ++i) {
         engine::GameObject* button = btnQuality[i].Get();
         if (!button) continue;
-        if (auto* s = button->GetInterface<engine::Selectable>()) s->SetInteractable(static_cast<int>(i) != level);
+        if (auto* s = button->GetInterface<engine::Selectable>())
+            s->SetInteractable(static_cast<int>(i) != level);
     }
 }
 

@@ -3,7 +3,8 @@
 // 1: Back and Exit) and a battle's pause screen (Resume and Retreat). Music and sound volumes, the joystick
 // type and the language (through SystemLanguageController) are written into the profile at once and saved
 // with it; the graphics quality goes to the preferences store. The social and rating buttons open their
-// addresses through the link opener, which shows them in a banner. The board scales in unscaled time, so it moves while a battle's clock is stopped.
+// addresses through the link opener, which shows them in a banner. The board scales in unscaled time, so it
+// moves while a battle's clock is stopped.
 #include <string>
 #include <vector>
 

@@ -42,8 +42,12 @@ engine::GameObject* LoginDialog::NoticeParent() {
     return up ? up->gameObject() : gameObject();
 }
 
-void LoginDialog::OnclickLoginSocial() { Login(services::SignIn::SocialNetwork); }
-void LoginDialog::OnclickLoginService() { Login(services::SignIn::GamesService); }
+void LoginDialog::OnclickLoginSocial() {
+    Login(services::SignIn::SocialNetwork);
+}
+void LoginDialog::OnclickLoginService() {
+    Login(services::SignIn::GamesService);
+}
 
 void LoginDialog::Login(int kind) {
     if (closed_) return;
@@ -82,7 +86,9 @@ void LoginMenuDialog::Confirm() {
     if (LoginController* title = _login.Get()) title->OnClickStart();
 }
 
-void LoginMenuDialog::OnclickClose() { gameObject()->SetActive(false); }
+void LoginMenuDialog::OnclickClose() {
+    gameObject()->SetActive(false);
+}
 
 void LoginMenuDialog::Fields(engine::FieldVisitor& f) {
     f("_login", _login);

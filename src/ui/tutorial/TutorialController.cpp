@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/ITutorialScreen.h"
+#include "game/screenapi/ITutorialScreen.h"
 #include "services/Analytics.h"
 #include "ui/tutorial/TutorialSteps.h"
 
@@ -23,7 +23,9 @@ void TutorialController::Fields(engine::FieldVisitor& f) {
     f("Image", Image);
 }
 
-void TutorialController::Awake() { HideOtherHand(); }
+void TutorialController::Awake() {
+    HideOtherHand();
+}
 
 void TutorialController::Start() {
     Swing(HandTutorial.Get(), -kSwing);
@@ -45,14 +47,19 @@ void TutorialController::Swing(engine::GameObject* hand, float x) {
     // The overlay often stands over a paused battle, so the hand swings on unscaled time.
     engine::Tweens::Current()
         .To<float>([rt] { return rt->anchoredPosition().x; },
-                   [rt](float v) { rt->SetAnchoredPosition({v, rt->anchoredPosition().y}); }, x, kSwingSeconds)
+                   [rt](float v) {
+                       rt->SetAnchoredPosition({v, rt->anchoredPosition().y});
+                   },
+                   x, kSwingSeconds)
         .Easing(engine::Ease::Linear)
         .Forever(engine::LoopMode::PingPong)
         .Unscaled()
         .Bind(hand);
 }
 
-void TutorialController::SetGuided(engine::GameObject* screen) { _Object = screen; }
+void TutorialController::SetGuided(engine::GameObject* screen) {
+    _Object = screen;
+}
 
 void TutorialController::ShowHand() {
     if (auto* o = HandTutorial.Get()) o->SetActive(type == 0);
@@ -76,7 +83,8 @@ void TutorialController::OnclickHandTutorial() {
     // A second tap in the frame the overlay goes must not run the next row as well.
     if (removing_) return;
     GameManager& gm = GameManager::Get();
-    if (const ravude::ui::TutorialStepRow* row = ravude::ui::FindTutorialStep(gm.Tutorial, gm.TutorialNoSave)) {
+    if (const ravude::ui::TutorialStepRow* row =
+            ravude::ui::FindTutorialStep(gm.Tutorial, gm.TutorialNoSave)) {
         gm.Tutorial = ravude::ui::StepAfter(*row, gm.Tutorial);
         gm.TutorialNoSave = ravude::ui::SubStepAfter(*row, gm.TutorialNoSave);
         if (row->operation) {
@@ -102,8 +110,12 @@ void TutorialController::LogCompletedTutorialEvent(const std::string& contentId,
     GameManager::LogAnalyticsEvent(kCompletedEvent, {{kContentId, contentId}, {"fb_success", success}});
 }
 
-bool TutorialController::isCompleteTut() { return GameManager::Get().isCompleteTut; }
-void TutorialController::SetCompleteTut(bool complete) { GameManager::Get().isCompleteTut = complete; }
+bool TutorialController::isCompleteTut() {
+    return GameManager::Get().isCompleteTut;
+}
+void TutorialController::SetCompleteTut(bool complete) {
+    GameManager::Get().isCompleteTut = complete;
+}
 
 ENGINE_COMPONENT(TutorialController);
 ENGINE_METHOD(TutorialController, OnclickHandTutorial);

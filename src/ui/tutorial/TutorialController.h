@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "game/profile/ITutorialHand.h"
+#include "game/screenapi/ITutorialHand.h"
 
 namespace engine {
 class GameObject;

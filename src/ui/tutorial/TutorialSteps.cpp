@@ -69,7 +69,9 @@ ITutorialScreen* FindTutorialScreen(engine::GameObject* guided, std::string_view
     return nullptr;
 }
 
-int StepAfter(const TutorialStepRow& row, int step) { return row.stepAfter == kSame ? step : row.stepAfter; }
+int StepAfter(const TutorialStepRow& row, int step) {
+    return row.stepAfter == kSame ? step : row.stepAfter;
+}
 
 int SubStepAfter(const TutorialStepRow& row, int subStep) {
     if (row.subStepAfter == kSame) return subStep;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/profile/ITutorialScreen.h"
+#include "game/screenapi/ITutorialScreen.h"
 
 namespace engine {
 class GameObject;

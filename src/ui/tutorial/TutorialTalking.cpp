@@ -1,12 +1,12 @@
 #include "ui/tutorial/TutorialTalking.h"
 
-#include "battle/modes/UIGamePlayTest.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/modes/UIGamePlayTest.h"
 #include "game/profile/GameManager.h"
 #include "ui/tutorial/TutorialTexts.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "game/profile/ITutorialTalking.h"
+#include "game/screenapi/ITutorialTalking.h"
 
 namespace engine {
 class GameObject;

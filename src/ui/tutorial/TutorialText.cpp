@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/ITutorialHand.h"
-#include "game/profile/ITutorialScreen.h"
+#include "game/screenapi/ITutorialHand.h"
+#include "game/screenapi/ITutorialScreen.h"
 #include "ui/menu/MainController.h"
 #include "ui/tutorial/TutorialController.h"
 #include "ui/tutorial/TutorialSteps.h"
@@ -40,7 +40,8 @@ void TutorialText::SettextI2(engine::Text* text, int numberTut) {
 
 void TutorialText::SettextAndImage(int id, int idSweat) {
     idText = id;
-    GameManager::LogAnalyticsEvent(kProgressEvent, TutorialController::kContentId, "indexTut_" + std::to_string(id));
+    GameManager::LogAnalyticsEvent(kProgressEvent, TutorialController::kContentId,
+                                   "indexTut_" + std::to_string(id));
     const ravude::ui::TipTexts texts = ravude::ui::TipTextsOf(id);
     if (auto* t = textHT.Get(); t && !texts.headline.empty()) t->SetKey(texts.headline);
     if (auto* t = textTutorial.Get(); t && !texts.body.empty()) t->SetKey(texts.body);
@@ -65,12 +66,15 @@ void TutorialText::OnclickOk() {
     if (step.kind == TipChainStep::Kind::ShowCondition) {
         if (auto* o = Condition.Get()) o->SetActive(true);
         if (auto* o = HideText.Get()) o->SetActive(false);
-        if (ITutorialHand* hand = _Object ? _Object->GetInterface<ITutorialHand>() : nullptr) hand->ShowHand();
+        if (ITutorialHand* hand = _Object ? _Object->GetInterface<ITutorialHand>() : nullptr)
+            hand->ShowHand();
         return;
     }
     ++countHt;
     switch (step.kind) {
-        case TipChainStep::Kind::ShowTip: SettextAndImage(step.tip, step.picture); break;
+        case TipChainStep::Kind::ShowTip:
+            SettextAndImage(step.tip, step.picture);
+            break;
         case TipChainStep::Kind::EnergyThenTip:
             CallStageWindow(static_cast<int>(TutorialOperation::EnergyComeBack));
             SettextAndImage(step.tip, step.picture);
@@ -83,9 +87,12 @@ void TutorialText::OnclickOk() {
             GameManager::Get().indexLoading = 0;
             gameObject()->engine().scenes().LoadScene("Loading");
             break;
-        case TipChainStep::Kind::Complete: Complete(); break;
+        case TipChainStep::Kind::Complete:
+            Complete();
+            break;
         case TipChainStep::Kind::ShowCondition:
-        case TipChainStep::Kind::Nothing: break;
+        case TipChainStep::Kind::Nothing:
+            break;
     }
 }
 

@@ -10,7 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "game/profile/ITutorialTip.h"
+#include "game/screenapi/ITutorialTip.h"
 
 namespace engine {
 class GameObject;

@@ -17,12 +17,12 @@ std::string TipKey(int number);
 // the hand.
 struct TipChainStep {
     enum class Kind {
-        ShowCondition,  // not a chain: show the condition panel and the hand
-        ShowTip,        // show tip `tip` with picture `picture`
-        EnergyThenTip,  // the stage window's energy panel back, then tip `tip`
-        PotionAndStart, // the stage window's potion panel back and its start step
-        ToMenu,         // back to the main menu through the loading gate
-        Complete,       // the tutorial is complete; the box goes
+        ShowCondition,   // not a chain: show the condition panel and the hand
+        ShowTip,         // show tip `tip` with picture `picture`
+        EnergyThenTip,   // the stage window's energy panel back, then tip `tip`
+        PotionAndStart,  // the stage window's potion panel back and its start step
+        ToMenu,          // back to the main menu through the loading gate
+        Complete,        // the tutorial is complete; the box goes
         Nothing,
     };
     Kind kind = Kind::Nothing;
@@ -33,7 +33,8 @@ TipChainStep TipChainOf(int idText, int countHt);
 // The localization key of dialogue line n ("" keeps the previous line).
 std::string TalkingLineKey(int line);
 // The speaker names by speaker number, and the side each stands on.
-inline constexpr const char* kSpeakerNames[] = {"Knight", "Archer", "Tank", "Pet", "BossDesert", "Pet", "Witch"};
+inline constexpr const char* kSpeakerNames[] = {"Knight",     "Archer", "Tank", "Pet",
+                                                "BossDesert", "Pet",    "Witch"};
 inline constexpr int kSpeakerCount = 7;
 bool SpeakerOnRight(int idCharacter);
 std::string SpeakerNameKey(int idCharacter);
@@ -41,11 +42,11 @@ std::string SpeakerNameKey(int idCharacter);
 // What the countHt-th OK on dialogue line idText does (and what Skip does: the chain's last step).
 struct TalkingStep {
     enum class Kind {
-        NextLine,        // show `line` with `speaker`
-        ResumeBattle,    // clear the stop flag, the battle resumes, the box goes
-        ToMenu,          // back to the main menu through the loading gate
-        ReadyGo,         // the battle's ready-go, the box goes
-        DragonGoAway,    // the companion leaves, the box goes
+        NextLine,      // show `line` with `speaker`
+        ResumeBattle,  // clear the stop flag, the battle resumes, the box goes
+        ToMenu,        // back to the main menu through the loading gate
+        ReadyGo,       // the battle's ready-go, the box goes
+        DragonGoAway,  // the companion leaves, the box goes
         Nothing,
     };
     Kind kind = Kind::Nothing;

@@ -8,7 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Text.h"
-#include "game/profile/IDialogInfoMode.h"
+#include "game/screenapi/IDialogInfoMode.h"
 #include "ui/notices/DialogEscape.h"
 
 class DialogInfoMode : public engine::Behaviour, public IDialogInfoMode, public IEscapeClosable {

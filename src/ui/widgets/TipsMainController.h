@@ -2,7 +2,8 @@
 // TipsMainController: the tips scroll of the main menu. Once the tutorial is well behind the player (saved
 // step above 10) a tip unrolls 2 s after the menu opens, stays 7.5 s, rolls up again, and the next one
 // follows 25 s later. Each tip is one of the twenty "Tips/Tip_" texts, drawn at random. The two mascots
-// beside the scroll play "idle2" and "idle2_2" while a tip opens and stays, "idle1" and "idle1_2" between tips.
+// beside the scroll play "idle2" and "idle2_2" while a tip opens and stays, "idle1" and "idle1_2" between
+// tips.
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Reflection.h"

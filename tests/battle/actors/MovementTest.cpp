@@ -166,7 +166,8 @@ TEST(Movement, APathFinderHeldOffItsWaypointsStillWalksOn) {
         avoided = avoided || ai->AvoidingObstacle();
         bw.Frame();
         const engine::Vector3 moved = u->transform()->position() - before;
-        if (moved.SqrMagnitude() > 1e-8f) u->transform()->SetPosition(u->transform()->position() - moved.Normalized() * 0.015f);
+        if (moved.SqrMagnitude() > 1e-8f)
+            u->transform()->SetPosition(u->transform()->position() - moved.Normalized() * 0.015f);
     }
     EXPECT_TRUE(avoided);
     EXPECT_LT(frames, 1500);

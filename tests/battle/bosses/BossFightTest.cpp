@@ -32,7 +32,8 @@ public:
     std::set<std::string> kinds;
     engine::Ref<Actor> boss;
     void Listen() {
-        BattleEvents::Listen(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &BossCasts::OnCast));
+        BattleEvents::Listen(BattleEvents::Key::CAST_SKILL,
+                             BattleEvents::SkillHandler(this, &BossCasts::OnCast));
     }
     void OnCast(Actor* caster, Framework::Skills::BaseSkill* skill) {
         if (!skill || !caster || caster != boss.Get()) return;
@@ -44,7 +45,8 @@ public:
 
 protected:
     void OnDestroy() override {
-        BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &BossCasts::OnCast));
+        BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL,
+                               BattleEvents::SkillHandler(this, &BossCasts::OnCast));
     }
 };
 
@@ -63,7 +65,9 @@ bool Vulnerable(const Actor* boss) {
     return false;
 }
 
-void PrintTo(const Fight& fight, std::ostream* os) { *os << fight.scene; }
+void PrintTo(const Fight& fight, std::ostream* os) {
+    *os << fight.scene;
+}
 
 class BossFight : public testing::TestWithParam<Fight> {};
 
@@ -89,7 +93,8 @@ TEST_P(BossFight, TheHeroesFightTheBossToItsEndThroughItsWholeCycle) {
     ASSERT_TRUE(sandbox->IsOver()) << fight.scene << " still running after 240 s";
     EXPECT_EQ(sandbox->Winner(), BattleSandbox::HEROES) << "after " << sandbox->ElapsedTime() << " s";
     for (int id : fight.cycle) EXPECT_TRUE(casts->ids.count(id)) << "skill " << id << " never cast";
-    for (const std::string& kind : fight.kinds) EXPECT_TRUE(casts->kinds.count(kind)) << kind << " never cast";
+    for (const std::string& kind : fight.kinds)
+        EXPECT_TRUE(casts->kinds.count(kind)) << kind << " never cast";
     EXPECT_GE(windows, fight.windows) << "vulnerable windows";
 }
 

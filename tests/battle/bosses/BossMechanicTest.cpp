@@ -121,7 +121,8 @@ TEST(BossMechanic, DrTampPhasesShareTheirCounts) {
     // The stretch after skill 2 from cleared counts runs once; the sixth call clears the counts and ends
     // the stretch with the vulnerable window, in which the mechanic asks for nothing.
     boss->IsInSkill2 = true;
-    EXPECT_EQ(Ask(boss, 6, false), (std::vector<std::string>{"force 0", "force 0", "cast 3", "force 0", "force 0"}));
+    EXPECT_EQ(Ask(boss, 6, false),
+              (std::vector<std::string>{"force 0", "force 0", "cast 3", "force 0", "force 0"}));
     EXPECT_FALSE(boss->IsInSkill2);
     EXPECT_TRUE(boss->Vulnerable);
     EXPECT_EQ(boss->MechanicCounters(), Framework::AI::BossRotationCounts{});
@@ -150,7 +151,7 @@ TEST(BossMechanic, DrTampRotationComesRoundToTheLightningAgain) {
     auto* boss = dynamic_cast<DrTampActor*>(bw.Spawn("bosses/DrTamp"));
     bw.Frame();
     const std::vector<std::string> main = {"force 0", "force 0", "force 0", "cast 3", "force 0",
-                                           "force 0", "cast 3", "force 0", "force 2"};
+                                           "force 0", "cast 3",  "force 0", "force 2"};
     auto windowEnds = [&] {
         boss->Vulnerable = false;
         boss->ResetMechanic();
@@ -161,9 +162,9 @@ TEST(BossMechanic, DrTampRotationComesRoundToTheLightningAgain) {
         boss->AfterSkill3 = boss->Vulnerable = true;  // the lightning ends
         EXPECT_TRUE(Ask(boss, 1, false).empty());
         windowEnds();
-        EXPECT_EQ(Ask(boss, 11, false), (std::vector<std::string>{"force 0", "force 0", "force 0", "cast 3",
-                                                                  "cast 1", "force 0", "force 0", "force 0",
-                                                                  "force 0"}));
+        EXPECT_EQ(Ask(boss, 11, false),
+                  (std::vector<std::string>{"force 0", "force 0", "force 0", "cast 3", "cast 1", "force 0",
+                                            "force 0", "force 0", "force 0"}));
         ASSERT_TRUE(boss->Vulnerable);
         EXPECT_FALSE(boss->IsInSkill2 || boss->AfterSkill3);
         windowEnds();

@@ -42,8 +42,12 @@ template <class T>
 T* SkillOf(Actor* a, int id) {
     return a ? dynamic_cast<T*>(a->SkillEngine()->GetSkillById(id)) : nullptr;
 }
-void Seconds(BattleWorld& bw, float s) { bw.Frames(static_cast<int>(s * 60 + 0.5f)); }
-float Speed(Actor* a) { return a->Attribute()->GetAttributeValue("speed"); }
+void Seconds(BattleWorld& bw, float s) {
+    bw.Frames(static_cast<int>(s * 60 + 0.5f));
+}
+float Speed(Actor* a) {
+    return a->Attribute()->GetAttributeValue("speed");
+}
 
 // The jungle boss (bounds x -4..2, y -2..1: centre (-1, -0.5)), hurt to 40% with its ordinary totems up.
 struct JungleWorld {
@@ -231,8 +235,7 @@ struct OverclockWorld {
     }
     int Clocked(Actor* a, const std::string& name) const {
         int n = 0;
-        for (const auto& s : a->StatusEngine()->Statuses())
-            n += s && s->gameObject()->name() == name;
+        for (const auto& s : a->StatusEngine()->Statuses()) n += s && s->gameObject()->name() == name;
         return n;
     }
     BattleWorld bw;
@@ -310,9 +313,9 @@ struct ShieldWorld {
         bw.Frames(2);
     }
     RorarGravityShield* Give() {
-        auto* s = dynamic_cast<RorarGravityShield*>(hero->StatusEngine()->AddStatus(
-            rorar->gameObject(), rorar->gameObject()->GetInstanceID(), bw.world.Template("bosses/GravityShield"),
-            false));
+        auto* s = dynamic_cast<RorarGravityShield*>(
+            hero->StatusEngine()->AddStatus(rorar->gameObject(), rorar->gameObject()->GetInstanceID(),
+                                            bw.world.Template("bosses/GravityShield"), false));
         bw.Frame();
         return s;
     }
@@ -376,7 +379,9 @@ struct BazusWorld {
         roster->SetCounter([this] { return enemies; });
         bw.Frames(2);
     }
-    Framework::Skills::BazusSummon* Summon(int id) { return SkillOf<Framework::Skills::BazusSummon>(boss, id); }
+    Framework::Skills::BazusSummon* Summon(int id) {
+        return SkillOf<Framework::Skills::BazusSummon>(boss, id);
+    }
     BattleWorld bw;
     Framework::Character::BazusActor* boss = nullptr;
     Framework::Skills::EnemyRoster* roster = nullptr;

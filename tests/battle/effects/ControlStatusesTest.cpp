@@ -231,8 +231,9 @@ TEST(ControlStatuses, AZombieShellNoLongerCountsAsAnEnemyOfTheBattle) {
     monster->ChangeTeam(1);
     auto& enemies = Framework::Character::IBattleSetupContext::Current().LiveEnemies();
     auto listed = [&] {
-        return std::count_if(enemies.begin(), enemies.end(),
-                             [&](const engine::Ref<engine::GameObject>& g) { return g.Get() == monster->gameObject(); });
+        return std::count_if(enemies.begin(), enemies.end(), [&](const engine::Ref<engine::GameObject>& g) {
+            return g.Get() == monster->gameObject();
+        });
     };
     ASSERT_EQ(listed(), 1);
     ASSERT_NE(f.Give(monster, "status/Status_Zombie"), nullptr);

@@ -61,11 +61,9 @@ TEST(ItemManager, GivesTheRedItemAndTheWornArtifactAtItsLevel) {
         size_t count;
         float crit;
     } cases[] = {
-        {{-1, -1, 0}, 0, 0},     // nothing worn
-        {{kRing, -1, 0}, 1, 0.1f},
-        {{-1, 0, 1}, 1, 0.2f},   // artifact level 2, counted from 0
-        {{kRing, 0, 0}, 2, 0.2f},
-        {{99, 0, 5}, 0, 0},      // an id past the group and a level past the templates
+        {{-1, -1, 0}, 0, 0},                               // nothing worn
+        {{kRing, -1, 0}, 1, 0.1f}, {{-1, 0, 1}, 1, 0.2f},  // artifact level 2, counted from 0
+        {{kRing, 0, 0}, 2, 0.2f},  {{99, 0, 5}, 0, 0},  // an id past the group and a level past the templates
     };
     for (const Case& c : cases) {
         ItemWorld w;
@@ -160,7 +158,8 @@ TEST(Items, PeriodicActionFiresEveryPeriodAndItsTakeBackIsHarmless) {
     w.bw.Frames(15);
     EXPECT_EQ(statuses->Statuses().size(), 1u);
     // Taking back an action with nothing to take back does nothing (and never throws).
-    for (auto* action : w.manager->Items()[0]->gameObject()->GetInterfacesInChildren<Framework::Items::BaseItemAction>(true))
+    for (auto* action :
+         w.manager->Items()[0]->gameObject()->GetInterfacesInChildren<Framework::Items::BaseItemAction>(true))
         action->Remove(w.hero);
     EXPECT_EQ(statuses->Statuses().size(), 1u);
 }
@@ -173,7 +172,9 @@ TEST(Items, FrontGuardProtectsAtMostTwoHitsPerPeriodHoweverOftenApplied) {
     // Both face each other: the enemy stands in front of the hero.
     w.hero->MovementEngine()->LookAt(w.enemy->CachedTransform()->position());
     w.enemy->MovementEngine()->LookAt(w.hero->CachedTransform()->position());
-    auto* guard = w.manager->Items()[0]->gameObject()->GetComponentInChildren<Framework::Items::ImmuneFrontDamageHitCountAction>(true);
+    auto* guard = w.manager->Items()[0]
+                      ->gameObject()
+                      ->GetComponentInChildren<Framework::Items::ImmuneFrontDamageHitCountAction>(true);
     ASSERT_TRUE(guard);
     EXPECT_EQ(guard->ProtectHitCount(), 3);
     int id = w.bw.IdOf(w.hero);
@@ -202,7 +203,8 @@ TEST(Items, CooldownGrowsWithCastsThroughOneModifierPerSkill) {
     for (int i = 0; i < 3; ++i) BattleEvents::CastSkill(w.hero, skill);
     EXPECT_NEAR(skill->Cooldown(), base * 1.3f, 1e-3);
     EXPECT_EQ(skill->CooldownAttribute().ModifierCount(), mods + 1);
-    for (auto* action : w.manager->Items()[0]->gameObject()->GetInterfacesInChildren<Framework::Items::BaseItemAction>(true))
+    for (auto* action :
+         w.manager->Items()[0]->gameObject()->GetInterfacesInChildren<Framework::Items::BaseItemAction>(true))
         action->Remove(w.hero);
     EXPECT_NEAR(skill->Cooldown(), base, 1e-4);
 }

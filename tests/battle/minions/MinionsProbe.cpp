@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/actors/minions/LifeTimeActor.h"
 #include "battle/actors/BattleEvents.h"
+#include "battle/actors/minions/LifeTimeActor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 

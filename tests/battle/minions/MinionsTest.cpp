@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "MinionsProbe.h"
+#include "battle/actors/BattleEvents.h"
 #include "battle/actors/BattleWorld.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/minions/LootJobManager.h"
 #include "battle/actors/minions/Minion.h"
-#include "battle/actors/BattleEvents.h"
 #include "battle/actors/minions/PetController.h"
 #include "battle/actors/states/ActorDeathState.h"
 #include "battle/actors/states/ActorLootState.h"

@@ -249,7 +249,8 @@ TEST(BattleSandbox, EveryFightOfSeedsOneToHundredEndsWithinTwoMinutes) {
         for (int i = 0; i < kFrames && !s.sandbox->IsOver(); ++i) s.world.Frame();
         if (!s.sandbox->IsOver()) unfinished.push_back(static_cast<int>(seed));
     }
-    EXPECT_TRUE(unfinished.empty()) << "fights still running after 120 s: " << ::testing::PrintToString(unfinished);
+    EXPECT_TRUE(unfinished.empty()) << "fights still running after 120 s: "
+                                    << ::testing::PrintToString(unfinished);
 }
 
 TEST(BattleSandbox, OneSeedGivesTheSameFightTwice) {

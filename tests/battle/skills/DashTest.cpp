@@ -90,7 +90,8 @@ TEST(RandomTaskRunner, PicksByWeightAndNeverAZeroWeight) {
     for (int run = 0; run < 400; ++run) {
         runner->RunTask();
         for (int i = 0; i < 3; ++i)
-            if (pick->Chosen() == pick->TaskRunners()[static_cast<size_t>(i)].Get()) ++chosen[static_cast<size_t>(i)];
+            if (pick->Chosen() == pick->TaskRunners()[static_cast<size_t>(i)].Get())
+                ++chosen[static_cast<size_t>(i)];
         for (int f = 0; f < 6 && runner->IsRunning(); ++f) w.bw.Frame();
     }
     EXPECT_EQ(chosen[0] + chosen[1] + chosen[2], 400);

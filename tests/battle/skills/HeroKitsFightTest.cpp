@@ -72,9 +72,10 @@ std::map<std::string, std::set<int>> Fight(int level) {
                         up->SetLevel(id, level);
                 // The assault's chance per mine is the upgrader's table (tested there); here every
                 // mine that goes off raises a turret, so the fight shows the reaction whatever the seed.
-                if (auto* assault = unit.actor ? unit.actor->gameObject()
-                                                     ->GetComponentInChildren<Framework::Skills::SpiritAssault>()
-                                               : nullptr)
+                if (auto* assault = unit.actor
+                                        ? unit.actor->gameObject()
+                                              ->GetComponentInChildren<Framework::Skills::SpiritAssault>()
+                                        : nullptr)
                     assault->SetChance(1);
             }
             for (int i = 0; i < 40 * 60 && !sandbox->IsOver(); ++i) {

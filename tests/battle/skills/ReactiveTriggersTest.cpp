@@ -29,7 +29,9 @@ struct ReactiveWorld {
         other = bw.Spawn("nodes/Reactive", {1, 0, 0});
         bw.Frames(3);
     }
-    TestSkill* Skill(Actor* a, int id) const { return dynamic_cast<TestSkill*>(a->SkillEngine()->GetSkillById(id)); }
+    TestSkill* Skill(Actor* a, int id) const {
+        return dynamic_cast<TestSkill*>(a->SkillEngine()->GetSkillById(id));
+    }
     TestSkill* Skill(int id) const { return Skill(unit, id); }
     // The id of the skill the scheduler runs for a slot: a swap exchanges two slots' skills.
     int Slot(int id) const {
@@ -42,7 +44,9 @@ struct ReactiveWorld {
 TEST(CastOnDeath, ItsUnitsFallCastsTheSkillAndSpawnsItsTemplatesOthersDoNot) {
     ReactiveWorld w;
     ASSERT_TRUE(w.unit && w.other && w.Skill(40));
-    auto thrown = [&] { return w.bw.world.engine().FindObjectsOfType<BrackwynGames::Bullet2D::Throwable2D>().size(); };
+    auto thrown = [&] {
+        return w.bw.world.engine().FindObjectsOfType<BrackwynGames::Bullet2D::Throwable2D>().size();
+    };
     BattleEvents::HealthZero(w.other->gameObject()->GetInstanceID() + 100000);  // nobody's
     w.bw.Frame();
     EXPECT_EQ(w.Skill(40)->casts, 0);
@@ -66,7 +70,8 @@ TEST(CastOnStatus, TheStatusSwapsTheSlotsUseIsLimitedAndItsEndSwapsBack) {
     EXPECT_EQ(w.Slot(1), 1);
     EXPECT_EQ(original->casts + frenzy->casts, 0);
 
-    Framework::Status::BaseStatus* status = w.unit->StatusEngine()->AddStatus(w.unit->gameObject(), 1, blocker, true);
+    Framework::Status::BaseStatus* status =
+        w.unit->StatusEngine()->AddStatus(w.unit->gameObject(), 1, blocker, true);
     ASSERT_NE(status, nullptr);
     w.bw.Frame();
     // The button of the original skill now fires the triggered one, and the trigger's own requests

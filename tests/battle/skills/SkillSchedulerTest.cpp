@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/BattleWorld.h"
+#include "battle/actors/IHealth.h"
+#include "battle/skills/BaseSkill.h"
+#include "battle/skills/ISkillEngine.h"
+#include "battle/skills/SkillEngine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeModifier.h"
-#include "battle/actors/IHealth.h"
-#include "battle/skills/BaseSkill.h"
-#include "battle/skills/ISkillEngine.h"
-#include "battle/skills/SkillEngine.h"
-#include "battle/actors/BattleWorld.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ using Framework::Skills::BaseSkill;
 
 bool LogHas(const std::string& text) {
     const auto& lines = engine::Log::Recent();
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 struct SkillWorld {
@@ -79,7 +80,7 @@ TEST(SkillBase, CastNoCooldownAndStartingCooldown) {
     ASSERT_TRUE(s1);
     s1->SetCastNoCooldown(true);
     s1->Cast();
-    EXPECT_FALSE(s1->IsCooldowning());  // this cast skipped its cooldown ...
+    EXPECT_FALSE(s1->IsCooldowning());   // this cast skipped its cooldown ...
     EXPECT_FALSE(s1->CastNoCooldown());  // ... once
     s1->Reset();
     s1->SetStartingCooldown(2.0f);
@@ -119,7 +120,8 @@ TEST(SkillScheduler, DuplicateSkillIdIsRefusedWithALogLine) {
     EXPECT_TRUE(LogHas("a second skill with id 3 is ignored"));
     EXPECT_EQ(w.engine_->GetSkillById(3)->gameObject()->name(), "Blood");
     const auto& all = w.engine_->AllSkills();
-    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const auto& s) { return s->gameObject()->name() == "Twin"; }));
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(),
+                             [](const auto& s) { return s->gameObject()->name() == "Twin"; }));
 }
 
 TEST(SkillScheduler, QueueCastsOneAtATimeByPriorityThenRequestOrder) {

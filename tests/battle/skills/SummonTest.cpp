@@ -43,7 +43,8 @@ TEST(Summon, TeamOneSummonsNothingOnceMoreThanThirtyEnemiesAreListed) {
         w.caster->SetTeamId(c.team);
         w.enemies = c.enemies;
         w.summon->Cast();
-        EXPECT_EQ(w.summon->Minions().size(), c.minions) << "team " << c.team << ", " << c.enemies << " enemies";
+        EXPECT_EQ(w.summon->Minions().size(), c.minions)
+            << "team " << c.team << ", " << c.enemies << " enemies";
         EXPECT_FALSE(w.summon->IsExecuting());
         EXPECT_TRUE(w.summon->IsCooldowning());
     }
@@ -62,7 +63,8 @@ TEST(Summon, EntriesSpawnInOrderOnTheCastersTeamAndTheLastFallCallsOnce) {
     EXPECT_EQ(minions[2]->gameObject()->name(), "Unit");
     for (const auto& m : minions) {
         EXPECT_EQ(m->TeamId(), w.caster->TeamId());
-        EXPECT_LE(std::abs(m->CachedTransform()->position().x - w.caster->CachedTransform()->position().x), 0.5f + 1e-4f);
+        EXPECT_LE(std::abs(m->CachedTransform()->position().x - w.caster->CachedTransform()->position().x),
+                  0.5f + 1e-4f);
     }
     w.bw.Frames(2);  // the minions start and fill their health
     for (const auto& m : minions) m->Health()->SetCurrentHealth(0);

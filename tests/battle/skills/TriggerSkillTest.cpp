@@ -52,7 +52,8 @@ TEST(CastOnHit, TriggersOnEveryThirdCountedHitAndGivesSpawnedSkillsBack) {
     TriggerWorld w;
     ASSERT_TRUE(w.unit);
     auto counter = std::make_shared<Counter>();
-    BattleEvents::Listen(BattleEvents::Key::CAST_ON_HIT, BattleEvents::CastOnHitHandler(counter, &Counter::OnConHit));
+    BattleEvents::Listen(BattleEvents::Key::CAST_ON_HIT,
+                         BattleEvents::CastOnHitHandler(counter, &Counter::OnConHit));
     int id = w.bw.IdOf(w.unit);
     struct Case {
         int hits;
@@ -79,7 +80,8 @@ TEST(CastOnHit, TriggersOnEveryThirdCountedHitAndGivesSpawnedSkillsBack) {
         if (s->Id() == 40) {
             EXPECT_FALSE(s->gameObject()->activeInHierarchy());
         }
-    BattleEvents::Unlisten(BattleEvents::Key::CAST_ON_HIT, BattleEvents::CastOnHitHandler(counter, &Counter::OnConHit));
+    BattleEvents::Unlisten(BattleEvents::Key::CAST_ON_HIT,
+                           BattleEvents::CastOnHitHandler(counter, &Counter::OnConHit));
 }
 
 TEST(CastOnCountingAttack, TheFourthRequestArmsTheSwapAndTheCounterRestarts) {

@@ -361,9 +361,7 @@ TEST(MovementStates, AMinionFollowsItsMasterToTheNextWave) {
     minion->gameObject()->GetComponent<Minion>()->SetMaster(master);
     master->MovementEngine()->MovementBound().Set(3.7f, 14.7f, -2.8f, 1.4f);
     Framework::AI::IsMovingNextWave decision;
-    auto raise = [](Actor* hero) {
-        BattleEvents::StartMovingNextWave(hero);
-    };
+    auto raise = [](Actor* hero) { BattleEvents::StartMovingNextWave(hero); };
     raise(stranger);
     EXPECT_FALSE(decision.Decide(*minion));
     raise(master);

@@ -83,8 +83,9 @@ TEST(TalentManager, TheSameTalentTwiceActsTwiceAndUnknownSlotsAreRefused) {
     w.manager->AddTalent(0, 99, 0);
     w.manager->AddTalent(7, 0, 0);
     const auto& lines = engine::Log::Recent();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("Talent id out of range") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& l) { return l.find("Talent id out of range") != std::string::npos; }),
               2);
     EXPECT_EQ(w.manager->Talents().size(), 2u);
     EXPECT_EQ(w.manager->SlotCount(0), 5);
@@ -207,7 +208,8 @@ TEST(Talents, RuneBoostsComeFromThePristineValueAndEndWithTheBattle) {
     {
         TalentWorld w;
         ASSERT_TRUE(w.manager);
-        auto* rune = w.bw.world.Template("talents/statuses/Rune")->GetComponent<Framework::Status::AttributeStatus>();
+        auto* rune =
+            w.bw.world.Template("talents/statuses/Rune")->GetComponent<Framework::Status::AttributeStatus>();
         ASSERT_TRUE(rune);
         pristine = rune->Value();
         w.manager->AddTalent(2, 0, 0);

@@ -52,7 +52,8 @@ TEST(CaptureTargetTask, CatchesOnlyWithinTheSquaredRadiusAndAlwaysCompletes) {
         bool hasTarget;
         float distance;
         bool caught;
-    } cases[] = {{"1.9 away", true, 1.9f, true}, {"2.1 away", true, 2.1f, false}, {"no target", false, 0, false}};
+    } cases[] = {
+        {"1.9 away", true, 1.9f, true}, {"2.1 away", true, 2.1f, false}, {"no target", false, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CatchWorld w;
@@ -134,8 +135,11 @@ struct TapWorld {
     CatchWorld w;
     std::shared_ptr<ChallengeLog> log = std::make_shared<ChallengeLog>();
     BattleEvents::Callback<int, bool> handler{log, &ChallengeLog::OnQte};
-    QuickTimeEventTask* node = w.caster->gameObject()->transform()->Find("Tap/Challenge")
-                                   ->gameObject()->GetComponent<QuickTimeEventTask>();
+    QuickTimeEventTask* node = w.caster->gameObject()
+                                   ->transform()
+                                   ->Find("Tap/Challenge")
+                                   ->gameObject()
+                                   ->GetComponent<QuickTimeEventTask>();
     TapWorld() {
         BattleEvents::Listen(BattleEvents::Key::QUICKTIME, handler);
         log->Listen(node);

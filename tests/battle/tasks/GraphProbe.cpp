@@ -17,7 +17,9 @@ void GraphProbe::Fields(engine::FieldVisitor& f) {
     f("interruptAtRun", interruptAtRun);
 }
 
-void GraphProbe::Note(const char* what) { Calls().push_back(gameObject()->name() + "." + what); }
+void GraphProbe::Note(const char* what) {
+    Calls().push_back(gameObject()->name() + "." + what);
+}
 
 void GraphProbe::EngineAwake() {
     SkillTask::EngineAwake();
@@ -54,7 +56,9 @@ void GraphProbe::OnStop() {
     SkillTask::OnStop();
 }
 
-void GraphProbe::Interrupt() { Note("interrupt"); }
+void GraphProbe::Interrupt() {
+    Note("interrupt");
+}
 
 }  // namespace tasktest
 

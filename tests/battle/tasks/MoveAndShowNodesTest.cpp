@@ -172,7 +172,8 @@ TEST(ThrowNode, LobsItsCountOfObjectsIntoItsBoundButNeverBelowTheLane) {
     ASSERT_EQ(thrown.size(), 6u);
     for (auto* t : thrown) {
         EXPECT_TRUE(t->Flying());
-        EXPECT_TRUE(t->gameObject()->name().find("Pebble") == 0 || t->gameObject()->name().find("Stone") == 0);
+        EXPECT_TRUE(t->gameObject()->name().find("Pebble") == 0 ||
+                    t->gameObject()->name().find("Stone") == 0);
     }
     w.Seconds(2);
     for (auto* t : thrown) {
@@ -187,8 +188,10 @@ TEST(ThrowNode, LobsItsCountOfObjectsIntoItsBoundButNeverBelowTheLane) {
 TEST(PresentationNodes, OneShotsChangeTheLookAndStay) {
     MoverWorld w;
     auto* camera = w.bw.world.Create("Camera")->AddComponent<engine::FollowCamera>();
-    auto* skeleton = w.unit->CachedTransform()->Find("Graphic")->gameObject()->GetComponent<engine::SkeletonAnimation>();
-    auto* badge = w.unit->CachedTransform()->Find("Badge")->gameObject()->GetComponent<engine::SpriteRenderer>();
+    auto* skeleton =
+        w.unit->CachedTransform()->Find("Graphic")->gameObject()->GetComponent<engine::SkeletonAnimation>();
+    auto* badge =
+        w.unit->CachedTransform()->Find("Badge")->gameObject()->GetComponent<engine::SpriteRenderer>();
     ASSERT_TRUE(skeleton && badge);
     w.Skill(68)->Cast();
     w.bw.Frames(6);  // a node a frame

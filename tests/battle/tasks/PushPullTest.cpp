@@ -29,7 +29,7 @@ TEST(BlackHole, PullsTowardItsCentreAndGivesBackTheLocksItFound) {
     auto* runner = hole->GetComponent<BrackwynGames::TaskManagement::TaskRunner>();
     runner->RunTask();
     bw.Frames(20);
-    EXPECT_LT(free->CachedTransform()->position().x, 2);   // drawn in
+    EXPECT_LT(free->CachedTransform()->position().x, 2);          // drawn in
     EXPECT_FLOAT_EQ(far->CachedTransform()->position().x, 4.5f);  // outside the radius
     bw.Frames(30);
     EXPECT_FALSE(runner->IsRunning());
@@ -47,11 +47,17 @@ TEST(CollapseGround, AnOversizedAreasPerAttackIsLimitedAndEveryAttackRestartsDis
     engine::GameObject* root = bw.world.Spawn("talents/graphs/Collapse");
     bw.Frames(2);
     ASSERT_TRUE(root);
-    auto* graph = root->transform()->children()[0]->gameObject()->GetComponent<BrackwynGames::TaskManagement::TaskRunner>();
+    auto* graph = root->transform()
+                      ->children()[0]
+                      ->gameObject()
+                      ->GetComponent<BrackwynGames::TaskManagement::TaskRunner>();
     auto* node = root->GetComponentInChildren<Framework::Tasks::CollapseGroundTask>(true);
     ASSERT_TRUE(graph && node);
     int restarts = 0;
-    for (auto* area : root->transform()->children()[1]->gameObject()->GetComponentsInChildren<BrackwynGames::TaskManagement::TaskRunner>(true))
+    for (auto* area : root->transform()
+                          ->children()[1]
+                          ->gameObject()
+                          ->GetComponentsInChildren<BrackwynGames::TaskManagement::TaskRunner>(true))
         area->OnComplete.AddListener([&] { ++restarts; });
     graph->RunTask();
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(node->IsDangerous(i));

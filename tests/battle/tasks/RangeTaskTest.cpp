@@ -2,9 +2,9 @@
 // damage to the enemy.
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
-#include "battle/skills/ISkillEngine.h"
 #include "battle/actors/BattleWorld.h"
+#include "battle/skills/ISkillEngine.h"
+#include "engine/GameObject.h"
 
 namespace {
 

@@ -66,7 +66,8 @@ TEST(StatusNodes, BuffDurationGrowsFromThePristineValueBySource) {
     BuffWorld w;
     ASSERT_TRUE(w.rally);
     auto* buff = w.caster->gameObject()->GetComponentInChildren<Framework::Tasks::BuffTask>(true);
-    auto* haste = w.bw.world.Template("effects/statuses/Haste")->GetInterface<Framework::Status::BaseStatus>();
+    auto* haste =
+        w.bw.world.Template("effects/statuses/Haste")->GetInterface<Framework::Status::BaseStatus>();
     float pristine = haste->Duration();
     {
         Framework::Skills::TemplateScaling ledger;

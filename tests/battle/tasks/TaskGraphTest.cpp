@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "GraphProbe.h"
+#include "battle/actors/BattleWorld.h"
 #include "battle/skills/ISkillEngine.h"
 #include "battle/skills/MultiTaskSkill.h"
 #include "battle/tasks/MeleeTask.h"
 #include "battle/tasks/TaskRunner.h"
-#include "battle/actors/BattleWorld.h"
-#include "GraphProbe.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 
 namespace {
 
@@ -217,7 +217,8 @@ TEST(TaskGraphSkill, AStopEndsTheGraphAndTellsEveryStopHandlerOnce) {
     EXPECT_EQ(w.exits, 2);  // the exit step, then the runner's completion while still executing
     EXPECT_FALSE(w.skill->IsExecuting());
     EXPECT_FALSE(w.skill->Runner()->IsRunning());
-    EXPECT_EQ(Calls(), (Strings{"Swing.end", "Swing.stop", "Swing.interrupt", "Strike.stop", "Strike.interrupt"}));
+    EXPECT_EQ(Calls(),
+              (Strings{"Swing.end", "Swing.stop", "Swing.interrupt", "Strike.stop", "Strike.interrupt"}));
     // "Strike" never ran, but it holds the cooldown: the stop starts it.
     EXPECT_TRUE(w.skill->IsCooldowning());
 }

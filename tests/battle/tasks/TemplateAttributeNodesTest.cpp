@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/actors/Actor.h"
 #include "StageTables.h"
+#include "battle/actors/Actor.h"
 #include "battle/actors/BattleWorld.h"
 #include "battle/tasks/nodes/TemplateAttributeTasks.h"
 #include "engine/GameObject.h"
@@ -42,9 +42,15 @@ TEST(SetTemplateAttribute, CopiesTheListedValuesAndScalesTheFourMainStats) {
     struct Case {
         const char* name;
         float value;
-    } cases[] = {{"hp", 300}, {"attack", 60}, {"armor", 15}, {"crit", 0.25f}, {"speed", 1.5f},
+    } cases[] = {{"hp", 300},
+                 {"attack", 60},
+                 {"armor", 15},
+                 {"crit", 0.25f},
+                 {"speed", 1.5f},
                  // "antimagic" is not in the reference: the template keeps its own value.
-                 {"antimagic", 0}, {"evasion", 0}, {"healing mul", 1}};
+                 {"antimagic", 0},
+                 {"evasion", 0},
+                 {"healing mul", 1}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(w.Stored(c.name), c.value) << c.name;
     // Units made afterwards start from the written values; one made before keeps its own.
     Actor* after = w.bw.Spawn("nodes/StagedMinion");

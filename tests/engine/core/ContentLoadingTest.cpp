@@ -85,8 +85,10 @@ private:
     std::string dir_;
 };
 
-void ExpectMentions(const std::string& error, const std::vector<std::string>& parts, const std::string& label) {
-    for (auto& p : parts) EXPECT_NE(error.find(p), std::string::npos) << label << ": '" << p << "' not in: " << error;
+void ExpectMentions(const std::string& error, const std::vector<std::string>& parts,
+                    const std::string& label) {
+    for (auto& p : parts)
+        EXPECT_NE(error.find(p), std::string::npos) << label << ": '" << p << "' not in: " << error;
 }
 
 struct BrokenCase {
@@ -103,34 +105,56 @@ TEST(ContentLoading, EveryMalformedTemplateIsRefusedWithOneStableMessage) {
     content.Write("t/Good.json", R"({"name": "Good", "components": [{"type": "Probe", "speed": 3}]})");
     const BrokenCase cases[] = {
         {"name of a wrong kind", R"({"name": 5})", {"Bad.json", "name", "must be a text"}},
-        {"type of a wrong kind", R"({"name": "A", "children": [{"name": "B", "components": [{"type": 3}]}]})",
+        {"type of a wrong kind",
+         R"({"name": "A", "children": [{"name": "B", "components": [{"type": 3}]}]})",
          {"Bad.json", "'A/B'", "components[0]", "type"}},
-        {"index of a wrong kind", R"({"name": "A", "components": [{"type": "Probe", "index": "first"}]})",
+        {"index of a wrong kind",
+         R"({"name": "A", "components": [{"type": "Probe", "index": "first"}]})",
          {"Bad.json", "object 'A", "components[0].index", "\"first\""}},
-        {"extends of a wrong kind", R"({"name": "A", "extends": 12})", {"Bad.json", "extends", "must be a text"}},
-        {"missing base", R"({"name": "A", "extends": "t/Nowhere"})", {"Bad.json", "object 'A", "extends", "t/Nowhere"}},
+        {"extends of a wrong kind",
+         R"({"name": "A", "extends": 12})",
+         {"Bad.json", "extends", "must be a text"}},
+        {"missing base",
+         R"({"name": "A", "extends": "t/Nowhere"})",
+         {"Bad.json", "object 'A", "extends", "t/Nowhere"}},
         {"cyclic base", R"({"name": "A", "extends": "t/CycleA"})", {"extends itself", "t/CycleA"}},
         {"wrong kind in a base", R"({"name": "A", "extends": "t/Base"})", {"t/Base.json", "Base/Arm", "tag"}},
         {"wrong kind in a child that extends",
          R"({"name": "A", "children": [{"name": "C", "extends": "t/Good", "components": [{"type": "Probe", "speed": "fast"}]}]})",
          {"Bad.json", "A/C", "speed", "a number"}},
-        {"unknown type", R"({"name": "A", "components": [{"type": "NoSuchThing"}]})", {"object 'A", "components[0]", "NoSuchThing"}},
-        {"unknown field", R"({"name": "A", "components": [{"type": "Probe", "sped": 1}]})", {"object 'A", "sped", "unknown field"}},
+        {"unknown type",
+         R"({"name": "A", "components": [{"type": "NoSuchThing"}]})",
+         {"object 'A", "components[0]", "NoSuchThing"}},
+        {"unknown field",
+         R"({"name": "A", "components": [{"type": "Probe", "sped": 1}]})",
+         {"object 'A", "sped", "unknown field"}},
         {"unknown object key", R"({"name": "A", "colour": 1})", {"object 'A", "colour"}},
-        {"bad reference", R"({"name": "A", "components": [{"type": "Probe", "target": "@Nowhere"}]})",
+        {"bad reference",
+         R"({"name": "A", "components": [{"type": "Probe", "target": "@Nowhere"}]})",
          {"object 'A", "target", "@Nowhere"}},
-        {"reference of a wrong kind", R"({"name": "A", "components": [{"type": "Probe", "target": 4}]})", {"target", "reference"}},
-        {"number out of range", R"({"name": "A", "components": [{"type": "Probe", "counter": 1e300}]})",
+        {"reference of a wrong kind",
+         R"({"name": "A", "components": [{"type": "Probe", "target": 4}]})",
+         {"target", "reference"}},
+        {"number out of range",
+         R"({"name": "A", "components": [{"type": "Probe", "counter": 1e300}]})",
          {"counter", "whole number from"}},
-        {"integer out of range", R"({"name": "A", "components": [{"type": "Probe", "counter": 99999999999}]})",
+        {"integer out of range",
+         R"({"name": "A", "components": [{"type": "Probe", "counter": 99999999999}]})",
          {"counter", "whole number from"}},
-        {"float out of range", R"({"name": "A", "components": [{"type": "Probe", "speed": 1e300}]})", {"speed", "out of range"}},
-        {"list item of a wrong kind", R"({"name": "A", "components": [{"type": "Probe", "numbers": [1, "x"]}]})",
+        {"float out of range",
+         R"({"name": "A", "components": [{"type": "Probe", "speed": 1e300}]})",
+         {"speed", "out of range"}},
+        {"list item of a wrong kind",
+         R"({"name": "A", "components": [{"type": "Probe", "numbers": [1, "x"]}]})",
          {"numbers[1]", "whole number"}},
-        {"children not a list", R"({"name": "A", "children": {"name": "B"}})", {"object 'A", "children", "must be a list"}},
+        {"children not a list",
+         R"({"name": "A", "children": {"name": "B"}})",
+         {"object 'A", "children", "must be a list"}},
         {"child not an object", R"({"name": "A", "children": [3]})", {"A/children[0]", "JSON object"}},
         {"layer out of range", R"({"name": "A", "layer": 99})", {"object 'A", "layer", "99"}},
-        {"position of a wrong kind", R"({"name": "A", "position": [1, "up"]})", {"object 'A", "position", "numbers"}},
+        {"position of a wrong kind",
+         R"({"name": "A", "position": [1, "up"]})",
+         {"object 'A", "position", "numbers"}},
         {"not an object at all", R"([1, 2])", {"Bad.json", "JSON object"}},
         {"nested far too deep", nullptr, {"Bad.json", "nested deeper"}},
         {"not JSON", R"({"name": )", {"Bad.json", "malformed JSON"}},
@@ -148,7 +172,8 @@ TEST(ContentLoading, EveryMalformedTemplateIsRefusedWithOneStableMessage) {
         EXPECT_FALSE(world.engine().constructing()) << c.label;
         EXPECT_EQ(world.resources().Load("t/Bad"), nullptr) << c.label;
         EXPECT_EQ(world.resources().LastError(), first) << c.label;
-        EXPECT_NE(world.resources().Load("t/Good"), nullptr) << c.label << ": " << world.resources().LastError();
+        EXPECT_NE(world.resources().Load("t/Good"), nullptr)
+            << c.label << ": " << world.resources().LastError();
         engine::Log::SetQuiet(false);
     }
 }
@@ -171,9 +196,12 @@ TEST(ContentLoading, MalformedDataAssetsAreRefusedToo) {
 
 TEST(ContentLoading, ASceneThatFailsToLoadLeavesTheCurrentOneRunning) {
     Content content;
-    content.Write("scenes/First.json", R"({"objects": [{"name": "Keeper", "components": [{"type": "Probe", "label": "keeper"}]}]})");
-    content.Write("scenes/Broken.json",
-                  R"({"objects": [{"name": "New", "components": [{"type": "Probe"}]}, {"name": "Bad", "layer": "NoLayer"}]})");
+    content.Write(
+        "scenes/First.json",
+        R"({"objects": [{"name": "Keeper", "components": [{"type": "Probe", "label": "keeper"}]}]})");
+    content.Write(
+        "scenes/Broken.json",
+        R"({"objects": [{"name": "New", "components": [{"type": "Probe"}]}, {"name": "Bad", "layer": "NoLayer"}]})");
     TestWorld world(content.dir());
     ASSERT_TRUE(world.LoadScene("First"));
     engine::Log::SetQuiet(true);
@@ -192,7 +220,8 @@ TEST(ContentLoading, ASceneThatFailsToLoadLeavesTheCurrentOneRunning) {
     engine::Log::SetQuiet(false);
     EXPECT_NE(world.engine().Find("Keeper"), nullptr);
     ASSERT_FALSE(engine::Log::Recent().empty());
-    EXPECT_NE(engine::Log::Recent().back().find("scenes/Broken.json"), std::string::npos) << engine::Log::Recent().back();
+    EXPECT_NE(engine::Log::Recent().back().find("scenes/Broken.json"), std::string::npos)
+        << engine::Log::Recent().back();
     // Templates loaded meanwhile still come from a working loader.
     content.Write("t/Good.json", R"({"name": "Good"})");
     EXPECT_NE(world.resources().Load("t/Good"), nullptr);
@@ -235,14 +264,18 @@ TEST(ContentLoading, EnumFieldsAndLayerMasksTakeNames) {
         {R"("mask": ["Water", "UI"])", Element::FIRE, water | ui, {}},
         {R"("mask": 16)", Element::FIRE, 16, {}},
         {R"("mask": [])", Element::FIRE, 0, {}},
-        {R"("element": "Eatrh")", Element::FIRE, 0, {"object 'A", "element", "\"Eatrh\"", "Fire, DeepWater, Earth"}},
+        {R"("element": "Eatrh")",
+         Element::FIRE,
+         0,
+         {"object 'A", "element", "\"Eatrh\"", "Fire, DeepWater, Earth"}},
         {R"("element": true)", Element::FIRE, 0, {"element", "Fire, DeepWater, Earth"}},
         {R"("mask": ["Water", "Watr"])", Element::FIRE, 0, {"mask", "\"Watr\"", "Default", "Water"}},
         {R"("mask": [4])", Element::FIRE, 0, {"mask", "unknown layer"}},
     };
     Content content;
     for (const Case& c : cases) {
-        content.Write("t/A.json", std::string(R"({"name": "A", "components": [{"type": "Receiver", )") + c.fields + "}]}");
+        content.Write("t/A.json", std::string(R"({"name": "A", "components": [{"type": "Receiver", )") +
+                                      c.fields + "}]}");
         TestWorld world(content.dir());
         engine::Log::SetQuiet(true);
         engine::GameObject* a = world.resources().LoadTemplate("t/A");
@@ -304,19 +337,24 @@ TEST(ContentLoading, TemplateCallsPassTheirArgumentToTheMethod) {
 
 TEST(ContentLoading, ACallArgumentOfTheWrongKindIsRefused) {
     const BrokenCase cases[] = {
-        {"text for an int", R"({"target": "@", "component": "Receiver", "method": "Pick", "argument": "two"})",
+        {"text for an int",
+         R"({"target": "@", "component": "Receiver", "method": "Pick", "argument": "two"})",
          {"onClick.calls[0].argument", "whole number"}},
-        {"number for a text", R"({"target": "@", "component": "Receiver", "method": "SetNote", "argument": 3})",
+        {"number for a text",
+         R"({"target": "@", "component": "Receiver", "method": "SetNote", "argument": 3})",
          {"onClick.calls[0].argument", "a text"}},
-        {"argument for a plain method", R"({"target": "@", "component": "Receiver", "method": "Plain", "argument": 1})",
+        {"argument for a plain method",
+         R"({"target": "@", "component": "Receiver", "method": "Plain", "argument": 1})",
          {"onClick.calls[0].argument", "unknown field"}},
-        {"missing object", R"({"target": "@", "component": "Receiver", "method": "SetObject", "argument": "@Nope"})",
+        {"missing object",
+         R"({"target": "@", "component": "Receiver", "method": "SetObject", "argument": "@Nope"})",
          {"onClick.calls[0].argument", "@Nope"}},
     };
     Content content;
     for (const BrokenCase& c : cases) {
         content.Write("t/Row.json", std::string(R"({"name": "Row", "components": [{"type": "Receiver"},
-            {"type": "Button", "onClick": {"calls": [)") + c.text + "]}}]}");
+            {"type": "Button", "onClick": {"calls": [)") +
+                                        c.text + "]}}]}");
         TestWorld world(content.dir());
         engine::Log::SetQuiet(true);
         EXPECT_EQ(world.resources().Load("t/Row"), nullptr) << c.label;

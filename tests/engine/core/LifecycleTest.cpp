@@ -56,7 +56,8 @@ TEST_F(Lifecycle, FrameOrderPutsEveryUpdateBeforeAnyLateUpdate) {
         world.Frame();
         frame = Take();
     }
-    EXPECT_EQ(frame, (Lines{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(frame, (Lines{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                            "b.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, FixedStepsFollowTheScaledClock) {
@@ -210,28 +211,29 @@ TEST_F(Lifecycle, WalksStartedFromHooksOfADestroyLeaveNoObjectUnheard) {
     // While a's first child goes off, b goes at once; while a's second grandchild is destroyed, c does;
     // while b's first child is switched off (inside b's destroy), d's child is switched off.
     engine::GameObject* d0 = d->transform()->Find("d0")->gameObject();
-    a->transform()->Find("a0")->gameObject()->GetComponent<Meddler>()->onDisable = [&] { e.DestroyImmediate(b); };
+    a->transform()->Find("a0")->gameObject()->GetComponent<Meddler>()->onDisable = [&] {
+        e.DestroyImmediate(b);
+    };
     a->transform()->Find("a1/a1g")->gameObject()->GetComponent<Meddler>()->onDestroy = [&] {
         e.DestroyImmediate(c);
     };
-    b->transform()->Find("b0")->gameObject()->GetComponent<Meddler>()->onDisable = [&] { d0->SetActive(false); };
+    b->transform()->Find("b0")->gameObject()->GetComponent<Meddler>()->onDisable = [&] {
+        d0->SetActive(false);
+    };
     e.Destroy(a);
     world.Frame();
     Lines heard;
     for (const std::string& line : Take())
         if (line.ends_with(".OnDisable") || line.ends_with(".OnDestroy")) heard.push_back(line);
-    EXPECT_EQ(heard, (Lines{
-                          // a's tree goes off, parents first; b goes whole inside a0's hook
-                          "a.OnDisable", "a0.OnDisable",
-                          "b.OnDisable", "b0.OnDisable", "d0.OnDisable", "d0g.OnDisable", "b0g.OnDisable",
-                          "b1.OnDisable", "b1g.OnDisable",
-                          "b.OnDestroy", "b0.OnDestroy", "b0g.OnDestroy", "b1.OnDestroy", "b1g.OnDestroy",
-                          "a0g.OnDisable", "a1.OnDisable", "a1g.OnDisable", "a2.OnDisable", "a2g.OnDisable",
-                          // then every one of a's tree is destroyed; c goes whole inside a1g's hook
-                          "a.OnDestroy", "a0.OnDestroy", "a0g.OnDestroy", "a1.OnDestroy", "a1g.OnDestroy",
-                          "c.OnDisable", "c0.OnDisable", "c0g.OnDisable",
-                          "c.OnDestroy", "c0.OnDestroy", "c0g.OnDestroy",
-                          "a2.OnDestroy", "a2g.OnDestroy"}));
+    EXPECT_EQ(heard, (Lines{// a's tree goes off, parents first; b goes whole inside a0's hook
+                            "a.OnDisable", "a0.OnDisable", "b.OnDisable", "b0.OnDisable", "d0.OnDisable",
+                            "d0g.OnDisable", "b0g.OnDisable", "b1.OnDisable", "b1g.OnDisable", "b.OnDestroy",
+                            "b0.OnDestroy", "b0g.OnDestroy", "b1.OnDestroy", "b1g.OnDestroy", "a0g.OnDisable",
+                            "a1.OnDisable", "a1g.OnDisable", "a2.OnDisable", "a2g.OnDisable",
+                            // then every one of a's tree is destroyed; c goes whole inside a1g's hook
+                            "a.OnDestroy", "a0.OnDestroy", "a0g.OnDestroy", "a1.OnDestroy", "a1g.OnDestroy",
+                            "c.OnDisable", "c0.OnDisable", "c0g.OnDisable", "c.OnDestroy", "c0.OnDestroy",
+                            "c0g.OnDestroy", "a2.OnDestroy", "a2g.OnDestroy"}));
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->activeInHierarchy());
     EXPECT_FALSE(d0->activeInHierarchy());
@@ -416,8 +418,8 @@ TEST(BehaviourHooks, EachHookRunsInCreationOrderForTheBehavioursThatHaveItAsOthe
     AddJournalling<InheritsLate>(world, "d");
     AddJournalling<HiddenUpdate>(world, "h");
     world.Frame();
-    EXPECT_EQ(Journal(), (Lines{"s.Update", "a.Update", "c.Update", "h.Update", "a.LateUpdate", "b.LateUpdate",
-                                "d.LateUpdate"}));
+    EXPECT_EQ(Journal(), (Lines{"s.Update", "a.Update", "c.Update", "h.Update", "a.LateUpdate",
+                                "b.LateUpdate", "d.LateUpdate"}));
     // s destroys a in its Update (a hears nothing more) and adds "late", which first runs once started
     // at the next frame; the frames go on without a, in order.
     spawner->victim = a->gameObject();

@@ -93,7 +93,8 @@ TEST_F(Templates, BrokenFilesStopWithOneMessageAndBuildNothing) {
         size_t before = world.engine().ObjectCount();
         EXPECT_EQ(world.resources().Load(c.path), nullptr) << c.path;
         const std::string& error = world.resources().LastError();
-        for (const char* m : c.mustMention) EXPECT_NE(error.find(m), std::string::npos) << c.path << ": " << error;
+        for (const char* m : c.mustMention)
+            EXPECT_NE(error.find(m), std::string::npos) << c.path << ": " << error;
         EXPECT_EQ(world.engine().ObjectCount(), before) << c.path;
     }
 }
@@ -111,7 +112,8 @@ TEST_F(Templates, InstantiateAtAPoseSetsItBeforeAwake) {
     engine::GameObject* t = world.Template("templates/Unit");
     engine::GameObject* parent = world.Create("Parent");
     parent->transform()->SetPosition({10, 0, 0});
-    engine::GameObject* u = world.engine().Instantiate(t, {3, 4, 0}, engine::Quaternion::Euler(0, 0, 90), parent->transform());
+    engine::GameObject* u =
+        world.engine().Instantiate(t, {3, 4, 0}, engine::Quaternion::Euler(0, 0, 90), parent->transform());
     EXPECT_EQ(u->transform()->parent(), parent->transform());
     EXPECT_NEAR(u->transform()->position().x, 3, 1e-5);
     EXPECT_NEAR(u->transform()->position().y, 4, 1e-5);

@@ -268,7 +268,8 @@ TEST_F(Physics2DQueries, AQueryOfSomeLayersLeavesNoOtherLayerBehind) {
     // nearest point of its diamond.
     auto firstHit = [&](int32_t mask) {
         RaycastHit2D hit = scene.Raycast({-20, -3}, {1, 0}, kFar, mask);
-        return hit ? std::make_pair(hit.collider->gameObject()->name(), hit.distance) : std::make_pair(std::string("none"), 0.0f);
+        return hit ? std::make_pair(hit.collider->gameObject()->name(), hit.distance)
+                   : std::make_pair(std::string("none"), 0.0f);
     };
     auto expectHit = [&](int32_t mask, const std::string& name, float distance) {
         auto [got, at] = firstHit(mask);
@@ -321,13 +322,37 @@ TEST(Physics2DCarriedCollider, FollowsEveryChangeOfItsCarrierAndOfItsOwnPlace) {
         Vector2 eyeCentre;
     };
     const Step steps[] = {
-        {"walks", [&] { unit->transform()->SetPosition({5, 0, 0}); }, {7, 0}},
-        {"walks on", [&] { unit->transform()->SetPosition({5, 1, 0}); }, {7, 1}},
+        {"walks",
+         [&] {
+             unit->transform()->SetPosition({5, 0, 0});
+         },
+         {7, 0}},
+        {"walks on",
+         [&] {
+             unit->transform()->SetPosition({5, 1, 0});
+         },
+         {7, 1}},
         {"faces back", [&] { unit->transform()->SetLocalRotation(Quaternion::Euler(0, 180, 0)); }, {3, 1}},
-        {"walks facing back", [&] { unit->transform()->SetPosition({6, 1, 0}); }, {4, 1}},
-        {"eye moves", [&] { eye->transform()->SetLocalPosition({0, 2, 0}); }, {6, 3}},
-        {"grows", [&] { unit->transform()->SetLocalScale({2, 2, 1}); }, {6, 5}},
-        {"walks grown", [&] { unit->transform()->SetPosition({0, 0, 0}); }, {0, 4}},
+        {"walks facing back",
+         [&] {
+             unit->transform()->SetPosition({6, 1, 0});
+         },
+         {4, 1}},
+        {"eye moves",
+         [&] {
+             eye->transform()->SetLocalPosition({0, 2, 0});
+         },
+         {6, 3}},
+        {"grows",
+         [&] {
+             unit->transform()->SetLocalScale({2, 2, 1});
+         },
+         {6, 5}},
+        {"walks grown",
+         [&] {
+             unit->transform()->SetPosition({0, 0, 0});
+         },
+         {0, 4}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);

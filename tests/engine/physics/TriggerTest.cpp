@@ -411,12 +411,17 @@ TEST(Physics2DCollisions, ARestingContactEndsWithWhateverTakesASideAway) {
         {"GroundColliderDisabled",
          [](GameObject& ground, GameObject&) { ground.GetInterface<Collider2D>()->SetEnabled(false); },
          {"CollisionExit:Ground"}},
-        {"GroundDestroyed", [](GameObject& ground, GameObject&) { Destroy(&ground); },
+        {"GroundDestroyed",
+         [](GameObject& ground, GameObject&) { Destroy(&ground); },
          {"CollisionExit:Ground"}},
-        {"LayersStopMeeting", [](GameObject&, GameObject&) { Physics2D::IgnoreLayerCollision(8, 9); },
+        {"LayersStopMeeting",
+         [](GameObject&, GameObject&) { Physics2D::IgnoreLayerCollision(8, 9); },
          {"CollisionExit:Ground"}},
         {"BallMovesOnTheGround",
-         [](GameObject&, GameObject& ball) { ball.transform()->SetPosition({2, 0.5f, 0}); }, {}},
+         [](GameObject&, GameObject& ball) {
+             ball.transform()->SetPosition({2, 0.5f, 0});
+         },
+         {}},
     };
     for (const RestCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -494,7 +499,8 @@ TEST_F(Physics2DTriggers, PairsFollowEveryMoveOfEitherSide) {
             for (const std::string& s : probe->Take()) heard.push_back(std::to_string(step) + " " + s);
             const bool now = std::fabs(x) <= 1.5f;  // half the box plus the radius
             if (now || inside)
-                expected.push_back(std::to_string(step) + (now ? inside ? " Stay:Ball" : " Enter:Ball" : " Exit:Ball"));
+                expected.push_back(std::to_string(step) +
+                                   (now ? inside ? " Stay:Ball" : " Enter:Ball" : " Exit:Ball"));
             inside = now;
         }
         EXPECT_EQ(heard, expected);
@@ -516,11 +522,12 @@ TEST(Physics2DDeepPairs, ALastingPairEndsOnTheStepTheTwoPart) {
     };
     // Radius 3 and 0.5: the two overlap while the centres are at most 3.5 apart.
     const Case cases[] = {
-        {"BallCreepsOut", false, 0, 0.12f, 0, Change::None, 30},      // 3.48 apart at step 29, 3.6 at 30
-        {"CircleCreepsOff", false, 0, 0, -0.15f, Change::None, 24},   // 3.45 at step 23, 3.6 at 24
-        {"BothDrift", false, 0, 0.07f, -0.06f, Change::None, 27},     // 3.38 at step 26, 3.51 at 27
-        {"SquareCreepsOut", true, 0, 0.12f, 0, Change::None, 30},     // its side 3.48 from the centre, then 3.6
-        {"CircleShrinksRoundStillBall", false, 2, 0, 0, Change::ShrinkCircle, 5},  // radii 0.2 and 0.5, 2 apart
+        {"BallCreepsOut", false, 0, 0.12f, 0, Change::None, 30},     // 3.48 apart at step 29, 3.6 at 30
+        {"CircleCreepsOff", false, 0, 0, -0.15f, Change::None, 24},  // 3.45 at step 23, 3.6 at 24
+        {"BothDrift", false, 0, 0.07f, -0.06f, Change::None, 27},    // 3.38 at step 26, 3.51 at 27
+        {"SquareCreepsOut", true, 0, 0.12f, 0, Change::None, 30},  // its side 3.48 from the centre, then 3.6
+        {"CircleShrinksRoundStillBall", false, 2, 0, 0, Change::ShrinkCircle,
+         5},  // radii 0.2 and 0.5, 2 apart
         {"SquareGetsAnOutlineFarOff", true, 2, 0, 0, Change::MoveOutline, 5},
     };
     for (const Case& c : cases) {
@@ -548,8 +555,10 @@ TEST(Physics2DDeepPairs, ALastingPairEndsOnTheStepTheTwoPart) {
             if (step == 5 && c.change == Change::MoveOutline) outline->SetPoints({{10, 0}, {11, 0}, {10, 1}});
             StepPhysics(e);
             for (const std::string& s : probe->Take()) {
-                if (s == "Exit:Ball") exitStep = step;
-                else EXPECT_EQ(s, "Stay:Ball") << "at step " << step;
+                if (s == "Exit:Ball")
+                    exitStep = step;
+                else
+                    EXPECT_EQ(s, "Stay:Ball") << "at step " << step;
             }
         }
         EXPECT_EQ(exitStep, c.exitStep);
@@ -563,11 +572,13 @@ public:
     std::set<std::string> inside, stayed;
     std::vector<std::string> faults;  // notices that contradict the set (an enter twice, an exit unheard)
     void OnTriggerEnter2D(Collider2D* other) override {
-        if (!inside.insert(other->gameObject()->name()).second) faults.push_back("enter twice: " + other->gameObject()->name());
+        if (!inside.insert(other->gameObject()->name()).second)
+            faults.push_back("enter twice: " + other->gameObject()->name());
     }
     void OnTriggerStay2D(Collider2D* other) override { stayed.insert(other->gameObject()->name()); }
     void OnTriggerExit2D(Collider2D* other) override {
-        if (inside.erase(other->gameObject()->name()) == 0) faults.push_back("exit unheard: " + other->gameObject()->name());
+        if (inside.erase(other->gameObject()->name()) == 0)
+            faults.push_back("exit unheard: " + other->gameObject()->name());
     }
 };
 
@@ -680,11 +691,14 @@ TEST(Physics2DCrowd, EverySightHearsExactlyWhatItOverlapsOnEveryStep) {
             heard->faults.clear();
             std::set<std::string> expected, unsure;
             for (const Mover& o : others) {
-                if (!o.go->activeInHierarchy() || (o.circle && !o.circle->enabled()) || o.go->layer() == kHiddenLayer)
+                if (!o.go->activeInHierarchy() || (o.circle && !o.circle->enabled()) ||
+                    o.go->layer() == kHiddenLayer)
                     continue;
                 const float depth = overlap(sight, o);
-                if (std::fabs(depth) < 1e-3f) unsure.insert(o.go->name());
-                else if (depth > 0) expected.insert(o.go->name());
+                if (std::fabs(depth) < 1e-3f)
+                    unsure.insert(o.go->name());
+                else if (depth > 0)
+                    expected.insert(o.go->name());
             }
             auto sure = [&](std::set<std::string> names) {
                 for (const std::string& n : unsure) names.erase(n);
@@ -726,7 +740,9 @@ namespace {
 class OutlivedProbe : public Behaviour {
 public:
     std::vector<std::string>* heard = nullptr;
-    void OnTriggerExit2D(Collider2D* other) override { heard->push_back("Exit:" + other->gameObject()->name()); }
+    void OnTriggerExit2D(Collider2D* other) override {
+        heard->push_back("Exit:" + other->gameObject()->name());
+    }
     void OnCollisionExit2D(const Collision2D& c) override {
         heard->push_back("CollisionExit:" + c.gameObject->name());
     }
@@ -786,8 +802,12 @@ public:
 };
 class HearsCollisions : public Behaviour {
 public:
-    void OnCollisionEnter2D(const Collision2D& c) override { Heard().push_back("hit:" + c.gameObject->name()); }
-    void OnCollisionExit2D(const Collision2D& c) override { Heard().push_back("left:" + c.gameObject->name()); }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        Heard().push_back("hit:" + c.gameObject->name());
+    }
+    void OnCollisionExit2D(const Collision2D& c) override {
+        Heard().push_back("left:" + c.gameObject->name());
+    }
 };
 class InheritedProbe : public ContactProbe {};
 

@@ -190,8 +190,8 @@ TEST_F(Pictures, EveryNameTheGameShowsHasAPictureAndItsIconFile) {
     // their widgets' look).
     for (const auto& file : fs::recursive_directory_iterator(RAVUDE_TEST_CONTENT_DIR)) {
         const std::string where = file.path().generic_string();
-        if (file.path().extension() != ".json" ||
-            (where.find("/content/ui/") != std::string::npos && where.find("/content/ui/kit/") == std::string::npos))
+        if (file.path().extension() != ".json" || (where.find("/content/ui/") != std::string::npos &&
+                                                   where.find("/content/ui/kit/") == std::string::npos))
             continue;
         std::ifstream in(file.path());
         std::stringstream text;

@@ -92,8 +92,7 @@ TEST(RenderCamera, AnEnabledCameraOfHigherDepthIsWhatTheWorldIsSeenThrough) {
     auto seen = [&] {
         engine::DrawFrame frame = w.engine().Module<engine::Renderer>().Collect();
         for (const engine::PreparedItem& p : frame.items)
-            if (p.item.kind == engine::DrawItem::Kind::FilledRect)
-                return p.item;
+            if (p.item.kind == engine::DrawItem::Kind::FilledRect) return p.item;
         ADD_FAILURE() << "the unit is not drawn";
         return engine::DrawItem{};
     };
@@ -102,7 +101,8 @@ TEST(RenderCamera, AnEnabledCameraOfHigherDepthIsWhatTheWorldIsSeenThrough) {
         Camera* view;
         float centreX, width;
     };
-    const Case cases[] = {{false, main, 640 + 4 * 72, 72}, {true, close, 640, 180}, {false, main, 640 + 4 * 72, 72}};
+    const Case cases[] = {
+        {false, main, 640 + 4 * 72, 72}, {true, close, 640, 180}, {false, main, 640 + 4 * 72, 72}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.closeUp ? "close-up" : "main");
         close->SetEnabled(c.closeUp);

@@ -30,8 +30,7 @@ protected:
         uitest::MakeRect(canvas->transform(), "Backdrop", {0, 0, 1280, 720})
             ->gameObject()
             ->AddComponent<engine::Image>();
-        engine::RectTransform* rt =
-            uitest::MakeRect(canvas->transform(), "Hero", {100, 50, 200, 300});
+        engine::RectTransform* rt = uitest::MakeRect(canvas->transform(), "Hero", {100, 50, 200, 300});
         if (!skeleton.empty()) {
             auto* a = rt->gameObject()->AddComponent<SkeletonAnimation>();
             a->SetSkeletonData(world.resources().Load<engine::SkeletonData>(skeleton));

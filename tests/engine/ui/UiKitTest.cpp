@@ -27,7 +27,8 @@ TEST(UiKit, EveryKitTemplateBuildsUnderACanvasWithoutAnError) {
         // Every panel names a style the theme holds.
         for (engine::Panel* p : o->GetComponentsInChildren<engine::Panel>(true)) {
             if (p->style().empty()) continue;
-            EXPECT_NE(w.engine().Module<engine::UiTheme>().Panel(p->style()), nullptr) << name << ": " << p->style();
+            EXPECT_NE(w.engine().Module<engine::UiTheme>().Panel(p->style()), nullptr)
+                << name << ": " << p->style();
         }
     }
 }

@@ -11,12 +11,6 @@
 #include "battle/actors/BattleEvents.h"
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/IStatusEngine.h"
-#include "battle/hud/AudioController.h"
-#include "battle/hud/BattleHud.h"
-#include "battle/hud/SetSkillGamePlay.h"
-#include "battle/hud/StatusBar.h"
-#include "battle/hud/TextHealthBar.h"
-#include "battle/modes/UIGamePlayTest.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
 #include "engine/GameObject.h"
@@ -26,6 +20,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/hud/AudioController.h"
+#include "flow/hud/BattleHud.h"
+#include "flow/hud/SetSkillGamePlay.h"
+#include "flow/hud/StatusBar.h"
+#include "flow/hud/TextHealthBar.h"
+#include "flow/modes/UIGamePlayTest.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/data/PlayerRecords.h"
@@ -36,8 +36,12 @@
 namespace {
 
 int useSkill = 0, missionSpecial = 0;
-void OnUseSkill(const EventParam&) { ++useSkill; }
-void OnMissionSpecial(const EventParam&) { ++missionSpecial; }
+void OnUseSkill(const EventParam&) {
+    ++useSkill;
+}
+void OnMissionSpecial(const EventParam&) {
+    ++missionSpecial;
+}
 
 using Framework::Character::Actor;
 using Framework::Character::BattleEvents;
@@ -46,7 +50,8 @@ using Framework::Status::BaseStatus;
 TEST(BattleHudTexts, HealthShowsTheNextWholeNumberOfAnyHealth) {
     // Formatted directly: a health beyond any cached number still shows as itself.
     const std::pair<float, const char*> cases[] = {
-        {0, "0"}, {-3, "0"}, {0.2f, "1"}, {41.5f, "42"}, {100, "100"}, {99999, "99999"}, {123456.4f, "123457"},
+        {0, "0"},     {-3, "0"},        {0.2f, "1"},           {41.5f, "42"},
+        {100, "100"}, {99999, "99999"}, {123456.4f, "123457"},
     };
     for (const auto& [hp, text] : cases) EXPECT_EQ(TextHealthBar::HealthText(hp), text) << hp;
 }
@@ -71,7 +76,8 @@ TEST(BattleHudTexts, FloatingNumbersCooldownsAndTheClock) {
     const struct {
         float t;
         const char *minute, *sec;
-    } cases[] = {{125.7f, "2", "05"}, {300, "5", "00"}, {59.99f, "0", "59"}, {-0.5f, "0", "00"}, {-3, "0", "00"}};
+    } cases[] = {
+        {125.7f, "2", "05"}, {300, "5", "00"}, {59.99f, "0", "59"}, {-0.5f, "0", "00"}, {-3, "0", "00"}};
     for (const auto& c : cases) {
         clock->SetTextTime(c.t);
         EXPECT_EQ(clock->TextMinute->text(), c.minute) << c.t;
@@ -160,12 +166,12 @@ TEST_F(BattleHudScene, StatusIconsFollowTheBoundHeroInTheOrderItsStatusesCame) {
             if (bar->Icon(i)->IsShown()) shown.push_back(bar->Icon(i)->PictureImage()->sprite());
         return shown;
     };
-    add("Blind", 901);              // Blind, tagged Debuff: its kind's picture
+    add("Blind", 901);                          // Blind, tagged Debuff: its kind's picture
     BaseStatus* burning = add("Burning", 902);  // tagged Burning then Debuff
-    add("Bleed", 903);              // Debuff only
+    add("Bleed", 903);                          // Debuff only
     add("Haste", 904);
-    add("Disarm", 905);             // Cc
-    add("Exposed", 906);            // a sixth waits for an icon
+    add("Disarm", 905);   // Cc
+    add("Exposed", 906);  // a sixth waits for an icon
     EXPECT_EQ(pictures(), (std::vector<std::string>{"P/Blind", "P/Burn", "P/Debuff", "P/Attr", "P/Cc"}));
     EXPECT_EQ(bar->ListedCount(), 6u);
 
@@ -221,7 +227,8 @@ TEST_F(BattleHudScene, TheSkillPanelShowsTheControlledHerosSkillsLocksAndCooldow
     // touch it.
     BattleEvents::InterruptSkill(hero, skill);
     EXPECT_TRUE(panel->clipCoolDown[0]->gameObject()->activeSelf());
-    BattleEvents::CastSkill(hero, hero->SkillEngine()->GetSkillById(Framework::Skills::BaseSkill::BASIC_ATTACK));
+    BattleEvents::CastSkill(hero,
+                            hero->SkillEngine()->GetSkillById(Framework::Skills::BaseSkill::BASIC_ATTACK));
     EXPECT_NEAR(panel->clipCoolDown[0]->fillAmount(), 0.4f, 1e-4);
     skill->ResetCooldown();
     panel->SetClipSkill();
@@ -231,7 +238,8 @@ TEST_F(BattleHudScene, TheSkillPanelShowsTheControlledHerosSkillsLocksAndCooldow
     panel->SetIconSkill(3);
     EXPECT_EQ(panel->ImageSkill[0]->sprite(), "IconSkill/18");
     EXPECT_EQ(panel->ImageSkill[2]->sprite(), "IconSkill/20");
-    EXPECT_EQ(panel->_btnAttack->gameObject()->GetComponent<engine::Image>()->sprite(), "ButtonAttack/BtnAtk-3");
+    EXPECT_EQ(panel->_btnAttack->gameObject()->GetComponent<engine::Image>()->sprite(),
+              "ButtonAttack/BtnAtk-3");
 }
 
 TEST_F(BattleHudScene, HitsShowFloatingNumbersAndACritOnlyOnTheNextEnemyHit) {
@@ -264,9 +272,10 @@ TEST_F(BattleHudScene, HitsShowFloatingNumbersAndACritOnlyOnTheNextEnemyHit) {
 
 TEST_F(BattleHudScene, OnlyTheLeadersSkillCastsReportItsMissions) {
     // The skill each mission hero's special mission counts; every other hero has none.
-    const std::pair<int, int> skills[] = {{4, 2}, {6, 0}, {7, 2}, {8, 0}, {10, 2}, {12, 0},
-                                          {14, 2}, {15, 0}, {16, 2}, {17, 0}, {0, -1}, {5, -1}, {9, -1}};
-    for (const auto& [hero, skill] : skills) EXPECT_EQ(UIGamePlayTest::SpecialMissionSkill(hero), skill) << hero;
+    const std::pair<int, int> skills[] = {{4, 2},  {6, 0},  {7, 2},  {8, 0},  {10, 2}, {12, 0}, {14, 2},
+                                          {15, 0}, {16, 2}, {17, 0}, {0, -1}, {5, -1}, {9, -1}};
+    for (const auto& [hero, skill] : skills)
+        EXPECT_EQ(UIGamePlayTest::SpecialMissionSkill(hero), skill) << hero;
 
     UIGamePlayTest* battle = Play();
     ASSERT_NE(battle, nullptr);

@@ -16,7 +16,6 @@
 #include "battle/actors/capture/CaptureTarget.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/effects/status/ControlStatus.h"
-#include "battle/hud/QuickTimePanel.h"
 #include "battle/sandbox/BattleSandbox.h"
 #include "battle/skills/buffs/IceHouseHealing.h"
 #include "battle/tasks/AreaDamageTask.h"
@@ -25,6 +24,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "flow/hud/QuickTimePanel.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "support/TestWorld.h"
 
@@ -62,7 +62,8 @@ TEST(SkillLabTasks, CaptureChallengeAndStagedThrallsAllHappenInTheFight) {
         if (active && panel->Shown()) promptShown = true;
         if (promptShown && !active && !panel->Shown()) promptHiddenAfter = true;
         for (auto* actor : world.engine().FindObjectsOfType<Actor>()) {
-            if (actor->TeamId() == 0 && actor->StatusEngine()->HasStatus<Framework::Status::Stun>()) heroStunned = true;
+            if (actor->TeamId() == 0 && actor->StatusEngine()->HasStatus<Framework::Status::Stun>())
+                heroStunned = true;
             if (actor->gameObject()->name().rfind("Thrall", 0) == 0 && thrallHp.size() < 2)
                 thrallHp.push_back(actor->Attribute()->GetAttributeBaseValue("hp"));
         }
@@ -171,7 +172,8 @@ TEST(SkillLabTasks, TheIceHouseHealsTheTeamOfWhoeverStandsInItsYardAndTheFloorCo
         if (frostfoot->gameObject()->activeInHierarchy()) {
             const engine::Vector3 c = yardBox->bounds().center;
             const engine::Vector3 toFeet = feet->position() - frostfoot->transform()->position();
-            frostfoot->transform()->SetPosition({c.x - toFeet.x, c.y - toFeet.y, frostfoot->transform()->position().z});
+            frostfoot->transform()->SetPosition(
+                {c.x - toFeet.x, c.y - toFeet.y, frostfoot->transform()->position().z});
         }
         const engine::Vector3 f = feet->position();
         log->feetInYard = frostfoot->gameObject()->activeInHierarchy() && yardBox->OverlapPoint({f.x, f.y});

@@ -14,10 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/IDialogInfoMode.h"
-#include "game/profile/INotificeController.h"
-#include "game/profile/IToastReward.h"
 #include "game/profile/ProfileSnapshot.h"
+#include "game/screenapi/IDialogInfoMode.h"
+#include "game/screenapi/INotificeController.h"
+#include "game/screenapi/IToastReward.h"
 #include "support/TestWorld.h"
 
 // Stand-ins for the start-up subsystem's toast, notice and dialog components.

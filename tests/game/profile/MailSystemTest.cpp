@@ -39,7 +39,8 @@ TEST(MailSystemTest, AnItemItHoldsReadsBackWithItsRolledValues) {
 
     // A mail stored before mails held items reads with none.
     MailSystem old;
-    ASSERT_TRUE(services::JsonRecord::FromJson(R"({"id":1,"type":0,"idReward":[1],"countReward":[5],"isRewarded":0})", old));
+    ASSERT_TRUE(services::JsonRecord::FromJson(
+        R"({"id":1,"type":0,"idReward":[1],"countReward":[5],"isRewarded":0})", old));
     EXPECT_TRUE(old.items.empty());
 }
 

@@ -13,9 +13,11 @@ TEST(CampaignMap, MapsAndIslandOpenByNormalProgress) {
         int key;
         int lastOpenMap;
         bool island;
-    } cases[] = {{0, 0, false}, {11, 0, false}, {12, 1, false}, {17, 1, false}, {18, 1, true}, {71, 5, true}, {84, 6, true}};
+    } cases[] = {{0, 0, false}, {11, 0, false}, {12, 1, false}, {17, 1, false},
+                 {18, 1, true}, {71, 5, true},  {84, 6, true}};
     for (const Case& c : cases) {
-        for (int m = 0; m < kMapCount; ++m) EXPECT_EQ(MapOpen(c.key, m), m <= c.lastOpenMap) << c.key << " map " << m;
+        for (int m = 0; m < kMapCount; ++m)
+            EXPECT_EQ(MapOpen(c.key, m), m <= c.lastOpenMap) << c.key << " map " << m;
         EXPECT_EQ(IslandOpen(c.key), c.island) << c.key;
     }
     EXPECT_FALSE(MapOpen(84, 7));
@@ -59,15 +61,11 @@ TEST(StageWindow, DifficultyGatesNameTheirNotice) {
         bool open;
         int notice;
     } cases[] = {
-        {0, 6, 0, 0, 0, true, -1},
-        {1, 0, 11, 0, 0, false, 0},   // map 0 not cleared on normal
-        {1, 0, 12, 0, 0, true, -1},   // the hard stages of map 0 need nothing else
+        {0, 6, 0, 0, 0, true, -1},    {1, 0, 11, 0, 0, false, 0},  // map 0 not cleared on normal
+        {1, 0, 12, 0, 0, true, -1},    // the hard stages of map 0 need nothing else
         {1, 3, 48, 30, 0, false, 10},  // map 2 not cleared on hard
-        {1, 3, 48, 36, 0, true, -1},
-        {2, 0, 84, 11, 0, false, 1},
-        {2, 1, 84, 24, 11, false, 10},
-        {2, 1, 84, 24, 12, true, -1},
-        {3, 0, 84, 84, 84, false, -1},  // no such tab: neither open nor refused
+        {1, 3, 48, 36, 0, true, -1},  {2, 0, 84, 11, 0, false, 1},   {2, 1, 84, 24, 11, false, 10},
+        {2, 1, 84, 24, 12, true, -1}, {3, 0, 84, 84, 84, false, -1},  // no such tab: neither open nor refused
     };
     for (const Case& c : cases) {
         const Gate g = DifficultyGate(c.difficulty, c.map, c.easy, c.hard, c.hell);
@@ -84,11 +82,10 @@ TEST(StageWindow, ListSelectsTheStageToPlayOnItsMap) {
     } cases[] = {
         {-1, 2, 30, 10, 30, 6, true},   // progress inside map 2, second half
         {-1, 2, 40, 10, 24, 0, false},  // map 2 cleared: its first stage
-        {-1, 2, 25, 10, 25, 1, false},
-        {-1, 0, 84, 10, 0, 0, false},
-        {5, 0, 30, 10, 5, 5, false},    // a preselected stage on this map wins
-        {5, 1, 30, 10, 12, 0, false},   // ...but not on another map
-        {-1, 0, 3, 4, 3, 0, false},     // the cup tutorial always selects slot 0
+        {-1, 2, 25, 10, 25, 1, false}, {-1, 0, 84, 10, 0, 0, false},
+        {5, 0, 30, 10, 5, 5, false},   // a preselected stage on this map wins
+        {5, 1, 30, 10, 12, 0, false},  // ...but not on another map
+        {-1, 0, 3, 4, 3, 0, false},    // the cup tutorial always selects slot 0
     };
     for (const Case& c : cases) {
         const int stage = PickStage(c.pick, c.map, c.key);

@@ -64,7 +64,8 @@ TEST_F(CampaignScreens, ANewMapIsRevealedOnceAndTheOthersStayLocked) {
         world.Seconds(0.1f);
         for (int m = 0; m < 2; ++m) {
             MapController* map = Map(screen, m);
-            EXPECT_FALSE(map->NameMap.Get()->activeInHierarchy() && map->NameMapCuon.Get()->activeInHierarchy())
+            EXPECT_FALSE(map->NameMap.Get()->activeInHierarchy() &&
+                         map->NameMapCuon.Get()->activeInHierarchy())
                 << "map " << m << " at " << step;
         }
     }
@@ -118,7 +119,9 @@ TEST_F(CampaignScreens, TheCupChestSitsHighWhileItCanBeCollected) {
     WindowStageController* window = OpenWindow(screen, 0);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(GameManager::Get().stage, 3);
-    auto chestY = [&] { return dynamic_cast<engine::RectTransform*>(window->CupWin.Get()->transform())->anchoredPosition().y; };
+    auto chestY = [&] {
+        return dynamic_cast<engine::RectTransform*>(window->CupWin.Get()->transform())->anchoredPosition().y;
+    };
     EXPECT_TRUE(window->Collect.Get()->activeSelf());
     EXPECT_FLOAT_EQ(chestY(), 100);
     GameManager::Get().bonusEasy[3] = 1;
@@ -138,7 +141,8 @@ TEST_F(CampaignScreens, OpeningAWindowCreditsTheEnergyOfTheTimeAwayAndCountsDown
     clock.SetUtcOffset(0s);
     const auto now = *services::Clock::FromCivil(2026, 5, 1, 12, 0, 0);
     clock.SetFixedLocalNow(now);
-    GameManager::Get()._saveTime = services::TimeStamp::Encode({now - 17min - 30s, services::DateKind::Local}, clock);
+    GameManager::Get()._saveTime =
+        services::TimeStamp::Encode({now - 17min - 30s, services::DateKind::Local}, clock);
     DataController::Get().GetHeroByID(0)->energy = 5;
     world.Seconds(0.1f);
     WindowStageController* window = OpenWindow(screen, 0);
@@ -162,8 +166,9 @@ TEST_F(CampaignScreens, TheTeamBoardIsThePickerAndAStartWithNoTeamPutsTheFirstHe
     EXPECT_EQ(picker->parent(), window->EnergyOfHero.Get()->transform());
     auto shown = [&](const char* path) {
         engine::Transform* t = picker->Find(path);
-        return t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::Text>()->text()
-                                                          : std::string("(hidden)");
+        return t && t->gameObject()->activeInHierarchy()
+                   ? t->gameObject()->GetComponent<engine::Text>()->text()
+                   : std::string("(hidden)");
     };
 
     window->OnclickStart();  // the first Start slides the boards in and spends nothing

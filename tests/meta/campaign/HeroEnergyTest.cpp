@@ -32,7 +32,9 @@ protected:
         }
         GameManager::Get().levelHero[3] = 0;
     }
-    std::string Stamp(Clock::TimePoint local) const { return TimeStamp::Encode({local, services::DateKind::Local}, clock); }
+    std::string Stamp(Clock::TimePoint local) const {
+        return TimeStamp::Encode({local, services::DateKind::Local}, clock);
+    }
     Clock::TimePoint StampTime() const { return *TimeStamp::ReadLocal(GameManager::Get()._saveTime, clock); }
     void At(Clock::Duration sinceStamp) { clock.SetFixedLocalNow(t0 + sinceStamp); }
 
@@ -48,11 +50,7 @@ TEST_F(EnergyClock, CatchUpCountsWholePeriodsAndKeepsTheRemainder) {
         int64_t periods;
         int secondsLeft;
     } cases[] = {
-        {17min + 30s, 3, 150},
-        {24h + 4min, 288, 60},
-        {10min, 2, 300},
-        {4min + 59s, 0, 1},
-        {0s, 0, 300},
+        {17min + 30s, 3, 150}, {24h + 4min, 288, 60}, {10min, 2, 300}, {4min + 59s, 0, 1}, {0s, 0, 300},
     };
     for (const Case& c : cases) {
         At(c.since);
@@ -141,15 +139,18 @@ TEST(EnergyBottles, NeededAndRefilled) {
     struct Need {
         float max, energy;
         int bottles;
-    } needs[] = {{23.5f, 3, 7}, {11, 5, 2}, {19, 4, 5}, {19, 16.5f, 1}, {19, 18.5f, 0}, {19, 19, 0}, {19, 25, 0}};
-    for (const Need& n : needs) EXPECT_EQ(hero_energy::BottlesNeeded(n.max, n.energy), n.bottles) << n.max << "/" << n.energy;
+    } needs[] = {{23.5f, 3, 7},  {11, 5, 2},  {19, 4, 5}, {19, 16.5f, 1},
+                 {19, 18.5f, 0}, {19, 19, 0}, {19, 25, 0}};
+    for (const Need& n : needs)
+        EXPECT_EQ(hero_energy::BottlesNeeded(n.max, n.energy), n.bottles) << n.max << "/" << n.energy;
 
     struct Fill {
         float energy, max;
         int bottles;
         float after;
     } fills[] = {{4, 19, 5, 19}, {4, 19, 2, 10}, {17, 19, 1, 19}, {3.5f, 23.5f, 1, 6}, {4, 19, 0, 4}};
-    for (const Fill& f : fills) EXPECT_FLOAT_EQ(hero_energy::Refill(f.energy, f.max, f.bottles), f.after) << f.energy;
+    for (const Fill& f : fills)
+        EXPECT_FLOAT_EQ(hero_energy::Refill(f.energy, f.max, f.bottles), f.after) << f.energy;
 
     EXPECT_EQ(hero_energy::MaxEnergy(23.5f, 0.5f, 1), 23);
     EXPECT_EQ(hero_energy::MaxEnergy(10, 0.5f, 4), 11);

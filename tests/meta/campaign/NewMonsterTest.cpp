@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "battle/modes/UIGamePlayTest.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
+#include "flow/modes/UIGamePlayTest.h"
 #include "game/data/DataController.h"
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
@@ -22,9 +22,9 @@ TEST(NewMonsterCard, FightingTypeByMonster) {
     struct Case {
         int id;
         const char* key;
-    } cases[] = {{2, "UIText/txt_typeMonster_Tanker"},  {12, "UIText/txt_typeMonster_Tanker"},
+    } cases[] = {{2, "UIText/txt_typeMonster_Tanker"},   {12, "UIText/txt_typeMonster_Tanker"},
                  {101, "UIText/txt_typeMonster_Tanker"}, {8, "UIText/txt_typeMonster_Ranger"},
-                 {14, "UIText/txt_typeMonster_Witch"},  {15, "UIText/txt_typeMonster_Melee"},
+                 {14, "UIText/txt_typeMonster_Witch"},   {15, "UIText/txt_typeMonster_Melee"},
                  {0, "UIText/txt_typeMonster_Melee"}};
     for (const Case& c : cases) EXPECT_STREQ(NewMonster::TypeKey(c.id), c.key) << c.id;
 }
@@ -76,7 +76,8 @@ TEST_F(NewMonsterInBattle, TheFirstMonsterMetPausesTheBattleUnderItsCardOnce) {
     NewMonster* card = Card();
     ASSERT_NE(card, nullptr) << "no card within 20 s of battle";
     const auto& met = DataController::Get().ListNewMonster;
-    EXPECT_NE(std::find(met.begin(), met.end(), card->idSkeleton), met.end()) << "the monster is recorded as met";
+    EXPECT_NE(std::find(met.begin(), met.end(), card->idSkeleton), met.end())
+        << "the monster is recorded as met";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
     const int first = card->idSkeleton;
     card->OnclickOK();

@@ -50,7 +50,8 @@ TEST(StageMissionText, ChallengeLinesTakeTheirNumberOnlyWhenTheyHaveOne) {
 }
 
 TEST(StageMissionText, ChallengeColoursFollowTheDifficulty) {
-    const engine::Color red{1, 10 / 255.f, 25 / 255.f, 1}, grey{77 / 255.f, 77 / 255.f, 77 / 255.f, 100 / 255.f};
+    const engine::Color red{1, 10 / 255.f, 25 / 255.f, 1},
+        grey{77 / 255.f, 77 / 255.f, 77 / 255.f, 100 / 255.f};
     struct Case {
         int difficulty;
         engine::Color hard, hell;

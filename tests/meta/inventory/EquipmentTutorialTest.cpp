@@ -91,9 +91,7 @@ protected:
         engine::Transform* t = screen->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
     }
-    std::pair<int, int> Steps() {
-        return {GameManager::Get().Tutorial, GameManager::Get().TutorialNoSave};
-    }
+    std::pair<int, int> Steps() { return {GameManager::Get().Tutorial, GameManager::Get().TutorialNoSave}; }
 
     std::shared_ptr<ItemController> shoes;
     engine::GameObject* anchor = nullptr;

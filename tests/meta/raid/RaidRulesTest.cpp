@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <map>
 
-#include "battle/loot/LootRoller.h"
-#include "battle/loot/PickupTags.h"
 #include "engine/Random.h"
+#include "flow/loot/LootRoller.h"
+#include "flow/loot/PickupTags.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
 #include "game/data/PlayerRecords.h"
 #include "game/data/SpawnEnemiesStg.h"
+#include "game/items/SetDataItemsInGame.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
 #include "game/profile/MailItems.h"
-#include "game/items/SetDataItemsInGame.h"
 #include "meta/raid/RaidRules.h"
 #include "meta/ravude/BonusLevelUp.h"
 #include "meta/ravude/HeroLevel.h"

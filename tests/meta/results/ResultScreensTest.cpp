@@ -3,9 +3,10 @@
 // the defeat's coin figure.
 #include <gtest/gtest.h>
 
-#include "battle/modes/UIGamePlayTest.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/Text.h"
+#include "flow/modes/UIGamePlayTest.h"
 #include "game/data/DataController.h"
 #include "game/data/HeroInfo.h"
 #include "game/data/StageInfo.h"
@@ -14,9 +15,8 @@
 #include "meta/results/SystemLoseController.h"
 #include "meta/results/SystemWinController.h"
 #include "support/CampaignPlayer.h"
-#include "engine/Transform.h"
-#include "ui/tutorial/TutorialController.h"
 #include "ui/notices/NotificeController.h"
+#include "ui/tutorial/TutorialController.h"
 
 namespace {
 

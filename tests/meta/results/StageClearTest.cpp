@@ -27,8 +27,8 @@ TEST(StageClearStars, TwoForTheWinAndOnePerMission) {
         int tutorial;
         int stars;
     } cases[] = {
-        {{0, 0, 0}, 0, 2}, {{1, 0, 0}, 0, 3}, {{1, 0, 1}, 24, 4}, {{1, 1, 1}, 0, 5},
-        {{0, 0, 0}, 1, 5},  // the tutorial's first win always counts five
+        {{0, 0, 0}, 0, 2}, {{1, 0, 0}, 0, 3}, {{1, 0, 1}, 24, 4},
+        {{1, 1, 1}, 0, 5}, {{0, 0, 0}, 1, 5},  // the tutorial's first win always counts five
         {{0, 0, 0}, 5, 2},
     };
     for (const auto& c : cases)
@@ -72,8 +72,7 @@ TEST(StageClearReward, PetAndDoubleGold) {
         {100, 57, 5, 0, 117, 174, 157},  // the pet adds 30 % of the picked-up coins
         {100, 57, 3, 0, 100, 157, 157},  // another pet adds nothing
         {100, 40, 0, 2, 200, 120, 120},  // a double-gold day pays the stage coins twice
-        {100, 40, 5, 1, 212, 132, 120},
-        {1, 0, 5, 0, 1, 1, 1},
+        {100, 40, 5, 1, 212, 132, 120}, {1, 0, 5, 0, 1, 1, 1},
     };
     for (const auto& c : cases) {
         WinCoins coins = Coins(c.stageCoins, c.picked, c.pet, c.days);
@@ -88,7 +87,8 @@ TEST(StageClearReward, PetAndDoubleGold) {
 TEST(StageClearTeamExp, FactorOfTheMapTimesEnergyHalvesToEven) {
     struct Case {
         int stage, energy, exp;
-    } cases[] = {{0, 3, 4}, {0, 6, 9}, {12, 5, 8}, {23, 3, 5}, {24, 5, 10}, {47, 3, 8}, {83, 6, 24}, {0, 0, 0}};
+    } cases[] = {{0, 3, 4},   {0, 6, 9},  {12, 5, 8},  {23, 3, 5},
+                 {24, 5, 10}, {47, 3, 8}, {83, 6, 24}, {0, 0, 0}};
     for (const auto& c : cases) EXPECT_EQ(TeamExp(c.stage, c.energy), c.exp) << c.stage << " x " << c.energy;
 }
 
@@ -97,8 +97,10 @@ protected:
     void SetUp() override {
         clock.SetUtcOffset(std::chrono::seconds(0));
         clock.SetFixedUtcNow(*services::Clock::FromCivil(2026, 3, 9, 10, 30));
-        ASSERT_TRUE(texts.LoadText("en", R"({"UIText/txt_Mail_TitleTeamLevelUp":"Team level up",
-            "UIText/txt_Mail_DesTeamLevelUp":"Your team reached level {0}!"})").Ok());
+        ASSERT_TRUE(texts
+                        .LoadText("en", R"({"UIText/txt_Mail_TitleTeamLevelUp":"Team level up",
+            "UIText/txt_Mail_DesTeamLevelUp":"Your team reached level {0}!"})")
+                        .Ok());
         gm.levelTeam = 1;
         gm.expTeam = 0;
     }
@@ -148,7 +150,8 @@ TEST_F(StageClearProfile, TheCapKeepsNoExperience) {
 }
 
 TEST_F(StageClearProfile, NewMailTakesAnUnusedId) {
-    mail.listMail.push_back(std::make_shared<MailSystem>(7, 0, "", "", "", std::vector<int>{}, std::vector<int>{}, 1));
+    mail.listMail.push_back(
+        std::make_shared<MailSystem>(7, 0, "", "", "", std::vector<int>{}, std::vector<int>{}, 1));
     gm.expTeam = 4;
     AddTeamExp(gm, mail, texts, clock, 0);
     ASSERT_EQ(mail.listMail.size(), 2u);
@@ -217,7 +220,8 @@ TEST_F(StageClearProfile, CreditsAtLeastOneOfEach) {
     gm.totalStone = 10;
     gm.coinStage = 57;
     gm.idPet = 5;
-    WinResult r = RecordClear(gm, Stage(R"({"bonus":[{"gold":1,"soul":1},{"gold":1,"soul":1}]})").get(), 2, {});
+    WinResult r =
+        RecordClear(gm, Stage(R"({"bonus":[{"gold":1,"soul":1},{"gold":1,"soul":1}]})").get(), 2, {});
     CreditReward(gm, Stage(R"({"bonus":[{"gold":1,"soul":1},{"gold":1,"soul":1}]})").get(), 2, r);
     EXPECT_EQ(r.coins.stage, 1) << "half of 1 is 0, raised to 1";
     EXPECT_EQ(r.souls, 1);

@@ -639,9 +639,9 @@ TEST_F(SaveGameControllerTest, EveryRecordListIsStoredAsTheJsonLibraryWritesIt) 
         EXPECT_EQ(stored, Ordered::parse(stored).dump(-1, ' ', false, Ordered::error_handler_t::replace));
     }
     const std::string bag = file.store().GetString("ItemBags");
-    for (const char* form : {"\"ATK\":1e+16,", "\"ATK\":1e-05,", "\"ATK\":-0.0,",
-                             "\"ATK\":null,", "\"nameImage\":\"tab\\t \\\"q\\\" \\\\\"",
-                             "\"nameImage\":\"\\u0001\\u001f\"", "\"nameImage\":\"cut \xEF\xBF\xBD\""})
+    for (const char* form : {"\"ATK\":1e+16,", "\"ATK\":1e-05,", "\"ATK\":-0.0,", "\"ATK\":null,",
+                             "\"nameImage\":\"tab\\t \\\"q\\\" \\\\\"", "\"nameImage\":\"\\u0001\\u001f\"",
+                             "\"nameImage\":\"cut \xEF\xBF\xBD\""})
         EXPECT_NE(bag.find(form), std::string::npos) << form;
 }
 
@@ -776,7 +776,8 @@ TEST_F(SaveGameControllerTest, SetProfileRefusesUnknownKeysAndWrongKindsAndWrite
     };
     Launch game(data.path());
     for (const Case& c : cases) {
-        auto r = RunSteps(game.engine(), std::string(R"({"set_profile": {"totalGem": 99, )") + c.value + "}}");
+        auto r =
+            RunSteps(game.engine(), std::string(R"({"set_profile": {"totalGem": 99, )") + c.value + "}}");
         EXPECT_FALSE(r.passed) << c.value;
         EXPECT_EQ(r.reason, c.reason) << c.value;
         EXPECT_NE(GameManager::Get().totalGem, 99) << c.value;

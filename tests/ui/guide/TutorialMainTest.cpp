@@ -89,7 +89,7 @@ TEST(Guide, GoToOpensTheFeatureThroughTheMenuAndClosesTheGuide) {
         std::string message;  // what the menu said, or empty
     };
     const Case cases[] = {
-        {17, "Notification/required_Signin"},  // the arena's gate asks for a sign-in
+        {17, "Notification/required_Signin"},   // the arena's gate asks for a sign-in
         {3, "UIText/txt_dialog_nextVersion"},   // daily reward, not built: coming soon
         {16, "UIText/txt_dialog_nextVersion"},  // the daily reward again
         {42, ""},                               // no such target: nothing opens

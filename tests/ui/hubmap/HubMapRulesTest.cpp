@@ -11,9 +11,9 @@ TEST(HubMap, VelocityTableTimesSpeed) {
         int a, upAndDown;
         engine::Vector2 velocity;
     } cases[] = {
-        {0, 1, {3, 3}},   {0, -1, {3, -3}},  {0, 0, {4, 0}},   // moving right
-        {1, 1, {-3, 3}},  {1, -1, {-3, -3}}, {1, 0, {-4, 0}},  // moving left
-        {2, 1, {0, 3}},   {2, -1, {0, -3}},  {2, 0, {7, 7}},   // vertical only: no up or down keeps it
+        {0, 1, {3, 3}},  {0, -1, {3, -3}},  {0, 0, {4, 0}},   // moving right
+        {1, 1, {-3, 3}}, {1, -1, {-3, -3}}, {1, 0, {-4, 0}},  // moving left
+        {2, 1, {0, 3}},  {2, -1, {0, -3}},  {2, 0, {7, 7}},   // vertical only: no up or down keeps it
     };
     for (const Case& c : cases) {
         const engine::Vector2 v = Velocity(c.a, c.upAndDown, 5, {7, 7});
@@ -28,11 +28,10 @@ TEST(HubMap, HeadingClampAndArrow) {
         int run, upAndDown;
         float angle;
     } cases[] = {
-        {{0, 1}, 2, 1, 0},      // straight up: vertical only, no turn
-        {{-1, 0}, 0, 0, 90},    // left
-        {{1, 0}, 1, 0, -90},    // right: negative
-        {{0, -1}, 2, -1, 180},
-        {{1, 1}, 1, 1, -45},
+        {{0, 1}, 2, 1, 0},    // straight up: vertical only, no turn
+        {{-1, 0}, 0, 0, 90},  // left
+        {{1, 0}, 1, 0, -90},  // right: negative
+        {{0, -1}, 2, -1, 180}, {{1, 1}, 1, 1, -45},
     };
     for (const Case& c : cases) {
         const Heading h = HeadingOf(c.joystick);

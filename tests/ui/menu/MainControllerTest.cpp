@@ -15,8 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "framework/util/ResourcePath.h"
-#include "game/profile/HeroBalanceTables.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/HeroBalanceTables.h"
 #include "services/Platform.h"
 #include "support/TestWorld.h"
 
@@ -164,7 +164,8 @@ TEST_F(HubFixture, TheMiddleShowsEachTeamHerosSkeletonAndHidesEmptySlots) {
 }
 
 TEST_F(HubFixture, EveryHeroHasASkeletonOfItsOwnForTheMenu) {
-    EXPECT_EQ(hub->PreloadHeroSkeletons(), static_cast<int>(HeroBalanceTables::nameLoadResourceRavude.size()));
+    EXPECT_EQ(hub->PreloadHeroSkeletons(),
+              static_cast<int>(HeroBalanceTables::nameLoadResourceRavude.size()));
     std::set<std::string> figures;
     for (int id = 0; id < static_cast<int>(HeroBalanceTables::nameLoadResourceRavude.size()); ++id) {
         auto* data = world.resources().Load<engine::SkeletonData>(

@@ -31,9 +31,7 @@ struct Menu : ::testing::Test {
         hub = world.Create("Main")->AddComponent<MainController>();
         hub->pointMid = world.Create("PointMid");
     }
-    engine::Text* Label(const std::string& name) {
-        return world.Create(name)->AddComponent<engine::Text>();
-    }
+    engine::Text* Label(const std::string& name) { return world.Create(name)->AddComponent<engine::Text>(); }
     // What the newest banner under the middle anchor says.
     std::string Banner() {
         std::string said;

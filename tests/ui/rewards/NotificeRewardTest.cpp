@@ -78,7 +78,8 @@ TEST_F(RewardPopup, AmountsAndPicturesFollowTheKindAndId) {
         int kind;
         const std::vector<engine::Ref<engine::GameObject>>& pictures;
     };
-    for (const Group& g : {Group{3, popup->bundleShop}, Group{5, popup->receiveFacility}, Group{6, popup->buyFacility}}) {
+    for (const Group& g :
+         {Group{3, popup->bundleShop}, Group{5, popup->receiveFacility}, Group{6, popup->buyFacility}}) {
         ASSERT_GE(g.pictures.size(), 2u) << g.kind;
         for (int id : {1, 0, static_cast<int>(g.pictures.size())}) {
             popup->SetReward(g.kind, id, 0, 0, "");

@@ -56,7 +56,8 @@ TEST(RewardIcons, OnlyAClickableIconOpensTheRewardsInformation) {
     world.Frame();
     std::vector<DialogInfoMode*> dialogs = world.engine().FindObjectsOfType<DialogInfoMode>();
     ASSERT_EQ(dialogs.size(), 1u);
-    EXPECT_EQ(dialogs[0]->transform()->parent(), screen->transform()) << "over the screen, not inside the row";
+    EXPECT_EQ(dialogs[0]->transform()->parent(), screen->transform())
+        << "over the screen, not inside the row";
 }
 
 // The counters of a screen the icons fly to.

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "battle/modes/UIGamePlayTest.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "flow/modes/UIGamePlayTest.h"
 #include "game/profile/GameManager.h"
 #include "support/CampaignPlayer.h"
 #include "support/TestWorld.h"

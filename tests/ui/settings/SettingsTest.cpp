@@ -9,8 +9,8 @@
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/GraphicsQuality.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
@@ -155,9 +155,9 @@ TEST_F(SettingsDialog, TheSocialAndRatingButtonsOpenTheirAddresses) {
     settings->OpenFacebookGroup();
     settings->RateGame();
     EXPECT_EQ(services::LinkOpener::Get().opened(),
-              (std::vector<std::string>{"https://www.facebook.com/ravudelanes",
-                                        "https://www.facebook.com/groups/ravudelanes",
-                                        "https://play.google.com/store/apps/details?id=com.brackwyngames.ravudelanes"}));
+              (std::vector<std::string>{
+                  "https://www.facebook.com/ravudelanes", "https://www.facebook.com/groups/ravudelanes",
+                  "https://play.google.com/store/apps/details?id=com.brackwyngames.ravudelanes"}));
     EXPECT_EQ(GameManager::Get().isRate, 1);
 }
 

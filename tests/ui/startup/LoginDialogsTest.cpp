@@ -22,7 +22,8 @@ TEST(SignIn, KeepsOneAccountPerDeviceAndRefusesWhatItCannotDo) {
     services::Result<std::string> again = signIn.SignInWith(services::SignIn::GamesService);
     ASSERT_TRUE(again);
     EXPECT_EQ(again.Value(), first.Value());
-    EXPECT_EQ(services::Platform::Get().preferences()->GetString(services::SignIn::kAccountKey), first.Value());
+    EXPECT_EQ(services::Platform::Get().preferences()->GetString(services::SignIn::kAccountKey),
+              first.Value());
 
     EXPECT_FALSE(signIn.SignInWith(0));
     EXPECT_FALSE(signIn.SignInWith(5));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "game/profile/ITutorialScreen.h"
+#include "game/screenapi/ITutorialScreen.h"
 
 namespace fake {
 
@@ -33,4 +33,3 @@ class SelectMapController : public Screen<SelectMapController> {};
 class WindowStageController : public Screen<WindowStageController> {};
 
 }  // namespace fake
-

@@ -6,12 +6,12 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IPlayerInput.h"
-#include "battle/hud/SetSkillGamePlay.h"
-#include "battle/modes/UIGamePlayTest.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "flow/hud/SetSkillGamePlay.h"
+#include "flow/modes/UIGamePlayTest.h"
 #include "game/data/DataController.h"
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
@@ -131,7 +131,8 @@ TEST_F(FirstBattle, FromTheAlliesThroughTheHintsToTheScriptedDefeat) {
     EXPECT_EQ(gm.levelHero[0], 1);
     EXPECT_EQ(gm.levelHero[1], 0);
     EXPECT_EQ(gm.levelHero[2], 0);
-    for (int h = 0; h < 3; ++h) EXPECT_EQ(DataController::Get().GetHeroByID(h)->lvlSk, std::vector<int>(6, 0));
+    for (int h = 0; h < 3; ++h)
+        EXPECT_EQ(DataController::Get().GetHeroByID(h)->lvlSk, std::vector<int>(6, 0));
     EXPECT_NEAR(battle->BlackAlpha(), 0.05f, 1e-4);
     // One step each 0.1 s (on the frame it is due), 0.05 more each time: full black at the twentieth,
     // when the field is cleared and the fade back takes its first step at once.

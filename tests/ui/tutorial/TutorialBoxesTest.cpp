@@ -20,7 +20,9 @@
 
 namespace {
 
-std::string Key(const engine::Ref<engine::Text>& t) { return t ? t->key() : "(none)"; }
+std::string Key(const engine::Ref<engine::Text>& t) {
+    return t ? t->key() : "(none)";
+}
 
 // The loading gate's scene needs the profile service of a higher layer, so here its load is refused;
 // the refusal names the scene that was asked for.
@@ -35,13 +37,20 @@ TEST(TutorialTexts, TipsFillTheirWidgetsFromTheTable) {
         const char* body;
     };
     const Case cases[] = {
-        {0, "Tutorial/Tutorial_2", "Tutorial/Tutorial_3"},   {1, "", "Tutorial/Tutorial_4"},
-        {16, "Tutorial/Tutorial_18", "Tutorial/Tutorial_31"}, {19, "", "Tutorial/Tutorial_34"},
-        {20, "Tutorial/Tutorial_16", "Tutorial/Tutorial_26"}, {22, "Tutorial/Tutorial_11", "Tutorial/Tutorial_48"},
-        {23, "", ""},                                         {30, "Tutorial/Tutorial_35", ""},
-        {42, "Tutorial/Tutorial_47", ""},                     {43, "", ""},
-        {44, "Tutorial/Tutorial_49", "Tutorial/Tutorial_50"}, {45, "", "Tutorial/Tutorial_51"},
-        {46, "", ""},                                         {-1, "", ""},
+        {0, "Tutorial/Tutorial_2", "Tutorial/Tutorial_3"},
+        {1, "", "Tutorial/Tutorial_4"},
+        {16, "Tutorial/Tutorial_18", "Tutorial/Tutorial_31"},
+        {19, "", "Tutorial/Tutorial_34"},
+        {20, "Tutorial/Tutorial_16", "Tutorial/Tutorial_26"},
+        {22, "Tutorial/Tutorial_11", "Tutorial/Tutorial_48"},
+        {23, "", ""},
+        {30, "Tutorial/Tutorial_35", ""},
+        {42, "Tutorial/Tutorial_47", ""},
+        {43, "", ""},
+        {44, "Tutorial/Tutorial_49", "Tutorial/Tutorial_50"},
+        {45, "", "Tutorial/Tutorial_51"},
+        {46, "", ""},
+        {-1, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);
@@ -53,9 +62,14 @@ TEST(TutorialTexts, TipsFillTheirWidgetsFromTheTable) {
 
 TEST(TutorialTexts, DialogueLinesAndSpeakers) {
     const std::pair<int, const char*> lines[] = {
-        {0, "Tutorial/Tutorial_HT_1"},  {9, "Tutorial/Tutorial_HT_10"}, {10, "Tutorial/Tutorial_37"},
-        {11, "Tutorial/Tutorial_38"},   {12, "Tutorial/Tutorial_HT_11"}, {27, "Tutorial/Tutorial_HT_26"},
-        {28, ""},                        {-1, ""},
+        {0, "Tutorial/Tutorial_HT_1"},
+        {9, "Tutorial/Tutorial_HT_10"},
+        {10, "Tutorial/Tutorial_37"},
+        {11, "Tutorial/Tutorial_38"},
+        {12, "Tutorial/Tutorial_HT_11"},
+        {27, "Tutorial/Tutorial_HT_26"},
+        {28, ""},
+        {-1, ""},
     };
     for (const auto& [line, key] : lines) EXPECT_EQ(ravude::ui::TalkingLineKey(line), key) << line;
     for (int s = 0; s < ravude::ui::kSpeakerCount; ++s)
@@ -75,13 +89,28 @@ TEST(TutorialTalking, OkWalksEachChainThenEndsIt) {
     struct Case {
         int line, speaker;
         std::vector<std::pair<int, int>> shown;  // (line, speaker) after each OK but the last
-        bool removed;                              // the last OK removes the box (else it leaves the battle)
+        bool removed;                            // the last OK removes the box (else it leaves the battle)
     };
     const Case cases[] = {
         {0, 1, {{1, 2}, {2, 4}, {3, 3}, {4, 4}, {5, 3}, {6, 4}}, true},
         {7, 0, {{8, 3}, {9, 5}, {10, 5}, {11, 3}}, false},
-        {12, 6, {{13, 6}, {14, 3}, {15, 0}, {16, 5}, {17, 0}, {18, 6}, {19, 6}, {20, 6}, {21, 3}, {22, 6},
-                 {23, 6}, {24, 0}, {25, 0}, {26, 6}}, true},
+        {12,
+         6,
+         {{13, 6},
+          {14, 3},
+          {15, 0},
+          {16, 5},
+          {17, 0},
+          {18, 6},
+          {19, 6},
+          {20, 6},
+          {21, 3},
+          {22, 6},
+          {23, 6},
+          {24, 0},
+          {25, 0},
+          {26, 6}},
+         true},
         {27, 6, {}, true},
     };
     for (const Case& c : cases) {

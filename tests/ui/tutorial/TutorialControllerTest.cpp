@@ -13,12 +13,11 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "game/profile/GameManager.h"
-#include "game/profile/ITutorialScreen.h"
+#include "game/screenapi/ITutorialScreen.h"
 #include "services/Analytics.h"
 #include "services/Platform.h"
 #include "support/TestWorld.h"
 #include "ui/tutorial/FakeTutorialScreens.h"
-
 
 namespace {
 
@@ -66,7 +65,8 @@ TEST(TutorialController, EachTapRunsTheRowOfItsPair) {
         {1, 0, 1, 1, "", true},  // the campaign button's own tap goes on
         {1, 1, 1, 2, "SelectMapController.SetMapBack(0)", true},
         {2, 1, 2, 2, "SystemInventoryController.TutorialUpgrade(0)", false},
-        {2, 3, 3, 9, "SystemInventoryController.TutorialEquip(0)", false},  // the equip tap goes on under step 3
+        {2, 3, 3, 9, "SystemInventoryController.TutorialEquip(0)",
+         false},  // the equip tap goes on under step 3
         {3, 9, 3, 10, "SystemInventoryController.TutorialQuit(0)", false},
         {3, 10, 3, 0, "", true},
         {3, 3, 4, 10, "SystemHeroController.TutorialQuit(0)", false},
@@ -124,11 +124,10 @@ TEST(TutorialController, AnOverlayThatStaysLetsItsScreenWalkOnAndIgnoresTapsOnce
     overlay->OnclickHandTutorial();  // the same frame: the overlay is going, nothing more runs
     world.Frame();
 
-    EXPECT_EQ(guided.calls.log,
-              (std::vector<std::string>{"SystemInventoryController.TutorialUpgrade(0)",
-                                        "SystemInventoryController.TutorialUpgradeCoin(0)",
-                                        "SystemInventoryController.TutorialEquip(0)",
-                                        "SystemInventoryController.TutorialQuit(0)"}));
+    EXPECT_EQ(guided.calls.log, (std::vector<std::string>{"SystemInventoryController.TutorialUpgrade(0)",
+                                                          "SystemInventoryController.TutorialUpgradeCoin(0)",
+                                                          "SystemInventoryController.TutorialEquip(0)",
+                                                          "SystemInventoryController.TutorialQuit(0)"}));
     EXPECT_EQ(GameManager::Get().Tutorial, 3);
     EXPECT_EQ(GameManager::Get().TutorialNoSave, 0);
     EXPECT_EQ(self.Get(), nullptr);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "game/profile/GameManager.h"
-#include "support/TestWorld.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonData.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
+#include "game/profile/GameManager.h"
+#include "support/TestWorld.h"
 #include "ui/widgets/AnimMainController.h"
 #include "ui/widgets/ButtonChangeController.h"
 #include "ui/widgets/DialogInfoMode.h"
@@ -153,8 +153,8 @@ TEST(Widgets, TheMenuAnimationMovesAfterTwoSecondsThenEveryFiveAndReturnsToNorma
     auto* anim = g->gameObject()->AddComponent<AnimMainController>();
     anim->skeleton = g;
     // (time in frames of 1/60 s, what plays then)
-    const std::pair<int, const char*> timeline[] = {
-        {110, "normal"}, {125, "move"}, {175, "move"}, {185, "normal"}, {410, "normal"}, {430, "move"}};
+    const std::pair<int, const char*> timeline[] = {{110, "normal"}, {125, "move"},   {175, "move"},
+                                                    {185, "normal"}, {410, "normal"}, {430, "move"}};
     int at = 0;
     for (const auto& [frame, name] : timeline) {
         world.Frames(frame - at);

@@ -101,8 +101,7 @@ void RorarActor::SummonMinions() {
     engine::Tweens::Current()
         .After(0.5f,
                [self] {
-                   if (RorarActor* boss = self.Get())
-                       BattleEvents::CinematicDeath(boss, 1.0f);
+                   if (RorarActor* boss = self.Get()) BattleEvents::CinematicDeath(boss, 1.0f);
                })
         .Bind(gameObject());
 }

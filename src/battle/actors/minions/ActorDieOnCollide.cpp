@@ -1,8 +1,8 @@
 #include "battle/actors/minions/ActorDieOnCollide.h"
 
 #include "battle/actors/Actor.h"
-#include "battle/actors/IHealth.h"
 #include "battle/actors/BattleEvents.h"
+#include "battle/actors/IHealth.h"
 #include "battle/actors/states/ActorDeathState.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"

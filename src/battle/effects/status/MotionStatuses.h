@@ -3,8 +3,9 @@
 // it faces), Slide (carried along its current direction at the slide speed, in units per second),
 // FlipMovementDirection (the joystick steers the other way), LimitDistanceLink (a chain to its giver,
 // broken by either's fall), Ghost (immune to physical damage through a companion status, and hurt
-// differently by magic), GhostEffectStatus (afterimages trail the unit), Invisible (skipped by targeting until it is hit or casts), GraphicStatus (a
-// visual shown with the unit), ChangeAnimationSetStatus and Rage (another animation set).
+// differently by magic), GhostEffectStatus (afterimages trail the unit), Invisible (skipped by targeting
+// until it is hit or casts), GraphicStatus (a visual shown with the unit), ChangeAnimationSetStatus and Rage
+// (another animation set).
 #include <memory>
 #include <string>
 
@@ -16,7 +17,7 @@
 namespace engine {
 class Afterimage;
 class GameObject;
-}
+}  // namespace engine
 namespace Framework {
 class Chains;
 }

@@ -28,10 +28,12 @@ void RorarGravityShield::OnBegin(Character::Actor& actor) {
 }
 
 void RorarGravityShield::OnTick(Character::Actor& actor) {
-    if (Character::IAnimationEngine* anim = actor.AnimationEngine()) anim->SetTintColor(ColorValue::BLUE_LIGHT);
+    if (Character::IAnimationEngine* anim = actor.AnimationEngine())
+        anim->SetTintColor(ColorValue::BLUE_LIGHT);
     _durationTimer += engine::Time::deltaTime();
     // A long frame may pass several steps at once, each in turn.
-    for (int stage = _currentDebuffStage; stage < 3 && _durationTimer >= static_cast<float>(stage + 1); ++stage) {
+    for (int stage = _currentDebuffStage; stage < 3 && _durationTimer >= static_cast<float>(stage + 1);
+         ++stage) {
         _currentDebuffStage = stage + 1;
         _speedMod->SetValue(STAGE_SLOWS[stage]);
         if (Attributes::AttributeGroup* group = actor.Attribute())

@@ -29,7 +29,9 @@ void RorarOverclock::Fields(engine::FieldVisitor& f) {
     f("_redClockStatus", _redClockStatus);
 }
 
-void RorarOverclock::Update() { UpdateLock(); }
+void RorarOverclock::Update() {
+    UpdateLock();
+}
 
 void RorarOverclock::UpdateLock() {
     Character::Actor* caster = Caster();

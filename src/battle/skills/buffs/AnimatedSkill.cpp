@@ -10,8 +10,9 @@ namespace Framework::Skills {
 void AnimatedSkill::EngineStart() {
     BaseSkill::EngineStart();
     if (_eventData) return;  // linked already
-    _eventData = _events.Link(this, Caster(), _eventName,
-                              [this](engine::TrackEntry& entry, const engine::Event& e) { OnEvent(entry, e); });
+    _eventData =
+        _events.Link(this, Caster(), _eventName,
+                     [this](engine::TrackEntry& entry, const engine::Event& e) { OnEvent(entry, e); });
 }
 
 void AnimatedSkill::EngineDestroy() {

@@ -22,12 +22,14 @@ void BazusSummon::OnExit() {
 void BazusSummon::OnSummon(engine::TrackEntry& entry, const engine::Event& e) {
     Summon::OnSummon(entry, e);
     if (IsExecuting())
-        if (Character::Actor* caster = Caster(); caster && caster->Health()) caster->Health()->SetInvincible(true);
+        if (Character::Actor* caster = Caster(); caster && caster->Health())
+            caster->Health()->SetInvincible(true);
 }
 
 void BazusSummon::AllMinionDie() {
     Summon::AllMinionDie();
-    if (Character::Actor* caster = Caster(); caster && caster->Health()) caster->Health()->SetInvincible(false);
+    if (Character::Actor* caster = Caster(); caster && caster->Health())
+        caster->Health()->SetInvincible(false);
     if (Character::BazusActor* boss = _bazus.Get()) {
         boss->IsInSkill4 = false;
         boss->Vulnerable = true;

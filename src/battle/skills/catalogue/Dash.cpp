@@ -71,7 +71,8 @@ void Dash::OnCasting() {
 
     Character::IMovementEngine* movement = caster->MovementEngine();
     _startingPos = caster->CachedTransform()->position();
-    engine::Vector3 direction = movement->IsMoving() ? movement->CurrentDirection() : movement->FacingDirection();
+    engine::Vector3 direction =
+        movement->IsMoving() ? movement->CurrentDirection() : movement->FacingDirection();
     engine::Vector3 rawEnd = _startingPos + direction * _distance;
     movement->SetIsMoving(false);
     engine::Vector3 end = ClampToBound(movement, rawEnd);

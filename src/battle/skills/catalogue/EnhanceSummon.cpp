@@ -20,7 +20,8 @@ void EnhanceSummon::EngineEnable() {
 
 void EnhanceSummon::EngineDisable() {
     for (const auto& s : _summonSkill)
-        if (Summon* summon = s.Get()) summon->OnSummonMinionEvent.RemoveListener(this, &EnhanceSummon::OnMinion);
+        if (Summon* summon = s.Get())
+            summon->OnSummonMinionEvent.RemoveListener(this, &EnhanceSummon::OnMinion);
 }
 
 void EnhanceSummon::OnMinion(Character::Actor* minion) {

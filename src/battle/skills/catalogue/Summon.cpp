@@ -43,14 +43,16 @@ void Summon::EngineAwake() {
 
 void Summon::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &Summon::OnHealthZero));
+    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO,
+                         BattleEvents::ObjectIdHandler(this, &Summon::OnHealthZero));
     _minions.clear();
     _minionIds.clear();
 }
 
 void Summon::EngineDisable() {
     BaseSkill::EngineDisable();
-    BattleEvents::Unlisten(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &Summon::OnHealthZero));
+    BattleEvents::Unlisten(BattleEvents::Key::HEALTH_ZERO,
+                           BattleEvents::ObjectIdHandler(this, &Summon::OnHealthZero));
 }
 
 void Summon::EngineStart() {
@@ -110,7 +112,8 @@ void Summon::Summoning() {
     if (!caster) return;
     for (const MinionTemplate& entry : _monsterTemplates) {
         for (int n = 0; n < entry.Amount; ++n) {
-            engine::Vector3 spot = MinionSpawning::Spot(_localBound, caster->CachedTransform()->position(), caster);
+            engine::Vector3 spot =
+                MinionSpawning::Spot(_localBound, caster->CachedTransform()->position(), caster);
             engine::GameObject* go = MinionSpawning::SpawnAt(entry, _summonEffect.Get(), spot);
             auto* minion = go ? go->GetInterface<Character::Actor>() : nullptr;
             if (!minion) continue;
@@ -159,7 +162,8 @@ void Summon::OnHealthZero(int objectId) {
     if (_killMinionOnCasterDie && caster && objectId == caster->gameObject()->GetInstanceID()) {
         const Character::ActorList listed = _minions;
         for (const auto& ref : listed)
-            if (Character::Actor* minion = ref.Get(); minion && minion->Health()) minion->Health()->SetCurrentHealth(0);
+            if (Character::Actor* minion = ref.Get(); minion && minion->Health())
+                minion->Health()->SetCurrentHealth(0);
     }
 }
 

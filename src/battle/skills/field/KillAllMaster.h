@@ -8,8 +8,8 @@
 
 #include "battle/actors/ActorList.h"
 #include "battle/skills/BaseSkill.h"
-#include "battle/skills/MinionTemplate.h"
 #include "battle/skills/CasterEvents.h"
+#include "battle/skills/MinionTemplate.h"
 #include "engine/Ref.h"
 #include "framework/util/Bound2D.h"
 

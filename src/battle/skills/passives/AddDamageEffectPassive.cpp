@@ -22,7 +22,8 @@ void AddDamageEffectPassive::OnCasting() {
             Damage::DamageDealer* dealer = ref.Get();
             if (!dealer) continue;
             const auto& listed = dealer->DamageEffects();
-            if (std::none_of(listed.begin(), listed.end(), [effect](const auto& e) { return e.Get() == effect; }))
+            if (std::none_of(listed.begin(), listed.end(),
+                             [effect](const auto& e) { return e.Get() == effect; }))
                 dealer->AddEffect(effect);
         }
     if (EndsAtCast()) SetIsExecuting(false);

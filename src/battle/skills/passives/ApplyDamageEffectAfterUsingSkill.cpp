@@ -2,10 +2,10 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "battle/effects/BaseDamageEffect.h"
 #include "battle/effects/DamageDealer.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Skills {
 
@@ -22,11 +22,13 @@ void ApplyDamageEffectAfterUsingSkill::Fields(engine::FieldVisitor& f) {
 
 void ApplyDamageEffectAfterUsingSkill::EngineEnable() {
     PassiveSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &ApplyDamageEffectAfterUsingSkill::OnCast));
+    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL,
+                         BattleEvents::SkillHandler(this, &ApplyDamageEffectAfterUsingSkill::OnCast));
 }
 
 void ApplyDamageEffectAfterUsingSkill::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &ApplyDamageEffectAfterUsingSkill::OnCast));
+    BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL,
+                           BattleEvents::SkillHandler(this, &ApplyDamageEffectAfterUsingSkill::OnCast));
     PassiveSkill::EngineDisable();
 }
 
@@ -48,7 +50,8 @@ void ApplyDamageEffectAfterUsingSkill::OnCast(Character::Actor* caster, BaseSkil
     if (!caster || caster != Caster() || _active) return;
     for (const auto& ref : _monitorSkills)
         if (ref.Get() == skill && skill) {
-            if (auto* dealer = _appliedDamageDealer.Get(); dealer && _damageEffect) dealer->AddEffect(_damageEffect.Get());
+            if (auto* dealer = _appliedDamageDealer.Get(); dealer && _damageEffect)
+                dealer->AddEffect(_damageEffect.Get());
             _useCount = 0;
             _active = true;
             return;
@@ -58,7 +61,8 @@ void ApplyDamageEffectAfterUsingSkill::OnCast(Character::Actor* caster, BaseSkil
 void ApplyDamageEffectAfterUsingSkill::OnAppliedExit() {
     if (!_active) return;
     if (++_useCount != _numberOfUse) return;
-    if (auto* dealer = _appliedDamageDealer.Get(); dealer && _damageEffect) dealer->RemoveEffect(_damageEffect.Get());
+    if (auto* dealer = _appliedDamageDealer.Get(); dealer && _damageEffect)
+        dealer->RemoveEffect(_damageEffect.Get());
     _useCount = 0;
     _active = false;
 }

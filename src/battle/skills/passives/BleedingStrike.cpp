@@ -2,12 +2,12 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/StatusDamageEffect.h"
 #include "battle/skills/SkillDealers.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Skills {
 

@@ -4,9 +4,9 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
+#include "battle/effects/IDamageCalculator.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
-#include "battle/effects/IDamageCalculator.h"
 #include "framework/attributes/AttributeKey.h"
 #include "framework/util/MathUtils.h"
 
@@ -22,22 +22,25 @@ void BlockingDamage::Fields(engine::FieldVisitor& f) {
 
 void BlockingDamage::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &BlockingDamage::OnBeginCalculation));
+    BattleEvents::Listen(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+                         BattleEvents::BeforeDamageHandler(this, &BlockingDamage::OnBeginCalculation));
 }
 
 void BlockingDamage::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &BlockingDamage::OnBeginCalculation));
+    BattleEvents::Unlisten(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+                           BattleEvents::BeforeDamageHandler(this, &BlockingDamage::OnBeginCalculation));
     BaseSkill::EngineDisable();
 }
 
-void BlockingDamage::OnBeginCalculation(Character::Actor*, Character::Actor* defender, Damage::DamageSource*, int) {
+void BlockingDamage::OnBeginCalculation(Character::Actor*, Character::Actor* defender, Damage::DamageSource*,
+                                        int) {
     if (IsLocked() || !defender || defender != Caster()) return;
     if (!BrackwynGames::Util::MathUtils::RandomBoolean(_blockedChance)) return;
     float share = std::clamp(_blockedPercent, 0.0f, 1.0f);
     defender->DamageCalculator()->AddDefenderTemporaryModifier(
         AttributeKey::DAMAGE_RECEIVE_MULTIPLIER,
-        std::make_shared<BrackwynGames::Attributes::AttributeModifier>(-share,
-                                                                       BrackwynGames::Attributes::AttributeModType::PercentMult));
+        std::make_shared<BrackwynGames::Attributes::AttributeModifier>(
+            -share, BrackwynGames::Attributes::AttributeModType::PercentMult));
 }
 
 }  // namespace Framework::Skills

@@ -18,7 +18,8 @@ public:
     void SetBlockedChance(float c) { _blockedChance = c; }
     float BlockedPercent() const { return _blockedPercent; }
     void SetBlockedPercent(float p) { _blockedPercent = p; }
-    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*, int);
+    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*,
+                            int);
     void EngineEnable() override;
     void EngineDisable() override;
     void Fields(engine::FieldVisitor& f) override;

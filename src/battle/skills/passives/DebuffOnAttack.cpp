@@ -17,16 +17,18 @@ void DebuffOnAttack::Fields(engine::FieldVisitor& f) {
 
 void DebuffOnAttack::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &DebuffOnAttack::OnBeginCalculation));
+    BattleEvents::Listen(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+                         BattleEvents::BeforeDamageHandler(this, &DebuffOnAttack::OnBeginCalculation));
 }
 
 void DebuffOnAttack::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &DebuffOnAttack::OnBeginCalculation));
+    BattleEvents::Unlisten(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+                           BattleEvents::BeforeDamageHandler(this, &DebuffOnAttack::OnBeginCalculation));
     BaseSkill::EngineDisable();
 }
 
-void DebuffOnAttack::OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*,
-                                        int) {
+void DebuffOnAttack::OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender,
+                                        Damage::DamageSource*, int) {
     if (!attacker || attacker != Caster() || !defender || !defender->Attribute()) return;
     Attributes::AttributeGroup* group = defender->Attribute();
     group->RemoveModifiersFromSource(this);

@@ -14,7 +14,8 @@ namespace Framework::Skills {
 class DebuffOnAttack : public BaseSkill {
 public:
     std::vector<Attributes::ModifierData>& ModeData() { return _modData; }
-    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*, int);
+    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*,
+                            int);
     void EngineEnable() override;
     void EngineDisable() override;
     void Fields(engine::FieldVisitor& f) override;

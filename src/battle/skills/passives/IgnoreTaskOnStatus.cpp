@@ -2,10 +2,10 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "battle/effects/BaseStatus.h"
 #include "battle/tasks/Task.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Skills {
 
@@ -18,7 +18,8 @@ void IgnoreTaskOnStatus::Fields(engine::FieldVisitor& f) {
 }
 
 void IgnoreTaskOnStatus::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::ADD_STATUS, BattleEvents::StatusHandler(this, &IgnoreTaskOnStatus::OnAddStatus));
+    BattleEvents::Listen(BattleEvents::Key::ADD_STATUS,
+                         BattleEvents::StatusHandler(this, &IgnoreTaskOnStatus::OnAddStatus));
     BattleEvents::Listen(BattleEvents::Key::REMOVE_STATUS,
                          BattleEvents::StatusHandler(this, &IgnoreTaskOnStatus::OnRemoveStatus));
 }

@@ -2,10 +2,10 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "battle/actors/ITargetFinder.h"
 #include "battle/effects/DamageDealer.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 
 namespace Framework::Skills {
@@ -33,15 +33,18 @@ void ReflectDamage::EngineAwake() {
 
 void ReflectDamage::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::AFTER_DAMAGE_CALCULATION, BattleEvents::DamageResultHandler(this, &ReflectDamage::OnDamageResult));
+    BattleEvents::Listen(BattleEvents::Key::AFTER_DAMAGE_CALCULATION,
+                         BattleEvents::DamageResultHandler(this, &ReflectDamage::OnDamageResult));
 }
 
 void ReflectDamage::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::AFTER_DAMAGE_CALCULATION, BattleEvents::DamageResultHandler(this, &ReflectDamage::OnDamageResult));
+    BattleEvents::Unlisten(BattleEvents::Key::AFTER_DAMAGE_CALCULATION,
+                           BattleEvents::DamageResultHandler(this, &ReflectDamage::OnDamageResult));
     BaseSkill::EngineDisable();
 }
 
-void ReflectDamage::OnDamageResult(Character::Actor* attacker, Character::Actor* defender, float damage, int) {
+void ReflectDamage::OnDamageResult(Character::Actor* attacker, Character::Actor* defender, float damage,
+                                   int) {
     Character::Actor* caster = Caster();
     Damage::DamageDealer* dealer = _damageDealer.Get();
     if (IsLocked() || !attacker || !defender || defender != caster || !dealer) return;

@@ -3,8 +3,8 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "engine/Log.h"
+#include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "framework/pooling/PoolFactory.h"
@@ -19,7 +19,8 @@ void SecondaryEffect::Fields(engine::FieldVisitor& f) {
 }
 
 void SecondaryEffect::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &SecondaryEffect::OnHealthZero));
+    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO,
+                         BattleEvents::ObjectIdHandler(this, &SecondaryEffect::OnHealthZero));
 }
 
 void SecondaryEffect::OnDisable() {
@@ -53,7 +54,8 @@ void SecondaryEffect::Update() {
 }
 
 void SecondaryEffect::OnHealthZero(int) {
-    if (engine::Transform* parent = transform()->parent()) engine::Log::Info("Bomb {}", parent->gameObject()->name());
+    if (engine::Transform* parent = transform()->parent())
+        engine::Log::Info("Bomb {}", parent->gameObject()->name());
     GiveBack();
 }
 

@@ -2,11 +2,11 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/IDamageCalculator.h"
 #include "battle/effects/IStatusEngine.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
 
 namespace Framework::Skills {
 
@@ -22,15 +22,18 @@ void SeekBlood::Fields(engine::FieldVisitor& f) {
 
 void SeekBlood::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &SeekBlood::OnBeginCalculation));
+    BattleEvents::Listen(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+                         BattleEvents::BeforeDamageHandler(this, &SeekBlood::OnBeginCalculation));
 }
 
 void SeekBlood::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &SeekBlood::OnBeginCalculation));
+    BattleEvents::Unlisten(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+                           BattleEvents::BeforeDamageHandler(this, &SeekBlood::OnBeginCalculation));
     BaseSkill::EngineDisable();
 }
 
-void SeekBlood::OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*, int) {
+void SeekBlood::OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender,
+                                   Damage::DamageSource*, int) {
     if (IsLocked() || !attacker || attacker != Caster() || !defender) return;
     bool bleeding = false;
     for (const auto& s : defender->StatusEngine()->Statuses())

@@ -15,7 +15,8 @@ public:
     Attributes::ModifierData& ArmorDebuff() { return _armorDebuff; }
     Attributes::ModifierData& DamageBuff() { return _damageBuff; }
     int CritCount() const { return _critCount; }
-    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*, int);
+    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*,
+                            int);
     void EngineEnable() override;
     void EngineDisable() override;
     void Fields(engine::FieldVisitor& f) override;

@@ -77,7 +77,8 @@ void BoneChain::OnStartAttack(engine::TrackEntry&, const engine::Event& e) {
         caster->StatusEngine()->AddStatus(caster->gameObject(), gameObject()->GetInstanceID(), buff, true);
     if (engine::GameObject* start = _startEffect.Get()) start->SetActive(true);
 
-    engine::Vector3 pull = _pullPoint ? _pullPoint->transform()->position() : caster->CachedTransform()->position();
+    engine::Vector3 pull =
+        _pullPoint ? _pullPoint->transform()->position() : caster->CachedTransform()->position();
     engine::Transform* chainStart = _effectPoint ? _effectPoint->transform() : caster->CachedTransform();
     Damage::DamageDealer* dealer = _damageDealer.Get();
     int struck = 0;
@@ -95,9 +96,11 @@ void BoneChain::OnStartAttack(engine::TrackEntry&, const engine::Event& e) {
         if (lastHit) continue;
         _targets.emplace_back(enemy);
         if (engine::GameObject* chainTemplate = _chainEffect.Get()) {
-            engine::GameObject* spawned = PoolFactory::Spawn(chainTemplate, engine::Vector3{}, engine::Quaternion::Identity());
+            engine::GameObject* spawned =
+                PoolFactory::Spawn(chainTemplate, engine::Vector3{}, engine::Quaternion::Identity());
             if (Chains* chain = spawned ? spawned->GetComponent<Chains>() : nullptr) {
-                engine::Transform* centre = enemy->CenterTransform() ? enemy->CenterTransform() : enemy->CachedTransform();
+                engine::Transform* centre =
+                    enemy->CenterTransform() ? enemy->CenterTransform() : enemy->CachedTransform();
                 chain->Connect(chainStart, centre);
                 _chains.emplace_back(chain);
             }
@@ -107,9 +110,11 @@ void BoneChain::OnStartAttack(engine::TrackEntry&, const engine::Event& e) {
 
 void BoneChain::OnEndAttack(engine::TrackEntry&, const engine::Event& e) {
     if (!Accepts(e, _endEventData)) return;
-    engine::Vector3 pull = _pullPoint ? _pullPoint->transform()->position() : Caster()->CachedTransform()->position();
+    engine::Vector3 pull =
+        _pullPoint ? _pullPoint->transform()->position() : Caster()->CachedTransform()->position();
     for (const auto& ref : _targets)
-        if (Actor* enemy = ref.Get()) enemy->MovementEngine()->ForceMoveTweening(pull, 0.1f, nullptr, true, true, 1);
+        if (Actor* enemy = ref.Get())
+            enemy->MovementEngine()->ForceMoveTweening(pull, 0.1f, nullptr, true, true, 1);
 }
 
 void BoneChain::OnExit() {

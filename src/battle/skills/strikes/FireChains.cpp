@@ -56,7 +56,8 @@ void FireChains::EngineEnable() {
             summon->OnSummonMinionEvent.AddListener(this, &FireChains::OnSummonMinion);
             summon->OnMinionDieEvent.AddListener(this, &FireChains::OnMinionDie);
         }
-    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &FireChains::OnCasterDie));
+    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO,
+                         BattleEvents::ObjectIdHandler(this, &FireChains::OnCasterDie));
 }
 
 void FireChains::EngineDisable() {
@@ -85,8 +86,9 @@ void FireChains::OnSummonMinion(Actor* minion) {
             _auraEffect = PoolFactory::Spawn(auraTemplate, connect);
     }
     engine::GameObject* spawned =
-        _chainsTemplate ? PoolFactory::Spawn(_chainsTemplate.Get(), engine::Vector3{}, engine::Quaternion::Identity())
-                        : nullptr;
+        _chainsTemplate
+            ? PoolFactory::Spawn(_chainsTemplate.Get(), engine::Vector3{}, engine::Quaternion::Identity())
+            : nullptr;
     Chains* chain = spawned ? spawned->GetComponent<Chains>() : nullptr;
     engine::Transform* point = FireChainPoint(minion);
     if (chain) chain->Connect(connect, point ? point : minion->CachedTransform());
@@ -131,7 +133,8 @@ void FireChains::Pulse() {
         Chains* chain = ref.Get();
         if (!chain) continue;
         engine::Vector3 a = chain->StartPosition(), b = chain->EndPosition();
-        int n = engine::Physics2D::LinecastNonAlloc({a.x, a.y}, {b.x, b.y}, std::span(_hits), caster->EnemyLayerMask());
+        int n = engine::Physics2D::LinecastNonAlloc({a.x, a.y}, {b.x, b.y}, std::span(_hits),
+                                                    caster->EnemyLayerMask());
         for (int i = 0; i < n; ++i) {
             engine::Collider2D* collider = _hits[static_cast<size_t>(i)].collider;
             Actor* enemy = collider ? collider->gameObject()->GetInterface<Actor>() : nullptr;

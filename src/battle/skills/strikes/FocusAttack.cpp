@@ -17,7 +17,9 @@ using Character::Actor;
 
 namespace {
 // A fallen or pooled-away target is no target to chase.
-bool Chaseable(const Actor* a) { return a && !a->Die() && a->gameObject()->activeInHierarchy(); }
+bool Chaseable(const Actor* a) {
+    return a && !a->Die() && a->gameObject()->activeInHierarchy();
+}
 }  // namespace
 
 void FocusAttack::Fields(engine::FieldVisitor& f) {
@@ -75,7 +77,8 @@ void FocusAttack::OnExecuting() {
 void FocusAttack::OnExit() {
     BaseSkill::OnExit();
     Actor* caster = Caster();
-    if (caster && !caster->StatusEngine()->HasStatus<Status::Rage>()) caster->AnimationEngine()->ChangeToDefaultAnimationSet();
+    if (caster && !caster->StatusEngine()->HasStatus<Status::Rage>())
+        caster->AnimationEngine()->ChangeToDefaultAnimationSet();
     if (BaseSkill* attack = _attackSkill.Get()) attack->Stop();
 }
 

@@ -33,7 +33,8 @@ void HolyBurst::EngineStart() {
     BaseSkill::EngineStart();
     _castEventData = CasterEvents::Find(Caster(), _eventName);
     if (_castEventData)
-        _events.Subscribe(this, Caster(), [this](engine::TrackEntry& entry, const engine::Event& e) { OnCast(entry, e); });
+        _events.Subscribe(this, Caster(),
+                          [this](engine::TrackEntry& entry, const engine::Event& e) { OnCast(entry, e); });
 }
 
 void HolyBurst::EngineDestroy() {
@@ -95,7 +96,8 @@ void HolyBurst::DebuffEnemies(Actor* centre) {
     if (!caster || !centre || !dealer) return;
     engine::Vector3 at = centre->CachedTransform()->position();
     for (Actor* enemy : Snapshot(centre->TargetFinder()->InSightEnemy()))
-        if ((enemy->CachedTransform()->position() - at).SqrMagnitude() <= _debuffEnemyRadius * _debuffEnemyRadius)
+        if ((enemy->CachedTransform()->position() - at).SqrMagnitude() <=
+            _debuffEnemyRadius * _debuffEnemyRadius)
             dealer->DealDamage(caster, enemy, Id());
 }
 

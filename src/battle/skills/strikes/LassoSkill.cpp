@@ -55,7 +55,8 @@ void LassoSkill::EngineStart() {
     if (caster && !_handBoneName.empty()) _handBone = caster->AnimationEngine()->FindBone(_handBoneName);
     _throwEventData = CasterEvents::Find(caster, _eventThrowName);
     if (_throwEventData)
-        _events.Subscribe(this, caster, [this](engine::TrackEntry& entry, const engine::Event& e) { OnThrow(entry, e); });
+        _events.Subscribe(this, caster,
+                          [this](engine::TrackEntry& entry, const engine::Event& e) { OnThrow(entry, e); });
 }
 
 void LassoSkill::EngineDestroy() {
@@ -112,7 +113,8 @@ void LassoSkill::Throw() {
     engine::Vector3 fire = _firePoint ? _firePoint->transform()->position() : transform()->position();
     lasso->transform()->SetPosition(fire);
     bool right = _destination.x >= fire.x;
-    lasso->transform()->SetRotation(right ? engine::Quaternion::Euler(0, 180, 0) : engine::Quaternion::Identity());
+    lasso->transform()->SetRotation(right ? engine::Quaternion::Euler(0, 180, 0)
+                                          : engine::Quaternion::Identity());
     lasso->SetActive(true);
     if (LassoRope* rope = _lineRenderer.Get()) rope->SetEnabled(true);
     if (engine::SkeletonAnimation* anim = _lassoAnim.Get()) anim->SetAnimation(0, "start", false);
@@ -124,8 +126,8 @@ void LassoSkill::Throw() {
     _pts[2] = {(fire.x + _destination.x) / 2, fire.y + (fire.y - casterY), fire.z};
     engine::Tween tween =
         engine::Tweens::Current()
-            .FollowPath(lasso->transform(), std::vector<engine::Vector3>(_pts.begin(), _pts.end()), _throwingDuration,
-                        engine::PathKind::CatmullRom)
+            .FollowPath(lasso->transform(), std::vector<engine::Vector3>(_pts.begin(), _pts.end()),
+                        _throwingDuration, engine::PathKind::CatmullRom)
             .Easing(_tweeningType)
             .WhenDone([this] { _reachDest = true; });
     _tweenId = tween.id();
@@ -234,7 +236,8 @@ void LassoSkill::OnExit() {
     _isThrowing = _success = _isPullingStringBack = _reachDest = false;
     Actor* caster = Caster();
     if (!caster) return;
-    if (auto* attributes = caster->Attribute()) attributes->RemoveModifier(_modData.AttributeName(), _modData.Modifier());
+    if (auto* attributes = caster->Attribute())
+        attributes->RemoveModifier(_modData.AttributeName(), _modData.Modifier());
     caster->BackToDefaultState();
 }
 

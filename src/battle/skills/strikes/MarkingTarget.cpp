@@ -39,7 +39,8 @@ void MarkingTarget::EngineStart() {
     BaseSkill::EngineStart();
     _eventData = CasterEvents::Find(Caster(), _eventName);
     if (_eventData)
-        _events.Subscribe(this, Caster(), [this](engine::TrackEntry& entry, const engine::Event& e) { OnMark(entry, e); });
+        _events.Subscribe(this, Caster(),
+                          [this](engine::TrackEntry& entry, const engine::Event& e) { OnMark(entry, e); });
 }
 
 void MarkingTarget::EngineDestroy() {
@@ -69,7 +70,8 @@ void MarkingTarget::OnExecuting() {
 
 void MarkingTarget::OnMark(engine::TrackEntry&, const engine::Event& e) {
     Actor* caster = Caster();
-    if (!_eventData || e.data != _eventData || !caster || !caster->AnimationEngine()->IsPlaying(CastingAnimation()))
+    if (!_eventData || e.data != _eventData || !caster ||
+        !caster->AnimationEngine()->IsPlaying(CastingAnimation()))
         return;
     if (engine::GameObject* effect = _effect.Get()) {
         engine::Transform* pivot = _effectPivot ? _effectPivot->transform() : transform();
@@ -81,10 +83,11 @@ void MarkingTarget::OnMark(engine::TrackEntry&, const engine::Event& e) {
         // A chosen enemy that fell before the event is not marked.
         Actor* enemy = ref.Get();
         if (!enemy || enemy->Die()) continue;
-        Status::BaseStatus* status = enemy->StatusEngine()->AddStatus(caster->gameObject(),
-                                                                      caster->gameObject()->GetInstanceID(), mark, false);
+        Status::BaseStatus* status = enemy->StatusEngine()->AddStatus(
+            caster->gameObject(), caster->gameObject()->GetInstanceID(), mark, false);
         if (!status || !_damageDealer) continue;
-        if (auto* theirs = status->gameObject()->GetComponent<Damage::DamageDealer>()) theirs->CopyData(*_damageDealer);
+        if (auto* theirs = status->gameObject()->GetComponent<Damage::DamageDealer>())
+            theirs->CopyData(*_damageDealer);
     }
 }
 

@@ -87,7 +87,8 @@ void RangeAOE::Fire() {
     // The offset moves the whole pattern; it is added once, after the point is kept inside the bound.
     p = {std::clamp(p.x, bound.XLow, bound.XHigh) + _startOffset.x,
          std::clamp(p.y, bound.YLow, bound.YHigh) + _startOffset.y};
-    auto* bullet = BulletLauncher::Spawn(_bulletTemplate.Get(), {p.x, p.y, 0}, engine::Quaternion::Identity());
+    auto* bullet =
+        BulletLauncher::Spawn(_bulletTemplate.Get(), {p.x, p.y, 0}, engine::Quaternion::Identity());
     if (!bullet) return;
     Actor* target = caster->TargetFinder()->CurrentTargetEnemy();
     bullet->Target = target ? target->CachedTransform() : nullptr;

@@ -43,7 +43,8 @@ void RangeCombo::EngineStart() {
     BaseSkill::EngineStart();
     _eventData = CasterEvents::Find(Caster(), _eventName);
     if (_eventData)
-        _events.Subscribe(this, Caster(), [this](engine::TrackEntry& entry, const engine::Event& e) { OnAttack(entry, e); });
+        _events.Subscribe(this, Caster(),
+                          [this](engine::TrackEntry& entry, const engine::Event& e) { OnAttack(entry, e); });
 }
 
 void RangeCombo::EngineDestroy() {
@@ -62,7 +63,8 @@ void RangeCombo::OnCasting() {
         return;
     }
     _target = caster->TargetFinder()->CurrentTargetEnemy();
-    if (caster->EnableAI() && _target) caster->MovementEngine()->LookAt(_target->CachedTransform()->position());
+    if (caster->EnableAI() && _target)
+        caster->MovementEngine()->LookAt(_target->CachedTransform()->position());
 }
 
 void RangeCombo::OnExecuting() {
@@ -74,7 +76,8 @@ void RangeCombo::OnExecuting() {
     }
     if (_syncTimeScale)
         if (auto* attributes = caster->Attribute())
-            caster->AnimationEngine()->SetTimeScale(attributes->GetAttributeValue(AttributeKey::TIMESCALE_ATTACK));
+            caster->AnimationEngine()->SetTimeScale(
+                attributes->GetAttributeValue(AttributeKey::TIMESCALE_ATTACK));
     if (!_animation.empty() && CasterEvents::Finished(caster, _animation, false)) {
         SetIsExecuting(false);
         return;
@@ -84,7 +87,8 @@ void RangeCombo::OnExecuting() {
 
 void RangeCombo::OnAttack(engine::TrackEntry&, const engine::Event& e) {
     Actor* caster = Caster();
-    if (!_eventData || e.data != _eventData || !caster || !caster->AnimationEngine()->IsPlaying(_animation)) return;
+    if (!_eventData || e.data != _eventData || !caster || !caster->AnimationEngine()->IsPlaying(_animation))
+        return;
     _onSpawnBullet.Invoke();
     Attack();
 }
@@ -94,7 +98,8 @@ void RangeCombo::Attack() {
     if (!caster) return;
     Character::BattleAudio::PlayEvent(_soundKey, transform()->position());
     engine::Transform* muzzle = _firePoint ? _firePoint->transform() : transform();
-    auto* bullet = Tasks::BulletLauncher::Spawn(_bulletTemplate.Get(), muzzle->position(), muzzle->rotation());
+    auto* bullet =
+        Tasks::BulletLauncher::Spawn(_bulletTemplate.Get(), muzzle->position(), muzzle->rotation());
     if (!bullet) return;
     Actor* target = _target.Get();
     bullet->Target = target ? target->CachedTransform() : nullptr;

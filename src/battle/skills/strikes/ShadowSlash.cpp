@@ -31,11 +31,13 @@ void ShadowSlash::EngineAwake() {
 
 void ShadowSlash::EngineEnable() {
     BaseSkill::EngineEnable();
-    if (TaskRunner* runner = _taskRunner.Get()) runner->OnComplete.AddListener(this, &ShadowSlash::OnComplete);
+    if (TaskRunner* runner = _taskRunner.Get())
+        runner->OnComplete.AddListener(this, &ShadowSlash::OnComplete);
 }
 
 void ShadowSlash::EngineDisable() {
-    if (TaskRunner* runner = _taskRunner.Get()) runner->OnComplete.RemoveListener(this, &ShadowSlash::OnComplete);
+    if (TaskRunner* runner = _taskRunner.Get())
+        runner->OnComplete.RemoveListener(this, &ShadowSlash::OnComplete);
     BaseSkill::EngineDisable();
 }
 

@@ -47,7 +47,8 @@ void SoulControl::OnCasting() {
         // The effect's right axis along the facing, in the plane.
         engine::Vector3 d = movement->FacingDirection();
         float angle = std::atan2(d.y, d.x) * engine::kRad2Deg;
-        BrackwynGames::Pooling::PoolFactory::Spawn(effect, transform()->position(), engine::Quaternion::Euler(0, 0, angle));
+        BrackwynGames::Pooling::PoolFactory::Spawn(effect, transform()->position(),
+                                                   engine::Quaternion::Euler(0, 0, angle));
     }
     engine::Vector3 start = caster->CachedTransform()->position();
     if (caster->EnableAI())
@@ -55,8 +56,8 @@ void SoulControl::OnCasting() {
             movement->LookAt(target->CachedTransform()->position());
     engine::Vector3 facing = movement->FacingDirection();
     _dest = start + facing * _distance;
-    int n = engine::Physics2D::RaycastNonAlloc({start.x, start.y}, {facing.x, facing.y}, std::span(_hits), _distance,
-                                               movement->ObstacleMask());
+    int n = engine::Physics2D::RaycastNonAlloc({start.x, start.y}, {facing.x, facing.y}, std::span(_hits),
+                                               _distance, movement->ObstacleMask());
     if (n > 0 && _hits[0]) _dest = {_hits[0].point.x, _hits[0].point.y, start.z};
     _dest = movement->Bound(_dest);
 }

@@ -26,7 +26,8 @@ void SpiritAssault::Fields(engine::FieldVisitor& f) {
 
 void SpiritAssault::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &SpiritAssault::OnHealthZero));
+    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO,
+                         BattleEvents::ObjectIdHandler(this, &SpiritAssault::OnHealthZero));
     BattleEvents::Listen(BattleEvents::Key::TRIGGER_MINE,
                          BattleEvents::ActorPairHandler(this, &SpiritAssault::OnTriggerMine));
 }

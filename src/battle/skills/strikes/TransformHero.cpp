@@ -34,8 +34,10 @@ void TransformHero::EngineStart() {
     BaseSkill::EngineStart();
     _eventData = CasterEvents::Find(Caster(), "attack");
     if (_eventData)
-        _events.Subscribe(this, Caster(), [this](engine::TrackEntry& entry, const engine::Event& e) { OnAttack(entry, e); });
-    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &TransformHero::OnHealthZero));
+        _events.Subscribe(this, Caster(),
+                          [this](engine::TrackEntry& entry, const engine::Event& e) { OnAttack(entry, e); });
+    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO,
+                         BattleEvents::ObjectIdHandler(this, &TransformHero::OnHealthZero));
     _listening = true;
 }
 
@@ -100,7 +102,8 @@ void TransformHero::OnAttack(engine::TrackEntry&, const engine::Event& e) {
     }
     Actor* model = heroes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(heroes.size())))];
     engine::Vector3 at = caster->CachedTransform()->position();
-    if (engine::GameObject* effect = _effect.Get()) PoolFactory::Spawn(effect, at, engine::Quaternion::Identity());
+    if (engine::GameObject* effect = _effect.Get())
+        PoolFactory::Spawn(effect, at, engine::Quaternion::Identity());
     Hide(true);
 
     engine::GameObject* spawned = PoolFactory::Spawn(model->gameObject(), at, engine::Quaternion::Identity());

@@ -42,13 +42,15 @@ void WeakPoint::EngineDisable() {
     BaseSkill::EngineDisable();
 }
 
-void WeakPoint::OnBeginDamageCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource*,
-                                         int) {
+void WeakPoint::OnBeginDamageCalculation(Character::Actor* attacker, Character::Actor* defender,
+                                         Damage::DamageSource*, int) {
     if (IsLocked() || !attacker || attacker != Caster() || !defender || _weakPointThresholds.empty()) return;
     if (!defender->StatusEngine()->HasStatus<Status::Bleeding>()) return;
     float h = defender->Health() ? defender->Health()->CurrentHealthPercentage() : 0;
-    const WeakPointThreshold& entry = _weakPointThresholds[static_cast<size_t>(BandFor(_weakPointThresholds, h))];
-    defender->DamageCalculator()->AddAttackerTemporaryModifier(entry.ModData().AttributeName(), entry.ModData().Modifier());
+    const WeakPointThreshold& entry =
+        _weakPointThresholds[static_cast<size_t>(BandFor(_weakPointThresholds, h))];
+    defender->DamageCalculator()->AddAttackerTemporaryModifier(entry.ModData().AttributeName(),
+                                                               entry.ModData().Modifier());
 }
 
 }  // namespace Framework::Skills

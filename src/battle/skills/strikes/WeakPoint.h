@@ -41,8 +41,8 @@ public:
 
     void EngineEnable() override;
     void EngineDisable() override;
-    void OnBeginDamageCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource* source,
-                                  int skillId);
+    void OnBeginDamageCalculation(Character::Actor* attacker, Character::Actor* defender,
+                                  Damage::DamageSource* source, int skillId);
     void Fields(engine::FieldVisitor& f) override;
 
 private:

@@ -1,8 +1,8 @@
 #include "battle/skills/talents/ArmorPiercingTalent.h"
 
 #include "battle/actors/Actor.h"
-#include "battle/effects/damage/OnHitEffects.h"
 #include "battle/effects/DamageDealer.h"
+#include "battle/effects/damage/OnHitEffects.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/SkillDealers.h"
 #include "engine/GameObject.h"

@@ -15,7 +15,8 @@ void AttackEffectTalent::Begin() {
     auto* effect = gameObject()->GetInterface<Damage::BaseDamageEffect>();
     if (!effect) return;
     ForEachPlayer([effect](Actor* hero) {
-        if (Damage::DamageDealer* dealer = Skills::SkillDealers::BasicAttackDealer(hero)) dealer->AddEffect(effect);
+        if (Damage::DamageDealer* dealer = Skills::SkillDealers::BasicAttackDealer(hero))
+            dealer->AddEffect(effect);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Adds its modifiers to every listed hero's attributes, with the talent as source.
-#include "battle/skills/talents/BaseTalent.h"
 #include <vector>
+#include "battle/skills/talents/BaseTalent.h"
 
 #include "framework/attributes/ModifierData.h"
 

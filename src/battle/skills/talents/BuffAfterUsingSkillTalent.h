@@ -1,8 +1,8 @@
 #pragma once
 // One bonus basic-attack hit per cast: each hero's basic attack gets a one-use copy of the talent's own
 // temporary-modifier effect, which every cast of that hero arms again.
-#include "battle/skills/talents/BaseTalent.h"
 #include <map>
+#include "battle/skills/talents/BaseTalent.h"
 
 #include "engine/Ref.h"
 
@@ -20,6 +20,7 @@ public:
     void Begin() override;
     void OnCast(Actor* caster, Skills::BaseSkill* skill);
     void Fields(engine::FieldVisitor& f) override;
+
 protected:
     void Awake() override;
     void OnEnable() override;

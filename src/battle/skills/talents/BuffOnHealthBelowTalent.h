@@ -1,8 +1,8 @@
 #pragma once
 // Gives a hero the status while its health is at or below the threshold, and takes the talent's
 // statuses back once it rises above.
-#include "battle/skills/talents/BaseTalent.h"
 #include <map>
+#include "battle/skills/talents/BaseTalent.h"
 
 #include "engine/Ref.h"
 
@@ -13,6 +13,7 @@ public:
     void Begin() override;
     void OnHealthChange(int objectId, float amount);
     void Fields(engine::FieldVisitor& f) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,13 +1,12 @@
 #pragma once
 // A talent slot whose effect was never given: its settings load and it acts on nobody.
-#include "battle/skills/talents/BaseTalent.h"
 #include "battle/effects/DamageType.h"
+#include "battle/skills/talents/BaseTalent.h"
 
 namespace Framework::Talents {
 
 class IgnoreDamageTalent : public BaseTalent {
 public:
-
     void Fields(engine::FieldVisitor& f) override;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 // Strengthens the rune statuses by a fraction of their pristine values, for this battle.
-#include "battle/skills/talents/BaseTalent.h"
 #include <vector>
+#include "battle/skills/talents/BaseTalent.h"
 
 #include "engine/Ref.h"
 

@@ -14,7 +14,8 @@ void StatusOnCritTalent::Fields(engine::FieldVisitor& f) {
 }
 
 void StatusOnCritTalent::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::CRIT, BattleEvents::ActorPairHandler(this, &StatusOnCritTalent::OnCrit));
+    BattleEvents::Listen(BattleEvents::Key::CRIT,
+                         BattleEvents::ActorPairHandler(this, &StatusOnCritTalent::OnCrit));
 }
 
 void StatusOnCritTalent::OnDisable() {

@@ -9,6 +9,7 @@ class StatusOnCritTalent : public BaseTalent {
 public:
     void OnCrit(Actor* attacker, Actor* defender);
     void Fields(engine::FieldVisitor& f) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,9 +1,9 @@
 #pragma once
 // Gives a hero its status each time it has moved a distance in a straight line from where it last
 // stood still or last gained the status.
-#include "battle/skills/talents/BaseTalent.h"
 #include <utility>
 #include <vector>
+#include "battle/skills/talents/BaseTalent.h"
 
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -4,9 +4,9 @@
 #include "battle/actors/BattleEvents.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
-#include "engine/Time.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Time.h"
 
 namespace Framework::Skills {
 
@@ -38,7 +38,8 @@ void AutoSwap::OnEnable() {
 void AutoSwap::Update() {
     BaseSkill* skill = Skill();
     Character::ISkillEngine* scheduler = Scheduler();
-    if (_casted || !skill || !_targetSkill || !scheduler || scheduler->IsLocked() || skill->IsLocked()) return;
+    if (_casted || !skill || !_targetSkill || !scheduler || scheduler->IsLocked() || skill->IsLocked())
+        return;
     _timer += engine::Time::deltaTime();
     if (_timer < _period) return;
     _timer = 0;

@@ -37,7 +37,8 @@ void CastOnCountingAttack::OnRequestCast(int objectId, BaseSkill* requested) {
 
 void CastOnCountingAttack::ReswapSkill() {
     BaseSkill* skill = Skill();
-    if (skill && _countedSkill && Scheduler()) Scheduler()->SwapActiveSkillById(skill->Id(), _countedSkill->Id());
+    if (skill && _countedSkill && Scheduler())
+        Scheduler()->SwapActiveSkillById(skill->Id(), _countedSkill->Id());
 }
 
 }  // namespace Framework::Skills

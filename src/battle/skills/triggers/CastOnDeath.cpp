@@ -5,10 +5,10 @@
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
 #include "battle/tasks/TaskRunner.h"
-#include "engine/Transform.h"
-#include "framework/pooling/PoolFactory.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Transform.h"
+#include "framework/pooling/PoolFactory.h"
 
 namespace Framework::Skills {
 
@@ -22,7 +22,8 @@ void CastOnDeath::Fields(engine::FieldVisitor& f) {
 }
 
 void CastOnDeath::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &CastOnDeath::OnHealthZero));
+    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO,
+                         BattleEvents::ObjectIdHandler(this, &CastOnDeath::OnHealthZero));
 }
 
 void CastOnDeath::OnDisable() {
@@ -37,11 +38,13 @@ void CastOnDeath::OnHealthZero(int objectId) {
     const engine::Vector3 at = actor->CachedTransform()->position();
     for (const auto& t : _effectTemplates)
         if (engine::GameObject* tmpl = t.Get())
-            if (engine::GameObject* go = BrackwynGames::Pooling::PoolFactory::Spawn(tmpl, at, engine::Quaternion::Identity()))
+            if (engine::GameObject* go =
+                    BrackwynGames::Pooling::PoolFactory::Spawn(tmpl, at, engine::Quaternion::Identity()))
                 go->SetActive(true);
     for (const auto& t : _templates)
         if (engine::GameObject* tmpl = t.Get())
-            BrackwynGames::Pooling::PoolFactory::Spawn(tmpl, transform()->position(), engine::Quaternion::Identity());
+            BrackwynGames::Pooling::PoolFactory::Spawn(tmpl, transform()->position(),
+                                                       engine::Quaternion::Identity());
     for (const auto& r : _taskRunners)
         if (auto* runner = r.Get()) runner->RunTask();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // When its actor's health first reaches zero: casts its skill directly, spawns its effect templates
 // at the actor and its templates here, and starts its task runners.
-#include "battle/skills/triggers/TriggerBase.h"
 #include <vector>
+#include "battle/skills/triggers/TriggerBase.h"
 
 namespace BrackwynGames::TaskManagement {
 class TaskRunner;

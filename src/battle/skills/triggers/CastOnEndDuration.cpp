@@ -4,10 +4,10 @@
 #include "battle/actors/BattleEvents.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
-#include "engine/Transform.h"
-#include "framework/pooling/PoolFactory.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Transform.h"
+#include "framework/pooling/PoolFactory.h"
 
 namespace Framework::Skills {
 
@@ -33,7 +33,8 @@ void CastOnEndDuration::OnDurationEnd(int objectId) {
     BattleEvents::CastOnEndDuration(actor->gameObject());
     for (const auto& t : _templates)
         if (engine::GameObject* tmpl = t.Get())
-            BrackwynGames::Pooling::PoolFactory::Spawn(tmpl, transform()->position(), engine::Quaternion::Identity());
+            BrackwynGames::Pooling::PoolFactory::Spawn(tmpl, transform()->position(),
+                                                       engine::Quaternion::Identity());
 }
 
 }  // namespace Framework::Skills

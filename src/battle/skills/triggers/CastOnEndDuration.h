@@ -1,7 +1,7 @@
 #pragma once
 // When its actor's timed life runs out: announces "conend" and spawns its templates here.
-#include "battle/skills/triggers/TriggerBase.h"
 #include <vector>
+#include "battle/skills/triggers/TriggerBase.h"
 
 namespace Framework::Skills {
 

@@ -2,9 +2,9 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
+#include "battle/actors/IHealth.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
-#include "battle/actors/IHealth.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 

@@ -2,13 +2,13 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
-#include "battle/skills/BaseSkill.h"
-#include "battle/skills/ISkillEngine.h"
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/IStatusEngine.h"
-#include "framework/util/MathUtils.h"
+#include "battle/skills/BaseSkill.h"
+#include "battle/skills/ISkillEngine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "framework/util/MathUtils.h"
 
 namespace Framework::Skills {
 
@@ -29,7 +29,8 @@ void CastOnHit::OnEnable() {
     _hitCounter = 0;
     BattleEvents::Listen(BattleEvents::Key::HIT, BattleEvents::HitHandler(this, &CastOnHit::OnHit));
     if (_whileInStatus) {
-        BattleEvents::Listen(BattleEvents::Key::ADD_STATUS, BattleEvents::StatusHandler(this, &CastOnHit::OnAddStatus));
+        BattleEvents::Listen(BattleEvents::Key::ADD_STATUS,
+                             BattleEvents::StatusHandler(this, &CastOnHit::OnAddStatus));
         BattleEvents::Listen(BattleEvents::Key::REMOVE_STATUS,
                              BattleEvents::StatusHandler(this, &CastOnHit::OnRemoveStatus));
     }
@@ -37,7 +38,8 @@ void CastOnHit::OnEnable() {
 
 void CastOnHit::OnDisable() {
     BattleEvents::Unlisten(BattleEvents::Key::HIT, BattleEvents::HitHandler(this, &CastOnHit::OnHit));
-    BattleEvents::Unlisten(BattleEvents::Key::ADD_STATUS, BattleEvents::StatusHandler(this, &CastOnHit::OnAddStatus));
+    BattleEvents::Unlisten(BattleEvents::Key::ADD_STATUS,
+                           BattleEvents::StatusHandler(this, &CastOnHit::OnAddStatus));
     BattleEvents::Unlisten(BattleEvents::Key::REMOVE_STATUS,
                            BattleEvents::StatusHandler(this, &CastOnHit::OnRemoveStatus));
 }

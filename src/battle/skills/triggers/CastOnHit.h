@@ -2,9 +2,9 @@
 // Casts its skill through the scheduler on every n-th hit its caster takes (with a chance, and, when
 // asked, only while the caster carries a status kind), runs its event list and casts spawned task-graph
 // skills, which go back to the pool when done.
-#include "battle/skills/triggers/TriggerBase.h"
 #include <string>
 #include <vector>
+#include "battle/skills/triggers/TriggerBase.h"
 
 #include "engine/ui/UiEvent.h"
 

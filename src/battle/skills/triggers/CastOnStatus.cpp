@@ -2,9 +2,9 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
+#include "battle/effects/BaseStatus.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
-#include "battle/effects/BaseStatus.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 
@@ -31,13 +31,15 @@ void CastOnStatus::Awake() {
 }
 
 void CastOnStatus::OnDestroy() {
-    if (BaseSkill* skill = _listenedSkill.Get()) skill->OnExitEvent().RemoveListener(this, &CastOnStatus::Reset);
+    if (BaseSkill* skill = _listenedSkill.Get())
+        skill->OnExitEvent().RemoveListener(this, &CastOnStatus::Reset);
 }
 
 void CastOnStatus::OnEnable() {
     _count = 0;
     _active = false;
-    BattleEvents::Listen(BattleEvents::Key::ADD_STATUS, BattleEvents::StatusHandler(this, &CastOnStatus::OnAddStatus));
+    BattleEvents::Listen(BattleEvents::Key::ADD_STATUS,
+                         BattleEvents::StatusHandler(this, &CastOnStatus::OnAddStatus));
     BattleEvents::Listen(BattleEvents::Key::REMOVE_STATUS,
                          BattleEvents::StatusHandler(this, &CastOnStatus::OnRemoveStatus));
 }
@@ -63,7 +65,8 @@ bool CastOnStatus::Matches(engine::GameObject* owner, Status::BaseStatus* status
 void CastOnStatus::OnAddStatus(engine::GameObject* owner, Status::BaseStatus* status) {
     if (_active || !Matches(owner, status)) return;
     BaseSkill* skill = Skill();
-    if (skill && _originalSkill && Scheduler()) Scheduler()->SwapActiveSkillById(_originalSkill->Id(), skill->Id());
+    if (skill && _originalSkill && Scheduler())
+        Scheduler()->SwapActiveSkillById(_originalSkill->Id(), skill->Id());
     _active = true;
 }
 
@@ -85,7 +88,8 @@ void CastOnStatus::Cast() {
         if (_count >= _numberOfUse) return;
         ++_count;
     }
-    if (!skill->IsExecuting() && !skill->IsCooldowning() && Scheduler()) Scheduler()->ForceCastSkillById(skill->Id());
+    if (!skill->IsExecuting() && !skill->IsCooldowning() && Scheduler())
+        Scheduler()->ForceCastSkillById(skill->Id());
 }
 
 void CastOnStatus::Reset() {

@@ -2,8 +2,8 @@
 // While its caster carries a status kind, stands in for another skill (swapping slots) and forces its
 // own skill whenever it is free, a limited number of attempts when asked; puts the slots back when the
 // status goes or the skill's execution ends.
-#include "battle/skills/triggers/TriggerBase.h"
 #include <string>
+#include "battle/skills/triggers/TriggerBase.h"
 
 #include "engine/ui/UiEvent.h"
 

@@ -30,7 +30,8 @@ void CastOnUsingSkill::Awake() {
 
 void CastOnUsingSkill::OnDestroy() {
     for (const auto& ref : _watched)
-        if (BaseSkill* watched = ref.Get()) watched->OnCastingEvent().RemoveListener(this, &CastOnUsingSkill::OnWatchedCast);
+        if (BaseSkill* watched = ref.Get())
+            watched->OnCastingEvent().RemoveListener(this, &CastOnUsingSkill::OnWatchedCast);
     _watched.clear();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Casts its skill directly each time one of the watched skills runs its casting step; stops watching
 // when it goes.
-#include "battle/skills/triggers/TriggerBase.h"
 #include <vector>
+#include "battle/skills/triggers/TriggerBase.h"
 
 namespace Framework::Skills {
 

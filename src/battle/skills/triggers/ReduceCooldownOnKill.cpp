@@ -19,7 +19,8 @@ void ReduceCooldownOnKill::Fields(engine::FieldVisitor& f) {
 
 void ReduceCooldownOnKill::EngineEnable() {
     BaseSkill::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::KILLED_BY, BattleEvents::ActorsSkillHandler(this, &ReduceCooldownOnKill::OnKill));
+    BattleEvents::Listen(BattleEvents::Key::KILLED_BY,
+                         BattleEvents::ActorsSkillHandler(this, &ReduceCooldownOnKill::OnKill));
 }
 
 void ReduceCooldownOnKill::EngineDisable() {

@@ -4,9 +4,9 @@
 #include "battle/actors/BattleEvents.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
-#include "framework/util/MathUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "framework/util/MathUtils.h"
 
 namespace Framework::Skills {
 

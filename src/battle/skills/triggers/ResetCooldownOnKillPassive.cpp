@@ -19,8 +19,10 @@ void ResetCooldownOnKillPassive::Listen(bool on) {
     if (on == _listening) return;
     _listening = on;
     BattleEvents::ActorsSkillHandler handler(this, &ResetCooldownOnKillPassive::OnKill);
-    if (on) BattleEvents::Listen(BattleEvents::Key::KILLED_BY, handler);
-    else BattleEvents::Unlisten(BattleEvents::Key::KILLED_BY, handler);
+    if (on)
+        BattleEvents::Listen(BattleEvents::Key::KILLED_BY, handler);
+    else
+        BattleEvents::Unlisten(BattleEvents::Key::KILLED_BY, handler);
 }
 
 void ResetCooldownOnKillPassive::OnCasting() {

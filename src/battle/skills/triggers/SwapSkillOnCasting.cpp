@@ -4,9 +4,9 @@
 #include "battle/actors/BattleEvents.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
-#include "framework/util/MathUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "framework/util/MathUtils.h"
 
 namespace Framework::Skills {
 
@@ -31,7 +31,8 @@ void SwapSkillOnCasting::OnDestroy() {
 }
 
 void SwapSkillOnCasting::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &SwapSkillOnCasting::OnCast));
+    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL,
+                         BattleEvents::SkillHandler(this, &SwapSkillOnCasting::OnCast));
 }
 
 void SwapSkillOnCasting::OnDisable() {
@@ -42,7 +43,8 @@ void SwapSkillOnCasting::OnDisable() {
 void SwapSkillOnCasting::OnCast(Character::Actor* caster, BaseSkill* cast) {
     BaseSkill* skill = Skill();
     Character::ISkillEngine* scheduler = Scheduler();
-    if (!skill || !caster || caster != skill->Caster() || skill->IsLocked() || !scheduler || scheduler->IsLocked())
+    if (!skill || !caster || caster != skill->Caster() || skill->IsLocked() || !scheduler ||
+        scheduler->IsLocked())
         return;
     if (!cast || cast != _targetSkill.Get()) return;
     _swapped = BrackwynGames::Util::MathUtils::RandomBoolean(_chance);

@@ -3,13 +3,15 @@
 #include "battle/actors/Actor.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/skills/BaseSkill.h"
-#include "framework/attributes/AttributeModifier.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "framework/attributes/AttributeModifier.h"
 
 namespace Framework::Skills {
 
-void BaseLevelUpgrader::Awake() { _actor = gameObject()->GetComponent<Character::Actor>(); }
+void BaseLevelUpgrader::Awake() {
+    _actor = gameObject()->GetComponent<Character::Actor>();
+}
 
 void BaseLevelUpgrader::SetLevel(int skillId, int level) {
     if (skillId < 0 || skillId >= kSkillCount) {
@@ -44,7 +46,8 @@ const float* BaseLevelUpgrader::Entry(const std::vector<float>& table, int level
     return TableEntry(gameObject(), table, level, table_name);
 }
 
-const int* BaseLevelUpgrader::Entry(const std::vector<int>& table, int level, std::string_view table_name) const {
+const int* BaseLevelUpgrader::Entry(const std::vector<int>& table, int level,
+                                    std::string_view table_name) const {
     return TableEntry(gameObject(), table, level, table_name);
 }
 
@@ -70,7 +73,8 @@ void BaseLevelUpgrader::SetAddedCooldownModifier(BaseSkill* skill, float value, 
     }
     namespace Attr = BrackwynGames::Attributes;
     skill->RemoveCooldownModifierFromSource(row);
-    skill->AddCooldownModifier(std::make_shared<Attr::AttributeModifier>(value, Attr::AttributeModType::Flat, 100, row));
+    skill->AddCooldownModifier(
+        std::make_shared<Attr::AttributeModifier>(value, Attr::AttributeModType::Flat, 100, row));
 }
 
 void BaseLevelUpgrader::AddEffectOnce(Damage::DamageDealer* dealer, Damage::BaseDamageEffect* effect,
@@ -85,7 +89,8 @@ void BaseLevelUpgrader::AddEffectOnce(Damage::DamageDealer* dealer, Damage::Base
 }
 
 bool BaseLevelUpgrader::Missing(std::string_view target_name) const {
-    engine::Log::Error("{}: upgrader target {} is not set on the template", gameObject()->name(), target_name);
+    engine::Log::Error("{}: upgrader target {} is not set on the template", gameObject()->name(),
+                       target_name);
     return false;
 }
 

@@ -26,7 +26,7 @@ class Actor;
 namespace Framework::Damage {
 class BaseDamageEffect;
 class DamageDealer;
-}
+}  // namespace Framework::Damage
 
 namespace Framework::Skills {
 
@@ -60,7 +60,8 @@ protected:
     void SetDamagePercent(Damage::DamageDealer* dealer, float percent, std::string_view target_name) const;
     // Gives skill's cooldown one Flat modifier (order 100) of value for row (any address that names the
     // row, such as its table): the modifier an earlier call added for the same row is taken back first.
-    void SetAddedCooldownModifier(BaseSkill* skill, float value, const void* row, std::string_view target_name) const;
+    void SetAddedCooldownModifier(BaseSkill* skill, float value, const void* row,
+                                  std::string_view target_name) const;
     // Adds effect to dealer unless the dealer already holds it.
     void AddEffectOnce(Damage::DamageDealer* dealer, Damage::BaseDamageEffect* effect,
                        std::string_view target_name) const;

@@ -80,8 +80,9 @@ void HeroSwordUpgrade::OnSetUpgrade(int skillId, int level) {
         case 1:
             if (const float* v = Entry(DreamShieldArmorBuff, level, "DreamShieldArmorBuff"))
                 for (const auto& buff : _dreamShield) {
-                    auto* shield = buff.Get() ? FoundOn<Status::DreamShield>(TemplateAt(buff.Get()->Statuses(), 0))
-                                              : nullptr;
+                    auto* shield = buff.Get()
+                                       ? FoundOn<Status::DreamShield>(TemplateAt(buff.Get()->Statuses(), 0))
+                                       : nullptr;
                     if (!shield) {
                         Missing("_dreamShield (a dream shield status)");
                         continue;
@@ -128,8 +129,10 @@ void HeroSwordUpgrade::OnSetUpgrade(int skillId, int level) {
 HeroBowUpgrade::HeroBowUpgrade()
     : ShackleTime{4, 4.15f, 4.3f, 4.45f, 4.6f, 4.75f, 4.9f, 5.05f, 5.2f, 5.35f},
       ShackleNumberTarget{4, 4, 4, 4, 5, 5, 5, 6, 6, 6},
-      LightingBombDamages{155.72f, 161.29f, 172.42f, 183.27f, 195.99f, 210.79f, 222.87f, 235.99f, 258.79f, 275.87f},
-      BalisticShotDamages{121, 145.2f, 159.72f, 175.69f, 193.26f, 212.58f, 233.84f, 257.23f, 282.95f, 311.24f},
+      LightingBombDamages{155.72f, 161.29f, 172.42f, 183.27f, 195.99f,
+                          210.79f, 222.87f, 235.99f, 258.79f, 275.87f},
+      BalisticShotDamages{121,     145.2f,  159.72f, 175.69f, 193.26f,
+                          212.58f, 233.84f, 257.23f, 282.95f, 311.24f},
       DoubleArrowRate{20, 25, 30, 35, 40, 45, 50, 55, 60, 65} {}
 
 void HeroBowUpgrade::Fields(engine::FieldVisitor& f) {
@@ -186,7 +189,8 @@ void HeroBowUpgrade::OnSetUpgrade(int skillId, int level) {
             }
             SetDamagePercent(shot->Dealer(), *v, "_lightingBombDamage");
             auto* spawner = FoundOn<Tasks::SpawnSurfaceBullet2D>(shot->BulletTemplate());
-            auto* surface = spawner ? FoundOn<Character::StatusSurfaceIdleState>(spawner->SurfaceTemplate()) : nullptr;
+            auto* surface =
+                spawner ? FoundOn<Character::StatusSurfaceIdleState>(spawner->SurfaceTemplate()) : nullptr;
             if (auto* burn = surface ? FoundOn<Status::DamageOvertime>(surface->StatusPrefab()) : nullptr)
                 burn->SetDamage(attack * kBombBurnShare);
             else
@@ -195,7 +199,8 @@ void HeroBowUpgrade::OnSetUpgrade(int skillId, int level) {
         }
         case 2:
             if (const float* v = Entry(BalisticShotDamages, level, "BalisticShotDamages"))
-                for (const auto& d : _balisticShotDamage) SetDamagePercent(d.Get(), *v, "_balisticShotDamage");
+                for (const auto& d : _balisticShotDamage)
+                    SetDamagePercent(d.Get(), *v, "_balisticShotDamage");
             break;
         case 3:
             if (const float* v = Entry(CritRateOvertimeBuff, level, "CritRateOvertimeBuff")) {
@@ -229,7 +234,8 @@ void HeroBowUpgrade::OnSetUpgrade(int skillId, int level) {
 // ------------------------------------------------------------------------------------------ heavy
 
 HeroHeavyUpgrade::HeroHeavyUpgrade()
-    : DevastatingStrikeDamages{163.69f, 175.69f, 185.26f, 198.58f, 210.84f, 221.23f, 234.95f, 251.24f, 282.95f, 311.24f},
+    : DevastatingStrikeDamages{163.69f, 175.69f, 185.26f, 198.58f, 210.84f,
+                               221.23f, 234.95f, 251.24f, 282.95f, 311.24f},
       TauntArmor{12, 12.5f, 13, 13.5f, 14, 14.5f, 15, 15.5f, 16, 16.5f},
       TauntDuration{3.5f, 3.75f, 4, 4.25f, 4.5f, 4.75f, 5, 5.25f, 5.5f, 6},
       PercentAttackAdd{1, 1.5f, 2, 2.5f, 3, 3.5f, 4, 4.5f, 5, 5.5f},
@@ -264,8 +270,9 @@ void HeroHeavyUpgrade::OnSetUpgrade(int skillId, int level) {
             const float* duration = Entry(TauntDuration, level, "TauntDuration");
             if (!armor || !duration) break;
             for (const auto& task : _tauntArmor) {
-                auto* status = task.Get() ? FoundOn<Status::AttributeStatus>(TemplateAt(task.Get()->Statuses(), 0))
-                                          : nullptr;
+                auto* status = task.Get()
+                                   ? FoundOn<Status::AttributeStatus>(TemplateAt(task.Get()->Statuses(), 0))
+                                   : nullptr;
                 if (!status) {
                     Missing("_tauntArmor (an attribute status)");
                     continue;
@@ -279,7 +286,8 @@ void HeroHeavyUpgrade::OnSetUpgrade(int skillId, int level) {
             if (const float* v = Entry(PercentAttackAdd, level, "PercentAttackAdd"))
                 for (const auto& buff : _tankerRage) {
                     auto* composite =
-                        buff.Get() ? FoundOn<Status::CompositeStatus>(TemplateAt(buff.Get()->Statuses(), 0)) : nullptr;
+                        buff.Get() ? FoundOn<Status::CompositeStatus>(TemplateAt(buff.Get()->Statuses(), 0))
+                                   : nullptr;
                     if (!composite) {
                         Missing("_tankerRage (a composite status)");
                         continue;
@@ -319,7 +327,8 @@ void HeroHeavyUpgrade::OnSetUpgrade(int skillId, int level) {
 // --------------------------------------------------------------------------------------- assassin
 
 HeroAssassinUpgrader::HeroAssassinUpgrader()
-    : FinishMoveDamages{133.69f, 145.69f, 155.26f, 178.58f, 190.84f, 212.23f, 228.25f, 255.74f, 292.25f, 327.34f},
+    : FinishMoveDamages{133.69f, 145.69f, 155.26f, 178.58f, 190.84f,
+                        212.23f, 228.25f, 255.74f, 292.25f, 327.34f},
       GhostDuration{5, 5.25f, 5.5f, 5.75f, 6, 6.25f, 6.5f, 6.75f, 7, 7.25f},
       ShadowSlashDamages{100, 115, 121, 129, 135, 144, 157, 169, 188, 204},
       ShadowSlashTargetNumbers{3, 3, 3, 3, 4, 4, 5, 5, 5, 6},
@@ -455,8 +464,8 @@ void HeroWitchUpgrader::OnSetUpgrade(int skillId, int level) {
                 Entry(MeleeGolemStats, level, "MeleeGolemStats");  // says why nothing is written
                 break;
             }
-            auto golem = [&](Attributes::MinionAttributePercentage* setter, const Table& stats, const Table& steps,
-                             const char* name) {
+            auto golem = [&](Attributes::MinionAttributePercentage* setter, const Table& stats,
+                             const Table& steps, const char* name) {
                 if (!setter) {
                     Missing(name);
                     return;
@@ -470,7 +479,8 @@ void HeroWitchUpgrader::OnSetUpgrade(int skillId, int level) {
                         Missing(name);
                         return;
                     }
-                    mods[static_cast<size_t>(k)].Percentage = (*base + *step * static_cast<float>(level)) / 100;
+                    mods[static_cast<size_t>(k)].Percentage =
+                        (*base + *step * static_cast<float>(level)) / 100;
                 }
             };
             golem(_meleeGolem.Get(), MeleeGolemStats, MeleeGolemSteps, "_meleeGolem");

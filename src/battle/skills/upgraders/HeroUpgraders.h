@@ -16,7 +16,7 @@ class StatusDamageEffect;
 namespace Framework::Tasks {
 class BuffTask;
 class RangeShotTask;
-}
+}  // namespace Framework::Tasks
 namespace Framework::Attributes {
 class MinionAttributePercentage;
 }
@@ -56,8 +56,8 @@ public:
     engine::Ref<AutoSwap> _mightySlash;
     engine::Ref<Damage::StatusDamageEffect> _soulVorrin;
     engine::Ref<BuffByHealthLost> _powerVorrin;
-    Table SwordWindDamages, DreamShieldArmorBuff, ShockWaveDamages, MightySlashCooldown, SoulVorrinStunDurations,
-        PowerVorrinArmor;
+    Table SwordWindDamages, DreamShieldArmorBuff, ShockWaveDamages, MightySlashCooldown,
+        SoulVorrinStunDurations, PowerVorrinArmor;
 
 protected:
     void OnSetUpgrade(int skillId, int level) override;
@@ -66,7 +66,8 @@ protected:
 // Millia: shackle shot, lightning bomb, ballistic shot, crit over time, double arrow, crisis damage.
 class HeroBowUpgrade : public BaseLevelUpgrader {
 public:
-    // The shares of the owner's current attack that the shackle's and the bomb's surface burn deal per second.
+    // The shares of the owner's current attack that the shackle's and the bomb's surface burn deal per
+    // second.
     static constexpr float kShackleBurnShare = 0.6455f;
     static constexpr float kBombBurnShare = 0.3044f;
 

@@ -11,7 +11,8 @@ void ApplyStoredSkillLevels(Character::Actor& actor, std::span<const int> stored
     auto* upgrader = actor.gameObject()->GetInterface<BaseLevelUpgrader>();
     Character::ISkillEngine* skills = actor.SkillEngine();
     for (int id = 0; id < BaseLevelUpgrader::kSkillCount; ++id) {
-        const int stored = static_cast<size_t>(id) < storedLevels.size() ? storedLevels[static_cast<size_t>(id)] : 0;
+        const int stored =
+            static_cast<size_t>(id) < storedLevels.size() ? storedLevels[static_cast<size_t>(id)] : 0;
         if (stored < 1) {
             if (skills && skills->GetSkillById(id)) skills->SetLockSkill(id, true);
             continue;

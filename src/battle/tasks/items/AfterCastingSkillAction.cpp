@@ -15,11 +15,13 @@ void AfterCastingSkillAction::Fields(engine::FieldVisitor& f) {
 }
 
 void AfterCastingSkillAction::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &AfterCastingSkillAction::OnCast));
+    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL,
+                         BattleEvents::SkillHandler(this, &AfterCastingSkillAction::OnCast));
 }
 
 void AfterCastingSkillAction::OnDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &AfterCastingSkillAction::OnCast));
+    BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL,
+                           BattleEvents::SkillHandler(this, &AfterCastingSkillAction::OnCast));
 }
 
 void AfterCastingSkillAction::OnCast(Character::Actor* caster, Skills::BaseSkill* skill) {

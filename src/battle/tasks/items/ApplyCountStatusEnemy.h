@@ -1,7 +1,7 @@
 #pragma once
 // Records its holder and acts no further: the status kind it names is kept for the item data.
-#include "battle/tasks/items/BaseItemAction.h"
 #include <string>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "engine/Ref.h"
 

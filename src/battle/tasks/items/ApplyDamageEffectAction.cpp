@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/actors/Actor.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/skills/SkillDealers.h"
-#include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 

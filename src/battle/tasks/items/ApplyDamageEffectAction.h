@@ -1,8 +1,8 @@
 #pragma once
 // Registers its damage effects with the dealer of one of the target's skills, each effect once per
 // dealer however often it is applied.
-#include "battle/tasks/items/BaseItemAction.h"
 #include <vector>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "engine/Ref.h"
 

@@ -1,11 +1,11 @@
 #include "battle/tasks/items/ApplyDefenderTemporaryStatAction.h"
 
+#include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/effects/IDamageCalculator.h"
-#include "framework/util/MathUtils.h"
-#include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "framework/util/MathUtils.h"
 
 namespace Framework::Items {
 
@@ -18,15 +18,20 @@ void ApplyDefenderTemporaryStatAction::Fields(engine::FieldVisitor& f) {
 }
 
 void ApplyDefenderTemporaryStatAction::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &ApplyDefenderTemporaryStatAction::OnBeginCalculation));
+    BattleEvents::Listen(
+        BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+        BattleEvents::BeforeDamageHandler(this, &ApplyDefenderTemporaryStatAction::OnBeginCalculation));
 }
 
 void ApplyDefenderTemporaryStatAction::OnDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &ApplyDefenderTemporaryStatAction::OnBeginCalculation));
+    BattleEvents::Unlisten(
+        BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+        BattleEvents::BeforeDamageHandler(this, &ApplyDefenderTemporaryStatAction::OnBeginCalculation));
 }
 
-void ApplyDefenderTemporaryStatAction::OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender,
-                                                          Damage::DamageSource*, int skillId) {
+void ApplyDefenderTemporaryStatAction::OnBeginCalculation(Character::Actor* attacker,
+                                                          Character::Actor* defender, Damage::DamageSource*,
+                                                          int skillId) {
     if (!_actor || attacker != _actor.Get() || !defender || skillId != _skillId) return;
     if (!BrackwynGames::Util::MathUtils::RandomBoolean(_chance)) return;
     for (const auto& m : _modifiers)

@@ -1,8 +1,8 @@
 #pragma once
 // For the holder's hits with one skill, with a chance, shapes the defender's side of that one
 // calculation with temporary modifiers.
-#include "battle/tasks/items/BaseItemAction.h"
 #include <vector>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "engine/Ref.h"
 #include "framework/attributes/ModifierData.h"
@@ -17,8 +17,10 @@ class ApplyDefenderTemporaryStatAction : public BaseItemAction {
 public:
     void Apply(Character::Actor* actor) override { _actor = actor; }
     void Remove(Character::Actor*) override {}
-    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource* source, int skillId);
+    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender,
+                            Damage::DamageSource* source, int skillId);
     void Fields(engine::FieldVisitor& f) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

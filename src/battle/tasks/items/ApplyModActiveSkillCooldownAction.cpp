@@ -1,8 +1,8 @@
 #include "battle/tasks/items/ApplyModActiveSkillCooldownAction.h"
 
+#include "battle/actors/Actor.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
-#include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 

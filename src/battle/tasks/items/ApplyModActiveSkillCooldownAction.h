@@ -1,7 +1,7 @@
 #pragma once
 // Puts its modifier on the cooldown of every active skill of the target.
-#include "battle/tasks/items/BaseItemAction.h"
 #include <memory>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "framework/attributes/AttributeModifier.h"
 

@@ -1,9 +1,9 @@
 #include "battle/tasks/items/ApplyModifierAction.h"
 
-#include "framework/attributes/AttributeGroup.h"
 #include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "framework/attributes/AttributeGroup.h"
 
 namespace Framework::Items {
 

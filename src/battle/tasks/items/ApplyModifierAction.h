@@ -1,8 +1,8 @@
 #pragma once
 // Adds its modifiers to the target's attributes; Remove takes them off again. A target that already
 // holds one of them is not given it twice.
-#include "battle/tasks/items/BaseItemAction.h"
 #include <vector>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "framework/attributes/ModifierData.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <span>
 
+#include "battle/actors/Actor.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "framework/attributes/AttributeGroup.h"
-#include "battle/actors/Actor.h"
-#include "engine/GameObject.h"
-#include "engine/Reflection.h"
 
 namespace Framework::Items {
 
@@ -23,7 +23,8 @@ void ApplyModifierByTagAction::Apply(Character::Actor* actor) {
     if (!actor) return;
     _colliders.fill(nullptr);
     engine::Vector3 at = actor->CachedTransform()->position();
-    int n = engine::Physics2D::OverlapCircleNonAlloc(engine::Vector2{at.x, at.y}, _radius, std::span(_colliders));
+    int n =
+        engine::Physics2D::OverlapCircleNonAlloc(engine::Vector2{at.x, at.y}, _radius, std::span(_colliders));
     for (int i = 0; i < n; ++i) {
         engine::Collider2D* c = _colliders[static_cast<size_t>(i)];
         if (!c || c->gameObject()->tag() != _tag) continue;

@@ -1,10 +1,10 @@
 #pragma once
 // Gives its modifier to every tagged ally whose collider lies within a radius of the target (once for
 // each such collider and each Apply); Remove takes it back once from each ally it reached.
-#include "battle/tasks/items/BaseItemAction.h"
 #include <array>
 #include <string>
 #include <vector>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "engine/Ref.h"
 #include "framework/attributes/ModifierData.h"

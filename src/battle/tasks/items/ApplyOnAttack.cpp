@@ -16,11 +16,13 @@ void ApplyOnAttack::Fields(engine::FieldVisitor& f) {
 }
 
 void ApplyOnAttack::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &ApplyOnAttack::OnCast));
+    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL,
+                         BattleEvents::SkillHandler(this, &ApplyOnAttack::OnCast));
 }
 
 void ApplyOnAttack::OnDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &ApplyOnAttack::OnCast));
+    BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL,
+                           BattleEvents::SkillHandler(this, &ApplyOnAttack::OnCast));
 }
 
 void ApplyOnAttack::OnCast(Character::Actor* caster, Skills::BaseSkill* skill) {

@@ -15,11 +15,13 @@ void ApplyOnHitAction::Fields(engine::FieldVisitor& f) {
 }
 
 void ApplyOnHitAction::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::HIT_TARGET, BattleEvents::ActorsSkillHandler(this, &ApplyOnHitAction::OnHitTarget));
+    BattleEvents::Listen(BattleEvents::Key::HIT_TARGET,
+                         BattleEvents::ActorsSkillHandler(this, &ApplyOnHitAction::OnHitTarget));
 }
 
 void ApplyOnHitAction::OnDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::HIT_TARGET, BattleEvents::ActorsSkillHandler(this, &ApplyOnHitAction::OnHitTarget));
+    BattleEvents::Unlisten(BattleEvents::Key::HIT_TARGET,
+                           BattleEvents::ActorsSkillHandler(this, &ApplyOnHitAction::OnHitTarget));
 }
 
 void ApplyOnHitAction::OnHitTarget(Character::Actor*, Character::Actor* hit, int) {

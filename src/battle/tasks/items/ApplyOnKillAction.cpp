@@ -15,11 +15,13 @@ void ApplyOnKillAction::Fields(engine::FieldVisitor& f) {
 }
 
 void ApplyOnKillAction::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::KILLED_BY, BattleEvents::ActorsSkillHandler(this, &ApplyOnKillAction::OnKilledBy));
+    BattleEvents::Listen(BattleEvents::Key::KILLED_BY,
+                         BattleEvents::ActorsSkillHandler(this, &ApplyOnKillAction::OnKilledBy));
 }
 
 void ApplyOnKillAction::OnDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::KILLED_BY, BattleEvents::ActorsSkillHandler(this, &ApplyOnKillAction::OnKilledBy));
+    BattleEvents::Unlisten(BattleEvents::Key::KILLED_BY,
+                           BattleEvents::ActorsSkillHandler(this, &ApplyOnKillAction::OnKilledBy));
 }
 
 void ApplyOnKillAction::OnKilledBy(Character::Actor*, Character::Actor* killer, int) {

@@ -6,7 +6,6 @@ namespace Framework::Items {
 
 class ApplyOnMovingAction : public TriggerItemAction {
 public:
-
     void Fields(engine::FieldVisitor& f) override;
 
 protected:

@@ -6,7 +6,6 @@ namespace Framework::Items {
 
 class ApplyOnStandingAction : public TriggerItemAction {
 public:
-
     void Fields(engine::FieldVisitor& f) override;
 
 protected:

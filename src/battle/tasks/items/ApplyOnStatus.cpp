@@ -19,7 +19,8 @@ void ApplyOnStatus::Fields(engine::FieldVisitor& f) {
 }
 
 void ApplyOnStatus::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::ADD_STATUS, BattleEvents::StatusHandler(this, &ApplyOnStatus::OnAddStatus));
+    BattleEvents::Listen(BattleEvents::Key::ADD_STATUS,
+                         BattleEvents::StatusHandler(this, &ApplyOnStatus::OnAddStatus));
     BattleEvents::Listen(BattleEvents::Key::REMOVE_STATUS,
                          BattleEvents::StatusHandler(this, &ApplyOnStatus::OnRemoveStatus));
 }

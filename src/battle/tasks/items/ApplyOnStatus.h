@@ -1,8 +1,8 @@
 #pragma once
 // Fires when the holder gains a status of an exact kind (and name) and takes back when it loses it,
 // on the holder or on every ally in its sight. The kind is named by its registered class name.
-#include "battle/tasks/items/TriggerItemAction.h"
 #include <string>
+#include "battle/tasks/items/TriggerItemAction.h"
 
 namespace Framework::Status {
 class BaseStatus;

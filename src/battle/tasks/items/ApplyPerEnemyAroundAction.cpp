@@ -1,15 +1,15 @@
 #include "battle/tasks/items/ApplyPerEnemyAroundAction.h"
 
+#include <algorithm>
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
-#include <algorithm>
 
 #include "battle/actors/ITargetFinder.h"
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/IStatusEngine.h"
-#include "engine/Transform.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Transform.h"
 
 namespace Framework::Items {
 
@@ -38,8 +38,10 @@ void ApplyPerEnemyAroundAction::Update() {
         Character::Actor* enemy = ref.Get();
         if (!enemy) continue;
         float d2 = (enemy->CachedTransform()->position() - at).SqrMagnitude();
-        bool qualifies = d2 <= _raidus * _raidus && (_statusFilter.empty() || HasStatusOfKind(enemy, _statusFilter));
-        auto it = std::find_if(_targets.begin(), _targets.end(), [enemy](const auto& t) { return t.Get() == enemy; });
+        bool qualifies =
+            d2 <= _raidus * _raidus && (_statusFilter.empty() || HasStatusOfKind(enemy, _statusFilter));
+        auto it = std::find_if(_targets.begin(), _targets.end(),
+                               [enemy](const auto& t) { return t.Get() == enemy; });
         if (it != _targets.end()) {
             if (!qualifies) _targets.erase(it);
         } else if (qualifies) {

@@ -1,7 +1,7 @@
 #include "battle/tasks/items/ApplyStatusAction.h"
 
-#include "battle/effects/IStatusEngine.h"
 #include "battle/actors/Actor.h"
+#include "battle/effects/IStatusEngine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Gives the target its statuses, credited to the action's own object.
-#include "battle/tasks/items/BaseItemAction.h"
 #include <vector>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "engine/Ref.h"
 

@@ -1,12 +1,12 @@
 #include "battle/tasks/items/BuffStatOnAttackAction.h"
 
+#include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/effects/IDamageCalculator.h"
-#include "engine/Log.h"
-#include "framework/util/MathUtils.h"
-#include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Reflection.h"
+#include "framework/util/MathUtils.h"
 
 namespace Framework::Items {
 
@@ -18,11 +18,15 @@ void BuffStatOnAttackAction::Fields(engine::FieldVisitor& f) {
 }
 
 void BuffStatOnAttackAction::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &BuffStatOnAttackAction::OnBeginCalculation));
+    BattleEvents::Listen(
+        BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+        BattleEvents::BeforeDamageHandler(this, &BuffStatOnAttackAction::OnBeginCalculation));
 }
 
 void BuffStatOnAttackAction::OnDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::BEFORE_DAMAGE_CALCULATION, BattleEvents::BeforeDamageHandler(this, &BuffStatOnAttackAction::OnBeginCalculation));
+    BattleEvents::Unlisten(
+        BattleEvents::Key::BEFORE_DAMAGE_CALCULATION,
+        BattleEvents::BeforeDamageHandler(this, &BuffStatOnAttackAction::OnBeginCalculation));
 }
 
 void BuffStatOnAttackAction::OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender,
@@ -30,7 +34,8 @@ void BuffStatOnAttackAction::OnBeginCalculation(Character::Actor* attacker, Char
     if (!_actor || attacker != _actor.Get() || !defender) return;
     if (!BrackwynGames::Util::MathUtils::RandomBoolean(_chance)) return;
     engine::Log::Info("run");
-    defender->DamageCalculator()->AddAttackerTemporaryModifier(_modifierData.AttributeName(), _modifierData.Modifier());
+    defender->DamageCalculator()->AddAttackerTemporaryModifier(_modifierData.AttributeName(),
+                                                               _modifierData.Modifier());
 }
 
 }  // namespace Framework::Items

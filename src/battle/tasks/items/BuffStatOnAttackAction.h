@@ -14,8 +14,10 @@ class BuffStatOnAttackAction : public BaseItemAction {
 public:
     void Apply(Character::Actor* actor) override { _actor = actor; }
     void Remove(Character::Actor*) override {}
-    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource* source, int skillId);
+    void OnBeginCalculation(Character::Actor* attacker, Character::Actor* defender,
+                            Damage::DamageSource* source, int skillId);
     void Fields(engine::FieldVisitor& f) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,14 +1,14 @@
 #include "battle/tasks/items/CastOnAttackAction.h"
 
+#include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/tasks/SkillTask.h"
 #include "battle/tasks/items/SkillBinding.h"
-#include "framework/util/MathUtils.h"
-#include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "framework/util/MathUtils.h"
 
 namespace Framework::Items {
 
@@ -22,11 +22,13 @@ void CastOnAttackAction::Fields(engine::FieldVisitor& f) {
 }
 
 void CastOnAttackAction::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &CastOnAttackAction::OnCast));
+    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL,
+                         BattleEvents::SkillHandler(this, &CastOnAttackAction::OnCast));
 }
 
 void CastOnAttackAction::OnDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &CastOnAttackAction::OnCast));
+    BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL,
+                           BattleEvents::SkillHandler(this, &CastOnAttackAction::OnCast));
 }
 
 void CastOnAttackAction::Apply(Character::Actor* actor) {

@@ -1,8 +1,8 @@
 #pragma once
 // Brings the item's own skill into the holder's skill set and casts it, with a chance, on each basic
 // attack the holder casts.
-#include "battle/tasks/items/BaseItemAction.h"
 #include <vector>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "engine/Ref.h"
 
@@ -24,6 +24,7 @@ public:
     void Remove(Character::Actor*) override {}
     void OnCast(Character::Actor* caster, Skills::BaseSkill* skill);
     void Fields(engine::FieldVisitor& f) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,10 +1,10 @@
 #include "battle/tasks/items/CastingSkillAction.h"
 
+#include "battle/actors/Actor.h"
+#include "battle/effects/DamageDealer.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/tasks/SkillTask.h"
-#include "battle/effects/DamageDealer.h"
 #include "battle/tasks/items/SkillBinding.h"
-#include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Brings the item's own skill into the target's skill set, acting for the target, and casts it.
-#include "battle/tasks/items/BaseItemAction.h"
 #include <vector>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "engine/Ref.h"
 
@@ -22,6 +22,7 @@ public:
     void Apply(Character::Actor* actor) override;
     void Remove(Character::Actor*) override {}
     void Fields(engine::FieldVisitor& f) override;
+
 protected:
     void Start() override;
 

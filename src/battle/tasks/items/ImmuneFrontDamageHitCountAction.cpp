@@ -1,14 +1,14 @@
 #include "battle/tasks/items/ImmuneFrontDamageHitCountAction.h"
 
+#include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/effects/IDamageCalculator.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
-#include "engine/Time.h"
-#include "framework/attributes/AttributeKey.h"
-#include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Time.h"
+#include "framework/attributes/AttributeKey.h"
 
 namespace Framework::Items {
 
@@ -26,11 +26,13 @@ void ImmuneFrontDamageHitCountAction::Awake() {
 }
 
 void ImmuneFrontDamageHitCountAction::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::HIT, BattleEvents::HitHandler(this, &ImmuneFrontDamageHitCountAction::OnHit));
+    BattleEvents::Listen(BattleEvents::Key::HIT,
+                         BattleEvents::HitHandler(this, &ImmuneFrontDamageHitCountAction::OnHit));
 }
 
 void ImmuneFrontDamageHitCountAction::OnDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::HIT, BattleEvents::HitHandler(this, &ImmuneFrontDamageHitCountAction::OnHit));
+    BattleEvents::Unlisten(BattleEvents::Key::HIT,
+                           BattleEvents::HitHandler(this, &ImmuneFrontDamageHitCountAction::OnHit));
 }
 
 void ImmuneFrontDamageHitCountAction::Apply(Character::Actor* actor) {

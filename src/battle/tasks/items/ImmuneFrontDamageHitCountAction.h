@@ -2,8 +2,8 @@
 // Front-hit protection: within each refresh period, the first frontal hits on the holder (one fewer than
 // the protected count) each make the holder take no damage from its next calculation. One refresh
 // clock runs however often the action is applied.
-#include "battle/tasks/items/BaseItemAction.h"
 #include <memory>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "engine/Ref.h"
 #include "framework/attributes/AttributeModifier.h"
@@ -17,6 +17,7 @@ public:
     void OnHit(Character::Actor* attacker, int objectId, int skillId);
     int ProtectHitCount() const { return _protectHitCount; }
     void Fields(engine::FieldVisitor& f) override;
+
 protected:
     void Awake() override;
     void OnEnable() override;

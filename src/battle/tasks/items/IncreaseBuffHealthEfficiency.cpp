@@ -1,10 +1,10 @@
 #include "battle/tasks/items/IncreaseBuffHealthEfficiency.h"
 
-#include "framework/attributes/AttributeGroup.h"
-#include "framework/attributes/AttributeKey.h"
 #include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "framework/attributes/AttributeGroup.h"
+#include "framework/attributes/AttributeKey.h"
 
 namespace Framework::Items {
 
@@ -19,7 +19,8 @@ void IncreaseBuffHealthEfficiency::Apply(Character::Actor* actor) {
     if (!_mod)
         _mod = std::make_shared<BrackwynGames::Attributes::AttributeModifier>(
             _percentage, BrackwynGames::Attributes::AttributeModType::PercentAdd);
-    BrackwynGames::Attributes::Attribute* a = group->GetAttribute(AttributeKey::HEALING_EFFICIENCY_MULTIPLIER);
+    BrackwynGames::Attributes::Attribute* a =
+        group->GetAttribute(AttributeKey::HEALING_EFFICIENCY_MULTIPLIER);
     if (a && a->HasModifier(_mod.get())) return;
     group->AddModifier(AttributeKey::HEALING_EFFICIENCY_MULTIPLIER, _mod);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Raises the target's "healing mul" by a percentage (once per target).
-#include "battle/tasks/items/BaseItemAction.h"
 #include <memory>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "engine/Ref.h"
 #include "framework/attributes/AttributeModifier.h"

@@ -1,9 +1,9 @@
 #include "battle/tasks/items/IncreaseCooldownUsingSkillAction.h"
 
+#include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
-#include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 
@@ -16,11 +16,13 @@ void IncreaseCooldownUsingSkillAction::Fields(engine::FieldVisitor& f) {
 }
 
 void IncreaseCooldownUsingSkillAction::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &IncreaseCooldownUsingSkillAction::OnCast));
+    BattleEvents::Listen(BattleEvents::Key::CAST_SKILL,
+                         BattleEvents::SkillHandler(this, &IncreaseCooldownUsingSkillAction::OnCast));
 }
 
 void IncreaseCooldownUsingSkillAction::OnDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &IncreaseCooldownUsingSkillAction::OnCast));
+    BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL,
+                           BattleEvents::SkillHandler(this, &IncreaseCooldownUsingSkillAction::OnCast));
 }
 
 void IncreaseCooldownUsingSkillAction::OnCast(Character::Actor* caster, Skills::BaseSkill* skill) {

@@ -1,9 +1,9 @@
 #pragma once
 // Each cast of the holder lengthens the cast skill's cooldown by a percentage more: one modifier per
 // skill whose value grows with the casts. Remove takes them all off.
-#include "battle/tasks/items/BaseItemAction.h"
 #include <memory>
 #include <vector>
+#include "battle/tasks/items/BaseItemAction.h"
 
 #include "engine/Ref.h"
 #include "framework/attributes/AttributeModifier.h"
@@ -20,6 +20,7 @@ public:
     void Remove(Character::Actor* actor) override;
     void OnCast(Character::Actor* caster, Skills::BaseSkill* skill);
     void Fields(engine::FieldVisitor& f) override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

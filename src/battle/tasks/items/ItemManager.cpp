@@ -90,7 +90,8 @@ void ItemManager::AddHeroItems(Character::Actor* hero, const HeroItems& items) {
 
 void ItemManager::RemoveItem(Character::Actor* actor, int id, int groupId) {
     if (groupId < 0 || groupId >= static_cast<int>(_itemGroupData.size())) return;
-    if (id < 0 || id >= static_cast<int>(_itemGroupData[static_cast<size_t>(groupId)].Definitions.size())) return;
+    if (id < 0 || id >= static_cast<int>(_itemGroupData[static_cast<size_t>(groupId)].Definitions.size()))
+        return;
     for (size_t i = _items.size(); i-- > 0;) {
         BaseItem* item = _items[i].Get();
         if (!item || item->Id() != id || (actor && item->Actor() != actor)) continue;

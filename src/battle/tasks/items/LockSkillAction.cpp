@@ -1,7 +1,7 @@
 #include "battle/tasks/items/LockSkillAction.h"
 
-#include "battle/skills/ISkillEngine.h"
 #include "battle/actors/Actor.h"
+#include "battle/skills/ISkillEngine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 

@@ -10,6 +10,7 @@ public:
     void Apply(Character::Actor* actor) override { _actor = actor; }
     void Remove(Character::Actor*) override {}
     void Fields(engine::FieldVisitor& f) override;
+
 protected:
     void Update() override;
 

@@ -15,7 +15,8 @@ void ModifyExpItem::Fields(engine::FieldVisitor& f) {
 }
 
 void ModifyExpItem::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::GAIN_EXP, BattleEvents::GainExpHandler(this, &ModifyExpItem::OnGainExp));
+    BattleEvents::Listen(BattleEvents::Key::GAIN_EXP,
+                         BattleEvents::GainExpHandler(this, &ModifyExpItem::OnGainExp));
 }
 
 void ModifyExpItem::OnDisable() {

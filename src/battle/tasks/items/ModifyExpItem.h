@@ -11,7 +11,9 @@ public:
     void End() override {}
     void OnGainExp(int objectId, int experience);
     // The bonus for a gain: the whole part of the share, truncated toward zero.
-    int Bonus(int experience) const { return static_cast<int>(_buffPercentage * static_cast<float>(experience)); }
+    int Bonus(int experience) const {
+        return static_cast<int>(_buffPercentage * static_cast<float>(experience));
+    }
     void Fields(engine::FieldVisitor& f) override;
 
 protected:

@@ -2,9 +2,9 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
-#include "engine/Time.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Time.h"
 
 namespace Framework::Items {
 

@@ -15,9 +15,12 @@ void ActorChanceTask::Fields(engine::FieldVisitor& f) {
 void ActorChanceTask::Begin() {
     SkillTask::Begin();
     Character::Actor* caster = Caster();
-    float chance = caster && caster->Attribute() ? caster->Attribute()->GetAttributeValue(_attributeName.Key()) : 0;
-    if (BrackwynGames::Util::MathUtils::RandomBoolean(chance)) SetCompleteWhenAllChildrenStop(true);
-    else SetIsCompleted(true);
+    float chance =
+        caster && caster->Attribute() ? caster->Attribute()->GetAttributeValue(_attributeName.Key()) : 0;
+    if (BrackwynGames::Util::MathUtils::RandomBoolean(chance))
+        SetCompleteWhenAllChildrenStop(true);
+    else
+        SetIsCompleted(true);
 }
 
 void ActorChanceTask::End() {

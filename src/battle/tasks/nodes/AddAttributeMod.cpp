@@ -16,8 +16,10 @@ void AddAttributeMod::Begin() {
     if (Attributes::AttributeGroup* group = _attributeGroup.Get()) {
         const std::string key = _mod.AttributeName();
         BrackwynGames::Attributes::Attribute* attribute = group->GetAttribute(key);
-        if (attribute && attribute->HasModifier(_mod.Modifier().get())) group->UpdateModifierValues(key);
-        else group->AddModifier(key, _mod.Modifier(), this);
+        if (attribute && attribute->HasModifier(_mod.Modifier().get()))
+            group->UpdateModifierValues(key);
+        else
+            group->AddModifier(key, _mod.Modifier(), this);
     }
     SetIsCompleted(true);
 }

@@ -13,11 +13,13 @@ void AddToEnemyList::Fields(engine::FieldVisitor& f) {
 
 void AddToEnemyList::EngineEnable() {
     Task::EngineEnable();
-    if (SpawnObjectTask* spawner = _spawner.Get()) spawner->OnSpawn.AddListener(this, &AddToEnemyList::OnSpawn);
+    if (SpawnObjectTask* spawner = _spawner.Get())
+        spawner->OnSpawn.AddListener(this, &AddToEnemyList::OnSpawn);
 }
 
 void AddToEnemyList::EngineDisable() {
-    if (SpawnObjectTask* spawner = _spawner.Get()) spawner->OnSpawn.RemoveListener(this, &AddToEnemyList::OnSpawn);
+    if (SpawnObjectTask* spawner = _spawner.Get())
+        spawner->OnSpawn.RemoveListener(this, &AddToEnemyList::OnSpawn);
     Task::EngineDisable();
 }
 

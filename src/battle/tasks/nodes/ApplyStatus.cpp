@@ -50,8 +50,8 @@ void ApplyStatus::Run() {
 void ApplyStatus::ApplyToTargets() {
     if (_targets.empty()) return;
     engine::Vector3 at = transform()->position();
-    int n = engine::Physics2D::OverlapCircleNonAlloc(engine::Vector2{at.x, at.y}, _hitRadius, std::span(_targets),
-                                                     _targetLayerMask);
+    int n = engine::Physics2D::OverlapCircleNonAlloc(engine::Vector2{at.x, at.y}, _hitRadius,
+                                                     std::span(_targets), _targetLayerMask);
     for (int i = 0; i < n; ++i) {
         engine::Collider2D* c = _targets[static_cast<size_t>(i)];
         if (!c) continue;

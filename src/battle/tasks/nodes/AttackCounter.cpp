@@ -8,12 +8,14 @@ namespace Framework::Tasks {
 using Character::BattleEvents;
 
 void AttackCounter::OnEnable() {
-    BattleEvents::Listen(BattleEvents::Key::END_WAVE, BattleEvents::EndWaveHandler(this, &AttackCounter::OnEndWave));
+    BattleEvents::Listen(BattleEvents::Key::END_WAVE,
+                         BattleEvents::EndWaveHandler(this, &AttackCounter::OnEndWave));
 }
 
 void AttackCounter::OnDisable() {
     _count = 0;
-    BattleEvents::Unlisten(BattleEvents::Key::END_WAVE, BattleEvents::EndWaveHandler(this, &AttackCounter::OnEndWave));
+    BattleEvents::Unlisten(BattleEvents::Key::END_WAVE,
+                           BattleEvents::EndWaveHandler(this, &AttackCounter::OnEndWave));
 }
 
 void AttackCounter::OnEndWave(const std::vector<engine::GameObject*>*) {

@@ -53,7 +53,8 @@ void BlackHole::Run() {
     if (!point) return;
     for (const Pulled& p : _pullActors)
         if (Character::Actor* actor = p.actor.Get())
-            actor->MovementEngine()->MoveDirection(point->position() - actor->CachedTransform()->position(), _pullSpeed);
+            actor->MovementEngine()->MoveDirection(point->position() - actor->CachedTransform()->position(),
+                                                   _pullSpeed);
 }
 
 void BlackHole::End() {

@@ -30,7 +30,8 @@ void BuffTask::Fields(engine::FieldVisitor& f) {
 void BuffTask::EngineAwake() {
     SkillTask::EngineAwake();
     if (!_listening) {
-        BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &BuffTask::OnHealthZero));
+        BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO,
+                             BattleEvents::ObjectIdHandler(this, &BuffTask::OnHealthZero));
         _listening = true;
     }
     _buffedTargets.reserve(static_cast<size_t>(std::max(1, _targetNumber)));
@@ -38,7 +39,8 @@ void BuffTask::EngineAwake() {
 
 void BuffTask::OnDestroy() {
     if (_listening)
-        BattleEvents::Unlisten(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &BuffTask::OnHealthZero));
+        BattleEvents::Unlisten(BattleEvents::Key::HEALTH_ZERO,
+                               BattleEvents::ObjectIdHandler(this, &BuffTask::OnHealthZero));
     _listening = false;
     SkillTask::OnDestroy();
 }
@@ -58,7 +60,8 @@ void BuffTask::Begin() {
         StatusGiving::Give(caster->StatusEngine(), caster->gameObject(), sourceId, _statuses);
     } else {
         _buffedTargets.clear();
-        for (const auto& ref : StatusGiving::ActorsAround(caster, {_targetEnemy, _radius, _usingTagFilter, _tag})) {
+        for (const auto& ref :
+             StatusGiving::ActorsAround(caster, {_targetEnemy, _radius, _usingTagFilter, _tag})) {
             Character::Actor* target = ref.Get();
             StatusGiving::Give(target->StatusEngine(), caster->gameObject(), sourceId, _statuses);
             _buffedTargets.push_back(target);

@@ -80,11 +80,13 @@ void BothSideBulletTask::Volley() {
         engine::Transform* from = (left ? _leftFP : _rightFP)[static_cast<size_t>(index)].Get();
         engine::Transform* to = (left ? _rightFP : _leftFP)[static_cast<size_t>(index)].Get();
         if (!from || !to) continue;
-        auto* bullet = PoolFactory::Spawn<Bullet2D>(_bulletTemplate.Get(), from->position(), from->rotation());
+        auto* bullet =
+            PoolFactory::Spawn<Bullet2D>(_bulletTemplate.Get(), from->position(), from->rotation());
         if (!bullet) continue;
         auto& kids = bullet->transform()->children();
         if (!kids.empty())
-            kids[0]->SetLocalRotation(left ? engine::Quaternion::Euler(0, 180, 0) : engine::Quaternion::Identity());
+            kids[0]->SetLocalRotation(left ? engine::Quaternion::Euler(0, 180, 0)
+                                           : engine::Quaternion::Identity());
         if (caster) {
             bullet->SetEnemyLayer(caster->EnemyLayerMask());
             bullet->SetOwner(caster);
@@ -141,13 +143,15 @@ void ThrowTask::Run() {
         return;
     }
     Character::IAnimationEngine* anim = caster->AnimationEngine();
-    if (anim->EnsureSetAnimation(_animation, false) && anim->IsCurrentAnimationComplete()) SetIsCompleted(true);
+    if (anim->EnsureSetAnimation(_animation, false) && anim->IsCurrentAnimationComplete())
+        SetIsCompleted(true);
 }
 
 void ThrowTask::OnAnimationEvent(engine::TrackEntry&, const engine::Event& e) {
     Character::Actor* caster = Caster();
     engine::Transform* fp = _firePoint.Get();
-    if (!caster || !fp || !_eventData || e.data != _eventData || !caster->AnimationEngine()->IsPlaying(_animation))
+    if (!caster || !fp || !_eventData || e.data != _eventData ||
+        !caster->AnimationEngine()->IsPlaying(_animation))
         return;
     for (const auto& t : _throwableTemplates) {
         engine::GameObject* tmpl = t.Get();
@@ -157,7 +161,8 @@ void ThrowTask::OnAnimationEvent(engine::TrackEntry&, const engine::Event& e) {
         bullet->SetOwner(caster);
         CopyDamage(_damageDealer.Get(), bullet);
         if (_random) {
-            bullet->TargetPosition = BrackwynGames::Util::MathUtils::RandomPointInBound2D(caster->MovementEngine()->MovementBound());
+            bullet->TargetPosition = BrackwynGames::Util::MathUtils::RandomPointInBound2D(
+                caster->MovementEngine()->MovementBound());
         } else if (Character::Actor* target = caster->TargetFinder()->CurrentTargetEnemy()) {
             bullet->TargetPosition = target->CachedTransform()->position();
         }
@@ -183,9 +188,10 @@ void SnowManAttack::Begin() {
             counter->IncreaseCount();
             if (counter->Count() >= _limit) {
                 if (engine::GameObject* tmpl = _bigSnowManTemplate.Get()) {
-                    engine::GameObject* snowman =
-                        PoolFactory::Spawn(tmpl, target->CachedTransform()->position(), engine::Quaternion::Identity());
-                    if (auto* holder = snowman ? snowman->GetComponent<Character::CaptureTarget>() : nullptr) {
+                    engine::GameObject* snowman = PoolFactory::Spawn(
+                        tmpl, target->CachedTransform()->position(), engine::Quaternion::Identity());
+                    if (auto* holder =
+                            snowman ? snowman->GetComponent<Character::CaptureTarget>() : nullptr) {
                         holder->Capture(target, true);
                         Skills::EnemyRoster::Register(snowman);
                     }
@@ -215,7 +221,8 @@ void SpawnBulletAround::Begin() {
     engine::Vector3 centre{p.x, p.y, 0};
     for (int i = 0; i < _numberOfBullet && _bulletTemplate; ++i) {
         engine::Vector2 r = BrackwynGames::Util::MathUtils::RandomInsideCircle(engine::Vector2{}, 0.0f, 1.0f);
-        auto* bullet = PoolFactory::Spawn<Bullet2D>(_bulletTemplate.Get(), centre, engine::Quaternion::Identity());
+        auto* bullet =
+            PoolFactory::Spawn<Bullet2D>(_bulletTemplate.Get(), centre, engine::Quaternion::Identity());
         if (!bullet) continue;
         if (owner) {
             bullet->SetEnemyLayer(owner->EnemyLayer());
@@ -242,7 +249,8 @@ void SpawnSurfaceBullet2D::Fields(engine::FieldVisitor& f) {
 void SpawnSurfaceBullet2D::Begin() {
     Task::Begin();
     if (engine::GameObject* tmpl = _surfaceTemplate.Get()) {
-        auto* surface = PoolFactory::Spawn<Character::Actor>(tmpl, transform()->position(), engine::Quaternion::Identity());
+        auto* surface = PoolFactory::Spawn<Character::Actor>(tmpl, transform()->position(),
+                                                             engine::Quaternion::Identity());
         if (surface && _bullet) surface->SetEnemyLayerMask(_bullet->EnemyLayer());
     }
     SetIsCompleted(true);
@@ -265,7 +273,8 @@ void SpawnThrowableObject::Begin() {
         if (t) templates.push_back(t.Get());
     for (int i = 0; i < _spawnAmount && !templates.empty(); ++i) {
         engine::GameObject* tmpl = BrackwynGames::Util::MathUtils::GetRandomArrayElement(templates);
-        auto* thrown = PoolFactory::Spawn<BrackwynGames::Bullet2D::Throwable2D>(tmpl, fp->position(), fp->rotation());
+        auto* thrown =
+            PoolFactory::Spawn<BrackwynGames::Bullet2D::Throwable2D>(tmpl, fp->position(), fp->rotation());
         if (!thrown) continue;
         engine::Vector3 landing =
             transform()->position() + BrackwynGames::Util::MathUtils::RandomPointInBound2D(_bound);

@@ -17,7 +17,7 @@ class Transform;
 namespace BrackwynGames::Bullet2D {
 class Bullet2D;
 class Throwable2D;
-}
+}  // namespace BrackwynGames::Bullet2D
 namespace Framework::Damage {
 class DamageDealer;
 }

@@ -28,8 +28,9 @@ void CaptureTargetTask::Begin() {
     Actor* caster = Caster();
     _target = caster ? caster->TargetFinder()->CurrentTargetEnemy() : nullptr;
     Actor* target = _target.Get();
-    if (target && (target->CachedTransform()->position() - caster->CachedTransform()->position()).SqrMagnitude() <=
-                      _checkingRadius)
+    if (target &&
+        (target->CachedTransform()->position() - caster->CachedTransform()->position()).SqrMagnitude() <=
+            _checkingRadius)
         Capture(target, caster);
     SetIsCompleted(true);
 }
@@ -38,8 +39,8 @@ void CaptureTargetTask::Capture(Actor* target, Actor* caster) {
     engine::Vector3 spot = target->CachedTransform()->position();
     spot.y -= 0.2f;
     target->MovementEngine()->Teleport(spot);
-    engine::GameObject* go =
-        BrackwynGames::Pooling::PoolFactory::Spawn(_blockObjectTemplate.Get(), spot, engine::Quaternion::Identity());
+    engine::GameObject* go = BrackwynGames::Pooling::PoolFactory::Spawn(_blockObjectTemplate.Get(), spot,
+                                                                        engine::Quaternion::Identity());
     auto* holderActor = go ? go->GetInterface<Actor>() : nullptr;
     auto* holder = go ? go->GetComponent<Character::CaptureTarget>() : nullptr;
     if (!holderActor || !holder) return;

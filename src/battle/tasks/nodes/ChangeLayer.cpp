@@ -1,8 +1,8 @@
 #include "battle/tasks/nodes/ChangeLayer.h"
 
-#include "engine/Transform.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Transform.h"
 
 namespace Framework::Tasks {
 
@@ -20,8 +20,10 @@ void ChangeLayer::Begin() {
         SetIsCompleted(true);
         return;
     }
-    if (_recursive) o->SetLayerRecursively(_layer);
-    else o->SetLayer(_layer);
+    if (_recursive)
+        o->SetLayerRecursively(_layer);
+    else
+        o->SetLayer(_layer);
     SetIsCompleted(true);
 }
 

@@ -74,7 +74,8 @@ void ChargeToTargetTask::Run() {
         return;
     }
     Character::IAnimationEngine* anim = caster->AnimationEngine();
-    if (anim->EnsureSetAnimation(_hitAnimation, false) && anim->IsCurrentAnimationComplete()) SetIsCompleted(true);
+    if (anim->EnsureSetAnimation(_hitAnimation, false) && anim->IsCurrentAnimationComplete())
+        SetIsCompleted(true);
 }
 
 }  // namespace Framework::Tasks

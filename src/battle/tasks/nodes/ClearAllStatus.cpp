@@ -46,7 +46,8 @@ void ClearAllStatusOfTag::Begin() {
     for (int i = 0; i < n; ++i) {
         engine::Collider2D* c = _hits[static_cast<size_t>(i)];
         if (!c || c->gameObject()->tag() != _tag) continue;
-        if (auto* engine = c->gameObject()->GetComponent<Status::StatusEngine>()) engine->ClearAllStatus(false);
+        if (auto* engine = c->gameObject()->GetComponent<Status::StatusEngine>())
+            engine->ClearAllStatus(false);
     }
     SetIsCompleted(true);
 }

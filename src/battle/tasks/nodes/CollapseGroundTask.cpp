@@ -27,7 +27,8 @@ void CollapseGroundTask::EngineAwake() {
     const int areas = static_cast<int>(_areas.size());
     if (_bulletPerAttack > areas || _bulletPerAttack < 0) {
         engine::Log::Warning("CollapseGroundTask on '{}': {} areas per attack with {} areas; using {}",
-                             gameObject()->name(), _bulletPerAttack, areas, std::clamp(_bulletPerAttack, 0, areas));
+                             gameObject()->name(), _bulletPerAttack, areas,
+                             std::clamp(_bulletPerAttack, 0, areas));
         _bulletPerAttack = std::clamp(_bulletPerAttack, 0, areas);
     }
     _domain.resize(static_cast<size_t>(areas));

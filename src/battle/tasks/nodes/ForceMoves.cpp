@@ -26,10 +26,12 @@ bool ForceMoves::InSector(const engine::Transform* reference, float facingSign, 
     return angle >= angleMin && angle <= angleMax;
 }
 
-int ForceMoves::Query(engine::Vector3 at, float radius, int layerMask, std::vector<engine::Collider2D*>& buffer) {
+int ForceMoves::Query(engine::Vector3 at, float radius, int layerMask,
+                      std::vector<engine::Collider2D*>& buffer) {
     std::fill(buffer.begin(), buffer.end(), nullptr);
     if (buffer.empty()) return 0;
-    return engine::Physics2D::OverlapCircleNonAlloc(engine::Vector2{at.x, at.y}, radius, std::span(buffer), layerMask);
+    return engine::Physics2D::OverlapCircleNonAlloc(engine::Vector2{at.x, at.y}, radius, std::span(buffer),
+                                                    layerMask);
 }
 
 void ForceMoves::Throw(Character::Actor* actor, engine::Vector3 destination, float duration, int ease) {

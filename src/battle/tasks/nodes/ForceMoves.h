@@ -24,7 +24,8 @@ struct ForceMoves {
     static bool InSector(const engine::Transform* reference, float facingSign, engine::Vector3 from,
                          engine::Vector3 target, float angleMin, float angleMax);
     // The colliders a circle query returned into buffer (nothing allocated), as a count.
-    static int Query(engine::Vector3 at, float radius, int layerMask, std::vector<engine::Collider2D*>& buffer);
+    static int Query(engine::Vector3 at, float radius, int layerMask,
+                     std::vector<engine::Collider2D*>& buffer);
     static void Throw(Character::Actor* actor, engine::Vector3 destination, float duration, int ease);
 };
 

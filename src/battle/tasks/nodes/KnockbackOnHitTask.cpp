@@ -25,7 +25,8 @@ void KnockbackOnHitTask::EngineEnable() {
 }
 
 void KnockbackOnHitTask::EngineDisable() {
-    BattleEvents::Unlisten(BattleEvents::Key::HIT, BattleEvents::HitHandler(this, &KnockbackOnHitTask::OnHit));
+    BattleEvents::Unlisten(BattleEvents::Key::HIT,
+                           BattleEvents::HitHandler(this, &KnockbackOnHitTask::OnHit));
     SkillTask::EngineDisable();
 }
 

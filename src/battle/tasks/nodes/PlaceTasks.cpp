@@ -77,7 +77,8 @@ void RandomOffsetInBound::Begin() {
     if (auto* t = _trans.Get()) {
         t->SetLocalPosition(engine::Vector3{});
         const auto& b = _offsetBound;
-        t->SetPosition(t->position() + engine::Vector3{Uniform(b.XLow, b.XHigh), Uniform(b.YLow, b.YHigh), 0});
+        t->SetPosition(t->position() +
+                       engine::Vector3{Uniform(b.XLow, b.XHigh), Uniform(b.YLow, b.YHigh), 0});
     }
     SetIsCompleted(true);
 }
@@ -143,7 +144,9 @@ void SetScaleTask::Begin() {
         SetIsCompleted(true);
         return;
     }
-    engine::Tweens::Current().ScaleTo(t, _scale, _duration).Bind(this).WhenDone([this] { SetIsCompleted(true); });
+    engine::Tweens::Current().ScaleTo(t, _scale, _duration).Bind(this).WhenDone([this] {
+        SetIsCompleted(true);
+    });
 }
 
 }  // namespace Framework::Tasks

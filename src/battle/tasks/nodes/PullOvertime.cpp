@@ -44,12 +44,13 @@ void PullOvertime::Run() {
         engine::Collider2D* c = _targets[static_cast<size_t>(i)];
         auto* actor = c ? c->gameObject()->GetInterface<Character::Actor>() : nullptr;
         if (!actor || actor->gameObject()->tag() == "Boss") continue;
-        if (ForceMoves::InSector(caster->CachedTransform(), sign, at, actor->CachedTransform()->position(), _angleMin,
-                                 _angleMax))
+        if (ForceMoves::InSector(caster->CachedTransform(), sign, at, actor->CachedTransform()->position(),
+                                 _angleMin, _angleMax))
             _pullActors.push_back(actor);
     }
     for (const auto& ref : _pullActors)
-        if (Character::Actor* actor = ref.Get()) actor->MovementEngine()->MoveTo(point->position(), _pullSpeed);
+        if (Character::Actor* actor = ref.Get())
+            actor->MovementEngine()->MoveTo(point->position(), _pullSpeed);
 }
 
 void PullOvertime::End() {

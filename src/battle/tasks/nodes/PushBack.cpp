@@ -66,7 +66,8 @@ void PushBack::Run() {
     }
     if (!_animation.empty()) {
         Character::IAnimationEngine* anim = caster->AnimationEngine();
-        if (anim->EnsureSetAnimation(_animation, false) && anim->IsCurrentAnimationComplete()) SetIsCompleted(true);
+        if (anim->EnsureSetAnimation(_animation, false) && anim->IsCurrentAnimationComplete())
+            SetIsCompleted(true);
     }
     if (_on) Force();
 }
@@ -101,7 +102,8 @@ void PullTask::Force() {
         if ((pos - at).SqrMagnitude() > _radius * _radius) continue;
         if (!ForceMoves::InSector(point, sign, at, pos, _angleMin, _angleMax)) continue;
         if (engine::GameObject* status = _status.Get())
-            enemy->StatusEngine()->AddStatus(caster->gameObject(), caster->gameObject()->GetInstanceID(), status, false);
+            enemy->StatusEngine()->AddStatus(caster->gameObject(), caster->gameObject()->GetInstanceID(),
+                                             status, false);
         enemy->MovementEngine()->MoveTo(at, _speed);
     }
 }

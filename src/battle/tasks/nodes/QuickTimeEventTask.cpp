@@ -48,8 +48,10 @@ void QuickTimeEventTask::Run() {
     Task::Run();
     if (_settled) return;
     _timer += engine::Time::deltaTime();
-    if (_tapCount >= _requiredTap) Settle(_succeed);
-    else if (_timer >= _duration) Settle(_failed);
+    if (_tapCount >= _requiredTap)
+        Settle(_succeed);
+    else if (_timer >= _duration)
+        Settle(_failed);
 }
 
 void QuickTimeEventTask::Settle(engine::UiEvent<>& outcome) {

@@ -28,8 +28,10 @@ void RandomTaskRunner::Begin() {
         index = engine::Random::Range(0, static_cast<int>(_taskRunners.size()));
     if (index < 0 || index >= static_cast<int>(_taskRunners.size())) index = 0;
     _currentTask = _taskRunners[static_cast<size_t>(index)];
-    if (TaskRunner* runner = _currentTask.Get()) runner->RunTask();
-    else SetIsCompleted(true);
+    if (TaskRunner* runner = _currentTask.Get())
+        runner->RunTask();
+    else
+        SetIsCompleted(true);
 }
 
 void RandomTaskRunner::Run() {

@@ -1,8 +1,8 @@
 #include "battle/tasks/nodes/RemoveAttributeMod.h"
 
-#include "framework/attributes/AttributeGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "framework/attributes/AttributeGroup.h"
 
 namespace Framework::Tasks {
 
@@ -14,7 +14,8 @@ void RemoveAttributeMod::Fields(engine::FieldVisitor& f) {
 
 void RemoveAttributeMod::Begin() {
     Task::Begin();
-    if (auto* g = _attributeGroup.Get(); g && _addAttributeTask) g->RemoveModifiersFromSource(_addAttributeTask.Get());
+    if (auto* g = _attributeGroup.Get(); g && _addAttributeTask)
+        g->RemoveModifiersFromSource(_addAttributeTask.Get());
     SetIsCompleted(true);
 }
 

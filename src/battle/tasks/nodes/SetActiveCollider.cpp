@@ -1,8 +1,8 @@
 #include "battle/tasks/nodes/SetActiveCollider.h"
 
-#include "engine/physics/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/physics/Collider2D.h"
 
 namespace Framework::Tasks {
 

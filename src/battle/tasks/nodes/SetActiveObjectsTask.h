@@ -1,8 +1,8 @@
 #pragma once
 // Sets scene objects active or inactive, in order.
+#include <vector>
 #include "battle/tasks/Task.h"
 #include "engine/Ref.h"
-#include <vector>
 
 namespace Framework::Tasks {
 

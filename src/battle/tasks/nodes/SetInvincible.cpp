@@ -41,7 +41,8 @@ void SetInvincible::Interrupt() {
     SetIsCompleted(true);
     if (!_captured) return;
     _captured = false;
-    if (Character::Actor* caster = Caster(); caster && caster->Health()) caster->Health()->SetInvincible(_prior);
+    if (Character::Actor* caster = Caster(); caster && caster->Health())
+        caster->Health()->SetInvincible(_prior);
 }
 
 }  // namespace Framework::Tasks

@@ -12,7 +12,8 @@ void SetLockPlayerInput::Fields(engine::FieldVisitor& f) {
 }
 
 void SetLockPlayerInput::Apply() {
-    if (Character::Actor* caster = Caster(); caster && caster->PlayerInput()->Active()) caster->PlayerInput()->SetLock(_lock);
+    if (Character::Actor* caster = Caster(); caster && caster->PlayerInput()->Active())
+        caster->PlayerInput()->SetLock(_lock);
 }
 
 }  // namespace Framework::Tasks

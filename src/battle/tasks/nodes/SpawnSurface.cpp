@@ -26,7 +26,8 @@ void SpawnSurface::Begin() {
     SkillTask::Begin();
     Character::Actor* caster = Caster();
     if (caster) {
-        engine::Vector3 pivot = _customPivot ? _customPivot->position() : caster->CachedTransform()->position();
+        engine::Vector3 pivot =
+            _customPivot ? _customPivot->position() : caster->CachedTransform()->position();
         const int los = engine::Layers::NameToLayer("LOS");
         for (const Skills::MinionTemplate& entry : _monsterTemplates)
             for (int n = 0; n < entry.Amount; ++n) {

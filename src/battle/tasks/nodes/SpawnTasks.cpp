@@ -53,7 +53,8 @@ void SpawnObjectAtTask::EngineAwake() {
 
 void SpawnObjectAtTask::Begin() {
     Task::Begin();
-    if (engine::GameObject* tmpl = _template.Get()) PoolFactory::Spawn(tmpl, _position, engine::Quaternion::Identity());
+    if (engine::GameObject* tmpl = _template.Get())
+        PoolFactory::Spawn(tmpl, _position, engine::Quaternion::Identity());
     SetIsCompleted(true);
 }
 
@@ -71,8 +72,8 @@ void RandomSpawnObjectsTask::Begin() {
     if (_weights.size() == _templates.size()) {
         index = std::max(0, BrackwynGames::Util::MathUtils::RandomCollectionIndexByChance(_weights));
     } else {
-        engine::Log::Warning("RandomSpawnObjectsTask on '{}': {} weights for {} templates", gameObject()->name(),
-                             _weights.size(), _templates.size());
+        engine::Log::Warning("RandomSpawnObjectsTask on '{}': {} weights for {} templates",
+                             gameObject()->name(), _weights.size(), _templates.size());
     }
     if (engine::GameObject* tmpl = _templates[static_cast<size_t>(index)].Get())
         PoolFactory::Spawn(tmpl, transform()->position(), engine::Quaternion::Identity());
@@ -92,10 +93,13 @@ void DespawnObjectTask::Begin() {
         return;
     }
     engine::Ref<engine::GameObject> target = _sceneObject;
-    engine::Tweens::Current().After(_delay, [this, target] {
-        if (engine::GameObject* o = target.Get()) PoolFactory::Despawn(o);
-        SetIsCompleted(true);
-    }).Bind(this);
+    engine::Tweens::Current()
+        .After(_delay,
+               [this, target] {
+                   if (engine::GameObject* o = target.Get()) PoolFactory::Despawn(o);
+                   SetIsCompleted(true);
+               })
+        .Bind(this);
 }
 
 void DestroyMinionsTask::Fields(engine::FieldVisitor& f) {

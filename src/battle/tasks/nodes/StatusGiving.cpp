@@ -20,8 +20,8 @@ void StatusGiving::Give(Character::IStatusEngine* engine, engine::GameObject* so
     engine->AddStatuses(source, sourceId, templates);
 }
 
-void StatusGiving::ScaleDurations(const std::vector<engine::Ref<engine::GameObject>>& statuses, float percentage,
-                                  Skills::TemplateScaling& scaling, const void* source) {
+void StatusGiving::ScaleDurations(const std::vector<engine::Ref<engine::GameObject>>& statuses,
+                                  float percentage, Skills::TemplateScaling& scaling, const void* source) {
     for (const auto& ref : statuses) {
         engine::GameObject* tmpl = ref.Get();
         auto* status = tmpl ? tmpl->GetInterface<Status::BaseStatus>() : nullptr;

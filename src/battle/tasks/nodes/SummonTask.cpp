@@ -30,7 +30,8 @@ void SummonTask::EngineAwake() {
 
 void SummonTask::EngineEnable() {
     SkillTask::EngineEnable();
-    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO, BattleEvents::ObjectIdHandler(this, &SummonTask::OnMinionDie));
+    BattleEvents::Listen(BattleEvents::Key::HEALTH_ZERO,
+                         BattleEvents::ObjectIdHandler(this, &SummonTask::OnMinionDie));
 }
 
 void SummonTask::EngineDisable() {
@@ -54,8 +55,10 @@ void SummonTask::Begin() {
                 Skills::MinionSpawning::Bind(minion, entry, caster);
                 minion->MovementEngine()->SyncGraphicDirection(caster->MovementEngine()->FacingDirection());
                 _minions.push_back(minion);
-                if (Skills::BaseSkill* skill = Skill()) Skills::MinionSpawning::Link(minion, caster, skill->Id());
-                else Skills::MinionSpawning::Link(minion, caster, Character::Minion::NoSkill);
+                if (Skills::BaseSkill* skill = Skill())
+                    Skills::MinionSpawning::Link(minion, caster, skill->Id());
+                else
+                    Skills::MinionSpawning::Link(minion, caster, Character::Minion::NoSkill);
             }
     }
     SetIsCompleted(true);
@@ -77,7 +80,8 @@ void SummonTask::OnMinionDie(int objectId) {
     }
     for (size_t i = _minions.size(); i-- > 0;) {
         Character::Actor* m = _minions[i].Get();
-        if (!m || !m->gameObject()->activeInHierarchy()) _minions.erase(_minions.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!m || !m->gameObject()->activeInHierarchy())
+            _minions.erase(_minions.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (ours && _minions.empty()) _onAllMinionDie.Invoke();
 }

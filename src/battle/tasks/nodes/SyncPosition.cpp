@@ -1,8 +1,8 @@
 #include "battle/tasks/nodes/SyncPosition.h"
 
-#include "engine/Transform.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Transform.h"
 
 namespace Framework::Tasks {
 

@@ -37,8 +37,9 @@ void RandomMovementTask::Begin() {
         return;
     }
     Character::IMovementEngine* movement = caster->MovementEngine();
-    engine::Vector3 spot = _global ? MathUtils::RandomPointInBound2D(movement->MovementBound())
-                                   : MathUtils::RandomPointInBound2D(_localBound) + caster->CachedTransform()->position();
+    engine::Vector3 spot =
+        _global ? MathUtils::RandomPointInBound2D(movement->MovementBound())
+                : MathUtils::RandomPointInBound2D(_localBound) + caster->CachedTransform()->position();
     spot = MathUtils::Bound2D(spot, movement->MovementBound(), 1, -1, 1, -1);
     _destination = spot;
     if (!movement->CheckingPositionAvailable(spot)) {
@@ -73,11 +74,13 @@ void RandomMovementTask::Run() {
 
 void RandomMovementTask::End() {
     SkillTask::End();
-    if (Character::Actor* caster = Caster()) caster->AnimationEngine()->EnsureSetAnimation(_idleAnimation, true);
+    if (Character::Actor* caster = Caster())
+        caster->AnimationEngine()->EnsureSetAnimation(_idleAnimation, true);
 }
 
 void RandomMovementTask::Interrupt() {
-    if (Character::Actor* caster = Caster()) caster->AnimationEngine()->EnsureSetAnimation(_idleAnimation, true);
+    if (Character::Actor* caster = Caster())
+        caster->AnimationEngine()->EnsureSetAnimation(_idleAnimation, true);
 }
 
 void ActorRandomTeleportTask::Fields(engine::FieldVisitor& f) {
@@ -114,7 +117,8 @@ void ActorRandomTeleportTask::Begin() {
 
 void ActorRandomTeleportTask::OnAnimationEvent(engine::TrackEntry&, const engine::Event& e) {
     Character::Actor* caster = Caster();
-    if (caster && _eventData && e.data == _eventData && caster->AnimationEngine()->IsPlaying(_animation)) Teleport();
+    if (caster && _eventData && e.data == _eventData && caster->AnimationEngine()->IsPlaying(_animation))
+        Teleport();
 }
 
 void ActorRandomTeleportTask::Run() {

@@ -72,7 +72,8 @@ TEST(SkillLabField, EveryFieldSkillKindIsCastInTheFight) {
         ASSERT_TRUE(lab.loaded && lab.sandbox);
         for (int i = 0; i < 40 * 60; ++i) {
             lab.world.Frame();
-            if (std::includes(lab.log->kinds.begin(), lab.log->kinds.end(), wanted.begin(), wanted.end())) break;
+            if (std::includes(lab.log->kinds.begin(), lab.log->kinds.end(), wanted.begin(), wanted.end()))
+                break;
         }
         cast.insert(lab.log->kinds.begin(), lab.log->kinds.end());
         if (std::includes(cast.begin(), cast.end(), wanted.begin(), wanted.end())) break;

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "battle/skills/strikes/StrikerWorld.h"
 #include "battle/actors/TestParts.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/projectiles/Bullet2D.h"
@@ -12,6 +11,7 @@
 #include "battle/skills/strikes/HolyBurst.h"
 #include "battle/skills/strikes/RangeAOE.h"
 #include "battle/skills/strikes/RangeCombo.h"
+#include "battle/skills/strikes/StrikerWorld.h"
 #include "battle/tasks/TaskRunner.h"
 
 namespace strikes {
@@ -68,7 +68,9 @@ TEST(HolyBurst, WithAnAnimationReleasesAtItsEventAndStrikesOnlyAroundTheCaster) 
     EXPECT_FALSE(w.striker->MovementEngine()->BlockMovement());
 }
 
-std::vector<Bullet2D*> Shells(StrikerWorld& w) { return w.bw.world.engine().FindObjectsOfType<Bullet2D>(); }
+std::vector<Bullet2D*> Shells(StrikerWorld& w) {
+    return w.bw.world.engine().FindObjectsOfType<Bullet2D>();
+}
 
 TEST(RangeAOE, ATimedRainFiresItsBudgetInEqualStepsAndCompletesTheFrameAfter) {
     StrikerWorld w;

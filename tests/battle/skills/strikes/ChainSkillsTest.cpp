@@ -2,12 +2,12 @@
 // summoner's minions and burn what crosses them.
 #include <gtest/gtest.h>
 
-#include "battle/skills/strikes/StrikerWorld.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/catalogue/Summon.h"
 #include "battle/skills/strikes/BoneChain.h"
 #include "battle/skills/strikes/FireChains.h"
+#include "battle/skills/strikes/StrikerWorld.h"
 
 namespace strikes {
 namespace {
@@ -23,9 +23,9 @@ TEST(BoneChain, StrikesTheFrontWithinReachChainsSurvivorsAndPullsThem) {
     Actor* weak = w.Enemy({1.0f, 0, 0});
     weak->Health()->SetCurrentHealth(10);  // the 30 damage kills it: it counts but is not chained
     Actor* strong = w.Enemy({1.3f, 0.4f, 0});
-    Actor* third = w.Enemy({0.8f, -0.4f, 0});   // in reach, but the two strikes are spent
-    Actor* behind = w.Enemy({-0.8f, 0, 0});     // behind the caster
-    Actor* far = w.Enemy({3.0f, 0, 0});         // 2 from the pull point, reach 1.5
+    Actor* third = w.Enemy({0.8f, -0.4f, 0});  // in reach, but the two strikes are spent
+    Actor* behind = w.Enemy({-0.8f, 0, 0});    // behind the caster
+    Actor* far = w.Enemy({3.0f, 0, 0});        // 2 from the pull point, reach 1.5
     int hits = 0;
     chain->OnHitTarget().AddListener([&](Framework::Character::Actor*) { ++hits; });
 

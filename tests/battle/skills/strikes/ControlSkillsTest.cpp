@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/skills/strikes/StrikerWorld.h"
 #include "battle/actors/ITargetFinder.h"
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/strikes/MarkingTarget.h"
 #include "battle/skills/strikes/SoulControl.h"
+#include "battle/skills/strikes/StrikerWorld.h"
 #include "battle/skills/strikes/TransformHero.h"
 #include "battle/skills/strikes/WeakPoint.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -38,7 +38,8 @@ TEST(MarkingTarget, MarksAtItsEventAtMostOncePerEnemyInSightAndCarriesTheSkillsD
     for (const Case& c : cases) {
         StrikerWorld w;
         std::vector<Actor*> enemies;
-        for (int i = 0; i < c.enemies; ++i) enemies.push_back(w.Enemy({1.0f + i * 0.7f, -0.5f + 0.2f * i, 0}));
+        for (int i = 0; i < c.enemies; ++i)
+            enemies.push_back(w.Enemy({1.0f + i * 0.7f, -0.5f + 0.2f * i, 0}));
         auto* mark = w.Skill<MarkingTarget>(44);
         ASSERT_TRUE(mark);
         mark->Cast();
@@ -101,7 +102,8 @@ TEST(WeakPoint, GivesTheBandsModifierForOneCalculationOnBleedingEnemiesOnly) {
         Actor* enemy = w.Enemy({1, 0, 0});
         enemy->Health()->SetCurrentHealth(c.health);
         if (c.bleeding)
-            enemy->StatusEngine()->AddStatus(w.striker->gameObject(), 7, w.bw.world.Template("strikes/statuses/Bleed"), true);
+            enemy->StatusEngine()->AddStatus(w.striker->gameObject(), 7,
+                                             w.bw.world.Template("strikes/statuses/Bleed"), true);
         auto* watcher = w.bw.world.Create("Watcher")->AddComponent<Watcher>();
         w.striker->Attribute()->AddListener("physical dmg mul", {watcher, &Watcher::OnChange});
         watcher->heard.clear();
@@ -110,9 +112,12 @@ TEST(WeakPoint, GivesTheBandsModifierForOneCalculationOnBleedingEnemiesOnly) {
             dealer->DealDamage(w.striker, enemy, weak->Id(), lastHit);
         else
             dealer->DealDamage(w.striker, enemy, weak->Id());
-        float top = watcher->heard.empty() ? 1.0f : *std::max_element(watcher->heard.begin(), watcher->heard.end());
-        EXPECT_NEAR(top, c.seen, 1e-5f) << c.health << (c.bleeding ? " bleeding" : "") << (c.announced ? "" : " plain");
-        EXPECT_FLOAT_EQ(w.striker->Attribute()->GetAttributeValue("physical dmg mul"), 1);  // for that hit only
+        float top =
+            watcher->heard.empty() ? 1.0f : *std::max_element(watcher->heard.begin(), watcher->heard.end());
+        EXPECT_NEAR(top, c.seen, 1e-5f)
+            << c.health << (c.bleeding ? " bleeding" : "") << (c.announced ? "" : " plain");
+        EXPECT_FLOAT_EQ(w.striker->Attribute()->GetAttributeValue("physical dmg mul"),
+                        1);  // for that hit only
         w.striker->Attribute()->RemoveListener("physical dmg mul", {watcher, &Watcher::OnChange});
     }
 }

@@ -2,7 +2,6 @@
 // jumps with their falloff, the turret that a mine calls, and the teleport next to the target.
 #include <gtest/gtest.h>
 
-#include "battle/skills/strikes/StrikerWorld.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/actors/ITargetFinder.h"
 #include "battle/actors/minions/LifeTimeActor.h"
@@ -11,6 +10,7 @@
 #include "battle/skills/strikes/LassoSkill.h"
 #include "battle/skills/strikes/ShadowSlash.h"
 #include "battle/skills/strikes/SpiritAssault.h"
+#include "battle/skills/strikes/StrikerWorld.h"
 #include "framework/attributes/AttributeGroup.h"
 
 namespace strikes {
@@ -193,7 +193,8 @@ TEST(TeleporNextToEnemy, LeavesMovementBlockedUnderAMovementBlockingStatus) {
     StrikerWorld w;
     auto* blink = w.Skill<BaseSkill>(41);
     ASSERT_TRUE(blink);
-    w.striker->StatusEngine()->AddStatus(w.striker->gameObject(), 1, w.bw.world.Template("statuses/Blocker"), true);
+    w.striker->StatusEngine()->AddStatus(w.striker->gameObject(), 1, w.bw.world.Template("statuses/Blocker"),
+                                         true);
     blink->Cast();
     w.RunUntilDone(blink, 10);
     EXPECT_TRUE(w.striker->MovementEngine()->BlockMovement());

@@ -1,6 +1,7 @@
 #pragma once
 // A battle world around the test hero "Striker", which carries one skill of each strike kind, facing
-// right at the origin of an open grid; enemies are spawned to its right and joined to its sight before a test casts.
+// right at the origin of an open grid; enemies are spawned to its right and joined to its sight before a test
+// casts.
 #include <string>
 #include <vector>
 

@@ -38,10 +38,12 @@ public:
 
 protected:
     void Awake() override {
-        BattleEvents::Listen(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &CastLog::OnCast));
+        BattleEvents::Listen(BattleEvents::Key::CAST_SKILL,
+                             BattleEvents::SkillHandler(this, &CastLog::OnCast));
     }
     void OnDestroy() override {
-        BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL, BattleEvents::SkillHandler(this, &CastLog::OnCast));
+        BattleEvents::Unlisten(BattleEvents::Key::CAST_SKILL,
+                               BattleEvents::SkillHandler(this, &CastLog::OnCast));
     }
 };
 
@@ -51,10 +53,9 @@ std::vector<T*> All(TestWorld& world) {
 }
 
 TEST(StrikesLab, EveryStrikeKindActsInTheLabFight) {
-    const std::set<std::string> wanted = {"BoneChain", "SoulCharge", "HolyBurst",   "Marks",
-                                          "ShadowSlash", "Blink",    "RangeCombo",  "ArrowRain",
-                                          "Lasso",     "SummonImps", "LayMines",    "FocusAttack",
-                                          "TransformHero"};
+    const std::set<std::string> wanted = {"BoneChain", "SoulCharge",  "HolyBurst",    "Marks", "ShadowSlash",
+                                          "Blink",     "RangeCombo",  "ArrowRain",    "Lasso", "SummonImps",
+                                          "LayMines",  "FocusAttack", "TransformHero"};
     std::set<std::string> cast;
     bool chained = false, turret = false, copied = false, bonus = false;
     auto allSeen = [&] {
@@ -75,9 +76,12 @@ TEST(StrikesLab, EveryStrikeKindActsInTheLabFight) {
         for (int frame = 0; frame < 60 * 60 && !sandbox->IsOver(); ++frame) {
             world.Frame();
             if (frame % 10) continue;
-            for (auto* fire : All<Framework::Skills::FireChains>(world)) chained = chained || fire->ChainCount() > 0;
-            for (auto* spirit : All<Framework::Skills::SpiritAssault>(world)) turret = turret || spirit->CurrentTurret();
-            for (auto* shift : All<Framework::Skills::TransformHero>(world)) copied = copied || shift->Minion();
+            for (auto* fire : All<Framework::Skills::FireChains>(world))
+                chained = chained || fire->ChainCount() > 0;
+            for (auto* spirit : All<Framework::Skills::SpiritAssault>(world))
+                turret = turret || spirit->CurrentTurret();
+            for (auto* shift : All<Framework::Skills::TransformHero>(world))
+                copied = copied || shift->Minion();
         }
         cast.insert(log->cast.begin(), log->cast.end());
         bonus = bonus || log->bonusSeen;

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "battle/actors/BattleWorld.h"
+#include "battle/effects/DamageDealer.h"
 #include "battle/effects/StatusDamageEffect.h"
 #include "battle/skills/BaseSkill.h"
-#include "battle/effects/DamageDealer.h"
 #include "battle/skills/upgraders/BaseLevelUpgrader.h"
 #include "engine/Log.h"
 #include "framework/attributes/AttributeModifier.h"

@@ -39,8 +39,8 @@
 namespace {
 
 using namespace Framework::Skills;
-using Framework::Character::Actor;
 using BrackwynGames::Pooling::PoolFactory;
+using Framework::Character::Actor;
 
 struct HeroWorld {
     HeroWorld() {
@@ -69,7 +69,8 @@ float DamageModifier(Framework::Damage::DamageDealer* dealer) {
 }
 
 TEST(HeroUpgraders, EveryRowOfEveryKitFindsItsTargetsAtTheLowestAndTheHighestLevel) {
-    for (const char* name : {"Hero_Voruziri", "Hero_Millia", "Hero_Galah", "Hero_Katerine", "Hero_Kazel", "Hero_Piwi"}) {
+    for (const char* name :
+         {"Hero_Voruziri", "Hero_Millia", "Hero_Galah", "Hero_Katerine", "Hero_Kazel", "Hero_Piwi"}) {
         HeroWorld w;
         Actor* hero = w.Spawn(name);
         ASSERT_NE(hero, nullptr) << name;
@@ -92,9 +93,12 @@ TEST(HeroUpgraders, TheKnightsRowsWriteItsTables) {
     ApplyFixedSkillLevel(*hero, 7);
     EXPECT_FLOAT_EQ(up->_mightySlash.Get()->Period(), 20.5f);  // not 19.5
     for (const auto& d : up->_swordWindDamage) EXPECT_NEAR(DamageModifier(d.Get()), 0.6048f - 1, 1e-5);
-    auto* shield = up->_dreamShield[0].Get()->Statuses()[0].Get()->GetInterface<Framework::Status::DreamShield>();
+    auto* shield =
+        up->_dreamShield[0].Get()->Statuses()[0].Get()->GetInterface<Framework::Status::DreamShield>();
     EXPECT_FLOAT_EQ(shield->ArmorBuff().Value(), 0.19f);
-    EXPECT_FLOAT_EQ(up->_soulVorrin.Get()->StatusPrefab()->GetInterface<Framework::Status::BaseStatus>()->Duration(), 0.95f);
+    EXPECT_FLOAT_EQ(
+        up->_soulVorrin.Get()->StatusPrefab()->GetInterface<Framework::Status::BaseStatus>()->Duration(),
+        0.95f);
 
     // A damage entry of 250 deals two and a half times the base damage; 100 leaves it as it is.
     for (auto [entry, modifier] : {std::pair{250.0f, 1.5f}, std::pair{100.0f, 0.0f}}) {
@@ -109,7 +113,8 @@ TEST(HeroUpgraders, TheTankersRageLastsElevenSecondsAtEveryLevel) {
     Actor* hero = w.Spawn("Hero_Galah");
     auto* up = w.Upgrader<HeroHeavyUpgrade>(hero);
     ASSERT_NE(up, nullptr);
-    auto* rage = up->_tankerRage[0].Get()->Statuses()[0].Get()->GetInterface<Framework::Status::CompositeStatus>();
+    auto* rage =
+        up->_tankerRage[0].Get()->Statuses()[0].Get()->GetInterface<Framework::Status::CompositeStatus>();
     ASSERT_NE(rage, nullptr);
     auto* attack = rage->SubStatuses()[2].Get()->GetInterface<Framework::Status::TankerRage>();
     struct Case {
@@ -154,11 +159,13 @@ TEST(HeroUpgraders, TheArchersBurnsFollowTheAttackAtTheMomentOfTheCall) {
     ASSERT_NE(up, nullptr);
     hero->Attribute()->SetBaseValue("attack", 200);
     up->SetLevel(0, 7);
-    auto* composite = up->_statusDamage.Get()->StatusPrefab()->GetInterface<Framework::Status::CompositeStatus>();
+    auto* composite =
+        up->_statusDamage.Get()->StatusPrefab()->GetInterface<Framework::Status::CompositeStatus>();
     auto* burn = composite->SubStatuses()[1].Get()->GetInterface<Framework::Status::DamageOvertime>();
     EXPECT_FLOAT_EQ(composite->Duration(), 5.05f);
     EXPECT_NEAR(burn->Damage(), 200 * HeroBowUpgrade::kShackleBurnShare, 1e-3);
-    auto* area = up->_shackle.Get()->BulletTemplate()->GetComponentInChildren<Framework::Tasks::AreaDamageTask>(true);
+    auto* area =
+        up->_shackle.Get()->BulletTemplate()->GetComponentInChildren<Framework::Tasks::AreaDamageTask>(true);
     EXPECT_EQ(area->TargetNumber(), 6);
     hero->Attribute()->SetBaseValue("attack", 400);
     EXPECT_NEAR(burn->Damage(), 200 * HeroBowUpgrade::kShackleBurnShare, 1e-3);
@@ -210,7 +217,11 @@ TEST(HeroUpgraders, APooledHerosPassivesTakeHoldAgainInItsNextBattle) {
     Actor* hero = w.Spawn("Hero_Voruziri");
     auto* up = w.Upgrader<HeroSwordUpgrade>(hero);
     ASSERT_NE(up, nullptr);
-    auto* basic = hero->gameObject()->transform()->Find("Basic/Strike")->gameObject()->GetComponent<Framework::Damage::DamageDealer>();
+    auto* basic = hero->gameObject()
+                      ->transform()
+                      ->Find("Basic/Strike")
+                      ->gameObject()
+                      ->GetComponent<Framework::Damage::DamageDealer>();
     ASSERT_NE(basic, nullptr);
     auto holdsStun = [&] {
         for (const auto& e : basic->DamageEffects())

@@ -1,0 +1,34 @@
+#include "flow/setup/CampaignLoadout.h"
+
+#include "battle/actors/BattleSetupContext.h"
+#include "battle/skills/EnemyRoster.h"
+#include "flow/setup/SetDataRavudeGamePlay.h"
+
+namespace CampaignLoadout {
+
+using Framework::Character::IBattleSetupContext;
+
+void ProfileExperienceStore::AddExperience(int heroId, int amount) {
+    IBattleSetupContext::Current().CreditExperience(heroId, amount);
+}
+
+void BindEnemyRoster() {
+    auto* roster = Framework::Skills::EnemyRoster::DoesInstanceExist();
+    if (!roster) return;
+    roster->SetCounter([] { return static_cast<int>(IBattleSetupContext::Current().LiveEnemies().size()); });
+    roster->SetRegistrar([](engine::GameObject* enemy) {
+        auto& live = IBattleSetupContext::Current().LiveEnemies();
+        for (const auto& e : live)
+            if (e.Get() == enemy) return;
+        live.emplace_back(enemy);
+    });
+}
+
+void GiveItems(Framework::Character::Actor* hero, const SetDataRavudeGamePlay& computed) {
+    auto* items = Framework::Items::ItemManager::DoesInstanceExist();
+    if (!hero || !items) return;
+    items->AddHeroItems(
+        hero, Framework::Items::HeroItems{computed.idRedItem, computed.idArtifact, computed.levelArtifiact});
+}
+
+}  // namespace CampaignLoadout
