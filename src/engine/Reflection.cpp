@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/Component.h"
 
@@ -14,6 +15,15 @@ TypeRegistry& TypeRegistry::Instance() {
     return registry;
 }
 
+namespace {
+// Types and template-bound methods register from static initialisers of different files, in an order the
+// linker decides; a method named before its type waits here and joins the type when it registers.
+std::vector<std::tuple<const std::type_info*, std::string, MethodInfo>>& PendingMethods() {
+    static std::vector<std::tuple<const std::type_info*, std::string, MethodInfo>> pending;
+    return pending;
+}
+}  // namespace
+
 TypeInfo& TypeRegistry::Register(const std::string& name, const std::type_info& type,
                                  std::function<std::unique_ptr<Object>()> create, bool isComponent) {
     if (byName_.count(name)) throw std::logic_error("type registered twice: " + name);
@@ -23,6 +33,15 @@ TypeInfo& TypeRegistry::Register(const std::string& name, const std::type_info& 
     info.create = std::move(create);
     info.isComponent = isComponent;
     byType_[&type] = name;
+    auto& pending = PendingMethods();
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (*std::get<0>(*it) == type) {
+            info.methods[std::get<1>(*it)] = std::move(std::get<2>(*it));
+            it = pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
     return info;
 }
 
@@ -122,9 +141,11 @@ TypeRegistrar::TypeRegistrar(const char* qualified, const std::type_info& type,
 }
 
 MethodRegistrar::MethodRegistrar(const std::type_info& type, const char* method, MethodInfo call) {
-    TypeInfo* info = TypeRegistry::Instance().FindMutable(type);
-    if (!info) throw std::logic_error(std::string("method registered before its type: ") + method);
-    info->methods[method] = std::move(call);
+    if (TypeInfo* info = TypeRegistry::Instance().FindMutable(type)) {
+        info->methods[method] = std::move(call);
+        return;
+    }
+    PendingMethods().emplace_back(&type, method, std::move(call));
 }
 
 EnumRegistrar::EnumRegistrar(const std::type_info& type, const char* typeName, const char* codeNames,

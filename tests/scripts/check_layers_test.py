@@ -42,8 +42,8 @@ class CheckLayers(unittest.TestCase):
             ("battle core into the game", "battle/actors/Actor.cpp", '#include "game/profile/GameManager.h"',
              'src/battle/actors/Actor.cpp:2: includes "game/profile/GameManager.h" of layer game from layer battle'),
             ("battle core into the set-up under the same folder", "battle/skills/Skill.h",
-             '#include "flow/setup/Setup.h"',
-             'src/battle/skills/Skill.h:2: includes "flow/setup/Setup.h" of layer flow from layer battle'),
+             '#include "battle/flow/Setup.h"',
+             'src/battle/skills/Skill.h:2: includes "battle/flow/Setup.h" of layer flow from layer battle'),
             ("engine into anything", "engine/Engine.cpp", '#  include "battle/actors/Actor.h"',
              'src/engine/Engine.cpp:2: includes "battle/actors/Actor.h" of layer battle from layer engine'),
         ]
@@ -55,7 +55,7 @@ class CheckLayers(unittest.TestCase):
 
     def test_own_lower_and_outside_includes_pass(self):
         code, err = run({
-            "flow/setup/Setup.cpp": '#include "flow/setup/Setup.h"\n#include "game/Data.h"\n'
+            "battle/flow/Setup.cpp": '#include "battle/flow/Setup.h"\n#include "game/Data.h"\n'
                                      '#include "battle/actors/Actor.h"\n#include "engine/Engine.h"\n',
             "game/Data.cpp": '#include <vector>\n#include "battle/skills/Skill.h"\n#include "backend/Server.h"\n',
             "battle/actors/Actor.cpp": '#include "battle/skills/Skill.h"\n// #include "game/Data.h" in a note\n',
@@ -64,7 +64,7 @@ class CheckLayers(unittest.TestCase):
         self.assertEqual(err, "")
 
     def test_every_problem_is_listed_before_failing(self):
-        code, err = run({"engine/A.cpp": '#include "game/X.h"\n', "engine/B.cpp": '#include "flow/setup/Y.h"\n'})
+        code, err = run({"engine/A.cpp": '#include "game/X.h"\n', "engine/B.cpp": '#include "battle/flow/Y.h"\n'})
         self.assertEqual(code, 1)
         self.assertIn("src/engine/A.cpp:1:", err)
         self.assertIn("src/engine/B.cpp:1:", err)
