@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <string>
 
 #include "BenchEngine.h"
 #include "battle/actors/Actor.h"
@@ -81,6 +82,7 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
     UIGamePlayTest* c = nullptr;
     SpawnEnemiesTest* spawner = nullptr;
     int busiest = 0;
+    std::string why;
     auto restart = [&]() -> bool {
         engine.reset();
         engine = std::make_unique<engine::Engine>(Options());
@@ -90,7 +92,10 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
         SetUpProfile(stage);
         c = Load(*engine);
         spawner = engine->FindObjectOfType<SpawnEnemiesTest>();
-        if (!c || !spawner) return false;
+        if (!c || !spawner) {
+            why = "no campaign scene";
+            return false;
+        }
         ++battles;
         // Up to the busiest wave with every turn of it placed.
         for (int i = 0; i < 400 * 60; ++i) {
@@ -98,10 +103,16 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
                 if (auto* h = c->Hero(k))
                     h->GetInterface<Framework::Character::Actor>()->Health()->SetCurrentHealth(1e9f);
             engine->Frame();
-            if (!c->Outcome().empty()) return false;
+            if (!c->Outcome().empty()) {
+                why = "the battle ended (" + c->Outcome() + ") in wave " + std::to_string(spawner->countWave) +
+                      " before the busiest, wave " + std::to_string(busiest);
+                return false;
+            }
             if (spawner->countWave == busiest && spawner->countEnemyofTurn >= spawner->Plan().totals[busiest])
                 return true;
         }
+        why = "wave " + std::to_string(busiest) + " was not reached in 400 s (wave " +
+              std::to_string(spawner->countWave) + ", " + std::to_string(spawner->countEnemyofTurn) + " placed)";
         return false;
     };
     for (auto _ : state) {
@@ -109,7 +120,7 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
             state.PauseTiming();
             const bool ok = restart();
             state.ResumeTiming();
-            if (!ok) return state.SkipWithError("the busiest wave was never reached");
+            if (!ok) return state.SkipWithError(("the busiest wave was never reached: " + why).c_str());
         }
         engine->Frame();
         ++frames;

@@ -66,10 +66,8 @@ struct Field {
         }
         engine->RunFrames(2);
     }
-    ~Field() {
-        engine.reset();
-        GameManager::Get().AllEnemies.clear();
-    }
+    // The game's lists live in the engine's context, so they go with it.
+    ~Field() { engine.reset(); }
     // Every unit holds each of the five (a status that ran out is given again) and is kept alive.
     void Refill() {
         for (Actor* a : units) {
