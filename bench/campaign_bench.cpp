@@ -104,15 +104,17 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
                     h->GetInterface<Framework::Character::Actor>()->Health()->SetCurrentHealth(1e9f);
             engine->Frame();
             if (!c->Outcome().empty()) {
-                why = "the battle ended (" + c->Outcome() + ") in wave " + std::to_string(spawner->countWave) +
-                      " before the busiest, wave " + std::to_string(busiest);
+                why = "the battle ended (" + c->Outcome() + ") in wave " +
+                      std::to_string(spawner->countWave) + " before the busiest, wave " +
+                      std::to_string(busiest);
                 return false;
             }
             if (spawner->countWave == busiest && spawner->countEnemyofTurn >= spawner->Plan().totals[busiest])
                 return true;
         }
         why = "wave " + std::to_string(busiest) + " was not reached in 400 s (wave " +
-              std::to_string(spawner->countWave) + ", " + std::to_string(spawner->countEnemyofTurn) + " placed)";
+              std::to_string(spawner->countWave) + ", " + std::to_string(spawner->countEnemyofTurn) +
+              " placed)";
         return false;
     };
     for (auto _ : state) {
