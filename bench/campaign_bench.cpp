@@ -51,12 +51,15 @@ void SetUpProfile(int stage) {
 }
 
 // The record lists from the tables and a record for every hero, each skill learnt, as a player who has
-// played a while would have.
+// played a while would have; every monster has been met, so no new-monster card pauses the battle.
 bool FillRecords() {
     if (!PlayerRecords::FillFromTables()) return false;
     PlayerRecords::Complete();
     for (const auto& hero : DataController::Get().ListHeroInfo)
         if (hero) hero->lvlSk.assign(6, 1);
+    auto& met = DataController::Get().ListNewMonster;
+    met.resize(32);
+    std::iota(met.begin(), met.end(), 0);
     return true;
 }
 
