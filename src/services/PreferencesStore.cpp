@@ -403,4 +403,15 @@ void PreferencesStore::SetRowWrittenHookForTests(std::function<void(size_t)> hoo
     impl_->rowHook = std::move(hook);
 }
 
+void PreferencesStore::LimitGrowthForTests(int pages) {
+    sqlite3_stmt* stmt = nullptr;
+    int count = 0;
+    if (sqlite3_prepare_v2(impl_->db, "PRAGMA page_count", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        count = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    const std::string limit = "PRAGMA max_page_count=" + std::to_string(count + pages);
+    sqlite3_exec(impl_->db, limit.c_str(), nullptr, nullptr, nullptr);
+}
+
 }  // namespace services

@@ -61,6 +61,9 @@ public:
 
     // Test hook: called inside Save after each row is written, with the number written so far.
     void SetRowWrittenHookForTests(std::function<void(size_t rowsWritten)> hook);
+    // Test hook: the file may grow by at most this many pages from now on, so a save that needs more fails
+    // as on a full disk ("database or disk is full").
+    void LimitGrowthForTests(int pages);
 
 private:
     struct Impl;

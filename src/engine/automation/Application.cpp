@@ -129,6 +129,14 @@ void Application::Frame() {
 int Application::Finish(int code) {
     engine_->SendApplicationPause(true);
     engine_->SendApplicationQuit();
+    // A script whose steps passed still fails when the game's last work for it did (the quit save).
+    auto* driver = engine_->FindModule<AutomationDriver>();
+    const std::string fault = driver && !options_.scriptFile.empty() ? driver->TakeFault() : std::string();
+    if (code == kExitOk && !fault.empty()) {
+        fmt::print(stderr, "automation: {}: the game failed after the last step: {}\n", options_.scriptFile,
+                   fault);
+        code = kExitStepFailed;
+    }
     engine_.reset();
     return code;
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -384,6 +386,14 @@ std::string AutomationDriver::WriteProfile(const std::string& text) const {
     return profileWriter_(text);
 }
 
+void AutomationDriver::ReportFault(const std::string& reason) {
+    if (fault_.empty()) fault_ = reason.empty() ? std::string("a fault without a reason") : reason;
+}
+
+std::string AutomationDriver::TakeFault() {
+    return std::exchange(fault_, std::string());
+}
+
 std::string AutomationDriver::Result::Describe() const {
     if (passed) return fmt::format("all {} steps passed", stepsRun);
     return fmt::format("step {} {} failed: {}", failedStep, step, reason);
@@ -409,6 +419,8 @@ AutomationDriver::Result AutomationDriver::Run(const AutomationScript& script, c
             Log::Info("automation: step {}/{} {}", i + 1, steps.size(), s.source);
             failed = runner.Play(s);
         }
+        std::string fault = TakeFault();
+        if (!failed && !fault.empty()) failed = fault;
         if (failed) {
             result.failedStep = static_cast<int>(i) + 1;
             result.step = s.source;

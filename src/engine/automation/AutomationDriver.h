@@ -59,6 +59,12 @@ public:
     void ClearProfileWriter(int id);
     // Writes through the registered writer; the reason when there is none or it refused.
     std::string WriteProfile(const std::string& json) const;
+    // A fault of the game caused by the step being played (a save that failed): that step fails with the
+    // reason even when it did its own part. A fault reported while no script runs fails the next step
+    // played; after the last one it waits for TakeFault. Only the first fault until then is kept.
+    void ReportFault(const std::string& reason);
+    // The fault reported and not yet charged to a step; empty when none.
+    std::string TakeFault();
     // The "ui" section as JSON text.
     std::string UiJson() const;
 
@@ -88,6 +94,7 @@ private:
     int nextSection_ = 1;
     ProfileWriter profileWriter_;
     int profileWriterId_ = 0;
+    std::string fault_;
     bool running_ = false;
 };
 

@@ -25,12 +25,16 @@
 //   {"expect": {"label": T}}                   a visible interactable widget shows T
 //   {"expect": {"label": T, "present": false}} no visible interactable widget shows T
 //   {"set_profile": {KEY: VALUE, ...}}         write profile fields by their stored key names, as if
-//                                              loaded from the store, then save (needs the profile service)
+//                                              loaded from the store, then save (needs the profile service);
+//                                              a refused key changes nothing
 //   {"screenshot": FILE}                       save the screen as a PNG ("{data}/F.png": in the data folder)
 //   {"dump": FILE}                             write the scene, frame, time and object tree as JSON
 //   {"dump": FILE, "sections": [NAME, ...]}    write only these dump sections (stable across runs)
 //   {"dump": FILE, "except": ["section.key"]}  leave these values out (counters that tick with play)
 //   {"log": TEXT}                              print a line (a note in the script's output)
+//
+// A step also fails when the game reports a fault the step caused (AutomationDriver::ReportFault: a save
+// of the profile that failed); such a fault after the last step fails the run all the same (exit 1).
 //
 // The dump's "ui" section lists every visible interactable widget: {"path", "type", "label", "texts",
 // "interactable", and "isOn" for toggles, "value" for sliders, "text" for input fields}.
