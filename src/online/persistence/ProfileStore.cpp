@@ -1,6 +1,10 @@
 #include "online/persistence/ProfileStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -9,10 +13,12 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/data/ArtifactAffixes.h"
 #include "game/data/DataController.h"
@@ -24,6 +30,7 @@
 #include "services/Clock.h"
 #include "services/JsonRecord.h"
 #include "services/PreferencesStore.h"
+#include "services/Result.h"
 #include "services/TimeStamp.h"
 
 namespace {
@@ -107,14 +114,139 @@ void Refresh(std::vector<T>& stored, ListText& kept, std::string& scratch) {
 }
 
 // One record list of the profile: its key, its stored JSON text, the refreshing of a kept text (the stored
-// form is made once for both its bytes and, when they changed, its text), and the reading of such a text
-// (false with the reason when it cannot be read; the list is then left as it was).
+// form is made once for both its bytes and, when they changed, its text), the reading of such a text
+// (false with the reason when it cannot be read; the list is then left as it was, and with apply false
+// it is left as it was in any case), and the salvage of a text that cannot be read whole: the list
+// becomes the records that can be read, with the counts of records kept and lost.
 struct RecordListKey {
     std::string key;
     std::function<std::string()> write;
     std::function<void(ListText&, std::string&)> refresh;
-    std::function<services::Status(std::string_view)> read;
+    std::function<services::Status(std::string_view, bool apply)> read;
+    std::function<std::pair<size_t, size_t>(std::string_view)> salvage;
 };
+
+// The length of the UTF-8 sequence at `at`, or 0 when the byte there does not start a valid one (an
+// overlong form, a surrogate, past U+10FFFF, or cut short).
+size_t Utf8Sequence(std::string_view s, size_t at) {
+    auto byte = [&s](size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char c = byte(at);
+    if (c < 0x80) return 1;
+    size_t n = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) low = 0xA0;
+        if (c == 0xED) high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) low = 0x90;
+        if (c == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + n > s.size() || byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (size_t i = 2; i < n; ++i)
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    return n;
+}
+
+// The text with every byte that is not part of valid UTF-8 replaced by what `bad` gives for it.
+template <class Bad>
+std::string RepairUtf8(std::string_view text, Bad bad) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t n = Utf8Sequence(text, at);
+        if (n == 0) {
+            out += bad(static_cast<unsigned char>(text[at]));
+            ++at;
+        } else {
+            out.append(text, at, n);
+            at += n;
+        }
+    }
+    return out;
+}
+
+bool IsUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t n = Utf8Sequence(text, at);
+        if (n == 0) return false;
+        at += n;
+    }
+    return true;
+}
+
+// A text for a JSON document: as it is when it is UTF-8, else with each stray byte written as the four
+// characters \xHH.
+std::string Escaped(const std::string& text) {
+    if (IsUtf8(text)) return text;
+    return RepairUtf8(text, [](unsigned char b) { return fmt::format("\\x{:02X}", b); });
+}
+
+// The elements of the "Items" list of a stored text, each as its own text, found by their brackets and
+// quotes alone, so that one element that is not JSON leaves the others to be read.
+std::vector<std::string_view> ListElements(std::string_view text) {
+    std::vector<std::string_view> out;
+    size_t at = text.find("\"Items\"");
+    if (at == std::string_view::npos) return out;
+    at = text.find('[', at);
+    if (at == std::string_view::npos) return out;
+    ++at;
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ','; };
+    while (at < text.size()) {
+        while (at < text.size() && blank(text[at])) ++at;
+        if (at >= text.size() || text[at] == ']') break;
+        const size_t start = at;
+        int depth = 0;
+        bool inText = false;
+        for (; at < text.size(); ++at) {
+            const char c = text[at];
+            if (inText) {
+                if (c == '\\')
+                    ++at;
+                else if (c == '"')
+                    inText = false;
+            } else if (c == '"') {
+                inText = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (depth == 0) break;
+                if (--depth == 0) {
+                    ++at;
+                    break;
+                }
+            } else if (c == ',' && depth == 0) {
+                break;
+            }
+        }
+        size_t end = std::min(at, text.size());
+        while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\n' || text[end - 1] == '\r')) --end;
+        if (end > start) out.push_back(text.substr(start, end - start));
+    }
+    return out;
+}
+
+// The records of a stored text that can be read, one by one; bytes that are not UTF-8 become U+FFFD, as
+// the writer itself stores them. Returns the count of elements that could not be read.
+template <class Stored>
+size_t SalvageRecords(std::string_view text, std::vector<Stored>& out) {
+    const std::string clean = RepairUtf8(text, [](unsigned char) { return std::string("\xEF\xBF\xBD"); });
+    size_t lost = 0;
+    for (std::string_view element : ListElements(clean)) {
+        std::vector<Stored> one;
+        const std::string wrapped = "{\"Items\":[" + std::string(element) + "]}";
+        if (JsonRecord::ArrayFromJson(wrapped, one) && one.size() == 1)
+            out.push_back(std::move(one.front()));
+        else
+            ++lost;
+    }
+    return lost;
+}
 
 // A list of live records stored as the list of their plain twins, converted both ways by CreateList.
 template <class Live, class Stored>
@@ -128,11 +260,17 @@ RecordListKey TwinList(const char* key, RecordList<Live>& list) {
                 std::vector<Stored> stored = Live::CreateList(list);
                 Refresh(stored, kept, scratch);
             },
-            [&list](std::string_view text) {
+            [&list](std::string_view text, bool apply) {
                 std::vector<Stored> stored;
                 services::Status status = JsonRecord::ArrayFromJson(text, stored);
-                if (status) list = Live::CreateList(stored);
+                if (status && apply) list = Live::CreateList(stored);
                 return status;
+            },
+            [&list](std::string_view text) {
+                std::vector<Stored> stored;
+                const size_t lost = SalvageRecords(text, stored);
+                list = Live::CreateList(stored);
+                return std::pair<size_t, size_t>(stored.size(), lost);
             }};
 }
 
@@ -141,12 +279,29 @@ template <class T>
 RecordListKey PlainList(const char* key, std::vector<T>& list) {
     return {key, [&list] { return JsonRecord::ArrayToJson(list); },
             [&list](ListText& kept, std::string& scratch) { Refresh(list, kept, scratch); },
-            [&list](std::string_view text) { return JsonRecord::ArrayFromJson(text, list); }};
+            [&list](std::string_view text, bool apply) {
+                std::vector<T> read;
+                services::Status status = JsonRecord::ArrayFromJson(text, read);
+                if (status && apply) list.swap(read);
+                return status;
+            },
+            [&list](std::string_view text) {
+                std::vector<T> read;
+                const size_t lost = SalvageRecords(text, read);
+                list.swap(read);
+                return std::pair<size_t, size_t>(list.size(), lost);
+            }};
 }
 
 // A list of shared records stored as the records themselves.
 template <class T>
 RecordListKey SharedList(const char* key, RecordList<T>& list) {
+    auto share = [&list](std::vector<T>& stored) {
+        RecordList<T> loaded;
+        loaded.reserve(stored.size());
+        for (T& record : stored) loaded.push_back(std::make_shared<T>(std::move(record)));
+        list = std::move(loaded);
+    };
     return {key,
             [&list] {
                 std::vector<T> stored;
@@ -160,15 +315,18 @@ RecordListKey SharedList(const char* key, RecordList<T>& list) {
                 for (const auto& record : list) stored.push_back(record ? *record : T{});
                 Refresh(stored, kept, scratch);
             },
-            [&list](std::string_view text) {
+            [share](std::string_view text, bool apply) {
                 std::vector<T> stored;
                 services::Status status = JsonRecord::ArrayFromJson(text, stored);
-                if (!status) return status;
-                RecordList<T> loaded;
-                loaded.reserve(stored.size());
-                for (T& record : stored) loaded.push_back(std::make_shared<T>(std::move(record)));
-                list = std::move(loaded);
+                if (status && apply) share(stored);
                 return status;
+            },
+            [share](std::string_view text) {
+                std::vector<T> stored;
+                const size_t lost = SalvageRecords(text, stored);
+                const size_t kept = stored.size();
+                share(stored);
+                return std::pair<size_t, size_t>(kept, lost);
             }};
 }
 
@@ -199,55 +357,219 @@ const std::string& CurrentText(size_t index, const RecordListKey& list) {
     return kept.text;
 }
 
+// ---------------------------------------------------------------- what a load could not read
+
+template <class T>
+std::vector<T> Completed(std::vector<T> stored, const std::vector<T>& current) {
+    for (size_t i = stored.size(); i < current.size(); ++i) stored.push_back(current[i]);
+    return stored;
+}
+
+// What the last load of a run found unreadable, kept for the saves of that run (one per engine, as the
+// profile itself).
+class StoredProfileState final : public engine::EngineModule {
+public:
+    explicit StoredProfileState(engine::Engine&) {}
+    ProfileStore::LoadReport report;
+    // The values whose stored rows are kept: key -> the field's value at the end of the load, in bytes.
+    std::map<std::string, std::string, std::less<>> keptRows;
+    // The record lists whose stored text could not be copied aside yet: key -> that text.
+    std::map<std::string, std::string, std::less<>> notCopied;
+};
+
+StoredProfileState* State() {
+    engine::Engine* e = engine::Engine::CurrentOrNull();
+    return e ? &e->Module<StoredProfileState>() : nullptr;
+}
+
+const char* KindName(std::optional<PreferencesStore::Kind> kind) {
+    if (!kind) return "nothing";
+    switch (*kind) {
+        case PreferencesStore::Kind::Int:
+            return "a whole number";
+        case PreferencesStore::Kind::Float:
+            return "a decimal number";
+        case PreferencesStore::Kind::String:
+            return "a text";
+    }
+    return "a value";
+}
+
+// A field's value as bytes, to tell whether it changed since the load.
+template <class T>
+std::string Print(const T& value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof(T));
+}
+std::string Print(const std::string& value) {
+    return value;
+}
+std::string Print(const std::vector<int>& value) {
+    return std::string(reinterpret_cast<const char*>(value.data()), value.size() * sizeof(int));
+}
+std::string Print(const std::vector<std::string>& value) {
+    std::string out;
+    for (const std::string& text : value) {
+        out += Print(text.size());
+        out += text;
+    }
+    return out;
+}
+
+// Fills the prints of the keys already in the map.
+class PrintFields final : public ProfileFieldVisitor {
+public:
+    explicit PrintFields(std::map<std::string, std::string, std::less<>>& prints) : prints_(prints) {}
+    void Int(const char* key, int& field, int) override { Put(key, Print(field)); }
+    void Float(const char* key, float& field, float) override { Put(key, Print(field)); }
+    void Text(const char* key, std::string& field, const char*, bool) override { Put(key, Print(field)); }
+    void IntArray(const char* key, std::vector<int>& field, const std::vector<int>&) override {
+        Put(key, Print(field));
+    }
+    void TextArray(const char* key, std::vector<std::string>& field,
+                   const std::vector<std::string>&) override {
+        Put(key, Print(field));
+    }
+
+private:
+    void Put(const char* key, std::string print) {
+        auto at = prints_.find(key);
+        if (at != prints_.end()) at->second = std::move(print);
+    }
+    std::map<std::string, std::string, std::less<>>& prints_;
+};
+
+// Writes a record list's stored text into a new file beside the store, flushed to the disk. The path, or
+// the reason it could not be written.
+services::Result<std::filesystem::path> CopyAside(const PreferencesStore& store, std::string_view key,
+                                                  std::string_view text) {
+    const std::filesystem::path folder = store.FilePath().parent_path();
+    for (int n = 1; n <= 1000; ++n) {
+        const std::filesystem::path path =
+            folder / (n == 1 ? fmt::format("prefs-unreadable-{}.txt", key)
+                             : fmt::format("prefs-unreadable-{}-{}.txt", key, n));
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) continue;  // an earlier copy: kept too
+        if (fd < 0)
+            return services::Status::Failure(
+                fmt::format("cannot create {}: {}", path.string(), std::strerror(errno)));
+        size_t written = 0;
+        bool ok = true;
+        while (ok && written < text.size()) {
+            const ssize_t wrote = ::write(fd, text.data() + written, text.size() - written);
+            if (wrote < 0 && errno == EINTR) continue;
+            ok = wrote > 0;
+            if (ok) written += static_cast<size_t>(wrote);
+        }
+        const int error = ok ? 0 : errno;
+        ok = ok && ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        if (ok) return path;
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        return services::Status::Failure(
+            fmt::format("cannot write {}: {}", path.string(), std::strerror(error ? error : errno)));
+    }
+    return services::Status::Failure(
+        fmt::format("too many earlier copies of \"{}\" in {}", key, folder.string()));
+}
+
 // ---------------------------------------------------------------- numbers, texts and arrays
 
 class WriteFields final : public ProfileFieldVisitor {
 public:
-    explicit WriteFields(PreferencesStore& store) : store_(store) {}
-    void Int(const char* key, int& field, int) override { store_.SetInt(key, field); }
-    void Float(const char* key, float& field, float) override { store_.SetFloat(key, field); }
+    WriteFields(PreferencesStore& store, StoredProfileState* state) : store_(store), state_(state) {}
+    void Int(const char* key, int& field, int) override {
+        if (!Keep(key, Print(field))) store_.SetInt(key, field);
+    }
+    void Float(const char* key, float& field, float) override {
+        if (!Keep(key, Print(field))) store_.SetFloat(key, field);
+    }
     void Text(const char* key, std::string& field, const char*, bool) override {
-        store_.SetString(key, field);
+        if (!Keep(key, Print(field))) store_.SetString(key, field);
     }
     void IntArray(const char* key, std::vector<int>& field, const std::vector<int>&) override {
-        StoredArrays::SetIntArray(store_, key, GameManager::ToIntArray(field));
+        if (!Keep(key, Print(field))) StoredArrays::SetIntArray(store_, key, GameManager::ToIntArray(field));
     }
     void TextArray(const char* key, std::vector<std::string>& field,
                    const std::vector<std::string>&) override {
-        StoredArrays::SetStringArray(store_, key, field);
+        if (!Keep(key, Print(field))) StoredArrays::SetStringArray(store_, key, field);
     }
 
 private:
+    // True while the key's unreadable stored row is kept: the field still holds what the load gave it.
+    bool Keep(const char* key, const std::string& print) {
+        if (!state_) return false;
+        auto kept = state_->keptRows.find(key);
+        if (kept == state_->keptRows.end()) return false;
+        if (kept->second == print) return true;
+        engine::Log::Info("\"{}\" changed in play: its unreadable stored value is replaced", key);
+        state_->keptRows.erase(kept);
+        return false;
+    }
     PreferencesStore& store_;
+    StoredProfileState* state_;
 };
 
 class ReadFields final : public ProfileFieldVisitor {
 public:
-    explicit ReadFields(const PreferencesStore& store) : store_(store) {}
+    ReadFields(const PreferencesStore& store, std::vector<std::string>& unreadable)
+        : store_(store), unreadable_(unreadable) {}
     void Int(const char* key, int& field, int start) override {
-        field = store_.KindOf(key) == PreferencesStore::Kind::Int ? store_.GetInt(key) : start;
+        const auto kind = store_.KindOf(key);
+        field = kind == PreferencesStore::Kind::Int ? store_.GetInt(key) : start;
+        if (kind && *kind != PreferencesStore::Kind::Int) Unreadable(key, kind, "a whole number");
     }
     void Float(const char* key, float& field, float start) override {
         // A number stored as an int reads as a float too.
-        auto kind = store_.KindOf(key);
+        const auto kind = store_.KindOf(key);
         field = kind && *kind != PreferencesStore::Kind::String ? store_.GetFloat(key) : start;
+        if (kind == PreferencesStore::Kind::String) Unreadable(key, kind, "a number");
     }
     void Text(const char* key, std::string& field, const char* start, bool) override {
-        field =
-            store_.KindOf(key) == PreferencesStore::Kind::String ? store_.GetString(key) : std::string(start);
+        const auto kind = store_.KindOf(key);
+        field = kind == PreferencesStore::Kind::String ? store_.GetString(key) : std::string(start);
+        if (kind && *kind != PreferencesStore::Kind::String) Unreadable(key, kind, "a text");
     }
     void IntArray(const char* key, std::vector<int>& field, const std::vector<int>&) override {
-        if (store_.HasKey(PlainKeySpace::Key(key)))
-            field = ProfileStore::FixIntArrayAfterUpdate(store_, field, key);
+        Array(key, field, StoredArrays::DecodeIntArray);
     }
     void TextArray(const char* key, std::vector<std::string>& field,
                    const std::vector<std::string>&) override {
-        if (store_.HasKey(PlainKeySpace::Key(key)))
-            field = ProfileStore::FixStringArrayAfterUpdate(store_, field, key);
+        Array(key, field, StoredArrays::DecodeStringArray);
     }
 
 private:
+    // An absent key leaves the field as it is; a stored array is fitted to it (FixIntArrayAfterUpdate); one
+    // that cannot be read leaves it too, and its row is kept.
+    template <class T, class Decode>
+    void Array(const char* key, std::vector<T>& field, Decode decode) {
+        const std::string plain = PlainKeySpace::Key(key);
+        const auto kind = store_.KindOf(plain);
+        if (!kind) return;
+        std::vector<T> stored;
+        std::string error;
+        if (*kind != PreferencesStore::Kind::String) {
+            Unreadable(key, kind, "an array");
+            return;
+        }
+        if (!decode(key, store_.GetString(plain), stored, error)) {
+            engine::Log::Error("{}", error);  // the codec's own line
+            unreadable_.push_back(key);
+            engine::Log::Info(
+                "\"{}\" starts from its built-in value; its stored row is kept until it changes", key);
+            return;
+        }
+        field = Completed(std::move(stored), field);
+    }
+    void Unreadable(const char* key, std::optional<PreferencesStore::Kind> kind, const char* wanted) {
+        unreadable_.push_back(key);
+        engine::Log::Error(
+            "the stored value of \"{}\" cannot be read ({} is stored where {} belongs): it starts from its "
+            "built-in value, and its stored row is kept until it changes",
+            key, KindName(kind), wanted);
+    }
     const PreferencesStore& store_;
+    std::vector<std::string>& unreadable_;
 };
 
 class JsonFields final : public ProfileFieldVisitor {
@@ -261,24 +583,20 @@ public:
         else
             out_[key] = nullptr;
     }
-    void Text(const char* key, std::string& field, const char*, bool) override { out_[key] = field; }
+    void Text(const char* key, std::string& field, const char*, bool) override { out_[key] = Escaped(field); }
     void IntArray(const char* key, std::vector<int>& field, const std::vector<int>&) override {
         out_[key] = field;
     }
     void TextArray(const char* key, std::vector<std::string>& field,
                    const std::vector<std::string>&) override {
-        out_[key] = field;
+        nlohmann::ordered_json texts = nlohmann::ordered_json::array();
+        for (const std::string& text : field) texts.push_back(Escaped(text));
+        out_[key] = std::move(texts);
     }
 
 private:
     nlohmann::ordered_json& out_;
 };
-
-template <class T>
-std::vector<T> Completed(std::vector<T> stored, const std::vector<T>& current) {
-    for (size_t i = stored.size(); i < current.size(); ++i) stored.push_back(current[i]);
-    return stored;
-}
 
 }  // namespace
 
@@ -291,37 +609,114 @@ const std::vector<std::string>& ProfileStore::RecordListKeys() {
     return keys;
 }
 
-bool ProfileStore::Save(PreferencesStore& store) {
-    WriteFields write(store);
+services::Status ProfileStore::Save(PreferencesStore& store) {
+    StoredProfileState* state = State();
+    WriteFields write(store, state);
     GameManager::Get().VisitProfile(write);
     // A list is written again only when its stored form changed; the store then saves the changed keys.
+    // A list whose unreadable stored text has no copy beside the store yet is not written over it.
     const auto& lists = RecordLists();
-    for (size_t i = 0; i < lists.size(); ++i) store.SetString(lists[i].key, CurrentText(i, lists[i]));
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (state) {
+            auto uncopied = state->notCopied.find(lists[i].key);
+            if (uncopied != state->notCopied.end()) {
+                auto copy = CopyAside(store, uncopied->first, uncopied->second);
+                if (!copy) continue;
+                engine::Log::Info("the unreadable stored list \"{}\" is kept in {}", uncopied->first,
+                                  copy.Value().string());
+                for (ListDamage& damage : state->report.lists)
+                    if (damage.key == lists[i].key) damage.copy = copy.Value();
+                state->notCopied.erase(uncopied);
+            }
+        }
+        store.SetString(lists[i].key, CurrentText(i, lists[i]));
+    }
     services::Status saved = store.Save();
     if (!saved) {
         engine::Log::Error("the profile could not be saved: {}", saved.Message());
-        return false;
+        return saved;
     }
-    return true;
+    return saved;
+}
+
+bool ProfileStore::HoldsProfile(const PreferencesStore& store) {
+    struct Finder final : ProfileFieldVisitor {
+        explicit Finder(const PreferencesStore& s) : store(s) {}
+        const PreferencesStore& store;
+        bool found = false;
+        void Int(const char* key, int&, int) override { found |= store.HasKey(key); }
+        void Float(const char* key, float&, float) override { found |= store.HasKey(key); }
+        void Text(const char* key, std::string&, const char*, bool) override { found |= store.HasKey(key); }
+        void IntArray(const char* key, std::vector<int>&, const std::vector<int>&) override {
+            found |= store.HasKey(PlainKeySpace::Key(key));
+        }
+        void TextArray(const char* key, std::vector<std::string>&, const std::vector<std::string>&) override {
+            found |= store.HasKey(PlainKeySpace::Key(key));
+        }
+    } finder(store);
+    GameManager::Get().VisitProfile(finder);
+    for (const std::string& key : RecordListKeys()) finder.found |= store.HasKey(key);
+    return finder.found;
+}
+
+const ProfileStore::LoadReport& ProfileStore::LastLoad() {
+    static const LoadReport none;
+    StoredProfileState* state = State();
+    return state ? state->report : none;
 }
 
 void ProfileStore::Load(const PreferencesStore& store, const services::Clock& clock) {
-    ReadFields read(store);
+    StoredProfileState* state = State();
+    LoadReport report;
+    ReadFields read(store, report.unreadable);
     GameManager::Get().VisitProfile(read);
+    std::map<std::string, std::string, std::less<>> notCopied;
     for (const RecordListKey& list : RecordLists()) {
-        const std::string text = store.KindOf(list.key) == PreferencesStore::Kind::String
-                                     ? store.GetString(list.key)
-                                     : std::string();
-        services::Status status = list.read(text);  // an empty text reads as the empty list
-        if (!status) {
-            engine::Log::Error("the stored list \"{}\" cannot be read ({}); it starts empty", list.key,
-                               status.Message());
-            list.read("");
+        const auto kind = store.KindOf(list.key);
+        std::string text;
+        services::Status status;
+        if (kind == PreferencesStore::Kind::String) {
+            text = store.GetString(list.key);
+            status = list.read(text, true);  // an empty text reads as the empty list
+        } else if (kind) {
+            text = kind == PreferencesStore::Kind::Int ? std::to_string(store.GetInt(list.key))
+                                                       : fmt::format("{}", store.GetFloat(list.key));
+            status =
+                services::Status::Failure(fmt::format("{} is stored where a list belongs", KindName(kind)));
+        } else {
+            list.read("", true);
         }
+        if (status) continue;
+        // The records that can be read are kept, and the stored text is copied aside before any save
+        // writes the list over it.
+        ListDamage damage;
+        damage.key = list.key;
+        damage.reason = status.Message();
+        std::tie(damage.recordsKept, damage.recordsLost) = list.salvage(text);
+        auto copy = CopyAside(store, list.key, text);
+        if (copy) {
+            damage.copy = copy.Value();
+        } else {
+            notCopied[list.key] = text;
+        }
+        engine::Log::Error(
+            "the stored list \"{}\" cannot be read whole ({}): {} records kept, {} lost; {}", list.key,
+            damage.reason, damage.recordsKept, damage.recordsLost,
+            copy ? fmt::format("the stored text is kept in {}", copy.Value().string())
+                 : fmt::format("it stays stored until a copy can be made ({})", copy.Message()));
+        report.lists.push_back(std::move(damage));
     }
     // Affixes stored past the roller's maxima by older versions are clamped here once, never on display.
     ArtifactAffixes::Repair(DataController::Get().ItemBags);
     FixTime(clock);
+    if (state) {
+        state->keptRows.clear();
+        for (const std::string& key : report.unreadable) state->keptRows[key];
+        PrintFields prints(state->keptRows);
+        GameManager::Get().VisitProfile(prints);
+        state->notCopied = std::move(notCopied);
+        state->report = std::move(report);
+    }
 }
 
 void ProfileStore::FixTime(const services::Clock& clock) {
@@ -409,7 +804,8 @@ std::optional<int GameManager::*> HandOverField(std::string_view key) {
 
 }  // namespace
 
-std::string ProfileStore::StoreKeys(PreferencesStore& store, std::string_view text) {
+std::string ProfileStore::StoreKeys(PreferencesStore& store, std::string_view text,
+                                    const std::function<std::string()>& beforeWriting) {
     nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (!doc.is_object()) return "the profile keys must be a JSON object";
     KeyKinds fields;
@@ -423,8 +819,9 @@ std::string ProfileStore::StoreKeys(PreferencesStore& store, std::string_view te
         if (list != lists.end()) {
             if (!value.is_array()) return fmt::format("\"{}\" is a list of records: give an array", key);
             std::string stored = nlohmann::json{{"Items", value}}.dump();
-            // Read here once, so a record that cannot be read is refused before anything is written.
-            services::Status readable = list->read(stored);
+            // Read here once (into nothing), so a record that cannot be read is refused before anything
+            // is written or read into the live profile.
+            services::Status readable = list->read(stored, false);
             if (!readable) return fmt::format("\"{}\": {}", key, readable.Message());
             writes.push_back([&store, key, stored] { store.SetString(key, stored); });
             continue;
@@ -464,10 +861,16 @@ std::string ProfileStore::StoreKeys(PreferencesStore& store, std::string_view te
                     if (!item.is_string()) return fmt::format("\"{}\" takes an array of texts", key);
                     values.push_back(item.get<std::string>());
                 }
+                std::string encoded, tooLong;
+                if (!StoredArrays::EncodeStringArray(key, values, encoded, tooLong)) return tooLong;
                 writes.push_back([&store, key, values] { StoredArrays::SetStringArray(store, key, values); });
                 break;
             }
         }
+    }
+    if (beforeWriting) {
+        std::string refused = beforeWriting();
+        if (!refused.empty()) return refused;
     }
     for (auto& write : writes) write();
     return {};

@@ -8,15 +8,27 @@
 // last save (compared field by field, not by a digest), so an unchanged bag costs a walk, not a writing.
 //
 // Load replaces the live profile with the stored one:
-//   - a number or text whose key is absent (a field added by a later version, or a key of another kind)
-//     takes the field's built-in value;
+//   - a number or text whose key is absent (a field added by a later version) takes the field's built-in
+//     value;
 //   - an array whose key is absent keeps its current value; a stored array shorter than the field's current
 //     one is completed from it (FixIntArrayAfterUpdate), a longer one is taken whole;
-//   - a record list whose key is absent or empty loads as an empty list; one that cannot be read also
-//     loads empty, with an error line.
+//   - a record list whose key is absent or empty loads as an empty list.
+// A stored value that cannot be read (a key holding another kind of value, an array the codec rejects)
+// does not cost the others: the field starts from its built-in value (an array keeps its current one),
+// the load logs it once and lists it in LastLoad(), and the saves of the run leave its stored row as it
+// is until the field changes in play. A record list that cannot be read whole keeps the records that
+// can be read (each record is read on its own; stray bytes that are not UTF-8 become U+FFFD, as the
+// writer stores them); its stored text is first copied into a new file beside the store,
+// "prefs-unreadable-KEY.txt" (then "-2", "-3", ...), and a save writes the list over the stored text
+// only once that copy is on the disk.
+#include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "services/Status.h"
 
 namespace services {
 class Clock;
@@ -29,9 +41,27 @@ public:
     // The record-list keys, in the order the save writes them.
     static const std::vector<std::string>& RecordListKeys();
 
-    // Writes every profile key from the live profile, then saves the store. False (with an error line) when
-    // the store could not save; the live profile is unchanged either way.
-    static bool Save(services::PreferencesStore& store);
+    // A record list whose stored text could not be read whole.
+    struct ListDamage {
+        std::string key;
+        std::string reason;  // why the text could not be read whole
+        size_t recordsKept = 0;
+        size_t recordsLost = 0;      // elements of the stored list that could not be read
+        std::filesystem::path copy;  // the stored text kept aside; empty while no copy could be written
+    };
+    // What the last load of the running game could not read.
+    struct LoadReport {
+        std::vector<std::string> unreadable;  // number, text and array keys, in table order
+        std::vector<ListDamage> lists;
+        bool Clean() const { return unreadable.empty() && lists.empty(); }
+    };
+    static const LoadReport& LastLoad();
+
+    // Writes every profile key from the live profile, then saves the store. A failure (with an error line)
+    // when the store could not save; the live profile is unchanged either way.
+    static services::Status Save(services::PreferencesStore& store);
+    // Whether the store holds any key of the profile (the launch marker aside).
+    static bool HoldsProfile(const services::PreferencesStore& store);
     // The live profile from the store (see above), then the time fill-ins. Volumes are not applied here.
     static void Load(const services::PreferencesStore& store, const services::Clock& clock);
     // Fills the empty time stamps that the first launch sets: now (local), and the start of the limited
@@ -45,15 +75,19 @@ public:
                                                               std::string_view key);
 
     // The live profile as one JSON object: every stored field by its key, the record lists as arrays of
-    // their stored records.
+    // their stored records. A text holding bytes that are not UTF-8 shows each such byte as the four
+    // characters \xHH (its hexadecimal value), so the dump stays valid JSON.
     static std::string ProfileJson();
 
     // Writes the keys of a JSON object into the store as a save would store them (numbers, texts,
     // arrays, and record lists as arrays of their stored records), without saving it; load the profile
     // afterwards to take them in. Every key and value is checked first: an unknown key or a value of the
-    // wrong kind writes nothing and returns the reason. Empty when written.
+    // wrong kind writes nothing and returns the reason. Empty when written. beforeWriting runs once every
+    // key has passed its checks and before the first write; what it returns, when not empty, refuses the
+    // keys as well.
     // The per-run hand-over a screen writes before it loads "Loading" (indexLoading, stage,
     // key_EasyHardHelll) is not stored: those keys are set on the live profile, so a script can enter
     // any scene of play through the loading gate.
-    static std::string StoreKeys(services::PreferencesStore& store, std::string_view json);
+    static std::string StoreKeys(services::PreferencesStore& store, std::string_view json,
+                                 const std::function<std::string()>& beforeWriting = {});
 };

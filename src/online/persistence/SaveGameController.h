@@ -8,9 +8,22 @@
 // the automation's "set_profile" steps: the keys are written to the store, then the profile is loaded
 // from it and saved, as a launch and a save would.
 //
+// A store that holds a profile is never taken for a first launch, whatever became of "FirstGame" (the
+// marker is written again). What a load could not read (ProfileStore::LastLoad) and a save that failed are
+// told to the player in a notice, each once a run: a save failure again only after a save has succeeded
+// since. A notice waits for a scene the player stays in (not "Boot", "LoadingFirst" or "Loading"). A
+// failed save also fails the automation step that caused it (AutomationDriver::ReportFault), and a
+// "set_profile" step fails when a save it makes does.
+//
 // A second object of this type destroys itself on creation and runs nothing.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
+
+class NotificeController;
 
 class SaveGameController : public engine::Behaviour {
 public:
@@ -26,8 +39,8 @@ public:
     // load of the stored profile. Runs once, when the registered service is created.
     void GameLaunch();
     // Writes the whole profile to the device store in one transaction. Does nothing (with an error line)
-    // when the store cannot be opened.
-    static void SaveGame();
+    // when the store cannot be opened. False when the profile did not reach the store.
+    static bool SaveGame();
     // Replaces the live profile with the stored one, fills the empty time stamps and applies the volumes.
     void LoadGame();
     static void FixTime();
@@ -38,12 +51,30 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    // The notices given to the player this run, in order (shown, or waiting for a scene to show them in).
+    const std::vector<std::string>& NoticesTold() const { return told_; }
+
+    static constexpr const char* kValuesUnreadableText = "Notification/profileValuesUnreadable";
+    static constexpr const char* kListKeptAsideText = "Notification/profileListKeptAside";
+    static constexpr const char* kListNotCopiedText = "Notification/profileListNotCopied";
+    static constexpr const char* kSaveFailedText = "Notification/saveFailed";
+
 private:
     void OnSceneLoaded(const std::string& scene);
+    void SaveResult(bool saved, const std::string& why);
+    void TellLoadReport();
+    void Tell(std::string text);
+    void ShowWaitingNotices();
+    std::string WriteProfileKeys(const std::string& keys);
 
     static engine::Ref<SaveGameController> instance_;
     int sceneListener_ = 0;
     int dumpSection_ = 0;
     int profileWriter_ = 0;
     bool registered_ = false;
+    bool saveFailureTold_ = false;
+    std::set<std::string> reportedKeys_;  // unreadable values and lists already told of
+    std::vector<std::string> told_;
+    std::vector<std::string> waiting_;
+    engine::Ref<NotificeController> notice_;
 };

@@ -10,6 +10,11 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -759,7 +764,7 @@ TEST_F(SaveGameControllerTest, SetProfileWritesStoredKeysThenLoadsAndSavesThePro
 
 TEST_F(SaveGameControllerTest, SetProfileRefusesUnknownKeysAndWrongKindsAndWritesNothing) {
     struct Case {
-        const char* value;  // set together with a valid "totalGem": 99
+        std::string value;  // set together with a valid "totalGem": 99
         const char* reason;
     };
     const Case cases[] = {
@@ -773,16 +778,345 @@ TEST_F(SaveGameControllerTest, SetProfileRefusesUnknownKeysAndWrongKindsAndWrite
         {R"("levelHero": 4)", "\"levelHero\" takes an array of whole numbers"},
         {R"("_listNewFriends": [1])", "\"_listNewFriends\" takes an array of texts"},
         {R"("ItemBags": {"ItemID": 1})", "\"ItemBags\" is a list of records: give an array"},
+        {R"("_listNewFriends": ["ok", ")" + std::string(256, 'x') + "\"]",
+         "Strings cannot be longer than 255 characters when setting _listNewFriends"},
     };
     Launch game(data.path());
     for (const Case& c : cases) {
-        auto r =
-            RunSteps(game.engine(), std::string(R"({"set_profile": {"totalGem": 99, )") + c.value + "}}");
+        auto r = RunSteps(game.engine(), R"({"set_profile": {"totalGem": 99, )" + c.value + "}}");
         EXPECT_FALSE(r.passed) << c.value;
         EXPECT_EQ(r.reason, c.reason) << c.value;
         EXPECT_NE(GameManager::Get().totalGem, 99) << c.value;
         EXPECT_FALSE(ReadFile(data.path())->GetInt("totalGem") == 99) << c.value;
     }
+}
+
+// ---------------------------------------------------------------- a store with a bad byte
+
+// A stored profile of three heroes (souls 11, 22, 33) and a bag, saved by a first launch.
+void StoreThreeHeroes(const std::filesystem::path& dataDir) {
+    Launch first(dataDir);
+    PlayALittle();
+    DataController::Get().ListHeroInfo.clear();
+    for (int id : {1, 2, 3}) {
+        auto hero = std::make_shared<HeroInfo>();
+        hero->id = id;
+        hero->soul = id * 11;
+        DataController::Get().ListHeroInfo.push_back(hero);
+    }
+    ASSERT_TRUE(SaveGameController::SaveGame());
+}
+
+std::vector<int> HeroIds() {
+    std::vector<int> ids;
+    for (const auto& hero : DataController::Get().ListHeroInfo) ids.push_back(hero->id);
+    return ids;
+}
+
+// The notices of this run whose text starts with the key (the fixture content has no texts, so a notice
+// shows its key).
+size_t NoticesOf(const char* key) {
+    size_t n = 0;
+    for (const std::string& text : SaveGameController::Instance()->NoticesTold())
+        n += text.rfind(key, 0) == 0;
+    return n;
+}
+
+TEST_F(SaveGameControllerTest, AStoreThatHoldsAProfileIsNeverTakenForAFirstLaunch) {
+    struct Case {
+        const char* name;
+        std::function<void(PreferencesStore&)> marker;
+    };
+    const Case cases[] = {
+        {"marker deleted", [](PreferencesStore& f) { f.DeleteKey("FirstGame"); }},
+        {"marker stored as a text", [](PreferencesStore& f) { f.SetString("FirstGame", "1"); }},
+        {"marker stored as a decimal", [](PreferencesStore& f) { f.SetFloat("FirstGame", 1.0f); }},
+        {"marker 0", [](PreferencesStore& f) { f.SetInt("FirstGame", 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        StoreThreeHeroes(folder.path());
+        {
+            auto file = ReadFile(folder.path());
+            c.marker(*file);
+            ASSERT_TRUE(file->Save().Ok());
+        }
+        {
+            Launch again(folder.path());
+            EXPECT_EQ(GameManager::Get().totalCoin, 123456);
+            EXPECT_EQ(HeroIds(), (std::vector<int>{1, 2, 3}));
+            ASSERT_TRUE(again.engine().scenes().LoadSceneNow("Loading"));  // a save
+        }
+        auto file = ReadFile(folder.path());
+        EXPECT_EQ(file->GetInt("totalCoin"), 123456);
+        EXPECT_EQ(file->KindOf("FirstGame"), PreferencesStore::Kind::Int);
+        EXPECT_EQ(file->GetInt("FirstGame"), 1);  // the marker is written again
+    }
+    // A store without any profile key (a plain setting alone) is a first launch.
+    TempFolder fresh;
+    {
+        auto file = ReadFile(fresh.path());
+        file->SetInt(PlainKeySpace::Key("isLogin"), 1);
+        ASSERT_TRUE(file->Save().Ok());
+    }
+    { Launch first(fresh.path()); }
+    EXPECT_EQ(ReadFile(fresh.path())->GetInt("totalCoin"), 5000);
+}
+
+TEST_F(SaveGameControllerTest, AnUnreadableValueKeepsTheOthersAndItsStoredRowUntilItChangesInPlay) {
+    StoreThreeHeroes(data.path());
+    {
+        auto file = ReadFile(data.path());
+        file->SetString("totalCoin", "lots");
+        file->SetInt("userName", 5);
+        file->SetString("key_sound", "loud");
+        file->SetString(PlainKeySpace::Key("levelPet"), "AA==");  // an array the codec rejects
+        ASSERT_TRUE(file->Save().Ok());
+    }
+    {
+        Launch game(data.path());
+        // The other values are the player's; the unreadable ones start from their built-in values.
+        EXPECT_EQ(GameManager::Get().totalGem, -7);
+        EXPECT_EQ(HeroIds(), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(GameManager::Get().totalCoin, 5000);
+        EXPECT_EQ(GameManager::Get().userName, "");
+        EXPECT_EQ(GameManager::Get().levelPet, (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(ProfileStore::LastLoad().unreadable,
+                  (std::vector<std::string>{"key_sound", "totalCoin", "userName", "levelPet"}));
+        // Told once, in one notice.
+        EXPECT_EQ(NoticesOf(SaveGameController::kValuesUnreadableText), 1u);
+        ASSERT_TRUE(game.engine().scenes().LoadSceneNow("Loading"));
+        auto file = ReadFile(data.path());
+        EXPECT_EQ(file->GetString("totalCoin"), "lots");
+        EXPECT_EQ(file->GetInt("userName"), 5);
+        EXPECT_EQ(file->GetString(PlainKeySpace::Key("levelPet")), "AA==");
+        // The player earns coins: the value changed, and is saved.
+        GameManager::Get().totalCoin += 10;
+        GameManager::Get().levelPet[1] = 4;
+        ASSERT_TRUE(game.engine().scenes().LoadSceneNow("Loading"));
+        file = ReadFile(data.path());
+        EXPECT_EQ(file->KindOf("totalCoin"), PreferencesStore::Kind::Int);
+        EXPECT_EQ(file->GetInt("totalCoin"), 5010);
+        EXPECT_EQ(StoredArrays::GetIntArray(*file, "levelPet"),
+                  (std::vector<int>{1, 4, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(file->GetInt("userName"), 5);  // still kept
+        // A reload of the store in the same run tells nothing again.
+        auto r = RunSteps(game.engine(), R"({"set_profile": {"totalGem": 1}})");
+        EXPECT_TRUE(r.passed) << r.Describe();
+        EXPECT_EQ(NoticesOf(SaveGameController::kValuesUnreadableText), 1u);
+    }
+    Launch next(data.path());
+    EXPECT_EQ(GameManager::Get().totalCoin, 5010);
+    EXPECT_EQ(ProfileStore::LastLoad().unreadable, (std::vector<std::string>{"key_sound", "userName"}));
+}
+
+TEST_F(SaveGameControllerTest, ARecordListThatCannotBeReadWholeKeepsItsReadableRecordsAndACopyOfItsText) {
+    struct Case {
+        const char* name;
+        const char* key;
+        std::function<std::string(std::string)> damage;
+        size_t kept, lost;
+        std::vector<int> heroes;  // the hero ids kept, for the hero list
+    };
+    auto replace = [](const char* from, const char* to) {
+        return [from, to](std::string text) {
+            const size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            return at == std::string::npos ? text : text.replace(at, std::strlen(from), to);
+        };
+    };
+    const Case cases[] = {
+        {"a stray character in a number",
+         "ListHeroInfo",
+         replace("\"soul\":22", "\"soul\":7?"),
+         2,
+         1,
+         {1, 3}},
+        {"a 0xFF byte in a number",
+         "ListHeroInfo",
+         replace("\"soul\":22",
+                 "\"soul\":2\xFF"
+                 "2"),
+         2,
+         1,
+         {1, 3}},
+        {"a 0xFF byte in a text", "ItemBags", replace("sword", "sw\xFFrd"), 1, 0, {}},
+        {"cut short",
+         "ListHeroInfo",
+         [](std::string t) { return t.substr(0, t.find("\"soul\":33")); },
+         2,
+         1,
+         {1, 2}},
+        {"not JSON at all",
+         "ListHeroInfo",
+         [](std::string) { return std::string("\xFF\xFE garbage"); },
+         0,
+         0,
+         {}},
+        {"a number where a list belongs", "ListNewMonster", nullptr, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        StoreThreeHeroes(folder.path());
+        std::string stored;
+        {
+            auto file = ReadFile(folder.path());
+            if (c.damage) {
+                stored = c.damage(file->GetString(c.key));
+                file->SetString(c.key, stored);
+            } else {
+                file->SetInt(c.key, 3);
+                stored = "3";
+            }
+            ASSERT_TRUE(file->Save().Ok());
+        }
+        const std::filesystem::path copy =
+            folder.path() / (std::string("prefs-unreadable-") + c.key + ".txt");
+        {
+            Launch game(folder.path());
+            const auto& lists = ProfileStore::LastLoad().lists;
+            ASSERT_EQ(lists.size(), 1u);
+            EXPECT_EQ(lists[0].key, c.key);
+            EXPECT_EQ(lists[0].recordsKept, c.kept);
+            EXPECT_EQ(lists[0].recordsLost, c.lost);
+            // The stored text is copied aside at the load, before any save, and the player is told where.
+            EXPECT_EQ(lists[0].copy, copy);
+            std::ifstream in(copy, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), stored);
+            ASSERT_EQ(NoticesOf(SaveGameController::kListKeptAsideText), 1u);
+            EXPECT_EQ(SaveGameController::Instance()->NoticesTold().back(),
+                      SaveGameController::kListKeptAsideText);
+            // The other lists and values are whole.
+            EXPECT_EQ(GameManager::Get().totalCoin, 123456);
+            EXPECT_EQ(DataController::Get().ListNewMonster.size(),
+                      c.key == std::string("ListNewMonster") ? 0u : 3u);
+            if (c.key == std::string("ListHeroInfo")) {
+                EXPECT_EQ(HeroIds(), c.heroes);
+                for (int id : c.heroes) EXPECT_EQ(DataController::Get().GetHeroByID(id)->soul, id * 11);
+            }
+            if (c.key == std::string("ItemBags")) {
+                ASSERT_EQ(DataController::Get().ItemBags.size(), 1u);
+                EXPECT_EQ(DataController::Get().ItemBags[0]->nameImage, "sw\xEF\xBF\xBDrd");
+            }
+            // A save then writes what was kept; the copy stays.
+            ASSERT_TRUE(SaveGameController::SaveGame());
+        }
+        EXPECT_TRUE(std::filesystem::exists(copy));
+        Launch after(folder.path());
+        EXPECT_TRUE(ProfileStore::LastLoad().Clean());
+        if (c.key == std::string("ListHeroInfo")) {
+            EXPECT_EQ(HeroIds(), c.heroes);
+        }
+    }
+}
+
+TEST_F(SaveGameControllerTest, ASecondDamagedCopyOfAListIsKeptBesideTheFirst) {
+    StoreThreeHeroes(data.path());
+    for (const char* text : {"first", "second"}) {
+        {
+            auto file = ReadFile(data.path());
+            file->SetString("ListHeroInfo", text);
+            ASSERT_TRUE(file->Save().Ok());
+        }
+        Launch game(data.path());
+    }
+    std::ifstream first(data.path() / "prefs-unreadable-ListHeroInfo.txt");
+    std::ifstream second(data.path() / "prefs-unreadable-ListHeroInfo-2.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "first");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "second");
+}
+
+TEST_F(SaveGameControllerTest, ARefusedSetProfileChangesNeitherTheLiveProfileNorTheStore) {
+    Json before;
+    {
+        Launch game(data.path());
+        PlayALittle();
+        ASSERT_TRUE(SaveGameController::SaveGame());
+        before = game.DumpedProfile();
+        // The lists come before the refused key: they are checked, not read into the profile.
+        auto r = RunSteps(game.engine(), R"({"set_profile": {"ItemBags": [{"ItemID": 5}], "ListHeroInfo": [],
+            "ListNewMonster": [1], "totalCoin": 1, "zzz": 2}})");
+        EXPECT_FALSE(r.passed);
+        EXPECT_EQ(r.reason, "the profile has no key \"zzz\"");
+        EXPECT_EQ(game.DumpedProfile(), before);
+        game.engine().SendApplicationQuit();  // the quit save
+    }
+    Launch next(data.path());
+    Json after = next.DumpedProfile();
+    after.erase("countDailyCollect");
+    before.erase("countDailyCollect");
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(SaveGameControllerTest, AFailedSaveFailsTheStepThatCausedItAndIsToldOnce) {
+    Launch game(data.path());
+    game.Frames(1);
+    // Enough new records that the file must grow, and a file that may not.
+    for (int i = 0; i < 400; ++i) {
+        auto item = std::make_shared<ItemController>();
+        item->ItemID = 1000 + i;
+        item->nameImage = std::string(100, 'a' + i % 26);
+        DataController::Get().ItemBags.push_back(item);
+    }
+    game.store().LimitGrowthForTests(0);
+    struct Case {
+        const char* steps;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"load_scene": "Loading"})", "the profile could not be saved: "},
+        {R"({"set_profile": {"totalGem": 3}})", "the profile could not be saved before the keys"},
+        {R"({"wait_frames": 1})", nullptr},  // nothing saves: it passes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        auto r = RunSteps(game.engine(), c.steps);
+        if (!c.reason) {
+            EXPECT_TRUE(r.passed) << r.Describe();
+            continue;
+        }
+        EXPECT_FALSE(r.passed);
+        EXPECT_EQ(r.reason.rfind(c.reason, 0), 0u) << r.reason;
+    }
+    EXPECT_NE(game.store().Save().Message().find("database or disk is full"), std::string::npos);
+    EXPECT_EQ(NoticesOf(SaveGameController::kSaveFailedText), 1u);  // once, for both failures
+    EXPECT_NE(GameManager::Get().totalGem, 3);
+    EXPECT_EQ(ReadFile(data.path())->GetString("ItemBags"), "{\"Items\":[]}");  // the last saved profile
+    // A save outside a script fails the next step played.
+    SaveGameController::SaveGame();
+    EXPECT_FALSE(RunSteps(game.engine(), R"({"wait_frames": 1})").passed);
+    // Room again: saves succeed, and a later failure is told again.
+    game.store().LimitGrowthForTests(100000);
+    EXPECT_TRUE(RunSteps(game.engine(), R"({"load_scene": "Loading"})").passed);
+    EXPECT_EQ(ReadFile(data.path())->GetInt("totalGem"), GameManager::Get().totalGem);
+    game.store().LimitGrowthForTests(0);
+    for (int i = 0; i < 400; ++i) DataController::Get().ItemBags[i]->nameImage += std::string(100, 'z');
+    EXPECT_FALSE(SaveGameController::SaveGame());
+    EXPECT_EQ(NoticesOf(SaveGameController::kSaveFailedText), 2u);
+}
+
+TEST_F(SaveGameControllerTest, TheProfileDumpWritesTextsThatAreNotUtf8Escaped) {
+    Launch game(data.path());
+    GameManager::Get().userName =
+        "ab\xFF"
+        "c";
+    GameManager::Get().userId = "cut \xC3";
+    GameManager::Get()._listNewFriends = {"\xED\xA0\x80", "ok"};  // a surrogate written as UTF-8
+    MailBox::Get().listMail.push_back(
+        std::make_shared<MailSystem>(0, 0, "\xFF", "", "", std::vector<int>{}, std::vector<int>{}, 0));
+    Json profile = game.DumpedProfile();
+    EXPECT_EQ(profile["userName"], "ab\\xFFc");
+    EXPECT_EQ(profile["userId"], "cut \\xC3");
+    EXPECT_EQ(profile["_listNewFriends"], (Json{"\\xED\\xA0\\x80", "ok"}));
+    EXPECT_EQ(profile["listMail"][0]["_title"], "\xEF\xBF\xBD");
+    EXPECT_EQ(profile["totalCoin"], 5000);
+    // The texts themselves are stored as they are.
+    ASSERT_TRUE(SaveGameController::SaveGame());
+    EXPECT_EQ(ReadFile(data.path())->GetString("userName"),
+              "ab\xFF"
+              "c");
 }
 
 }  // namespace
