@@ -89,6 +89,21 @@ TEST_F(AutomationApplication, TheRunEndsWithPauseThenQuitNotices) {
     EXPECT_EQ(autotest::AutoProbeApp::Journal(), (std::vector<std::string>{"pause", "quit"}));
 }
 
+// A save that fails at the quit (after the last step) fails a script's run; a run without a script ends
+// as it would.
+TEST_F(AutomationApplication, AFaultAtTheQuitFailsTheScriptRun) {
+    autotest::AutoProbeApp::QuitFault() = "the profile could not be saved";
+    Application::Options o = Options();
+    o.scriptFile = Script(R"({"steps": [{"wait_frames": 1}]})");
+    EXPECT_EQ(Application(o).Run(), Application::kExitStepFailed);
+    o.scriptFile.clear();
+    o.frames = 2;
+    EXPECT_EQ(Application(o).Run(), Application::kExitOk);
+    autotest::AutoProbeApp::QuitFault().clear();
+    o.scriptFile = Script(R"({"steps": [{"wait_frames": 1}]})");
+    EXPECT_EQ(Application(o).Run(), Application::kExitOk);
+}
+
 TEST_F(AutomationApplication, DataFolderIsMadeAndItsDefaultFollowsXdg) {
     std::string error;
     std::string made = (dir_ / "a" / "b").string();

@@ -1,7 +1,9 @@
 #include "engine/automation/AutomationProbes.h"
 
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/automation/AutomationDriver.h"
 
 namespace autotest {
 
@@ -45,6 +47,17 @@ void AutoProbeTimer::Start() {
 std::vector<std::string>& AutoProbeApp::Journal() {
     static std::vector<std::string> journal;
     return journal;
+}
+
+std::string& AutoProbeApp::QuitFault() {
+    static std::string fault;
+    return fault;
+}
+
+void AutoProbeApp::OnApplicationQuit() {
+    Journal().push_back("quit");
+    if (!QuitFault().empty())
+        gameObject()->engine().Module<engine::AutomationDriver>().ReportFault(QuitFault());
 }
 
 }  // namespace autotest

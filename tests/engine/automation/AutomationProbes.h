@@ -86,8 +86,10 @@ public:
 class AutoProbeApp : public engine::Behaviour {
 public:
     static std::vector<std::string>& Journal();
+    // When not empty, the quit reports this fault to the automation driver (a quit save that failed).
+    static std::string& QuitFault();
     void OnApplicationPause(bool paused) override { Journal().push_back(paused ? "pause" : "resume"); }
-    void OnApplicationQuit() override { Journal().push_back("quit"); }
+    void OnApplicationQuit() override;
 };
 
 }  // namespace autotest
