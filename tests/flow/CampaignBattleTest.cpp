@@ -158,6 +158,32 @@ TEST_F(CampaignTest, StageZeroIsWonByTheProfilesTeam) {
     EXPECT_LE(healthTeam, 100);
 }
 
+// The stage, difficulty and team are taken when the scene wakes: the profile naming another stage before
+// the first frame (a screen choosing the next battle) moves neither the controller nor its spawner.
+TEST_F(CampaignTest, TheBattleKeepsTheRequestItWokeWith) {
+    StageZeroForHeroZero();
+    GameManager::Get().key_EasyHardHelll = 0;
+    ASSERT_TRUE(world.LoadScene("GamePlay"));
+    auto* c = world.engine().FindObjectOfType<UIGamePlayTest>();
+    ASSERT_NE(c, nullptr);
+    GameManager::Get().stage = 40;
+    GameManager::Get().key_EasyHardHelll = 2;
+    GameManager::Get().ravudeBattle = {1, 2, -1, -1};
+    world.Frame();
+    EXPECT_EQ(c->crrStage, 0);
+    EXPECT_EQ(c->Request().difficulty, 0);
+    ASSERT_EQ(c->MaxRavudeBattle(), 1) << "the team it woke with";
+    const json dump = json::parse(c->DumpJson());
+    EXPECT_EQ(dump["stage"], 0);
+    EXPECT_EQ(dump["difficulty"], 0);
+    EXPECT_EQ(dump["heroes"][0]["hero"], 0);
+    auto* spawner = world.engine().FindObjectOfType<SpawnEnemiesTest>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->crrStage, 0);
+    const auto levels = DataController::Get().GetStageInfoSpawnByIDStage(0)->LevelsOf(0);
+    EXPECT_EQ(spawner->MonsterlevelAP, levels.attack) << "the waves of normal, not hell";
+}
+
 TEST_F(CampaignTest, TheClockRunningOutLosesAtOnce) {
     StageZeroForHeroZero();
     UIGamePlayTest* c = Play();

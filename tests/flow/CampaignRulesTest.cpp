@@ -71,8 +71,8 @@ class MissionSlotTest : public testing::Test {
 protected:
     void SetUp() override {
         world.Create("Events")->AddComponent<EventManager>();
+        GameManager::Get().ravudeBattle = {3, 1, -1, -1};  // the team the battle wakes with
         controller = world.Create("Battle")->AddComponent<UIGamePlayTest>();
-        GameManager::Get().ravudeBattle = {3, 1, -1, -1};
     }
     // Arms a slot for the first stage that has a mission of that kind; C and C2 are its parameters.
     MissionGamePlayController* Arm(int kind) {

@@ -4,7 +4,6 @@
 
 #include "flow/setup/SetDataEnemiesGamePlay.h"
 #include "game/data/DataController.h"
-#include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -56,14 +55,14 @@ TEST_F(EnemyStatsTest, BossesTakeTheirDifficultysTableWhateverTheLevels) {
     const float hp[3] = {533000, 1125000, 3490000};
     const int atk[3] = {674, 784, 976}, armor[3] = {288, 476, 732};
     for (int d = 0; d < 3; ++d) {
-        GameManager::Get().key_EasyHardHelll = d;
+        calc->difficulty = d;
         ASSERT_TRUE(calc->SetDataInfo(86, 40, 50, 60));
         EXPECT_FLOAT_EQ(calc->hp, hp[d]);
         EXPECT_EQ(calc->atk, atk[d]);
         EXPECT_EQ(calc->armor, armor[d]);
     }
     // Past the seven boss rows an id is computed from its own row instead of reading past the table.
-    GameManager::Get().key_EasyHardHelll = 2;
+    calc->difficulty = 2;
     ASSERT_TRUE(calc->SetDataInfo(87, 1, 1, 1));
     EXPECT_FLOAT_EQ(calc->hp, 200);
     EXPECT_EQ(calc->atk, 20);

@@ -118,7 +118,7 @@ void UIGamePlayTest::BindHeroInput(Actor* actor) {
 void UIGamePlayTest::BindHud() {
     if (PrefabGamePlay* prefab = _prefab.Get()) {
         for (size_t k = 0; k < std::max(prefab->_healthBars.size(), prefab->_statusBars.size()); ++k) {
-            Actor* actor = static_cast<int>(k) < maxRavudeBattle ? ActorAt(static_cast<int>(k)) : nullptr;
+            Actor* actor = static_cast<int>(k) < _team.Count() ? ActorAt(static_cast<int>(k)) : nullptr;
             TextHealthBar* health = At(prefab->_healthBars, k);
             StatusBar* statuses = At(prefab->_statusBars, k);
             if (health) {
@@ -137,13 +137,13 @@ void UIGamePlayTest::BindHud() {
     }
     if (SetSkillGamePlay* panel = _setSkill.Get()) {
         panel->_actors.assign(static_cast<size_t>(kTeamSize), {});
-        for (int k = 0; k < maxRavudeBattle; ++k) panel->_actors[static_cast<size_t>(k)] = ActorAt(k);
+        for (int k = 0; k < _team.Count(); ++k) panel->_actors[static_cast<size_t>(k)] = ActorAt(k);
     }
     DressControlled();
     for (size_t k = 0; k < bgIconHero.size(); ++k) {
         BgRavudeGamePlay* icon = bgIconHero[k].Get();
         if (!icon) continue;
-        const int h = static_cast<int>(k) < maxRavudeBattle ? HeroIdAt(static_cast<int>(k)) : -1;
+        const int h = static_cast<int>(k) < _team.Count() ? HeroIdAt(static_cast<int>(k)) : -1;
         icon->gameObject()->SetActive(h != -1);
         if (h != -1) icon->SetIconRavudeFollowId(h);
     }
@@ -167,7 +167,7 @@ void UIGamePlayTest::SetEffMainHero() {
     Actor* main = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr;
     if (!marker || !main || !main->StatusEngine()) return;
     // The marker leaves the hero that gave control up.
-    for (int k = 0; k < maxRavudeBattle; ++k)
+    for (int k = 0; k < _team.Count(); ++k)
         if (Actor* a = ActorAt(k); a && a != main && a->StatusEngine())
             a->StatusEngine()->ClearStatuses(gameObject()->GetInstanceID(), true);
     main->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), marker, true);
@@ -248,13 +248,9 @@ void UIGamePlayTest::OnGetHit(Actor* attacker, Actor* defender, float dmg, int i
         return;
     }
     InstanceText(defender->transform(), prefab ? prefab->textDmgPlayerFly.Get() : nullptr, dmg);
-    const auto& team = GameManager::Get().ravudeBattle;
+    const auto& team = _request.team;
     const int leader = team.empty() ? -1 : team[0];
-    const int k = [&] {
-        for (int i = 0; i < maxRavudeBattle; ++i)
-            if (_allheroes[static_cast<size_t>(i)].Get() == defender->gameObject()) return i;
-        return -1;
-    }();
+    const int k = _team.IndexOf(defender->gameObject());
     if (k >= 0 && HeroIdAt(k) == leader && attacker && attacker->Id() == kTwoHeadedBoss) {
         if (idSkill == 2) EventManager::TriggerEvent("NoHitExplode", 0);
         if (idSkill == 1) EventManager::TriggerEvent("NoHitDonus", 0);
@@ -316,11 +312,10 @@ int UIGamePlayTest::SpecialMissionSkill(int idHero) {
 }
 
 bool UIGamePlayTest::IsLeader(const Actor* actor) const {
-    const auto& team = GameManager::Get().ravudeBattle;
+    const auto& team = _request.team;
     if (!actor || actor->TeamId() != 0 || team.empty() || team[0] < 0) return false;
-    for (int k = 0; k < maxRavudeBattle; ++k)
-        if (_allheroes[static_cast<size_t>(k)].Get() == actor->gameObject()) return HeroIdAt(k) == team[0];
-    return false;
+    const int k = _team.IndexOf(actor->gameObject());
+    return k >= 0 && HeroIdAt(k) == team[0];
 }
 
 void UIGamePlayTest::OnCastSkill(Actor* actor, Framework::Skills::BaseSkill* skill) {
@@ -331,20 +326,20 @@ void UIGamePlayTest::OnCastSkill(Actor* actor, Framework::Skills::BaseSkill* ski
         TutorialCastSkill();
     }
     if (id == Framework::Skills::BaseSkill::DASH) EventManager::TriggerEvent("NeverBlink", 0);
-    const int leader = GameManager::Get().ravudeBattle[0];
+    const int leader = _request.Leader();
     if (GameManager::Get().idMissionSpecial != -1 && SpecialMissionSkill(leader) == id)
         EventManager::TriggerEvent("MissionSpecial", leader, 1);
 }
 
 void UIGamePlayTest::OnPiwiBuff(float heal) {
-    const auto& team = GameManager::Get().ravudeBattle;
+    const auto& team = _request.team;
     if (GameManager::Get().idMissionSpecial == -1 || team.empty() || team[0] != 5 || !std::isfinite(heal))
         return;
     EventManager::TriggerEvent("MissionSpecial", 5, static_cast<int>(std::clamp(heal, -2.0e9f, 2.0e9f)));
 }
 
 void UIGamePlayTest::OnLuckySkillDice(Actor* caster, bool smile) {
-    const auto& team = GameManager::Get().ravudeBattle;
+    const auto& team = _request.team;
     if (!caster || !smile || GameManager::Get().idMissionSpecial == -1 || team.empty() || team[0] != 9)
         return;
     EventManager::TriggerEvent("MissionSpecial", 9, 1);

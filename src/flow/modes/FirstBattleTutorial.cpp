@@ -99,8 +99,11 @@ void UIGamePlayTest::InstanceTwoCom() {
     NextWave = true;
     auto& team = GameManager::Get().ravudeBattle;
     if (team.size() < static_cast<size_t>(kTeamSize)) team.resize(kTeamSize, -1);
-    for (int slot = 1; slot <= 2 && maxRavudeBattle < kTeamSize; ++slot) {
+    if (_request.team.size() < static_cast<size_t>(kTeamSize)) _request.team.resize(kTeamSize, -1);
+    for (int slot = 1; slot <= 2 && !_team.Full(); ++slot) {
+        // The allies join the team of the profile and of this battle alike.
         team[static_cast<size_t>(slot)] = slot;
+        _request.team[static_cast<size_t>(slot)] = slot;
         engine::GameObject* prefab =
             static_cast<size_t>(slot) < AllPlayer.size() ? AllPlayer[slot].Get() : nullptr;
         if (!prefab || !DataController::Get().GetHeroByID(slot)) {
@@ -109,15 +112,14 @@ void UIGamePlayTest::InstanceTwoCom() {
             continue;
         }
         // The allies are the tutorial's own, made outside the pool.
-        engine::GameObject* hero = gameObject()->engine().Instantiate(
-            prefab, {kAllyStartX, posY[maxRavudeBattle], 0}, engine::Quaternion::Identity());
-        Actor* actor = hero ? hero->GetInterface<Actor>() : nullptr;
-        if (!actor) continue;
+        engine::GameObject* hero =
+            BattleTeam::Spawn(gameObject()->engine(), prefab, {kAllyStartX, posY[_team.Count()], 0}, false);
+        if (!hero) continue;
+        Actor* actor = hero->GetInterface<Actor>();
         JoinTeam(hero, actor, slot);
         actor->PlayerInput()->SetActive(false);
         if (actor->SkillEngine()->GetSkillById(Framework::Skills::BaseSkill::DASH))
             actor->SkillEngine()->SetLockSkill(Framework::Skills::BaseSkill::DASH, true);
-        ++maxRavudeBattle;
     }
     BindHud();  // the icons, health and status bars of the joined slots
     SetTextLevel();
@@ -135,7 +137,7 @@ void UIGamePlayTest::SpawnTalkingTut() {
         enemy->SkillEngine()->InterrupAllSkills();
         enemy->ChangeState<Framework::Character::ActorIdleState>();
     }
-    for (int k = 0; k < maxRavudeBattle; ++k) {
+    for (int k = 0; k < _team.Count(); ++k) {
         Actor* hero = ActorAt(k);
         if (!hero || Fallen(k)) continue;
         hero->SetEnableAI(false);
@@ -147,7 +149,7 @@ void UIGamePlayTest::SpawnTalkingTut() {
 void UIGamePlayTest::ContinueBattleTut() {
     for (const auto& e : GameManager::Get().AllEnemies)
         if (Actor* enemy = e ? e->GetInterface<Actor>() : nullptr) enemy->SetEnableAI(true);
-    for (int k = 0; k < maxRavudeBattle; ++k) {
+    for (int k = 0; k < _team.Count(); ++k) {
         Actor* hero = ActorAt(k);
         if (!hero) continue;
         if (k == 0)
@@ -384,7 +386,7 @@ void UIGamePlayTest::FadeBg() {
     // The fallen team (their colliders are off) and whatever lies on the lane go; the scene's own
     // fixtures (the target registry, the obstacles of the path grid) stay, since the scene runs on under
     // the dialogue.
-    for (const auto& hero : _allheroes)
+    for (const auto& hero : _team.Objects())
         if (engine::GameObject* o = hero.Get()) engine::Destroy(o);
     for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({0, 0}, kClearRadius)) {
         if (!c) continue;
@@ -433,7 +435,7 @@ void UIGamePlayTest::TutorialDragonGoAway() {
         if (auto* health = dragon->Health()) health->SetCurrentHealth(0);
         for (size_t i = 0; i < bgIconHero.size(); ++i)
             if (auto* icon = bgIconHero[i].Get())
-                icon->gameObject()->SetActive(static_cast<int>(i) < maxRavudeBattle - 1);
+                icon->gameObject()->SetActive(static_cast<int>(i) < _team.Count() - 1);
     }
     RdGo();
 }

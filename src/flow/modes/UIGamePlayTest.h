@@ -8,6 +8,11 @@
 // once: a win after the last wave's last enemy, a defeat when the clock runs out (Lose(0)) or every
 // hero has fallen (Lose(4)). It shows the battle as the "campaign" dump section.
 //
+// The battle works from the request it captured when it woke (stage, difficulty, team). Its methods hand
+// their work to the pieces every mode controller shares (flow/setup/: BattleTeam, HeroLoadout,
+// ReadyPhase, BattleExperience, BattleOutcome, BattleStage, TeamPickups, BattleDump); the running battle
+// and its end are in CampaignRun.cpp.
+//
 // A monster met for the first time pauses the battle under its card (template "UIGP/NewMonster"); a
 // touched rune gives every living hero its status (or a heal), a fruit heals the hero that ate it.
 // The first battle of a new player (a negative stage at tutorial step 0) is the scripted tutorial fight
@@ -28,8 +33,10 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "flow/setup/BattleRequest.h"
+#include "flow/setup/BattleServices.h"
+#include "flow/setup/BattleTeam.h"
 #include "flow/setup/CampaignChallenges.h"
-#include "flow/setup/CampaignLoadout.h"
 #include "game/screenapi/ITutorialScreen.h"
 
 namespace engine {
@@ -66,12 +73,7 @@ class UIGamePlayTest : public engine::Behaviour, public ITutorialScreen {
 public:
     static constexpr int kTeamSize = 3;
     static constexpr float kWaveSpacing = 9.2f;
-    static constexpr const char* kHeroFolder = "BaseFramework/Prefabs/Ravude-Fixed/";
     static constexpr const char* kNewMonsterCard = "UIGP/NewMonster";
-    // A rune without an effect heals every living hero by this share; a fruit heals its eater.
-    static constexpr float kRuneHealPercent = 20, kFruitHealPercent = 2;
-    // Seconds from a rune's effect appearing on a hero to its status taking hold.
-    static constexpr float kRuneEffectDelay = 1.6f;
 
     // Outcome reasons: the argument of Lose.
     static constexpr int kLoseClock = 0, kLoseRetreat = 1, kLoseWipe = 4;
@@ -165,8 +167,12 @@ public:
     // The hero the player steers, or none.
     engine::GameObject* PlayerMain() const { return _PlayerMain.Get(); }
     std::string DumpJson() const;
-    int MaxRavudeBattle() const { return maxRavudeBattle; }
-    engine::GameObject* Hero(int k) const;
+    int MaxRavudeBattle() const { return _team.Count(); }
+    engine::GameObject* Hero(int k) const { return _team.Object(k); }
+    // What the battle was asked to be, captured when the scene woke; the spawner works from it too.
+    const BattleRequest& Request() const { return _request; }
+    // The lane of wave k (0 to 2): 11 units wide around x 9.2 k, y from -2.8 to 1.4.
+    static BattleTeam::Bound2D WaveArea(int k);
     // "win", "lose" or empty while undecided, and the Lose argument of a defeat.
     const std::string& Outcome() const { return _outcome; }
     int LoseReason() const { return _loseReason; }
@@ -211,8 +217,8 @@ private:
     void SetSound();
     void InstanceBg();
     void InstancePlayerNormal();
-    // Puts a placed hero in team row maxRavudeBattle: input, stats, collector, the team list, bounds.
-    void JoinTeam(engine::GameObject* hero, Framework::Character::Actor* actor, int idHero);
+    // Puts a placed hero in the next team entry (its index): input, stats, collector, the team list, bounds.
+    int JoinTeam(engine::GameObject* hero, Framework::Character::Actor* actor, int idHero);
     void checkTutorialDragon();
     void Tutorial1();
     void InstanceTwoCom();
@@ -242,13 +248,10 @@ private:
     void SetTextLevel();
     void SetTextTime();
     void MovePlayerStart();
-    // The walk-in (then CompleteStart) or the walk to the next wave's station (then InstanceWave): the
-    // hero runs to target at 1.2 times its speed; one held up longer than kWalkTimeout is put there.
-    engine::Routine WalkTo(engine::Ref<Framework::Character::Actor> actor, engine::Vector3 target,
-                           bool nextWave);
-    engine::Routine EndReadyGo();
-    engine::Routine AfterEffRune(engine::Ref<Framework::Character::Actor> hero,
-                                 engine::Ref<RuneController> rune, engine::Ref<engine::GameObject> effect);
+    // The walk-in (then CompleteStart) or the walk to the next wave's station (then InstanceWave).
+    void WalkTo(Framework::Character::Actor* actor, engine::Vector3 target, bool nextWave);
+    // The ready phase is over: the auto toggles show and the clock runs.
+    void EndReadyGo();
     void InstanceGhost();
     void EndWaitNextWave();
     void WaitNextWave();
@@ -284,15 +287,15 @@ private:
     engine::Routine ShowUILose(float time);
     void ActorDeath(Framework::Character::Actor* actor);
     void OnEndDeathAnimation(int objectId);
-    Framework::Character::Actor* ActorAt(int k) const;
-    int HeroIdAt(int k) const;
-    bool Fallen(int k) const;
+    Framework::Character::Actor* ActorAt(int k) const { return _team.ActorAt(k); }
+    int HeroIdAt(int k) const { return _team.HeroIdAt(k); }
+    bool Fallen(int k) const { return _team.Fallen(k); }
 
     // Scene data.
     engine::Ref<SetDataRavudeGamePlay> _DataHrGP;
     engine::Ref<SpawnEnemiesTest> _SpawnEnemy;
-    engine::Ref<SetTalent> _setTalent;                         // the team talents at the start
-    CampaignLoadout::ProfileExperienceStore _experienceStore;  // where item experience goes
+    engine::Ref<SetTalent> _setTalent;                        // the team talents at the start
+    BattleServices::ProfileExperienceStore _experienceStore;  // where item experience goes
     engine::Ref<RunReadyGo> _RunReadyGo;
     engine::Ref<engine::Joystick> _joystick;
     engine::Ref<engine::Transform> pointBG, pointMid, _cam1;
@@ -306,11 +309,10 @@ private:
     std::vector<float> posY{-0.3f, -1.5f, 0.9f};
     std::vector<int> percentBuffTalent{0, 1, 3, 7};
 
-    std::vector<engine::Ref<engine::GameObject>> AllPlayer;
-    std::vector<engine::Ref<engine::GameObject>> _allheroes;
-    std::vector<int> _heroIds;    // hero id of each entry of _allheroes
-    std::vector<int> listIdHero;  // hero ids whose fall has been handled
-    int maxRavudeBattle = 0;
+    BattleRequest _request;
+    std::vector<engine::Ref<engine::GameObject>> AllPlayer;  // hero templates by hero id
+    BattleTeam _team;                                        // the placed heroes, the companion last
+    std::vector<int> listIdHero;                             // hero ids whose fall has been handled
     engine::Ref<engine::GameObject> _PlayerMain;
     engine::Ref<Framework::Character::Actor> _dragon;
     CampaignChallenges _challenges;

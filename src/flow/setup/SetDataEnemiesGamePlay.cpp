@@ -5,7 +5,6 @@
 
 #include "engine/Reflection.h"
 #include "game/data/DataController.h"
-#include "game/profile/GameManager.h"
 
 bool SetDataEnemiesGamePlay::SetDataInfo(int id, int lvAP, int lvHP, int lvArmor) {
     critDamage = speed = atkSpeed = antiMagic = dodge = timeAtk = percentMove = 0;
@@ -14,7 +13,7 @@ bool SetDataEnemiesGamePlay::SetDataInfo(int id, int lvAP, int lvHP, int lvArmor
     _StatEnemies = DataController::Get().GetStatEnemiesByID(id);
     if (!_StatEnemies) return false;
     const EnemiesStat& row = *_StatEnemies;
-    const int d = GameManager::Get().key_EasyHardHelll;
+    const int d = difficulty;
     // Boss ids past the seven boss rows (87 to 99) and an unknown difficulty have no boss entry: they are
     // computed from their own stat row like any monster.
     if (id >= kFirstBoss && id <= kLastBossRow && d >= 0 && d <= 2) {

@@ -23,6 +23,9 @@ public:
     float hp = 0, crit = 0, critDamage = 0, speed = 0, atkSpeed = 0, speedTrust = 0, antiMagic = 0, dodge = 0,
           timeAtk = 0, percentMove = 0;
     std::shared_ptr<EnemiesStat> _StatEnemies;
+    // The battle's difficulty (0 normal, 1 hard, 2 hell), which picks the bosses' values; the spawner sets
+    // it from its battle request before every monster.
+    int difficulty = 0;
 
     static constexpr int kFirstBoss = 80;
     static constexpr int kLastBossRow = 86;

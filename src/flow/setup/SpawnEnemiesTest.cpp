@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/modes/UIGamePlayTest.h"
+#include "flow/setup/EnemyLoadout.h"
 #include "flow/setup/SetDataEnemiesGamePlay.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/events/EventManager.h"
@@ -85,7 +86,9 @@ void SpawnEnemiesTest::OnDisable() {
 }
 
 void SpawnEnemiesTest::Start() {
-    crrStage = GameManager::Get().stage;
+    // The battle's request as the controller captured it; a spawner without one reads the profile now.
+    _request = _UIGamePlay ? _UIGamePlay->Request() : BattleRequest::Capture(GameManager::Get());
+    crrStage = _request.stage;
     _plan = {};
     _hasPlan = false;
     if (crrStage < 0) {  // the first-battle tutorial reads no row
@@ -114,13 +117,12 @@ void SpawnEnemiesTest::Start() {
     if (_hasPlan) LoadTemplates();
     StartCoroutine(FadePanel());
     if (_SpawnData) {
-        const auto levels = _SpawnData->LevelsOf(GameManager::Get().key_EasyHardHelll);
+        const auto levels = _SpawnData->LevelsOf(_request.difficulty);
         Monsterlevel = levels.level;
         MonsterlevelAP = levels.attack;
         MonsterlevelHP = levels.hp;
         MonsterlevelArmor = levels.armor;
-        if (GameManager::Get().key_EasyHardHelll == 1 || GameManager::Get().key_EasyHardHelll == 2)
-            RandomElite();
+        if (_request.difficulty == 1 || _request.difficulty == 2) RandomElite();
     }
     SetTextWave();
 }
@@ -318,21 +320,10 @@ bool SpawnEnemiesTest::InstanceChild(int id, int levelAP, int levelHP, int level
 void SpawnEnemiesTest::SetUpAttributes(Actor* actor, int statRow, int levelAP, int levelHP, int levelArmor) {
     SetDataEnemiesGamePlay* calc = _setDataEnemies.Get();
     if (!calc) calc = gameObject()->GetComponent<SetDataEnemiesGamePlay>();
-    auto* group = actor->Attribute();
-    if (!calc || !group) return;
+    if (!calc || !actor->Attribute()) return;
+    calc->difficulty = _request.difficulty;
     calc->SetDataInfo(statRow, levelAP, levelHP, levelArmor);
-    group->SetBaseValue("hp", calc->hp);
-    group->SetBaseValue("attack", static_cast<float>(calc->atk));
-    group->SetBaseValue("crit", calc->crit / 100);
-    group->SetBaseValue("speed", calc->speedTrust);
-    group->SetBaseValue("armor", static_cast<float>(calc->armor));
-    group->SetBaseValue("evasion", calc->dodge / 100);
-    group->SetBaseValue("antimagic", calc->AntiMagicFraction());
-    group->SetBaseValue("moving_chance", 0.5f);
-    group->SetBaseValue("dmg receive mul", 1);
-    group->SetBaseValue("time cd", calc->timeAtk);
-    group->SetBaseValue("hurt chance", 0.1f);
-    if (auto* health = actor->Health()) health->SetCurrentHealth(health->MaxHealth());
+    EnemyLoadout::Apply(*actor, *calc, EnemyLoadout::kCampaignMovingChance);
 }
 
 engine::Routine SpawnEnemiesTest::CheckNewMonster(int id) {

@@ -17,6 +17,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "flow/setup/BattleRequest.h"
 #include "flow/setup/CampaignWavePlan.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ public:
     int countWave = 0;
     int countEnemyofTurn = 0;
     int crrStage = 0;
+    BattleRequest _request;  // the battle asked for: the controller's, taken at Start
     int Monsterlevel = 0, MonsterlevelAP = 0, MonsterlevelHP = 0, MonsterlevelArmor = 0;
     int turnElite = 0;
     bool isHaveElite = false;

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/modes/UIGamePlayTest.h"
-#include "game/profile/GameManager.h"
 #include "game/profile/StageMissionTables.h"
 
 namespace {
@@ -129,7 +128,7 @@ void UIMissionChallenge::SetProgress(int slot) {
     engine::Text* text = slot >= 0 && static_cast<size_t>(slot) < textProgressMission.size()
                              ? textProgressMission[static_cast<size_t>(slot)].Get()
                              : nullptr;
-    const int stage = GameManager::Get().stage;
+    const int stage = c ? c->crrStage : -1;
     if (!text || !c || slot < 0 || slot > 2 || stage < 0 || stage >= StageMissionTables::kStageCount) return;
     const auto s = static_cast<size_t>(stage), k = static_cast<size_t>(slot);
     text->SetText(ProgressText(StageMissionTables::idMission[s][k], c->progressMissionGP[k],

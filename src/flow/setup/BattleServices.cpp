@@ -1,10 +1,9 @@
-#include "flow/setup/CampaignLoadout.h"
+#include "flow/setup/BattleServices.h"
 
 #include "battle/actors/BattleSetupContext.h"
 #include "battle/skills/EnemyRoster.h"
-#include "flow/setup/SetDataRavudeGamePlay.h"
 
-namespace CampaignLoadout {
+namespace BattleServices {
 
 using Framework::Character::IBattleSetupContext;
 
@@ -24,11 +23,4 @@ void BindEnemyRoster() {
     });
 }
 
-void GiveItems(Framework::Character::Actor* hero, const SetDataRavudeGamePlay& computed) {
-    auto* items = Framework::Items::ItemManager::DoesInstanceExist();
-    if (!hero || !items) return;
-    items->AddHeroItems(
-        hero, Framework::Items::HeroItems{computed.idRedItem, computed.idArtifact, computed.levelArtifiact});
-}
-
-}  // namespace CampaignLoadout
+}  // namespace BattleServices
