@@ -338,8 +338,8 @@ public:
     void CheckAllUsed(const std::set<std::string>& reserved) const {
         if (positional_) {
             if (next_ < value_.size())
-                Fail(ctx_, "expected at most " + std::to_string(next_) + " values (" + visited_ + "), found " +
-                               std::to_string(value_.size()));
+                Fail(ctx_, "expected at most " + std::to_string(next_) + " values (" + visited_ +
+                               "), found " + std::to_string(value_.size()));
             return;
         }
         if (single_ || !value_.is_object()) return;

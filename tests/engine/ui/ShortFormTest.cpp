@@ -12,11 +12,13 @@ namespace {
 TEST(TemplateShortForm, ARecordTakesItsFieldsInOrderAndAShortListLeavesTheRest) {
     TestWorld w(TestWorld::Fixtures("ui"));
     engine::Canvas* canvas = uitest::MakeCanvas(w.engine());
-    engine::GameObject* screen = w.engine().Instantiate(w.Template("templates/ShortForm"), canvas->transform());
+    engine::GameObject* screen =
+        w.engine().Instantiate(w.Template("templates/ShortForm"), canvas->transform());
     ASSERT_NE(screen, nullptr) << w.resources().LastError();
     w.Frame();
     engine::Transform* column = screen->transform()->Find("Column");
-    const engine::RectOffset& padding = column->gameObject()->GetComponent<engine::VerticalLayoutGroup>()->padding;
+    const engine::RectOffset& padding =
+        column->gameObject()->GetComponent<engine::VerticalLayoutGroup>()->padding;
     EXPECT_EQ(padding.left, 5);
     EXPECT_EQ(padding.right, 0);
     EXPECT_EQ(padding.top, 8);
@@ -45,7 +47,8 @@ TEST(TemplateShortForm, AListThatDoesNotFitTheRecordStopsTheLoadNamingTheField) 
     };
     const Case cases[] = {
         // Bump takes no argument, so the fourth value has no field to go to.
-        {"templates/short/TooLong", {"short/TooLong.json", "onClick.calls[0]", "at most 3", "target, component, method"}},
+        {"templates/short/TooLong",
+         {"short/TooLong.json", "onClick.calls[0]", "at most 3", "target, component, method"}},
         {"templates/short/NotAList", {"short/NotAList.json", "padding", "an object or a list"}},
         {"templates/short/WrongKind", {"short/WrongKind.json", "padding", "whole number", "\"wide\""}},
     };
