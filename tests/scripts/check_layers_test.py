@@ -13,7 +13,7 @@ TABLE = """# bottom-up
 engine  engine
 battle  battle/actors battle/skills
 game    game
-flow    battle/flow
+flow    flow
 """
 
 
@@ -41,7 +41,7 @@ class CheckLayers(unittest.TestCase):
         cases = [
             ("battle core into the game", "battle/actors/Actor.cpp", '#include "game/profile/GameManager.h"',
              'src/battle/actors/Actor.cpp:2: includes "game/profile/GameManager.h" of layer game from layer battle'),
-            ("battle core into the set-up under the same folder", "battle/skills/Skill.h",
+            ("battle core into the set-up", "battle/skills/Skill.h",
              '#include "flow/setup/Setup.h"',
              'src/battle/skills/Skill.h:2: includes "flow/setup/Setup.h" of layer flow from layer battle'),
             ("engine into anything", "engine/Engine.cpp", '#  include "battle/actors/Actor.h"',
