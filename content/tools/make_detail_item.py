@@ -2,9 +2,12 @@
 """Writes the item detail panel template (content/ui/inventory/DetailItem.json) from the layout below,
 with the helpers of make_inventory.py. Run it after a change:
 
-    content/tools/make_detail_item.py
+    content/tools/make_detail_item.py          (writes the file)
+    content/tools/make_detail_item.py --check  (exit 1 when the written file differs)
 """
-from make_inventory import image, node, panel, rect, stretch, text, write
+import sys
+
+from make_inventory import finish, image, node, panel, rect, stretch, text, write
 
 TOP = (0.5, 1)
 
@@ -127,3 +130,4 @@ def detail_item():
 
 if __name__ == "__main__":
     write("DetailItem", detail_item())
+    sys.exit(finish())

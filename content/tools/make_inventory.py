@@ -4,10 +4,12 @@
 The screens are plain trees of panels, images, texts and buttons; writing them out by hand would be
 thousands of lines of JSON, so the layout lives here and the files are generated. Run it after a change:
 
-    content/tools/make_inventory.py
+    content/tools/make_inventory.py          (writes the files)
+    content/tools/make_inventory.py --check  (exit 1 when a written file differs)
 """
 import json
 import pathlib
+import sys
 
 CONTENT = pathlib.Path(__file__).resolve().parent.parent
 OUT = CONTENT / "ui" / "inventory"
@@ -217,9 +219,28 @@ def buy_slots():
                     {"type": "Text", "key": "UIText/txt_inven_buySlotsTitle"}]}]}]}]}
 
 
+CHECK = "--check" in sys.argv[1:]
+STALE = []
+
+
+def put(path, text):
+    """Writes text to path, or with --check only notes a path whose text differs."""
+    if CHECK:
+        if not path.exists() or path.read_text(encoding="utf-8") != text:
+            STALE.append(str(path.relative_to(CONTENT)))
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+
+
+def finish():
+    for path in STALE:
+        print(f"differs: {path}")
+    return 1 if STALE else 0
+
+
 def write(name, tree):
-    OUT.mkdir(parents=True, exist_ok=True)
-    (OUT / f"{name}.json").write_text(json.dumps(tree, indent=2, ensure_ascii=False) + "\n")
+    put(OUT / f"{name}.json", json.dumps(tree, indent=2, ensure_ascii=False) + "\n")
 
 
 def main():
@@ -235,9 +256,10 @@ def main():
     write("SystemInventory", screen())
     write("BuySlotBag", buy_slots())
     for name, base in (("systemInventory", "SystemInventory"), ("BuySlotBag", "BuySlotBag")):
-        (CONTENT / "selectmap" / f"{name}.json").write_text(
+        put(CONTENT / "selectmap" / f"{name}.json",
             json.dumps({"extends": f"ui/inventory/{base}", "name": name}, indent=2) + "\n")
+    return finish()
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -5,11 +5,14 @@ Each sound is a few enveloped sine sweeps: the ready and go calls of the start b
 archetypes' attack, skill, dash, hurt and voice clips that the battle's audio controller names. Run it
 again after changing the table below; it rewrites only the files it names.
 
-    content/tools/make_tones.py
+    content/tools/make_tones.py          (writes the files)
+    content/tools/make_tones.py --check  (exit 1 when a written file differs)
 """
+import io
 import math
 import pathlib
 import struct
+import sys
 import wave
 
 CONTENT = pathlib.Path(__file__).resolve().parent.parent
@@ -67,17 +70,34 @@ def render(seconds, sweeps, noise_share):
     return bytes(out)
 
 
+def wav(seconds, sweeps, noise_share):
+    buffer = io.BytesIO()
+    with wave.open(buffer, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(render(seconds, sweeps, noise_share))
+    return buffer.getvalue()
+
+
 def main():
+    check = "--check" in sys.argv[1:]
+    differs = []
     for name, (seconds, sweeps, noise_share) in SOUNDS.items():
         path = OUT / f"{name}.wav"
+        data = wav(seconds, sweeps, noise_share)
+        if check:
+            if not path.exists() or path.read_bytes() != data:
+                differs.append(str(path.relative_to(CONTENT)))
+            continue
         path.parent.mkdir(parents=True, exist_ok=True)
-        with wave.open(str(path), "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(2)
-            w.setframerate(RATE)
-            w.writeframes(render(seconds, sweeps, noise_share))
-    print(f"wrote {len(SOUNDS)} sounds under {OUT}")
+        path.write_bytes(data)
+    for d in differs:
+        print(f"differs: {d}")
+    if not check:
+        print(f"wrote {len(SOUNDS)} sounds under {OUT}")
+    return 1 if differs else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

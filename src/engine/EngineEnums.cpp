@@ -28,6 +28,7 @@ ENGINE_ENUM(Image::Type, Simple, Sliced, Tiled, Filled);
 ENGINE_ENUM(Image::FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360);
 ENGINE_ENUM(Joystick::Mode, Static, Dynamic);
 ENGINE_ENUM(Canvas::ScaleMode, ConstantPixelSize, ScaleWithScreenSize);
+ENGINE_ENUM(Canvas::ScreenMatchMode, MatchWidthOrHeight, Expand);
 ENGINE_ENUM(Slider::Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
 ENGINE_ENUM(RectTransform::Axis, Horizontal, Vertical);
 ENGINE_ENUM(Selectable::Transition, None, ColorTint);

@@ -307,12 +307,17 @@ public:
             for (size_t i = 0; !ok && i < go->components().size(); ++i) ok = r.set(go->components()[i].get());
         if (!ok) Fail(c, "'" + s + "' is not of the field's type");
     }
+    // A record is an object of its fields, or in short a list of their values in the order the record
+    // visits them ([left, right, top, bottom]; a call's [target, component, method, argument]); a
+    // shorter list leaves the fields after it as they are.
     void Record(const char* n, const RecordAccess& r) override {
         const json* j = Get(n);
         if (!j) return;
         Context c = FieldContext(n);
-        if (!j->is_object()) Fail(c, "expected an object, found " + Shown(*j));
+        if (!j->is_object() && !j->is_array())
+            Fail(c, "expected an object or a list of its fields, found " + Shown(*j));
         JsonReader inner(engine_, *j, false, c, refs_);
+        inner.positional_ = j->is_array();
         r.visit(inner);
         inner.CheckAllUsed({});
     }
@@ -331,6 +336,12 @@ public:
     }
 
     void CheckAllUsed(const std::set<std::string>& reserved) const {
+        if (positional_) {
+            if (next_ < value_.size())
+                Fail(ctx_, "expected at most " + std::to_string(next_) + " values (" + visited_ +
+                               "), found " + std::to_string(value_.size()));
+            return;
+        }
         if (single_ || !value_.is_object()) return;
         for (auto it = value_.begin(); it != value_.end(); ++it)
             if (!used_.count(it.key()) && !reserved.count(it.key())) {
@@ -347,6 +358,10 @@ private:
         return c;
     }
     const json* Get(const char* n) {
+        if (positional_) {
+            visited_ += (visited_.empty() ? "" : ", ") + std::string(n);
+            return next_ < value_.size() ? &value_[next_++] : nullptr;
+        }
         if (single_ && (!n || !*n)) return &value_;
         if (!value_.is_object()) return nullptr;
         auto it = value_.find(n);
@@ -448,6 +463,9 @@ private:
     Context ctx_;
     std::vector<DeferredRef>& refs_;
     std::set<std::string> used_;
+    bool positional_ = false;  // a record written as the list of its field values
+    size_t next_ = 0;          // the next value of that list
+    std::string visited_;      // the fields visited so far, for the message of a list too long
 };
 
 Vector3 ReadVector(const json& j, const Context& ctx, const char* key, Vector3 fallback) {

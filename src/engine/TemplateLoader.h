@@ -11,6 +11,8 @@
 // A scene file is {"objects": [nodes]}; its references start with a root's name ("@Canvas/Main").
 // Inside a node that extends a template, "@" paths start at that node, as in the template itself;
 // "@/..." starts at the file's top level (the template root, or a scene root's name).
+// A nested record (a layout group's "padding", a button's calls) may be written as the list of its field
+// values in the order it visits them: "padding": [8, 8, 4, 4], "calls": [["@", "Menu", "OnPlay"]].
 // An asset file is {"type": T, fields...}. Any error stops the load with one message naming the file,
 // the object path and the field, and leaves nothing half built.
 #include <functional>

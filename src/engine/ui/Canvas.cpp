@@ -22,6 +22,10 @@ void Canvas::SetMatchWidthOrHeight(float m) {
     matchWidthOrHeight_ = math::Clamp01(m);
     ApplyScreen();
 }
+void Canvas::SetScreenMatchMode(ScreenMatchMode m) {
+    screenMatchMode_ = m;
+    ApplyScreen();
+}
 void Canvas::SetScaleFactor(float s) {
     constantScale_ = s > 0 ? s : 1;
     ApplyScreen();
@@ -31,6 +35,9 @@ float Canvas::scaleFactor() const {
     if (scaleMode_ == ScaleMode::ConstantPixelSize) return constantScale_;
     if (!gameObject() || referenceResolution_.x <= 0 || referenceResolution_.y <= 0) return 1;
     const EngineOptions& o = gameObject()->engine().options();
+    float byWidth = static_cast<float>(o.screenWidth) / referenceResolution_.x;
+    float byHeight = static_cast<float>(o.screenHeight) / referenceResolution_.y;
+    if (screenMatchMode_ == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
     // Blend in log space, so a screen twice as wide and half as high scales by one at 0.5.
     float logW = std::log2(static_cast<float>(o.screenWidth) / referenceResolution_.x);
     float logH = std::log2(static_cast<float>(o.screenHeight) / referenceResolution_.y);
@@ -90,6 +97,7 @@ void Canvas::Fields(FieldVisitor& f) {
     f("scaleFactor", constantScale_);
     f("referenceResolution", referenceResolution_);
     f("matchWidthOrHeight", matchWidthOrHeight_);
+    f("screenMatchMode", screenMatchMode_);
 }
 
 void Canvas::Awake() {

@@ -1,7 +1,9 @@
 #pragma once
 // A screen-space canvas: the root of a widget tree drawn over the world. Its rect covers the screen;
-// with the scale-with-screen-size mode the rect has the reference resolution's proportions and is
-// scaled to the screen (matchWidthOrHeight 0 follows the width, 1 the height, between blends them).
+// with the scale-with-screen-size mode the rect is scaled from the reference resolution to the screen:
+// matching, matchWidthOrHeight 0 follows the width, 1 the height, between blends them; expanding, the
+// scale is the smaller of the two, so the whole reference resolution is on every screen and a screen of
+// other proportions adds room on one side.
 // Canvases draw in ascending sortingOrder (equal orders in creation order), widgets inside in
 // hierarchy order. A canvas under another canvas is part of its parent's tree.
 //
@@ -21,6 +23,7 @@ class RectTransform;
 class Canvas : public Behaviour {
 public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+    enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1 };
 
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -30,6 +33,8 @@ public:
     void SetReferenceResolution(Vector2 r);
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
     void SetMatchWidthOrHeight(float m);
+    ScreenMatchMode screenMatchMode() const { return screenMatchMode_; }
+    void SetScreenMatchMode(ScreenMatchMode m);
     void SetScaleFactor(float s);  // the constant pixel size mode's scale
 
     // Screen pixels per canvas unit.
@@ -60,6 +65,7 @@ private:
     float constantScale_ = 1;
     Vector2 referenceResolution_{800, 600};
     float matchWidthOrHeight_ = 0;
+    ScreenMatchMode screenMatchMode_ = ScreenMatchMode::MatchWidthOrHeight;
     bool layoutDirty_ = true;
 };
 

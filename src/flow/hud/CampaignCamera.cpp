@@ -75,8 +75,3 @@ engine::Routine UIGamePlayTest::SlideCamera() {
     }
     CompleteRunBG();
 }
-
-ENGINE_METHOD(UIGamePlayTest, ShakeCamera);
-ENGINE_METHOD(UIGamePlayTest, ChangeViewCameraShake);
-ENGINE_METHOD(UIGamePlayTest, SetSizeCamera);
-ENGINE_METHOD(UIGamePlayTest, AddHpMax);

@@ -344,6 +344,3 @@ void UIGamePlayTest::OnLuckySkillDice(Actor* caster, bool smile) {
         return;
     EventManager::TriggerEvent("MissionSpecial", 9, 1);
 }
-
-ENGINE_METHOD(UIGamePlayTest, OnclickPause);
-ENGINE_METHOD(UIGamePlayTest, OnclickShowMission);

@@ -479,5 +479,12 @@ std::string UIGamePlayTest::DumpJson() const {
 }
 
 ENGINE_COMPONENT(UIGamePlayTest);
+// Every method in the type's own file: a file of the library may start before this one.
+ENGINE_METHOD(UIGamePlayTest, ShakeCamera);
+ENGINE_METHOD(UIGamePlayTest, ChangeViewCameraShake);
+ENGINE_METHOD(UIGamePlayTest, SetSizeCamera);
+ENGINE_METHOD(UIGamePlayTest, AddHpMax);
+ENGINE_METHOD(UIGamePlayTest, OnclickPause);
+ENGINE_METHOD(UIGamePlayTest, OnclickShowMission);
 ENGINE_METHOD(UIGamePlayTest, OnclickAutoMode);
 ENGINE_METHOD(UIGamePlayTest, OnclickAutoModeSkill);

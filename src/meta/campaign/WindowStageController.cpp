@@ -40,6 +40,9 @@ using BrackwynGames::Util::ResourcePath;
 namespace {
 
 constexpr float kSlideIn = 0.5f;
+// Where the potion board waits off the right side: far enough that a wide phone (whose canvas is wider
+// than 1280) does not show its left edge.
+constexpr float kPotionBoardParkedX = 1800;
 
 engine::RectTransform* Rect(engine::GameObject* o) {
     return o ? dynamic_cast<engine::RectTransform*>(o->transform()) : nullptr;
@@ -393,7 +396,7 @@ void WindowStageController::OnclickBack() {
     Slide(board.Get(), 0, -1600, 0.25f, true);
     Slide(board2.Get(), 0, 1800, 0.25f, true);
     Slide(board3.Get(), 0, -2000, 0.25f, true);
-    Slide(board4.Get(), 0, 1400, 0.25f, true);
+    Slide(board4.Get(), 0, kPotionBoardParkedX, 0.25f, true);
     engine::Ref<engine::GameObject> self(gameObject());
     engine::Tween t = Slide(btnStart.Get(), 1, -766, 0.25f, true);
     auto destroy = [self] {
@@ -425,7 +428,7 @@ void WindowStageController::OnclickClosePickHero() {
     Slide(board.Get(), 0, -400, kSlideIn);
     Slide(board2.Get(), 0, 540, kSlideIn);
     Slide(board3.Get(), 0, -2000, kSlideIn);
-    Slide(board4.Get(), 0, 1400, kSlideIn);
+    Slide(board4.Get(), 0, kPotionBoardParkedX, kSlideIn);
 }
 
 void WindowStageController::OnclickBattle() {

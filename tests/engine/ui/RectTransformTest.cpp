@@ -185,6 +185,12 @@ TEST(RectLayout, ScaleWithScreenSizeFitsTheReferenceResolution) {
         ExpectRect(canvas->rectTransform()->WorldRect(), {0, 0, 1280, 720}, "canvas covers the screen");
         EXPECT_NEAR(canvas->rectTransform()->size().x, 1280 / m.scale, 1e-2f);
     }
+    // Expanding, the smaller scale wins: the whole 640 x 480 is on the 1280 x 720 screen, with room
+    // beside it.
+    canvas->SetScreenMatchMode(engine::Canvas::ScreenMatchMode::Expand);
+    EXPECT_NEAR(canvas->scaleFactor(), 1.5f, 1e-4f);
+    EXPECT_NEAR(canvas->rectTransform()->size().x, 1280 / 1.5f, 1e-2f);
+    EXPECT_NEAR(canvas->rectTransform()->size().y, 480, 1e-2f);
 }
 
 }  // namespace

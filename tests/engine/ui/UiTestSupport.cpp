@@ -45,3 +45,4 @@ void Up(TestWorld& w, engine::Vector2 at) {
 
 ENGINE_COMPONENT(uitest::UiProbe);
 ENGINE_METHOD(uitest::UiProbe, Bump);
+ENGINE_METHOD(uitest::UiProbe, BumpBy);

@@ -19,6 +19,7 @@ class UiProbe : public engine::Behaviour {
 public:
     int bumps = 0;
     void Bump() { ++bumps; }
+    void BumpBy(int n) { bumps += n; }
 };
 
 // A root canvas (1280 x 720, one canvas unit per pixel).
