@@ -1,6 +1,7 @@
 #include "ui/menu/MainController.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,7 @@
 #include "game/profile/GameManager.h"
 #include "game/profile/HeroBalanceTables.h"
 #include "game/profile/MailBox.h"
+#include "services/HttpClient.h"
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
 #include "services/TimeStamp.h"
@@ -584,16 +586,19 @@ engine::Routine MainController::CheckServerConfig(MenuMode mode) {
     ++pendingRequests_;
     if (spinner) spinner->SetActive(true);
     std::shared_ptr<services::HttpRequest> request;
-    if (const std::string url = BackendUrl(); !url.empty())
-        request =
-            platform.http().Get(url + "/" + gate.configPath,
-                                {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}});
-    // A reply that never comes ends as a failed request after the wait, never as a spinner left up.
-    const float deadline = engine::Time::unscaledTime() + kConfigTimeoutSeconds;
-    while (request && !request->Done() && engine::Time::unscaledTime() < deadline)
-        co_await engine::NextFrame{};
+    if (const std::string url = BackendUrl(); !url.empty()) {
+        // A reply that never comes ends as a failed request after the wait, never as a spinner left up.
+        // The wait is the network's, in real time: frames run far faster than that without a window.
+        services::HttpClient& http = platform.http();
+        const std::chrono::milliseconds usual = http.Timeout();
+        http.SetTimeout(
+            std::min(usual, std::chrono::milliseconds(static_cast<int>(kConfigTimeoutSeconds * 1000))));
+        request = http.Get(url + "/" + gate.configPath,
+                           {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}});
+        http.SetTimeout(usual);
+    }
+    while (request && !request->Done()) co_await engine::NextFrame{};
     const bool answered = request && request->Done() && request->Ok();
-    if (request && !request->Done()) platform.http().Cancel(request);
     if (--pendingRequests_ == 0 && spinner) spinner->SetActive(false);
 
     const std::string reply = answered ? request->Body() : std::string();
