@@ -82,6 +82,7 @@ std::vector<Token> Tokens(const std::string& s) {
 void Text::Changed() {
     shownRevision_ = 0;
     fitSize_ = 0;
+    fitWrapped_ = false;
     LayoutUtility::MarkDirty(transform());
 }
 
@@ -322,7 +323,10 @@ int Text::FittedFontSize() const {
     RectTransform* rt = rectTransform();
     if (!rt) return fontSize_;
     Rect r = rt->rect();
-    if (r.width <= 0 || r.height <= 0) return fontSize_;
+    if (r.width <= 0 || r.height <= 0) {
+        fitWrapped_ = false;
+        return fontSize_;
+    }
     const std::string& shown = ShownText();
     Fonts& fonts = gameObject() ? gameObject()->engine().Module<Fonts>() : Fonts::Get();
     const LayoutKey& k = fitKey_.layout;
@@ -337,28 +341,35 @@ int Text::FittedFontSize() const {
         const std::vector<Line>& lines = Layout(wrapWidth, size);
         return LinesFit(lines, lastBroke_, r.width, r.height, size);
     };
-    int size = fontSize_;
-    bool over = false;
-    if (!shown.empty() && !fits(size)) {
-        // The largest size that fits, by halving the range between the smallest and the text's own.
-        int lo = SmallestFitSize(fontSize_), hi = fontSize_ - 1;
-        if (!fits(lo)) {
-            size = lo;
-            over = true;
-        } else {
-            while (lo < hi) {
-                int mid = (lo + hi + 1) / 2;
-                if (fits(mid))
-                    lo = mid;
-                else
-                    hi = mid - 1;
-            }
-            size = lo;
+    // The largest size from the text's own down to `lo` that fits; none when even `lo` does not.
+    auto largest = [&](int lo, int hi) {
+        if (fits(hi)) return hi;
+        if (lo >= hi || !fits(lo)) return 0;
+        --hi;
+        while (lo < hi) {
+            int mid = (lo + hi + 1) / 2;
+            if (fits(mid))
+                lo = mid;
+            else
+                hi = mid - 1;
         }
+        return lo;
+    };
+    const int smallest = SmallestFitSize(fontSize_);
+    int size = shown.empty() ? fontSize_ : largest(smallest, fontSize_);
+    bool wrapped = false;
+    if (size == 0 && !wrap_) {
+        // A label too long for one line even at its smallest goes onto more lines where its rect has room.
+        wrapWidth = r.width;
+        size = largest(smallest, fontSize_);
+        wrapped = size > 0;
     }
+    bool over = size == 0;
+    if (over) size = smallest;
     fitKey_ = std::move(key);
     fitSize_ = size;
     fitOver_ = over;
+    fitWrapped_ = wrapped;
     return size;
 }
 
@@ -395,7 +406,7 @@ Text::Placed Text::Place() const {
     if (!rt) return p;
     Rect r = rt->rect();
     int size = FittedFontSize();
-    p.lines = &Layout(WrapWidth(), size);
+    p.lines = &Layout(fitWrapped_ ? r.width : WrapWidth(), size);
     float block = 0;
     for (const Line& l : *p.lines) block += l.height;
     float y = r.y + r.height - (r.height - block) * VerticalFraction(alignment_);

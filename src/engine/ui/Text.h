@@ -8,7 +8,9 @@
 // rect, its lines no taller (the last line counts its font size, not the gap below it), and, when it
 // wraps, no word of a spaced script had to be broken between its letters (texts of scripts without
 // spaces, such as Chinese or Thai, break between any two characters). A label that wraps not (a
-// button's) thus shrinks to one line; a body text wraps, and shrinks when its lines run over. A rect
+// button's) thus shrinks to one line, and only when one line cannot hold it even at the smallest size
+// does it go onto more lines, if its rect is tall enough; a body text wraps, and shrinks when its lines
+// run over. A rect
 // of no width or height (one sized by its text) keeps the size. A text that does not fit even at the
 // smallest size is drawn there, running over (Overflows tells).
 //
@@ -148,6 +150,7 @@ private:
     mutable FitKey fitKey_;
     mutable int fitSize_ = 0;
     mutable bool fitOver_ = false;
+    mutable bool fitWrapped_ = false;  // a label that does not wrap, wrapped to fit
     mutable int cacheNext_ = 0;
     // The shown text, resolved at the catalog's revision (0: resolve again).
     mutable std::string shown_;

@@ -69,6 +69,8 @@ const FitCase kCases[] = {
      0.45f, 50, Fit::Shrinks, 0},
     {"a text of a script without spaces wraps between characters",
      "매일 돌아오면 더 큰 상자를 받을 수 있어요", true, 0, 0.4f, 300, Fit::Keeps, 0},
+    {"a label one line cannot hold even at half its size goes onto two lines", "Roter Gegenstand", false, 0,
+     0.4f, 80, Fit::Shrinks, 2},
     {"a text that cannot fit at half its size is drawn there, running over", "Einstellungen", false, 20, 1,
      40, Fit::Overflows, 1},
     {"a rect of no height (sized by its text) keeps the size", "Einstellungen", false, 0, 0.5f, 0, Fit::Keeps,
@@ -83,7 +85,7 @@ TEST(UiTextFit, EveryTextFitsItsRectAsItsKindDecides) {
         Text* text = f.Make(c.text, c.wrap, size, c.width, c.height, c.widthShare);
         engine::Rect r = text->rectTransform()->rect();
         int fitted = text->FittedFontSize();
-        const auto& lines = text->Layout(c.wrap ? r.width : 0, fitted);
+        const auto& lines = text->Layout(c.wrap || c.lines > 1 ? r.width : 0, fitted);
         if (c.lines > 0) {
             EXPECT_EQ(static_cast<int>(lines.size()), c.lines);
         }
