@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/Fonts.h"
 #include "engine/ui/TextCatalog.h"
 #include "services/NumberFormat.h"
 
@@ -24,6 +25,13 @@ Platform::Platform(engine::Engine& engine) : dataDir_(engine.options().dataDir) 
         if (!s) engine::Log::Error("{}", s.Message());
         localization_.SetLanguage(kFallbackLanguage);
     }
+    // Korean, Chinese and Thai draw with fonts of their own (content/fonts/).
+    auto faces = engine.resources().ContentPath("fonts/fonts.json");
+    if (faces && std::filesystem::is_regular_file(*faces, ec)) {
+        Status s = fonts_.Load(*faces);
+        if (!s) engine::Log::Error("{}", s.Message());
+    }
+    ApplyFace(engine);
     // Text widgets holding a key read it here, and show it anew when the language changes.
     engine::TextCatalog& catalog = engine.Module<engine::TextCatalog>();
     catalog_ = &catalog;
@@ -38,7 +46,19 @@ Platform::Platform(engine::Engine& engine) : dataDir_(engine.options().dataDir) 
         });
     catalog.SetNumberFormatter(
         [](long long value) { return NumberFormat::Thousands(static_cast<int64_t>(value)); });
-    localization_.SetOnChanged([&catalog] { catalog.LanguageChanged(); });
+    localization_.SetOnChanged([this, &engine, &catalog] {
+        ApplyFace(engine);
+        catalog.LanguageChanged();
+    });
+}
+
+void Platform::ApplyFace(engine::Engine& engine) {
+    const LocalizationFonts::Face* face = fonts_.For(localization_.Language());
+    engine::Fonts& fonts = engine.Module<engine::Fonts>();
+    if (face)
+        fonts.SetFace(face->file, face->script);
+    else
+        fonts.SetFace({});
 }
 
 Platform::~Platform() {

@@ -11,6 +11,7 @@
 #include "services/CrashLog.h"
 #include "services/HttpClient.h"
 #include "services/Localization.h"
+#include "services/LocalizationFonts.h"
 #include "services/PreferencesStore.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ public:
     Clock& clock() { return clock_; }
     HttpClient& http() { return http_; }
     Localization& localization() { return localization_; }
+    const LocalizationFonts& fonts() const { return fonts_; }
     Analytics& analytics() { return *analytics_; }
     CrashLog& crashLog() { return *crashLog_; }
     // The store in the data folder, opened on first use; none when it cannot be opened (see
@@ -45,10 +47,14 @@ public:
     void BeginFrame() override { http_.Poll(); }
 
 private:
+    // Draws with the current language's font (the engine's own for a language without one).
+    void ApplyFace(engine::Engine& engine);
+
     std::string dataDir_;
     Clock clock_;
     HttpClient http_;
     Localization localization_;
+    LocalizationFonts fonts_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<CrashLog> crashLog_;
     std::unique_ptr<PreferencesStore> preferences_;

@@ -5,14 +5,17 @@
 #include <fstream>
 #include <sstream>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/automation/VisibleWidgets.h"
+#include "engine/render/Fonts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Utf8.h"
 #include "services/Platform.h"
 #include "services/TempDir.h"
 #include "support/TestWorld.h"
@@ -52,6 +55,9 @@ TEST(PlatformTexts, TextsByKeyFollowTheLanguageAndFallBackToEnglishKeyByKey) {
     engine::Log::SetQuiet(false);
 }
 
+const char* const kLanguages[] = {"English", "Vietnamese", "Portuguese", "Korean",     "Chinese",
+                                  "Russian", "Thai",       "Spanish",    "Indonesian", "German"};
+
 std::string Read(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream ss;
@@ -65,8 +71,7 @@ TEST(PlatformTexts, EveryListedLanguageHasATextFileWithEnglishKeysOnly) {
     nlohmann::json english = nlohmann::json::parse(Read(folder / "English.json"));
     ASSERT_TRUE(english.is_object());
     EXPECT_FALSE(english.empty());
-    for (const char* language : {"English", "Vietnamese", "Portuguese", "Korean", "Chinese", "Russian",
-                                 "Thai", "Spanish", "Indonesian", "German"}) {
+    for (const char* language : kLanguages) {
         std::filesystem::path file = folder / (std::string(language) + ".json");
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         Localization texts;
@@ -75,6 +80,72 @@ TEST(PlatformTexts, EveryListedLanguageHasATextFileWithEnglishKeysOnly) {
         for (auto& [key, value] : table.items())
             EXPECT_TRUE(english.contains(key)) << language << ": \"" << key << "\" is not an English key";
     }
+}
+
+// The placeholders ("{0}", "{1:n0}") and tags ("<color=#00FF00>") of a text, sorted.
+std::vector<std::string> Marks(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char close = text[i] == '{' ? '}' : text[i] == '<' ? '>' : 0;
+        if (!close) continue;
+        size_t end = text.find_first_of(std::string(1, close) + text[i], i + 1);
+        if (end == std::string::npos || text[end] != close) continue;
+        out.push_back(text.substr(i, end - i + 1));
+        i = end;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Every language holds every English text, in English's order, none empty, each with the placeholders
+// and tags of its English text (a lost "{0}" shows a player a hole, a broken tag shows the tag).
+TEST(PlatformTexts, EveryLanguageHasEveryEnglishTextWithItsPlaceholdersInEnglishOrder) {
+    const std::filesystem::path folder = std::filesystem::path(RAVUDE_TEST_CONTENT_DIR) / "localization";
+    nlohmann::ordered_json english = nlohmann::ordered_json::parse(Read(folder / "English.json"));
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        nlohmann::ordered_json table =
+            nlohmann::ordered_json::parse(Read(folder / (std::string(language) + ".json")));
+        ASSERT_EQ(table.size(), english.size());
+        auto it = table.begin();
+        for (auto& [key, text] : english.items()) {
+            ASSERT_EQ(it.key(), key) << "not in English's order";
+            const std::string translated = it.value().get<std::string>();
+            EXPECT_FALSE(translated.empty()) << key;
+            EXPECT_EQ(Marks(translated), Marks(text.get<std::string>())) << key << ": " << translated;
+            ++it;
+        }
+    }
+}
+
+// The font each language draws with has a glyph for every character of its texts: Korean, Chinese and
+// Thai their own fonts (which the renderer picks with the language), the others DejaVu Sans.
+TEST(PlatformTexts, EveryLanguageDrawsWithAFontThatHasEveryCharacterOfItsTexts) {
+    TestWorld w;
+    Platform& platform = w.engine().Module<Platform>();
+    engine::Fonts& fonts = w.engine().Module<engine::Fonts>();
+    ASSERT_TRUE(fonts.available());
+    const std::filesystem::path folder = std::filesystem::path(RAVUDE_TEST_CONTENT_DIR) / "localization";
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(platform.localization().SetLanguage(language));
+        const bool own = std::string(language) == "Korean" || std::string(language) == "Chinese" ||
+                         std::string(language) == "Thai";
+        if (own)
+            EXPECT_NE(fonts.face(), engine::Fonts::DefaultFace());
+        else
+            EXPECT_EQ(fonts.face(), engine::Fonts::DefaultFace());
+        nlohmann::json table = nlohmann::json::parse(Read(folder / (std::string(language) + ".json")));
+        std::string all;
+        for (auto& [key, text] : table.items()) all += text.get<std::string>();
+        std::u32string missing = fonts.MissingGlyphs(all);
+        std::string shown;
+        for (char32_t c : missing) shown += engine::utf8::Encode(c);
+        EXPECT_TRUE(missing.empty()) << "no glyph in " << fonts.face() << " for: " << shown
+                                     << " (run content/tools/make_fonts.py)";
+    }
+    ASSERT_TRUE(platform.localization().SetLanguage("English"));
+    EXPECT_EQ(fonts.face(), engine::Fonts::DefaultFace());
 }
 
 TEST(PlatformTexts, TheKitGalleryShowsItsWidgetsByTheirEnglishLabels) {

@@ -1,5 +1,6 @@
 #include "engine/render/Fonts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -12,6 +13,26 @@
 namespace engine {
 
 namespace {
+size_t Utf8Length(const std::string& s, size_t i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    return std::min(n, s.size() - i);
+}
+
+char32_t Utf8At(const std::string& s, size_t i, size_t n) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (n == 1) return c;
+    char32_t cp = c & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp;
+}
+
+// Combining marks (diacritics, Thai vowels and tones above and below) are drawn on the letter before.
+bool IsMark(char32_t cp) {
+    return (cp >= 0x0300 && cp <= 0x036F) || cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) ||
+           (cp >= 0x0E47 && cp <= 0x0E4E);
+}
+
 size_t CodePoints(const std::string& s) {
     size_t n = 0;
     for (unsigned char c : s)
@@ -20,9 +41,50 @@ size_t CodePoints(const std::string& s) {
 }
 }  // namespace
 
-Fonts::Impl::~Impl() {
+void Fonts::Impl::CloseAll() {
     for (auto& [px, f] : fonts) TTF_CloseFont(f);
     fonts.clear();
+    for (auto& [px, f] : fallbacks)
+        if (f) TTF_CloseFont(f);
+    fallbacks.clear();
+    widths.clear();
+}
+
+TTF_Font* Fonts::Impl::Fallback(int pixels) {
+    if (file == RAVUDE_FONT_FILE || !Font(pixels)) return nullptr;
+    auto it = fallbacks.find(pixels);
+    if (it != fallbacks.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(RAVUDE_FONT_FILE, pixels);  // none: the face draws alone
+    fallbacks[pixels] = f;
+    return f;
+}
+
+std::vector<Fonts::Impl::Run> Fonts::Impl::Runs(const std::string& text, int pixels) {
+    std::vector<Run> runs;
+    TTF_Font* face = Font(pixels);
+    if (!face) return runs;
+    TTF_Font* other = Fallback(pixels);
+    if (!other) {
+        runs.push_back({face, text});
+        return runs;
+    }
+    for (size_t i = 0; i < text.size();) {
+        size_t n = Utf8Length(text, i);
+        char32_t cp = Utf8At(text, i, n);
+        TTF_Font* f = face;
+        if (!runs.empty() && IsMark(cp))
+            f = runs.back().font;
+        else if (cp >= 0x20 && !TTF_GlyphIsProvided32(face, cp) && TTF_GlyphIsProvided32(other, cp))
+            f = other;
+        if (runs.empty() || runs.back().font != f) runs.push_back({f, {}});
+        runs.back().text.append(text, i, n);
+        i += n;
+    }
+    return runs;
+}
+
+Fonts::Impl::~Impl() {
+    CloseAll();
     if (initialised) TTF_Quit();
 }
 
@@ -39,11 +101,21 @@ TTF_Font* Fonts::Impl::Font(int pixels) {
         initialised = true;
     }
     TTF_Font* f = TTF_OpenFont(file.c_str(), pixels);
+    if (!f && file != RAVUDE_FONT_FILE) {
+        Log::Error("fonts: cannot open '{}': {}; drawing with '{}'", file, TTF_GetError(), RAVUDE_FONT_FILE);
+        CloseAll();
+        file = RAVUDE_FONT_FILE;
+        script.clear();
+        ++generation;
+        f = TTF_OpenFont(file.c_str(), pixels);
+    }
     if (!f) {
         Log::Error("fonts: cannot open '{}': {}", file, TTF_GetError());
         failed = true;
         return nullptr;
     }
+    if (!script.empty() && TTF_SetFontScriptName(f, script.c_str()) != 0)
+        Log::Warning("fonts: no shaping for the script '{}': {}", script, TTF_GetError());
     fonts[pixels] = f;
     return f;
 }
@@ -52,6 +124,44 @@ Fonts::Fonts(Engine&) : impl_(std::make_unique<Impl>()) {
     impl_->file = RAVUDE_FONT_FILE;
 }
 Fonts::~Fonts() = default;
+
+const char* Fonts::DefaultFace() {
+    return RAVUDE_FONT_FILE;
+}
+
+void Fonts::SetFace(const std::string& file, const std::string& script) {
+    const std::string& wanted = file.empty() ? std::string(RAVUDE_FONT_FILE) : file;
+    if (wanted == impl_->file && script == impl_->script) return;
+    impl_->CloseAll();
+    impl_->file = wanted;
+    impl_->script = script;
+    impl_->failed = false;
+    ++impl_->generation;
+}
+
+std::u32string Fonts::MissingGlyphs(const std::string& text) {
+    std::u32string missing;
+    TTF_Font* f = impl_->Font(PixelSize(16));
+    if (!f) return missing;
+    TTF_Font* other = impl_->Fallback(PixelSize(16));
+    for (size_t i = 0; i < text.size();) {
+        size_t n = Utf8Length(text, i);
+        char32_t cp = Utf8At(text, i, n);
+        i += n;
+        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) continue;
+        bool drawn = TTF_GlyphIsProvided32(f, cp) || (other && TTF_GlyphIsProvided32(other, cp));
+        if (!drawn && missing.find(cp) == std::u32string::npos) missing += cp;
+    }
+    return missing;
+}
+
+const std::string& Fonts::face() const {
+    return impl_->file;
+}
+
+unsigned Fonts::generation() const {
+    return impl_->generation;
+}
 
 int Fonts::PixelSize(float size) {
     int px = static_cast<int>(std::lround(size));
@@ -69,12 +179,14 @@ float Fonts::Width(const std::string& text, float size) {
     auto it = impl_->widths.find(key);
     if (it != impl_->widths.end()) return it->second * size / static_cast<float>(px);
     float w = 0;
-    TTF_Font* f = impl_->Font(px);
-    int tw = 0, th = 0;
-    if (f && TTF_SizeUTF8(f, text.c_str(), &tw, &th) == 0)
-        w = static_cast<float>(tw);
-    else
-        w = 0.6f * static_cast<float>(px) * static_cast<float>(CodePoints(text));
+    std::vector<Impl::Run> runs = impl_->Runs(text, px);
+    bool measured = !runs.empty();
+    for (const Impl::Run& run : runs) {
+        int tw = 0, th = 0;
+        if (TTF_SizeUTF8(run.font, run.text.c_str(), &tw, &th) != 0) measured = false;
+        w += static_cast<float>(tw);
+    }
+    if (!measured) w = 0.6f * static_cast<float>(px) * static_cast<float>(CodePoints(text));
     if (impl_->widths.size() > 8192) impl_->widths.clear();
     impl_->widths.emplace(std::move(key), w);
     return w * size / static_cast<float>(px);

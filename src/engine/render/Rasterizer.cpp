@@ -50,6 +50,7 @@ struct Rasterizer::Impl {
         long lastUsed = 0;
     };
     std::unordered_map<std::string, TextTexture> texts;
+    unsigned textsFace = 0;  // the fonts' generation the texts were drawn at
     // Icons by size and colour (see Icon).
     std::unordered_map<std::string, TextTexture> icons;
 
@@ -202,16 +203,57 @@ struct Rasterizer::Impl {
         Quad(i.a, i.b, i.thickness, c);
     }
 
+    // One line in white: the runs of the face and of its fallback side by side on one baseline.
+    SDL_Surface* RenderLine(const std::string& text, int px) {
+        const SDL_Color white{255, 255, 255, 255};
+        std::vector<Fonts::Impl::Run> runs = fonts.impl().Runs(text, px);
+        if (runs.empty()) return nullptr;
+        if (runs.size() == 1) return TTF_RenderUTF8_Blended(runs[0].font, runs[0].text.c_str(), white);
+        int ascent = 0;
+        for (const auto& run : runs) ascent = std::max(ascent, TTF_FontAscent(run.font));
+        struct Part {
+            SDL_Surface* surface;
+            int y;
+        };
+        std::vector<Part> parts;
+        int w = 0, h = 0;
+        for (const auto& run : runs) {
+            SDL_Surface* part = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
+            if (!part) continue;
+            int y = ascent - TTF_FontAscent(run.font);
+            parts.push_back({part, y});
+            w += part->w;
+            h = std::max(h, y + part->h);
+        }
+        SDL_Surface* line =
+            w > 0 && h > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        int x = 0;
+        for (const Part& p : parts) {
+            if (line) {
+                SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);  // copy the glyphs' alpha as it is
+                SDL_Rect to{x, p.y, p.surface->w, p.surface->h};
+                SDL_BlitSurface(p.surface, nullptr, line, &to);
+            }
+            x += p.surface->w;
+            SDL_FreeSurface(p.surface);
+        }
+        return line;
+    }
+
     TextTexture* Texture(const std::string& text, int px) {
+        if (textsFace != fonts.generation()) {
+            for (auto& [k, t] : texts)
+                if (t.texture) SDL_DestroyTexture(t.texture);
+            texts.clear();
+            textsFace = fonts.generation();
+        }
         std::string key = std::to_string(px) + ":" + text;
         auto it = texts.find(key);
         if (it != texts.end()) {
             it->second.lastUsed = frame;
             return &it->second;
         }
-        TTF_Font* font = fonts.impl().Font(px);
-        if (!font) return nullptr;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = RenderLine(text, px);
         if (!s) return nullptr;
         TextTexture t;
         t.texture = SDL_CreateTextureFromSurface(r, s);

@@ -21,6 +21,40 @@ size_t CodePointLength(const std::string& s, size_t i) {
     return std::min(n, s.size() - i);
 }
 
+uint32_t CodePointAt(const std::string& s, size_t i, size_t n) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (n == 1) return c;
+    uint32_t cp = c & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp;
+}
+
+// Marks drawn on the character before them (Thai vowels above and below, tone marks; combining
+// diacritics): a line never breaks before one.
+bool Combining(uint32_t cp) {
+    return (cp >= 0x0300 && cp <= 0x036F) || cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) ||
+           (cp >= 0x0E47 && cp <= 0x0E4E);
+}
+
+// Scripts written without spaces between words, whose lines may break between any two characters.
+bool Unspaced(uint32_t cp) {
+    return (cp >= 0x0E00 && cp <= 0x0EFF) ||  // Thai, Lao
+           (cp >= 0x1100 && cp <= 0x11FF) ||  // Hangul jamo
+           (cp >= 0x2E80 && cp <= 0x9FFF) ||  // CJK radicals, kana, ideographs
+           (cp >= 0xAC00 && cp <= 0xD7AF) ||  // Hangul syllables
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+           (cp >= 0x20000 && cp <= 0x2FFFF);
+}
+
+bool HasUnspaced(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        size_t n = CodePointLength(s, i);
+        if (Unspaced(CodePointAt(s, i, n))) return true;
+        i += n;
+    }
+    return false;
+}
+
 struct Token {
     enum Kind { Word, Space, Break } kind;
     std::string text;
@@ -47,6 +81,8 @@ std::vector<Token> Tokens(const std::string& s) {
 
 void Text::Changed() {
     shownRevision_ = 0;
+    fitSize_ = 0;
+    fitWrapped_ = false;
     LayoutUtility::MarkDirty(transform());
 }
 
@@ -136,17 +172,22 @@ std::string Text::DisplayedText() const {
     return richText_ ? RichText::Strip(ShownText()) : ShownText();
 }
 
-const std::vector<Text::Line>& Text::Layout(float wrapWidth) const {
+const std::vector<Text::Line>& Text::Layout(float wrapWidth, int fontSize) const {
     const std::string& shown = ShownText();
+    Fonts& fonts = gameObject() ? gameObject()->engine().Module<Fonts>() : Fonts::Get();
+    unsigned face = fonts.generation();
     for (int i = 0; i < 2; ++i) {
         const LayoutKey& k = cacheKey_[i];
-        if (k.fontSize == fontSize_ && k.wrapWidth == wrapWidth && k.richText == richText_ &&
-            k.lineSpacing == lineSpacing_ && k.shown == shown)
+        if (k.fontSize == fontSize && k.wrapWidth == wrapWidth && k.richText == richText_ &&
+            k.lineSpacing == lineSpacing_ && k.face == face && k.shown == shown) {
+            lastBroke_ = cacheBroke_[i];
             return cacheLines_[i];
+        }
     }
-    LayoutKey key{fontSize_, wrapWidth, richText_, lineSpacing_, shown};
-
-    Fonts& fonts = gameObject() ? gameObject()->engine().Module<Fonts>() : Fonts::Get();
+    LayoutKey key{fontSize, wrapWidth, richText_, lineSpacing_, face, shown};
+    bool broke = false;
+    // Sizes set by tags scale with the text's when it is fitted.
+    float scale = static_cast<float>(fontSize) / static_cast<float>(fontSize_);
     std::vector<TextRun> runs;
     if (richText_) {
         runs = RichText::Parse(shown);
@@ -154,12 +195,14 @@ const std::vector<Text::Line>& Text::Layout(float wrapWidth) const {
         runs.push_back(TextRun{});
         runs.back().text = shown;
     }
-    auto sizeOf = [&](const TextRun& r) { return r.size > 0 ? r.size : static_cast<float>(fontSize_); };
+    auto sizeOf = [&](const TextRun& r) {
+        return r.size > 0 ? r.size * scale : static_cast<float>(fontSize);
+    };
     auto lineHeight = [&](float size) { return fonts.LineHeight(size) * lineSpacing_; };
 
     std::vector<Line> lines;
     Line cur;
-    cur.height = lineHeight(static_cast<float>(fontSize_));
+    cur.height = lineHeight(static_cast<float>(fontSize));
     bool wrapped = false;  // the current line began at a wrap (its leading spaces are dropped)
     int curRun = -1;       // run of the current line's last piece
     auto add = [&](int run, const std::string& s, float w) {
@@ -177,7 +220,7 @@ const std::vector<Text::Line>& Text::Layout(float wrapWidth) const {
     auto newLine = [&](bool byWrap) {
         lines.push_back(std::move(cur));
         cur = Line{};
-        cur.height = lineHeight(static_cast<float>(fontSize_));
+        cur.height = lineHeight(static_cast<float>(fontSize));
         curRun = -1;
         wrapped = byWrap;
     };
@@ -219,10 +262,16 @@ const std::vector<Text::Line>& Text::Layout(float wrapWidth) const {
             }
             flushSpaces();
             if (wrapping && cur.width + w > wrapWidth + 0.01f) {
-                // A word wider than the line: break it between characters.
+                // A word wider than the line: break it between characters (never before a mark).
+                if (!HasUnspaced(t.text)) broke = true;
                 std::string part;
                 for (size_t i = 0; i < t.text.size();) {
                     size_t n = CodePointLength(t.text, i);
+                    while (i + n < t.text.size()) {
+                        size_t m = CodePointLength(t.text, i + n);
+                        if (!Combining(CodePointAt(t.text, i + n, m))) break;
+                        n += m;
+                    }
                     std::string cp = t.text.substr(i, n);
                     i += n;
                     float pw = fonts.Width(part + cp, size);
@@ -247,8 +296,88 @@ const std::vector<Text::Line>& Text::Layout(float wrapWidth) const {
     int slot = cacheNext_;
     cacheKey_[slot] = std::move(key);
     cacheLines_[slot] = std::move(lines);
+    cacheBroke_[slot] = broke;
+    lastBroke_ = broke;
     cacheNext_ = 1 - cacheNext_;
     return cacheLines_[slot];
+}
+
+int Text::SmallestFitSize(int size) {
+    return std::min(size, std::max(8, (size + 1) / 2));
+}
+
+bool Text::LinesFit(const std::vector<Line>& lines, bool brokeWord, float width, float height, int size) {
+    if (brokeWord) return false;
+    float w = 0, h = 0;
+    for (const Line& l : lines) {
+        w = std::max(w, l.width);
+        h += l.height;
+    }
+    // The last line needs its letters' height, not the gap to a line below it.
+    if (!lines.empty()) h -= std::max(0.0f, lines.back().height - static_cast<float>(size));
+    const float slack = 0.5f;
+    return w <= width + slack && h <= height + slack;
+}
+
+int Text::FittedFontSize() const {
+    RectTransform* rt = rectTransform();
+    if (!rt) return fontSize_;
+    Rect r = rt->rect();
+    if (r.width <= 0 || r.height <= 0) {
+        fitWrapped_ = false;
+        return fontSize_;
+    }
+    const std::string& shown = ShownText();
+    Fonts& fonts = gameObject() ? gameObject()->engine().Module<Fonts>() : Fonts::Get();
+    const LayoutKey& k = fitKey_.layout;
+    if (fitSize_ > 0 && k.fontSize == fontSize_ && k.richText == richText_ && k.lineSpacing == lineSpacing_ &&
+        k.face == fonts.generation() && fitKey_.wrap == wrap_ && fitKey_.width == r.width &&
+        fitKey_.height == r.height && k.shown == shown)
+        return fitSize_;
+    FitKey key{LayoutKey{fontSize_, 0, richText_, lineSpacing_, fonts.generation(), shown}, wrap_, r.width,
+               r.height};
+    float wrapWidth = wrap_ ? r.width : 0;
+    auto fits = [&](int size) {
+        const std::vector<Line>& lines = Layout(wrapWidth, size);
+        return LinesFit(lines, lastBroke_, r.width, r.height, size);
+    };
+    // The largest size from the text's own down to `lo` that fits; none when even `lo` does not.
+    auto largest = [&](int lo, int hi) {
+        if (fits(hi)) return hi;
+        if (lo >= hi || !fits(lo)) return 0;
+        --hi;
+        while (lo < hi) {
+            int mid = (lo + hi + 1) / 2;
+            if (fits(mid))
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        return lo;
+    };
+    const int smallest = SmallestFitSize(fontSize_);
+    int size = shown.empty() ? fontSize_ : largest(smallest, fontSize_);
+    bool wrapped = false;
+    if (size == 0 && !wrap_) {
+        // A label too long for one line even at its smallest goes onto more lines where its rect has room.
+        wrapWidth = r.width;
+        size = largest(smallest, fontSize_);
+        wrapped = size > 0;
+    }
+    bool over = size == 0;
+    if (over) size = smallest;
+    fitKey_ = std::move(key);
+    fitSize_ = size;
+    fitOver_ = over;
+    fitWrapped_ = wrapped;
+    return size;
+}
+
+bool Text::Overflows() const {
+    RectTransform* rt = rectTransform();
+    if (!rt || rt->rect().width <= 0 || rt->rect().height <= 0) return false;
+    FittedFontSize();
+    return fitOver_;
 }
 
 float Text::WrapWidth() const {
@@ -259,13 +388,13 @@ float Text::WrapWidth() const {
 
 float Text::PreferredWidth() const {
     float w = 0;
-    for (const Line& l : Layout(0)) w = std::max(w, l.width);
+    for (const Line& l : Layout(0, fontSize_)) w = std::max(w, l.width);
     return w;
 }
 
 float Text::PreferredHeight() const {
     float h = 0;
-    for (const Line& l : Layout(WrapWidth())) h += l.height;
+    for (const Line& l : Layout(WrapWidth(), fontSize_)) h += l.height;
     return h;
 }
 
@@ -276,7 +405,8 @@ Text::Placed Text::Place() const {
     RectTransform* rt = rectTransform();
     if (!rt) return p;
     Rect r = rt->rect();
-    p.lines = &Layout(WrapWidth());
+    int size = FittedFontSize();
+    p.lines = &Layout(fitWrapped_ ? r.width : WrapWidth(), size);
     float block = 0;
     for (const Line& l : *p.lines) block += l.height;
     float y = r.y + r.height - (r.height - block) * VerticalFraction(alignment_);

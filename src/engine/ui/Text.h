@@ -1,7 +1,18 @@
 #pragma once
-// A text widget: DejaVu Sans at fontSize (canvas units), aligned in its rect, wrapped at the rect's
-// width (unless wrap is off), with rich-text tags (see RichText) and "\n" line breaks. Text beyond the
-// rect's height is still drawn. Readers (scripts, dumps) get the text without its tags.
+// A text widget: the engine's font (Fonts: the language's face) at fontSize (canvas units), aligned in
+// its rect, wrapped at the rect's width (unless wrap is off), with rich-text tags (see RichText) and "\n"
+// line breaks. Readers (scripts, dumps) get the text without its tags.
+//
+// A text fits its rect: one that does not fit at its size is drawn smaller, down to half its size (and
+// no less than 8), at the largest size that fits. It fits when its widest line is no wider than the
+// rect, its lines no taller (the last line counts its font size, not the gap below it), and, when it
+// wraps, no word of a spaced script had to be broken between its letters (texts of scripts without
+// spaces, such as Chinese or Thai, break between any two characters). A label that wraps not (a
+// button's) thus shrinks to one line, and only when one line cannot hold it even at the smallest size
+// does it go onto more lines, if its rect is tall enough; a body text wraps, and shrinks when its lines
+// run over. A rect
+// of no width or height (one sized by its text) keeps the size. A text that does not fit even at the
+// smallest size is drawn there, running over (Overflows tells).
 //
 // A text holds a literal ("text") or a localisation key ("key", e.g. "UIText/txt_start"); a key wins
 // when both are set. A key is looked up (TextCatalog) when the text is shown, and again after the
@@ -68,9 +79,15 @@ public:
         float width = 0;
         float height = 0;
     };
-    // The lines as drawn at the given wrap width (<= 0: no wrapping); valid until the next call.
-    const std::vector<Line>& Layout(float wrapWidth) const;
-    // Size of the whole text, unwrapped (width) and wrapped at the rect's width (height).
+    // The lines at the given wrap width (<= 0: no wrapping) and font size; valid until the next call.
+    const std::vector<Line>& Layout(float wrapWidth, int size) const;
+    // The size the text is drawn at: fontSize, or less when that does not fit the rect.
+    int FittedFontSize() const;
+    // True when the text runs over its rect even at the smallest size it shrinks to.
+    bool Overflows() const;
+    // The smallest size a text of the size shrinks to.
+    static int SmallestFitSize(int size);
+    // Size of the whole text at fontSize, unwrapped (width) and wrapped at the rect's width (height).
     float PreferredWidth() const;
     float PreferredHeight() const;
     // Where a caret after the last character sits, in local space (relative to the pivot).
@@ -89,6 +106,8 @@ private:
         std::vector<float> lineLefts;              // local x of each line's start
     };
     Placed Place() const;
+    // Whether the lines fit a rect of that size (brokeWord: a word of a spaced script was broken).
+    static bool LinesFit(const std::vector<Line>& lines, bool brokeWord, float width, float height, int size);
     float WrapWidth() const;
     void Changed();
     void ApplyStyle();
@@ -112,11 +131,26 @@ private:
         float wrapWidth = 0;
         bool richText = false;
         float lineSpacing = 0;
+        unsigned face = 0;
         std::string shown;
         bool operator==(const LayoutKey&) const = default;
     };
     mutable LayoutKey cacheKey_[2];
     mutable std::vector<Line> cacheLines_[2];
+    mutable bool cacheBroke_[2] = {false, false};
+    mutable bool lastBroke_ = false;  // the last layout broke a word of a spaced script
+    // The fitted size, for the layout key (its fontSize: the text's own) and the rect it was fitted to.
+    struct FitKey {
+        LayoutKey layout;
+        bool wrap = false;
+        float width = -1;
+        float height = -1;
+        bool operator==(const FitKey&) const = default;
+    };
+    mutable FitKey fitKey_;
+    mutable int fitSize_ = 0;
+    mutable bool fitOver_ = false;
+    mutable bool fitWrapped_ = false;  // a label that does not wrap, wrapped to fit
     mutable int cacheNext_ = 0;
     // The shown text, resolved at the catalog's revision (0: resolve again).
     mutable std::string shown_;
