@@ -112,4 +112,6 @@ def main():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        sys.exit("usage: make_fonts.py (no options: it writes the fonts of content/fonts/ anew)")
     main()

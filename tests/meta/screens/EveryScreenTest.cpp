@@ -212,26 +212,22 @@ engine::Rect Clip(const engine::Rect& r, const engine::Rect& c) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// A text's box is too small for it: wider than its box on one line, or taller once wrapped.
+// A text's box is too small for it even at the smallest size the text shrinks to (the text's own fit
+// rule decides); the message gives what it needs at the size it is drawn at.
 std::optional<std::string> Overflow(const engine::Text& text, const engine::RectTransform& rt) {
-    const float slack = 1.0f;  // canvas units: a glyph's edge on the box line is no overflow
+    if (!text.Overflows()) return std::nullopt;
     engine::Rect rect = rt.rect();
     engine::Vector2 box{rect.width, rect.height};
-    const auto& lines = text.Layout(text.wrap() ? box.x : 0);
+    const auto& lines = text.Layout(text.wrap() ? box.x : 0, text.FittedFontSize());
     float width = 0, height = 0;
     for (const auto& line : lines) {
         width = std::max(width, line.width);
         height += line.height;
     }
-    // One line is drawn whole in a box a little lower than its line (the font's gap above and below
-    // the glyphs); wrapped lines must all fit.
-    bool tooHigh = lines.size() > 1 ? height > box.y + slack : height * 0.75f > box.y + slack;
-    if (width > box.x + slack || tooHigh)
-        return "text \"" + text.DisplayedText() + "\" needs " +
-               std::to_string(static_cast<int>(width + 0.5f)) + " x " +
-               std::to_string(static_cast<int>(height + 0.5f)) + " but its box is " +
-               std::to_string(static_cast<int>(box.x)) + " x " + std::to_string(static_cast<int>(box.y));
-    return std::nullopt;
+    return "text \"" + text.DisplayedText() + "\" needs " + std::to_string(static_cast<int>(width + 0.5f)) +
+           " x " + std::to_string(static_cast<int>(height + 0.5f)) + " at size " +
+           std::to_string(text.FittedFontSize()) + " but its box is " +
+           std::to_string(static_cast<int>(box.x)) + " x " + std::to_string(static_cast<int>(box.y));
 }
 
 // Walks what the screen shows: active objects not faded out, clipped by the rect masks above them.
