@@ -9,6 +9,15 @@ namespace engine {
 
 static_assert(kEveryBehaviourHook == kAllHooks);
 
+namespace {
+// A type's methods may be registered in another file than the type, and the files of a program are
+// initialized in any order: the methods of a type not registered yet wait here for it.
+std::unordered_map<const std::type_info*, std::unordered_map<std::string, MethodInfo>>& WaitingMethods() {
+    static std::unordered_map<const std::type_info*, std::unordered_map<std::string, MethodInfo>> waiting;
+    return waiting;
+}
+}  // namespace
+
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
     return registry;
@@ -23,6 +32,15 @@ TypeInfo& TypeRegistry::Register(const std::string& name, const std::type_info& 
     info.create = std::move(create);
     info.isComponent = isComponent;
     byType_[&type] = name;
+    auto& waiting = WaitingMethods();
+    for (auto it = waiting.begin(); it != waiting.end();) {
+        if (*it->first == type) {
+            for (auto& [method, call] : it->second) info.methods.emplace(method, std::move(call));
+            it = waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
     return info;
 }
 
@@ -122,9 +140,10 @@ TypeRegistrar::TypeRegistrar(const char* qualified, const std::type_info& type,
 }
 
 MethodRegistrar::MethodRegistrar(const std::type_info& type, const char* method, MethodInfo call) {
-    TypeInfo* info = TypeRegistry::Instance().FindMutable(type);
-    if (!info) throw std::logic_error(std::string("method registered before its type: ") + method);
-    info->methods[method] = std::move(call);
+    if (TypeInfo* info = TypeRegistry::Instance().FindMutable(type))
+        info->methods[method] = std::move(call);
+    else
+        WaitingMethods()[&type][method] = std::move(call);
 }
 
 EnumRegistrar::EnumRegistrar(const std::type_info& type, const char* typeName, const char* codeNames,
