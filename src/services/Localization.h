@@ -41,6 +41,9 @@ public:
     std::string Get(std::string_view key) const;
     // The text of the current language or the fallback; none when neither has the key.
     const std::string* Find(std::string_view key) const;
+    // The text of that language alone.
+    const std::string* Find(const std::string& language, std::string_view key) const;
+    const std::string& FallbackLanguage() const { return fallback_; }
 
     // Called after the current language changed or the texts of the current or fallback language were
     // loaded again (the screens then show their texts anew).
@@ -52,7 +55,6 @@ public:
 
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
-    const std::string* Find(const std::string& language, std::string_view key) const;
 
     std::map<std::string, Table> tables_;
     std::string language_ = "en";

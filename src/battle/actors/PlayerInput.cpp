@@ -112,6 +112,7 @@ void PlayerInput::Unbind() {
 
 void PlayerInput::SetActive(bool value) {
     _active = value;
+    _steering = false;
     Actor* actor = _actor.Get();
     if (actor) actor->SetEnableAI(!value);
     UseMovementEngineOfMode();
@@ -143,17 +144,26 @@ void PlayerInput::OnMoveStart() {
     _isUsingJoystick = true;
     if (JoystickRefused() || _actor->SkillEngine()->IsBusy()) return;
     _actor->ChangeToEmptyState();
+    _steering = true;
 }
 
 void PlayerInput::OnMove(engine::Vector2 direction) {
     _joystickDirection = direction * _joystickDirScalar;
     if (JoystickRefused()) return;
+    // Control handed back while the stick was held (Auto switched off mid-move): the move start went
+    // unheard or was refused, so the first move heard takes the machine from the behaviour states.
+    if (!_steering && !_actor->SkillEngine()->IsBusy()) {
+        _isUsingJoystick = true;
+        _actor->ChangeToEmptyState();
+        _steering = true;
+    }
     _actor->MovementEngine()->MoveDirection(engine::Vector3{_joystickDirection.x, _joystickDirection.y, 0});
     if (!_actor->SkillEngine()->IsBusy()) _actor->AnimationEngine()->ChangeAnimation("run", true);
 }
 
 void PlayerInput::OnMoveEnd() {
     _isUsingJoystick = false;
+    _steering = false;
     if (JoystickRefused()) return;
     _actor->MovementEngine()->SetIsMoving(false);
     _joystickDirection = {};

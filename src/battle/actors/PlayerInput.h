@@ -93,6 +93,8 @@ private:
     float _joystickDirScalar = 1;
     bool _lock = false;
     bool _isUsingJoystick = false;
+    // The stick has the machine: a move start took effect (the behaviour states no longer steer).
+    bool _steering = false;
     engine::Vector2 _joystickDirection{};
 };
 

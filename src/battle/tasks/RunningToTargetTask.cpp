@@ -1,6 +1,7 @@
 #include "battle/tasks/RunningToTargetTask.h"
 
 #include <cmath>
+#include <limits>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/IAnimationEngine.h"
@@ -9,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
@@ -39,6 +41,8 @@ void RunningToTargetTask::EngineAwake() {
 void RunningToTargetTask::Begin() {
     SkillTask::Begin();
     _reachTarget = false;
+    _closest = std::numeric_limits<float>::infinity();
+    _heldUpTime = 0;
     Actor* caster = Caster();
     if (!caster) return;
     bool above = caster->CachedTransform()->position().y >= 0;
@@ -81,6 +85,7 @@ void RunningToTargetTask::Run() {
     float dx = t.x - p.x;
     if (std::fabs(dx) > _range) {
         move->MoveTo(t);
+        _closest = std::numeric_limits<float>::infinity();  // the arrival point is not chosen yet
         return;
     }
     if (_completeIfInRange) {
@@ -109,10 +114,25 @@ void RunningToTargetTask::RunWithAimPoint(Actor* caster, Actor* target) {
         _dest.x = (t.x - _range <= bound.XLow && overlapping) ? t.x + _range : t.x - _range;
     move->MoveTo(_dest);
     float aimY = _aimPoint ? _aimPoint->position().y : p.y;
-    if (aimY > t.y && aimY < t.y + target->Height()) {
-        SetIsCompleted(true);
-        _reachTarget = true;
+    if ((aimY > t.y && aimY < t.y + target->Height()) ||
+        (!_follow && HeldUp(caster->CachedTransform()->position())))
+        Reached();
+}
+
+bool RunningToTargetTask::HeldUp(engine::Vector3 position) {
+    const float left = engine::Vector2{_dest.x - position.x, _dest.y - position.y}.Magnitude();
+    if (left < _closest - kProgress) {
+        _closest = left;
+        _heldUpTime = 0;
+        return false;
     }
+    _heldUpTime += engine::Time::deltaTime();
+    return _heldUpTime >= kHeldUpSeconds;
+}
+
+void RunningToTargetTask::Reached() {
+    SetIsCompleted(true);
+    _reachTarget = true;
 }
 
 void RunningToTargetTask::RunLevel(Actor* caster, Actor* target) {
@@ -124,14 +144,24 @@ void RunningToTargetTask::RunLevel(Actor* caster, Actor* target) {
         _dest.y = std::fabs(p.y - t.y) >= _yRandomOffset ? t.y + _currentOffsetY : p.y;
     else
         _dest.y = t.y + _offsetY;
+    // Straight above or below the target, the vertical move would walk into it and be pushed back for
+    // good: the caster steps beside it, on its own side unless the bound leaves no room there.
+    const float apart = 0.5f * (caster->Width() + target->Width());
+    const bool besideFirst = std::fabs(t.x - p.x) < apart && std::fabs(_dest.y - t.y) < apart;
+    if (besideFirst) {
+        const auto& bound = move->MovementBound();
+        float side = p.x >= t.x ? 1.0f : -1.0f;
+        if (t.x + side * apart > bound.XHigh || t.x + side * apart < bound.XLow) side = -side;
+        _dest.x = t.x + side * apart;
+    }
     // A target pushed past the caster's bound is met at the edge: the caster can never stand beyond it.
     _dest = move->Bound(_dest);
     move->MoveTo(_dest);
     if (_follow) return;
-    if (engine::math::Approximately(caster->CachedTransform()->position().y, _dest.y)) {
-        SetIsCompleted(true);
-        _reachTarget = true;
-    }
+    const engine::Vector3 now = caster->CachedTransform()->position();
+    const bool arrived =
+        std::fabs(now.y - _dest.y) <= kArrival && (!besideFirst || std::fabs(now.x - _dest.x) <= kArrival);
+    if (arrived || HeldUp(now)) Reached();
 }
 
 void RunningToTargetTask::StopRunning() {

@@ -4,6 +4,7 @@
 
 #include "game/profile/GameManager.h"
 #include "services/Localization.h"
+#include "services/Plural.h"
 
 namespace stage_mission_text {
 
@@ -79,9 +80,11 @@ std::string MissionLine(const services::Localization& loc, int stage, int slot) 
     const auto s = static_cast<size_t>(stage), k = static_cast<size_t>(slot);
     const int kind = GameManager::idMission[s][k];
     if (kind < 0 || kind >= kKinds) return {};
-    std::string text = loc.Get("MissionGamePlay/name_mission_gamePlay_" + std::to_string(kind + 1)) + ".";
     const int first = GameManager::conditionMission[s][k], second = GameManager::condition2Mission[s][k];
     const KindArgs args = ArgsOf(kind);
+    // A count in {0} picks the text of its plural form ("Defeat 1 enemy", "Defeat 3 enemies").
+    const std::string key = "MissionGamePlay/name_mission_gamePlay_" + std::to_string(kind + 1);
+    std::string text = loc.Get(args.a0 == Arg::First ? services::CountKey(loc, key, first) : key) + ".";
     if (args.a0 != Arg::None) ReplaceAll(text, "{0}", ArgText(args.a0, first, second));
     if (args.a1 != Arg::None) ReplaceAll(text, "{1}", ArgText(args.a1, first, second));
     return text;

@@ -505,6 +505,11 @@ void WindowStageController::HandleShortage() {
 
 void WindowStageController::OnclickOkGoShop() {
     Show(NotiShop, false);
+    // Until the shop is built, the numbered "coming soon" notice says so instead of closing on nothing.
+    if (!gameObject()->engine().resources().LoadTemplate(ResourcePath::ToContent(kShopTemplate))) {
+        ShowNotifice(kComingSoonNotice, 1);
+        return;
+    }
     if (engine::GameObject* shop = Make(kShopTemplate)) SetChild(shop);
 }
 

@@ -79,6 +79,7 @@ void NotificeController::SetTextForNoti(const std::string& textNoti, int btnNoti
 }
 
 void NotificeController::SetbtnNotifice(int typeT) {
+    layoutSet_ = true;
     if (typeT != 0) {
         if (engine::GameObject* ok = typeOK.Get()) ok->SetActive(false);
     } else if (engine::GameObject* yesNo = typeNOYES.Get()) {
@@ -88,9 +89,14 @@ void NotificeController::SetbtnNotifice(int typeT) {
 
 void NotificeController::SettextNotifice() {
     const auto entry = ravude::ui::noticeEntry(typeNotifice);
-    if (!entry) return;
+    if (!entry) {
+        if (!layoutSet_ && !IsBanner()) SetbtnNotifice(0);
+        return;
+    }
     if (engine::Text* t = textNotifice.Get()) t->SetKey(std::string(entry->textKey));
-    if (entry->buttons == NoticeButtons::OkOnly) SetbtnNotifice(0);
+    if (entry->buttons == NoticeButtons::OkOnly ||
+        (entry->buttons == NoticeButtons::Unchanged && !layoutSet_))
+        SetbtnNotifice(0);
     if (entry->buttons == NoticeButtons::YesNoOnly) SetbtnNotifice(1);
 }
 

@@ -61,7 +61,9 @@ public:
 
     // Sets the message; on a dialog opened for a ready text also the button layout.
     void SetTextForNoti(const std::string& textNoti, int btnNoti);
-    // Non-zero hides the OK group (Yes and No remain); zero hides the Yes/No group.
+    // Non-zero hides the OK group (Yes and No remain); zero hides the Yes/No group. A dialog whose number
+    // leaves the layout to its opener and whose opener chose none shows OK alone: both groups would lie
+    // on top of one another.
     void SetbtnNotifice(int typeT);
     // Applies the number table: the number's localized text and its button layout.
     void SettextNotifice();
@@ -92,4 +94,5 @@ private:
     void Remove();
 
     bool closing_ = false;
+    bool layoutSet_ = false;  // the opener chose the buttons (SetbtnNotifice)
 };

@@ -2,6 +2,8 @@
 // and a task-graph skill interrupted while its caster runs to the target or lines up with it.
 #include <gtest/gtest.h>
 
+#include "battle/tasks/RunningToTargetTask.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -224,7 +226,9 @@ TEST(RunningToTargetTask, LinesUpWithTheTargetOrWithTheEdgeOfItsBoundBelowATarge
         w.bw.Frames(3);
         ASSERT_TRUE(w.fighter->TargetFinder()->CurrentTargetEnemy());
         EXPECT_EQ(CastAndRunToNode(w, 27, "Strike"), "Strike");
-        EXPECT_NEAR(w.fighter->CachedTransform()->position().y, c.expectedY, 1e-3f);
+        // Arrived within the movement part's own step of the height.
+        EXPECT_NEAR(w.fighter->CachedTransform()->position().y, c.expectedY,
+                    Framework::Tasks::RunningToTargetTask::kArrival);
     }
 }
 

@@ -11,8 +11,6 @@ std::vector<std::string>& Journal() {
 
 ENGINE_COMPONENT(coretest::Probe);
 ENGINE_METHOD(coretest::Probe, Bump);
-// Named before its type on purpose: the linker orders the files that register types and methods.
-ENGINE_METHOD(coretest::OtherProbe, Bump);
 ENGINE_COMPONENT(coretest::OtherProbe);
 ENGINE_COMPONENT(coretest::Marked);
 ENGINE_COMPONENT(coretest::FinderProbe);

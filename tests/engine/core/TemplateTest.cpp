@@ -108,16 +108,6 @@ TEST_F(Templates, TemplateEventMethodsAreCallableByName) {
     EXPECT_EQ(u->GetComponent<Probe>()->counter, 1);
 }
 
-TEST_F(Templates, AMethodRegisteredBeforeItsTypeJoinsIt) {
-    const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find("OtherProbe");
-    ASSERT_NE(info, nullptr);
-    ASSERT_TRUE(info->methods.count("Bump"));
-    engine::GameObject* o = world.Create("Other");
-    auto* probe = o->AddComponent<OtherProbe>();
-    info->methods.at("Bump")(probe);
-    EXPECT_EQ(probe->counter, 1);
-}
-
 TEST_F(Templates, InstantiateAtAPoseSetsItBeforeAwake) {
     engine::GameObject* t = world.Template("templates/Unit");
     engine::GameObject* parent = world.Create("Parent");

@@ -18,6 +18,7 @@
 #include "services/Platform.h"
 #include "services/TimeStamp.h"
 #include "support/TestWorld.h"
+#include "ui/notices/NotificeController.h"
 
 using namespace std::chrono_literals;
 
@@ -188,4 +189,22 @@ TEST_F(CampaignScreens, TheTeamBoardIsThePickerAndAStartWithNoTeamPutsTheFirstHe
     window->OnclickStart();
     EXPECT_EQ(gm.ravudeBattle, (std::vector<int>{0, -1, -1, -1}));
     EXPECT_NE(shown("Slots/Slot1/View/Name"), "(hidden)") << "the picker shows the hero the start put in";
+}
+
+// "No energy bottles -> Shop" before the shop exists: the prompt goes and the numbered "coming soon"
+// notice says why nothing opens.
+TEST_F(CampaignScreens, TheShopOfTheBottlePromptIsComingSoonUntilItIsBuilt) {
+    SelectMapController* screen = Open(0, 1, -1);
+    ASSERT_NE(screen, nullptr);
+    world.Seconds(0.1f);
+    WindowStageController* window = OpenWindow(screen, 0);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->NotiShop);
+    window->NotiShop->SetActive(true);
+    window->OnclickOkGoShop();
+    world.Frame();
+    EXPECT_FALSE(window->NotiShop->activeSelf());
+    ASSERT_TRUE(window->Noti);
+    EXPECT_EQ(window->Noti->typeNotifice, WindowStageController::kComingSoonNotice);
+    EXPECT_EQ(window->Noti->textNotifice->key(), "UIText/txt_dialog_nextVersion");
 }

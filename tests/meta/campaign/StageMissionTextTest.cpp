@@ -2,6 +2,10 @@
 // challenge colours by difficulty.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "game/profile/GameManager.h"
 #include "meta/campaign/StageMissionText.h"
 #include "services/Localization.h"
 
@@ -16,6 +20,7 @@ services::Localization Texts() {
         "MissionGamePlay/name_mission_gamePlay_2": "Kill {0} with {1}",
         "MissionGamePlay/name_mission_gamePlay_3": "No one falls",
         "MissionGamePlay/name_mission_gamePlay_4": "Skill kills {0}",
+        "MissionGamePlay/name_mission_gamePlay_4#one": "Skill kill {0}",
         "MissionGamePlay/name_mission_gamePlay_5": "Health {0}%",
         "MissionGamePlay/name_mission_gamePlay_8": "Bring {0}",
         "MissionGamePlay/name_challenge_gamePlay_1": "Damage -{0}%",
@@ -34,10 +39,33 @@ TEST(StageMissionText, MissionLinesFillNumbersAndHeroNames) {
     EXPECT_EQ(MissionLine(loc, 0, 2), "Bring Voruziri.");
     // Stage 2: kinds 0, 3, 4 with first numbers 3, 1, 50 and second numbers 15, 0, 0.
     EXPECT_EQ(MissionLine(loc, 2, 0), "Kill 3 in 15 s.");
-    EXPECT_EQ(MissionLine(loc, 2, 1), "Skill kills 1.");
+    EXPECT_EQ(MissionLine(loc, 2, 1), "Skill kill 1.") << "the count of 1 takes its singular text";
     EXPECT_EQ(MissionLine(loc, 2, 2), "Health 50%.");
     EXPECT_EQ(MissionLine(loc, 84, 0), "");
     EXPECT_EQ(MissionLine(loc, 0, 3), "");
+}
+
+// The game's own English lines: the rule of kind 6 counts skill uses that must stay below its number.
+TEST(StageMissionText, TheGamesLinesSayWhatTheirRulesAsk) {
+    services::Localization loc;
+    ASSERT_TRUE(loc.LoadFile("English",
+                             std::filesystem::path(RAVUDE_TEST_CONTENT_DIR) / "localization/English.json"));
+    ASSERT_TRUE(loc.SetLanguage("English"));
+    for (int stage = 0; stage < GameManager::kStageCount; ++stage)
+        for (int slot = 0; slot < 3; ++slot) {
+            const int kind = GameManager::idMission[static_cast<size_t>(stage)][static_cast<size_t>(slot)];
+            const int n =
+                GameManager::conditionMission[static_cast<size_t>(stage)][static_cast<size_t>(slot)];
+            const std::string line = MissionLine(loc, stage, slot);
+            if (kind == 6) {
+                EXPECT_EQ(line,
+                          n == 1 ? "Use no skills." : "Use fewer than " + std::to_string(n) + " skills.");
+            }
+            if (kind == 3 && n == 1) {
+                EXPECT_EQ(line, "Defeat 1 enemy with skills.");
+            }
+            EXPECT_EQ(line.find("1 enemies"), std::string::npos) << line;
+        }
 }
 
 TEST(StageMissionText, ChallengeLinesTakeTheirNumberOnlyWhenTheyHaveOne) {

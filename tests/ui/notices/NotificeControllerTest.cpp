@@ -31,9 +31,10 @@ TEST(NotificeController, NumberedDialogShowsItsTextAndButtonLayout) {
         {32, "UIText/txt_dialog_noti_normalDeadCity", true, false},
         {12, "UIText/txt_dialog_noti_SellClothes", false, true},
         {34, "UIText/txt_dialog_title_confirmQuickSell", false, true},
-        {18, "UIText/txt_dialog_noti_RavudenotEnoughEnergy", true, true},
-        {-1, "", true, true},
-        {37, "", true, true},
+        // A number that leaves the buttons to an opener who chose none: OK alone, never OK over Yes and No.
+        {18, "UIText/txt_dialog_noti_RavudenotEnoughEnergy", true, false},
+        {-1, "", true, false},
+        {37, "", true, false},
     };
     for (const Case& c : cases) {
         TestWorld world;
