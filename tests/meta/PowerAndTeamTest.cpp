@@ -109,6 +109,9 @@ TEST(PickHeroTest, TapsAndCompaction) {
         {{-1, -1, -1, -1}, 2, 5, {5, -1, -1, -1}, Tap::Added},
         {{0, -1, -1, -1}, 3, 3, {0, 3, -1, -1}, Tap::Added},
         {{0, 1, -1, -1}, 2, -1, {0, 1, -1, -1}, Tap::Refused},
+        {{0, -1, -1, -1}, 3, 17, {0, 17, -1, -1}, Tap::Added},    // the last hero of the roster
+        {{0, -1, -1, -1}, 3, 18, {0, -1, -1, -1}, Tap::Refused},  // ids are 0 to 17
+        {{0, 1, 2, -1}, 3, 1000, {0, 1, 2, -1}, Tap::Refused},
     };
     for (const Case& c : cases) {
         std::vector<int> team = c.team;
