@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""The game's command line: values it must refuse at start (exit 2, one line saying why) and values it
-must take. Arguments: the game program and the content folder."""
+"""The game's command line: values it must refuse at start (exit 2, one line saying why), values it
+must take, and content with a typo, which must stop the start the same way. Arguments: the game
+program and the content folder."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -59,6 +61,50 @@ class CommandLine(unittest.TestCase):
             with self.subTest(options=options):
                 code, err = run(*options)
                 self.assertEqual(code, 0, err)
+
+
+def spoiled_content(top, relative, pattern, replacement):
+    """A content folder under top of links to the real one, with one file rewritten: the first match
+    of pattern replaced."""
+    content = os.path.join(top, "content")
+    parts = relative.split("/")
+    source, target = CONTENT, content
+    for depth, part in enumerate(parts):
+        os.makedirs(target, exist_ok=True)
+        for name in os.listdir(source):
+            if name != part:
+                os.symlink(os.path.join(source, name), os.path.join(target, name))
+        source, target = os.path.join(source, part), os.path.join(target, part)
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    spoiled, count = re.subn(pattern, replacement, text, count=1)
+    assert count == 1, (relative, pattern)
+    with open(target, "w", encoding="utf-8") as f:
+        f.write(spoiled)
+    return content
+
+
+class ContentTypos(unittest.TestCase):
+    def test_a_typo_stops_the_start_with_one_line_naming_the_file_and_field(self):
+        cases = [
+            ("art/art.json", r'"kind": "figure"', '"kind": 5', "Boot",
+             ["art/art.json", "entry 'Hero_Voruziri'", "field 'kind'"]),
+            ("tables/Items.csv", r"WpDragonWing,((?:[^,]*,){11})2-5,", r"WpDragonWing,\1lots,", "Boot",
+             ["tables/Items.csv", "'attackSub'", '"lots"']),
+            ("ui/theme.json", r'"title": 40', '"title": 1e38', "Boot", ["ui/theme.json", "fonts.title"]),
+            # A bad value in a kit template is reported in the kit's file, not only the scene's.
+            ("ui/kit/ButtonPrimary.json", r'"alignment": 4', '"alignment": 2147483647', "UiKitGallery",
+             ["ui/kit/ButtonPrimary.json (used by scenes/UiKitGallery.json)", "'alignment'", "2147483647"]),
+        ]
+        for relative, pattern, replacement, scene, mentions in cases:
+            with self.subTest(file=relative), tempfile.TemporaryDirectory() as top:
+                content = spoiled_content(top, relative, pattern, replacement)
+                code, err = run(content=content, scene=scene)
+                self.assertEqual(code, 2, err)
+                lines = err.strip().splitlines()
+                self.assertEqual(len(lines), 1, err)
+                for part in mentions:
+                    self.assertIn(part, lines[0])
 
 
 if __name__ == "__main__":
