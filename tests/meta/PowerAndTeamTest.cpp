@@ -197,6 +197,98 @@ TEST_F(StatsAndTeamTest, AttackSpeedFollowsTheRowTheLastBattleLeft) {
     EXPECT_NE(screen.Sums().sumAtkSpeed, before);
 }
 
+// A bot hero given whole: every listed item counts (an artifact as a plain item, no awakening bonus), no
+// support talent 12 boost, and the crit, anti-magic and dodge percents of the talents go on the item sums
+// only, not on the row's base values.
+TEST_F(StatsAndTeamTest, BotHeroSums) {
+    auto item = [](int type, float crit, float hp) {
+        auto it = std::make_shared<ItemController>();
+        it->ItemID = 700 + type;
+        it->type = type;
+        it->levelID = -1;
+        it->Crit = crit;
+        it->HP = hp;
+        return it;
+    };
+    struct Case {
+        const char* label;
+        std::vector<std::shared_ptr<ItemController>> items;
+        std::function<void(TalentArena&, HeroInfo&)> set;
+        int level;
+        int sumAtk;
+        float sumHp, sumCrit, sumDodge;
+    };
+    const Case cases[] = {
+        {"bare, level 1", {}, [](TalentArena&, HeroInfo&) {}, 1, 45, 700, 60, 40},
+        {"level 5 grows by 4 levels",
+         {},
+         [](TalentArena&, HeroInfo&) {},
+         5,
+         45 + 4 * 4,
+         700 + 4 * 70,
+         60,
+         40},
+        // Attack talent 6 at level 1 (+7 percent crit): 20 -> 21 on the item, the row's 60 stays 60.
+        {"crit percent on the item sum only",
+         {item(0, 20, 0)},
+         [](TalentArena& t, HeroInfo&) { t.talentAttack[6] = 1; },
+         1,
+         45,
+         700,
+         60 + 21,
+         40},
+        // Defence talent 6 at level 3 (+11 percent dodge) with no item dodge changes nothing.
+        {"dodge percent leaves the row's dodge",
+         {},
+         [](TalentArena& t, HeroInfo&) { t.talentDefense[6] = 3; },
+         1,
+         45,
+         700,
+         60,
+         40},
+        {"no support talent 12 boost",
+         {item(0, 20, 0)},
+         [](TalentArena& t, HeroInfo&) { t.talentSupport[12] = 3; },
+         1,
+         45,
+         700,
+         60 + 20,
+         40},
+        {"an artifact counts as a plain item",
+         {item(2, 0, 50)},
+         [](TalentArena&, HeroInfo&) {},
+         1,
+         45,
+         750,
+         60,
+         40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TalentArena talents;
+        HeroInfo info = Info(0);
+        c.set(talents, info);
+        SetDataRavude bot;
+        ASSERT_TRUE(bot.SetDataInfoBot(0, c.level, talents, info, c.items));
+        EXPECT_EQ(bot.Sums().sumAtk, c.sumAtk);
+        EXPECT_FLOAT_EQ(bot.Sums().sumHp, c.sumHp);
+        EXPECT_FLOAT_EQ(bot.Sums().sumCrit, c.sumCrit);
+        EXPECT_FLOAT_EQ(bot.Sums().sumDodge, c.sumDodge);
+    }
+    // An awakened item gives no awakening bonus here; a listed artifact's affixes add nothing.
+    auto awakened = item(0, 0, 0);
+    awakened->levelAwaken = 5;
+    auto artifact = item(2, 0, 0);
+    artifact->levelItem = 10;
+    artifact->idArtifact = {1, 1, 1, 1, 1, 0};
+    artifact->attributeArtifact = {9, 9, 9, 9, 9, 0};
+    SetDataRavude bot;
+    ASSERT_TRUE(bot.SetDataInfoBot(0, 1, TalentArena{}, Info(0), {awakened, artifact}));
+    EXPECT_EQ(bot.Sums().sumAtk, 45);
+    EXPECT_FLOAT_EQ(bot.percentAtk, 0);
+    EXPECT_FALSE(bot.SetDataInfoBot(11, 1, TalentArena{}, Info(0), {})) << "no stat row for id 11";
+}
+
 TEST_F(StatsAndTeamTest, TeamPowerSkipsEmptySlotsAndIsStored) {
     SetDataRavude calc;
     const int p0 = calc.HeroPower(0), p2 = calc.HeroPower(2);

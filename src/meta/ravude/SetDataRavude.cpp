@@ -40,29 +40,57 @@ bool SetDataRavude::SetDataInfo(int idHr) {
     Reset();
     auto info = DataController::Get().GetHeroByID(idHr);
     auto row = DataController::Get().GetStatHeroByID(idHr);
-    auto growth = DataController::Get().GetAttributeHeroByID(idHr);
-    if (!info || !row || !growth) return false;
+    if (!info || !row || !DataController::Get().GetAttributeHeroByID(idHr)) return false;
 
     AddWornItems(idHr);
     CalculateSet();
     ChallengeItem();
-    AddTalents();
-
-    curHP = row->curHP;
-    curAtk = static_cast<float>(row->curAtk);
-    curArmor = row->curArmor;
-    const int quality = std::clamp(info->quality, 0, static_cast<int>(Calc::levelMax.size()) - 1);
-    for (int q = 0; q <= quality; ++q)
-        for (int lq = 0; lq <= Calc::levelMax[static_cast<size_t>(q)]; ++lq)
-            if (q < quality || lq <= info->levelQuality) CongAwekening(idHr, q, lq);
-    iHP = growth->HpGain(quality);
-    iAtk = growth->AttackGain(quality);
-    iArmor = growth->ArmorGain(quality);
-    FillSums(*row, L);
+    const GameManager& gm = GameManager::Get();
+    AddTalents(gm.levelTalentAtkFake, gm.levelTalentDefFake, gm.levelTalentSupportFake, true);
+    AddAwakeningAndGrowth(idHr, *info, *row);
+    FillSums(*row, L, true);
     return true;
 }
 
-void SetDataRavude::FillSums(const HeroStat& row, int L) {
+bool SetDataRavude::SetDataInfoBot(int idHr, int LevelHeroBot, const TalentArena& talentArena,
+                                   const HeroInfo& InfoheroBot,
+                                   const std::vector<std::shared_ptr<ItemController>>& listItem) {
+    sums_ = HeroTotals{};
+    Reset();
+    auto row = DataController::Get().GetStatHeroByID(idHr);
+    if (!row || !DataController::Get().GetAttributeHeroByID(idHr)) return false;
+
+    for (const auto& listed : listItem) {
+        if (!listed) continue;
+        itemAll = Calc::GetListItemByID(listed->ItemID, listItem);
+        if (itemAll) AddItem(*itemAll, false);
+    }
+    CalculateSet();
+    AddTalents(talentArena.talentAttack, talentArena.talentDefense, talentArena.talentSupport, false);
+    // The percents go on the item sums only.
+    crit = Trunc(crit + crit * percentCritRate / 100);
+    antiMagic = Trunc(antiMagic + antiMagic * percentAntiMagic / 100);
+    dodge = Trunc(dodge + dodge * percentDodge / 100);
+    AddAwakeningAndGrowth(idHr, InfoheroBot, *row);
+    FillSums(*row, LevelHeroBot, false);
+    return true;
+}
+
+void SetDataRavude::AddAwakeningAndGrowth(int idHr, const HeroInfo& info, const HeroStat& row) {
+    auto growth = DataController::Get().GetAttributeHeroByID(idHr);
+    curHP = row.curHP;
+    curAtk = static_cast<float>(row.curAtk);
+    curArmor = row.curArmor;
+    const int quality = std::clamp(info.quality, 0, static_cast<int>(Calc::levelMax.size()) - 1);
+    for (int q = 0; q <= quality; ++q)
+        for (int lq = 0; lq <= Calc::levelMax[static_cast<size_t>(q)]; ++lq)
+            if (q < quality || lq <= info.levelQuality) CongAwekening(idHr, q, lq);
+    iHP = growth->HpGain(quality);
+    iAtk = growth->AttackGain(quality);
+    iArmor = growth->ArmorGain(quality);
+}
+
+void SetDataRavude::FillSums(const HeroStat& row, int L, bool percentsOnSums) {
     const float m = static_cast<float>(L < 2 ? 0 : L - 1);
     HeroTotals& t = sums_;
     {
@@ -85,15 +113,15 @@ void SetDataRavude::FillSums(const HeroStat& row, int L) {
     t.sumAtkSpeed = row.curAtkSpeed + atkSpeed / 1000 + row.atkSpeed * percentAtkSpeed / 100;
     {
         const float c = crit + row.curCrit;
-        t.sumCrit = Trunc(c + c * percentCritRate / 100);
+        t.sumCrit = percentsOnSums ? Trunc(c + c * percentCritRate / 100) : c;
     }
     {
         const float a = antiMagic + row.curAntiMagic;
-        t.sumAntiMagic = a + a * percentAntiMagic / 100;
+        t.sumAntiMagic = percentsOnSums ? a + a * percentAntiMagic / 100 : a;
     }
     {
         const float d = dodge + row.curDodge;
-        t.sumDodge = d + d * percentDodge / 100;
+        t.sumDodge = percentsOnSums ? d + d * percentDodge / 100 : d;
     }
     t.sumTimeCd = timeCd + row.curTimecd + row.iTimecd * m;
     t.critDamage = critDamage;
@@ -114,96 +142,100 @@ void SetDataRavude::AddWornItems(int idHr) {
             }
             continue;
         }
-        hp += it.HP + it.subHP;
-        atk += Trunc(it.ATK + static_cast<float>(it.subATK));
-        armor += Trunc(it.Armor + static_cast<float>(it.subArmor));
-        antiMagic += it.AntiMagic + it.subAntiMagic;
-        dodge += it.Dodge + it.subDodge;
-        speed += it.Speed + it.subSpeed;
-        atkSpeed += it.AtkSpeed + it.subAtkSpeed;
-        crit += it.Crit + it.subCrit;
-        critDamage += it.CritDamage;
-        if (it.colour == 2) {
-            const float p = static_cast<float>(it.percentSpecial);
-            switch (it.idSpecial) {
-                case 0:
-                    percentAtk += p;
-                    break;
-                case 1:
-                    percentHp += p;
-                    break;
-                case 2:
-                    percentArmor += p;
-                    break;
-                case 3:
-                    percentCritRate += p;
-                    break;
-                case 4:
-                    percentSpeed += p;
-                    break;
-                case 5:
-                    percentAntiMagic += p;
-                    break;
-                case 7:
-                    percentDodge += p;
-                    break;
-                case 9:
-                    percentExp += it.percentSpecial;
-                    break;
-                case 10:
-                    percentGold += it.percentSpecial;
-                    break;
-                case 11:
-                    percentCDSkill += it.percentSpecial;
-                    break;
-                case 12:
-                    percentCritDamage += p;
-                    break;
-                case 13:
-                    percentReduceTimeEff += it.percentSpecial;
-                    break;
-                case 14:
-                    percentAtkAfter += it.percentSpecial;
-                    break;
-                case 15:
-                    percentAtkSpeed += p;
-                    break;
-                default:
-                    break;  // 6 and 8 have no field
-            }
-        }
-        if (it.levelAwaken >= 1 &&
-            static_cast<size_t>(it.levelAwaken) < GameManager::percentItemAwaken.size()) {
-            const float a = GameManager::percentItemAwaken[static_cast<size_t>(it.levelAwaken)];
-            switch (it.type) {
-                case 0:
-                    percentAtk += a;
-                    break;
-                case 3:
-                    percentDodge += a;
-                    break;
-                case 4:
-                    percentCritDamage += a;
-                    break;
-                case 5:
-                    percentCritRate += a;
-                    break;
-                case 6:
-                    percentArmor += a;
-                    break;
-                case 7:
-                    percentHp += a;
-                    break;
-                case 8:
-                    percentAntiMagic += a;
-                    break;
-                default:
-                    break;
-            }
-        }
-        if (it.type >= 3 && it.type <= 8 && it.levelID >= 0 && static_cast<size_t>(it.levelID) < dem.size())
-            dem[static_cast<size_t>(it.levelID)] += 1;
+        AddItem(it, true);
     }
+}
+
+void SetDataRavude::AddItem(const ItemController& it, bool awakening) {
+    hp += it.HP + it.subHP;
+    atk += Trunc(it.ATK + static_cast<float>(it.subATK));
+    armor += Trunc(it.Armor + static_cast<float>(it.subArmor));
+    antiMagic += it.AntiMagic + it.subAntiMagic;
+    dodge += it.Dodge + it.subDodge;
+    speed += it.Speed + it.subSpeed;
+    atkSpeed += it.AtkSpeed + it.subAtkSpeed;
+    crit += it.Crit + it.subCrit;
+    critDamage += it.CritDamage;
+    if (it.colour == 2) {
+        const float p = static_cast<float>(it.percentSpecial);
+        switch (it.idSpecial) {
+            case 0:
+                percentAtk += p;
+                break;
+            case 1:
+                percentHp += p;
+                break;
+            case 2:
+                percentArmor += p;
+                break;
+            case 3:
+                percentCritRate += p;
+                break;
+            case 4:
+                percentSpeed += p;
+                break;
+            case 5:
+                percentAntiMagic += p;
+                break;
+            case 7:
+                percentDodge += p;
+                break;
+            case 9:
+                percentExp += it.percentSpecial;
+                break;
+            case 10:
+                percentGold += it.percentSpecial;
+                break;
+            case 11:
+                percentCDSkill += it.percentSpecial;
+                break;
+            case 12:
+                percentCritDamage += p;
+                break;
+            case 13:
+                percentReduceTimeEff += it.percentSpecial;
+                break;
+            case 14:
+                percentAtkAfter += it.percentSpecial;
+                break;
+            case 15:
+                percentAtkSpeed += p;
+                break;
+            default:
+                break;  // 6 and 8 have no field
+        }
+    }
+    if (awakening && it.levelAwaken >= 1 &&
+        static_cast<size_t>(it.levelAwaken) < GameManager::percentItemAwaken.size()) {
+        const float a = GameManager::percentItemAwaken[static_cast<size_t>(it.levelAwaken)];
+        switch (it.type) {
+            case 0:
+                percentAtk += a;
+                break;
+            case 3:
+                percentDodge += a;
+                break;
+            case 4:
+                percentCritDamage += a;
+                break;
+            case 5:
+                percentCritRate += a;
+                break;
+            case 6:
+                percentArmor += a;
+                break;
+            case 7:
+                percentHp += a;
+                break;
+            case 8:
+                percentAntiMagic += a;
+                break;
+            default:
+                break;
+        }
+    }
+    if (it.type >= 3 && it.type <= 8 && it.levelID >= 0 && static_cast<size_t>(it.levelID) < dem.size())
+        dem[static_cast<size_t>(it.levelID)] += 1;
 }
 
 void SetDataRavude::CalculateArtifact(int kind, int attArtifact) {
@@ -323,10 +355,8 @@ void SetDataRavude::ChallengeItem() {
     }
 }
 
-void SetDataRavude::AddTalents() {
-    const auto& a = GameManager::Get().levelTalentAtkFake;
-    const auto& d = GameManager::Get().levelTalentDefFake;
-    const auto& s = GameManager::Get().levelTalentSupportFake;
+void SetDataRavude::AddTalents(const std::vector<int>& a, const std::vector<int>& d,
+                               const std::vector<int>& s, bool experienceAndGold) {
     atkSpeed += Calc::atkSpeedIncrease[static_cast<size_t>(TalentLevel(a, 0))];
     atk += Calc::atkIncrease[static_cast<size_t>(TalentLevel(a, 1))];
     percentCritRate += Calc::critRateIncrease[static_cast<size_t>(TalentLevel(a, 6))];
@@ -341,8 +371,10 @@ void SetDataRavude::AddTalents() {
     percentDodge += Calc::percentDodgeIncrease[static_cast<size_t>(TalentLevel(d, 6))];
     percentArmor += Calc::percentArmor11Increase[static_cast<size_t>(TalentLevel(d, 11))];
     percentHp += Calc::percentHp11Increase[static_cast<size_t>(TalentLevel(d, 11))];
-    percentExp += Calc::percentExpIncrease[static_cast<size_t>(TalentLevel(s, 0))];
-    percentGold += Calc::percentGoldIncrease[static_cast<size_t>(TalentLevel(s, 1))];
+    if (experienceAndGold) {
+        percentExp += Calc::percentExpIncrease[static_cast<size_t>(TalentLevel(s, 0))];
+        percentGold += Calc::percentGoldIncrease[static_cast<size_t>(TalentLevel(s, 1))];
+    }
     timeCd += Calc::timeCdIncrease[static_cast<size_t>(TalentLevel(s, 9))];
 }
 

@@ -16,12 +16,18 @@
 //
 // It reads the profile and writes nothing into the stat rows; the one thing it changes is the full-set
 // mission's progress, as the battle does.
+//
+// SetDataInfoBot sums a bot hero given whole (level, talents, hero record, items) for the arena-bot tool:
+// every listed item counts, an artifact as a plain item, with no item awakening and no support talent
+// 12 boost; no experience or gold talents; and the talents' crit, anti-magic and dodge percents apply
+// once, to the item sums only, so awakening rows and the base row are not multiplied.
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "flow/setup/SetDataRavudeGamePlay.h"
+#include "game/data/TalentArena.h"
 
 class HeroInfo;
 class HeroStat;
@@ -34,6 +40,10 @@ public:
     // Sums hero idHr of the profile into the results; false (results all 0) when the hero has no record,
     // stat row or growth row.
     bool SetDataInfo(int idHr);
+    // Sums a bot hero of id idHr at level LevelHeroBot; false (results all 0) without a stat or growth row.
+    bool SetDataInfoBot(int idHr, int LevelHeroBot, const TalentArena& talentArena,
+                        const HeroInfo& InfoheroBot,
+                        const std::vector<std::shared_ptr<ItemController>>& listItem);
     // The results of the last call.
     const HeroTotals& Sums() const { return sums_; }
 
@@ -65,8 +75,13 @@ public:
 private:
     void Reset();
     void AddWornItems(int idHr);
-    void AddTalents();
-    void FillSums(const HeroStat& row, int level);
+    // An item's main and sub stats, its special affix and set piece, and its awakening bonus if asked.
+    void AddItem(const ItemController& it, bool awakening);
+    void AddTalents(const std::vector<int>& a, const std::vector<int>& d, const std::vector<int>& s,
+                    bool experienceAndGold);
+    void AddAwakeningAndGrowth(int idHr, const HeroInfo& info, const HeroStat& row);
+    // percentsOnSums: crit, anti-magic and dodge take their percents on the sums with the row's values.
+    void FillSums(const HeroStat& row, int level, bool percentsOnSums);
 
     HeroTotals sums_;
 };
