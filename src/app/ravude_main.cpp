@@ -1,5 +1,6 @@
 // The game program: reads the options, starts the embedded back end when no other is named, and hands
 // the rest to the application.
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -38,6 +39,55 @@ std::optional<int64_t> WholeOption(const std::string& name, const std::string& t
     return value;
 }
 
+// A back-end URL the game can talk to: http or https (any case; the scheme comes back in lower case, as
+// the clients expect it), a host, and a port from 1 to 65535 when one is given. Empty and a reason when
+// it is not one.
+std::string CheckedBackendUrl(const std::string& url, std::string& error) {
+    const size_t sep = url.find("://");
+    std::string scheme = sep == std::string::npos ? std::string() : url.substr(0, sep);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https") {
+        error = fmt::format("--backend: expected an http:// or https:// URL, got \"{}\"", url);
+        return {};
+    }
+    const std::string rest = url.substr(sep + 3);
+    const std::string authority = rest.substr(0, rest.find_first_of("/?#"));
+    std::string host = authority;
+    std::string port;
+    if (!authority.empty() && authority.front() == '[') {  // [v6 address], then :port
+        const size_t close = authority.find(']');
+        if (close == std::string::npos) {
+            error = fmt::format("--backend: an unclosed [ in the host of \"{}\"", url);
+            return {};
+        }
+        host = authority.substr(0, close + 1);
+        if (close + 1 < authority.size()) {
+            if (authority[close + 1] != ':') {
+                error = fmt::format("--backend: expected :port after the host of \"{}\"", url);
+                return {};
+            }
+            port = authority.substr(close + 2);
+            if (port.empty()) port = "-";  // "host:" with no number
+        }
+    } else if (const size_t colon = authority.rfind(':'); colon != std::string::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+        if (port.empty()) port = "-";
+    }
+    if (host.empty() || host == "[]") {
+        error = fmt::format("--backend: no host in \"{}\"", url);
+        return {};
+    }
+    if (!port.empty()) {
+        std::string why;
+        if (!WholeOption("--backend port", port, 1, 65535, why)) {
+            error = fmt::format("--backend: the port of \"{}\" must be a whole number from 1 to 65535", url);
+            return {};
+        }
+    }
+    return scheme + url.substr(sep);
+}
+
 int CannotStart(const std::string& why) {
     fmt::print(stderr, "ravude: {}\n", why);
     return engine::Application::kExitCannotStart;
@@ -59,9 +109,10 @@ int main(int argc, char** argv) {
     auto* seedOption = cli.add_option("--seed", seedText, "Seed of the random source (default: a fresh one)");
     cli.add_option("--data-dir", options.dataDir, "The player's store")->capture_default_str();
     cli.add_option("--content", options.contentDir, "The content folder")->capture_default_str();
-    cli.add_option("--backend", options.backendUrl,
-                   "URL of the back end (default: start one in this process)");
-    cli.add_option("--frames", framesText, "Run this many frames, then exit")->excludes(script);
+    auto* backendOption = cli.add_option("--backend", options.backendUrl,
+                                         "URL of the back end (default: start one in this process)");
+    auto* framesOption =
+        cli.add_option("--frames", framesText, "Run this many frames, then exit")->excludes(script);
     cli.add_option("--scene", options.firstScene, "The first scene")->capture_default_str();
     try {
         cli.parse(argc, argv);
@@ -79,15 +130,15 @@ int main(int argc, char** argv) {
         return CannotStart(fmt::format("--script: no file \"{}\"", options.scriptFile));
     if (!std::filesystem::is_directory(options.contentDir))
         return CannotStart(fmt::format("--content: no folder \"{}\"", options.contentDir));
-    if (!framesText.empty()) {
+    if (framesOption->count()) {  // given, even as "", it must be a number
         auto frames = WholeOption("--frames", framesText, 0, INT32_MAX, error);
         if (!frames) return CannotStart(error);
         options.frames = static_cast<int>(*frames);
     }
-    if (!options.backendUrl.empty() && options.backendUrl.rfind("http://", 0) != 0 &&
-        options.backendUrl.rfind("https://", 0) != 0)
-        return CannotStart(
-            fmt::format("--backend: expected an http:// or https:// URL, got \"{}\"", options.backendUrl));
+    if (backendOption->count()) {
+        options.backendUrl = CheckedBackendUrl(options.backendUrl, error);
+        if (options.backendUrl.empty()) return CannotStart(error);
+    }
 
     // Every run can be replayed: a seed of its own is printed, a given one is used as is.
     if (seedOption->count()) {

@@ -7,10 +7,12 @@
 #include <set>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Asset.h"
 #include "engine/Engine.h"
+#include "engine/FieldBounds.h"
 #include "engine/Layers.h"
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
@@ -23,17 +25,26 @@ using json = nlohmann::ordered_json;
 
 // Deeper JSON is refused before anything walks it (copies and merges of a tree recurse).
 constexpr int kMaxDepth = 200;
+constexpr float kMaxScale = 1000;
 
 struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 struct Context {
+    Context(std::string file = {}, std::string objectPath = {}, std::string field = {},
+            std::string usedBy = {})
+        : file(std::move(file)),
+          objectPath(std::move(objectPath)),
+          field(std::move(field)),
+          usedBy(std::move(usedBy)) {}
     std::string file;
     std::string objectPath;
     std::string field;
+    std::string usedBy;  // the file being loaded, when the value sits in a template it extends
     std::string Where() const {
         std::string s = file;
+        if (!usedBy.empty() && usedBy != file) s += " (used by " + usedBy + ")";
         if (!objectPath.empty()) s += ": object '" + objectPath + "'";
         if (!field.empty()) s += ": field '" + field + "'";
         return s;
@@ -77,6 +88,48 @@ std::string NameOf(const json& node) {
     if (!node.is_object()) return {};
     auto it = node.find("name");
     return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Where the values of a merged node came from: each node and each of its components holds, under this
+// key, the file of each of its keys, so that a bad value is reported in the file that holds it (a kit
+// template, not the scene that extends it). Set on every file as it is read, over anything the file
+// itself wrote there.
+const std::string kFromKey = "\x01from";
+
+void Annotate(json& node, const std::string& file) {
+    if (!node.is_object()) return;
+    json from = json::object();
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (it.key() != kFromKey) from[it.key()] = file;
+    node[kFromKey] = std::move(from);
+    if (auto it = node.find("components"); it != node.end() && it->is_array())
+        for (auto& c : *it) {
+            if (!c.is_object()) continue;
+            json cf = json::object();
+            for (auto k = c.begin(); k != c.end(); ++k)
+                if (k.key() != kFromKey) cf[k.key()] = file;
+            c[kFromKey] = std::move(cf);
+        }
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (auto& child : *it) Annotate(child, file);
+}
+
+// The file that holds key of an annotated object; fallback when it is not known.
+std::string FileOf(const json& object, const std::string& key, const std::string& fallback) {
+    if (!object.is_object()) return fallback;
+    auto from = object.find(kFromKey);
+    if (from == object.end() || !from->is_object()) return fallback;
+    auto it = from->find(key);
+    return it != from->end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+// Copies key's value and its origin from over into into.
+void TakeKey(json& into, const json& over, const std::string& key) {
+    into[key] = over[key];
+    auto from = over.find(kFromKey);
+    if (from == over.end() || !from->is_object() || !from->contains(key)) return;
+    if (!into.contains(kFromKey) || !into[kFromKey].is_object()) into[kFromKey] = json::object();
+    into[kFromKey][key] = (*from)[key];
 }
 
 // The kinds every node key must have, checked in each file before nodes are merged, so a wrong kind in
@@ -136,7 +189,7 @@ json MergeComponents(const json& base, const json& over) {
             if (TypeOf(bc) != type) continue;
             if (count++ != occurrence) continue;
             for (auto it = oc.begin(); it != oc.end(); ++it)
-                if (it.key() != "index") bc[it.key()] = it.value();
+                if (it.key() != "index" && it.key() != kFromKey) TakeKey(bc, oc, it.key());
             merged = true;
             break;
         }
@@ -170,12 +223,13 @@ json MergeChildren(const json& base, const json& over, int depth) {
 json MergeNode(const json& base, const json& over, int depth) {
     json result = base;
     for (auto it = over.begin(); it != over.end(); ++it) {
+        if (it.key() == kFromKey) continue;
         if (it.key() == "components" && result.contains("components"))
             result["components"] = MergeComponents(result["components"], it.value());
         else if (it.key() == "children" && result.contains("children"))
             result["children"] = MergeChildren(result["children"], it.value(), depth);
         else
-            result[it.key()] = it.value();
+            TakeKey(result, over, it.key());
     }
     return result;
 }
@@ -184,7 +238,7 @@ json MergeNode(const json& base, const json& over, int depth) {
 json Expand(Engine& engine, json node, std::vector<std::string>& stack, const Context& ctx) {
     while (node.contains("extends")) {
         std::string base = node["extends"].get<std::string>();
-        Context extendsCtx{ctx.file, ctx.objectPath, "extends"};
+        Context extendsCtx{FileOf(node, "extends", ctx.file), ctx.objectPath, "extends", ctx.usedBy};
         if (base.empty() || !engine.resources().ContentPath(base + ".json"))
             Fail(extendsCtx, "'" + base + "' is not a template path inside the content folder");
         for (auto& s : stack)
@@ -192,6 +246,7 @@ json Expand(Engine& engine, json node, std::vector<std::string>& stack, const Co
         stack.push_back(base);
         json baseNode = ReadJson(engine, base, extendsCtx);
         CheckNodeShape(baseNode, Context{base + ".json", NameOf(baseNode), ""}, 0);
+        Annotate(baseNode, base + ".json");
         node.erase("extends");
         node = MergeNode(baseNode, node, 0);
     }
@@ -206,7 +261,7 @@ struct DeferredRef {
 };
 
 // Reads a JSON object into a visited object's fields.
-class JsonReader final : public FieldVisitor {
+class JsonReader final : public FieldVisitor, public BoundedFieldReader {
 public:
     JsonReader(Engine& engine, const json& value, bool single, Context ctx, std::vector<DeferredRef>& refs)
         : engine_(engine), value_(value), single_(single), ctx_(std::move(ctx)), refs_(refs) {}
@@ -266,7 +321,24 @@ public:
         if (!j->is_number() && names)
             Fail(FieldContext(n),
                  "expected one of " + names->Choices() + " (or its number), found " + Shown(*j));
-        v = static_cast<int>(Whole(*j, n, INT32_MIN, INT32_MAX));
+        const int number = static_cast<int>(Whole(*j, n, INT32_MIN, INT32_MAX));
+        // A number stands for one of the names; any other would reach code that knows only those.
+        if (names && !names->FindValue(number))
+            Fail(FieldContext(n), "no " + names->typeName + " has the number " + Shown(*j) +
+                                      ", expected one of " + names->Choices());
+        v = number;
+    }
+    void BoundedValue(const char* n, int& v, int lo, int hi) override {
+        if (auto* j = Get(n)) v = static_cast<int>(Whole(*j, n, lo, hi));
+    }
+    void BoundedValue(const char* n, float& v, float lo, float hi) override {
+        const json* j = Get(n);
+        if (!j) return;
+        const float f = Number(*j, n);
+        if (!(f >= lo && f <= hi))
+            Fail(FieldContext(n),
+                 fmt::format("expected a number from {} to {}, found {}", lo, hi, Shown(*j)));
+        v = f;
     }
     void LayerMask(const char* n, int32_t& v) override {
         const json* j = Get(n);
@@ -344,17 +416,17 @@ public:
         }
         if (single_ || !value_.is_object()) return;
         for (auto it = value_.begin(); it != value_.end(); ++it)
-            if (!used_.count(it.key()) && !reserved.count(it.key())) {
-                Context c = ctx_;
-                c.field = c.field.empty() ? it.key() : c.field + "." + it.key();
-                Fail(c, "unknown field");
-            }
+            if (!used_.count(it.key()) && !reserved.count(it.key()) && it.key() != kFromKey)
+                Fail(FieldContext(it.key().c_str()), "unknown field");
     }
 
 private:
     Context FieldContext(const char* n) const {
         Context c = ctx_;
-        if (n && *n) c.field = c.field.empty() ? n : c.field + "." + n;
+        if (n && *n) {
+            c.field = c.field.empty() ? n : c.field + "." + n;
+            if (!single_) c.file = FileOf(value_, n, c.file);
+        }
         return c;
     }
     const json* Get(const char* n) {
@@ -494,9 +566,15 @@ public:
                     parentPath.empty() ? (rawName.empty() ? defaultName : rawName)
                                        : parentPath + "/" + (rawName.empty() ? defaultName : rawName),
                     ""};
-        if (parentPath.empty()) CheckNodeShape(raw, ctx, 0);  // children were checked with their parent
-        bool extends = raw.contains("extends");
-        json node = Expand(engine_, raw, stack, ctx);
+        json annotated;
+        if (parentPath.empty()) {
+            CheckNodeShape(raw, ctx, 0);  // children were checked with their parent
+            annotated = raw;
+            Annotate(annotated, file_);  // children came annotated with the file that holds them
+        }
+        const json& own = parentPath.empty() ? annotated : raw;
+        bool extends = own.contains("extends");
+        json node = Expand(engine_, own, stack, At(own, ctx.objectPath, ""));
         std::string name = defaultName;
         if (node.contains("name")) name = node["name"].get<std::string>();
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -505,7 +583,8 @@ public:
                                                     "position", "rotation", "scale", "components",
                                                     "children", "extends",  "static"};
         for (auto it = node.begin(); it != node.end(); ++it)
-            if (!nodeKeys.count(it.key())) Fail(Context{file_, path, it.key()}, "unknown object key");
+            if (!nodeKeys.count(it.key()) && it.key() != kFromKey)
+                Fail(At(node, path, it.key()), "unknown object key");
 
         GameObject* o =
             asTemplate_ ? engine_.CreateTemplateObject(name) : engine_.CreateGameObject(name, parent);
@@ -525,11 +604,11 @@ public:
             else if (l.is_string())
                 layer = Layers::NameToLayer(l.get<std::string>());
             if (layer < 0 || layer >= Layers::kCount)
-                Fail(Context{file_, path, "layer"}, "unknown layer " + Shown(l));
+                Fail(At(node, path, "layer"), "unknown layer " + Shown(l));
             o->SetLayer(static_cast<int>(layer));
         }
         if (node.contains("active")) {
-            if (!node["active"].is_boolean()) Fail(Context{file_, path, "active"}, "must be true or false");
+            if (!node["active"].is_boolean()) Fail(At(node, path, "active"), "must be true or false");
             o->SetActive(node["active"].get<bool>());
         }
         Transform* t = o->transform();
@@ -537,7 +616,8 @@ public:
             const json& comps = node["components"];
             for (size_t i = 0; i < comps.size(); ++i) {
                 const json& cj = comps[i];
-                Context cc{file_, path, "components[" + std::to_string(i) + "]"};
+                Context cc = At(cj, path, "type");
+                cc.field = "components[" + std::to_string(i) + "]";
                 std::string type = cj["type"].get<std::string>();
                 const TypeInfo* info = TypeRegistry::Instance().Find(type);
                 if (!info || !info->isComponent) Fail(cc, "unknown component type '" + type + "'");
@@ -552,10 +632,10 @@ public:
                     o->AttachComponent(std::unique_ptr<Component>(comp));
                 }
                 t = o->transform();
+                cc = At(cj, path, "enabled");
                 cc.field = type;
-                Context fieldCtx{file_, path, ""};
-                fieldCtx.field = "";
-                JsonReader reader(engine_, cj, false, Context{file_, path + " (" + type + ")", ""}, refs_);
+                JsonReader reader(engine_, cj, false, Context{file_, path + " (" + type + ")", "", file_},
+                                  refs_);
                 size_t refsBefore = refs_.size();
                 comp->Fields(reader);
                 for (size_t r = refsBefore; r < refs_.size(); ++r) refs_[r].scope = scope_;
@@ -569,13 +649,19 @@ public:
             }
         }
         if (node.contains("position"))
-            t->SetLocalPosition(
-                ReadVector(node["position"], Context{file_, path, "position"}, "position", {}));
+            t->SetLocalPosition(ReadVector(node["position"], At(node, path, "position"), "position", {}));
         if (node.contains("rotation"))
-            t->SetLocalEulerAngles(
-                ReadVector(node["rotation"], Context{file_, path, "rotation"}, "rotation", {}));
-        if (node.contains("scale"))
-            t->SetLocalScale(ReadVector(node["scale"], Context{file_, path, "scale"}, "scale", {1, 1, 1}));
+            t->SetLocalEulerAngles(ReadVector(node["rotation"], At(node, path, "rotation"), "rotation", {}));
+        if (node.contains("scale")) {
+            // Sizes under a scaled object (raster surfaces, text) grow with it: a scale has a range.
+            const Vector3 scale = ReadVector(node["scale"], At(node, path, "scale"), "scale", {1, 1, 1});
+            for (float c : {scale.x, scale.y, scale.z})
+                if (!(std::fabs(c) <= kMaxScale))
+                    Fail(At(node, path, "scale"),
+                         "each part must be from -" + std::to_string(int(kMaxScale)) + " to " +
+                             std::to_string(int(kMaxScale)) + ", found " + Shown(node["scale"]));
+            t->SetLocalScale(scale);
+        }
         if (node.contains("children")) {
             for (auto& k : node["children"]) Build(k, t, path, "GameObject", stack);
         }
@@ -623,6 +709,11 @@ public:
     std::vector<DeferredRef>& refs() { return refs_; }
 
 private:
+    // The context of a key of an annotated node or component: the file that holds its value.
+    Context At(const json& object, const std::string& path, const std::string& key) const {
+        return Context{FileOf(object, key, file_), path, key, file_};
+    }
+
     static Component* FindTransformLike(GameObject* o, const TypeInfo& info) {
         // A special transform already in place (named again by a derived template) is reused.
         Component* t = o->transform();

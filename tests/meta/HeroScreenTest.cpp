@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/data/ItemController.h"
 #include "game/profile/MailBox.h"
 #include "meta/HeroFixture.h"
 #include "meta/ravude/SetDataRavude.h"
@@ -88,6 +89,20 @@ TEST_F(HeroScreenTest, ShowsTheSelectedHero) {
     EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 1");
     EXPECT_EQ(Shown("Content/Hero/ExpBar/Label"), "0/70");
     EXPECT_EQ(Shown("Content/Hero/Energy/Value"), "10/9");
+}
+
+// The screen shows the figures outside battle: with support talent 12 at level 1 an item crit of 20 is
+// 23 here (21 in battle), so the crit row reads 60 + 23.
+TEST_F(HeroScreenTest, ShowsTheStatsOutsideBattle) {
+    auto item = std::make_shared<ItemController>();
+    item->ItemID = 500;
+    item->isUse = 0;
+    item->levelID = -1;
+    item->Crit = 20;
+    DataController::Get().ItemBags.push_back(item);
+    GameManager::Get().levelTalentSupportFake[12] = 1;
+    Open(0);
+    EXPECT_EQ(Shown("Content/Right/Stats/Row4/Value"), "83");
 }
 
 TEST_F(HeroScreenTest, StatTextsKeepTheirFormats) {

@@ -2,6 +2,10 @@
 // colour-2 special and its thresholds, artifact affixes, bad range texts, and the bag items it builds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "engine/Log.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
@@ -236,6 +240,46 @@ TEST_F(ItemRollerTest, EngineSourceStaysInRange) {
             EXPECT_GE(live.attributeArtifact[s], 1);
         }
         EXPECT_EQ(live.idArtifact[5], 0);
+    }
+}
+
+// The inclusive draw holds at the ends of int (b + 1 would overflow at INT_MAX) and draws what
+// Range(a, b + 1) drew inside them, so seeded runs replay unchanged.
+TEST(EngineRollSourceTest, InclusiveDrawAtTheEndsOfInt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int a, b;
+    };
+    for (const Case& c :
+         {Case{0, kMax}, Case{kMax - 1, kMax}, Case{kMin, kMax}, Case{kMin, kMin + 1}, Case{kMax, kMax}}) {
+        SCOPED_TRACE(std::to_string(c.a) + ".." + std::to_string(c.b));
+        engine::RandomSource source(3);
+        EngineRollSource draws(source);
+        bool sawA = false, sawB = false;
+        for (int n = 0; n < 200; ++n) {
+            const int v = draws.Int(c.a, c.b);
+            ASSERT_GE(v, c.a);
+            ASSERT_LE(v, c.b);
+            sawA |= v == c.a;
+            sawB |= v == c.b;
+        }
+        if (static_cast<int64_t>(c.b) - c.a <= 1) {
+            EXPECT_TRUE(sawA && sawB) << "both ends are drawn";
+        }
+    }
+    engine::RandomSource a(11), b(11);
+    EngineRollSource draws(a);
+    for (int n = 0; n < 100; ++n) ASSERT_EQ(draws.Int(-5, n), b.Range(-5, n + 1));
+
+    // The roller itself on such a range text.
+    TestWorld world;
+    engine::RandomSource source(5);
+    EngineRollSource engineRolls(source);
+    SetDataItemsInGame live(engineRolls);
+    for (int n = 0; n < 50; ++n) {
+        live.RandomStatItem(Entry(3, 0, "0-2147483647"));
+        EXPECT_GE(SubTotal(live), 0);
     }
 }
 

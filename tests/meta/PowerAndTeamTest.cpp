@@ -2,7 +2,11 @@
 // compaction, third-slot unlock and energy texts.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "flow/setup/SetDataRavudeGamePlay.h"
+#include "game/data/ItemController.h"
 #include "meta/HeroFixture.h"
 #include "meta/ravude/PickHero.h"
 #include "meta/ravude/SetDataRavude.h"
@@ -61,7 +65,7 @@ TEST_F(StatsAndTeamTest, SumsMatchTheBattleAndLeaveRowsAlone) {
     EXPECT_FLOAT_EQ(s.sumAntiMagic, 50);
     EXPECT_FLOAT_EQ(s.sumTimeCd, 2 + 4 * 0.5f);
     EXPECT_FLOAT_EQ(s.critDamage, 0) << "no crit bonus outside battle";
-    EXPECT_FLOAT_EQ(s.sumAtkSpeed, 0) << "the table's attack speed, not the battle's";
+    EXPECT_FLOAT_EQ(s.sumAtkSpeed, 0) << "no attack speed percent: the row's value adds nothing";
     EXPECT_EQ(row->attack, before.attack);
     EXPECT_FLOAT_EQ(row->hp, before.hp);
     EXPECT_FLOAT_EQ(row->atkSpeed, 7.5f);
@@ -80,6 +84,209 @@ TEST_F(StatsAndTeamTest, SumsMatchTheBattleAndLeaveRowsAlone) {
     EXPECT_FLOAT_EQ(screen.Sums().sumHp, s.sumHp);
     EXPECT_FALSE(screen.SetDataInfo(9));
     EXPECT_EQ(screen.Sums().sumAtk, 0);
+}
+
+// A worn item of hero 0; the rest of its record is empty.
+std::shared_ptr<ItemController> Wear(int type, std::function<void(ItemController&)> set) {
+    auto item = std::make_shared<ItemController>();
+    item->ItemID = static_cast<int>(DataController::Get().ItemBags.size()) + 100;
+    item->type = type;
+    item->isUse = 0;
+    item->levelID = -1;
+    set(*item);
+    DataController::Get().ItemBags.push_back(item);
+    return item;
+}
+
+// Outside battle the support talent 12 raises item crit by 15 percent at every level (the battle: 5), on
+// the item sum before the row's own 60 is added.
+TEST_F(StatsAndTeamTest, SupportTalentTwelveRaisesItemCritMoreOutsideBattle) {
+    struct Case {
+        float itemCrit;
+        int talent12;
+        float screenCrit, battleCrit;
+    };
+    const Case cases[] = {
+        {20, 1, 60 + 23, 60 + 21},  // 20 becomes 23 here and 21 in battle
+        {20, 3, 60 + 23, 60 + 21},  // the crit rise does not grow with the level
+        {40, 2, 60 + 46, 60 + 42},
+        {20, 0, 60 + 20, 60 + 20},  // no talent, no boost
+        {0, 1, 60, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "crit " << c.itemCrit << ", talent " << c.talent12);
+        DataController::Get().ItemBags.clear();
+        Wear(0, [&](ItemController& it) { it.Crit = c.itemCrit; });
+        GameManager::Get().levelTalentSupportFake[12] = c.talent12;
+        SetDataRavude screen;
+        ASSERT_TRUE(screen.SetDataInfo(0));
+        EXPECT_FLOAT_EQ(screen.Sums().sumCrit, c.screenCrit);
+        auto* battle = world.Create("Battle")->AddComponent<SetDataRavudeGamePlay>();
+        ASSERT_TRUE(battle->SetDataInfo(0));
+        EXPECT_FLOAT_EQ(battle->crit, c.battleCrit);
+    }
+}
+
+// The other rules in which the sums outside battle differ from the battle's.
+TEST_F(StatsAndTeamTest, OffBattleRulesOfTheirOwn) {
+    SetDataRavude screen;
+    auto* battle = world.Create("Battle")->AddComponent<SetDataRavudeGamePlay>();
+    ASSERT_TRUE(screen.SetDataInfo(0));
+    const HeroTotals bare = screen.Sums();
+
+    // Nothing worn: crit damage 0 here, 150 percent in battle.
+    ASSERT_TRUE(battle->SetDataInfo(0));
+    EXPECT_FLOAT_EQ(bare.critDamage, 0);
+    EXPECT_FLOAT_EQ(battle->critDamage, 150);
+
+    // Levels 0 and 1 both grow by nothing.
+    GameManager::Get().levelHero[0] = 0;
+    ASSERT_TRUE(screen.SetDataInfo(0));
+    EXPECT_EQ(screen.Sums().sumAtk, bare.sumAtk);
+    EXPECT_FLOAT_EQ(screen.Sums().sumHp, bare.sumHp);
+    GameManager::Get().levelHero[0] = 1;
+
+    // Experience, gold and cooldown affixes of an artifact change no sum; its crit damage counts.
+    Wear(2, [](ItemController& it) {
+        it.levelItem = 10;
+        it.idArtifact = {16, 17, 18, 5, 12, 0};
+        it.attributeArtifact = {40, 40, 40, 30, 9, 0};
+    });
+    ASSERT_TRUE(screen.SetDataInfo(0));
+    EXPECT_EQ(screen.Sums().sumAtk, bare.sumAtk);
+    EXPECT_FLOAT_EQ(screen.Sums().sumTimeCd, bare.sumTimeCd);
+    EXPECT_FLOAT_EQ(screen.Sums().critDamage, 30);
+    EXPECT_EQ(screen.percentExp, 0);
+    EXPECT_EQ(screen.percentCDSkill, 40);
+
+    // The cooldown talent adds to timeCd here without the cooldown percent of an item's special; the
+    // battle adds both.
+    DataController::Get().ItemBags.clear();
+    Wear(0, [](ItemController& it) {
+        it.colour = 2;
+        it.idSpecial = 11;
+        it.percentSpecial = 10;
+    });
+    GameManager::Get().levelTalentSupportFake[9] = 1;
+    ASSERT_TRUE(screen.SetDataInfo(0));
+    EXPECT_FLOAT_EQ(screen.Sums().sumTimeCd, 2 + 4);
+    ASSERT_TRUE(battle->SetDataInfo(0));
+    EXPECT_FLOAT_EQ(DataController::Get().GetStatHeroByID(0)->timecd, 2 + 4 + 10);
+}
+
+// The attack speed sum reads the shared row's atkSpeed, which the first battle computation rewrites: with
+// an attack speed percent the figure changes after that battle.
+TEST_F(StatsAndTeamTest, AttackSpeedFollowsTheRowTheLastBattleLeft) {
+    auto row = DataController::Get().GetStatHeroByID(0);
+    row->atkSpeed = row->tableAtkSpeed = 2;
+    Wear(0, [](ItemController& it) {
+        it.colour = 2;
+        it.idSpecial = 15;
+        it.percentSpecial = 10;
+    });
+    SetDataRavude screen;
+    ASSERT_TRUE(screen.SetDataInfo(0));
+    const float before = screen.Sums().sumAtkSpeed;
+    EXPECT_FLOAT_EQ(before, 2 * 10 / 100.0f);
+
+    auto* battle = world.Create("Battle")->AddComponent<SetDataRavudeGamePlay>();
+    ASSERT_TRUE(battle->SetDataInfo(0));
+    ASSERT_NE(row->atkSpeed, 2.0f);
+    ASSERT_TRUE(screen.SetDataInfo(0));
+    EXPECT_FLOAT_EQ(screen.Sums().sumAtkSpeed, row->atkSpeed * 10 / 100);
+    EXPECT_NE(screen.Sums().sumAtkSpeed, before);
+}
+
+// A bot hero given whole: every listed item counts (an artifact as a plain item, no awakening bonus), no
+// support talent 12 boost, and the crit, anti-magic and dodge percents of the talents go on the item sums
+// only, not on the row's base values.
+TEST_F(StatsAndTeamTest, BotHeroSums) {
+    auto item = [](int type, float crit, float hp) {
+        auto it = std::make_shared<ItemController>();
+        it->ItemID = 700 + type;
+        it->type = type;
+        it->levelID = -1;
+        it->Crit = crit;
+        it->HP = hp;
+        return it;
+    };
+    struct Case {
+        const char* label;
+        std::vector<std::shared_ptr<ItemController>> items;
+        std::function<void(TalentArena&, HeroInfo&)> set;
+        int level;
+        int sumAtk;
+        float sumHp, sumCrit, sumDodge;
+    };
+    const Case cases[] = {
+        {"bare, level 1", {}, [](TalentArena&, HeroInfo&) {}, 1, 45, 700, 60, 40},
+        {"level 5 grows by 4 levels",
+         {},
+         [](TalentArena&, HeroInfo&) {},
+         5,
+         45 + 4 * 4,
+         700 + 4 * 70,
+         60,
+         40},
+        // Attack talent 6 at level 1 (+7 percent crit): 20 -> 21 on the item, the row's 60 stays 60.
+        {"crit percent on the item sum only",
+         {item(0, 20, 0)},
+         [](TalentArena& t, HeroInfo&) { t.talentAttack[6] = 1; },
+         1,
+         45,
+         700,
+         60 + 21,
+         40},
+        // Defence talent 6 at level 3 (+11 percent dodge) with no item dodge changes nothing.
+        {"dodge percent leaves the row's dodge",
+         {},
+         [](TalentArena& t, HeroInfo&) { t.talentDefense[6] = 3; },
+         1,
+         45,
+         700,
+         60,
+         40},
+        {"no support talent 12 boost",
+         {item(0, 20, 0)},
+         [](TalentArena& t, HeroInfo&) { t.talentSupport[12] = 3; },
+         1,
+         45,
+         700,
+         60 + 20,
+         40},
+        {"an artifact counts as a plain item",
+         {item(2, 0, 50)},
+         [](TalentArena&, HeroInfo&) {},
+         1,
+         45,
+         750,
+         60,
+         40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TalentArena talents;
+        HeroInfo info = Info(0);
+        c.set(talents, info);
+        SetDataRavude bot;
+        ASSERT_TRUE(bot.SetDataInfoBot(0, c.level, talents, info, c.items));
+        EXPECT_EQ(bot.Sums().sumAtk, c.sumAtk);
+        EXPECT_FLOAT_EQ(bot.Sums().sumHp, c.sumHp);
+        EXPECT_FLOAT_EQ(bot.Sums().sumCrit, c.sumCrit);
+        EXPECT_FLOAT_EQ(bot.Sums().sumDodge, c.sumDodge);
+    }
+    // An awakened item gives no awakening bonus here; a listed artifact's affixes add nothing.
+    auto awakened = item(0, 0, 0);
+    awakened->levelAwaken = 5;
+    auto artifact = item(2, 0, 0);
+    artifact->levelItem = 10;
+    artifact->idArtifact = {1, 1, 1, 1, 1, 0};
+    artifact->attributeArtifact = {9, 9, 9, 9, 9, 0};
+    SetDataRavude bot;
+    ASSERT_TRUE(bot.SetDataInfoBot(0, 1, TalentArena{}, Info(0), {awakened, artifact}));
+    EXPECT_EQ(bot.Sums().sumAtk, 45);
+    EXPECT_FLOAT_EQ(bot.percentAtk, 0);
+    EXPECT_FALSE(bot.SetDataInfoBot(11, 1, TalentArena{}, Info(0), {})) << "no stat row for id 11";
 }
 
 TEST_F(StatsAndTeamTest, TeamPowerSkipsEmptySlotsAndIsStored) {
@@ -109,6 +316,9 @@ TEST(PickHeroTest, TapsAndCompaction) {
         {{-1, -1, -1, -1}, 2, 5, {5, -1, -1, -1}, Tap::Added},
         {{0, -1, -1, -1}, 3, 3, {0, 3, -1, -1}, Tap::Added},
         {{0, 1, -1, -1}, 2, -1, {0, 1, -1, -1}, Tap::Refused},
+        {{0, -1, -1, -1}, 3, 17, {0, 17, -1, -1}, Tap::Added},    // the last hero of the roster
+        {{0, -1, -1, -1}, 3, 18, {0, -1, -1, -1}, Tap::Refused},  // ids are 0 to 17
+        {{0, 1, 2, -1}, 3, 1000, {0, 1, 2, -1}, Tap::Refused},
     };
     for (const Case& c : cases) {
         std::vector<int> team = c.team;

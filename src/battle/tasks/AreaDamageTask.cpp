@@ -10,6 +10,7 @@
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/projectiles/Bullet2D.h"
 #include "battle/skills/BaseSkill.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
@@ -35,7 +36,7 @@ void AreaDamageTask::Fields(engine::FieldVisitor& f) {
     f("_damageDealer", _damageDealer);
     f("_center", _center);
     f("_radius", _radius);
-    f("_targetNumber", _targetNumber);
+    engine::Bounded(f, "_targetNumber", _targetNumber, 0, 1000);
     f("_animationName", _animationName);
     f("_eventName", _eventName);
     f("_loop", _loop);

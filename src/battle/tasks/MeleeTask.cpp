@@ -13,6 +13,7 @@
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/BaseSkill.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -37,7 +38,7 @@ void MeleeTask::Fields(engine::FieldVisitor& f) {
     f("_critHitEffect", _critHitEffect);
     f("_hitRange", _hitRange);
     f("_hitRadius", _hitRadius);
-    f("_targetNumber", _targetNumber);
+    engine::Bounded(f, "_targetNumber", _targetNumber, 0, 1000);
     f("_knockDownStatus", _knockDownStatus);
     f("_onAttack", _onAttack);
     f("_onHit", _onHit);

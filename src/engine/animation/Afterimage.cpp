@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
@@ -13,7 +14,7 @@ void Afterimage::Fields(FieldVisitor& f) {
     f("color", color_);
     f("interval", interval_);
     f("life", life_);
-    f("count", count_);
+    engine::Bounded(f, "count", count_, 0, 100);
 }
 
 void Afterimage::OnEnable() {

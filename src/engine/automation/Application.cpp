@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/StartupChecks.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/AutomationScript.h"
 #include "engine/automation/LaunchSettings.h"
@@ -169,6 +170,13 @@ int Application::Run() {
             fmt::print(stderr, "ravude: {}; without a display, run with --headless\n", renderer.lastError());
             return Finish(kExitCannotStart);
         }
+    }
+
+    // Content the whole game reads (the art table, the theme, the data tables) must read before it starts.
+    if (std::string why = RunStartupChecks(*engine_); !why.empty()) {
+        fmt::print(stderr, "ravude: the content in \"{}\" cannot be used: {}\n",
+                   engine_->options().contentDir, why);
+        return Finish(kExitCannotStart);
     }
 
     StopSignals signals;

@@ -1,5 +1,6 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/FieldBounds.h"
 #include "engine/Reflection.h"
 #include "engine/physics/ConvexShape.h"
 #include "engine/physics/ShapeFrame.h"
@@ -8,7 +9,7 @@ namespace engine {
 
 void CircleCollider2D::Fields(FieldVisitor& f) {
     Collider2D::Fields(f);
-    f("radius", radius_);
+    engine::Bounded(f, "radius", radius_, 0.0f, 10000.0f);
 }
 
 void CircleCollider2D::BuildShape(const detail::ShapeFrame& frame,

@@ -1,36 +1,170 @@
 #include "engine/render/PictureBook.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <set>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/StartupChecks.h"
 
 namespace engine {
 
 namespace {
 
-// "#RRGGBB" or "#RRGGBBAA"; white for anything else.
-Color ParseColor(const std::string& s) {
-    if (s.size() != 7 && s.size() != 9) return Color::White();
-    if (s[0] != '#') return Color::White();
-    auto channel = [&](size_t at) {
+using json = nlohmann::json;
+
+constexpr const char* kTableFile = "art/art.json";
+constexpr float kMinScale = 0.05f, kMaxScale = 20;
+constexpr size_t kMaxSceneColors = 16;
+
+// A row of the table that cannot be read; caught by Load, never leaves this file.
+struct RowError {
+    std::string message;
+};
+
+// "#RRGGBB" or "#RRGGBBAA".
+std::optional<Color> ParseColor(const std::string& s) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return std::nullopt;
+    float c[4] = {1, 1, 1, 1};
+    for (size_t k = 0; k * 2 + 1 < s.size(); ++k) {
         unsigned v = 0;
-        auto r = std::from_chars(s.data() + at, s.data() + at + 2, v, 16);
-        return r.ec == std::errc() ? static_cast<float>(v) / 255.0f : 1.0f;
-    };
-    return {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
+        const char* from = s.data() + 1 + k * 2;
+        auto r = std::from_chars(from, from + 2, v, 16);
+        if (r.ec != std::errc() || r.ptr != from + 2) return std::nullopt;
+        c[k] = static_cast<float>(v) / 255.0f;
+    }
+    return Color{c[0], c[1], c[2], c[3]};
 }
 
-std::vector<std::string> Strings(const nlohmann::json& j) {
-    std::vector<std::string> out;
-    if (j.is_array())
-        for (const auto& e : j)
-            if (e.is_string()) out.push_back(e.get<std::string>());
-    return out;
+std::string Shown(const json& j) {
+    if (j.is_object()) return "an object";
+    if (j.is_array()) return "a list";
+    std::string s = j.dump(-1, ' ', false, json::error_handler_t::replace);
+    return s.size() > 40 ? s.substr(0, 37) + "..." : s;
 }
+
+// The fields of one row, each read with its kind checked; a wrong one names the row and the field.
+class RowReader {
+public:
+    RowReader(const json& row, size_t index) : row_(row), index_(index) {
+        if (!row.is_object()) Fail("", "a picture row must be an object, found " + Shown(row));
+        if (auto it = row.find("name"); it != row.end() && it->is_string()) name_ = it->get<std::string>();
+    }
+
+    const json* Get(const char* key) {
+        used_.insert(key);
+        auto it = row_.find(key);
+        return it == row_.end() ? nullptr : &*it;
+    }
+    std::string Text(const char* key, bool required) {
+        const json* j = Get(key);
+        if (!j) {
+            if (required) Fail(key, "missing");
+            return {};
+        }
+        if (!j->is_string()) Fail(key, "expected a text, found " + Shown(*j));
+        std::string v = j->get<std::string>();
+        if (required && v.empty()) Fail(key, "must not be empty");
+        return v;
+    }
+    std::optional<Color> ColorOf(const char* key) {
+        const json* j = Get(key);
+        if (!j) return std::nullopt;
+        std::optional<Color> c = j->is_string() ? ParseColor(j->get<std::string>()) : std::nullopt;
+        if (!c) Fail(key, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + Shown(*j));
+        return c;
+    }
+    std::optional<float> Number(const char* key, float lo, float hi) {
+        const json* j = Get(key);
+        if (!j) return std::nullopt;
+        if (!j->is_number()) Fail(key, "expected a number, found " + Shown(*j));
+        const double d = j->get<double>();
+        if (!(d >= lo && d <= hi))
+            Fail(key, fmt::format("expected a number from {} to {}, found {}", lo, hi, Shown(*j)));
+        return static_cast<float>(d);
+    }
+    std::vector<std::string> Texts(const char* key) {
+        std::vector<std::string> out;
+        const json* j = Get(key);
+        if (!j) return out;
+        if (!j->is_array()) Fail(key, "expected a list of texts, found " + Shown(*j));
+        for (size_t i = 0; i < j->size(); ++i) {
+            if (!(*j)[i].is_string())
+                Fail(std::string(key) + "[" + std::to_string(i) + "]",
+                     "expected a text, found " + Shown((*j)[i]));
+            out.push_back((*j)[i].get<std::string>());
+        }
+        return out;
+    }
+    void CheckAllUsed() {
+        for (auto it = row_.begin(); it != row_.end(); ++it)
+            if (!used_.count(it.key())) Fail(it.key(), "unknown field");
+    }
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
+        std::string where = std::string(kTableFile) + ": ";
+        where += name_.empty() ? "pictures[" + std::to_string(index_) + "]"
+                               : "entry '" + name_ + "' (pictures[" + std::to_string(index_) + "])";
+        if (!field.empty()) where += ": field '" + field + "'";
+        throw RowError{where + ": " + problem};
+    }
+
+private:
+    const json& row_;
+    size_t index_;
+    std::string name_;
+    std::set<std::string> used_;
+};
+
+std::unique_ptr<PictureInfo> ReadRow(const json& r, size_t index) {
+    RowReader row(r, index);
+    auto p = std::make_unique<PictureInfo>();
+    p->name = row.Text("name", true);
+    p->icon = row.Text("icon", true);
+    p->kind = row.Text("kind", false);
+    p->color = row.ColorOf("color").value_or(Color::White());
+    if (std::optional<Color> back = row.ColorOf("back")) {
+        p->hasBack = true;
+        p->back = *back;
+    }
+    if (const json* shape = row.Get("shape")) {
+        if (!shape->is_string() || (*shape != "round" && *shape != "square"))
+            row.Fail("shape", "expected \"round\" or \"square\", found " + Shown(*shape));
+        p->round = *shape == "round";
+    }
+    p->scale = row.Number("scale", kMinScale, kMaxScale).value_or(1.0f);
+    p->angle = row.Number("angle", -360, 360).value_or(0.0f);
+    if (const json* colors = row.Get("colors")) {
+        if (!colors->is_array() || colors->size() > kMaxSceneColors)
+            row.Fail("colors", "expected a list of at most " + std::to_string(kMaxSceneColors) +
+                                   " colours, found " + Shown(*colors));
+        for (size_t i = 0; i < colors->size(); ++i) {
+            const json& c = (*colors)[i];
+            std::optional<Color> v = c.is_string() ? ParseColor(c.get<std::string>()) : std::nullopt;
+            if (!v)
+                row.Fail("colors[" + std::to_string(i) + "]",
+                         "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + Shown(c));
+            p->colors.push_back(*v);
+        }
+    }
+    p->far = row.Texts("far");
+    p->props = row.Texts("props");
+    p->title = row.Text("title", false);
+    row.CheckAllUsed();
+    return p;
+}
+
+// The table is read like every other content file: whole, or not at all with one line saying where.
+std::string CheckArtTable(Engine& engine) {
+    if (!engine.resources().Exists(kTableFile)) return {};  // no table: placeholders, reported on use
+    return engine.Module<PictureBook>().CheckTable();
+}
+
+ENGINE_STARTUP_CHECK("art", CheckArtTable);
 
 }  // namespace
 
@@ -40,50 +174,54 @@ PictureBook::~PictureBook() = default;
 void PictureBook::Load() {
     if (loaded_) return;
     loaded_ = true;
-    std::optional<std::string> text = engine_.resources().ReadText("art/art.json");
+    std::optional<std::string> text = engine_.resources().ReadText(kTableFile);
     if (!text) {
-        tableError_ = "art/art.json: cannot read it";
-        Log::Error("pictures: {}", tableError_);
+        tableError_ = std::string(kTableFile) + ": cannot read it";
+        if (report_) Log::Error("pictures: {}", tableError_);
         return;
     }
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.contains("pictures") || !doc["pictures"].is_array()) {
-        tableError_ = "art/art.json: not a picture table";
-        Log::Error("pictures: {}", tableError_);
+    json doc = json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        tableError_ = std::string(kTableFile) + ": not a JSON object";
+        if (report_) Log::Error("pictures: {}", tableError_);
         return;
     }
-    for (const auto& r : doc["pictures"]) {
-        if (!r.is_object() || !r.value("name", nlohmann::json()).is_string() ||
-            !r.value("icon", nlohmann::json()).is_string()) {
-            Log::Warning("pictures: a row without a name or an icon is skipped");
-            continue;
+    std::vector<std::unique_ptr<PictureInfo>> rows;
+    std::unordered_map<std::string, const PictureInfo*> byName;
+    std::unordered_set<std::string> groups;
+    try {
+        for (auto it = doc.begin(); it != doc.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "set" || key == "license") {
+                if (!it->is_string())
+                    throw RowError{std::string(kTableFile) + ": field '" + key +
+                                   "': expected a text, found " + Shown(*it)};
+            } else if (key != "pictures") {
+                throw RowError{std::string(kTableFile) + ": field '" + key + "': unknown field"};
+            }
         }
-        auto p = std::make_unique<PictureInfo>();
-        p->name = r["name"].get<std::string>();
-        p->icon = r["icon"].get<std::string>();
-        p->kind = r.value("kind", std::string());
-        p->color = ParseColor(r.value("color", std::string()));
-        if (r.contains("back") && r["back"].is_string()) {
-            p->hasBack = true;
-            p->back = ParseColor(r["back"].get<std::string>());
+        auto pictures = doc.find("pictures");
+        if (pictures == doc.end() || !pictures->is_array())
+            throw RowError{std::string(kTableFile) + ": field 'pictures': expected a list of picture rows"};
+        for (size_t i = 0; i < pictures->size(); ++i) {
+            std::unique_ptr<PictureInfo> p = ReadRow((*pictures)[i], i);
+            if (byName.count(p->name)) {
+                Log::Warning("pictures: '{}' is in the table twice; the first row holds", p->name);
+                continue;
+            }
+            byName[p->name] = p.get();
+            if (size_t slash = p->name.rfind('/'); slash != std::string::npos)
+                groups.insert(p->name.substr(0, slash));
+            rows.push_back(std::move(p));
         }
-        p->round = r.value("shape", std::string()) == "round";
-        if (r.contains("scale") && r["scale"].is_number()) p->scale = r["scale"].get<float>();
-        if (r.contains("angle") && r["angle"].is_number()) p->angle = r["angle"].get<float>();
-        if (r.contains("colors"))
-            for (const std::string& c : Strings(r["colors"])) p->colors.push_back(ParseColor(c));
-        if (r.contains("far")) p->far = Strings(r["far"]);
-        if (r.contains("props")) p->props = Strings(r["props"]);
-        p->title = r.value("title", std::string());
-        if (byName_.count(p->name)) {
-            Log::Warning("pictures: '{}' is in the table twice; the first row holds", p->name);
-            continue;
-        }
-        byName_[p->name] = p.get();
-        if (size_t slash = p->name.rfind('/'); slash != std::string::npos)
-            groups_.insert(p->name.substr(0, slash));
-        rows_.push_back(std::move(p));
+    } catch (const RowError& e) {
+        tableError_ = e.message;
+        if (report_) Log::Error("pictures: {}", tableError_);
+        return;
     }
+    rows_ = std::move(rows);
+    byName_ = std::move(byName);
+    groups_ = std::move(groups);
 }
 
 int PictureBook::MapOfBackground(int n) {

@@ -58,6 +58,13 @@ public:
         Load();
         return tableError_;
     }
+    // The same, reading the table without logging its fault (the caller reports it).
+    const std::string& CheckTable() {
+        report_ = false;
+        Load();
+        report_ = true;
+        return tableError_;
+    }
 
 private:
     void Load();
@@ -65,6 +72,7 @@ private:
 
     Engine& engine_;
     bool loaded_ = false;
+    bool report_ = true;
     std::string tableError_;
     std::vector<std::unique_ptr<PictureInfo>> rows_;
     std::unordered_map<std::string, const PictureInfo*> byName_;

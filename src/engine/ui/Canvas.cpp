@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/FieldBounds.h"
 #include "engine/Reflection.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvents.h"
@@ -94,7 +95,7 @@ std::vector<Canvas*> Canvas::RootCanvases(const Engine& engine) {
 void Canvas::Fields(FieldVisitor& f) {
     f("sortingOrder", sortingOrder_);
     f("scaleMode", scaleMode_);
-    f("scaleFactor", constantScale_);
+    engine::Bounded(f, "scaleFactor", constantScale_, 0.01f, 100.0f);
     f("referenceResolution", referenceResolution_);
     f("matchWidthOrHeight", matchWidthOrHeight_);
     f("screenMatchMode", screenMatchMode_);

@@ -1,5 +1,6 @@
 #include "engine/ui/Joystick.h"
 
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Reflection.h"
@@ -140,7 +141,7 @@ void Joystick::DrawScreen(DrawList& list) {
 
 void Joystick::Fields(FieldVisitor& f) {
     f("mode", mode_);
-    f("radius", radius);
+    engine::Bounded(f, "radius", radius, 0.0f, 2000.0f);
     f("deadZone", deadZone);
     f("keyboardControl", keyboardControl);
     f("hideWhenIdle", hideWhenIdle);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/ui/RectTransform.h"
@@ -77,7 +78,7 @@ void Panel::Fields(FieldVisitor& f) {
     Graphic::Fields(f);
     f("style", style_);
     f("shape", shape_);
-    f("radius", radius_);
+    engine::Bounded(f, "radius", radius_, -1.0f, 2000.0f);
     f("outline", outline_);
     f("shadow", shadow_);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/render/Fonts.h"
@@ -461,7 +462,7 @@ void Text::Fields(FieldVisitor& f) {
     Graphic::Fields(f);
     f("text", text_);
     f("key", key_);
-    f("fontSize", fontSize_);
+    engine::Bounded(f, "fontSize", fontSize_, 1, 400);
     f("alignment", alignment_);
     f("richText", richText_);
     f("wrap", wrap_);

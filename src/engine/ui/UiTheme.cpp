@@ -1,15 +1,26 @@
 #include "engine/ui/UiTheme.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/StartupChecks.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
 namespace {
 
 using json = nlohmann::json;
+
+// What each kind of number may be, so that a typo cannot make a text or a panel too large to draw (or
+// to allocate).
+struct Range {
+    double lo, hi;
+};
+constexpr Range kFontSizes{1, 400};
+constexpr Range kRadii{0, 2000};
+constexpr Range kSizes{0, 2000};
 
 struct Reader {
     std::map<std::string, Color>& colors;
@@ -31,9 +42,15 @@ struct Reader {
         if (!RichText::ParseColor(v, out)) return Fail(where + ": unknown colour \"" + v + "\"");
         return true;
     }
+    bool InRange(const json& j, const std::string& where, const Range& range) {
+        const double d = j.get<double>();
+        if (d >= range.lo && d <= range.hi) return true;
+        return Fail(fmt::format("{}: must be from {} to {}, found {}", where, range.lo, range.hi, j.dump()));
+    }
     bool NumberAt(const json& j, const std::map<std::string, float>& names, const std::string& where,
-                  float& out) {
+                  const Range& range, float& out) {
         if (j.is_number()) {
+            if (!InRange(j, where, range)) return false;
             out = j.get<float>();
             return true;
         }
@@ -44,16 +61,25 @@ struct Reader {
             }
         return Fail(where + ": must be a number or a name the theme defines");
     }
-    bool Numbers(const json& doc, const char* key, std::map<std::string, float>& out) {
+    bool Numbers(const json& doc, const char* key, const Range& range, std::map<std::string, float>& out) {
         if (!doc.contains(key)) return true;
         if (!doc[key].is_object()) return Fail(std::string("\"") + key + "\" must be an object");
         for (auto& [name, v] : doc[key].items()) {
             if (!v.is_number()) return Fail(std::string(key) + "." + name + ": must be a number");
+            if (!InRange(v, std::string(key) + "." + name, range)) return false;
             out[name] = v.get<float>();
         }
         return true;
     }
 };
+
+// A theme that is there must read whole before the game starts (without one, every style is plain).
+std::string CheckTheme(Engine& engine) {
+    if (!engine.resources().Exists(UiTheme::kFile)) return {};
+    return engine.Module<UiTheme>().Check();
+}
+
+ENGINE_STARTUP_CHECK("theme", CheckTheme);
 
 }  // namespace
 
@@ -79,9 +105,9 @@ bool UiTheme::LoadText(const std::string& text, std::string& error) {
                 colors[name] = c;
             }
     }
-    r.Numbers(doc, "radius", radius);
-    r.Numbers(doc, "fonts", fonts);
-    r.Numbers(doc, "sizes", sizes);
+    r.Numbers(doc, "radius", kRadii, radius);
+    r.Numbers(doc, "fonts", kFontSizes, fonts);
+    r.Numbers(doc, "sizes", kSizes, sizes);
     if (doc.contains("panels") && doc["panels"].is_object()) {
         for (auto& [name, p] : doc["panels"].items()) {
             std::string at = "panels." + name;
@@ -97,13 +123,13 @@ bool UiTheme::LoadText(const std::string& text, std::string& error) {
                 else if (key == "top")
                     r.ColorAt(v, where, s.top);
                 else if (key == "radius")
-                    r.NumberAt(v, radius, where, s.radius);
+                    r.NumberAt(v, radius, where, kRadii, s.radius);
                 else if (key == "outline")
-                    r.NumberAt(v, sizes, where, s.outline);
+                    r.NumberAt(v, sizes, where, kSizes, s.outline);
                 else if (key == "outlineColor")
                     r.ColorAt(v, where, s.outlineColor);
                 else if (key == "shadow")
-                    r.NumberAt(v, sizes, where, s.shadow);
+                    r.NumberAt(v, sizes, where, kSizes, s.shadow);
                 else if (key == "shadowColor")
                     r.ColorAt(v, where, s.shadowColor);
                 else if (key == "gloss")
@@ -128,11 +154,11 @@ bool UiTheme::LoadText(const std::string& text, std::string& error) {
             for (auto& [key, v] : t.items()) {
                 std::string where = at + "." + key;
                 if (key == "size")
-                    r.NumberAt(v, fonts, where, s.size);
+                    r.NumberAt(v, fonts, where, kFontSizes, s.size);
                 else if (key == "color")
                     r.ColorAt(v, where, s.color);
                 else if (key == "shadow")
-                    r.NumberAt(v, sizes, where, s.shadow);
+                    r.NumberAt(v, sizes, where, kSizes, s.shadow);
                 else if (key == "shadowColor")
                     r.ColorAt(v, where, s.shadowColor);
                 else
@@ -168,13 +194,13 @@ void UiTheme::EnsureLoaded() {
     std::optional<std::string> text = engine_.resources().ReadText(kFile);
     if (!text) {
         error_ = std::string(kFile) + ": cannot read the theme";
-        Log::Error("{}", error_);
+        if (report_) Log::Error("{}", error_);
         return;
     }
     std::string error;
     if (!LoadText(*text, error)) {
         error_ = std::string(kFile) + ": " + error;
-        Log::Error("{}", error_);
+        if (report_) Log::Error("{}", error_);
     }
 }
 

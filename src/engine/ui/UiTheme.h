@@ -10,8 +10,9 @@
 //    "texts":   {NAME: {"size", "color", "shadow", "shadowColor"}, ...}}
 //
 // A colour is a name of "colors" or a hex text; a radius a number or a name of "radius"; a text size a
-// number or a name of "fonts". A theme that cannot be read is reported once, and every style then reads
-// as the plain default, so a screen still shows.
+// number or a name of "fonts". Font sizes are 1 to 400, radii and sizes 0 to 2000. The game checks the
+// theme as it starts and does not start with one that cannot be read (engine/StartupChecks.h); elsewhere a
+// theme that cannot be read is reported once, and every style then reads as the plain default.
 #include <map>
 #include <string>
 
@@ -53,12 +54,21 @@ public:
     Color ColorOf(const std::string& name, Color fallback = Color::White());
     float Size(const std::string& name, float fallback = 0);
     const std::string& error() const { return error_; }
+    // Reads the theme if it has not been read, without logging its fault (the caller reports it); the
+    // fault, or empty.
+    const std::string& Check() {
+        report_ = false;
+        EnsureLoaded();
+        report_ = true;
+        return error_;
+    }
 
 private:
     void EnsureLoaded();
 
     Engine& engine_;
     bool loaded_ = false;
+    bool report_ = true;
     std::string error_;
     std::map<std::string, Color> colors_;
     std::map<std::string, float> sizes_;

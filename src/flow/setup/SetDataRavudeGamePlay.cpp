@@ -74,52 +74,7 @@ bool SetDataRavudeGamePlay::Accumulate(int idHr, int& L) {
     iArmor = growth->ArmorGain(quality);
     idChangeSkin = quality == 0 ? 1 : (quality == 1 ? 2 : 3);
     if (_InfoHr->skin != 0) idChangeSkin = 4;
-    FillTotals(L);
     return true;
-}
-
-void SetDataRavudeGamePlay::FillTotals(int L) {
-    const HeroStat& row = *_StatHr;
-    const float m = static_cast<float>(L < 2 ? 0 : L - 1);
-    HeroTotals& t = totals;
-    {
-        float x = curAtk + atk + iAtk * m;
-        t.sumAtk = static_cast<int>(Trunc(x + x * percentAtk / 100));
-    }
-    {
-        float x = curHP + hp + iHP * m;
-        t.sumHp = Trunc(x + x * percentHp / 100);
-    }
-    {
-        float x = curArmor + armor + iArmor * m;
-        t.sumArmor = Trunc(x + x * percentArmor / 100);
-    }
-    {
-        float v = speed + row.curSpeed;
-        t.sumSpeed = v + Trunc(v * percentSpeed / 100);
-    }
-    // The table's own attack speed, never a value a battle left in the row.
-    t.sumAtkSpeed = row.curAtkSpeed + atkSpeed / 1000 + row.tableAtkSpeed * percentAtkSpeed / 100;
-    {
-        float c = crit + row.curCrit;
-        t.sumCrit = Trunc(c + c * percentCritRate / 100);
-    }
-    {
-        float a = antiMagic + row.curAntiMagic;
-        t.sumAntiMagic = a + a * percentAntiMagic / 100;
-    }
-    {
-        float d = dodge + row.curDodge;
-        t.sumDodge = d + d * percentDodge / 100;
-    }
-    t.sumTimeCd = timeCd + row.curTimecd + row.iTimecd * m;
-    // The battle's multiplier starts at 150 percent; outside battle only the bonuses count.
-    t.critDamage = critDamage - kBaseCritDamage;
-}
-
-bool SetDataRavudeGamePlay::SumStats(int idHr) {
-    int L = 0;
-    return Accumulate(idHr, L);
 }
 
 bool SetDataRavudeGamePlay::SetDataInfo(int idHr) {

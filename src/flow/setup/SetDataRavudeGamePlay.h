@@ -17,8 +17,8 @@ class HeroStat;
 class ItemController;
 struct CampaignChallenges;
 
-// A hero's plain sums: every bonus added up, before rating caps, potions, challenges and the first-battle
-// boost. The hero screens, the team power and the battle read the same numbers.
+// A hero's plain sums as the screens outside battle show them (meta/ravude/SetDataRavude computes them
+// by rules of its own) and the hero power rates them.
 struct HeroTotals {
     int sumAtk = 0;
     float sumHp = 0, sumArmor = 0, sumSpeed = 0, sumAtkSpeed = 0, sumCrit = 0, sumAntiMagic = 0, sumDodge = 0,
@@ -28,11 +28,6 @@ struct HeroTotals {
 class SetDataRavudeGamePlay : public engine::Behaviour {
 public:
     static constexpr float kBaseCritDamage = 150;
-
-    // Sums hero idHr into totals and writes nothing into the shared stat row; false (totals untouched)
-    // when the hero has no record, stat row or growth row.
-    bool SumStats(int idHr);
-    HeroTotals totals;
 
     // Computes hero idHr of the profile. False (and nothing written) when the hero has no record, stat row
     // or growth row; the fields then hold their start values.
@@ -106,7 +101,6 @@ public:
 
 private:
     bool Accumulate(int idHr, int& level);
-    void FillTotals(int level);
     void ResetFields(int level);
     void AddWornItems(int idHr);
     void AddTalents();

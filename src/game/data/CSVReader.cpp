@@ -11,6 +11,7 @@
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
 #include "game/data/InvariantNumber.h"
+#include "game/data/ItemController.h"
 
 ENGINE_COMPONENT(CSVReader);
 
@@ -46,6 +47,13 @@ public:
     std::string Text(int column) const {
         const std::string_view* cell = grid_.Cell(column, row_);
         return cell ? std::string(*cell) : std::string();
+    }
+    // A text "min-max" of two whole numbers (an item's sub-stat range), kept as its text.
+    std::string RangeText(int column, const char* field) const {
+        std::string text = Text(column);
+        if (!ItemController::ParseRange(text))
+            Fail(column, field, fmt::format("\"{}\" is not a range \"min-max\" of whole numbers", text));
+        return text;
     }
 
 private:
@@ -99,14 +107,14 @@ services::Result<std::vector<Items>> ItemRows(const CsvGrid& g, const std::strin
                      c.Real(12, "antimagic"),
                      c.Real(13, "crit"),
                      c.Int(14, "critdamage"),
-                     c.Text(15),
-                     c.Text(16),
-                     c.Text(17),
-                     c.Text(18),
-                     c.Text(19),
-                     c.Text(20),
-                     c.Text(21),
-                     c.Text(22),
+                     c.RangeText(15, "hpSub"),
+                     c.RangeText(16, "attackSub"),
+                     c.RangeText(17, "armorSub"),
+                     c.RangeText(18, "atkSpeedSub"),
+                     c.RangeText(19, "speedSub"),
+                     c.RangeText(20, "antimagicSub"),
+                     c.RangeText(21, "critSub"),
+                     c.RangeText(22, "dodgeSub"),
                      c.Int(23, "levelWear"),
                      c.Text(24),
                      c.Text(25),

@@ -37,7 +37,7 @@ int CountMembers(const std::vector<int>& team) {
 }
 
 Tap OnclickHero(std::vector<int>& team, int idHero, int maxSlots) {
-    if (idHero < 0 || maxSlots < 1) return Tap::Refused;
+    if (idHero < 0 || idHero >= GameManager::kHeroCount || maxSlots < 1) return Tap::Refused;
     if (team.size() < kSlots) team.resize(kSlots, -1);
     maxSlots = std::min(maxSlots, kSlots);
     for (int k = 0; k < kSlots; ++k) {

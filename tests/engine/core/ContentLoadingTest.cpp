@@ -103,6 +103,12 @@ TEST(ContentLoading, EveryMalformedTemplateIsRefusedWithOneStableMessage) {
     content.Write("t/CycleA.json", R"({"name": "A", "extends": "t/CycleB"})");
     content.Write("t/CycleB.json", R"({"name": "B", "extends": "t/CycleA"})");
     content.Write("t/Good.json", R"({"name": "Good", "components": [{"type": "Probe", "speed": 3}]})");
+    // A kit template whose own values are bad: the message names the kit, where the value is.
+    content.Write("t/Kit.json", R"({"name": "Kit", "components": [{"type": "Probe", "speed": "fast"}]})");
+    content.Write(
+        "t/KitArm.json",
+        R"({"name": "Kit", "scale": [1e6, 1, 1], "children": [{"name": "Arm", "layer": "Nowhere"}]})");
+    content.Write("t/KitOfKit.json", R"({"name": "Outer", "extends": "t/Kit"})");
     const BrokenCase cases[] = {
         {"name of a wrong kind", R"({"name": 5})", {"Bad.json", "name", "must be a text"}},
         {"type of a wrong kind",
@@ -122,6 +128,33 @@ TEST(ContentLoading, EveryMalformedTemplateIsRefusedWithOneStableMessage) {
         {"wrong kind in a child that extends",
          R"({"name": "A", "children": [{"name": "C", "extends": "t/Good", "components": [{"type": "Probe", "speed": "fast"}]}]})",
          {"Bad.json", "A/C", "speed", "a number"}},
+        {"bad value in an extended kit",
+         R"({"name": "A", "extends": "t/Kit"})",
+         {"t/Kit.json (used by t/Bad.json)", "object 'A (Probe)'", "speed", "a number"}},
+        {"bad value in a kit two templates down",
+         R"({"name": "A", "extends": "t/KitOfKit"})",
+         {"t/Kit.json (used by t/Bad.json)", "speed", "a number"}},
+        {"bad value in a kit a child extends",
+         R"({"name": "A", "children": [{"name": "C", "extends": "t/Kit"}]})",
+         {"t/Kit.json (used by t/Bad.json)", "A/C", "speed"}},
+        {"bad child value in a kit",
+         R"({"name": "A", "extends": "t/KitArm", "scale": [1, 1, 1]})",
+         {"t/KitArm.json (used by t/Bad.json)", "A/Arm", "layer"}},
+        {"bad object value in a kit",
+         R"({"name": "A", "extends": "t/KitArm"})",
+         {"t/KitArm.json (used by t/Bad.json)", "object 'A'", "scale", "from -1000 to 1000"}},
+        {"the override's own bad value",
+         R"({"name": "A", "extends": "t/Good", "components": [{"type": "Probe", "speed": "slow"}]})",
+         {"t/Bad.json: object 'A (Probe)'", "speed", "a number"}},
+        {"scale out of range",
+         R"({"name": "A", "scale": [1, -2e4, 1]})",
+         {"object 'A'", "scale", "from -1000"}},
+        {"font size out of range",
+         R"({"name": "A", "components": [{"type": "Text", "fontSize": 2147483647}]})",
+         {"object 'A (Text)'", "fontSize", "from 1 to 400"}},
+        {"radius out of range",
+         R"({"name": "A", "components": [{"type": "CircleCollider2D", "radius": 1e30}]})",
+         {"object 'A (CircleCollider2D)'", "radius", "from 0 to 10000"}},
         {"unknown type",
          R"({"name": "A", "components": [{"type": "NoSuchThing"}]})",
          {"object 'A", "components[0]", "NoSuchThing"}},
@@ -269,6 +302,10 @@ TEST(ContentLoading, EnumFieldsAndLayerMasksTakeNames) {
          0,
          {"object 'A", "element", "\"Eatrh\"", "Fire, DeepWater, Earth"}},
         {R"("element": true)", Element::FIRE, 0, {"element", "Fire, DeepWater, Earth"}},
+        // A number must be one of the named values.
+        {R"("element": 2)", Element::FIRE, 0, {"element", "number 2", "Fire, DeepWater, Earth"}},
+        {R"("element": 2147483647)", Element::FIRE, 0, {"element", "number 2147483647"}},
+        {R"("element": -1)", Element::FIRE, 0, {"element", "number -1"}},
         {R"("mask": ["Water", "Watr"])", Element::FIRE, 0, {"mask", "\"Watr\"", "Default", "Water"}},
         {R"("mask": [4])", Element::FIRE, 0, {"mask", "unknown layer"}},
     };

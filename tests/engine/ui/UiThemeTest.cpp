@@ -74,6 +74,14 @@ TEST(UiTheme, ABadThemeIsRefusedNamingTheFaultAndChangesNothing) {
         {R"({"panels": {"p": {"glow": 1}}})", "panels.p.glow: unknown key"},
         {R"({"texts": {"t": {"size": true}}})", "texts.t.size: must be a number or a name"},
         {R"({"sizes": {"gap": "wide"}})", "sizes.gap: must be a number"},
+        // Numbers too large (or small) to draw are refused, not drawn off the screen.
+        {R"({"fonts": {"title": 1e38}})", "fonts.title: must be from 1 to 400"},
+        {R"({"fonts": {"title": 0}})", "fonts.title: must be from 1 to 400"},
+        {R"({"texts": {"t": {"size": 1e38}}})", "texts.t.size: must be from 1 to 400"},
+        {R"({"radius": {"r": -4}})", "radius.r: must be from 0 to 2000"},
+        {R"({"panels": {"p": {"radius": 1e9}}})", "panels.p.radius: must be from 0 to 2000"},
+        {R"({"panels": {"p": {"outline": 5000}}})", "panels.p.outline: must be from 0 to 2000"},
+        {R"({"sizes": {"gap": 1e30}})", "sizes.gap: must be from 0 to 2000"},
     };
     TestWorld w;
     auto& theme = w.engine().Module<engine::UiTheme>();

@@ -6,6 +6,7 @@
 #include "battle/actors/pathfinding/grid/AStarFinder.h"
 #include "battle/actors/pathfinding/grid/GridLayout.h"
 #include "battle/actors/pathfinding/grid/StaticGrid.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
@@ -153,8 +154,8 @@ GridLib::GridPath GridContainer::FindPath(GridLib::AStarParam& param) const {
 
 void GridContainer::Fields(engine::FieldVisitor& f) {
     f("_agentLayers", _agentLayers);
-    f("_widthCellNumber", _widthCellNumber);
-    f("_heightCellNumber", _heightCellNumber);
+    engine::Bounded(f, "_widthCellNumber", _widthCellNumber, 0, 4096);
+    engine::Bounded(f, "_heightCellNumber", _heightCellNumber, 0, 4096);
     f("_cellSize", _cellSize);
     f("_offset", _offset);
 }

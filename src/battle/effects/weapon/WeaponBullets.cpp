@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
@@ -342,7 +343,7 @@ void CompositeBullet::Spawn(engine::Transform* target, engine::Transform* gunPoi
 
 void MultiTargetBullet::Fields(engine::FieldVisitor& f) {
     CompositeBullet::Fields(f);
-    f("targetNumber", targetNumber);
+    engine::Bounded(f, "targetNumber", targetNumber, 0, 1000);
 }
 
 void MultiTargetBullet::Spawn(engine::Transform* target, engine::Transform* gunPoint) {

@@ -7,6 +7,7 @@
 #include "battle/actors/IMovementEngine.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/MinionSpawning.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -21,7 +22,7 @@ using Character::BattleEvents;
 void Summon::Fields(engine::FieldVisitor& f) {
     BaseSkill::Fields(f);
     f("_monsterTemplates", _monsterTemplates);
-    f("_limitMinionNumber", _limitMinionNumber);
+    engine::Bounded(f, "_limitMinionNumber", _limitMinionNumber, 0, 1000);
     f("_killExistingMinions", _killExistingMinions);
     f("_killMinionOnCasterDie", _killMinionOnCasterDie);
     f("_summonEffect", _summonEffect);

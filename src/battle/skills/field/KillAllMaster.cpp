@@ -14,6 +14,7 @@
 #include "battle/skills/CasterEvents.h"
 #include "battle/skills/MinionSpawning.h"
 #include "battle/skills/field/EnemyListing.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
@@ -30,7 +31,7 @@ void KillAllMaster::Fields(engine::FieldVisitor& f) {
     BaseSkill::Fields(f);
     f("_monsterTemplates", _monsterTemplates);
     f("_duration", _duration);
-    f("_limitMinionNumber", _limitMinionNumber);
+    engine::Bounded(f, "_limitMinionNumber", _limitMinionNumber, 0, 1000);
     f("_killExistingMinions", _killExistingMinions);
     f("_summonEffect", _summonEffect);
     f("_localBound", _localBound);

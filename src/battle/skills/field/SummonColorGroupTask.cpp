@@ -12,6 +12,7 @@
 #include "battle/effects/DamageDealer.h"
 #include "battle/skills/CasterEvents.h"
 #include "engine/Engine.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
@@ -41,7 +42,7 @@ void SummonColorGroupTask::Fields(engine::FieldVisitor& f) {
     f("_chargingDuration", _chargingDuration);
     f("_colors", _colors);
     f("_golemTemplates", _golemTemplates);
-    f("_amountPerGroup", _amountPerGroup);
+    engine::Bounded(f, "_amountPerGroup", _amountPerGroup, 0, 1000);
     f("_chargingEffects", _chargingEffects);
     f("_explodeEffect", _explodeEffect);
     f("_damageDealer", _damageDealer);

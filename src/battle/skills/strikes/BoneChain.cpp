@@ -6,6 +6,7 @@
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/effects/projectiles/Chains.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -20,7 +21,7 @@ using Character::Actor;
 void BoneChain::Fields(engine::FieldVisitor& f) {
     BaseSkill::Fields(f);
     f("_buff", _buff);
-    f("_maxTargetNumber", _maxTargetNumber);
+    engine::Bounded(f, "_maxTargetNumber", _maxTargetNumber, 0, 1000);
     f("_distance", _distance);
     f("_pullPoint", _pullPoint);
     f("_effectPoint", _effectPoint);

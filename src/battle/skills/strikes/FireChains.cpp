@@ -8,6 +8,7 @@
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/projectiles/Chains.h"
 #include "battle/skills/catalogue/Summon.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
@@ -33,7 +34,7 @@ engine::Transform* FireChainPoint(Actor* minion) {
 void FireChains::Fields(engine::FieldVisitor& f) {
     BaseSkill::Fields(f);
     f("_radius", _radius);
-    f("_targetNumber", _targetNumber);
+    engine::Bounded(f, "_targetNumber", _targetNumber, 0, 1000);
     f("_damagePeriod", _damagePeriod);
     f("_damageDealer", _damageDealer);
     f("_summonSkill", _summonSkill);

@@ -8,6 +8,7 @@
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/effects/IStatusEngine.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
@@ -22,7 +23,7 @@ using Character::Actor;
 void MarkingTarget::Fields(engine::FieldVisitor& f) {
     BaseSkill::Fields(f);
     f("_markStatus", _markStatus);
-    f("_targetNumber", _targetNumber);
+    engine::Bounded(f, "_targetNumber", _targetNumber, 0, 1000);
     f("_eventName", _eventName);
     f("_damageDealer", _damageDealer);
     f("_effect", _effect);

@@ -5,6 +5,7 @@
 
 #include "battle/effects/StatusEngine.h"
 #include "battle/tasks/nodes/StatusGiving.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
@@ -17,7 +18,7 @@ namespace Framework::Tasks {
 void ApplyStatus::Fields(engine::FieldVisitor& f) {
     Task::Fields(f);
     f("_hitRadius", _hitRadius);
-    f("_targetNumber", _targetNumber);
+    engine::Bounded(f, "_targetNumber", _targetNumber, 0, 1000);
     f("_targetLayerMask", _targetLayerMask);
     f("_period", _period);
     f("_statuses", _statuses);

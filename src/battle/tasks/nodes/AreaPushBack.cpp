@@ -2,6 +2,7 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/tasks/nodes/ForceMoves.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -14,7 +15,7 @@ void AreaPushBack::Fields(engine::FieldVisitor& f) {
     f("_pushDistance", _pushDistance);
     f("_pushDuration", _pushDuration);
     f("_radius", _radius);
-    f("_targetNumber", _targetNumber);
+    engine::Bounded(f, "_targetNumber", _targetNumber, 0, 1000);
     f("_targetMask", _targetMask);
 }
 

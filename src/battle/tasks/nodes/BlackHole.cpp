@@ -4,6 +4,7 @@
 #include "battle/actors/IMovementEngine.h"
 #include "battle/skills/ISkillEngine.h"
 #include "battle/tasks/nodes/ForceMoves.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -17,7 +18,7 @@ void BlackHole::Fields(engine::FieldVisitor& f) {
     f("_pullPoint", _pullPoint);
     f("_pullSpeed", _pullSpeed);
     f("_radius", _radius);
-    f("_targetNumber", _targetNumber);
+    engine::Bounded(f, "_targetNumber", _targetNumber, 0, 1000);
 }
 
 void BlackHole::EngineAwake() {

@@ -6,6 +6,7 @@
 #include "battle/effects/IStatusEngine.h"
 #include "battle/skills/TemplateScaling.h"
 #include "battle/tasks/nodes/StatusGiving.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -20,7 +21,7 @@ void BuffTask::Fields(engine::FieldVisitor& f) {
     f("_effect", _effect);
     f("_selfBuff", _selfBuff);
     f("_targetEnemy", _targetEnemy);
-    f("_targetNumber", _targetNumber);
+    engine::Bounded(f, "_targetNumber", _targetNumber, 0, 1000);
     f("_radius", _radius);
     f("_usingTagFilter", _usingTagFilter);
     f("_tag", _tag);

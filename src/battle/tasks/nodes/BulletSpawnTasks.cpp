@@ -14,6 +14,7 @@
 #include "battle/skills/EnemyRoster.h"
 #include "battle/tasks/nodes/AttackCounter.h"
 #include "engine/Engine.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -260,7 +261,7 @@ void SpawnThrowableObject::Fields(engine::FieldVisitor& f) {
     Task::Fields(f);
     f("_throwableTemplates", _throwableTemplates);
     f("_firePoint", _firePoint);
-    f("_spawnAmount", _spawnAmount);
+    engine::Bounded(f, "_spawnAmount", _spawnAmount, 0, 1000);
     f("_bound", _bound);
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "battle/effects/StatusEngine.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -27,7 +28,7 @@ void ClearAllStatusOfTag::Fields(engine::FieldVisitor& f) {
     Task::Fields(f);
     f("_tag", _tag);
     f("_layerMask", _layerMask);
-    f("_maxNumber", _maxNumber);
+    engine::Bounded(f, "_maxNumber", _maxNumber, 0, 1000);
     f("_radius", _radius);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/effects/DamageDealer.h"
 #include "battle/tasks/TaskRunner.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -18,7 +19,7 @@ void CollapseGroundTask::Fields(engine::FieldVisitor& f) {
     f("_areas", _areas);
     f("_numberOfAttack", _numberOfAttack);
     f("_period", _period);
-    f("_bulletPerAttack", _bulletPerAttack);
+    engine::Bounded(f, "_bulletPerAttack", _bulletPerAttack, 0, 1000);
     f("_damageDealer", _damageDealer);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/tasks/nodes/ForceMoves.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
@@ -19,7 +20,7 @@ void PullOvertime::Fields(engine::FieldVisitor& f) {
     f("_radius", _radius);
     f("_angleMin", _angleMin);
     f("_angleMax", _angleMax);
-    f("_targetNumber", _targetNumber);
+    engine::Bounded(f, "_targetNumber", _targetNumber, 0, 1000);
 }
 
 void PullOvertime::EngineAwake() {

@@ -6,6 +6,7 @@
 #include "battle/actors/ITargetFinder.h"
 #include "battle/effects/IStatusEngine.h"
 #include "battle/tasks/nodes/ForceMoves.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
@@ -22,7 +23,7 @@ void PushBack::Fields(engine::FieldVisitor& f) {
     f("_radius", _radius);
     f("_angleMin", _angleMin);
     f("_angleMax", _angleMax);
-    f("_targetNumber", _targetNumber);
+    engine::Bounded(f, "_targetNumber", _targetNumber, 0, 1000);
 }
 
 void PullTask::Fields(engine::FieldVisitor& f) {
@@ -34,7 +35,7 @@ void PullTask::Fields(engine::FieldVisitor& f) {
     f("_radius", _radius);
     f("_angleMin", _angleMin);
     f("_angleMax", _angleMax);
-    f("_targetNumber", _targetNumber);
+    engine::Bounded(f, "_targetNumber", _targetNumber, 0, 1000);
     f("_status", _status);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/IHealth.h"
 #include "battle/skills/ISummonSkill.h"
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
@@ -20,7 +21,7 @@ void SpawnObjectTask::Fields(engine::FieldVisitor& f) {
     f("_template", _template);
     f("_spawnPoint", _spawnPoint);
     f("_syncRotation", _syncRotation);
-    f("_poolingAmount", _poolingAmount);
+    engine::Bounded(f, "_poolingAmount", _poolingAmount, 0, 1000);
 }
 
 void SpawnObjectTask::EngineAwake() {
@@ -43,7 +44,7 @@ void SpawnObjectAtTask::Fields(engine::FieldVisitor& f) {
     Task::Fields(f);
     f("_template", _template);
     f("_position", _position);
-    f("_poolingAmount", _poolingAmount);
+    engine::Bounded(f, "_poolingAmount", _poolingAmount, 0, 1000);
 }
 
 void SpawnObjectAtTask::EngineAwake() {

@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "PathfindingTestSupport.h"
 #include "battle/actors/pathfinding/GridContainer.h"
 #include "battle/actors/pathfinding/GridManager.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -28,6 +32,43 @@ protected:
         ASSERT_NE(grid, nullptr);
     }
 };
+
+// Cell counts a side allocate the grid: a count past a few thousand is refused where the template is
+// read, with the field named, before anything is allocated.
+TEST(GridContainerContent, CellCountsHaveARange) {
+    struct Case {
+        const char* fields;
+        const char* error;  // empty: loads
+    };
+    const Case cases[] = {
+        {R"("_widthCellNumber": 160, "_heightCellNumber": 20)", ""},
+        {R"("_widthCellNumber": 4096, "_heightCellNumber": 4096)", ""},
+        {R"("_widthCellNumber": 2147483647, "_heightCellNumber": 20)", "_widthCellNumber"},
+        {R"("_widthCellNumber": 160, "_heightCellNumber": 4097)", "_heightCellNumber"},
+        {R"("_widthCellNumber": -3, "_heightCellNumber": 20)", "_widthCellNumber"},
+    };
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ravude-grid-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir / "t");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        std::ofstream(dir / "t" / "Grid.json")
+            << R"({"name": "Grid", "components": [{"type": "GridContainer", )" << c.fields << "}]}";
+        TestWorld world(dir.string());
+        engine::Log::SetQuiet(true);
+        engine::GameObject* grid = world.resources().LoadTemplate("t/Grid");
+        engine::Log::SetQuiet(false);
+        if (!*c.error) {
+            EXPECT_NE(grid, nullptr) << world.resources().LastError();
+            continue;
+        }
+        EXPECT_EQ(grid, nullptr);
+        const std::string& error = world.resources().LastError();
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_NE(error.find("from 0 to 4096"), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(dir);
+}
 
 TEST_F(GridContainerTest, NeighbourInTheSectorOfADirection) {
     struct Case {
