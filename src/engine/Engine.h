@@ -266,4 +266,4 @@ void Destroy(Object* object, float delay = 0);
 #define ENGINE_START_MODULE_CAT(a, b) ENGINE_START_MODULE_CAT_(a, b)
 #define ENGINE_START_MODULE(T)                                             \
     static ::engine::detail::StartModuleRegistrar ENGINE_START_MODULE_CAT( \
-        engineStartModule_, __LINE__)([](::engine::Engine& e) { e.Module<T>(); })
+        engineStartModule_, __COUNTER__)([](::engine::Engine& e) { e.Module<T>(); })

@@ -284,33 +284,33 @@ MethodInfo BindMethod(R (C::*m)(P)) {
 #define ENGINE_CAT(a, b) ENGINE_CAT_(a, b)
 
 // Registers a component type under its unqualified class name (use in the type's .cpp file).
-#define ENGINE_COMPONENT(T)                                                             \
-    static ::engine::detail::TypeRegistrar ENGINE_CAT(engineTypeRegistrar_, __LINE__)(  \
-        #T, typeid(T), [] { return std::unique_ptr<::engine::Object>(new T()); }, true, \
+#define ENGINE_COMPONENT(T)                                                               \
+    static ::engine::detail::TypeRegistrar ENGINE_CAT(engineTypeRegistrar_, __COUNTER__)( \
+        #T, typeid(T), [] { return std::unique_ptr<::engine::Object>(new T()); }, true,   \
         ::engine::detail::HooksOf<T>())
 
 // Registers a data asset type (an engine::Asset subclass) under its unqualified class name.
-#define ENGINE_ASSET(T)                                                                \
-    static ::engine::detail::TypeRegistrar ENGINE_CAT(engineTypeRegistrar_, __LINE__)( \
+#define ENGINE_ASSET(T)                                                                   \
+    static ::engine::detail::TypeRegistrar ENGINE_CAT(engineTypeRegistrar_, __COUNTER__)( \
         #T, typeid(T), [] { return std::unique_ptr<::engine::Object>(new T()); }, false)
 
 // Makes a public method of T callable from template event lists by its name. It takes no parameter
 // or one: int, float, std::string (by value or const reference), bool, or a pointer to an engine
 // object type (a game object or a component).
-#define ENGINE_METHOD(T, M)                                                                \
-    static ::engine::detail::MethodRegistrar ENGINE_CAT(engineMethodRegistrar_, __LINE__)( \
+#define ENGINE_METHOD(T, M)                                                                   \
+    static ::engine::detail::MethodRegistrar ENGINE_CAT(engineMethodRegistrar_, __COUNTER__)( \
         typeid(T), #M, ::engine::detail::BindMethod<T>(&T::M))
 
 // Names the values of an enum for content files, in any order: ENGINE_ENUM(DamageType, PHYSICAL, MAGIC).
 // Use in a .cpp file; an enum nested in a class is named with its class (ENGINE_ENUM(Canvas::ScaleMode,
 // ...)).
-#define ENGINE_ENUM(E, ...)                                                            \
-    static ::engine::detail::EnumRegistrar ENGINE_CAT(engineEnumRegistrar_, __LINE__)( \
-        typeid(E), #E, #__VA_ARGS__, [] {                                              \
-            using enum E;                                                              \
-            std::vector<int> values;                                                   \
-            for (E v : {__VA_ARGS__}) values.push_back(static_cast<int>(v));           \
-            return values;                                                             \
+#define ENGINE_ENUM(E, ...)                                                               \
+    static ::engine::detail::EnumRegistrar ENGINE_CAT(engineEnumRegistrar_, __COUNTER__)( \
+        typeid(E), #E, #__VA_ARGS__, [] {                                                 \
+            using enum E;                                                                 \
+            std::vector<int> values;                                                      \
+            for (E v : {__VA_ARGS__}) values.push_back(static_cast<int>(v));              \
+            return values;                                                                \
         }())
 
 namespace engine {
