@@ -14,6 +14,15 @@ TypeRegistry& TypeRegistry::Instance() {
     return registry;
 }
 
+namespace {
+// Methods whose type is not registered yet: a type's methods may sit in other files than its
+// ENGINE_COMPONENT line, and the order in which files register at start-up is the linker's.
+std::unordered_map<const std::type_info*, std::unordered_map<std::string, MethodInfo>>& PendingMethods() {
+    static std::unordered_map<const std::type_info*, std::unordered_map<std::string, MethodInfo>> pending;
+    return pending;
+}
+}  // namespace
+
 TypeInfo& TypeRegistry::Register(const std::string& name, const std::type_info& type,
                                  std::function<std::unique_ptr<Object>()> create, bool isComponent) {
     if (byName_.count(name)) throw std::logic_error("type registered twice: " + name);
@@ -23,6 +32,15 @@ TypeInfo& TypeRegistry::Register(const std::string& name, const std::type_info& 
     info.create = std::move(create);
     info.isComponent = isComponent;
     byType_[&type] = name;
+    auto& pending = PendingMethods();
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (*it->first != type) {
+            ++it;
+            continue;
+        }
+        for (auto& [method, call] : it->second) info.methods[method] = std::move(call);
+        it = pending.erase(it);
+    }
     return info;
 }
 
@@ -123,7 +141,10 @@ TypeRegistrar::TypeRegistrar(const char* qualified, const std::type_info& type,
 
 MethodRegistrar::MethodRegistrar(const std::type_info& type, const char* method, MethodInfo call) {
     TypeInfo* info = TypeRegistry::Instance().FindMutable(type);
-    if (!info) throw std::logic_error(std::string("method registered before its type: ") + method);
+    if (!info) {
+        PendingMethods()[&type][method] = std::move(call);  // added when the type registers
+        return;
+    }
     info->methods[method] = std::move(call);
 }
 
