@@ -16,7 +16,7 @@
 #include "engine/Ref.h"
 #include "game/screenapi/IStageWindow.h"
 #include "meta/campaign/StageStart.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -32,7 +32,7 @@ class SelectMapController;
 class StageInfo;
 class TextMissionGamePlay;
 
-class WindowStageController : public engine::Behaviour, public IStageWindow, public IEscapeClosable {
+class WindowStageController : public ravude::ui::Screen, public IStageWindow {
 public:
     static constexpr const char* kTemplate = "SelectMap/WindowStage";
     static constexpr const char* kStageTemplate = "SelectMap/Stage";
@@ -108,16 +108,18 @@ public:
     void RunTimeSingleEnergy();
     void SetTextAndClipEnergy();
 
-    // Escape: the difficulty chooser, then the team boards, then the window itself.
-    bool EscapeClosable() const override { return !closing_; }
-    void CloseByEscape() override;
-
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
+    void Enabled() override;
+    void Disabled() override;
+    void PreShow() override;
+    // The boards slide in from the sides and out again.
+    void OpenMotion(std::function<void()> shown) override;
+    void CloseMotion(std::function<void()> closed) override;
+    void PreClose() override;
+    // Escape: the difficulty chooser, then the team boards, then the window itself.
+    void Back() override;
 
 private:
     void AfterClickMode();
@@ -140,5 +142,4 @@ private:
 
     int energyInvoke_ = -1;
     int buildRoutine_ = -1;
-    bool closing_ = false;
 };

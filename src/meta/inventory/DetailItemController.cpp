@@ -107,37 +107,36 @@ void DetailItemController::ShowContent(bool shown) {
     }
 }
 
-void DetailItemController::OnEnable() {
-    // The board unfolds from 30 % of its height; its content shows once it stands.
+void DetailItemController::PreShow() {
+    compareClose_ = false;
     ShowContent(false);
     if (engine::Transform* scroll = transform()->Find("Board/All/Scroll"))  // templates may have none
         if (auto* rect = scroll->gameObject()->GetComponent<engine::ScrollRect>())
             rect->SetNormalizedPosition({0, 1});
-    Fold(1, false, false);
 }
 
-void DetailItemController::Fold(float to, bool closing, bool compareClose) {
+void DetailItemController::OpenMotion(std::function<void()> shown) {
+    if (engine::GameObject* board = Find("Board")) board->transform()->SetLocalScale({1, kFoldedHeight, 1});
+    Fold(1, std::move(shown));
+}
+
+void DetailItemController::CloseMotion(std::function<void()> closed) {
+    Fold(kFoldedHeight, std::move(closed));
+}
+
+void DetailItemController::OnClosed() {
+    if (!compareClose_)
+        if (IDetailItemOwner* o = owner()) o->DetailClosed();
+}
+
+void DetailItemController::Fold(float to, std::function<void()> done) {
     engine::GameObject* board = Find("Board");
-    if (!board) return;
-    engine::Transform* t = board->transform();
     auto& tweens = engine::Tweens::Current();
-    tweens.Kill(tween_);
-    closing_ = closing;
-    if (!closing) t->SetLocalScale({1, kFoldedHeight, 1});
-    engine::Ref<DetailItemController> self(this);
-    tween_ = tweens.ScaleYTo(t, to, kOpenSeconds)
+    tweens.Kill(tween_);  // a fold the other way stops where it stands
+    if (!board) return done();
+    tween_ = tweens.ScaleYTo(board->transform(), to, kOpenSeconds)
                  .Easing(engine::Ease::OutSine)
-                 .WhenDone([self, closing, compareClose] {
-                     if (!self) return;
-                     self->closing_ = false;
-                     if (!closing) {
-                         self->ShowContent(true);
-                         return;
-                     }
-                     if (!compareClose)
-                         if (IDetailItemOwner* o = self->owner()) o->DetailClosed();
-                     self->gameObject()->SetActive(false);
-                 })
+                 .WhenDone(std::move(done))
                  .Bind(this)
                  .id();
 }
@@ -150,11 +149,8 @@ bool DetailItemController::Open(int ItemID, int click) {
     auto* up = ravude_ui::Part<UpgradeItemController>(gameObject(), kUpgrade);
     if (up && up->busy()) return false;  // the running try ends on the item it was bound to
     ShowUpgrade(false);
-    if (gameObject()->activeSelf() && closing_) {
-        // Picked again while folding away: unfold instead of deactivating when the fold ends.
-        ShowContent(false);
-        Fold(1, false, false);
-    }
+    // Picked again while folding away: unfold instead of deactivating when the fold ends.
+    if (gameObject()->activeSelf()) ShowAgain();
     gameObject()->SetActive(true);
     SetInfomationItem(*it, click);
     return true;
@@ -444,12 +440,14 @@ void DetailItemController::OnclickClose() {
     ShowUpgrade(false);
     ShowContent(false);
     if (compare) compare->OnclickCloseCompare();
-    Fold(kFoldedHeight, true, false);
+    Close();
 }
 
 void DetailItemController::OnclickCloseCompare() {
+    if (closing()) return;
     ShowContent(false);
-    Fold(kFoldedHeight, true, true);
+    compareClose_ = true;
+    Close();
 }
 
 void DetailItemController::OnclickBtnUpgrade() {

@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "meta/inventory/ItemUpgrade.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -25,8 +26,11 @@ class IDetailItemOwner;
 class ItemController;
 class UpgradeItemController;
 
-class DetailItemController : public engine::Behaviour {
+// A panel of the inventory frame: it hides when it closes, and Escape goes to the frame.
+class DetailItemController : public ravude::ui::Screen {
 public:
+    DetailItemController() : Screen({}, ravude::ui::ScreenEnd::Hide) {}
+
     static constexpr const char* kTemplate = "ui/inventory/DetailItem";
     // How the shown item was picked.
     static constexpr int kBagItem = 0, kWornItem = 1, kQuickSell = 2;
@@ -76,7 +80,13 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
+    // The board unfolds from 30 % of its height and folds back; its content shows once it stands.
+    void PreShow() override;
+    void OpenMotion(std::function<void()> shown) override;
+    void PostShow() override { ShowContent(true); }
+    void CloseMotion(std::function<void()> closed) override;
+    void OnClosed() override;
+    bool CanBack() const override { return false; }
 
 private:
     void Show(const std::shared_ptr<ItemController>& item);
@@ -93,7 +103,7 @@ private:
     void ShowStatBlocks();
     void ShowAwakenButton();
     void ShowContent(bool shown);
-    void Fold(float to, bool closing, bool compareClose);
+    void Fold(float to, std::function<void()> done);
     engine::GameObject* Find(const char* path) const;
     engine::Text* Label(const char* path) const;
     engine::Image* Picture(const char* path) const;
@@ -104,5 +114,5 @@ private:
     engine::Ref<engine::Object> owner_;
     IDetailItemOwner* ownerPtr_ = nullptr;  // read only while owner_ lives
     int tween_ = 0;
-    bool closing_ = false;  // the board folds away
+    bool compareClose_ = false;  // closing as the compare panel, which does not tell the owner
 };

@@ -45,25 +45,26 @@ void SystemShopInventory::Awake() {
         b->onClick.AddListener(this, &SystemShopInventory::OnclickBack);
 }
 
-void SystemShopInventory::Start() {
+void SystemShopInventory::PreShow() {
     if (!_Main) _Main = engine::Engine::Current().FindObjectOfType<MainController>();
     if (!pointParent && _Main && _Main->pointMid) pointParent = _Main->pointMid.Get();
     SetTexts();
+}
+
+void SystemShopInventory::OpenMotion(std::function<void()> shown) {
     auto* top = ravude_ui::Part<engine::RectTransform>(gameObject(), "TopBar");
     auto* body = ravude_ui::Part<engine::RectTransform>(gameObject(), "Content");
     if (top) {
         const engine::Vector2 rest = top->anchoredPosition();
         Slide(top, {rest.x, rest.y + kTopRise}, rest, kSlideIn, engine::Ease::OutSine);
     }
-    // The equipment screen's tutorial starts once the body has slid in.
-    engine::Ref<SystemShopInventory> self = this;
-    auto slidIn = [self] {
-        if (SystemShopInventory* frame = self.Get())
-            if (SystemInventoryController* screen = frame->_systemInven()) screen->EndAnimStart();
-    };
-    if (!body) return slidIn();
+    if (!body) return shown();
     const engine::Vector2 rest = body->anchoredPosition();
-    Slide(body, {rest.x + kBodyShift, rest.y}, rest, kSlideIn, engine::Ease::OutSine, slidIn);
+    Slide(body, {rest.x + kBodyShift, rest.y}, rest, kSlideIn, engine::Ease::OutSine, std::move(shown));
+}
+
+void SystemShopInventory::PostShow() {
+    if (SystemInventoryController* screen = _systemInven()) screen->EndAnimStart();
 }
 
 void SystemShopInventory::Update() {
@@ -81,22 +82,25 @@ void SystemShopInventory::SetTexts() {
 }
 
 void SystemShopInventory::OnclickBack() {
-    if (closing_) return;
-    closing_ = true;
+    Close();
+}
+
+void SystemShopInventory::PreClose() {
     if (Noti) engine::Destroy(Noti->gameObject());
     if (onBack) onBack();
     if (_Main) _Main->SetPointRedAll();
-    engine::GameObject* self = gameObject();
-    auto* top = ravude_ui::Part<engine::RectTransform>(self, "TopBar");
-    auto* body = ravude_ui::Part<engine::RectTransform>(self, "Content");
+}
+
+void SystemShopInventory::CloseMotion(std::function<void()> closed) {
+    auto* top = ravude_ui::Part<engine::RectTransform>(gameObject(), "TopBar");
+    auto* body = ravude_ui::Part<engine::RectTransform>(gameObject(), "Content");
     if (top) {
         const engine::Vector2 p = top->anchoredPosition();
         Slide(top, p, {p.x, p.y + kTopRise}, kSlideOut, engine::Ease::Linear);
     }
-    if (!body) return engine::Destroy(self);
+    if (!body) return closed();
     const engine::Vector2 p = body->anchoredPosition();
-    Slide(body, p, {p.x + kBodyShift, p.y}, kSlideOut, engine::Ease::Linear,
-          [self] { engine::Destroy(self); });
+    Slide(body, p, {p.x + kBodyShift, p.y}, kSlideOut, engine::Ease::Linear, std::move(closed));
 }
 
 void SystemShopInventory::SetChild(engine::GameObject* child) {

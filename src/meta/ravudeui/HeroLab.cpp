@@ -24,7 +24,7 @@ engine::GameObject* LoadScreen(const char* path) {
 }
 }  // namespace
 
-void HeroLab::Start() {
+void HeroLab::PreShow() {
     PlayerRecords::EnsureFilled();
     if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnHeroes"))
         b->onClick.AddListener(this, &HeroLab::OnclickHeroes);

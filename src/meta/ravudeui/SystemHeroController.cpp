@@ -73,7 +73,7 @@ void SystemHeroController::Fields(engine::FieldVisitor& f) {
     f("idHr", idHr);
 }
 
-void SystemHeroController::Start() {
+void SystemHeroController::PreShow() {
     MakeBoxes();
     auto listen = [this](const std::string& path, auto method) {
         if (auto* b = Get<engine::Button>(path)) b->onClick.AddListener(this, method);
@@ -93,18 +93,21 @@ void SystemHeroController::Start() {
     ravude_ui::SetActive(Find("NotificeReset"), false);
     if (auto* right = Get<engine::RectTransform>("Content/Right")) rightRestX_ = right->anchoredPosition().x;
 
-    // The top bar drops in.
-    if (auto* top = Get<engine::RectTransform>("TopBar")) {
-        const engine::Vector2 rest = top->anchoredPosition();
-        top->SetAnchoredPosition({rest.x, rest.y + 120});
-        engine::Tweens::Current()
-            .To<engine::Vector2>([top] { return top->anchoredPosition(); },
-                                 [top](engine::Vector2 v) { top->SetAnchoredPosition(v); }, rest, 0.5f)
-            .Easing(engine::Ease::OutSine)
-            .Bind(top);
-    }
     OnclickHero(idHr);
     SetPointRedHero();
+}
+
+void SystemHeroController::OpenMotion(std::function<void()> shown) {
+    auto* top = Get<engine::RectTransform>("TopBar");
+    if (!top) return shown();
+    const engine::Vector2 rest = top->anchoredPosition();
+    top->SetAnchoredPosition({rest.x, rest.y + 120});
+    engine::Tweens::Current()
+        .To<engine::Vector2>([top] { return top->anchoredPosition(); },
+                             [top](engine::Vector2 v) { top->SetAnchoredPosition(v); }, rest, 0.5f)
+        .Easing(engine::Ease::OutSine)
+        .Bind(top)
+        .WhenDone(std::move(shown));
 }
 
 void SystemHeroController::MakeBoxes() {
@@ -124,7 +127,7 @@ void SystemHeroController::Update() {
     ravude_ui::SetText(Get<engine::Text>("TopBar/Wallet/Gems/Amount"), ravude_ui::Count(gm.totalGem));
 }
 
-void SystemHeroController::CloseByEscape() {
+void SystemHeroController::Back() {
     if (engine::GameObject* reset = Find("NotificeReset"); reset && reset->activeSelf())
         OnclickNoReset();
     else if (engine::GameObject* info = Find("InfoSkill"); info && info->activeSelf())
@@ -194,10 +197,15 @@ void SystemHeroController::OnclickTabInfoAndSkill(int id) {
 }
 
 void SystemHeroController::OnclickBack() {
-    if (closing_) return;
-    closing_ = true;
+    Close();
+}
+
+void SystemHeroController::PreClose() {
     StopLevelRun();
     if (onBack) onBack();
+}
+
+void SystemHeroController::CloseMotion(std::function<void()> closed) {
     auto& tw = engine::Tweens::Current();
     if (auto* right = Get<engine::RectTransform>("Content/Right")) {
         const engine::Vector2 p = right->anchoredPosition();
@@ -207,18 +215,14 @@ void SystemHeroController::OnclickBack() {
             .Easing(engine::Ease::Linear)
             .Bind(right);
     }
-    engine::GameObject* self = gameObject();
-    if (auto* top = Get<engine::RectTransform>("TopBar")) {
-        const engine::Vector2 p = top->anchoredPosition();
-        tw.To<engine::Vector2>([top] { return top->anchoredPosition(); },
-                               [top](engine::Vector2 v) { top->SetAnchoredPosition(v); }, {p.x, p.y + 140},
-                               0.25f)
-            .Easing(engine::Ease::Linear)
-            .Bind(top)
-            .WhenDone([self] { engine::Destroy(self); });
-    } else {
-        engine::Destroy(self);
-    }
+    auto* top = Get<engine::RectTransform>("TopBar");
+    if (!top) return closed();
+    const engine::Vector2 p = top->anchoredPosition();
+    tw.To<engine::Vector2>([top] { return top->anchoredPosition(); },
+                           [top](engine::Vector2 v) { top->SetAnchoredPosition(v); }, {p.x, p.y + 140}, 0.25f)
+        .Easing(engine::Ease::Linear)
+        .Bind(top)
+        .WhenDone(std::move(closed));
 }
 
 void SystemHeroController::SettextLevelHero(int type) {

@@ -16,7 +16,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "meta/ravudeui/LevelBarChain.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +29,7 @@ class HeroStat;
 class InfoSkillHeroController;
 class NotificeController;
 
-class SystemHeroController : public engine::Behaviour, public IEscapeClosable {
+class SystemHeroController : public ravude::ui::Screen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemHero";
     static constexpr int kSkills = 6;
@@ -77,15 +77,17 @@ public:
                                               float sumArmor, float sumAntiMagic, float sumAtkSpeed,
                                               float sumDodge, float sumTimeCd);
 
-    // Escape closes the reset confirmation, else the skill panel, else the screen.
-    bool EscapeClosable() const override { return !closing_; }
-    void CloseByEscape() override;
-
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Start() override;
+    void PreShow() override;
     void Update() override;
+    // The top bar drops in; it rises away and the right-hand panel slides out as the screen closes.
+    void OpenMotion(std::function<void()> shown) override;
+    void CloseMotion(std::function<void()> closed) override;
+    void PreClose() override;
+    // Escape closes the reset confirmation, else the skill panel, else the screen.
+    void Back() override;
 
 private:
     void MakeBoxes();
@@ -105,5 +107,4 @@ private:
     LevelBarChain chain_;
     float shownExp_ = 0;  // the bar's value (runClipExp)
     float rightRestX_ = 0;
-    bool closing_ = false;
 };

@@ -4,9 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/menu/MainController.h"
 
 std::vector<std::vector<int>> TutorialMainController::DefaultTabs() {
@@ -29,11 +27,6 @@ void TutorialMainController::Fields(engine::FieldVisitor& f) {
     f("allGuide", allGuide);
     f("_spriteBtn", _spriteBtn);
     f("firstTab", firstTab);
-}
-
-void TutorialMainController::Start() {
-    SlideTo(kShownY, kSlideIn, false, false);
-    OnclickbtnGuide(firstTab);
 }
 
 void TutorialMainController::OnclickbtnGuide(int idGuide) {
@@ -109,38 +102,6 @@ void TutorialMainController::OnclickGoTo(int idGo) {
         }
     }
     DestroyObject();
-}
-
-void TutorialMainController::OnclickClose() {
-    if (closing_) return;
-    closing_ = true;
-    SlideTo(kHiddenY, kSlideOut, true, true);
-}
-
-void TutorialMainController::DestroyObject() {
-    closing_ = true;
-    engine::Destroy(gameObject());
-}
-
-void TutorialMainController::SlideTo(float y, float seconds, bool linear, bool thenDestroy) {
-    auto* rt = Board ? dynamic_cast<engine::RectTransform*>(Board->transform()) : nullptr;
-    engine::Ref<engine::GameObject> self(gameObject());
-    auto done = [self, thenDestroy] {
-        if (thenDestroy && self) engine::Destroy(self.Get());
-    };
-    if (!rt) {
-        done();
-        return;
-    }
-    engine::Tweens::Current()
-        .To<float>([rt] { return rt->anchoredPosition().y; },
-                   [rt](float v) {
-                       rt->SetAnchoredPosition({rt->anchoredPosition().x, v});
-                   },
-                   y, seconds)
-        .Easing(linear ? engine::Ease::Linear : engine::Ease::OutSine)
-        .Bind(Board.Get())
-        .WhenDone(done);
 }
 
 ENGINE_COMPONENT(TutorialMainController);

@@ -10,16 +10,24 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
 class MainController;
 
-class TutorialMainController : public engine::Behaviour, public IEscapeClosable {
+class TutorialMainController : public ravude::ui::Screen {
 public:
     static constexpr int kTabs = 10;
     static constexpr int kEntries = 20;
     static constexpr float kShownY = -60, kHiddenY = 1250;
     static constexpr float kSlideIn = 0.5f, kSlideOut = 0.25f;
+
+    TutorialMainController()
+        : Screen({.kind = ravude::ui::ScreenMotion::SlideY,
+                  .openSeconds = kSlideIn,
+                  .openEase = engine::Ease::OutSine,
+                  .closeSeconds = kSlideOut,
+                  .shownY = kShownY,
+                  .hiddenY = kHiddenY}) {}
 
     engine::Ref<MainController> _main;
     engine::Ref<engine::GameObject> Board;
@@ -33,22 +41,18 @@ public:
     static std::vector<std::vector<int>> DefaultTabs();
 
     void Fields(engine::FieldVisitor& f) override;
-    void Start() override;
 
     void OnclickbtnGuide(int idGuide);
     void OnclickGoTo(int idGo);
-    void OnclickClose();
-    void DestroyObject();
+    void OnclickClose() { Close(); }
+    void DestroyObject() { CloseAtOnce(); }
 
     int SelectedTab() const { return selected_; }
-    bool closing() const { return closing_; }
 
-    bool EscapeClosable() const override { return !closing_; }
-    void CloseByEscape() override { OnclickClose(); }
+protected:
+    engine::GameObject* MotionBoard() const override { return Board.Get(); }
+    void PreShow() override { OnclickbtnGuide(firstTab); }
 
 private:
-    void SlideTo(float y, float seconds, bool linear, bool thenDestroy);
-
     int selected_ = -1;
-    bool closing_ = false;
 };

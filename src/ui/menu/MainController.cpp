@@ -521,16 +521,10 @@ void MainController::OnclickMillstone() {
         _setPointRed->pointRedMillstoneTrial->SetActive(false);
 }
 
-bool MainController::EscapeClosable() const {
-    if (!bgMillstone || !bgMillstone->activeInHierarchy()) return false;
-    auto* board = bgMillstone->GetComponent<MillstoneController>();
-    return !board || !board->closing();
-}
-
 void MainController::OnclickCloseMillstone() {
     if (!bgMillstone) return;
     if (auto* board = bgMillstone->GetComponent<MillstoneController>())
-        board->OnclickClose();
+        board->Close();
     else
         bgMillstone->SetActive(false);
 }

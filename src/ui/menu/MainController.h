@@ -16,7 +16,6 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "ui/menu/MenuGates.h"
-#include "ui/notices/DialogEscape.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/rewards/ResourcesFly.h"
 #include "ui/settings/SystemSettingController.h"
@@ -27,10 +26,7 @@ namespace engine {
 class RectTransform;
 }
 
-class MainController : public engine::Behaviour,
-                       public IEscapeClosable,
-                       public IResourceCounters,
-                       public ISettingsOpener {
+class MainController : public engine::Behaviour, public IResourceCounters, public ISettingsOpener {
 public:
     // The number of the "coming soon" notice, shown by every button whose screen is not built yet.
     static constexpr int kComingSoonNotice = 2;
@@ -70,10 +66,6 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-
-    // IEscapeClosable: the modes board, the oldest of the menu's dialogs.
-    bool EscapeClosable() const override;
-    void CloseByEscape() override { OnclickCloseMillstone(); }
 
     // ---- buttons
     void OnclickStart();

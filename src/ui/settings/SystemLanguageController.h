@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -16,8 +16,17 @@ class Text;
 }  // namespace engine
 class SystemSettingController;
 
-class SystemLanguageController : public engine::Behaviour, public IEscapeClosable {
+class SystemLanguageController : public ravude::ui::Screen {
 public:
+    SystemLanguageController()
+        : Screen({.openFrom = kClosedScale,
+                  .openSeconds = kScaleTime,
+                  .openEase = engine::Ease::OutBack,
+                  .closeTo = kClosedScale,
+                  .closeSeconds = kScaleTime,
+                  .closeEase = engine::Ease::InBack,
+                  .unscaled = true}) {}
+
     static constexpr const char* kTemplate = "UIGP/systemLanguage";
     static constexpr float kScaleTime = 0.5f;
     static constexpr float kClosedScale = 0.1f;
@@ -38,17 +47,15 @@ public:
     // The button showing as picked.
     int picked() const { return picked_; }
 
-    bool EscapeClosable() const override { return !closing_; }
-    void CloseByEscape() override { OnclickClose(); }
-
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Start() override;
+    engine::GameObject* MotionBoard() const override { return board.Get(); }
+    void PreShow() override { ShowPick(); }
+    void PreClose() override;
 
 private:
     void ShowPick();
 
     int picked_ = 0;
-    bool closing_ = false;
 };

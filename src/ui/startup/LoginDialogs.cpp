@@ -50,25 +50,22 @@ void LoginDialog::OnclickLoginService() {
 }
 
 void LoginDialog::Login(int kind) {
-    if (closed_) return;
+    if (closing()) return;
     engine::GameObject* parent = NoticeParent();
     if (!ravude::ui::SignInPlayer(kind)) {
         Banner(notice_, parent, "Notification/loginFailed");
         return;
     }
-    closed_ = true;
+    signedIn_ = true;
+    Close();  // the object goes at the end of the frame
     Banner(notice_, parent, "Notification/loginSuccessful");
     // The gate that asked opens its own lobby again (not always the chaos gate's).
     if (typeLogin == 1)
         if (MainController* main = _main.Get()) main->OnSignedIn();
-    engine::Destroy(gameObject());
 }
 
-void LoginDialog::OnclickClose() {
-    if (closed_) return;
-    closed_ = true;
-    gameObject()->engine().Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
-    engine::Destroy(gameObject());
+void LoginDialog::PreClose() {
+    if (!signedIn_) gameObject()->engine().Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
 }
 
 void LoginDialog::Fields(engine::FieldVisitor& f) {
@@ -82,12 +79,8 @@ void LoginMenuDialog::Confirm() {
         Banner(notice_, _parent.Get() ? _parent.Get() : gameObject(), "Notification/loginFailed");
         return;
     }
-    gameObject()->SetActive(false);
+    Close();
     if (LoginController* title = _login.Get()) title->OnClickStart();
-}
-
-void LoginMenuDialog::OnclickClose() {
-    gameObject()->SetActive(false);
 }
 
 void LoginMenuDialog::Fields(engine::FieldVisitor& f) {
