@@ -26,7 +26,6 @@
 #include "meta/campaign/InfoStage.h"
 #include "meta/campaign/NotificeEnergy.h"
 #include "meta/campaign/ScreenPlacement.h"
-#include "meta/campaign/SelectMapController.h"
 #include "meta/campaign/StageController.h"
 #include "meta/campaign/StageStart.h"
 #include "meta/campaign/TextMissionGamePlay.h"

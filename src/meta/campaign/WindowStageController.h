@@ -15,7 +15,10 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/screenapi/IStageWindow.h"
+#include "meta/campaign/ICampaignMapOwner.h"
+#include "meta/campaign/StageController.h"
 #include "meta/campaign/StageStart.h"
+#include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
 
 namespace engine {
@@ -28,11 +31,10 @@ class Transform;
 class InfoStage;
 class PickHero;
 class NotificeController;
-class SelectMapController;
 class StageInfo;
 class TextMissionGamePlay;
 
-class WindowStageController : public ravude::ui::Screen, public IStageWindow {
+class WindowStageController : public ravude::ui::Screen, public IStageWindow, public IStageButtonOwner {
 public:
     static constexpr const char* kTemplate = "SelectMap/WindowStage";
     static constexpr const char* kStageTemplate = "SelectMap/Stage";
@@ -50,7 +52,7 @@ public:
     float count = 6;
     engine::Ref<engine::Transform> content;
     engine::Ref<engine::GameObject> pointParent;
-    SelectMapController* _selectMap = nullptr;
+    ravude::ui::Owner<ICampaignMapOwner> _selectMap;
     engine::Ref<engine::GameObject> board, board2, board3, board4, btnStart, EnergyOfHero, bottleEnergy;
     std::vector<engine::Ref<engine::GameObject>> arrStage;
     engine::Ref<engine::GameObject> Collect, NotCollect, CupWin, BGChe, boardMode, btnMode;
@@ -95,7 +97,7 @@ public:
     void OnValueScrollChange();
 
     // Called by the stage buttons and the screens opened over the window.
-    void changeStage(int idS);
+    void changeStage(int idS) override;
     void AfterCollectBonus() override;
     void SetAgainAfterRaid() override;
     void SetTextEnergyHero() override;

@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "meta/inventory/ItemUpgrade.h"
+#include "meta/inventory/UpgradeItemController.h"
 #include "ui/kit/Screen.h"
 
 namespace engine {
@@ -24,10 +25,9 @@ class Text;
 
 class IDetailItemOwner;
 class ItemController;
-class UpgradeItemController;
 
 // A panel of the inventory frame: it hides when it closes, and Escape goes to the frame.
-class DetailItemController : public ravude::ui::Screen {
+class DetailItemController : public ravude::ui::Screen, public IUpgradeOverlayOwner {
 public:
     DetailItemController() : Screen({}, ravude::ui::ScreenEnd::Hide) {}
 
@@ -62,7 +62,15 @@ public:
     void OnclickUpgradeArtifact();
 
     void SetOwner(IDetailItemOwner* owner, engine::Object* ownerObject);
-    IDetailItemOwner* owner() const;
+    IDetailItemOwner* owner() const override;
+
+    // IUpgradeOverlayOwner
+    bool ShowsItem() const override { return static_cast<bool>(_ItemPick); }
+    ItemUpgrade::Quote Requote() override;
+    void ShowRaised(const std::shared_ptr<ItemController>& item) override {
+        SetInfomationItem(item, typeClick);
+    }
+    void CloseUpgrade() override { ShowUpgrade(false); }
     // The compare panel the main panel closes with itself.
     engine::Ref<DetailItemController> compare;
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "meta/inventory/SystemInventoryController.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 #include "ui/menu/MainController.h"
 #include "ui/notices/NotificeController.h"
 
@@ -41,7 +41,7 @@ engine::GameObject* SystemShopInventory::Anchor() const {
 }
 
 void SystemShopInventory::Awake() {
-    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "TopBar/BtnBack"))
+    if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), "TopBar/BtnBack"))
         b->onClick.AddListener(this, &SystemShopInventory::OnclickBack);
 }
 
@@ -52,8 +52,8 @@ void SystemShopInventory::PreShow() {
 }
 
 void SystemShopInventory::OpenMotion(std::function<void()> shown) {
-    auto* top = ravude_ui::Part<engine::RectTransform>(gameObject(), "TopBar");
-    auto* body = ravude_ui::Part<engine::RectTransform>(gameObject(), "Content");
+    auto* top = ravude::ui::Part<engine::RectTransform>(gameObject(), "TopBar");
+    auto* body = ravude::ui::Part<engine::RectTransform>(gameObject(), "Content");
     if (top) {
         const engine::Vector2 rest = top->anchoredPosition();
         Slide(top, {rest.x, rest.y + kTopRise}, rest, kSlideIn, engine::Ease::OutSine);
@@ -73,12 +73,12 @@ void SystemShopInventory::Update() {
 
 void SystemShopInventory::SetTexts() {
     const GameManager& gm = GameManager::Get();
-    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Coins/Amount"),
-                       ravude_ui::Count(gm.totalCoin));
-    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Gems/Amount"),
-                       ravude_ui::Count(gm.totalGem));
-    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Souls/Amount"),
-                       ravude_ui::Count(gm.totalStone));
+    ravude::ui::SetText(ravude::ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Coins/Amount"),
+                        ravude::ui::Count(gm.totalCoin));
+    ravude::ui::SetText(ravude::ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Gems/Amount"),
+                        ravude::ui::Count(gm.totalGem));
+    ravude::ui::SetText(ravude::ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Souls/Amount"),
+                        ravude::ui::Count(gm.totalStone));
 }
 
 void SystemShopInventory::OnclickBack() {
@@ -92,8 +92,8 @@ void SystemShopInventory::PreClose() {
 }
 
 void SystemShopInventory::CloseMotion(std::function<void()> closed) {
-    auto* top = ravude_ui::Part<engine::RectTransform>(gameObject(), "TopBar");
-    auto* body = ravude_ui::Part<engine::RectTransform>(gameObject(), "Content");
+    auto* top = ravude::ui::Part<engine::RectTransform>(gameObject(), "TopBar");
+    auto* body = ravude::ui::Part<engine::RectTransform>(gameObject(), "Content");
     if (top) {
         const engine::Vector2 p = top->anchoredPosition();
         Slide(top, p, {p.x, p.y + kTopRise}, kSlideOut, engine::Ease::Linear);
@@ -101,6 +101,10 @@ void SystemShopInventory::CloseMotion(std::function<void()> closed) {
     if (!body) return closed();
     const engine::Vector2 p = body->anchoredPosition();
     Slide(body, p, {p.x + kBodyShift, p.y}, kSlideOut, engine::Ease::Linear, std::move(closed));
+}
+
+void SystemShopInventory::HeroesChanged() {
+    if (_Main) _Main->SetPointRedAll();
 }
 
 void SystemShopInventory::SetChild(engine::GameObject* child) {

@@ -19,7 +19,11 @@
 #include "ui/kit/Screen.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Image;
+class Panel;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -42,6 +46,26 @@ public:
         pointParent;                       // where toasts and effects go (the screen itself by default)
     std::function<void()> onBack;          // the opener's refresh, run when the screen closes
     std::function<void()> refreshMailDot;  // the main menu's mail dot, run after a milestone mail
+
+    // Widgets, bound in the template (content/ui/hero/SystemHero.json).
+    engine::Ref<engine::RectTransform> topBar, right;
+    engine::Ref<engine::Button> btnBack, btnUpLevel, btnReset, btnUpgradeSkill, btnCloseSkill, btnYesReset,
+        btnNoReset, btnCloseReset;
+    engine::Ref<engine::GameObject> heroGrid, expBar, noticeReset;
+    engine::Ref<InfoSkillHeroController> infoSkill;
+    engine::Ref<engine::Image> portrait;
+    engine::Ref<engine::Text> textLevel, textName, textExp, textEnergy, textDes, textPower, textSkillPoints,
+        textCoins, textGems, textStones;
+    std::vector<engine::Ref<engine::GameObject>> stars;  // the quality stars, 5
+    std::vector<engine::Ref<engine::Text>> statValues;   // the nine stat rows' values
+    // Per skill, in order: its button, icon, level, name, frame and selection mark.
+    std::vector<engine::Ref<engine::Button>> skillButtons;
+    std::vector<engine::Ref<engine::Image>> skillIcons;
+    std::vector<engine::Ref<engine::Text>> skillLevels, skillNames;
+    std::vector<engine::Ref<engine::Panel>> skillFrames;
+    std::vector<engine::Ref<engine::GameObject>> skillSelects;
+    // Info and skill pages with their lit and unlit tab marks (none in today's layout: one page).
+    std::vector<engine::Ref<engine::GameObject>> pages, tabsOn, tabsOff;
 
     // Hero list and tabs.
     void OnclickHero(int idHero);
@@ -98,9 +122,6 @@ private:
     void Effect(const std::string& templ, engine::GameObject* parent, float seconds,
                 const std::string& argument = {});
     engine::GameObject* Anchor();
-    engine::GameObject* Find(const std::string& path);
-    template <class T>
-    T* Get(const std::string& path);
 
     std::vector<engine::Ref<BoxHeroController>> boxHero_;
     engine::Ref<NotificeController> noti_;

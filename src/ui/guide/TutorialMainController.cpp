@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Button.h"
-#include "ui/menu/MainController.h"
 
 std::vector<std::vector<int>> TutorialMainController::DefaultTabs() {
     return {{10, 11, 12, 13, 14, 15},
@@ -21,7 +20,6 @@ std::vector<std::vector<int>> TutorialMainController::DefaultTabs() {
 }
 
 void TutorialMainController::Fields(engine::FieldVisitor& f) {
-    f("_main", _main);
     f("Board", Board);
     f("btnGuide", btnGuide);
     f("allGuide", allGuide);
@@ -47,60 +45,7 @@ void TutorialMainController::OnclickbtnGuide(int idGuide) {
 }
 
 void TutorialMainController::OnclickGoTo(int idGo) {
-    if (MainController* hub = _main.Get()) {
-        switch (idGo) {
-            case 0:
-                hub->OnclickStart();
-                break;
-            case 1:
-                hub->OnclickMission();
-                break;
-            case 2:
-                hub->OnclickLuckyWheel();
-                break;
-            case 3:
-            case 16:
-                hub->OnclickDailyReward();
-                break;
-            case 4:
-            case 5:
-            case 6:
-            case 7:
-            case 8:
-            case 9:
-                hub->ShowShop(idGo - 4);
-                break;
-            case 10:
-                hub->ShowCraft(1);
-                break;
-            case 11:
-                hub->ShowCraft(0);
-                break;
-            case 12:
-                hub->OnclickTalent();
-                break;
-            case 13:
-                hub->OnclickHero();
-                break;
-            case 14:
-                hub->OnclickAwaken();
-                break;
-            case 15:
-                hub->OnclickSummoner();
-                break;
-            case 17:
-                hub->OnclickArena();
-                break;
-            case 18:
-                hub->OnclickChaoGate();
-                break;
-            case 19:
-                hub->OpenDialogCollect();
-                break;
-            default:
-                break;
-        }
-    }
+    if (IGuideOwner* hub = _main.Get()) hub->GoToFromGuide(idGo);
     DestroyObject();
 }
 

@@ -10,9 +10,15 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
+#include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
 
-class MainController;
+// What the guide asks of the menu that opened it: open the screen of a guide entry (0 to 19).
+class IGuideOwner {
+public:
+    virtual ~IGuideOwner() = default;
+    virtual void GoToFromGuide(int entry) = 0;
+};
 
 class TutorialMainController : public ravude::ui::Screen {
 public:
@@ -29,7 +35,7 @@ public:
                   .shownY = kShownY,
                   .hiddenY = kHiddenY}) {}
 
-    engine::Ref<MainController> _main;
+    ravude::ui::Owner<IGuideOwner> _main;
     engine::Ref<engine::GameObject> Board;
     std::vector<engine::Ref<engine::Image>> btnGuide;
     std::vector<engine::Ref<engine::GameObject>> allGuide;

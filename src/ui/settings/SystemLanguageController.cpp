@@ -13,10 +13,9 @@
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
 #include "ui/settings/SettingsRules.h"
-#include "ui/settings/SystemSettingController.h"
 
-SystemLanguageController* SystemLanguageController::Open(engine::GameObject* parent,
-                                                         SystemSettingController* dialogSetting) {
+SystemLanguageController* SystemLanguageController::Open(
+    engine::GameObject* parent, ravude::ui::Owner<ILanguageDialogOwner> dialogSetting) {
     auto* dialog = OpenOn<SystemLanguageController>(parent);
     if (dialog) dialog->dialogSetting = dialogSetting;
     return dialog;
@@ -28,7 +27,7 @@ void SystemLanguageController::ShowPick() {
         if (engine::Panel* button = btnLanguage[i].Get())
             button->SetStyle(static_cast<int>(i) == picked_ ? selectLanguage : normalLanguage);
     }
-    if (SystemSettingController* settings = dialogSetting.Get()) settings->Refresh();
+    if (ILanguageDialogOwner* settings = dialogSetting.Get()) settings->LanguagePicked();
 }
 
 void SystemLanguageController::OnclickPickLanguage(int idLan) {
@@ -54,7 +53,6 @@ void SystemLanguageController::Fields(engine::FieldVisitor& f) {
     f("selectLanguage", selectLanguage);
     f("normalLanguage", normalLanguage);
     f("btnLanguage", btnLanguage);
-    f("dialogSetting", dialogSetting);
     f("LangTxt", LangTxt);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
 
 namespace engine {
@@ -14,7 +15,13 @@ class GameObject;
 class Panel;
 class Text;
 }  // namespace engine
-class SystemSettingController;
+
+// What the language dialog asks of the dialog that opened it: show the picked language.
+class ILanguageDialogOwner {
+public:
+    virtual ~ILanguageDialogOwner() = default;
+    virtual void LanguagePicked() = 0;
+};
 
 class SystemLanguageController : public ravude::ui::Screen {
 public:
@@ -35,11 +42,12 @@ public:
     std::string selectLanguage = "tabOn";  // panel styles of the picked and the other buttons
     std::string normalLanguage = "tab";
     std::vector<engine::Ref<engine::Panel>> btnLanguage;
-    engine::Ref<SystemSettingController> dialogSetting;
+    ravude::ui::Owner<ILanguageDialogOwner> dialogSetting;
     std::vector<engine::Ref<engine::Text>> LangTxt;
 
     // Creates the dialog under parent at local position zero and scale one.
-    static SystemLanguageController* Open(engine::GameObject* parent, SystemSettingController* dialogSetting);
+    static SystemLanguageController* Open(engine::GameObject* parent,
+                                          ravude::ui::Owner<ILanguageDialogOwner> dialogSetting);
 
     void OnclickPickLanguage(int idLan);
     void OnclickClose();

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "ui/kit/Screen.h"
+#include "ui/settings/SystemLanguageController.h"
 
 namespace engine {
 class GameObject;
@@ -27,7 +28,7 @@ public:
     virtual void SetAboutLevelTeam() = 0;
 };
 
-class SystemSettingController : public ravude::ui::Screen {
+class SystemSettingController : public ravude::ui::Screen, public ILanguageDialogOwner {
 public:
     static constexpr const char* kTemplate = "UIGP/systemSetting";
     static constexpr float kScaleTime = 0.25f;
@@ -77,6 +78,7 @@ public:
     void OnclickSurrender();
     void OnclickExitGame();
     void Refresh();
+    void LanguagePicked() override { Refresh(); }
 
     void Fields(engine::FieldVisitor& f) override;
 

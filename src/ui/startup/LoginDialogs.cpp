@@ -8,7 +8,6 @@
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
 #include "services/SignIn.h"
-#include "ui/menu/MainController.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/startup/LoginController.h"
 
@@ -61,7 +60,7 @@ void LoginDialog::Login(int kind) {
     Banner(notice_, parent, "Notification/loginSuccessful");
     // The gate that asked opens its own lobby again (not always the chaos gate's).
     if (typeLogin == 1)
-        if (MainController* main = _main.Get()) main->OnSignedIn();
+        if (ISignInOwner* main = _main.Get()) main->OnSignedIn();
 }
 
 void LoginDialog::PreClose() {
@@ -71,7 +70,6 @@ void LoginDialog::PreClose() {
 void LoginDialog::Fields(engine::FieldVisitor& f) {
     f("_parent", _parent);
     f("typeLogin", typeLogin);
-    f("_main", _main);
 }
 
 void LoginMenuDialog::Confirm() {

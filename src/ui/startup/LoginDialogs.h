@@ -10,11 +10,19 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
 
 class LoginController;
-class MainController;
 class NotificeController;
+
+// What the sign-in dialog tells the menu gate that asked for it.
+class ISignInOwner {
+public:
+    virtual ~ISignInOwner() = default;
+    // Signed in: the gate opens its lobby again.
+    virtual void OnSignedIn() = 0;
+};
 
 namespace ravude::ui {
 // Signs in with the kind and keeps the account in the profile; false (nothing changed) when refused.
@@ -27,7 +35,7 @@ public:
 
     engine::Ref<engine::GameObject> _parent;  // where its notices go
     int typeLogin = 0;                        // 1: asked for by a main-menu gate
-    engine::Ref<MainController> _main;
+    ravude::ui::Owner<ISignInOwner> _main;
 
     void OnclickLoginSocial();
     void OnclickLoginService();
