@@ -81,6 +81,7 @@ void TutorialTalking::Run(int kind) {
             Close();
             break;
         case TalkingStep::Kind::ToMenu:
+            toMenu_ = true;
             Close();
             GameManager::Get().indexLoading = 0;
             gameObject()->engine().scenes().LoadScene("Loading");
@@ -97,6 +98,11 @@ void TutorialTalking::Run(int kind) {
         case TalkingStep::Kind::Nothing:
             break;
     }
+}
+
+void TutorialTalking::CloseMotion(std::function<void()> closed) {
+    if (toMenu_) return;  // it stays on screen until the scene change takes it away with the battle
+    closed();
 }
 
 ENGINE_COMPONENT(TutorialTalking);

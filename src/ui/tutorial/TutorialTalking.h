@@ -43,8 +43,10 @@ public:
 
 protected:
     bool CanBack() const override { return false; }
+    void CloseMotion(std::function<void()> closed) override;
 
 private:
     void Run(int kind);
     int speaker_ = -1;
+    bool toMenu_ = false;  // leaving for the main menu
 };
