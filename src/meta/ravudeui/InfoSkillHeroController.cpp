@@ -64,18 +64,15 @@ void InfoSkillHeroController::SetInfoSkill(int idHr, int idSkill, const HeroInfo
     const int c = _Info.lvlSk[static_cast<size_t>(idSkill)];
     const std::string word = GameManager::nameHeroI2[static_cast<size_t>(idHr)];
     const std::string k = std::to_string(idSkill + 1);
-    engine::GameObject* root = gameObject();
-
-    auto* icon = ravude::ui::Part<engine::Image>(root, "Window/Body/Icon");
+    engine::Image* icon = this->icon.Get();
     if (icon) icon->SetSprite("IconSkill/" + std::to_string(idHr * 6 + idSkill));
-    ravude::ui::SetText(ravude::ui::Part<engine::Text>(root, "Window/Body/Name"),
-                        ravude::ui::Localized("HeroSkill/" + word + "_skillName_" + k) + " " +
-                            ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(c < 1 ? 1 : c));
-    ravude::ui::SetKey(ravude::ui::Part<engine::Text>(root, "Window/Body/Des"),
-                       "HeroSkill/" + word + "_skillDes_" + k);
+    ravude::ui::SetText(textName.Get(), ravude::ui::Localized("HeroSkill/" + word + "_skillName_" + k) + " " +
+                                            ravude::ui::Localized("UIText/txt_AUI_Level") +
+                                            std::to_string(c < 1 ? 1 : c));
+    ravude::ui::SetKey(textDes.Get(), "HeroSkill/" + word + "_skillDes_" + k);
 
-    auto* required = ravude::ui::Part<engine::Text>(root, "Window/Body/Required");
-    engine::GameObject* upgrade = ravude::ui::Child(root, "Window/Body/BtnUpgrade");
+    engine::Text* required = textRequired.Get();
+    engine::GameObject* upgrade = btnUpgrade.Get();
     const size_t hero = static_cast<size_t>(idHr);
     const int level = hero < GameManager::Get().levelHero.size() ? GameManager::Get().levelHero[hero] : 0;
     if (c < kMaxSkillLevel) {
@@ -89,14 +86,24 @@ void InfoSkillHeroController::SetInfoSkill(int idHr, int idSkill, const HeroInfo
         ravude::ui::SetActive(upgrade, false);
         ravude::ui::SetKey(required, "UIText/txt_AUI_Max");
     }
-    ravude::ui::SetText(ravude::ui::Part<engine::Text>(root, "Window/Body/Values"),
+    ravude::ui::SetText(textValues.Get(),
                         FormatValues(ravude::ui::Localized("HeroSkill/" + word + "_skillInfo_" + k), c));
 
     const bool owned = level >= 1;
     ravude::ui::SetGrey(icon, !owned || c < 1);
     if (owned && upgrade)
-        ravude::ui::SetKey(ravude::ui::Part<engine::Text>(upgrade, "Label"),
+        ravude::ui::SetKey(textUpgrade.Get(),
                            c < 1 ? "UIText/txt_Button_Learn" : "UIText/txt_Button_Upgrade");
+}
+
+void InfoSkillHeroController::Fields(engine::FieldVisitor& f) {
+    f("icon", icon);
+    f("textName", textName);
+    f("textDes", textDes);
+    f("textRequired", textRequired);
+    f("textValues", textValues);
+    f("textUpgrade", textUpgrade);
+    f("btnUpgrade", btnUpgrade);
 }
 
 ENGINE_COMPONENT(InfoSkillHeroController);
