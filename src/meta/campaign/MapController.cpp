@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/profile/GameManager.h"
-#include "meta/campaign/SelectMapController.h"
 
 namespace {
 constexpr float kUnlockDelay = 1.0f;

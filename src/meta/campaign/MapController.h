@@ -6,12 +6,13 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "meta/campaign/ICampaignMapOwner.h"
+#include "ui/kit/Owner.h"
 
 namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-class SelectMapController;
 
 class MapController : public engine::Behaviour {
 public:
@@ -21,7 +22,7 @@ public:
     engine::Ref<engine::GameObject> NameMap, NameMapCuon;
     engine::Ref<engine::GameObject> LockMark;  // the lock and its shade over a map not reached yet
     engine::Ref<engine::Transform> pointParent, pointTop;
-    SelectMapController* _selectMap = nullptr;
+    ravude::ui::Owner<ICampaignMapOwner> _selectMap;
     float NumberPosX = 0;
     // What the button last played: "idle", "unlock", "born", "idle2" (the dump shows it).
     std::string animation;

@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
-#include "meta/campaign/SelectMapController.h"
 
 void MapFreemanIsland::SetUp() {}
 

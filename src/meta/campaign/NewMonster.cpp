@@ -4,9 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
-#include "engine/Transform.h"
 #include "engine/audio/Audio.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/util/ResourcePath.h"
@@ -44,14 +42,7 @@ void NewMonster::Fields(engine::FieldVisitor& f) {
     f("noteMonster", noteMonster);
 }
 
-void NewMonster::Start() {
-    if (engine::GameObject* board = Board.Get()) {
-        board->transform()->SetLocalScale({0, 0, 1});
-        engine::Tweens::Current()
-            .ScaleTo(board->transform(), 1.0f, 0.5f)
-            .Easing(engine::Ease::OutSine)
-            .Unscaled();
-    }
+void NewMonster::PreShow() {
     if (auto* img = skeletonMonster.Get())
         img->SetSprite(ResourcePath::Join(InfoEnemiesStage::kPortraitFolder, std::to_string(idSkeleton)));
     const std::string number = std::to_string(idSkeleton + 1);
@@ -62,29 +53,18 @@ void NewMonster::Start() {
 }
 
 void NewMonster::OnclickOK() {
-    if (closing_) return;
-    closing_ = true;
+    Close();
+}
+
+void NewMonster::PreClose() {
     engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
-    engine::Ref<engine::GameObject> self(gameObject());
-    auto done = [self] {
-        // Two monsters met together open two cards: the battle resumes with the last one closed.
-        bool another = false;
-        if (engine::GameObject* o = self.Get())
-            for (NewMonster* card : o->engine().FindObjectsOfType<NewMonster>())
-                if (card->gameObject() != o && !card->closing_) another = true;
-        if (!another) engine::Time::SetTimeScale(1);
-        if (engine::GameObject* o = self.Get()) engine::Destroy(o);
-    };
-    engine::GameObject* board = Board.Get();
-    if (!board) {
-        done();
-        return;
-    }
-    engine::Tweens::Current()
-        .ScaleTo(board->transform(), 0.0f, 0.5f)
-        .Easing(engine::Ease::Linear)
-        .Unscaled()
-        .WhenDone(done);
+}
+
+void NewMonster::OnClosed() {
+    // Two monsters met together open two cards: the battle resumes with the last one closed.
+    for (NewMonster* card : gameObject()->engine().FindObjectsOfType<NewMonster>())
+        if (card != this && !card->closing()) return;
+    engine::Time::SetTimeScale(1);
 }
 
 ENGINE_COMPONENT(NewMonster);

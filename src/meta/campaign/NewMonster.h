@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/screenapi/INewMonsterCard.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -13,9 +13,15 @@ class Image;
 class Text;
 }  // namespace engine
 
-class NewMonster : public engine::Behaviour, public IEscapeClosable, public INewMonsterCard {
+class NewMonster : public ravude::ui::Screen, public INewMonsterCard {
 public:
     static constexpr const char* kTemplate = "UIGP/NewMonster";
+
+    NewMonster()
+        : Screen({.openSeconds = 0.5f,
+                  .openEase = engine::Ease::OutSine,
+                  .closeSeconds = 0.5f,
+                  .unscaled = true}) {}
 
     int idSkeleton = 0;
     engine::Ref<engine::Image> skeletonMonster;
@@ -27,13 +33,11 @@ public:
 
     void OnclickOK();
     void SetMonster(int idMonster) override { idSkeleton = idMonster; }
-    bool EscapeClosable() const override { return !closing_; }
-    void CloseByEscape() override { OnclickOK(); }
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Start() override;
-
-private:
-    bool closing_ = false;
+    engine::GameObject* MotionBoard() const override { return Board.Get(); }
+    void PreShow() override;
+    void PreClose() override;
+    void OnClosed() override;
 };

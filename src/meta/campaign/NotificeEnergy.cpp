@@ -3,9 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
-#include "engine/Transform.h"
 #include "engine/audio/Audio.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "game/screenapi/IStageWindow.h"
@@ -27,15 +25,8 @@ void NotificeEnergy::Fields(engine::FieldVisitor& f) {
     f("textTotalEnergy", textTotalEnergy);
 }
 
-void NotificeEnergy::Start() {
+void NotificeEnergy::PreShow() {
     PlayUi("openDialog");
-    if (engine::GameObject* board = Board.Get()) {
-        board->transform()->SetLocalScale({0, 0, 1});
-        engine::Tweens::Current()
-            .ScaleTo(board->transform(), 1.0f, 0.5f)
-            .Easing(engine::Ease::OutBounce)
-            .Unscaled();
-    }
     numberBottleTrust = stage_start::BottlesUsable(numberBottle);
     const auto& loc = services::Platform::Get().localization();
     if (auto* t = textNumberUse.Get()) t->SetText(std::to_string(numberBottleTrust));
@@ -52,7 +43,7 @@ void NotificeEnergy::Start() {
 }
 
 void NotificeEnergy::OnclickOK() {
-    if (closing_) return;
+    if (closing()) return;
     PlayUi("eatEnergy");
     PlayUi("closeDialog");
     stage_start::RefillHero(idHr, numberBottleTrust);
@@ -61,27 +52,9 @@ void NotificeEnergy::OnclickOK() {
 }
 
 void NotificeEnergy::OnclickNo() {
-    if (closing_) return;
+    if (closing()) return;
     PlayUi("closeDialog");
     Close();
-}
-
-void NotificeEnergy::Close() {
-    closing_ = true;
-    engine::Ref<engine::GameObject> self(gameObject());
-    auto remove = [self] {
-        if (engine::GameObject* o = self.Get()) engine::Destroy(o);
-    };
-    engine::GameObject* board = Board.Get();
-    if (!board) {
-        remove();
-        return;
-    }
-    engine::Tweens::Current()
-        .ScaleTo(board->transform(), 0.0f, 0.5f)
-        .Easing(engine::Ease::InBack)
-        .Unscaled()
-        .WhenDone(remove);
 }
 
 ENGINE_COMPONENT(NotificeEnergy);

@@ -4,7 +4,7 @@
 // spends them and refills the hero, No (the close button, Escape) leaves everything as it was.
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -12,8 +12,15 @@ class Text;
 }  // namespace engine
 class IStageWindow;
 
-class NotificeEnergy : public engine::Behaviour, public IEscapeClosable {
+class NotificeEnergy : public ravude::ui::Screen {
 public:
+    NotificeEnergy()
+        : Screen({.openSeconds = 0.5f,
+                  .openEase = engine::Ease::OutBounce,
+                  .closeSeconds = 0.5f,
+                  .closeEase = engine::Ease::InBack,
+                  .unscaled = true}) {}
+
     engine::Ref<engine::GameObject> Board;
     int idHr = 0;
     int numberBottle = 0;
@@ -23,14 +30,10 @@ public:
 
     void OnclickOK();
     void OnclickNo();
-    bool EscapeClosable() const override { return !closing_; }
-    void CloseByEscape() override { OnclickNo(); }
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Start() override;
-
-private:
-    void Close();
-    bool closing_ = false;
+    engine::GameObject* MotionBoard() const override { return Board.Get(); }
+    void PreShow() override;
+    void Back() override { OnclickNo(); }
 };

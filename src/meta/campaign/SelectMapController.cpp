@@ -23,7 +23,7 @@
 #include "meta/campaign/ScreenPlacement.h"
 #include "meta/campaign/WindowStageController.h"
 #include "services/Platform.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/DialogEscape.h"
 #include "ui/notices/NotificeController.h"
 
 using BrackwynGames::Util::ResourcePath;

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "meta/campaign/ICampaignMapOwner.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +16,7 @@ class Text;
 class MapController;
 class NotificeController;
 
-class SelectMapController : public engine::Behaviour {
+class SelectMapController : public engine::Behaviour, public ICampaignMapOwner {
 public:
     engine::Ref<engine::GameObject> pointParent, pointTut;
     std::vector<engine::Ref<engine::GameObject>> map;  // [7]
@@ -38,9 +39,9 @@ public:
     void OnclickFreemanIsland();
     void OnclickPointStart();
     void ShowNotifice(int type);
-    void OpenScroll();
-    void CanClick() { isClick = false; }
-    void Tutorial1();
+    void OpenScroll() override;
+    void CanClick() override { isClick = false; }
+    void Tutorial1() override;
     void SetMapBack();
 
     void Fields(engine::FieldVisitor& f) override;

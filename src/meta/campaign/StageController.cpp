@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "meta/campaign/CampaignRules.h"
-#include "meta/campaign/WindowStageController.h"
 
 void StageController::Fields(engine::FieldVisitor& f) {
     f("idMap", idMap);

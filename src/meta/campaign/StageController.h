@@ -6,13 +6,20 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/kit/Owner.h"
 
 namespace engine {
 class GameObject;
 class Panel;
 class Text;
 }  // namespace engine
-class WindowStageController;
+
+// What a stage button asks of the stage window that holds it: select its stage.
+class IStageButtonOwner {
+public:
+    virtual ~IStageButtonOwner() = default;
+    virtual void changeStage(int idStage) = 0;
+};
 
 class StageController : public engine::Behaviour {
 public:
@@ -26,7 +33,7 @@ public:
     engine::Ref<engine::GameObject> Lock, Stars, textStage, NotiCup;
     engine::Ref<engine::Panel> background;
     std::vector<engine::Ref<engine::Panel>> starStages;
-    WindowStageController* _window = nullptr;
+    ravude::ui::Owner<IStageButtonOwner> _window;
 
     int StageNumber() const { return idStage + 12 * idMap; }
     void SetStage();

@@ -26,7 +26,6 @@
 #include "meta/campaign/InfoStage.h"
 #include "meta/campaign/NotificeEnergy.h"
 #include "meta/campaign/ScreenPlacement.h"
-#include "meta/campaign/SelectMapController.h"
 #include "meta/campaign/StageController.h"
 #include "meta/campaign/StageStart.h"
 #include "meta/campaign/TextMissionGamePlay.h"
@@ -129,22 +128,29 @@ void WindowStageController::Fields(engine::FieldVisitor& f) {
 
 // ---------------------------------------------------------------- life cycle
 
-void WindowStageController::OnEnable() {
+void WindowStageController::Enabled() {
     CheckEnergyCountDown();
 }
 
-void WindowStageController::OnDisable() {
+void WindowStageController::Disabled() {
     if (energyInvoke_ >= 0) CancelInvoke(energyInvoke_);
     energyInvoke_ = -1;
 }
 
-void WindowStageController::Start() {
+void WindowStageController::OpenMotion(std::function<void()> shown) {
+    Slide(board.Get(), 0, -400, kSlideIn);
+    Slide(board2.Get(), 0, 540, kSlideIn);
+    engine::Tween t = Slide(btnStart.Get(), 1, -462, 0.55f);
+    if (t.valid())
+        t.WhenDone(std::move(shown));
+    else
+        shown();
+}
+
+void WindowStageController::PreShow() {
     isStart = true;
     count = 6;
     PlayUi("openDialog");
-    Slide(board.Get(), 0, -400, kSlideIn);
-    Slide(board2.Get(), 0, 540, kSlideIn);
-    Slide(btnStart.Get(), 1, -462, 0.55f);
     if (auto* t = textNameMap.Get()) t->SetKey(campaign::MapNameKey(idMap));
     for (size_t m = 0; m < mapPictures.size(); ++m) Show(mapPictures[m], static_cast<int>(m) == idMap);
     if (auto* t = textTicketRaid.Get()) t->SetText(std::to_string(GameManager::Get().totalTicketRaid));
@@ -187,7 +193,7 @@ void WindowStageController::RedrawPicker() {
     picker->SetSkeletonStart();
 }
 
-void WindowStageController::CloseByEscape() {
+void WindowStageController::Back() {
     if (engine::GameObject* mode = boardMode.Get(); mode && mode->activeSelf()) {
         ShowModeBoard(false);
         return;
@@ -389,23 +395,24 @@ void WindowStageController::AfterCollectBonus() {
 // ---------------------------------------------------------------- closing and picker slides
 
 void WindowStageController::OnclickBack() {
-    if (closing_) return;
-    closing_ = true;
+    Close();
+}
+
+void WindowStageController::PreClose() {
     PlayUi("openDialog");
     if (_selectMap) _selectMap->CanClick();
+}
+
+void WindowStageController::CloseMotion(std::function<void()> closed) {
     Slide(board.Get(), 0, -1600, 0.25f, true);
     Slide(board2.Get(), 0, 1800, 0.25f, true);
     Slide(board3.Get(), 0, -2000, 0.25f, true);
     Slide(board4.Get(), 0, kPotionBoardParkedX, 0.25f, true);
-    engine::Ref<engine::GameObject> self(gameObject());
     engine::Tween t = Slide(btnStart.Get(), 1, -766, 0.25f, true);
-    auto destroy = [self] {
-        if (engine::GameObject* o = self.Get()) engine::Destroy(o);
-    };
     if (t.valid())
-        t.WhenDone(destroy);
+        t.WhenDone(std::move(closed));
     else
-        destroy();
+        closed();
 }
 
 void WindowStageController::SlidePickerIn() {

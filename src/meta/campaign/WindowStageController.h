@@ -15,8 +15,11 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/screenapi/IStageWindow.h"
+#include "meta/campaign/ICampaignMapOwner.h"
+#include "meta/campaign/StageController.h"
 #include "meta/campaign/StageStart.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Owner.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -28,11 +31,10 @@ class Transform;
 class InfoStage;
 class PickHero;
 class NotificeController;
-class SelectMapController;
 class StageInfo;
 class TextMissionGamePlay;
 
-class WindowStageController : public engine::Behaviour, public IStageWindow, public IEscapeClosable {
+class WindowStageController : public ravude::ui::Screen, public IStageWindow, public IStageButtonOwner {
 public:
     static constexpr const char* kTemplate = "SelectMap/WindowStage";
     static constexpr const char* kStageTemplate = "SelectMap/Stage";
@@ -51,7 +53,7 @@ public:
     float count = 6;
     engine::Ref<engine::Transform> content;
     engine::Ref<engine::GameObject> pointParent;
-    SelectMapController* _selectMap = nullptr;
+    ravude::ui::Owner<ICampaignMapOwner> _selectMap;
     engine::Ref<engine::GameObject> board, board2, board3, board4, btnStart, EnergyOfHero, bottleEnergy;
     std::vector<engine::Ref<engine::GameObject>> arrStage;
     engine::Ref<engine::GameObject> Collect, NotCollect, CupWin, BGChe, boardMode, btnMode;
@@ -96,7 +98,7 @@ public:
     void OnValueScrollChange();
 
     // Called by the stage buttons and the screens opened over the window.
-    void changeStage(int idS);
+    void changeStage(int idS) override;
     void AfterCollectBonus() override;
     void SetAgainAfterRaid() override;
     void SetTextEnergyHero() override;
@@ -109,16 +111,18 @@ public:
     void RunTimeSingleEnergy();
     void SetTextAndClipEnergy();
 
-    // Escape: the difficulty chooser, then the team boards, then the window itself.
-    bool EscapeClosable() const override { return !closing_; }
-    void CloseByEscape() override;
-
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
+    void Enabled() override;
+    void Disabled() override;
+    void PreShow() override;
+    // The boards slide in from the sides and out again.
+    void OpenMotion(std::function<void()> shown) override;
+    void CloseMotion(std::function<void()> closed) override;
+    void PreClose() override;
+    // Escape: the difficulty chooser, then the team boards, then the window itself.
+    void Back() override;
 
 private:
     void AfterClickMode();
@@ -141,5 +145,4 @@ private:
 
     int energyInvoke_ = -1;
     int buildRoutine_ = -1;
-    bool closing_ = false;
 };

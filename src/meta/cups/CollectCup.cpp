@@ -62,7 +62,7 @@ void CollectCup::SetCup(int stage, std::shared_ptr<StageInfo> stageInfo, engine:
     _WindowStage = windowStage;
 }
 
-void CollectCup::Start() {
+void CollectCup::PreShow() {
     Show(btnOK, false);
     const int difficulty = GameManager::Get().key_EasyHardHelll;
     if (_stageInfo) {
@@ -246,12 +246,9 @@ void CollectCup::OpenCardVideo() {
     TurnCard(idOpenCardVideo);
 }
 
-void CollectCup::OnclickOk() {
-    if (closing_) return;
-    closing_ = true;
+void CollectCup::PreClose() {
     if (engine::GameObject* window = _WindowStage.Get())
         if (auto* stageWindow = window->GetInterface<IStageWindow>()) stageWindow->AfterCollectBonus();
-    engine::Destroy(gameObject());
 }
 
 void CollectCup::SetCardTappable(int id, bool on) {
@@ -265,7 +262,7 @@ void CollectCup::ShowOk() {
 
 bool CollectCup::btnOKShown() const {
     const engine::GameObject* ok = btnOK.Get();
-    return !closing_ && ok && ok->activeSelf();
+    return ok && ok->activeSelf();
 }
 
 ENGINE_COMPONENT(CollectCup);

@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/data/CupData.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +23,7 @@ class RewardedVideo;
 }
 class StageInfo;
 
-class CollectCup : public engine::Behaviour, public IEscapeClosable {
+class CollectCup : public ravude::ui::Screen {
 public:
     static constexpr const char* kTemplate = "SelectMap/CollectCup";
 
@@ -59,19 +59,20 @@ public:
     void OnclickOpenCard(int id);
     void WatchVideo(int id);
     void OpenCardVideo();
-    void OnclickOk();
+    void OnclickOk() { Close(); }
 
     // The cards have been dealt and can be turned.
     bool Dealt() const { return dealt_; }
     // Whether the cup text of the difficulty could be read (else no card turns; OK closes).
     bool CupReadable() const { return readable_; }
 
-    bool EscapeClosable() const override { return btnOKShown(); }
-    void CloseByEscape() override { OnclickOk(); }
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Start() override;
+    void PreShow() override;
+    // Escape closes as OK does, once OK shows.
+    bool CanBack() const override { return btnOKShown(); }
+    void PreClose() override;
 
 private:
     void TurnCard(int id);
@@ -85,5 +86,4 @@ private:
 
     bool dealt_ = false;
     bool readable_ = false;
-    bool closing_ = false;
 };

@@ -8,22 +8,22 @@
 #include "meta/inventory/BagRules.h"
 #include "meta/inventory/ItemPrices.h"
 #include "meta/inventory/SystemInventoryController.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 void BuySlotBag::Awake() {
     // Bound at creation: a tap may come before the popup's first frame.
-    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Window/Body/BtnYes"))
+    if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), "Window/Body/BtnYes"))
         b->onClick.AddListener(this, &BuySlotBag::OnclickOK);
     for (const char* path : {"Window/Body/BtnNo", "Window/BtnClose"})
-        if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), path))
+        if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), path))
             b->onClick.AddListener(this, &BuySlotBag::OnclickNo);
 }
 
 void BuySlotBag::Start() {
     const int price = ItemPrices::BagSlotPrice(GameManager::Get().totalSlotBag);
-    if (auto* t = ravude_ui::Part<engine::Text>(gameObject(), "Window/Body/Message"))
+    if (auto* t = ravude::ui::Part<engine::Text>(gameObject(), "Window/Body/Message"))
         t->SetKey("UIText/txt_inven_buySlots",
-                  {std::to_string(bag_rules::kSlotsPerPurchase), ravude_ui::Count(price)});
+                  {std::to_string(bag_rules::kSlotsPerPurchase), ravude::ui::Count(price)});
 }
 
 void BuySlotBag::OnclickOK() {
@@ -40,7 +40,7 @@ void BuySlotBag::OnclickOK() {
 }
 
 void BuySlotBag::OnclickNo() {
-    ravude_ui::PlayGroup("UISFX", "closeDialog");
+    ravude::ui::PlayGroup("UISFX", "closeDialog");
     engine::Destroy(gameObject());
 }
 

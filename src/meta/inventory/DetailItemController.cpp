@@ -19,12 +19,12 @@
 #include "meta/inventory/ItemPrices.h"
 #include "meta/inventory/ItemTexts.h"
 #include "meta/inventory/UpgradeItemController.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 
-using ravude_ui::SetActive;
-using ravude_ui::SetText;
+using ravude::ui::SetActive;
+using ravude::ui::SetText;
 
 constexpr float kOpenSeconds = 0.1f;
 constexpr float kFoldedHeight = 0.3f;
@@ -59,21 +59,26 @@ std::shared_ptr<ItemController> Entry(const ItemController& item) {
 }  // namespace
 
 engine::GameObject* DetailItemController::Find(const char* path) const {
-    return ravude_ui::Child(gameObject(), path);
+    return ravude::ui::Child(gameObject(), path);
 }
 
 engine::Text* DetailItemController::Label(const char* path) const {
-    return ravude_ui::Part<engine::Text>(gameObject(), path);
+    return ravude::ui::Part<engine::Text>(gameObject(), path);
 }
 
 engine::Image* DetailItemController::Picture(const char* path) const {
-    return ravude_ui::Part<engine::Image>(gameObject(), path);
+    return ravude::ui::Part<engine::Image>(gameObject(), path);
 }
 
 void DetailItemController::SetOwner(IDetailItemOwner* owner, engine::Object* ownerObject) {
     ownerPtr_ = owner;
     owner_ = ownerObject;
-    if (auto* up = ravude_ui::Part<UpgradeItemController>(gameObject(), kUpgrade)) up->panel = this;
+    if (auto* up = ravude::ui::Part<UpgradeItemController>(gameObject(), kUpgrade)) up->panel = this;
+}
+
+ItemUpgrade::Quote DetailItemController::Requote() {
+    SetPriceUpgradeAndSell();
+    return quote_;
 }
 
 IDetailItemOwner* DetailItemController::owner() const {
@@ -82,7 +87,7 @@ IDetailItemOwner* DetailItemController::owner() const {
 
 void DetailItemController::Awake() {
     auto listen = [this](const char* path, void (DetailItemController::*method)()) {
-        if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), path))
+        if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), path))
             b->onClick.AddListener(this, method);
     };
     listen("Board/BtnClose", &DetailItemController::OnclickClose);
@@ -92,52 +97,51 @@ void DetailItemController::Awake() {
     listen(kBtnUpgrade, &DetailItemController::OnclickBtnUpgrade);
     listen(kBtnAwaken, &DetailItemController::OnclickAwaken);
     listen(kBtnUpgradeArtifact, &DetailItemController::OnclickUpgradeArtifact);
-    if (auto* up = ravude_ui::Part<UpgradeItemController>(gameObject(), kUpgrade)) up->panel = this;
+    if (auto* up = ravude::ui::Part<UpgradeItemController>(gameObject(), kUpgrade)) up->panel = this;
     SetActive(Find(kUpgrade), false);
-    ravude_ui::SetKey(Label("Upgrade/Window/Note"), "UIText/txt_noti_UpgradeIncreaseRate");
+    ravude::ui::SetKey(Label("Upgrade/Window/Note"), "UIText/txt_noti_UpgradeIncreaseRate");
 }
 
 // The content is faded rather than deactivated while the board folds, so its texts wake with the panel
 // and keep the colours the item gave them.
 void DetailItemController::ShowContent(bool shown) {
-    if (auto* group = ravude_ui::Part<engine::CanvasGroup>(gameObject(), kAll)) {
+    if (auto* group = ravude::ui::Part<engine::CanvasGroup>(gameObject(), kAll)) {
         group->SetAlpha(shown ? 1.0f : 0.0f);
         group->SetInteractable(shown);
         group->SetBlocksRaycasts(shown);
     }
 }
 
-void DetailItemController::OnEnable() {
-    // The board unfolds from 30 % of its height; its content shows once it stands.
+void DetailItemController::PreShow() {
+    compareClose_ = false;
     ShowContent(false);
     if (engine::Transform* scroll = transform()->Find("Board/All/Scroll"))  // templates may have none
         if (auto* rect = scroll->gameObject()->GetComponent<engine::ScrollRect>())
             rect->SetNormalizedPosition({0, 1});
-    Fold(1, false, false);
 }
 
-void DetailItemController::Fold(float to, bool closing, bool compareClose) {
+void DetailItemController::OpenMotion(std::function<void()> shown) {
+    if (engine::GameObject* board = Find("Board")) board->transform()->SetLocalScale({1, kFoldedHeight, 1});
+    Fold(1, std::move(shown));
+}
+
+void DetailItemController::CloseMotion(std::function<void()> closed) {
+    Fold(kFoldedHeight, std::move(closed));
+}
+
+void DetailItemController::OnClosed() {
+    if (!compareClose_)
+        if (IDetailItemOwner* o = owner()) o->DetailClosed();
+}
+
+void DetailItemController::Fold(float to, std::function<void()> done) {
     engine::GameObject* board = Find("Board");
-    if (!board) return;
-    engine::Transform* t = board->transform();
     auto& tweens = engine::Tweens::Current();
-    tweens.Kill(tween_);
-    closing_ = closing;
-    if (!closing) t->SetLocalScale({1, kFoldedHeight, 1});
-    engine::Ref<DetailItemController> self(this);
-    tween_ = tweens.ScaleYTo(t, to, kOpenSeconds)
+    tweens.Kill(tween_);  // a fold the other way stops where it stands
+    if (!board) return done();
+    tween_ = tweens.ScaleYTo(board->transform(), to, kOpenSeconds)
                  .Easing(engine::Ease::OutSine)
-                 .WhenDone([self, closing, compareClose] {
-                     if (!self) return;
-                     self->closing_ = false;
-                     if (!closing) {
-                         self->ShowContent(true);
-                         return;
-                     }
-                     if (!compareClose)
-                         if (IDetailItemOwner* o = self->owner()) o->DetailClosed();
-                     self->gameObject()->SetActive(false);
-                 })
+                 .WhenDone(std::move(done))
                  .Bind(this)
                  .id();
 }
@@ -147,14 +151,11 @@ bool DetailItemController::Open(int ItemID, int click) {
     auto it =
         std::find_if(bag.begin(), bag.end(), [ItemID](const auto& i) { return i && i->ItemID == ItemID; });
     if (it == bag.end()) return false;
-    auto* up = ravude_ui::Part<UpgradeItemController>(gameObject(), kUpgrade);
+    auto* up = ravude::ui::Part<UpgradeItemController>(gameObject(), kUpgrade);
     if (up && up->busy()) return false;  // the running try ends on the item it was bound to
     ShowUpgrade(false);
-    if (gameObject()->activeSelf() && closing_) {
-        // Picked again while folding away: unfold instead of deactivating when the fold ends.
-        ShowContent(false);
-        Fold(1, false, false);
-    }
+    // Picked again while folding away: unfold instead of deactivating when the fold ends.
+    if (gameObject()->activeSelf()) ShowAgain();
     gameObject()->SetActive(true);
     SetInfomationItem(*it, click);
     return true;
@@ -310,7 +311,7 @@ void DetailItemController::SetTextArtiface() {
         const std::string text = ItemTexts::AffixText(k, item.idArtifact[at], item.attributeArtifact[at],
                                                       ItemTexts::AffixRevealed(k, item.levelItem));
         const std::string path = "Board/All/Artifact/Affix" + std::to_string(k + 1);
-        if (!text.empty()) SetText(ravude_ui::Part<engine::Text>(gameObject(), path), text);
+        if (!text.empty()) SetText(ravude::ui::Part<engine::Text>(gameObject(), path), text);
     }
 }
 
@@ -339,12 +340,12 @@ void DetailItemController::SetState() {
 
 void DetailItemController::SetStat(int slot, int statIcon) {
     const std::string base = std::string("Board/All/Normal/Main") + std::to_string(slot);
-    if (slot == 2) SetActive(ravude_ui::Child(gameObject(), base), statIcon >= 0);
+    if (slot == 2) SetActive(ravude::ui::Child(gameObject(), base), statIcon >= 0);
     if (statIcon < 0) return;
-    if (auto* i = ravude_ui::Part<engine::Image>(gameObject(), base + "/Icon"))
+    if (auto* i = ravude::ui::Part<engine::Image>(gameObject(), base + "/Icon"))
         i->SetSprite(StatSprite(statIcon));
     const std::string text = ItemTexts::MainStatText(statIcon, *_ItemPick, _itemBase.get());
-    if (!text.empty()) SetText(ravude_ui::Part<engine::Text>(gameObject(), base + "/Text"), text);
+    if (!text.empty()) SetText(ravude::ui::Part<engine::Text>(gameObject(), base + "/Text"), text);
 }
 
 void DetailItemController::checkSetItem() {
@@ -358,9 +359,9 @@ void DetailItemController::SetCSSet() {
     for (int i = 0; i < 3; ++i) {
         const std::string step = "Board/All/Set/Step" + std::to_string(i + 1);
         const int icon = ItemTexts::SetStepIcon(levelID, i);
-        if (auto* pic = ravude_ui::Part<engine::Image>(gameObject(), step + "/Icon"); pic && icon >= 0)
+        if (auto* pic = ravude::ui::Part<engine::Image>(gameObject(), step + "/Icon"); pic && icon >= 0)
             pic->SetSprite(StatSprite(icon));
-        if (auto* text = ravude_ui::Part<engine::Text>(gameObject(), step + "/Text")) {
+        if (auto* text = ravude::ui::Part<engine::Text>(gameObject(), step + "/Text")) {
             engine::Color c = kSetColour;
             c.a = ItemTexts::SetStepLit(i, countSet) ? 1.0f : kDimmedAlpha;
             text->SetColor(c);
@@ -372,8 +373,8 @@ void DetailItemController::SetCSSet() {
 void DetailItemController::SetCSAwaken() {
     const ItemController& item = *_ItemPick;
     SetText(Label("Board/All/Awaken/Level"),
-            ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(item.levelAwaken));
-    ravude_ui::SetBar(Find("Board/All/Awaken/Bar"), ItemTexts::AwakenFill(item));
+            ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(item.levelAwaken));
+    ravude::ui::SetBar(Find("Board/All/Awaken/Bar"), ItemTexts::AwakenFill(item));
     const std::string progress = ItemTexts::AwakenProgress(item);
     engine::Text* progressText = Label("Board/All/Awaken/Progress");
     SetActive(progressText ? progressText->gameObject() : nullptr, !progress.empty());
@@ -404,8 +405,8 @@ void DetailItemController::SetPriceUpgradeAndSell() {
     if (!ItemUpgrade::Upgradable(item)) return;  // red items and artifacts: prices stay as they were
     if (quote_.atCap || !quote_.priced) {
         SetActive(material, false);
-        ravude_ui::SetKey(coin, "UIText/txt_AUI_Max");
-        ravude_ui::SetKey(gem, "UIText/txt_AUI_Max");
+        ravude::ui::SetKey(coin, "UIText/txt_AUI_Max");
+        ravude::ui::SetKey(gem, "UIText/txt_AUI_Max");
         SetText(coinRate, "");
         SetText(gemRate, "");
         return;
@@ -414,8 +415,8 @@ void DetailItemController::SetPriceUpgradeAndSell() {
     priceUpgradeGem = quote_.priceGem;
     percentCoin = quote_.percentCoin;
     percentGem = quote_.percentGem;
-    SetText(coin, ravude_ui::Count(priceUpgradeCoin));
-    SetText(gem, ravude_ui::Count(priceUpgradeGem));
+    SetText(coin, ravude::ui::Count(priceUpgradeCoin));
+    SetText(gem, ravude::ui::Count(priceUpgradeGem));
     SetText(coinRate, ItemTexts::RateText(percentCoin));
     SetText(gemRate, ItemTexts::RateText(percentGem));
     SetActive(material, quote_.materialKind >= 0);
@@ -439,17 +440,19 @@ void DetailItemController::SetBtn() {
 }
 
 void DetailItemController::OnclickClose() {
-    auto* up = ravude_ui::Part<UpgradeItemController>(gameObject(), kUpgrade);
+    auto* up = ravude::ui::Part<UpgradeItemController>(gameObject(), kUpgrade);
     if (up && up->busy()) return;  // a try is running: it ends on this panel
     ShowUpgrade(false);
     ShowContent(false);
     if (compare) compare->OnclickCloseCompare();
-    Fold(kFoldedHeight, true, false);
+    Close();
 }
 
 void DetailItemController::OnclickCloseCompare() {
+    if (closing()) return;
     ShowContent(false);
-    Fold(kFoldedHeight, true, true);
+    compareClose_ = true;
+    Close();
 }
 
 void DetailItemController::OnclickBtnUpgrade() {

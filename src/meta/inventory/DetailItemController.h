@@ -14,6 +14,8 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "meta/inventory/ItemUpgrade.h"
+#include "meta/inventory/UpgradeItemController.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -23,10 +25,12 @@ class Text;
 
 class IDetailItemOwner;
 class ItemController;
-class UpgradeItemController;
 
-class DetailItemController : public engine::Behaviour {
+// A panel of the inventory frame: it hides when it closes, and Escape goes to the frame.
+class DetailItemController : public ravude::ui::Screen, public IUpgradeOverlayOwner {
 public:
+    DetailItemController() : Screen({}, ravude::ui::ScreenEnd::Hide) {}
+
     static constexpr const char* kTemplate = "ui/inventory/DetailItem";
     // How the shown item was picked.
     static constexpr int kBagItem = 0, kWornItem = 1, kQuickSell = 2;
@@ -58,7 +62,15 @@ public:
     void OnclickUpgradeArtifact();
 
     void SetOwner(IDetailItemOwner* owner, engine::Object* ownerObject);
-    IDetailItemOwner* owner() const;
+    IDetailItemOwner* owner() const override;
+
+    // IUpgradeOverlayOwner
+    bool ShowsItem() const override { return static_cast<bool>(_ItemPick); }
+    ItemUpgrade::Quote Requote() override;
+    void ShowRaised(const std::shared_ptr<ItemController>& item) override {
+        SetInfomationItem(item, typeClick);
+    }
+    void CloseUpgrade() override { ShowUpgrade(false); }
     // The compare panel the main panel closes with itself.
     engine::Ref<DetailItemController> compare;
 
@@ -76,7 +88,13 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
+    // The board unfolds from 30 % of its height and folds back; its content shows once it stands.
+    void PreShow() override;
+    void OpenMotion(std::function<void()> shown) override;
+    void PostShow() override { ShowContent(true); }
+    void CloseMotion(std::function<void()> closed) override;
+    void OnClosed() override;
+    bool CanBack() const override { return false; }
 
 private:
     void Show(const std::shared_ptr<ItemController>& item);
@@ -93,7 +111,7 @@ private:
     void ShowStatBlocks();
     void ShowAwakenButton();
     void ShowContent(bool shown);
-    void Fold(float to, bool closing, bool compareClose);
+    void Fold(float to, std::function<void()> done);
     engine::GameObject* Find(const char* path) const;
     engine::Text* Label(const char* path) const;
     engine::Image* Picture(const char* path) const;
@@ -104,5 +122,5 @@ private:
     engine::Ref<engine::Object> owner_;
     IDetailItemOwner* ownerPtr_ = nullptr;  // read only while owner_ lives
     int tween_ = 0;
-    bool closing_ = false;  // the board folds away
+    bool compareClose_ = false;  // closing as the compare panel, which does not tell the owner
 };

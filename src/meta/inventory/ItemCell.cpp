@@ -9,7 +9,7 @@
 #include "game/data/ItemController.h"
 #include "game/profile/ItemBalanceTables.h"
 #include "meta/inventory/IItemCellOwner.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 // The empty slot, then colours 0 to 4 (three qualities, red items, artifacts).
@@ -37,11 +37,11 @@ std::string ItemCell::TypeKey(int type) {
 }
 
 engine::Image* ItemCell::Image(const char* path) const {
-    return ravude_ui::Part<engine::Image>(gameObject(), path);
+    return ravude::ui::Part<engine::Image>(gameObject(), path);
 }
 
 engine::Text* ItemCell::Label(const char* path) const {
-    return ravude_ui::Part<engine::Text>(gameObject(), path);
+    return ravude::ui::Part<engine::Text>(gameObject(), path);
 }
 
 void ItemCell::SetOwner(IItemCellOwner* owner) {
@@ -65,21 +65,21 @@ void ItemCell::SetInfo(std::shared_ptr<ItemController> items) {
     }
     if (auto* bg = Image("Bg")) bg->SetSprite(BgSprite(look));
     if (auto* frame = Image("Frame")) frame->SetSprite(FrameSprite(look));
-    ravude_ui::SetKey(Label("Caption"), TypeKey(item_->type));
+    ravude::ui::SetKey(Label("Caption"), TypeKey(item_->type));
     SetInfoAgain();
     if (item_->type != kRedItemType && item_->type != kArtifactType) {
         engine::Text* awaken = Label("Awaken");
-        ravude_ui::SetActive(awaken ? awaken->gameObject() : nullptr, item_->levelAwaken >= 1);
+        ravude::ui::SetActive(awaken ? awaken->gameObject() : nullptr, item_->levelAwaken >= 1);
         if (item_->levelAwaken >= 1)
-            ravude_ui::SetText(awaken, "\u2605" + std::to_string(item_->levelAwaken));
+            ravude::ui::SetText(awaken, "\u2605" + std::to_string(item_->levelAwaken));
     }
 }
 
 void ItemCell::SetInfoAgain() {
     if (!item_) return;
     engine::Text* level = Label("Level");
-    ravude_ui::SetActive(level ? level->gameObject() : nullptr, item_->levelItem >= 1);
-    if (item_->levelItem >= 1) ravude_ui::SetText(level, "+" + std::to_string(item_->levelItem));
+    ravude::ui::SetActive(level ? level->gameObject() : nullptr, item_->levelItem >= 1);
+    if (item_->levelItem >= 1) ravude::ui::SetText(level, "+" + std::to_string(item_->levelItem));
 }
 
 void ItemCell::Fields(engine::FieldVisitor& f) {

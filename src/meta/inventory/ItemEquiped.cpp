@@ -13,7 +13,7 @@
 #include "meta/inventory/IItemCellOwner.h"
 #include "meta/inventory/IndexController.h"
 #include "meta/inventory/ObjItemController.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 constexpr int kFullBagNotice = 14;

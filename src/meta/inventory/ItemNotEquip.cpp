@@ -5,12 +5,12 @@
 #include "engine/ui/Button.h"
 #include "game/data/ItemController.h"
 #include "meta/inventory/IItemCellOwner.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 void ItemNotEquip::Awake() {
     if (auto* b = gameObject()->GetComponent<engine::Button>())
         b->onClick.AddListener(this, &ItemNotEquip::OnclickMyseft);
-    ravude_ui::SetActive(ravude_ui::Child(gameObject(), "Tick"), false);
+    ravude::ui::SetActive(ravude::ui::Child(gameObject(), "Tick"), false);
 }
 
 void ItemNotEquip::SetInfo(std::shared_ptr<ItemController> items) {
@@ -27,7 +27,7 @@ void ItemNotEquip::OnclickMyseft() {
     if (!screen || !item_) return;
     if (screen->IsQuickSell()) {
         isSell = !isSell;
-        ravude_ui::SetActive(ravude_ui::Child(gameObject(), "Tick"), isSell);
+        ravude::ui::SetActive(ravude::ui::Child(gameObject(), "Tick"), isSell);
         if (isSell)
             screen->SetInfoItemBuyQuickSell(item_, gameObject());
         else
@@ -43,7 +43,7 @@ void ItemNotEquip::OnclickMyseft() {
 
 void ItemNotEquip::HideTick() {
     isSell = false;
-    ravude_ui::SetActive(ravude_ui::Child(gameObject(), "Tick"), false);
+    ravude::ui::SetActive(ravude::ui::Child(gameObject(), "Tick"), false);
 }
 
 ENGINE_COMPONENT(ItemNotEquip);

@@ -5,8 +5,8 @@
 
 #include "game/data/ItemController.h"
 #include "game/profile/GameManager.h"
-#include "meta/ravudeui/ScreenParts.h"
 #include "services/NumberFormat.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace ItemTexts {
 
@@ -87,7 +87,7 @@ std::string TypeWord(int type) {
 }  // namespace
 
 std::string Label(const std::string& name) {
-    return ravude_ui::Localized("UIText/txt_" + name);
+    return ravude::ui::Localized("UIText/txt_" + name);
 }
 
 std::string StatLabel(int statIcon) {
@@ -144,13 +144,13 @@ std::string DescriptionKey(const ItemController& item) {
 }
 
 std::string Name(const ItemController& item) {
-    std::string name = ravude_ui::Localized(NameKey(item));
+    std::string name = ravude::ui::Localized(NameKey(item));
     if (item.type != 1 && item.levelItem != 0) name += " +" + std::to_string(item.levelItem);
     return name;
 }
 
 std::string Description(const ItemController& item) {
-    std::string text = ravude_ui::Localized(DescriptionKey(item));
+    std::string text = ravude::ui::Localized(DescriptionKey(item));
     if (item.type != 2) return text;
     float effect = 0;
     const auto& table = GameManager::attributeEffectArtfact;
@@ -160,8 +160,8 @@ std::string Description(const ItemController& item) {
 }
 
 std::string RequiredText(const ItemController& item) {
-    std::string text = ravude_ui::Localized("UIText/txt_Required") + ": " +
-                       ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(item.requied);
+    std::string text = ravude::ui::Localized("UIText/txt_Required") + ": " +
+                       ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(item.requied);
     const auto& names = GameManager::nameAllheroes;
     if (item.type == 2 && InRange(names, item.heroID))
         text += "\n" + std::string(names[static_cast<size_t>(item.heroID)]);
@@ -250,8 +250,8 @@ std::string SpecialText(int idSpecial, int percentSpecial) {
 
 std::string RedItemText(int levelID) {
     const std::string n = std::to_string(levelID);
-    return ravude_ui::Localized("UIText/txt_ItemRed_Add_" + n) + "\n<color=red>" +
-           ravude_ui::Localized("UIText/txt_ItemRed_Minus_" + n) + "</color>";
+    return ravude::ui::Localized("UIText/txt_ItemRed_Add_" + n) + "\n<color=red>" +
+           ravude::ui::Localized("UIText/txt_ItemRed_Minus_" + n) + "</color>";
 }
 
 bool AffixRevealed(int k, int levelItem) {
@@ -324,7 +324,7 @@ std::string AwakenProgress(const ItemController& item) {
 }
 
 std::string RateText(float percent) {
-    return ravude_ui::Localized("UIText/txt_rateSuccess") + Num(percent) + "%";
+    return ravude::ui::Localized("UIText/txt_rateSuccess") + Num(percent) + "%";
 }
 
 std::string MaterialText(int held, int need) {

@@ -3,10 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Image.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 void ObjItemController::ChangeImage(const std::string& name) {
-    if (auto* icon = ravude_ui::Part<engine::Image>(gameObject(), "Icon"))
+    if (auto* icon = ravude::ui::Part<engine::Image>(gameObject(), "Icon"))
         icon->SetSprite("ImageItem/" + name);
 }
 

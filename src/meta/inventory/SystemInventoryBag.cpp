@@ -14,10 +14,10 @@
 #include "meta/inventory/BagRules.h"
 #include "meta/inventory/BuySlotBag.h"
 #include "meta/inventory/DetailItemController.h"
+#include "meta/inventory/IInventoryFrame.h"
 #include "meta/inventory/ItemNotEquip.h"
 #include "meta/inventory/SystemInventoryController.h"
-#include "meta/inventory/SystemShopInventory.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 constexpr const char* kGrid = "Bag/Scroll/Viewport/Content";
@@ -73,7 +73,7 @@ void SystemInventoryController::FillGrid() {
         if (isQuickSell && std::find(_listQuickSell.begin(), _listQuickSell.end(), items[i]->ItemID) !=
                                _listQuickSell.end()) {
             cell->isSell = true;
-            ravude_ui::SetActive(ravude_ui::Child(o, "Tick"), true);
+            ravude::ui::SetActive(ravude::ui::Child(o, "Tick"), true);
         }
         ListAllItem_.push_back(cell);
     }
@@ -84,24 +84,24 @@ void SystemInventoryController::checkBoxSlot() {
     const int slots = GameManager::Get().totalSlotBag;
     for (size_t i = 0; i < anchors_.size(); ++i)
         if (anchors_[i])
-            ravude_ui::SetActive(ravude_ui::Child(anchors_[i], "Box"), static_cast<int>(i) < slots);
+            ravude::ui::SetActive(ravude::ui::Child(anchors_[i], "Box"), static_cast<int>(i) < slots);
 }
 
 void SystemInventoryController::SettextNumberItem() {
     const GameManager& gm = GameManager::Get();
-    ravude_ui::SetText(Get<engine::Text>("Bag/Counter"),
-                       std::to_string(checkCountItem()) + "/" + std::to_string(gm.totalSlotBag));
-    if (gm.totalSlotBag >= bag_rules::kMostBagSlots) ravude_ui::SetActive(Find("Bag/BtnAddBag"), false);
+    ravude::ui::SetText(Get<engine::Text>("Bag/Counter"),
+                        std::to_string(checkCountItem()) + "/" + std::to_string(gm.totalSlotBag));
+    if (gm.totalSlotBag >= bag_rules::kMostBagSlots) ravude::ui::SetActive(Find("Bag/BtnAddBag"), false);
 }
 
 void SystemInventoryController::OnclickSell() {
     if (!_ItemPick || typeClick != 0) return;
     if (compare_ && compare_->gameObject()->activeSelf()) compare_->OnclickCloseCompare();
-    if (SystemShopInventory* frame = Frame()) frame->ShowNotifice(kSellNotice, 1, gameObject());
+    if (IInventoryFrame* frame = Frame()) frame->ShowFrameNotice(kSellNotice, 1, gameObject());
 }
 
 void SystemInventoryController::OnclickOk() {
-    ravude_ui::PlayGroup("GamePlaySFX", "GetCoin");
+    ravude::ui::PlayGroup("GamePlaySFX", "GetCoin");
     if (isQuickSell) {
         isQuickSell = false;
         QuickSell();
@@ -129,8 +129,8 @@ void SystemInventoryController::QuickSell() {
 void SystemInventoryController::HideShowQuickSell(int type) {
     const bool on = type == 0;
     _listQuickSell.clear();
-    ravude_ui::SetActive(Find("Bag/BtnQuickSell"), !on);
-    ravude_ui::SetActive(Find("Bag/QuickSellBar"), on);
+    ravude::ui::SetActive(Find("Bag/BtnQuickSell"), !on);
+    ravude::ui::SetActive(Find("Bag/QuickSellBar"), on);
     PlaceDetail(on);
     if (!on) {
         if (detail_) detail_->gameObject()->SetActive(false);
@@ -147,7 +147,7 @@ void SystemInventoryController::OnclickQuickSell() {
 }
 
 void SystemInventoryController::OnclickConfirmQuickSell() {
-    if (SystemShopInventory* frame = Frame()) frame->ShowNotifice(kQuickSellNotice, 1, gameObject());
+    if (IInventoryFrame* frame = Frame()) frame->ShowFrameNotice(kQuickSellNotice, 1, gameObject());
 }
 
 void SystemInventoryController::OnclickCancelQuickSell() {
@@ -163,7 +163,7 @@ void SystemInventoryController::SetInfoItemBuyQuickSell(const std::shared_ptr<It
     _ItemPick = item;
     _IconItemPick = cell;
     typeClick = DetailItemController::kQuickSell;
-    ravude_ui::SetActive(selectWorn_, false);
+    ravude::ui::SetActive(selectWorn_, false);
     if (detail_) detail_->Open(item->ItemID, typeClick);
 }
 
@@ -173,7 +173,7 @@ void SystemInventoryController::HideInfoItem(const std::shared_ptr<ItemControlle
 }
 
 void SystemInventoryController::OnclickBuySlotBag() {
-    SystemShopInventory* frame = Frame();
+    IInventoryFrame* frame = Frame();
     engine::GameObject* templ = engine::Engine::Current().resources().LoadTemplate(
         BrackwynGames::Util::ResourcePath::ToContent(BuySlotBag::kTemplate));
     if (!frame || !templ) return;

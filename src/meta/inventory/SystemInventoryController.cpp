@@ -18,18 +18,18 @@
 #include "game/profile/GameManager.h"
 #include "meta/inventory/BagRules.h"
 #include "meta/inventory/DetailItemController.h"
+#include "meta/inventory/IInventoryFrame.h"
 #include "meta/inventory/IndexController.h"
 #include "meta/inventory/ItemEquiped.h"
 #include "meta/inventory/ItemNotEquip.h"
 #include "meta/inventory/ObjItemController.h"
-#include "meta/inventory/SystemShopInventory.h"
 #include "meta/ravude/HeroLevel.h"
 #include "meta/ravude/PickHero.h"
 #include "meta/ravude/SetDataRavude.h"
 #include "meta/ravude/SetPowerHero.h"
 #include "meta/ravudeui/BoxHeroController.h"
-#include "meta/ravudeui/ScreenParts.h"
 #include "meta/ravudeui/SystemHeroController.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 constexpr const char* kWornCell = "ui/inventory/ItemEquiped";
@@ -49,15 +49,15 @@ const engine::Color kFall{1, 0, 0, 1};
 }  // namespace
 
 engine::GameObject* SystemInventoryController::Find(const std::string& path) const {
-    return ravude_ui::Child(gameObject(), path);
+    return ravude::ui::Child(gameObject(), path);
 }
 
 void SystemInventoryController::Listen(const std::string& path, void (SystemInventoryController::*method)()) {
     if (auto* b = Get<engine::Button>(path)) b->onClick.AddListener(this, method);
 }
 
-SystemShopInventory* SystemInventoryController::Frame() const {
-    return gameObject()->GetComponentInParent<SystemShopInventory>(true);
+IInventoryFrame* SystemInventoryController::Frame() const {
+    return gameObject()->GetInterfaceInParent<IInventoryFrame>(true);
 }
 
 int SystemInventoryController::Level() const {
@@ -95,11 +95,11 @@ void SystemInventoryController::Awake() {
 void SystemInventoryController::Start() {
     // A stored bag may hold what no slot can show; it is put right before anything is drawn.
     bag_rules::Repair(DataController::Get().ItemBags);
-    SystemShopInventory* frame = Frame();
-    idHr = frame ? frame->idHr : idHr;
+    IInventoryFrame* frame = Frame();
+    idHr = frame ? frame->FirstHero() : idHr;
     if (Level() < 1) idHr = 0;
-    ravude_ui::SetActive(Find("Bag/QuickSellBar"), false);
-    ravude_ui::SetActive(Find("DragIcon"), false);
+    ravude::ui::SetActive(Find("Bag/QuickSellBar"), false);
+    ravude::ui::SetActive(Find("DragIcon"), false);
     MakeHeroBoxes();
     MakeSlots();
     OnclickHero(idHr);
@@ -111,7 +111,7 @@ void SystemInventoryController::MakeHeroBoxes() {
     for (BoxHeroController* box : BoxHeroController::MakeList(Find("Heroes/Viewport/Content"))) {
         const int id = box->idHr;
         for (const char* unused : {"Energy", "EnergyBar", "Picked", "RedDot"})
-            ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), unused), false);
+            ravude::ui::SetActive(ravude::ui::Child(box->gameObject(), unused), false);
         if (auto* b = box->BtnClick()) b->onClick.AddListener(this, [this, id] { OnclickHero(id); });
         boxHero_.push_back(box);
     }
@@ -148,11 +148,11 @@ void SystemInventoryController::OnclickHero(int idHero) {
     for (int i = 0; i < kStats; ++i)
         if (auto* v = Get<engine::Text>("Stats/Row" + std::to_string(i + 1) + "/Value"))
             v->SetColor(engine::Color::White());
-    ravude_ui::PlayEvent(pick_hero::VoiceEvent(idHr));
+    ravude::ui::PlayEvent(pick_hero::VoiceEvent(idHr));
     for (auto& box : boxHero_) {
         if (!box) continue;
         const bool selected = box->idHr == idHr;
-        ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "Selected"), selected);
+        ravude::ui::SetActive(ravude::ui::Child(box->gameObject(), "Selected"), selected);
         box->transform()->SetLocalScale(selected ? engine::Vector3{1.1f, 1.1f, 1} : engine::Vector3{1, 1, 1});
         if (selected)
             box->checkCloseBtn();
@@ -161,12 +161,12 @@ void SystemInventoryController::OnclickHero(int idHero) {
     }
     const int quality = _InfoHero->quality;
     for (int i = 0; i < kStars; ++i)
-        ravude_ui::SetActive(Find("Hero/Stars/Star" + std::to_string(i + 1)), i < quality + 1);
+        ravude::ui::SetActive(Find("Hero/Stars/Star" + std::to_string(i + 1)), i < quality + 1);
     if (auto* portrait = Get<engine::Image>("Hero/Portrait"))
         portrait->SetSprite("IconHero/iconHero-" + std::to_string(idHr));
-    std::string name = ravude_ui::Localized("HeroDescription/Hero_name" + std::to_string(idHr + 1));
+    std::string name = ravude::ui::Localized("HeroDescription/Hero_name" + std::to_string(idHr + 1));
     if (_InfoHero->levelQuality >= 1) name += " +" + std::to_string(_InfoHero->levelQuality);
-    ravude_ui::SetText(Get<engine::Text>("Hero/Name"), name);
+    ravude::ui::SetText(Get<engine::Text>("Hero/Name"), name);
     SetItemFollowHero();
     SetTextInfo(0);
     HideSelectEquip();
@@ -189,7 +189,7 @@ void SystemInventoryController::SetItemFollowHero() {
     // An empty slot names the kind of item it takes.
     for (int type = 0; type < kSlots; ++type) {
         ItemEquiped* cell = itemEquiped_[static_cast<size_t>(type)];
-        ravude_ui::SetActive(ravude_ui::Child(Find(Slot(type)), "Hint"), !cell || !cell->item());
+        ravude::ui::SetActive(ravude::ui::Child(Find(Slot(type)), "Hint"), !cell || !cell->item());
     }
 }
 
@@ -209,8 +209,8 @@ void SystemInventoryController::SetTextInfo(int type) {
         stat->dodge = s.sumDodge;
         stat->timecd = s.sumTimeCd;
     }
-    ravude_ui::SetText(Get<engine::Text>("Hero/Level"),
-                       ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(std::max(Level(), 1)));
+    ravude::ui::SetText(Get<engine::Text>("Hero/Level"),
+                        ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(std::max(Level(), 1)));
     _power = SetPowerHero::PowerOf(s);
     const std::array<float, kStats> values{static_cast<float>(s.sumAtk),
                                            s.sumHp,
@@ -226,9 +226,9 @@ void SystemInventoryController::SetTextInfo(int type) {
             SystemHeroController::StatTexts(s.sumAtk, s.sumHp, s.sumSpeed, s.sumCrit, s.sumArmor,
                                             s.sumAntiMagic, s.sumAtkSpeed, s.sumDodge, s.sumTimeCd);
         for (int i = 0; i < kStats; ++i)
-            ravude_ui::SetText(Get<engine::Text>("Stats/Row" + std::to_string(i + 1) + "/Value"),
-                               texts[static_cast<size_t>(i)]);
-        ravude_ui::SetText(Get<engine::Text>("Stats/Power/Value"), std::to_string(_power));
+            ravude::ui::SetText(Get<engine::Text>("Stats/Row" + std::to_string(i + 1) + "/Value"),
+                                texts[static_cast<size_t>(i)]);
+        ravude::ui::SetText(Get<engine::Text>("Stats/Power/Value"), std::to_string(_power));
         _hrstat2 = values;
         return;
     }
@@ -249,7 +249,7 @@ void SystemInventoryController::CountUp(int index, float from, float to, const s
     slot = 0;
     if (from == to) return;
     text->SetColor(to > from ? kRise : kFall);
-    ravude_ui::PlayGroup("UISFX", "NumRoll2");
+    ravude::ui::PlayGroup("UISFX", "NumRoll2");
     const bool decimals = twoDecimals || std::fabs(to - from) < 1;
     engine::Ref<engine::Text> ref = text;
     auto show = [ref, suffix, decimals](float v) {
@@ -309,7 +309,7 @@ void SystemInventoryController::PlaceDetail(bool quickSell) {
 }
 
 void SystemInventoryController::SetSelectItemNotEquip(engine::GameObject*) {
-    ravude_ui::SetActive(selectWorn_, false);
+    ravude::ui::SetActive(selectWorn_, false);
     typeClick = DetailItemController::kBagItem;
     if (!_ItemPick) return;
     // The item the hero wears in the same slot shows beside it for comparison.
@@ -343,8 +343,8 @@ void SystemInventoryController::SetSelectItemEquiped(engine::GameObject* parent)
 void SystemInventoryController::HideSelectEquip() {
     for (DetailItemController* panel : {detail_.Get(), compare_.Get()})
         if (panel) panel->gameObject()->SetActive(false);
-    ravude_ui::SetActive(selectWorn_, false);
-    ravude_ui::SetActive(selectLight_, false);
+    ravude::ui::SetActive(selectWorn_, false);
+    ravude::ui::SetActive(selectLight_, false);
     isClick = false;
     if (!isQuickSell) {
         _ItemPick.reset();
@@ -441,7 +441,7 @@ int SystemInventoryController::SlotCapacity() const {
 }
 
 void SystemInventoryController::ShowNoti(int type) {
-    if (SystemShopInventory* frame = Frame()) frame->ShowNotifice(type, 0);
+    if (IInventoryFrame* frame = Frame()) frame->ShowFrameNotice(type, 0, nullptr);
 }
 
 ObjItemController* SystemInventoryController::DragIcon() {

@@ -21,7 +21,7 @@
 #include "meta/inventory/IDetailItemOwner.h"
 #include "meta/inventory/IItemCellOwner.h"
 #include "meta/ravudeui/LevelBarChain.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ class HeroStat;
 class ItemController;
 class ItemEquiped;
 class ItemNotEquip;
-class SystemShopInventory;
+class IInventoryFrame;
 
 class SystemInventoryController : public engine::Behaviour,
                                   public IItemCellOwner,
@@ -61,7 +61,7 @@ public:
     bool isQuickSell = false;
     std::vector<int> _listQuickSell;  // ItemIDs marked for quick sale, each once
 
-    SystemShopInventory* Frame() const;
+    IInventoryFrame* Frame() const;
 
     // Hero and worn slots.
     void OnclickHero(int idHero);
@@ -148,7 +148,7 @@ private:
     engine::GameObject* Find(const std::string& path) const;
     template <class T>
     T* Get(const std::string& path) const {
-        return ravude_ui::Part<T>(gameObject(), path);
+        return ravude::ui::Part<T>(gameObject(), path);
     }
     void Listen(const std::string& path, void (SystemInventoryController::*method)());
     void MakeHeroBoxes();

@@ -12,14 +12,14 @@
 #include "game/data/HeroInfo.h"
 #include "game/data/HeroStat.h"
 #include "game/profile/GameManager.h"
+#include "meta/inventory/IInventoryFrame.h"
 #include "meta/inventory/SystemInventoryController.h"
-#include "meta/inventory/SystemShopInventory.h"
 #include "meta/ravude/BonusLevelUp.h"
 #include "meta/ravude/HeroLevel.h"
 #include "meta/ravudeui/LevelBarChain.h"
-#include "meta/ravudeui/ScreenParts.h"
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
+#include "ui/kit/ScreenParts.h"
 #include "ui/menu/MainController.h"
 
 namespace {
@@ -37,7 +37,7 @@ void Effect(const char* templ, engine::GameObject* parent, float scale, float se
 
 void SystemInventoryController::SetBar(float fill) {
     shownFill_ = fill;
-    ravude_ui::SetBar(Find("Hero/ExpBar"), fill);
+    ravude::ui::SetBar(Find("Hero/ExpBar"), fill);
 }
 
 void SystemInventoryController::SetClipExp() {
@@ -48,20 +48,20 @@ void SystemInventoryController::SetClipExp() {
 void SystemInventoryController::SetExp() {
     const int level = std::max(Level(), 1);
     auto* text = Get<engine::Text>("Hero/ExpBar/Label");
-    if (level >= hero_level::kMaxLevel) return ravude_ui::SetKey(text, "UIText/txt_AUI_Max");
+    if (level >= hero_level::kMaxLevel) return ravude::ui::SetKey(text, "UIText/txt_AUI_Max");
     const auto& exp = GameManager::Get().expHero;
     const float have = static_cast<size_t>(idHr) < exp.size() ? exp[static_cast<size_t>(idHr)] : 0;
-    ravude_ui::SetText(text, services::NumberFormat::Shortest(std::floor(have)) + "/" +
-                                 services::NumberFormat::Shortest(
-                                     GameManager::maxExpLevelHero[static_cast<size_t>(level - 1)]));
+    ravude::ui::SetText(text, services::NumberFormat::Shortest(std::floor(have)) + "/" +
+                                  services::NumberFormat::Shortest(
+                                      GameManager::maxExpLevelHero[static_cast<size_t>(level - 1)]));
 }
 
 void SystemInventoryController::SetEnergy() {
     if (!_InfoHero || !_HrStat) return;
     const int level = std::max(Level(), 1);
     const int most = static_cast<int>(_HrStat->curEnergy + _HrStat->iEnergy * static_cast<float>(level - 1));
-    ravude_ui::SetText(Get<engine::Text>("Hero/Energy/Value"),
-                       std::to_string(static_cast<int>(_InfoHero->energy)) + "/" + std::to_string(most));
+    ravude::ui::SetText(Get<engine::Text>("Hero/Energy/Value"),
+                        std::to_string(static_cast<int>(_InfoHero->energy)) + "/" + std::to_string(most));
 }
 
 void SystemInventoryController::OnclickUpgradeLevelHero() {
@@ -69,11 +69,11 @@ void SystemInventoryController::OnclickUpgradeLevelHero() {
     if (isLevelUp()) return;
     auto& platform = services::Platform::Get();
     BonusLevelUp bonus(platform.clock(), platform.localization());
-    SystemShopInventory* frame = Frame();
+    IInventoryFrame* frame = Frame();
     const hero_level::UseResult result = hero_level::UseSoulStones(idHr, bonus);
     if (result.notice != 0) return ShowNoti(result.notice);
-    ravude_ui::PlayGroup("UISFX", "LevelUpExp");
-    if (frame && frame->_Main && !result.levels.empty()) frame->_Main->SetPointRedAll();
+    ravude::ui::PlayGroup("UISFX", "LevelUpExp");
+    if (frame && !result.levels.empty()) frame->HeroesChanged();
 
     // The bar plays the chain from where it stands (a running partial step ends first).
     const int hero = idHr;
@@ -82,8 +82,8 @@ void SystemInventoryController::OnclickUpgradeLevelHero() {
     steps.stillShown = [this, hero] { return idHr == hero; };
     steps.setBar = [this](float v) { SetBar(v); };
     steps.levelReached = [this](int reached) {
-        ravude_ui::SetText(Get<engine::Text>("Hero/Level"),
-                           ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(reached));
+        ravude::ui::SetText(Get<engine::Text>("Hero/Level"),
+                            ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(reached));
         SetEnergy();
         Effect(kEffLevelUp, Find("Hero/Portrait"), 0.6f, 0.8f);
     };

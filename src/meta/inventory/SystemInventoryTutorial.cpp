@@ -13,10 +13,10 @@
 #include "game/screenapi/ITutorialHand.h"
 #include "game/screenapi/ITutorialTip.h"
 #include "meta/inventory/DetailItemController.h"
+#include "meta/inventory/IInventoryFrame.h"
 #include "meta/inventory/ItemNotEquip.h"
 #include "meta/inventory/SystemInventoryController.h"
-#include "meta/inventory/SystemShopInventory.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 #include "ui/tutorial/TutorialController.h"
 
 namespace {
@@ -46,8 +46,8 @@ void MoveInto(engine::GameObject* part, engine::GameObject* overlay, int index) 
 
 engine::GameObject* SystemInventoryController::TutorialControl(const char* path) const {
     if (path == std::string_view(kBtnQuit)) {
-        SystemShopInventory* frame = Frame();
-        return frame ? ravude_ui::Child(frame->gameObject(), path) : nullptr;
+        IInventoryFrame* frame = Frame();
+        return frame ? ravude::ui::Child(frame->FrameObject(), path) : nullptr;
     }
     return Find(path);
 }
@@ -69,7 +69,7 @@ void SystemInventoryController::TutorialShoes() {
     btnUpgradeCoin = TutorialControl(kBtnUpgradeCoin);
     btnEquip = TutorialControl(kBtnEquip);
     btnQuit = TutorialControl(kBtnQuit);
-    SystemShopInventory* frame = Frame();
+    IInventoryFrame* frame = Frame();
     engine::GameObject* parent = frame ? frame->Anchor() : gameObject();
     engine::GameObject* overlay = BrackwynGames::Util::InstantiateTemplate(ITutorialHand::kTemplate, parent);
     ITutorialHand* hand = Hand(overlay);
@@ -151,7 +151,7 @@ void SystemInventoryController::OnTutorialOperation(TutorialOperation op, int) {
 }
 
 void SystemInventoryController::Tuttext(int idtext, int idImage) {
-    SystemShopInventory* frame = Frame();
+    IInventoryFrame* frame = Frame();
     engine::GameObject* parent = frame ? frame->Anchor() : gameObject();
     engine::GameObject* box = BrackwynGames::Util::InstantiateTemplate(ITutorialTip::kTemplate, parent);
     auto* tip = box ? box->GetInterface<ITutorialTip>() : nullptr;

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "meta/inventory/SystemInventoryController.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 #include "ui/menu/MainController.h"
 #include "ui/notices/NotificeController.h"
 
@@ -41,29 +41,30 @@ engine::GameObject* SystemShopInventory::Anchor() const {
 }
 
 void SystemShopInventory::Awake() {
-    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "TopBar/BtnBack"))
+    if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), "TopBar/BtnBack"))
         b->onClick.AddListener(this, &SystemShopInventory::OnclickBack);
 }
 
-void SystemShopInventory::Start() {
+void SystemShopInventory::PreShow() {
     if (!_Main) _Main = engine::Engine::Current().FindObjectOfType<MainController>();
     if (!pointParent && _Main && _Main->pointMid) pointParent = _Main->pointMid.Get();
     SetTexts();
-    auto* top = ravude_ui::Part<engine::RectTransform>(gameObject(), "TopBar");
-    auto* body = ravude_ui::Part<engine::RectTransform>(gameObject(), "Content");
+}
+
+void SystemShopInventory::OpenMotion(std::function<void()> shown) {
+    auto* top = ravude::ui::Part<engine::RectTransform>(gameObject(), "TopBar");
+    auto* body = ravude::ui::Part<engine::RectTransform>(gameObject(), "Content");
     if (top) {
         const engine::Vector2 rest = top->anchoredPosition();
         Slide(top, {rest.x, rest.y + kTopRise}, rest, kSlideIn, engine::Ease::OutSine);
     }
-    // The equipment screen's tutorial starts once the body has slid in.
-    engine::Ref<SystemShopInventory> self = this;
-    auto slidIn = [self] {
-        if (SystemShopInventory* frame = self.Get())
-            if (SystemInventoryController* screen = frame->_systemInven()) screen->EndAnimStart();
-    };
-    if (!body) return slidIn();
+    if (!body) return shown();
     const engine::Vector2 rest = body->anchoredPosition();
-    Slide(body, {rest.x + kBodyShift, rest.y}, rest, kSlideIn, engine::Ease::OutSine, slidIn);
+    Slide(body, {rest.x + kBodyShift, rest.y}, rest, kSlideIn, engine::Ease::OutSine, std::move(shown));
+}
+
+void SystemShopInventory::PostShow() {
+    if (SystemInventoryController* screen = _systemInven()) screen->EndAnimStart();
 }
 
 void SystemShopInventory::Update() {
@@ -72,31 +73,38 @@ void SystemShopInventory::Update() {
 
 void SystemShopInventory::SetTexts() {
     const GameManager& gm = GameManager::Get();
-    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Coins/Amount"),
-                       ravude_ui::Count(gm.totalCoin));
-    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Gems/Amount"),
-                       ravude_ui::Count(gm.totalGem));
-    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Souls/Amount"),
-                       ravude_ui::Count(gm.totalStone));
+    ravude::ui::SetText(ravude::ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Coins/Amount"),
+                        ravude::ui::Count(gm.totalCoin));
+    ravude::ui::SetText(ravude::ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Gems/Amount"),
+                        ravude::ui::Count(gm.totalGem));
+    ravude::ui::SetText(ravude::ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Souls/Amount"),
+                        ravude::ui::Count(gm.totalStone));
 }
 
 void SystemShopInventory::OnclickBack() {
-    if (closing_) return;
-    closing_ = true;
+    Close();
+}
+
+void SystemShopInventory::PreClose() {
     if (Noti) engine::Destroy(Noti->gameObject());
     if (onBack) onBack();
     if (_Main) _Main->SetPointRedAll();
-    engine::GameObject* self = gameObject();
-    auto* top = ravude_ui::Part<engine::RectTransform>(self, "TopBar");
-    auto* body = ravude_ui::Part<engine::RectTransform>(self, "Content");
+}
+
+void SystemShopInventory::CloseMotion(std::function<void()> closed) {
+    auto* top = ravude::ui::Part<engine::RectTransform>(gameObject(), "TopBar");
+    auto* body = ravude::ui::Part<engine::RectTransform>(gameObject(), "Content");
     if (top) {
         const engine::Vector2 p = top->anchoredPosition();
         Slide(top, p, {p.x, p.y + kTopRise}, kSlideOut, engine::Ease::Linear);
     }
-    if (!body) return engine::Destroy(self);
+    if (!body) return closed();
     const engine::Vector2 p = body->anchoredPosition();
-    Slide(body, p, {p.x + kBodyShift, p.y}, kSlideOut, engine::Ease::Linear,
-          [self] { engine::Destroy(self); });
+    Slide(body, p, {p.x + kBodyShift, p.y}, kSlideOut, engine::Ease::Linear, std::move(closed));
+}
+
+void SystemShopInventory::HeroesChanged() {
+    if (_Main) _Main->SetPointRedAll();
 }
 
 void SystemShopInventory::SetChild(engine::GameObject* child) {

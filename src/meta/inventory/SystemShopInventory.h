@@ -8,7 +8,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "ui/notices/DialogEscape.h"
+#include "meta/inventory/IInventoryFrame.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ class MainController;
 class NotificeController;
 class SystemInventoryController;
 
-class SystemShopInventory : public engine::Behaviour, public IEscapeClosable {
+class SystemShopInventory : public ravude::ui::Screen, public IInventoryFrame {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemInventory";
     static constexpr float kToastY = 300;
@@ -29,25 +30,34 @@ public:
     std::function<void()> onBack;                 // an opener's own refresh, run when the frame closes
 
     SystemInventoryController* _systemInven() const;
-    engine::GameObject* Anchor() const;
+    engine::GameObject* Anchor() const override;
 
     void OnclickBack();
     // Parents a popup under pointParent at the anchor's centre, scale 1, and shows it.
-    void SetChild(engine::GameObject* child);
+    void SetChild(engine::GameObject* child) override;
     // A numbered notice: typeNoti 0 a toast 300 above the centre, otherwise a dialog whose Yes acts on obj.
     NotificeController* ShowNotifice(int type, int typeNoti, engine::GameObject* obj = nullptr);
-    bool closing() const { return closing_; }
 
-    bool EscapeClosable() const override { return !closing_; }
-    void CloseByEscape() override { OnclickBack(); }
+    // IInventoryFrame
+    int FirstHero() const override { return idHr; }
+    engine::GameObject* FrameObject() const override { return gameObject(); }
+    void ShowFrameNotice(int type, int typeNoti, engine::GameObject* obj) override {
+        ShowNotifice(type, typeNoti, obj);
+    }
+    void HeroesChanged() override;
 
 protected:
     void Awake() override;
-    void Start() override;
+    void PreShow() override;
     void Update() override;
+    // The top bar drops in from above and the body from the right, and they leave the same way.
+    void OpenMotion(std::function<void()> shown) override;
+    void CloseMotion(std::function<void()> closed) override;
+    // The equipment screen's tutorial starts once the body has slid in.
+    void PostShow() override;
+    void PreClose() override;
 
 private:
     void SetTexts();
     engine::Ref<NotificeController> Noti;
-    bool closing_ = false;
 };

@@ -12,9 +12,8 @@
 #include "game/data/ItemController.h"
 #include "game/items/RollSource.h"
 #include "game/profile/GameManager.h"
-#include "meta/inventory/DetailItemController.h"
 #include "meta/inventory/IDetailItemOwner.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 constexpr const char* kEffect = "EffectBG";
@@ -23,13 +22,14 @@ constexpr const char* kFlashLayer = "EffectBG2";
 
 void UpgradeItemController::Awake() {
     auto listen = [this](const char* path, auto call) {
-        if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), path)) b->onClick.AddListener(this, call);
+        if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), path))
+            b->onClick.AddListener(this, call);
     };
     listen("Window/Coin/BtnCoin", [this] { OnclickUpgrade(ItemUpgrade::kCoins); });
     listen("Window/Gem/BtnGem", [this] { OnclickUpgrade(ItemUpgrade::kGems); });
     listen("Window/BtnClose", [this] { OnclickClose(); });
-    ravude_ui::SetActive(ravude_ui::Child(gameObject(), kEffect), false);
-    ravude_ui::SetActive(ravude_ui::Child(gameObject(), kFlashLayer), false);
+    ravude::ui::SetActive(ravude::ui::Child(gameObject(), kEffect), false);
+    ravude::ui::SetActive(ravude::ui::Child(gameObject(), kFlashLayer), false);
 }
 
 void UpgradeItemController::OnDisable() {
@@ -41,7 +41,7 @@ void UpgradeItemController::OnDisable() {
 void UpgradeItemController::OnclickClose() {
     if (busy_) return;
     if (panel)
-        panel->ShowUpgrade(false);
+        panel->CloseUpgrade();
     else
         gameObject()->SetActive(false);
 }
@@ -52,9 +52,8 @@ void UpgradeItemController::ShowNoti(int type) {
 }
 
 void UpgradeItemController::OnclickUpgrade(int typeUp) {
-    if (busy_ || !panel || !panel->item()) return;
-    panel->SetPriceUpgradeAndSell();
-    const ItemUpgrade::Quote quote = panel->quote();
+    if (busy_ || !panel || !panel->ShowsItem()) return;
+    const ItemUpgrade::Quote quote = panel->Requote();
     EngineRollSource rolls;
     rdPercentSucess = ItemUpgrade::Roll(rolls);
     if (const int refusal = ItemUpgrade::Refusal(quote, typeUp, GameManager::Get())) {
@@ -69,15 +68,15 @@ void UpgradeItemController::OnclickUpgrade(int typeUp) {
 engine::Routine UpgradeItemController::UpgradeItem(ItemUpgrade::Quote quote, int typeUp) {
     // The effects: the mission event of a try, the glow layer, two shakes and the flash.
     EventManager::TriggerEvent("MissionEvent", ItemUpgrade::kEventUpgradeTry, 1);
-    ravude_ui::SetActive(ravude_ui::Child(gameObject(), kEffect), true);
+    ravude::ui::SetActive(ravude::ui::Child(gameObject(), kEffect), true);
     auto& tweens = engine::Tweens::Current();
-    engine::GameObject* window = ravude_ui::Child(gameObject(), "Window");
+    engine::GameObject* window = ravude::ui::Child(gameObject(), "Window");
     if (window) shake_ = tweens.ShakePosition(window->transform(), 3.5f, {5, 5, 0}, 20, 90).Bind(this).id();
     co_await engine::WaitForSeconds{kFirstShake};
     tweens.Finish(shake_);
     if (window) shake_ = tweens.ShakePosition(window->transform(), 0.6f, {40, 40, 0}, 20, 90).Bind(this).id();
     co_await engine::WaitForSeconds{kSecondShake};
-    if (auto* flash = ravude_ui::Part<engine::Image>(gameObject(), kFlashLayer)) {
+    if (auto* flash = ravude::ui::Part<engine::Image>(gameObject(), kFlashLayer)) {
         flash->gameObject()->SetActive(true);
         flash->SetAlpha(0);
         tweens.Between(0.0f, 1.0f, 0.2f, [flash](float a) { flash->SetAlpha(a); }).Bind(flash);
@@ -102,12 +101,12 @@ engine::Routine UpgradeItemController::UpgradeItem(ItemUpgrade::Quote quote, int
     const ItemUpgrade::Outcome out =
         ItemUpgrade::Settle(*item, *entry, quote, typeUp, rdPercentSucess, GameManager::Get());
     if (out.success) {
-        ravude_ui::PlayGroup("UISFX", "enhanceSuccess");
+        ravude::ui::PlayGroup("UISFX", "enhanceSuccess");
         if (IDetailItemOwner* o = panel->owner()) o->AfterUpgradeSuccess(item);
-        panel->SetInfomationItem(item, panel->typeClick);
+        panel->ShowRaised(item);
     } else if (out.paid) {
-        ravude_ui::PlayGroup("UISFX", "enhanceFailed");
-        panel->SetPriceUpgradeAndSell();
+        ravude::ui::PlayGroup("UISFX", "enhanceFailed");
+        panel->Requote();
         ShowNoti(out.notice);
     } else {
         ShowNoti(out.notice);
@@ -116,8 +115,8 @@ engine::Routine UpgradeItemController::UpgradeItem(ItemUpgrade::Quote quote, int
 }
 
 void UpgradeItemController::Ending() {
-    ravude_ui::SetActive(ravude_ui::Child(gameObject(), kEffect), false);
-    auto* flash = ravude_ui::Part<engine::Image>(gameObject(), kFlashLayer);
+    ravude::ui::SetActive(ravude::ui::Child(gameObject(), kEffect), false);
+    auto* flash = ravude::ui::Part<engine::Image>(gameObject(), kFlashLayer);
     if (!flash || !flash->gameObject()->activeSelf()) return;
     engine::Ref<engine::GameObject> layer(flash->gameObject());
     const float from = flash->color().a;

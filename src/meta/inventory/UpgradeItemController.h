@@ -5,19 +5,38 @@
 // prices, chance) and draws the roll; the effects play for about 1.4 s; then ItemUpgrade::Settle checks the
 // quote again against the item and the purses, pays and decides. One try runs at a time: taps during a try
 // are ignored, and the panel does not close under it.
+#include <memory>
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "meta/inventory/ItemUpgrade.h"
 
-class DetailItemController;
+#include "meta/inventory/ItemUpgrade.h"
+#include "ui/kit/Owner.h"
+
+class IDetailItemOwner;
+class ItemController;
+
+// What the upgrade overlay asks of the detail panel that holds it.
+class IUpgradeOverlayOwner {
+public:
+    virtual ~IUpgradeOverlayOwner() = default;
+    // Whether the panel shows an item now.
+    virtual bool ShowsItem() const = 0;
+    // Prices the shown item's next try anew and returns the quote.
+    virtual ItemUpgrade::Quote Requote() = 0;
+    // A try raised the item: the panel shows it again as it was picked.
+    virtual void ShowRaised(const std::shared_ptr<ItemController>& item) = 0;
+    virtual void CloseUpgrade() = 0;
+    // The screen that holds the panel (notices, the tutorial); none for a panel that only shows.
+    virtual IDetailItemOwner* owner() const = 0;
+};
 
 class UpgradeItemController : public engine::Behaviour {
 public:
     // Seconds of the effects before the result.
     static constexpr float kFirstShake = 1.0f, kSecondShake = 0.1f, kFlash = 0.3f;
 
-    engine::Ref<DetailItemController> panel;
+    ravude::ui::Owner<IUpgradeOverlayOwner> panel;
 
     // The coin (0) or gem (1) button.
     void OnclickUpgrade(int typeUp);

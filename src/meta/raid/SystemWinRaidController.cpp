@@ -84,7 +84,7 @@ void SystemWinRaidController::SetRaid(int stage, std::shared_ptr<StageInfo> stag
     _windowStage = windowStage;
 }
 
-void SystemWinRaidController::Start() {
+void SystemWinRaidController::PreShow() {
     countStar = raid::kStars;
     Show(board, false);
     Show(badgeX2, false);
@@ -309,22 +309,19 @@ void SystemWinRaidController::ShowStars() {
                        engine::Tweens::Current().LocalMoveYTo(anim->transform(), 1500, 0.5f).Bind(anim);
                    if (engine::GameObject* b = self->board.Get()) {
                        b->SetActive(true);
-                       b->transform()->SetLocalScale({0.5f, 0.5f, 1});
-                       engine::Tweens::Current()
-                           .ScaleTo(b->transform(), 1.0f, 0.25f)
-                           .Easing(engine::Ease::Linear)
-                           .Bind(b);
+                       self->Screen::OpenMotion(std::move(self->boardShown_));
                    }
                })
         .Bind(this);
 }
 
 void SystemWinRaidController::OnclickClose() {
-    if (closing_) return;
-    closing_ = true;
+    Close();
+}
+
+void SystemWinRaidController::PreClose() {
     if (engine::GameObject* window = _windowStage.Get())
         if (auto* stageWindow = window->GetInterface<IStageWindow>()) stageWindow->SetAgainAfterRaid();
-    engine::Destroy(gameObject());
 }
 
 ENGINE_COMPONENT(SystemWinRaidController);

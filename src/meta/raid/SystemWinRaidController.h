@@ -13,7 +13,7 @@
 #include "engine/Ref.h"
 #include "game/screenapi/IStageWindow.h"
 #include "meta/raid/RaidRules.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -22,9 +22,11 @@ class Text;
 }  // namespace engine
 class StageInfo;
 
-class SystemWinRaidController : public engine::Behaviour, public IWinRaid, public IEscapeClosable {
+class SystemWinRaidController : public ravude::ui::Screen, public IWinRaid {
 public:
     static constexpr const char* kTemplate = "UIGP/systemWinRaid";
+
+    SystemWinRaidController() : Screen({.openFrom = 0.5f, .openSeconds = 0.25f}) {}
 
     int curStage = 0;
     int countStar = 0;
@@ -53,12 +55,15 @@ public:
     void AfterAnim();
     bool Credited() const { return credited_; }
 
-    bool EscapeClosable() const override { return !closing_ && board.Get() && board.Get()->activeSelf(); }
-    void CloseByEscape() override { OnclickClose(); }
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Start() override;
+    engine::GameObject* MotionBoard() const override { return board.Get(); }
+    void PreShow() override;
+    // The board opens once the win animation and the stars have played.
+    void OpenMotion(std::function<void()> shown) override { boardShown_ = std::move(shown); }
+    bool CanBack() const override { return board.Get() && board.Get()->activeSelf(); }
+    void PreClose() override;
 
 private:
     void SetHeroSlots();
@@ -73,5 +78,5 @@ private:
     void ShowStars();
 
     bool credited_ = false;
-    bool closing_ = false;
+    std::function<void()> boardShown_;
 };

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 constexpr int kStars = 5;
@@ -54,14 +54,12 @@ void BoxHeroController::SetBoxHero() {
     heroInfo = DataController::Get().GetHeroByID(idHr);
     const int quality = heroInfo ? heroInfo->quality : 0;
     for (int i = 0; i < kStars; ++i)
-        ravude_ui::SetActive(ravude_ui::Child(gameObject(), "Stars/Star" + std::to_string(i + 1)),
-                             i < quality + 1);
-    auto* picture = ravude_ui::Part<engine::Image>(gameObject(), "Portrait");
+        if (static_cast<size_t>(i) < stars.size()) ravude::ui::SetActive(stars[i].Get(), i < quality + 1);
+    engine::Image* picture = portrait.Get();
     if (picture) picture->SetSprite("IconHero/iconHero-" + std::to_string(idHr));
-    ravude_ui::SetGrey(picture, !Owned());
-    ravude_ui::SetKey(ravude_ui::Part<engine::Text>(gameObject(), "Name"),
-                      "HeroDescription/Hero_name" + std::to_string(idHr + 1));
-    if (!_systemHero)
+    ravude::ui::SetGrey(picture, !Owned());
+    ravude::ui::SetKey(textName.Get(), "HeroDescription/Hero_name" + std::to_string(idHr + 1));
+    if (!onHeroScreen)
         if (auto* button = BtnClick()) button->SetInteractable(Owned());
 }
 
@@ -75,6 +73,14 @@ void BoxHeroController::checkOpenBtn() {
 
 void BoxHeroController::Fields(engine::FieldVisitor& f) {
     f("idHr", idHr);
+    f("portrait", portrait);
+    f("textName", textName);
+    f("textEnergy", textEnergy);
+    f("stars", stars);
+    f("selected", selected);
+    f("energyBar", energyBar);
+    f("redDot", redDot);
+    f("picked", picked);
 }
 
 ENGINE_COMPONENT(BoxHeroController);

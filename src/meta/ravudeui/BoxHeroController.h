@@ -13,10 +13,11 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Text;
+
 }  // namespace engine
 
 class HeroInfo;
-class SystemHeroController;
 
 class BoxHeroController : public engine::Behaviour {
 public:
@@ -28,7 +29,12 @@ public:
 
     int idHr = 0;
     std::shared_ptr<HeroInfo> heroInfo;
-    engine::Ref<SystemHeroController> _systemHero;  // set only on the hero screen's boxes
+    bool onHeroScreen = false;  // the hero screen's boxes: a hero not owned can be picked to be read
+    // Widgets, bound in the template.
+    engine::Ref<engine::Image> portrait;
+    engine::Ref<engine::Text> textName, textEnergy;
+    std::vector<engine::Ref<engine::GameObject>> stars;
+    engine::Ref<engine::GameObject> selected, energyBar, redDot, picked;
 
     engine::Button* BtnClick() const;
     // Fetches the hero's record and redraws stars, picture, name and the clickable state.

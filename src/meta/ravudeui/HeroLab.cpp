@@ -12,8 +12,8 @@
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "meta/ravudeui/PickHero.h"
-#include "meta/ravudeui/ScreenParts.h"
 #include "meta/ravudeui/SystemHeroController.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 engine::GameObject* LoadScreen(const char* path) {
@@ -24,54 +24,54 @@ engine::GameObject* LoadScreen(const char* path) {
 }
 }  // namespace
 
-void HeroLab::Start() {
+void HeroLab::PreShow() {
     PlayerRecords::EnsureFilled();
-    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnHeroes"))
+    if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), "Camp/BtnHeroes"))
         b->onClick.AddListener(this, &HeroLab::OnclickHeroes);
-    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "Camp/BtnTeam"))
+    if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), "Camp/BtnTeam"))
         b->onClick.AddListener(this, &HeroLab::OnclickTeam);
-    if (auto* b = ravude_ui::Part<engine::Button>(gameObject(), "TeamWindow/Window/BtnClose"))
+    if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), "TeamWindow/Window/BtnClose"))
         b->onClick.AddListener(this, &HeroLab::CloseTeam);
-    ravude_ui::SetActive(ravude_ui::Child(gameObject(), "TeamWindow"), false);
+    ravude::ui::SetActive(ravude::ui::Child(gameObject(), "TeamWindow"), false);
     Refresh();
 }
 
 void HeroLab::Refresh() {
-    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "Camp/Power/Value"),
-                       ravude_ui::Count(GameManager::Get().powerTeam));
+    ravude::ui::SetText(ravude::ui::Part<engine::Text>(gameObject(), "Camp/Power/Value"),
+                        ravude::ui::Count(GameManager::Get().powerTeam));
 }
 
 void HeroLab::OnclickHeroes() {
     if (screen_ || picker_) return;
     engine::GameObject* templ = LoadScreen(SystemHeroController::kTemplate);
-    engine::GameObject* mid = ravude_ui::Child(gameObject(), "PointMid");
+    engine::GameObject* mid = ravude::ui::Child(gameObject(), "PointMid");
     if (!templ || !mid) return;
     engine::GameObject* o = engine::Instantiate(templ, mid->transform());
     if (auto* hero = o->GetComponent<SystemHeroController>()) {
         hero->pointParent = mid;
         hero->onBack = [this] {
-            ravude_ui::SetActive(ravude_ui::Child(gameObject(), "Camp"), true);
+            ravude::ui::SetActive(ravude::ui::Child(gameObject(), "Camp"), true);
             Refresh();
         };
     }
     screen_ = o;
-    ravude_ui::SetActive(ravude_ui::Child(gameObject(), "Camp"), false);
+    ravude::ui::SetActive(ravude::ui::Child(gameObject(), "Camp"), false);
 }
 
 void HeroLab::OnclickTeam() {
     if (screen_ || picker_) return;
     engine::GameObject* templ = LoadScreen(PickHero::kTemplate);
-    engine::GameObject* window = ravude_ui::Child(gameObject(), "TeamWindow");
-    engine::GameObject* holder = ravude_ui::Child(gameObject(), "TeamWindow/Window/Body");
+    engine::GameObject* window = ravude::ui::Child(gameObject(), "TeamWindow");
+    engine::GameObject* holder = ravude::ui::Child(gameObject(), "TeamWindow/Window/Body");
     if (!templ || !window || !holder) return;
-    ravude_ui::SetActive(window, true);
+    ravude::ui::SetActive(window, true);
     picker_ = engine::Instantiate(templ, holder->transform());
 }
 
 void HeroLab::CloseTeam() {
     if (picker_) engine::Destroy(picker_.Get());
     picker_ = nullptr;
-    ravude_ui::SetActive(ravude_ui::Child(gameObject(), "TeamWindow"), false);
+    ravude::ui::SetActive(ravude::ui::Child(gameObject(), "TeamWindow"), false);
     Refresh();
 }
 

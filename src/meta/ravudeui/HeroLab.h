@@ -5,23 +5,23 @@
 // team picker board and closes with its close button or Escape.
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
 }
 
-class HeroLab : public engine::Behaviour, public IEscapeClosable {
+// The camp is the scene and never closes; back closes its team window.
+class HeroLab : public ravude::ui::Screen {
 public:
     void OnclickHeroes();
     void OnclickTeam();
     void CloseTeam();
 
-    bool EscapeClosable() const override { return static_cast<bool>(picker_); }
-    void CloseByEscape() override { CloseTeam(); }
-
 protected:
-    void Start() override;
+    void PreShow() override;
+    bool CanBack() const override { return static_cast<bool>(picker_); }
+    void Back() override { CloseTeam(); }
 
 private:
     void Refresh();

@@ -10,7 +10,7 @@
 #include "game/data/HeroInfo.h"
 #include "game/profile/GameManager.h"
 #include "meta/ravude/HeroLevel.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 
@@ -64,39 +64,46 @@ void InfoSkillHeroController::SetInfoSkill(int idHr, int idSkill, const HeroInfo
     const int c = _Info.lvlSk[static_cast<size_t>(idSkill)];
     const std::string word = GameManager::nameHeroI2[static_cast<size_t>(idHr)];
     const std::string k = std::to_string(idSkill + 1);
-    engine::GameObject* root = gameObject();
-
-    auto* icon = ravude_ui::Part<engine::Image>(root, "Window/Body/Icon");
+    engine::Image* icon = this->icon.Get();
     if (icon) icon->SetSprite("IconSkill/" + std::to_string(idHr * 6 + idSkill));
-    ravude_ui::SetText(ravude_ui::Part<engine::Text>(root, "Window/Body/Name"),
-                       ravude_ui::Localized("HeroSkill/" + word + "_skillName_" + k) + " " +
-                           ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(c < 1 ? 1 : c));
-    ravude_ui::SetKey(ravude_ui::Part<engine::Text>(root, "Window/Body/Des"),
-                      "HeroSkill/" + word + "_skillDes_" + k);
+    ravude::ui::SetText(textName.Get(), ravude::ui::Localized("HeroSkill/" + word + "_skillName_" + k) + " " +
+                                            ravude::ui::Localized("UIText/txt_AUI_Level") +
+                                            std::to_string(c < 1 ? 1 : c));
+    ravude::ui::SetKey(textDes.Get(), "HeroSkill/" + word + "_skillDes_" + k);
 
-    auto* required = ravude_ui::Part<engine::Text>(root, "Window/Body/Required");
-    engine::GameObject* upgrade = ravude_ui::Child(root, "Window/Body/BtnUpgrade");
+    engine::Text* required = textRequired.Get();
+    engine::GameObject* upgrade = btnUpgrade.Get();
     const size_t hero = static_cast<size_t>(idHr);
     const int level = hero < GameManager::Get().levelHero.size() ? GameManager::Get().levelHero[hero] : 0;
     if (c < kMaxSkillLevel) {
-        ravude_ui::SetActive(upgrade, true);
+        ravude::ui::SetActive(upgrade, true);
         const int r = hero_level::RequiredLevel(idSkill, c);
-        ravude_ui::SetText(required, std::string(level < r ? "<color=red>" : "<color=#653C24>") +
-                                         ravude_ui::Localized("UIText/txt_Required") + ": " +
-                                         ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(r) +
-                                         "</color>");
+        ravude::ui::SetText(required, std::string(level < r ? "<color=red>" : "<color=#653C24>") +
+                                          ravude::ui::Localized("UIText/txt_Required") + ": " +
+                                          ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(r) +
+                                          "</color>");
     } else {
-        ravude_ui::SetActive(upgrade, false);
-        ravude_ui::SetKey(required, "UIText/txt_AUI_Max");
+        ravude::ui::SetActive(upgrade, false);
+        ravude::ui::SetKey(required, "UIText/txt_AUI_Max");
     }
-    ravude_ui::SetText(ravude_ui::Part<engine::Text>(root, "Window/Body/Values"),
-                       FormatValues(ravude_ui::Localized("HeroSkill/" + word + "_skillInfo_" + k), c));
+    ravude::ui::SetText(textValues.Get(),
+                        FormatValues(ravude::ui::Localized("HeroSkill/" + word + "_skillInfo_" + k), c));
 
     const bool owned = level >= 1;
-    ravude_ui::SetGrey(icon, !owned || c < 1);
+    ravude::ui::SetGrey(icon, !owned || c < 1);
     if (owned && upgrade)
-        ravude_ui::SetKey(ravude_ui::Part<engine::Text>(upgrade, "Label"),
-                          c < 1 ? "UIText/txt_Button_Learn" : "UIText/txt_Button_Upgrade");
+        ravude::ui::SetKey(textUpgrade.Get(),
+                           c < 1 ? "UIText/txt_Button_Learn" : "UIText/txt_Button_Upgrade");
+}
+
+void InfoSkillHeroController::Fields(engine::FieldVisitor& f) {
+    f("icon", icon);
+    f("textName", textName);
+    f("textDes", textDes);
+    f("textRequired", textRequired);
+    f("textValues", textValues);
+    f("textUpgrade", textUpgrade);
+    f("btnUpgrade", btnUpgrade);
 }
 
 ENGINE_COMPONENT(InfoSkillHeroController);

@@ -13,17 +13,31 @@
 #include "meta/ravude/PickHero.h"
 #include "meta/ravude/SetDataRavude.h"
 #include "meta/ravudeui/BoxHeroController.h"
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 constexpr int kSlots = 3;
-std::string Slot(int k) {
-    return "Slots/Slot" + std::to_string(k + 1);
+constexpr size_t kStars = 5;
+
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, size_t i) {
+    return i < list.size() ? list[i].Get() : nullptr;
 }
+
 }  // namespace
 
 void PickHero::Fields(engine::FieldVisitor& f) {
     f("typeBoard", typeBoard);
+    f("slotViews", slotViews);
+    f("slotEmpty", slotEmpty);
+    f("slotFigures", slotFigures);
+    f("slotNames", slotNames);
+    f("slotStars", slotStars);
+    f("lock3", lock3);
+    f("pick3", pick3);
+    f("boxGrid", boxGrid);
+    f("btnConfirm", btnConfirm);
+    f("textPower", textPower);
 }
 
 bool PickHero::Owned(int idHero) const {
@@ -41,16 +55,16 @@ std::vector<int>& PickHero::Team() {
 
 void PickHero::Start() {
     const bool third = pick_hero::UnlockThirdSlot();
-    ravude_ui::SetActive(ravude_ui::Child(gameObject(), Slot(2) + "/Lock3"), !third);
-    ravude_ui::SetActive(ravude_ui::Child(gameObject(), Slot(2) + "/Pick3"), third);
+    ravude::ui::SetActive(lock3.Get(), !third);
+    ravude::ui::SetActive(pick3.Get(), third);
 
     const bool energy = typeBoard == kEnergyBoard;
-    for (BoxHeroController* box : BoxHeroController::MakeList(ravude_ui::Child(gameObject(), "Boxes/Grid"))) {
+    for (BoxHeroController* box : BoxHeroController::MakeList(boxGrid.Get())) {
         const int id = box->idHr;
-        for (const char* unused : {"RedDot", "Selected"})
-            ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), unused), false);
-        ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "Energy"), energy);
-        ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "EnergyBar"), energy);
+        ravude::ui::SetActive(box->redDot.Get(), false);
+        ravude::ui::SetActive(box->selected.Get(), false);
+        if (engine::Text* t = box->textEnergy.Get()) ravude::ui::SetActive(t->gameObject(), energy);
+        ravude::ui::SetActive(box->energyBar.Get(), energy);
         if (auto* b = box->BtnClick())
             b->onClick.AddListener(this, [this, id] {
                 typeBoard == kDefenceBoard ? OnclickHeroDefensive(id) : OnclickHero(id);
@@ -62,10 +76,10 @@ void PickHero::Start() {
         const auto& stored = GameManager::Get().ravudeDefArena;
         for (size_t k = 0; k < ravudeDefArena.size(); ++k)
             ravudeDefArena[k] = k < stored.size() ? stored[k] : -1;
-        if (auto* confirm = ravude_ui::Part<engine::Button>(gameObject(), "BtnConfirm"))
+        if (engine::Button* confirm = btnConfirm.Get())
             confirm->onClick.AddListener(this, &PickHero::OnclickConfirm);
-    } else {
-        ravude_ui::SetActive(ravude_ui::Child(gameObject(), "BtnConfirm"), false);
+    } else if (engine::Button* confirm = btnConfirm.Get()) {
+        confirm->gameObject()->SetActive(false);
     }
     SetAnimAndPosAnim();
     SetPowerTeam();
@@ -78,7 +92,7 @@ void PickHero::OnclickHero(int idHero) {
     if (onTap) onTap();
     const int slots = std::max(GameManager::Get().maxHeroBattle, 1);
     if (pick_hero::OnclickHero(Team(), idHero, slots) != pick_hero::Tap::Removed)
-        ravude_ui::PlayEvent(pick_hero::VoiceEvent(idHero));
+        ravude::ui::PlayEvent(pick_hero::VoiceEvent(idHero));
     SetAnimAndPosAnim();
     SetPowerTeam();
 }
@@ -87,7 +101,7 @@ void PickHero::OnclickHeroDefensive(int idHero) {
     if (typeBoard != kDefenceBoard || !Owned(idHero)) return;
     if (pick_hero::OnclickHero(ravudeDefArena, idHero, std::max(GameManager::Get().maxHeroBattle, 1)) !=
         pick_hero::Tap::Removed)
-        ravude_ui::PlayEvent(pick_hero::VoiceEvent(idHero));
+        ravude::ui::PlayEvent(pick_hero::VoiceEvent(idHero));
     GameManager::Get().ravudeDefArena = ravudeDefArena;
     SetAnimAndPosAnim();
     SetPowerTeam();
@@ -119,23 +133,21 @@ void PickHero::DrawSlots(bool showFilled) {
     const auto& team = Team();
     for (int k = 0; k < kSlots; ++k) {
         const int id = team[static_cast<size_t>(k)];
-        engine::GameObject* view = ravude_ui::Child(gameObject(), Slot(k) + "/View");
+        const size_t slot = static_cast<size_t>(k);
+        engine::GameObject* view = At(slotViews, slot);
         if (!view) continue;
-        if (id == -1 || showFilled) ravude_ui::SetActive(view, id != -1);
+        if (id == -1 || showFilled) ravude::ui::SetActive(view, id != -1);
         // The hint sits under the hero's card and runs past its edges: only an open, empty slot shows it.
         const bool locked = k == 2 && !pick_hero::UnlockThirdSlot();
-        ravude_ui::SetActive(ravude_ui::Child(gameObject(), Slot(k) + "/Empty"),
-                             !view->activeSelf() && !locked);
+        ravude::ui::SetActive(At(slotEmpty, slot), !view->activeSelf() && !locked);
         if (id == -1 || !view->activeSelf()) continue;
-        if (auto* figure = ravude_ui::Part<engine::Image>(view, "Figure"))
+        if (engine::Image* figure = At(slotFigures, slot))
             figure->SetSprite("IconHero/iconHero-" + std::to_string(id));
-        ravude_ui::SetKey(ravude_ui::Part<engine::Text>(view, "Name"),
-                          "HeroDescription/Hero_name" + std::to_string(id + 1));
+        ravude::ui::SetKey(At(slotNames, slot), "HeroDescription/Hero_name" + std::to_string(id + 1));
         auto info = DataController::Get().GetHeroByID(id);
         const int quality = info ? info->quality : 0;
-        for (int i = 0; i < 5; ++i)
-            ravude_ui::SetActive(ravude_ui::Child(view, "Stars/Star" + std::to_string(i + 1)),
-                                 i < quality + 1);
+        for (size_t i = 0; i < kStars; ++i)
+            ravude::ui::SetActive(At(slotStars, slot * kStars + i), static_cast<int>(i) < quality + 1);
     }
 }
 
@@ -145,7 +157,7 @@ void PickHero::SetIconPicked() {
         if (!box) continue;
         const bool picked =
             std::find(team.begin(), team.begin() + kSlots, box->idHr) != team.begin() + kSlots;
-        ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "Picked"), picked);
+        ravude::ui::SetActive(box->picked.Get(), picked);
     }
 }
 
@@ -154,8 +166,8 @@ void PickHero::SetTextEnergyHero() {
     for (auto& box : boxHero_) {
         if (!box) continue;
         const pick_hero::EnergyView view = pick_hero::TextEnergyHero(box->idHr);
-        ravude_ui::SetText(ravude_ui::Part<engine::Text>(box->gameObject(), "Energy"), view.text);
-        ravude_ui::SetBar(ravude_ui::Child(box->gameObject(), "EnergyBar"), view.fill);
+        ravude::ui::SetText(box->textEnergy.Get(), view.text);
+        ravude::ui::SetBar(box->energyBar.Get(), view.fill);
     }
 }
 
@@ -165,7 +177,7 @@ void PickHero::SetPowerTeam() {
 }
 
 void PickHero::ShowPower(int power) {
-    ravude_ui::SetText(ravude_ui::Part<engine::Text>(gameObject(), "Power/Value"), std::to_string(power));
+    ravude::ui::SetText(textPower.Get(), std::to_string(power));
 }
 
 void PickHero::SetBoxHeroAgain() {

@@ -11,6 +11,13 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
 class BoxHeroController;
 
 class PickHero : public engine::Behaviour {
@@ -23,6 +30,16 @@ public:
     std::vector<int> ravudeDefArena{-1, -1, -1};  // the defence board's working copy
     std::function<void()> onTap;  // the lobby's reaction to every tap (the stage window hides its mode panel)
     std::function<void(const std::vector<int>&)> onConfirm;  // the arena lobby takes the defence team
+
+    // Widgets, bound in the template: per slot its view, empty hint, figure, name and five stars (slot
+    // after slot); the third slot's lock and pick marks; the box grid, the confirm button, the power.
+    std::vector<engine::Ref<engine::GameObject>> slotViews, slotEmpty;
+    std::vector<engine::Ref<engine::Image>> slotFigures;
+    std::vector<engine::Ref<engine::Text>> slotNames;
+    std::vector<engine::Ref<engine::GameObject>> slotStars;
+    engine::Ref<engine::GameObject> lock3, pick3, boxGrid;
+    engine::Ref<engine::Button> btnConfirm;
+    engine::Ref<engine::Text> textPower;
 
     void OnclickHero(int idHero);
     void OnclickHeroDefensive(int idHero);

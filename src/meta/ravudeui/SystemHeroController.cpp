@@ -23,9 +23,9 @@
 #include "meta/ravudeui/BoxHeroController.h"
 #include "meta/ravudeui/InfoSkillHeroController.h"
 #include "meta/ravudeui/LevelBarChain.h"
-#include "meta/ravudeui/ScreenParts.h"
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
+#include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
 
 namespace {
@@ -41,20 +41,16 @@ std::string TwoDecimals(float v) {
         services::NumberFormat::RoundHalfToEven(static_cast<double>(v), 2));
 }
 
-std::string Skill(int i) {
-    return "Content/Right/Skills/Skill" + std::to_string(i + 1);
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, int i) {
+    return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)].Get() : nullptr;
+}
+
+engine::GameObject* ObjectOf(engine::Component* c) {
+    return c ? c->gameObject() : nullptr;
 }
 
 }  // namespace
-
-engine::GameObject* SystemHeroController::Find(const std::string& path) {
-    return ravude_ui::Child(gameObject(), path);
-}
-
-template <class T>
-T* SystemHeroController::Get(const std::string& path) {
-    return ravude_ui::Part<T>(gameObject(), path);
-}
 
 engine::GameObject* SystemHeroController::Anchor() {
     return pointParent ? pointParent.Get() : gameObject();
@@ -71,48 +67,88 @@ bool SystemHeroController::Owned() const {
 
 void SystemHeroController::Fields(engine::FieldVisitor& f) {
     f("idHr", idHr);
+    f("topBar", topBar);
+    f("right", right);
+    f("btnBack", btnBack);
+    f("btnUpLevel", btnUpLevel);
+    f("btnReset", btnReset);
+    f("btnUpgradeSkill", btnUpgradeSkill);
+    f("btnCloseSkill", btnCloseSkill);
+    f("btnYesReset", btnYesReset);
+    f("btnNoReset", btnNoReset);
+    f("btnCloseReset", btnCloseReset);
+    f("heroGrid", heroGrid);
+    f("expBar", expBar);
+    f("noticeReset", noticeReset);
+    f("infoSkill", infoSkill);
+    f("portrait", portrait);
+    f("textLevel", textLevel);
+    f("textName", textName);
+    f("textExp", textExp);
+    f("textEnergy", textEnergy);
+    f("textDes", textDes);
+    f("textPower", textPower);
+    f("textSkillPoints", textSkillPoints);
+    f("textCoins", textCoins);
+    f("textGems", textGems);
+    f("textStones", textStones);
+    f("stars", stars);
+    f("statValues", statValues);
+    f("skillButtons", skillButtons);
+    f("skillIcons", skillIcons);
+    f("skillLevels", skillLevels);
+    f("skillNames", skillNames);
+    f("skillFrames", skillFrames);
+    f("skillSelects", skillSelects);
+    f("pages", pages);
+    f("tabsOn", tabsOn);
+    f("tabsOff", tabsOff);
 }
 
-void SystemHeroController::Start() {
+void SystemHeroController::PreShow() {
     MakeBoxes();
-    auto listen = [this](const std::string& path, auto method) {
-        if (auto* b = Get<engine::Button>(path)) b->onClick.AddListener(this, method);
+    auto listen = [this](const engine::Ref<engine::Button>& button, auto method) {
+        if (engine::Button* b = button.Get()) b->onClick.AddListener(this, method);
     };
-    listen("TopBar/BtnBack", &SystemHeroController::OnclickBack);
-    listen("Content/Hero/BtnUpLevel", &SystemHeroController::OnclickUpgradeLevelHero);
-    listen("Content/Right/Skills/BtnReset", &SystemHeroController::OnclickResetSkill);
-    listen("InfoSkill/Window/Body/BtnUpgrade", &SystemHeroController::OnclickUpgradeSkillHero);
-    listen("InfoSkill/Window/BtnClose", &SystemHeroController::CloseInfoSkill);
-    listen("NotificeReset/Window/Body/BtnYes", &SystemHeroController::OnclickOKReset);
-    listen("NotificeReset/Window/Body/BtnNo", &SystemHeroController::OnclickNoReset);
-    listen("NotificeReset/Window/BtnClose", &SystemHeroController::OnclickNoReset);
+    listen(btnBack, &SystemHeroController::OnclickBack);
+    listen(btnUpLevel, &SystemHeroController::OnclickUpgradeLevelHero);
+    listen(btnReset, &SystemHeroController::OnclickResetSkill);
+    listen(btnUpgradeSkill, &SystemHeroController::OnclickUpgradeSkillHero);
+    listen(btnCloseSkill, &SystemHeroController::CloseInfoSkill);
+    listen(btnYesReset, &SystemHeroController::OnclickOKReset);
+    listen(btnNoReset, &SystemHeroController::OnclickNoReset);
+    listen(btnCloseReset, &SystemHeroController::OnclickNoReset);
     for (int i = 0; i < kSkills; ++i)
-        if (auto* b = Get<engine::Button>(Skill(i)))
+        if (engine::Button* b = At(skillButtons, i))
             b->onClick.AddListener(this, [this, i] { OnclickSkillHero(i); });
-    ravude_ui::SetActive(Find("InfoSkill"), false);
-    ravude_ui::SetActive(Find("NotificeReset"), false);
-    if (auto* right = Get<engine::RectTransform>("Content/Right")) rightRestX_ = right->anchoredPosition().x;
+    ravude::ui::SetActive(ObjectOf(infoSkill.Get()), false);
+    ravude::ui::SetActive(noticeReset.Get(), false);
+    if (engine::RectTransform* r = right.Get()) rightRestX_ = r->anchoredPosition().x;
 
-    // The top bar drops in.
-    if (auto* top = Get<engine::RectTransform>("TopBar")) {
-        const engine::Vector2 rest = top->anchoredPosition();
-        top->SetAnchoredPosition({rest.x, rest.y + 120});
-        engine::Tweens::Current()
-            .To<engine::Vector2>([top] { return top->anchoredPosition(); },
-                                 [top](engine::Vector2 v) { top->SetAnchoredPosition(v); }, rest, 0.5f)
-            .Easing(engine::Ease::OutSine)
-            .Bind(top);
-    }
     OnclickHero(idHr);
     SetPointRedHero();
 }
 
+void SystemHeroController::OpenMotion(std::function<void()> shown) {
+    engine::RectTransform* top = topBar.Get();
+    if (!top) return shown();
+    const engine::Vector2 rest = top->anchoredPosition();
+    top->SetAnchoredPosition({rest.x, rest.y + 120});
+    engine::Tweens::Current()
+        .To<engine::Vector2>([top] { return top->anchoredPosition(); },
+                             [top](engine::Vector2 v) { top->SetAnchoredPosition(v); }, rest, 0.5f)
+        .Easing(engine::Ease::OutSine)
+        .Bind(top)
+        .WhenDone(std::move(shown));
+}
+
 void SystemHeroController::MakeBoxes() {
-    for (BoxHeroController* box : BoxHeroController::MakeList(Find("Content/HeroList/Grid"))) {
+    for (BoxHeroController* box : BoxHeroController::MakeList(heroGrid.Get())) {
         const int id = box->idHr;
-        box->_systemHero = this;
-        for (const char* unused : {"Energy", "EnergyBar", "Picked"})
-            ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), unused), false);
+        box->onHeroScreen = true;
+        ravude::ui::SetActive(ObjectOf(box->textEnergy.Get()), false);
+        ravude::ui::SetActive(box->energyBar.Get(), false);
+        ravude::ui::SetActive(box->picked.Get(), false);
         if (auto* b = box->BtnClick()) b->onClick.AddListener(this, [this, id] { OnclickHero(id); });
         boxHero_.push_back(box);
     }
@@ -120,14 +156,14 @@ void SystemHeroController::MakeBoxes() {
 
 void SystemHeroController::Update() {
     const auto& gm = GameManager::Get();
-    ravude_ui::SetText(Get<engine::Text>("TopBar/Wallet/Coins/Amount"), ravude_ui::Count(gm.totalCoin));
-    ravude_ui::SetText(Get<engine::Text>("TopBar/Wallet/Gems/Amount"), ravude_ui::Count(gm.totalGem));
+    ravude::ui::SetText(textCoins.Get(), ravude::ui::Count(gm.totalCoin));
+    ravude::ui::SetText(textGems.Get(), ravude::ui::Count(gm.totalGem));
 }
 
-void SystemHeroController::CloseByEscape() {
-    if (engine::GameObject* reset = Find("NotificeReset"); reset && reset->activeSelf())
+void SystemHeroController::Back() {
+    if (engine::GameObject* reset = noticeReset.Get(); reset && reset->activeSelf())
         OnclickNoReset();
-    else if (engine::GameObject* info = Find("InfoSkill"); info && info->activeSelf())
+    else if (engine::GameObject* info = ObjectOf(infoSkill.Get()); info && info->activeSelf())
         CloseInfoSkill();
     else
         OnclickBack();
@@ -136,13 +172,12 @@ void SystemHeroController::CloseByEscape() {
 void SystemHeroController::OnclickHero(int idHero) {
     if (idHero < 0 || !DataController::Get().GetHeroByID(idHero)) return;
     StopLevelRun();
-    ravude_ui::PlayEvent(pick_hero::VoiceEvent(idHero));
+    ravude::ui::PlayEvent(pick_hero::VoiceEvent(idHero));
     idHr = idHero;
     _InfoHero = DataController::Get().GetHeroByID(idHr);
     _HrStat = DataController::Get().GetStatHeroByID(idHr);
     OnclickTabInfoAndSkill(0);
-    if (auto* right = Get<engine::RectTransform>("Content/Right");
-        right && right->gameObject()->activeInHierarchy()) {
+    if (engine::RectTransform* right = this->right.Get(); right && right->gameObject()->activeInHierarchy()) {
         // The right-hand panel slides in from the screen's edge.
         right->SetAnchoredPosition({rightRestX_ + 700, right->anchoredPosition().y});
         engine::Tweens::Current()
@@ -157,15 +192,15 @@ void SystemHeroController::OnclickHero(int idHero) {
     for (auto& box : boxHero_) {
         if (!box) continue;
         const bool selected = box->idHr == idHr;
-        ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "Selected"), selected);
+        ravude::ui::SetActive(box->selected.Get(), selected);
         if (auto* b = box->BtnClick()) b->SetInteractable(!selected);
         box->transform()->SetLocalScale(selected ? engine::Vector3{1.08f, 1.08f, 1}
                                                  : engine::Vector3{1, 1, 1});
     }
     SetTextPointSkill();
-    if (auto* portrait = Get<engine::Image>("Content/Hero/Portrait")) {
+    if (engine::Image* portrait = this->portrait.Get()) {
         portrait->SetSprite("IconHero/iconHero-" + std::to_string(idHr));
-        ravude_ui::SetGrey(portrait, !Owned());
+        ravude::ui::SetGrey(portrait, !Owned());
     }
     SetQuality();
     SetFrameSkillAwaken();
@@ -173,33 +208,34 @@ void SystemHeroController::OnclickHero(int idHero) {
     HideSelectSkill();
     SettextLevelHero(1);
     SetEnergy();
-    ravude_ui::SetActive(Find("InfoSkill"), false);
-    ravude_ui::SetKey(Get<engine::Text>("Content/Right/Des"),
-                      "HeroDescription/Hero_description" + std::to_string(idHr + 1));
+    ravude::ui::SetActive(ObjectOf(infoSkill.Get()), false);
+    ravude::ui::SetKey(textDes.Get(), "HeroDescription/Hero_description" + std::to_string(idHr + 1));
 }
 
 void SystemHeroController::OnclickTabInfoAndSkill(int id) {
     // The pages ("Pages/Page<i>") and their lit and unlit buttons ("Tabs/Tab<i>/On", "Off") come from the
     // template; tab 0 is the page a hero opens on.
-    engine::Transform* pages = gameObject()->transform()->Find("Pages");
-    for (int i = 0; pages && i < pages->childCount(); ++i) {
+    for (int i = 0; i < static_cast<int>(pages.size()); ++i) {
         const bool on = i == id;
-        ravude_ui::SetActive(pages->GetChild(i)->gameObject(), on);
-        engine::Transform* tab = gameObject()->transform()->Find("Tabs/Tab" + std::to_string(i));
-        if (!tab) continue;
-        if (engine::Transform* lit = tab->Find("On")) ravude_ui::SetActive(lit->gameObject(), on);
-        if (engine::Transform* unlit = tab->Find("Off")) ravude_ui::SetActive(unlit->gameObject(), !on);
+        ravude::ui::SetActive(At(pages, i), on);
+        ravude::ui::SetActive(At(tabsOn, i), on);
+        ravude::ui::SetActive(At(tabsOff, i), !on);
     }
     if (id > 0) CloseInfoSkill();
 }
 
 void SystemHeroController::OnclickBack() {
-    if (closing_) return;
-    closing_ = true;
+    Close();
+}
+
+void SystemHeroController::PreClose() {
     StopLevelRun();
     if (onBack) onBack();
+}
+
+void SystemHeroController::CloseMotion(std::function<void()> closed) {
     auto& tw = engine::Tweens::Current();
-    if (auto* right = Get<engine::RectTransform>("Content/Right")) {
+    if (engine::RectTransform* right = this->right.Get()) {
         const engine::Vector2 p = right->anchoredPosition();
         tw.To<engine::Vector2>([right] { return right->anchoredPosition(); },
                                [right](engine::Vector2 v) { right->SetAnchoredPosition(v); },
@@ -207,32 +243,28 @@ void SystemHeroController::OnclickBack() {
             .Easing(engine::Ease::Linear)
             .Bind(right);
     }
-    engine::GameObject* self = gameObject();
-    if (auto* top = Get<engine::RectTransform>("TopBar")) {
-        const engine::Vector2 p = top->anchoredPosition();
-        tw.To<engine::Vector2>([top] { return top->anchoredPosition(); },
-                               [top](engine::Vector2 v) { top->SetAnchoredPosition(v); }, {p.x, p.y + 140},
-                               0.25f)
-            .Easing(engine::Ease::Linear)
-            .Bind(top)
-            .WhenDone([self] { engine::Destroy(self); });
-    } else {
-        engine::Destroy(self);
-    }
+    engine::RectTransform* top = topBar.Get();
+    if (!top) return closed();
+    const engine::Vector2 p = top->anchoredPosition();
+    tw.To<engine::Vector2>([top] { return top->anchoredPosition(); },
+                           [top](engine::Vector2 v) { top->SetAnchoredPosition(v); }, {p.x, p.y + 140}, 0.25f)
+        .Easing(engine::Ease::Linear)
+        .Bind(top)
+        .WhenDone(std::move(closed));
 }
 
 void SystemHeroController::SettextLevelHero(int type) {
     const int shown = std::max(Level(), 1);
-    ravude_ui::SetText(Get<engine::Text>("Content/Hero/Level"),
-                       ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(shown));
-    auto* exp = Get<engine::Text>("Content/Hero/ExpBar/Label");
+    ravude::ui::SetText(textLevel.Get(),
+                        ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(shown));
+    engine::Text* exp = textExp.Get();
     if (shown < hero_level::kMaxLevel) {
         const float have = GameManager::Get().expHero[static_cast<size_t>(idHr)];
         const float need = GameManager::maxExpLevelHero[static_cast<size_t>(shown - 1)];
-        ravude_ui::SetText(exp, services::NumberFormat::Shortest(std::floor(have)) + "/" +
-                                    services::NumberFormat::Shortest(need));
+        ravude::ui::SetText(exp, services::NumberFormat::Shortest(std::floor(have)) + "/" +
+                                     services::NumberFormat::Shortest(need));
     } else {
-        ravude_ui::SetKey(exp, "UIText/txt_AUI_Max");
+        ravude::ui::SetKey(exp, "UIText/txt_AUI_Max");
     }
     SettextInfoHero();
     if (type == 1) {
@@ -267,34 +299,29 @@ void SystemHeroController::SettextInfoHero() {
     const auto texts = StatTexts(s.sumAtk, s.sumHp, s.sumSpeed, s.sumCrit, s.sumArmor, s.sumAntiMagic,
                                  s.sumAtkSpeed, s.sumDodge, s.sumTimeCd);
     for (int i = 0; i < kStatCount; ++i)
-        ravude_ui::SetText(Get<engine::Text>("Content/Right/Stats/Row" + std::to_string(i + 1) + "/Value"),
-                           texts[static_cast<size_t>(i)]);
-    ravude_ui::SetText(Get<engine::Text>("Content/Right/Power/Value"),
-                       ravude_ui::Count(SetPowerHero::PowerOf(s)));
+        ravude::ui::SetText(At(statValues, i), texts[static_cast<size_t>(i)]);
+    ravude::ui::SetText(textPower.Get(), ravude::ui::Count(SetPowerHero::PowerOf(s)));
 }
 
 void SystemHeroController::SettextStone() {
-    ravude_ui::SetText(Get<engine::Text>("TopBar/Wallet/Stones/Amount"),
-                       ravude_ui::Count(GameManager::Get().totalStone));
+    ravude::ui::SetText(textStones.Get(), ravude::ui::Count(GameManager::Get().totalStone));
 }
 
 void SystemHeroController::SetEnergy() {
     const float energy = _InfoHero ? _InfoHero->energy : 0;
     const float max = _HrStat ? _HrStat->curEnergy + _HrStat->iEnergy * static_cast<float>(Level() - 1) : 0;
-    ravude_ui::SetText(
-        Get<engine::Text>("Content/Hero/Energy/Value"),
-        std::to_string(static_cast<int>(energy)) + "/" + std::to_string(static_cast<int>(max)));
+    ravude::ui::SetText(textEnergy.Get(), std::to_string(static_cast<int>(energy)) + "/" +
+                                              std::to_string(static_cast<int>(max)));
 }
 
 void SystemHeroController::SetQuality() {
     const int quality = _InfoHero ? _InfoHero->quality : 0;
-    for (int i = 0; i < kStars; ++i)
-        ravude_ui::SetActive(Find("Content/Hero/Stars/Star" + std::to_string(i + 1)), i < quality + 1);
-    std::string name = ravude_ui::Localized("HeroDescription/Hero_name" + std::to_string(idHr + 1));
+    for (int i = 0; i < kStars; ++i) ravude::ui::SetActive(At(stars, i), i < quality + 1);
+    std::string name = ravude::ui::Localized("HeroDescription/Hero_name" + std::to_string(idHr + 1));
     name += " <color=#47FF3D>";
     if (_InfoHero && _InfoHero->levelQuality >= 1) name += "+" + std::to_string(_InfoHero->levelQuality);
     name += "</color>";
-    ravude_ui::SetText(Get<engine::Text>("Content/Hero/Name"), name);
+    ravude::ui::SetText(textName.Get(), name);
 }
 
 void SystemHeroController::SetPointRedHero() {
@@ -304,8 +331,7 @@ void SystemHeroController::SetPointRedHero() {
         const auto& levels = GameManager::Get().levelHero;
         const bool owned =
             static_cast<size_t>(box->idHr) < levels.size() && levels[static_cast<size_t>(box->idHr)] >= 1;
-        ravude_ui::SetActive(ravude_ui::Child(box->gameObject(), "RedDot"),
-                             owned && info && info->pointLevel > 0);
+        ravude::ui::SetActive(box->redDot.Get(), owned && info && info->pointLevel > 0);
     }
 }
 
@@ -327,7 +353,7 @@ void SystemHeroController::OnclickUpgradeLevelHero() {
     BonusLevelUp bonus(platform.clock(), platform.localization());
     const hero_level::UseResult result = hero_level::UseSoulStones(hero, bonus);
     if (result.notice != 0) return ShowNotifice(result.notice);
-    ravude_ui::PlayEvent("ExpUp");
+    ravude::ui::PlayEvent("ExpUp");
     SetPointRedHero();  // the points are the hero's from now, whatever the bar still plays
     if (refreshMailDot && !result.levels.empty()) refreshMailDot();
 
@@ -338,17 +364,17 @@ void SystemHeroController::OnclickUpgradeLevelHero() {
     steps.stillShown = [this, hero] { return idHr == hero; };
     steps.setBar = [this](float v) { SetClipExp(v); };
     steps.levelReached = [this](int reached) {
-        ravude_ui::SetText(Get<engine::Text>("Content/Hero/Level"),
-                           ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(reached));
+        ravude::ui::SetText(textLevel.Get(),
+                            ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(reached));
         SetEnergy();
         SetTextPointSkill();
         SetPointRedHero();
-        Effect(kEffLevelUp, Find("Content/Hero/Portrait"), 2.0f);
+        Effect(kEffLevelUp, ObjectOf(portrait.Get()), 2.0f);
     };
     steps.lastStep = [this, gain] {
         SettextLevelHero(0);
         SetEnergy();
-        Effect(kEffUseStones, Find("Content/Hero/Portrait"), 0.6f, std::to_string(gain));
+        Effect(kEffUseStones, ObjectOf(portrait.Get()), 0.6f, std::to_string(gain));
     };
     chain_.Play(gameObject(), shownExp_, result.levels, LevelBarChain::Fill(hero), std::move(steps));
 }
@@ -359,7 +385,7 @@ void SystemHeroController::StopLevelRun() {
 
 void SystemHeroController::SetClipExp(float fill) {
     shownExp_ = fill;
-    ravude_ui::SetBar(Find("Content/Hero/ExpBar"), fill);
+    ravude::ui::SetBar(expBar.Get(), fill);
 }
 
 void SystemHeroController::Effect(const std::string& templ, engine::GameObject* parent, float seconds,
@@ -378,93 +404,89 @@ void SystemHeroController::Effect(const std::string& templ, engine::GameObject* 
 
 void SystemHeroController::SetImageSkill() {
     for (int i = 0; i < kSkills; ++i) {
-        auto* icon = Get<engine::Image>(Skill(i) + "/Icon");
+        engine::Image* icon = At(skillIcons, i);
         if (!icon) continue;
         icon->SetSprite("IconSkill/" + std::to_string(idHr * kSkills + i));
         const int level = _InfoHero ? _InfoHero->lvlSk[static_cast<size_t>(i)] : 0;
         const bool grey = !Owned() || level < 1;
-        ravude_ui::SetGrey(icon, grey);
-        ravude_ui::SetText(Get<engine::Text>(Skill(i) + "/Level"),
-                           ravude_ui::Localized("UIText/txt_AUI_Level") + std::to_string(grey ? 1 : level));
+        ravude::ui::SetGrey(icon, grey);
+        ravude::ui::SetText(At(skillLevels, i),
+                            ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(grey ? 1 : level));
         if (static_cast<size_t>(idHr) < GameManager::nameHeroI2.size())
-            ravude_ui::SetKey(Get<engine::Text>(Skill(i) + "/Name"),
-                              std::string("HeroSkill/") + GameManager::nameHeroI2[static_cast<size_t>(idHr)] +
-                                  "_skillName_" + std::to_string(i + 1));
+            ravude::ui::SetKey(At(skillNames, i), std::string("HeroSkill/") +
+                                                      GameManager::nameHeroI2[static_cast<size_t>(idHr)] +
+                                                      "_skillName_" + std::to_string(i + 1));
     }
 }
 
 void SystemHeroController::SetFrameSkillAwaken() {
     for (int i = 0; i < kSkills; ++i)
-        if (auto* frame = Get<engine::Panel>(Skill(i) + "/Frame"))
+        if (engine::Panel* frame = At(skillFrames, i))
             frame->SetStyle(_InfoHero && _InfoHero->heSk[static_cast<size_t>(i)] >= 1 ? "tabOn" : "icon");
 }
 
 void SystemHeroController::SetTextPointSkill() {
-    ravude_ui::SetText(Get<engine::Text>("Content/Right/Skills/Points/Value"),
-                       std::to_string(_InfoHero ? _InfoHero->pointLevel : 0));
+    ravude::ui::SetText(textSkillPoints.Get(), std::to_string(_InfoHero ? _InfoHero->pointLevel : 0));
 }
 
 void SystemHeroController::HideSelectSkill() {
-    for (int i = 0; i < kSkills; ++i) ravude_ui::SetActive(Find(Skill(i) + "/Select"), false);
+    for (int i = 0; i < kSkills; ++i) ravude::ui::SetActive(At(skillSelects, i), false);
 }
 
 void SystemHeroController::OnclickSkillHero(int _idSkill) {
     if (_idSkill < 0 || _idSkill >= kSkills || !_InfoHero) return;
     idSkill = _idSkill;
-    ravude_ui::PlayGroup("UISFX", "openPaperScroll");
-    for (int i = 0; i < kSkills; ++i) ravude_ui::SetActive(Find(Skill(i) + "/Select"), i == idSkill);
-    engine::GameObject* panel = Find("InfoSkill");
-    ravude_ui::SetActive(panel, true);
-    if (auto* info = panel ? panel->GetComponent<InfoSkillHeroController>() : nullptr)
-        info->SetInfoSkill(idHr, idSkill, *_InfoHero);
+    ravude::ui::PlayGroup("UISFX", "openPaperScroll");
+    for (int i = 0; i < kSkills; ++i) ravude::ui::SetActive(At(skillSelects, i), i == idSkill);
+    InfoSkillHeroController* info = infoSkill.Get();
+    ravude::ui::SetActive(ObjectOf(info), true);
+    if (info) info->SetInfoSkill(idHr, idSkill, *_InfoHero);
 }
 
 void SystemHeroController::CloseInfoSkill() {
-    if (engine::GameObject* panel = Find("InfoSkill"); panel && panel->activeSelf())
-        ravude_ui::PlayGroup("UISFX", "closePaperScroll");
-    ravude_ui::SetActive(Find("InfoSkill"), false);
+    if (engine::GameObject* panel = ObjectOf(infoSkill.Get()); panel && panel->activeSelf())
+        ravude::ui::PlayGroup("UISFX", "closePaperScroll");
+    ravude::ui::SetActive(ObjectOf(infoSkill.Get()), false);
     HideSelectSkill();
 }
 
 void SystemHeroController::OnclickUpgradeSkillHero() {
     // The panel hides this button at a skill's last level; the rule checks that, the skill and the hero
     // itself, so a tap that arrives anyway changes nothing.
-    engine::GameObject* panel = Find("InfoSkill");
+    engine::GameObject* panel = ObjectOf(infoSkill.Get());
     if (!panel || !panel->activeSelf() || idSkill < 0 || idSkill >= kSkills || !_InfoHero) return;
     const int notice = hero_level::LearnSkill(idHr, idSkill);
     if (notice == hero_level::kNoticeNone) return;
     if (notice != 0) return ShowNotifice(notice);
     SetImageSkill();
-    if (auto* info = panel->GetComponent<InfoSkillHeroController>())
-        info->SetInfoSkill(idHr, idSkill, *_InfoHero);
-    Effect(kEffUpSkill, Find(Skill(idSkill) + "/Icon"), 0.6f);
+    if (InfoSkillHeroController* info = infoSkill.Get()) info->SetInfoSkill(idHr, idSkill, *_InfoHero);
+    Effect(kEffUpSkill, ObjectOf(At(skillIcons, idSkill)), 0.6f);
     SetTextPointSkill();
     SetPointRedHero();
 }
 
 void SystemHeroController::OnclickResetSkill() {
     if (const int notice = hero_level::CanResetSkills(idHr); notice != 0) return ShowNotifice(notice);
-    ravude_ui::SetActive(Find("NotificeReset"), true);
+    ravude::ui::SetActive(noticeReset.Get(), true);
 }
 
 void SystemHeroController::OnclickNoReset() {
-    ravude_ui::SetActive(Find("NotificeReset"), false);
+    ravude::ui::SetActive(noticeReset.Get(), false);
 }
 
 void SystemHeroController::OnclickOKReset() {
-    engine::GameObject* confirm = Find("NotificeReset");
+    engine::GameObject* confirm = noticeReset.Get();
     if (!confirm || !confirm->activeSelf()) return;
     if (const int notice = hero_level::ResetSkills(idHr); notice != 0) {
-        ravude_ui::SetActive(confirm, false);
+        ravude::ui::SetActive(confirm, false);
         return ShowNotifice(notice);
     }
     SetTextPointSkill();
     SetImageSkill();
     SetPointRedHero();
     if (idSkill >= 0 && _InfoHero)
-        if (auto* info = ravude_ui::Part<InfoSkillHeroController>(gameObject(), "InfoSkill"))
-            info->SetInfoSkill(idHr, idSkill, *_InfoHero);
-    ravude_ui::SetActive(confirm, false);
+        if (InfoSkillHeroController* info = infoSkill.Get()) info->SetInfoSkill(idHr, idSkill, *_InfoHero);
+    ravude::ui::SetActive(confirm, false);
 }
 
 ENGINE_COMPONENT(SystemHeroController);

@@ -16,10 +16,14 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "meta/ravudeui/LevelBarChain.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Image;
+class Panel;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -29,7 +33,7 @@ class HeroStat;
 class InfoSkillHeroController;
 class NotificeController;
 
-class SystemHeroController : public engine::Behaviour, public IEscapeClosable {
+class SystemHeroController : public ravude::ui::Screen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemHero";
     static constexpr int kSkills = 6;
@@ -42,6 +46,26 @@ public:
         pointParent;                       // where toasts and effects go (the screen itself by default)
     std::function<void()> onBack;          // the opener's refresh, run when the screen closes
     std::function<void()> refreshMailDot;  // the main menu's mail dot, run after a milestone mail
+
+    // Widgets, bound in the template (content/ui/hero/SystemHero.json).
+    engine::Ref<engine::RectTransform> topBar, right;
+    engine::Ref<engine::Button> btnBack, btnUpLevel, btnReset, btnUpgradeSkill, btnCloseSkill, btnYesReset,
+        btnNoReset, btnCloseReset;
+    engine::Ref<engine::GameObject> heroGrid, expBar, noticeReset;
+    engine::Ref<InfoSkillHeroController> infoSkill;
+    engine::Ref<engine::Image> portrait;
+    engine::Ref<engine::Text> textLevel, textName, textExp, textEnergy, textDes, textPower, textSkillPoints,
+        textCoins, textGems, textStones;
+    std::vector<engine::Ref<engine::GameObject>> stars;  // the quality stars, 5
+    std::vector<engine::Ref<engine::Text>> statValues;   // the nine stat rows' values
+    // Per skill, in order: its button, icon, level, name, frame and selection mark.
+    std::vector<engine::Ref<engine::Button>> skillButtons;
+    std::vector<engine::Ref<engine::Image>> skillIcons;
+    std::vector<engine::Ref<engine::Text>> skillLevels, skillNames;
+    std::vector<engine::Ref<engine::Panel>> skillFrames;
+    std::vector<engine::Ref<engine::GameObject>> skillSelects;
+    // Info and skill pages with their lit and unlit tab marks (none in today's layout: one page).
+    std::vector<engine::Ref<engine::GameObject>> pages, tabsOn, tabsOff;
 
     // Hero list and tabs.
     void OnclickHero(int idHero);
@@ -77,15 +101,17 @@ public:
                                               float sumArmor, float sumAntiMagic, float sumAtkSpeed,
                                               float sumDodge, float sumTimeCd);
 
-    // Escape closes the reset confirmation, else the skill panel, else the screen.
-    bool EscapeClosable() const override { return !closing_; }
-    void CloseByEscape() override;
-
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Start() override;
+    void PreShow() override;
     void Update() override;
+    // The top bar drops in; it rises away and the right-hand panel slides out as the screen closes.
+    void OpenMotion(std::function<void()> shown) override;
+    void CloseMotion(std::function<void()> closed) override;
+    void PreClose() override;
+    // Escape closes the reset confirmation, else the skill panel, else the screen.
+    void Back() override;
 
 private:
     void MakeBoxes();
@@ -96,14 +122,10 @@ private:
     void Effect(const std::string& templ, engine::GameObject* parent, float seconds,
                 const std::string& argument = {});
     engine::GameObject* Anchor();
-    engine::GameObject* Find(const std::string& path);
-    template <class T>
-    T* Get(const std::string& path);
 
     std::vector<engine::Ref<BoxHeroController>> boxHero_;
     engine::Ref<NotificeController> noti_;
     LevelBarChain chain_;
     float shownExp_ = 0;  // the bar's value (runClipExp)
     float rightRestX_ = 0;
-    bool closing_ = false;
 };

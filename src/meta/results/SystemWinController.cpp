@@ -20,9 +20,9 @@
 #include "game/screenapi/ITutorialHand.h"
 #include "game/screenapi/ITutorialTip.h"
 #include "meta/campaign/TextMissionGamePlay.h"
-#include "meta/ravudeui/ScreenParts.h"
 #include "services/Analytics.h"
 #include "services/Platform.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 
@@ -80,10 +80,10 @@ void SystemWinController::Start() {
     currentKeyStageEasy = gm.key_stageEasy;
     curMap = curStage / 12 + 1;
     countStar = 2;
-    ravude_ui::SetActive(Board.Get(), false);
-    ravude_ui::SetActive(CupWin.Get(), false);
-    ravude_ui::SetActive(bonusCoinx2.Get(), false);
-    for (auto& s : stars) ravude_ui::SetActive(s.Get(), false);
+    ravude::ui::SetActive(Board.Get(), false);
+    ravude::ui::SetActive(CupWin.Get(), false);
+    ravude::ui::SetActive(bonusCoinx2.Get(), false);
+    for (auto& s : stars) ravude::ui::SetActive(s.Get(), false);
     PlayBanner(kBannerDrop, kBannerComplete);
     if (auto* texts = textMission.Get()) texts->HideText();
     SetAvatar();
@@ -91,7 +91,7 @@ void SystemWinController::Start() {
     StartCoroutine(StartEffectFireWork());
     checkStarsBoardAndKeyStage();
     ShowItemDrop();
-    if (curStage >= stageclear::kLastStage) ravude_ui::SetActive(BtnNext.Get(), false);
+    if (curStage >= stageclear::kLastStage) ravude::ui::SetActive(BtnNext.Get(), false);
     if (gm.Tutorial == kTutorialFirstWin || gm.Tutorial == kTutorialTalentWin) {
         gm.Tutorial = gm.Tutorial == kTutorialFirstWin ? kTutorialAfterFirstWin : kTutorialAfterTalentWin;
         HideBtn();
@@ -116,13 +116,13 @@ void SystemWinController::checkStarsBoardAndKeyStage() {
     currentStar = result_.currentStar;
     _energy = result_.energy;
     for (size_t j = 0; j < starsBoard.size(); ++j)
-        ravude_ui::SetActive(starsBoard[j].Get(), static_cast<int>(j) < countStar);
+        ravude::ui::SetActive(starsBoard[j].Get(), static_cast<int>(j) < countStar);
     if (result_.firstClear && gm.key_EasyHardHelll >= 0 && gm.key_EasyHardHelll <= 2) {
         LogStageClearEvent();
         static const char* const kParameter[] = {"ClearNormal", "ClearHard", "ClearHell"};
         GameManager::LogAnalyticsEvent("ClearStage", kParameter[gm.key_EasyHardHelll], curStage);
     }
-    if (currentStar == stageclear::kMaxStars) ravude_ui::SetActive(CupWin.Get(), true);
+    if (currentStar == stageclear::kMaxStars) ravude::ui::SetActive(CupWin.Get(), true);
     SetTextCoinAndSoul();
 }
 
@@ -139,7 +139,7 @@ void SystemWinController::SetTextCoinAndSoul() {
     _totalSoul = result_.souls;
     _totalExp = result_.exp;
     if (result_.coins.doubleDay) {
-        ravude_ui::SetActive(bonusCoinx2.Get(), true);
+        ravude::ui::SetActive(bonusCoinx2.Get(), true);
         if (auto* t = textCoinx2.Get()) t->SetText(std::to_string(result_.coins.DoubleText()));
     }
     ShowTeamTexts();
@@ -194,7 +194,7 @@ engine::Routine SystemWinController::ShowStars() {
     co_await engine::WaitForSeconds{1.0f};
     for (int i = 0; i < countStar && static_cast<size_t>(i) < stars.size(); ++i) {
         engine::GameObject* star = stars[static_cast<size_t>(i)].Get();
-        ravude_ui::SetActive(star, true);
+        ravude::ui::SetActive(star, true);
         co_await engine::WaitForSeconds{kStarLand};
         if (!star) continue;
         if (static_cast<size_t>(i) < pointStars.size())
@@ -337,12 +337,12 @@ void SystemWinController::OnclickNext() {
 void SystemWinController::HideBtn() {
     GameManager::Get().TutorialNoSave = kTutorialButtonsHidden;
     for (auto* b : {BtnNext.Get(), BtnReplay.Get(), BtnHome.Get(), BtnSelectMap.Get()})
-        ravude_ui::SetActive(b, false);
+        ravude::ui::SetActive(b, false);
 }
 
 void SystemWinController::ShowBtn() {
-    for (auto* b : {BtnReplay.Get(), BtnHome.Get(), BtnSelectMap.Get()}) ravude_ui::SetActive(b, true);
-    ravude_ui::SetActive(BtnNext.Get(), curStage < stageclear::kLastStage);
+    for (auto* b : {BtnReplay.Get(), BtnHome.Get(), BtnSelectMap.Get()}) ravude::ui::SetActive(b, true);
+    ravude::ui::SetActive(BtnNext.Get(), curStage < stageclear::kLastStage);
 }
 
 // ------------------------------------------------------------------------------ tutorial

@@ -4,10 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
-#include "ui/menu/MainController.h"
 
 std::vector<std::vector<int>> TutorialMainController::DefaultTabs() {
     return {{10, 11, 12, 13, 14, 15},
@@ -23,17 +20,11 @@ std::vector<std::vector<int>> TutorialMainController::DefaultTabs() {
 }
 
 void TutorialMainController::Fields(engine::FieldVisitor& f) {
-    f("_main", _main);
     f("Board", Board);
     f("btnGuide", btnGuide);
     f("allGuide", allGuide);
     f("_spriteBtn", _spriteBtn);
     f("firstTab", firstTab);
-}
-
-void TutorialMainController::Start() {
-    SlideTo(kShownY, kSlideIn, false, false);
-    OnclickbtnGuide(firstTab);
 }
 
 void TutorialMainController::OnclickbtnGuide(int idGuide) {
@@ -54,93 +45,8 @@ void TutorialMainController::OnclickbtnGuide(int idGuide) {
 }
 
 void TutorialMainController::OnclickGoTo(int idGo) {
-    if (MainController* hub = _main.Get()) {
-        switch (idGo) {
-            case 0:
-                hub->OnclickStart();
-                break;
-            case 1:
-                hub->OnclickMission();
-                break;
-            case 2:
-                hub->OnclickLuckyWheel();
-                break;
-            case 3:
-            case 16:
-                hub->OnclickDailyReward();
-                break;
-            case 4:
-            case 5:
-            case 6:
-            case 7:
-            case 8:
-            case 9:
-                hub->ShowShop(idGo - 4);
-                break;
-            case 10:
-                hub->ShowCraft(1);
-                break;
-            case 11:
-                hub->ShowCraft(0);
-                break;
-            case 12:
-                hub->OnclickTalent();
-                break;
-            case 13:
-                hub->OnclickHero();
-                break;
-            case 14:
-                hub->OnclickAwaken();
-                break;
-            case 15:
-                hub->OnclickSummoner();
-                break;
-            case 17:
-                hub->OnclickArena();
-                break;
-            case 18:
-                hub->OnclickChaoGate();
-                break;
-            case 19:
-                hub->OpenDialogCollect();
-                break;
-            default:
-                break;
-        }
-    }
+    if (IGuideOwner* hub = _main.Get()) hub->GoToFromGuide(idGo);
     DestroyObject();
-}
-
-void TutorialMainController::OnclickClose() {
-    if (closing_) return;
-    closing_ = true;
-    SlideTo(kHiddenY, kSlideOut, true, true);
-}
-
-void TutorialMainController::DestroyObject() {
-    closing_ = true;
-    engine::Destroy(gameObject());
-}
-
-void TutorialMainController::SlideTo(float y, float seconds, bool linear, bool thenDestroy) {
-    auto* rt = Board ? dynamic_cast<engine::RectTransform*>(Board->transform()) : nullptr;
-    engine::Ref<engine::GameObject> self(gameObject());
-    auto done = [self, thenDestroy] {
-        if (thenDestroy && self) engine::Destroy(self.Get());
-    };
-    if (!rt) {
-        done();
-        return;
-    }
-    engine::Tweens::Current()
-        .To<float>([rt] { return rt->anchoredPosition().y; },
-                   [rt](float v) {
-                       rt->SetAnchoredPosition({rt->anchoredPosition().x, v});
-                   },
-                   y, seconds)
-        .Easing(linear ? engine::Ease::Linear : engine::Ease::OutSine)
-        .Bind(Board.Get())
-        .WhenDone(done);
 }
 
 ENGINE_COMPONENT(TutorialMainController);

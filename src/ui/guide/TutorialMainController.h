@@ -10,18 +10,32 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Owner.h"
+#include "ui/kit/Screen.h"
 
-class MainController;
+// What the guide asks of the menu that opened it: open the screen of a guide entry (0 to 19).
+class IGuideOwner {
+public:
+    virtual ~IGuideOwner() = default;
+    virtual void GoToFromGuide(int entry) = 0;
+};
 
-class TutorialMainController : public engine::Behaviour, public IEscapeClosable {
+class TutorialMainController : public ravude::ui::Screen {
 public:
     static constexpr int kTabs = 10;
     static constexpr int kEntries = 20;
     static constexpr float kShownY = -60, kHiddenY = 1250;
     static constexpr float kSlideIn = 0.5f, kSlideOut = 0.25f;
 
-    engine::Ref<MainController> _main;
+    TutorialMainController()
+        : Screen({.kind = ravude::ui::ScreenMotion::SlideY,
+                  .openSeconds = kSlideIn,
+                  .openEase = engine::Ease::OutSine,
+                  .closeSeconds = kSlideOut,
+                  .shownY = kShownY,
+                  .hiddenY = kHiddenY}) {}
+
+    ravude::ui::Owner<IGuideOwner> _main;
     engine::Ref<engine::GameObject> Board;
     std::vector<engine::Ref<engine::Image>> btnGuide;
     std::vector<engine::Ref<engine::GameObject>> allGuide;
@@ -33,22 +47,18 @@ public:
     static std::vector<std::vector<int>> DefaultTabs();
 
     void Fields(engine::FieldVisitor& f) override;
-    void Start() override;
 
     void OnclickbtnGuide(int idGuide);
     void OnclickGoTo(int idGo);
-    void OnclickClose();
-    void DestroyObject();
+    void OnclickClose() { Close(); }
+    void DestroyObject() { CloseAtOnce(); }
 
     int SelectedTab() const { return selected_; }
-    bool closing() const { return closing_; }
 
-    bool EscapeClosable() const override { return !closing_; }
-    void CloseByEscape() override { OnclickClose(); }
+protected:
+    engine::GameObject* MotionBoard() const override { return Board.Get(); }
+    void PreShow() override { OnclickbtnGuide(firstTab); }
 
 private:
-    void SlideTo(float y, float seconds, bool linear, bool thenDestroy);
-
     int selected_ = -1;
-    bool closing_ = false;
 };

@@ -523,18 +523,67 @@ void MainController::OnclickMillstone() {
         _setPointRed->pointRedMillstoneTrial->SetActive(false);
 }
 
-bool MainController::EscapeClosable() const {
-    if (!bgMillstone || !bgMillstone->activeInHierarchy()) return false;
-    auto* board = bgMillstone->GetComponent<MillstoneController>();
-    return !board || !board->closing();
-}
-
 void MainController::OnclickCloseMillstone() {
     if (!bgMillstone) return;
     if (auto* board = bgMillstone->GetComponent<MillstoneController>())
-        board->OnclickClose();
+        board->Close();
     else
         bgMillstone->SetActive(false);
+}
+
+void MainController::GoToFromGuide(int idGo) {
+    switch (idGo) {
+        case 0:
+            OnclickStart();
+            break;
+        case 1:
+            OnclickMission();
+            break;
+        case 2:
+            OnclickLuckyWheel();
+            break;
+        case 3:
+        case 16:
+            OnclickDailyReward();
+            break;
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+            ShowShop(idGo - 4);
+            break;
+        case 10:
+            ShowCraft(1);
+            break;
+        case 11:
+            ShowCraft(0);
+            break;
+        case 12:
+            OnclickTalent();
+            break;
+        case 13:
+            OnclickHero();
+            break;
+        case 14:
+            OnclickAwaken();
+            break;
+        case 15:
+            OnclickSummoner();
+            break;
+        case 17:
+            OnclickArena();
+            break;
+        case 18:
+            OnclickChaoGate();
+            break;
+        case 19:
+            OpenDialogCollect();
+            break;
+        default:
+            break;
+    }
 }
 
 // ------------------------------------------------------------------ mode gates

@@ -15,11 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
+#include "ui/guide/TutorialMainController.h"
 #include "ui/menu/MenuGates.h"
-#include "ui/notices/DialogEscape.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/rewards/ResourcesFly.h"
 #include "ui/settings/SystemSettingController.h"
+#include "ui/startup/LoginDialogs.h"
 
 class LimitedGiftController;
 class SetPointRedMain;
@@ -28,9 +29,10 @@ class RectTransform;
 }
 
 class MainController : public engine::Behaviour,
-                       public IEscapeClosable,
                        public IResourceCounters,
-                       public ISettingsOpener {
+                       public ISettingsOpener,
+                       public IGuideOwner,
+                       public ISignInOwner {
 public:
     // The number of the "coming soon" notice, shown by every button whose screen is not built yet.
     static constexpr int kComingSoonNotice = 2;
@@ -70,10 +72,6 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-
-    // IEscapeClosable: the modes board, the oldest of the menu's dialogs.
-    bool EscapeClosable() const override;
-    void CloseByEscape() override { OnclickCloseMillstone(); }
 
     // ---- buttons
     void OnclickStart();
@@ -121,7 +119,9 @@ public:
     void OnclickWorldBoss() { PressGate(ravude::ui::MenuMode::WorldBoss); }
 
     // The sign-in dialog calls this after a successful sign-in: it presses the gate of the mode that asked.
-    void OnSignedIn();
+    void OnSignedIn() override;
+    // A guide entry's screen, as the guide's go-to buttons open it.
+    void GoToFromGuide(int idGo) override;
     std::optional<ravude::ui::MenuMode> PendingSignIn() const { return pendingSignIn_; }
 
     // ---- refresh operations for the screens the menu opens

@@ -100,27 +100,19 @@ void NotificeController::SettextNotifice() {
     if (entry->buttons == NoticeButtons::YesNoOnly) SetbtnNotifice(1);
 }
 
-void NotificeController::Start() {
+void NotificeController::PreShow() {
     PlayUi(gameObject()->engine(), "openDialog");
-    engine::GameObject* board = Board.Get();
-    if (IsBanner()) {
-        SlideIn();
-        if (type == 2) SettextNotifice();
-        return;
-    }
-    if (board) {
-        board->transform()->SetLocalScale({0, 0, 0});
-        gameObject()
-            ->engine()
-            .Module<engine::Tweens>()
-            .ScaleTo(board->transform(), 1.0f, 0.25f)
-            .Easing(engine::Ease::Linear)
-            .Bind(board);
-    }
-    SettextNotifice();
+    if (!IsBanner() || type == 2) SettextNotifice();
 }
 
-void NotificeController::CloseByEscape() {
+void NotificeController::OpenMotion(std::function<void()> shown) {
+    if (IsBanner())
+        SlideIn();
+    else
+        Screen::OpenMotion(std::move(shown));
+}
+
+void NotificeController::Back() {
     engine::GameObject* ok = typeOK.Get();
     if (ok && ok->activeInHierarchy())
         OnclickOK();
@@ -153,76 +145,67 @@ void NotificeController::SlideIn() {
 
 void NotificeController::BannerExit() {
     engine::Ref<NotificeController> self(this);
-    engine::Tweens& tweens = gameObject()->engine().Module<engine::Tweens>();
-    tweens
+    gameObject()
+        ->engine()
+        .Module<engine::Tweens>()
         .After(kBannerStay,
                [self] {
-                   NotificeController* n = self.Get();
-                   if (!n) return;
-                   n->closing_ = true;
-                   engine::GameObject* board = n->Board.Get();
-                   auto* rt = board ? dynamic_cast<engine::RectTransform*>(board->transform()) : nullptr;
-                   if (!rt) {
-                       n->Remove();
-                       return;
-                   }
-                   engine::Tweens& tw = n->gameObject()->engine().Module<engine::Tweens>();
-                   if (auto* image = board->GetInterface<engine::Graphic>()) {
-                       tw.Between(image->color().a, 0.6f, kSlide, [image](float a) { image->SetAlpha(a); })
-                           .Easing(engine::Ease::Linear)
-                           .Bind(board);
-                   }
-                   tw.Between(rt->anchoredPosition().x, 80.0f, kSlide,
-                              [rt](float x) {
-                                  rt->SetAnchoredPosition({x, rt->anchoredPosition().y});
-                              })
-                       .Easing(engine::Ease::OutBack)
-                       .Bind(board)
-                       .WhenDone([self] {
-                           if (NotificeController* m = self.Get()) m->Remove();
-                       });
+                   if (NotificeController* n = self.Get()) n->Close();
                })
         .Bind(gameObject());
 }
 
-void NotificeController::OnclickOK() {
-    if (closing_) return;
-    closing_ = true;
-    PlayUi(gameObject()->engine(), "closeDialog");
-    engine::GameObject* board = Board.Get();
-    if (!board) {
-        Remove();
+void NotificeController::CloseMotion(std::function<void()> closed) {
+    if (quick_) {
+        closed();
         return;
     }
-    engine::Ref<NotificeController> self(this);
-    gameObject()
-        ->engine()
-        .Module<engine::Tweens>()
-        .ScaleTo(board->transform(), 0.0f, 0.5f)
-        .Easing(engine::Ease::InBack)
+    if (!IsBanner()) {
+        Screen::CloseMotion(std::move(closed));
+        return;
+    }
+    // A banner slides on out to the right while it fades.
+    engine::GameObject* board = Board.Get();
+    auto* rt = board ? dynamic_cast<engine::RectTransform*>(board->transform()) : nullptr;
+    if (!rt) {
+        closed();
+        return;
+    }
+    engine::Tweens& tw = gameObject()->engine().Module<engine::Tweens>();
+    if (auto* image = board->GetInterface<engine::Graphic>()) {
+        tw.Between(image->color().a, 0.6f, kSlide, [image](float a) { image->SetAlpha(a); })
+            .Easing(engine::Ease::Linear)
+            .Bind(board);
+    }
+    tw.Between(rt->anchoredPosition().x, 80.0f, kSlide,
+               [rt](float x) {
+                   rt->SetAnchoredPosition({x, rt->anchoredPosition().y});
+               })
+        .Easing(engine::Ease::OutBack)
         .Bind(board)
-        .WhenDone([self] {
-            if (NotificeController* n = self.Get()) n->Remove();
-        });
+        .WhenDone(std::move(closed));
+}
+
+void NotificeController::OnclickOK() {
+    if (closing()) return;
+    PlayUi(gameObject()->engine(), "closeDialog");
+    Close();
 }
 
 void NotificeController::OnclickNo() {
-    if (closing_) return;
+    if (closing()) return;
     PlayUi(gameObject()->engine(), "closeDialog");
-    Remove();
+    quick_ = true;
+    Close();
 }
 
 void NotificeController::OnclickYes() {
-    if (closing_) return;
+    if (closing()) return;
     if (engine::GameObject* target = _Object.Get()) {
         if (auto* confirm = target->GetInterface<INoticeConfirm>()) confirm->OnclickOk();
     }
-    Remove();
-}
-
-void NotificeController::Remove() {
-    closing_ = true;
-    engine::Destroy(gameObject());
+    quick_ = true;
+    Close();
 }
 
 void NotificeController::Fields(engine::FieldVisitor& f) {

@@ -12,7 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/screenapi/INotificeController.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class Button;
@@ -28,12 +28,16 @@ public:
     virtual void OnclickOk() = 0;
 };
 
-class NotificeController : public engine::Behaviour, public INotificeController, public IEscapeClosable {
+class NotificeController : public ravude::ui::Screen, public INotificeController {
 public:
     static constexpr const char* kDialogTemplate = "SelectMap/Notifice";
     static constexpr const char* kBannerTemplate = "SelectMap/NotificeToast";
     static constexpr float kBannerStay = 1.5f;  // seconds between sliding in and sliding out
     static constexpr float kSlide = 0.15f;
+
+    // A dialog scales in, and out after OK; a banner slides its own way.
+    NotificeController()
+        : Screen({.openSeconds = 0.25f, .closeSeconds = 0.5f, .closeEase = engine::Ease::InBack}) {}
 
     enum class Kind { Dialog, Banner };
 
@@ -73,26 +77,26 @@ public:
     void OnclickNo();
 
     bool IsBanner() const { return type == -1 || type == 2; }
-    bool closing() const { return closing_; }
 
     // INotificeController
     void SetTypeNotifice(int number) override { typeNotifice = number; }
     void SetTextNotifice(const std::string& text) override;
 
-    // IEscapeClosable: a dialog closes as its OK would, or as No when only Yes and No show.
-    bool EscapeClosable() const override { return !closing_ && !IsBanner(); }
-    void CloseByEscape() override;
-
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Start() override;
+    engine::GameObject* MotionBoard() const override { return Board.Get(); }
+    void PreShow() override;
+    // Escape: a dialog closes as its OK would, or as No when only Yes and No show; a banner goes by itself.
+    bool CanBack() const override { return !IsBanner(); }
+    void Back() override;
+    void OpenMotion(std::function<void()> shown) override;
+    void CloseMotion(std::function<void()> closed) override;
 
 private:
     void SlideIn();
     void BannerExit();
-    void Remove();
 
-    bool closing_ = false;
     bool layoutSet_ = false;  // the opener chose the buttons (SetbtnNotifice)
+    bool quick_ = false;      // Yes and No remove the dialog without its close tween
 };

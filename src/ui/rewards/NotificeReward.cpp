@@ -6,20 +6,6 @@
 #include "engine/tween/Tweens.h"
 #include "framework/util/ResourceTemplate.h"
 
-void ScaleInBoard(engine::GameObject* board, float seconds) {
-    if (!board) return;
-    engine::Transform* t = board->transform();
-    t->SetLocalScale({0, 0, 0});
-    engine::Tweens::Current()
-        .To<float>([t] { return t->localScale().x; },
-                   [t](float v) {
-                       t->SetLocalScale({v, v, 1});
-                   },
-                   1, seconds)
-        .Easing(engine::Ease::Linear)
-        .Bind(board);
-}
-
 namespace {
 
 void Show(engine::GameObject* o, bool on) {
@@ -50,8 +36,7 @@ void SetAmount(engine::Text* text, int number) {
 }  // namespace
 
 NotificeReward* NotificeReward::Open(engine::GameObject* parent) {
-    engine::GameObject* made = BrackwynGames::Util::InstantiateTemplate(kTemplate, parent);
-    return made ? made->GetComponent<NotificeReward>() : nullptr;
+    return OpenOn<NotificeReward>(parent);
 }
 
 void NotificeReward::Fields(engine::FieldVisitor& f) {
@@ -72,10 +57,6 @@ void NotificeReward::Fields(engine::FieldVisitor& f) {
     f("spriteBundle", spriteBundle);
     f("spriteFrameItem", spriteFrameItem);
     f("spriteBGItem", spriteBGItem);
-}
-
-void NotificeReward::Start() {
-    ScaleInBoard(Board.Get(), kScaleIn);
 }
 
 void NotificeReward::SetReward(int typeReward, int idReward, int number1, int number2,
@@ -113,12 +94,6 @@ void NotificeReward::SetReward(int typeReward, int idReward, int number1, int nu
         default:
             break;
     }
-}
-
-void NotificeReward::OnclickOk() {
-    if (closed_) return;
-    closed_ = true;
-    engine::Destroy(gameObject());
 }
 
 ENGINE_COMPONENT(NotificeReward);

@@ -13,12 +13,14 @@
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
-class NotificeReward : public engine::Behaviour, public IEscapeClosable {
+class NotificeReward : public ravude::ui::Screen {
 public:
     static constexpr const char* kTemplate = "NotificeReward";
     static constexpr float kScaleIn = 0.25f;
+
+    NotificeReward() : Screen({.openSeconds = kScaleIn}) {}
 
     engine::Ref<engine::GameObject> Board;
     std::vector<engine::Ref<engine::GameObject>> AllObject;  // one panel per kind
@@ -33,17 +35,10 @@ public:
     static NotificeReward* Open(engine::GameObject* parent);
 
     void Fields(engine::FieldVisitor& f) override;
-    void Start() override;
 
     void SetReward(int typeReward, int idReward, int number1, int number2, const std::string& nameItem);
-    void OnclickOk();
+    void OnclickOk() { Close(); }
 
-    bool EscapeClosable() const override { return !closed_; }
-    void CloseByEscape() override { OnclickOk(); }
-
-private:
-    bool closed_ = false;
+protected:
+    engine::GameObject* MotionBoard() const override { return Board.Get(); }
 };
-
-// Scales a popup's board in from nothing over `seconds` (linear), bound to the board.
-void ScaleInBoard(engine::GameObject* board, float seconds);

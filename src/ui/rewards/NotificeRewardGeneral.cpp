@@ -13,8 +13,7 @@
 #include "ui/rewards/ToastReward.h"
 
 NotificeRewardGeneral* NotificeRewardGeneral::Open(engine::GameObject* parent) {
-    engine::GameObject* made = BrackwynGames::Util::InstantiateTemplate(kTemplate, parent);
-    return made ? made->GetComponent<NotificeRewardGeneral>() : nullptr;
+    return OpenOn<NotificeRewardGeneral>(parent);
 }
 
 void NotificeRewardGeneral::Fields(engine::FieldVisitor& f) {
@@ -29,10 +28,6 @@ void NotificeRewardGeneral::Fields(engine::FieldVisitor& f) {
     f("spriteBonus", spriteBonus);
     f("_posRewards", _posRewards);
     f("_rewardSingle", _rewardSingle);
-}
-
-void NotificeRewardGeneral::Start() {
-    ScaleInBoard(Board.Get(), kScaleIn);
 }
 
 namespace {
@@ -100,12 +95,6 @@ void NotificeRewardGeneral::SetBonusMulti(const std::vector<int>& id, const std:
 
 void NotificeRewardGeneral::SetMultiBonus(const std::vector<int>& id, const std::vector<int>& number) {
     ShowIcons(id, number);
-}
-
-void NotificeRewardGeneral::OnclickOk() {
-    if (closed_) return;
-    closed_ = true;
-    engine::Destroy(gameObject());
 }
 
 ENGINE_COMPONENT(NotificeRewardGeneral);

@@ -11,12 +11,14 @@
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
-class NotificeRewardGeneral : public engine::Behaviour, public IEscapeClosable {
+class NotificeRewardGeneral : public ravude::ui::Screen {
 public:
     static constexpr const char* kTemplate = "NotificeRewardEvent";
     static constexpr float kScaleIn = 0.25f;
+
+    NotificeRewardGeneral() : Screen({.openSeconds = kScaleIn}) {}
 
     engine::Ref<engine::GameObject> Board, Item, Genling, bgMaterial;
     engine::Ref<engine::Image> ImageBonus, ImageItem, ImageSoul;
@@ -28,17 +30,15 @@ public:
     static NotificeRewardGeneral* Open(engine::GameObject* parent);
 
     void Fields(engine::FieldVisitor& f) override;
-    void Start() override;
 
     void SetBonus(int type, int number, const std::string& nameItem);
     void SetBonusMulti(const std::vector<int>& id, const std::vector<int>& count);
     void SetMultiBonus(const std::vector<int>& id, const std::vector<int>& number);
-    void OnclickOk();
+    void OnclickOk() { Close(); }
 
-    bool EscapeClosable() const override { return !closed_; }
-    void CloseByEscape() override { OnclickOk(); }
+protected:
+    engine::GameObject* MotionBoard() const override { return Board.Get(); }
 
 private:
     void ShowIcons(const std::vector<int>& id, const std::vector<int>& count);
-    bool closed_ = false;
 };

@@ -12,22 +12,13 @@
 #include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
-#include "ui/settings/DialogBoard.h"
 #include "ui/settings/SettingsRules.h"
-#include "ui/settings/SystemSettingController.h"
 
-SystemLanguageController* SystemLanguageController::Open(engine::GameObject* parent,
-                                                         SystemSettingController* dialogSetting) {
-    engine::GameObject* object = BrackwynGames::Util::InstantiateTemplate(kTemplate, parent);
-    if (!object) return nullptr;
-    auto* dialog = object->GetComponent<SystemLanguageController>();
+SystemLanguageController* SystemLanguageController::Open(
+    engine::GameObject* parent, ravude::ui::Owner<ILanguageDialogOwner> dialogSetting) {
+    auto* dialog = OpenOn<SystemLanguageController>(parent);
     if (dialog) dialog->dialogSetting = dialogSetting;
     return dialog;
-}
-
-void SystemLanguageController::Start() {
-    ravude::ui::GrowBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::OutBack);
-    ShowPick();
 }
 
 void SystemLanguageController::ShowPick() {
@@ -36,7 +27,7 @@ void SystemLanguageController::ShowPick() {
         if (engine::Panel* button = btnLanguage[i].Get())
             button->SetStyle(static_cast<int>(i) == picked_ ? selectLanguage : normalLanguage);
     }
-    if (SystemSettingController* settings = dialogSetting.Get()) settings->Refresh();
+    if (ILanguageDialogOwner* settings = dialogSetting.Get()) settings->LanguagePicked();
 }
 
 void SystemLanguageController::OnclickPickLanguage(int idLan) {
@@ -50,14 +41,11 @@ void SystemLanguageController::OnclickPickLanguage(int idLan) {
 }
 
 void SystemLanguageController::OnclickClose() {
-    if (closing_) return;
-    closing_ = true;
+    Close();
+}
+
+void SystemLanguageController::PreClose() {
     gameObject()->engine().Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
-    engine::Ref<SystemLanguageController> self(this);
-    auto remove = [self] {
-        if (SystemLanguageController* dialog = self.Get()) engine::Destroy(dialog->gameObject());
-    };
-    ravude::ui::ShrinkBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::InBack, remove);
 }
 
 void SystemLanguageController::Fields(engine::FieldVisitor& f) {
@@ -65,7 +53,6 @@ void SystemLanguageController::Fields(engine::FieldVisitor& f) {
     f("selectLanguage", selectLanguage);
     f("normalLanguage", normalLanguage);
     f("btnLanguage", btnLanguage);
-    f("dialogSetting", dialogSetting);
     f("LangTxt", LangTxt);
 }
 

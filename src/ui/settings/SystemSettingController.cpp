@@ -19,7 +19,6 @@
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
 #include "ui/notices/NotificeController.h"
-#include "ui/settings/DialogBoard.h"
 #include "ui/settings/GameLinks.h"
 #include "ui/settings/SettingsRules.h"
 #include "ui/settings/SystemLanguageController.h"
@@ -54,11 +53,10 @@ void SystemSettingController::Awake() {
         t->onValueChanged.AddListener(this, [this](bool on) { SettingJoystick(on ? 1 : 0); });
 }
 
-void SystemSettingController::Start() {
+void SystemSettingController::PreShow() {
     // A battle's pause popup is opened by the battle HUD, which sits below the screens and cannot bind
     // the dialog itself: the dialog finds the running battle.
     if (!_UIGamePlay && type != 1) _UIGamePlay = gameObject()->engine().FindObjectOfType<UIGamePlayTest>();
-    ravude::ui::GrowBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::OutBack);
     const ravude::ui::SettingButtons shown = ravude::ui::SettingButtonsFor(type);
     Show(btnBack, shown.back);
     Show(btnExit, shown.exit);
@@ -155,28 +153,27 @@ void SystemSettingController::OnclickRetreat() {
 }
 
 void SystemSettingController::CloseThen(bool retreat) {
-    if (closing_) return;
-    closing_ = true;
-    engine::Engine& e = gameObject()->engine();
-    e.Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
+    if (closing()) return;
+    retreat_ = retreat;
+    Close();
+}
+
+void SystemSettingController::PreClose() {
+    gameObject()->engine().Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
     if (engine::GameObject* bg = bgMo.Get()) {
         if (auto* button = bg->GetInterface<engine::Selectable>()) button->SetInteractable(false);
     }
-    engine::Ref<SystemSettingController> self(this);
-    auto close = [self, retreat] {
-        SystemSettingController* dialog = self.Get();
-        if (!dialog) return;
-        engine::Time::SetTimeScale(1);
-        if (engine::GameObject* main = dialog->_Main.Get()) {
-            if (auto* opener = main->GetInterface<ISettingsOpener>()) opener->SetAboutLevelTeam();
-        }
-        // A retreat ends the running battle as lost; the argument is the delay before its defeat screen.
-        if (retreat) {
-            if (UIGamePlayTest* battle = dialog->_UIGamePlay.Get()) battle->Lose(1);
-        }
-        engine::Destroy(dialog->gameObject());
-    };
-    ravude::ui::ShrinkBoard(board.Get(), kClosedScale, kScaleTime, engine::Ease::Linear, close);
+}
+
+void SystemSettingController::OnClosed() {
+    engine::Time::SetTimeScale(1);
+    if (engine::GameObject* main = _Main.Get()) {
+        if (auto* opener = main->GetInterface<ISettingsOpener>()) opener->SetAboutLevelTeam();
+    }
+    // A retreat ends the running battle as lost; the argument is the delay before its defeat screen.
+    if (retreat_) {
+        if (UIGamePlayTest* battle = _UIGamePlay.Get()) battle->Lose(1);
+    }
 }
 
 void SystemSettingController::OnclickSurrender() {

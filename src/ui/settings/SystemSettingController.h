@@ -10,7 +10,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
+#include "ui/settings/SystemLanguageController.h"
 
 namespace engine {
 class GameObject;
@@ -27,11 +28,19 @@ public:
     virtual void SetAboutLevelTeam() = 0;
 };
 
-class SystemSettingController : public engine::Behaviour, public IEscapeClosable {
+class SystemSettingController : public ravude::ui::Screen, public ILanguageDialogOwner {
 public:
     static constexpr const char* kTemplate = "UIGP/systemSetting";
     static constexpr float kScaleTime = 0.25f;
     static constexpr float kClosedScale = 0.1f;
+
+    SystemSettingController()
+        : Screen({.openFrom = kClosedScale,
+                  .openSeconds = kScaleTime,
+                  .openEase = engine::Ease::OutBack,
+                  .closeTo = kClosedScale,
+                  .closeSeconds = kScaleTime,
+                  .unscaled = true}) {}
 
     int type = 0;
     engine::Ref<engine::GameObject> board;
@@ -69,24 +78,24 @@ public:
     void OnclickSurrender();
     void OnclickExitGame();
     void Refresh();
-
-    bool closing() const { return closing_; }
-
-    // IEscapeClosable: Escape closes as Resume (or Back) does.
-    bool EscapeClosable() const override { return !closing_; }
-    void CloseByEscape() override { OnclickResume(); }
+    void LanguagePicked() override { Refresh(); }
 
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
     void Awake() override;
-    void Start() override;
+    engine::GameObject* MotionBoard() const override { return board.Get(); }
+    void PreShow() override;
+    // Escape closes as Resume (or Back) does.
+    void Back() override { OnclickResume(); }
+    void PreClose() override;
+    void OnClosed() override;
 
 private:
     void CloseThen(bool retreat);
     void ShowQuality();
     void Open(const std::string& url);
 
-    bool closing_ = false;
+    bool retreat_ = false;  // the close ends the running battle as lost
     engine::Ref<NotificeController> banner_;
 };

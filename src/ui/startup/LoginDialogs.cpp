@@ -8,7 +8,6 @@
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
 #include "services/SignIn.h"
-#include "ui/menu/MainController.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/startup/LoginController.h"
 
@@ -50,31 +49,27 @@ void LoginDialog::OnclickLoginService() {
 }
 
 void LoginDialog::Login(int kind) {
-    if (closed_) return;
+    if (closing()) return;
     engine::GameObject* parent = NoticeParent();
     if (!ravude::ui::SignInPlayer(kind)) {
         Banner(notice_, parent, "Notification/loginFailed");
         return;
     }
-    closed_ = true;
+    signedIn_ = true;
+    Close();  // the object goes at the end of the frame
     Banner(notice_, parent, "Notification/loginSuccessful");
     // The gate that asked opens its own lobby again (not always the chaos gate's).
     if (typeLogin == 1)
-        if (MainController* main = _main.Get()) main->OnSignedIn();
-    engine::Destroy(gameObject());
+        if (ISignInOwner* main = _main.Get()) main->OnSignedIn();
 }
 
-void LoginDialog::OnclickClose() {
-    if (closed_) return;
-    closed_ = true;
-    gameObject()->engine().Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
-    engine::Destroy(gameObject());
+void LoginDialog::PreClose() {
+    if (!signedIn_) gameObject()->engine().Module<engine::Audio>().PlayGroup("UISFX", "closeDialog");
 }
 
 void LoginDialog::Fields(engine::FieldVisitor& f) {
     f("_parent", _parent);
     f("typeLogin", typeLogin);
-    f("_main", _main);
 }
 
 void LoginMenuDialog::Confirm() {
@@ -82,12 +77,8 @@ void LoginMenuDialog::Confirm() {
         Banner(notice_, _parent.Get() ? _parent.Get() : gameObject(), "Notification/loginFailed");
         return;
     }
-    gameObject()->SetActive(false);
+    Close();
     if (LoginController* title = _login.Get()) title->OnClickStart();
-}
-
-void LoginMenuDialog::OnclickClose() {
-    gameObject()->SetActive(false);
 }
 
 void LoginMenuDialog::Fields(engine::FieldVisitor& f) {

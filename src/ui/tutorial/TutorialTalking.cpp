@@ -58,7 +58,7 @@ void TutorialTalking::FinishText() {
 }
 
 void TutorialTalking::OnclickOk() {
-    if (closing_) return;
+    if (closing()) return;
     const TalkingStep step = ravude::ui::TalkingStepOf(idText, countHt);
     ++countHt;
     if (step.kind == TalkingStep::Kind::NextLine)
@@ -68,7 +68,7 @@ void TutorialTalking::OnclickOk() {
 }
 
 void TutorialTalking::OnclickSkip() {
-    if (closing_) return;
+    if (closing()) return;
     Run(static_cast<int>(ravude::ui::TalkingSkipOf(idText).kind));
 }
 
@@ -81,7 +81,8 @@ void TutorialTalking::Run(int kind) {
             Close();
             break;
         case TalkingStep::Kind::ToMenu:
-            closing_ = true;
+            toMenu_ = true;
+            Close();
             GameManager::Get().indexLoading = 0;
             gameObject()->engine().scenes().LoadScene("Loading");
             break;
@@ -99,9 +100,9 @@ void TutorialTalking::Run(int kind) {
     }
 }
 
-void TutorialTalking::Close() {
-    closing_ = true;
-    engine::Destroy(gameObject());
+void TutorialTalking::CloseMotion(std::function<void()> closed) {
+    if (toMenu_) return;  // it stays on screen until the scene change takes it away with the battle
+    closed();
 }
 
 ENGINE_COMPONENT(TutorialTalking);

@@ -3,13 +3,14 @@
 // line with the picture and name of its speaker, left or right. OK walks the box's chain of lines
 // (TutorialTexts); the chain's end, or Skip, calls the campaign battle back (resume, ready-go, the
 // companion's farewell) or leaves the battle for the main menu. The battle may stand still under it, so
-// it runs on unscaled time.
+// it runs on unscaled time. Escape leaves it alone: the battle goes on only through its buttons.
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/screenapi/ITutorialTalking.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-class TutorialTalking : public engine::Behaviour, public ITutorialTalking {
+class TutorialTalking : public ravude::ui::Screen, public ITutorialTalking {
 public:
     int idText = 0;
     engine::Ref<engine::Image> ImageCharacterLeft, ImageCharacterRight;
@@ -40,9 +41,12 @@ public:
     int Speaker() const { return speaker_; }
     void Fields(engine::FieldVisitor& f) override;
 
+protected:
+    bool CanBack() const override { return false; }
+    void CloseMotion(std::function<void()> closed) override;
+
 private:
     void Run(int kind);
-    void Close();
     int speaker_ = -1;
-    bool closing_ = false;
+    bool toMenu_ = false;  // leaving for the main menu
 };

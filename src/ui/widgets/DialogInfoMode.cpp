@@ -9,11 +9,5 @@ void DialogInfoMode::SetContent(const std::string& title, const std::string& con
     if (_titleTxt) _titleTxt->SetText(title);
 }
 
-void DialogInfoMode::CloseDialog() {
-    if (closed_) return;
-    closed_ = true;
-    engine::Destroy(gameObject());
-}
-
 ENGINE_COMPONENT(DialogInfoMode);
 ENGINE_METHOD(DialogInfoMode, CloseDialog);

@@ -9,9 +9,9 @@
 #include "engine/Reflection.h"
 #include "engine/ui/Text.h"
 #include "game/screenapi/IDialogInfoMode.h"
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/Screen.h"
 
-class DialogInfoMode : public engine::Behaviour, public IDialogInfoMode, public IEscapeClosable {
+class DialogInfoMode : public ravude::ui::Screen, public IDialogInfoMode {
 public:
     engine::Ref<engine::Text> _contentTxt, _titleTxt;
 
@@ -20,11 +20,5 @@ public:
         f("_titleTxt", _titleTxt);
     }
     void SetContent(const std::string& title, const std::string& content) override;
-    void CloseDialog();
-
-    bool EscapeClosable() const override { return !closed_; }
-    void CloseByEscape() override { CloseDialog(); }
-
-private:
-    bool closed_ = false;
+    void CloseDialog() { Close(); }
 };

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "game/profile/GameManager.h"
 #include "ui/menu/MainController.h"
 
@@ -27,11 +26,7 @@ void PickAvatar::Fields(engine::FieldVisitor& f) {
     f("board", board);
 }
 
-void PickAvatar::Start() {
-    if (board) {
-        board->transform()->SetLocalScale({0, 0, 1});
-        engine::Tweens::Current().ScaleTo(board->transform(), 1.f, kOpenSeconds).Easing(engine::Ease::Linear);
-    }
+void PickAvatar::PreShow() {
     const std::vector<int>& levels = GameManager::Get().levelHero;
     for (int id = 0; id < static_cast<int>(button.size()); ++id) {
         const bool owned = id < static_cast<int>(levels.size()) && levels[id] >= 1;
@@ -47,20 +42,6 @@ void PickAvatar::OnclickAvatar(int idAvar) {
     GameManager::Get().idAvatar = idAvar;
     if (auto* hub = engine::Engine::Current().FindObjectOfType<MainController>()) hub->SetAvatar();
     OnclickClose();
-}
-
-void PickAvatar::OnclickClose() {
-    if (closing_) return;
-    closing_ = true;
-    engine::GameObject* self = gameObject();
-    if (!board) {
-        engine::Destroy(self);
-        return;
-    }
-    engine::Tweens::Current()
-        .ScaleTo(board->transform(), 0.f, kCloseSeconds)
-        .Easing(engine::Ease::Linear)
-        .WhenDone([self] { engine::Destroy(self); });
 }
 
 ENGINE_COMPONENT(PickAvatar);

@@ -188,3 +188,25 @@ TEST_F(Templates, AnAwakeFindsObjectsFurtherDownTheSameNewTree) {
 }
 
 }  // namespace
+
+namespace {
+struct LateProbe : engine::Behaviour {
+    int calls = 0;
+};
+}  // namespace
+
+TEST_F(Templates, AMethodRegisteredAheadOfItsTypeJoinsItWhenTheTypeRegisters) {
+    // A type's methods may live in other files than its registration, which the linker may start first.
+    engine::MethodInfo bump;
+    bump.call = [](engine::Object* o, const engine::CallArgument&) { static_cast<LateProbe*>(o)->calls++; };
+    engine::detail::MethodRegistrar early(typeid(LateProbe), "Bump", bump);
+    EXPECT_EQ(engine::TypeRegistry::Instance().Find(typeid(LateProbe)), nullptr);
+    engine::detail::TypeRegistrar late(
+        "coretest::LateProbe", typeid(LateProbe), [] { return std::make_unique<LateProbe>(); }, true);
+    const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find("LateProbe");
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->methods.count("Bump"));
+    LateProbe probe;
+    info->methods.at("Bump")(&probe);
+    EXPECT_EQ(probe.calls, 1);
+}

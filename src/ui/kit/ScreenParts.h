@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the hero screens share: widgets found by their path under a screen, texts, bars and the
+// Small helpers the screens share: texts, bars and the
 // grey look set in one call, texts by key, sounds and counts.
 #include <string>
 
@@ -12,7 +12,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-namespace ravude_ui {
+namespace ravude::ui {
 
 // The object at path under root, or none (with a log line naming the path).
 engine::GameObject* Child(const engine::GameObject* root, const std::string& path);
@@ -43,4 +43,4 @@ void PlayGroup(const std::string& group, const std::string& variation);
 // Counts the player sees: thousands with dots.
 std::string Count(long long value);
 
-}  // namespace ravude_ui
+}  // namespace ravude::ui

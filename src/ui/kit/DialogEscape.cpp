@@ -1,4 +1,4 @@
-#include "ui/notices/DialogEscape.h"
+#include "ui/kit/DialogEscape.h"
 
 #include "engine/Input.h"
 

@@ -1,4 +1,4 @@
-#include "meta/ravudeui/ScreenParts.h"
+#include "ui/kit/ScreenParts.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/TextCatalog.h"
 #include "services/NumberFormat.h"
 
-namespace ravude_ui {
+namespace ravude::ui {
 
 engine::GameObject* Child(const engine::GameObject* root, const std::string& path) {
     if (!root) return nullptr;
@@ -63,4 +63,4 @@ std::string Count(long long value) {
     return services::NumberFormat::Thousands(static_cast<int64_t>(value));
 }
 
-}  // namespace ravude_ui
+}  // namespace ravude::ui
