@@ -13,7 +13,7 @@ TABLE = """# bottom-up
 engine  engine
 battle  battle/actors battle/skills
 game    game
-flow    flow
+flow    battle/flow
 """
 
 

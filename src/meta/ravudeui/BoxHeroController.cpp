@@ -15,7 +15,7 @@
 #include "ui/kit/ScreenParts.h"
 
 namespace {
-constexpr int kStars = 5;
+constexpr int kBoxStars = 5;
 }
 
 std::vector<BoxHeroController*> BoxHeroController::MakeList(engine::GameObject* list) {
@@ -53,7 +53,7 @@ bool BoxHeroController::Owned() const {
 void BoxHeroController::SetBoxHero() {
     heroInfo = DataController::Get().GetHeroByID(idHr);
     const int quality = heroInfo ? heroInfo->quality : 0;
-    for (int i = 0; i < kStars; ++i)
+    for (int i = 0; i < kBoxStars; ++i)
         if (static_cast<size_t>(i) < stars.size()) ravude::ui::SetActive(stars[i].Get(), i < quality + 1);
     engine::Image* picture = portrait.Get();
     if (picture) picture->SetSprite("IconHero/iconHero-" + std::to_string(idHr));

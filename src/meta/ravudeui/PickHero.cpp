@@ -17,7 +17,7 @@
 
 namespace {
 constexpr int kSlots = 3;
-constexpr size_t kStars = 5;
+constexpr size_t kStarsPerSlot = 5;
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, size_t i) {
@@ -146,8 +146,8 @@ void PickHero::DrawSlots(bool showFilled) {
         ravude::ui::SetKey(At(slotNames, slot), "HeroDescription/Hero_name" + std::to_string(id + 1));
         auto info = DataController::Get().GetHeroByID(id);
         const int quality = info ? info->quality : 0;
-        for (size_t i = 0; i < kStars; ++i)
-            ravude::ui::SetActive(At(slotStars, slot * kStars + i), static_cast<int>(i) < quality + 1);
+        for (size_t i = 0; i < kStarsPerSlot; ++i)
+            ravude::ui::SetActive(At(slotStars, slot * kStarsPerSlot + i), static_cast<int>(i) < quality + 1);
     }
 }
 
