@@ -43,7 +43,6 @@ void NotificeEnergy::PreShow() {
 }
 
 void NotificeEnergy::OnclickOK() {
-    if (closing()) return;
     PlayUi("eatEnergy");
     PlayUi("closeDialog");
     stage_start::RefillHero(idHr, numberBottleTrust);
@@ -52,7 +51,6 @@ void NotificeEnergy::OnclickOK() {
 }
 
 void NotificeEnergy::OnclickNo() {
-    if (closing()) return;
     PlayUi("closeDialog");
     Close();
 }

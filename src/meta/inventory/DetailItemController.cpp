@@ -449,7 +449,6 @@ void DetailItemController::OnclickClose() {
 }
 
 void DetailItemController::OnclickCloseCompare() {
-    if (closing()) return;
     ShowContent(false);
     compareClose_ = true;
     Close();

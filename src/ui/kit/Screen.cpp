@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/util/ResourceTemplate.h"
 
@@ -56,6 +57,7 @@ void Screen::RunShow() {
     PreShow();
     // Closed before its first frame (a tap in the frame it was made): the close goes on, nothing opens.
     if (closing_) return;
+    LockInput(false);
     engine::Ref<Screen> self(this);
     OpenMotion([self] {
         if (Screen* s = self.Get()) s->PostShow();
@@ -86,6 +88,7 @@ void Screen::StopMove() {
 void Screen::Close() {
     if (closing_) return;
     closing_ = true;
+    LockInput(true);
     PreClose();
     engine::Ref<Screen> self(this);
     CloseMotion([self] {
@@ -102,7 +105,24 @@ void Screen::ShowAgain() {
 
 void Screen::CloseAtOnce() {
     closing_ = true;
+    LockInput(true);
     RunEnd();
+}
+
+// A closing screen takes no more taps: its buttons would act again on what the first one ended.
+void Screen::LockInput(bool locked) {
+    auto* group = gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!group) {
+        if (!locked) return;
+        group = gameObject()->AddComponent<engine::CanvasGroup>();
+    }
+    if (locked) {
+        inputWasOn_ = group->interactable();
+        group->SetInteractable(false);
+    } else if (inputLocked_) {
+        group->SetInteractable(inputWasOn_);
+    }
+    inputLocked_ = locked;
 }
 
 void Screen::RunEnd() {

@@ -95,11 +95,14 @@ private:
     void RunShow();
     void RunEnd();
     void StopMove();
+    void LockInput(bool locked);
 
     ScreenMotion motion_;
     ScreenEnd end_;
     bool closing_ = false;
     bool ended_ = false;
+    bool inputLocked_ = false;
+    bool inputWasOn_ = true;
     int move_ = 0;  // the running tween of the motion
 };
 

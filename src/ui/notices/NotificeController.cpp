@@ -187,20 +187,17 @@ void NotificeController::CloseMotion(std::function<void()> closed) {
 }
 
 void NotificeController::OnclickOK() {
-    if (closing()) return;
     PlayUi(gameObject()->engine(), "closeDialog");
     Close();
 }
 
 void NotificeController::OnclickNo() {
-    if (closing()) return;
     PlayUi(gameObject()->engine(), "closeDialog");
     quick_ = true;
     Close();
 }
 
 void NotificeController::OnclickYes() {
-    if (closing()) return;
     if (engine::GameObject* target = _Object.Get()) {
         if (auto* confirm = target->GetInterface<INoticeConfirm>()) confirm->OnclickOk();
     }

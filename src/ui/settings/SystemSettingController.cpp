@@ -153,7 +153,6 @@ void SystemSettingController::OnclickRetreat() {
 }
 
 void SystemSettingController::CloseThen(bool retreat) {
-    if (closing()) return;
     retreat_ = retreat;
     Close();
 }

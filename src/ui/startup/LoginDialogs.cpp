@@ -49,7 +49,6 @@ void LoginDialog::OnclickLoginService() {
 }
 
 void LoginDialog::Login(int kind) {
-    if (closing()) return;
     engine::GameObject* parent = NoticeParent();
     if (!ravude::ui::SignInPlayer(kind)) {
         Banner(notice_, parent, "Notification/loginFailed");

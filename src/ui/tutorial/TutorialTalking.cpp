@@ -58,7 +58,6 @@ void TutorialTalking::FinishText() {
 }
 
 void TutorialTalking::OnclickOk() {
-    if (closing()) return;
     const TalkingStep step = ravude::ui::TalkingStepOf(idText, countHt);
     ++countHt;
     if (step.kind == TalkingStep::Kind::NextLine)
@@ -68,7 +67,6 @@ void TutorialTalking::OnclickOk() {
 }
 
 void TutorialTalking::OnclickSkip() {
-    if (closing()) return;
     Run(static_cast<int>(ravude::ui::TalkingSkipOf(idText).kind));
 }
 

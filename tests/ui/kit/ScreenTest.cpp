@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
 #include "ui/kit/DialogEscape.h"
@@ -172,6 +173,27 @@ TEST(Screen, ABoardThatHidesShowsAgainAndCanBeTakenBackWhileItCloses) {
     EXPECT_TRUE(d.root->activeSelf());
     EXPECT_FALSE(d.screen->closing());
     EXPECT_FLOAT_EQ(d.board->transform()->localScale().x, 1.0f);
+}
+
+// A closing screen's buttons take no taps (they would act again on what the first tap ended), and a
+// board taken back takes them again.
+TEST(Screen, AClosingScreenTakesNoTapsTillItShowsAgain) {
+    TestWorld world;
+    Made d = MakeScreen(world, kGrow, ScreenEnd::Hide);
+    engine::GameObject* ok = world.Create("OK");
+    ok->AddComponent<engine::RectTransform>();
+    ok->transform()->SetParent(d.board->transform(), false);
+    auto* button = ok->AddComponent<engine::Button>();
+    int taps = 0;
+    button->onClick.AddListener([&] { ++taps; });
+    world.Frames(31);
+    EXPECT_TRUE(button->Press());
+    d.screen->Close();
+    EXPECT_FALSE(button->Press());
+    world.Frames(10);
+    d.screen->ShowAgain();
+    EXPECT_TRUE(button->Press());
+    EXPECT_EQ(taps, 2);
 }
 
 TEST(Screen, AScreenWithoutABoardOpensAndEndsAtOnce) {

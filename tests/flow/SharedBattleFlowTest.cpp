@@ -1,4 +1,4 @@
-// The pieces every battle controller is built from, on a small fixture unit: the hero and enemy
+// The shared building blocks every battle controller is made of, on a small fixture unit: the hero and enemy
 // attribute mappings with the modes' tunings, the team's entries, walk and auto rule, the heal and the
 // wave toll, kill experience and level-ups, and the ready phase.
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ namespace {
 using Framework::Character::Actor;
 
 // A unit holding every attribute a loadout writes, melee and range reductions of its own included.
-class PiecesTest : public testing::Test {
+class SharedFlowTest : public testing::Test {
 protected:
     // A unit that has had its first frame, so its health follows its "hp" attribute.
     Actor* Unit(engine::Vector3 at = {}) {
@@ -72,7 +72,7 @@ struct ComputedHero {
     SetDataRavudeGamePlay* calc = nullptr;
 };
 
-TEST_F(PiecesTest, HeroLoadoutWritesTheCampaignMappingAndFillsHealth) {
+TEST_F(SharedFlowTest, HeroLoadoutWritesTheCampaignMappingAndFillsHealth) {
     Actor* hero = Unit();
     ASSERT_NE(hero, nullptr);
     ComputedHero computed(world);
@@ -111,7 +111,7 @@ TEST_F(PiecesTest, HeroLoadoutWritesTheCampaignMappingAndFillsHealth) {
 
 // The modes' tunings: the arena's hardened heroes, a mode that keeps the calculator's hurt chance and the
 // template's melee and range reductions, and anti-magic held below immunity.
-TEST_F(PiecesTest, HeroTuningsChangeOnlyWhatTheyName) {
+TEST_F(SharedFlowTest, HeroTuningsChangeOnlyWhatTheyName) {
     struct Case {
         const char* name;
         HeroTuning tuning;
@@ -148,7 +148,7 @@ TEST_F(PiecesTest, HeroTuningsChangeOnlyWhatTheyName) {
     }
 }
 
-TEST_F(PiecesTest, HeroLoadoutWithoutAComputedRowWritesNothing) {
+TEST_F(SharedFlowTest, HeroLoadoutWithoutAComputedRowWritesNothing) {
     Actor* hero = Unit();
     ComputedHero computed(world);
     computed.calc->_StatHr.reset();
@@ -157,7 +157,7 @@ TEST_F(PiecesTest, HeroLoadoutWithoutAComputedRowWritesNothing) {
     EXPECT_FLOAT_EQ(Value(hero, AttributeKey::HURT_CHANCE), 0.1f);
 }
 
-TEST_F(PiecesTest, EnemyLoadoutTakesTheModesMovingChance) {
+TEST_F(SharedFlowTest, EnemyLoadoutTakesTheModesMovingChance) {
     auto* calc = world.Create("Enemies")->AddComponent<SetDataEnemiesGamePlay>();
     calc->hp = 5000;
     calc->atk = 75;
@@ -187,7 +187,7 @@ TEST_F(PiecesTest, EnemyLoadoutTakesTheModesMovingChance) {
     }
 }
 
-TEST_F(PiecesTest, TeamEntriesArePackedAndHoldThree) {
+TEST_F(SharedFlowTest, TeamEntriesArePackedAndHoldThree) {
     BattleTeam team;
     Actor* units[4] = {Unit(), Unit(), Unit(), Unit()};
     EXPECT_EQ(team.Add(units[0]->gameObject(), 7), 0);
@@ -206,7 +206,7 @@ TEST_F(PiecesTest, TeamEntriesArePackedAndHoldThree) {
     EXPECT_FALSE(team.Fallen(0));
 }
 
-TEST_F(PiecesTest, AutoRuleAndReleaseAfterAWalk) {
+TEST_F(SharedFlowTest, AutoRuleAndReleaseAfterAWalk) {
     struct Case {
         bool isAuto, isAutoSkill, semiAuto, manual;
     };
@@ -229,7 +229,7 @@ TEST_F(PiecesTest, AutoRuleAndReleaseAfterAWalk) {
     }
 }
 
-TEST_F(PiecesTest, WalkEndsOnTheMarkOrIsPutThere) {
+TEST_F(SharedFlowTest, WalkEndsOnTheMarkOrIsPutThere) {
     Actor* walker = Unit({-3, 0, 0});
     Actor* blocked = Unit({-3, -1, 0});
     ASSERT_NE(walker, nullptr);
@@ -252,7 +252,7 @@ TEST_F(PiecesTest, WalkEndsOnTheMarkOrIsPutThere) {
     EXPECT_FALSE(walker->LockStateTransitions()) << "the walk gives the hero its states back";
 }
 
-TEST_F(PiecesTest, HealStopsAtTheMaximumAndTheTollNeverFells) {
+TEST_F(SharedFlowTest, HealStopsAtTheMaximumAndTheTollNeverFells) {
     BattleTeam team;
     Actor* a = Unit();
     Actor* b = Unit();
@@ -270,7 +270,7 @@ TEST_F(PiecesTest, HealStopsAtTheMaximumAndTheTollNeverFells) {
     EXPECT_FLOAT_EQ(b->Health()->CurrentHealth(), 1) << "the toll leaves the last point";
 }
 
-TEST_F(PiecesTest, SharesOfAKill) {
+TEST_F(SharedFlowTest, SharesOfAKill) {
     struct Case {
         int e, n;
         bool doubled;
@@ -285,7 +285,7 @@ TEST_F(PiecesTest, SharesOfAKill) {
     EXPECT_EQ(BattleExperience::OfKill(7), 10);
 }
 
-TEST_F(PiecesTest, ExperienceCreditAndOneLevelAtMost) {
+TEST_F(SharedFlowTest, ExperienceCreditAndOneLevelAtMost) {
     GameManager& gm = GameManager::Get();
     gm.levelHero.assign(18, 1);
     gm.expHero.assign(18, 0);
@@ -311,7 +311,7 @@ TEST_F(PiecesTest, ExperienceCreditAndOneLevelAtMost) {
     EXPECT_FALSE(BattleExperience::LevelUp(gm, 5)) << "a hero not owned has no level to raise";
 }
 
-TEST_F(PiecesTest, RequestCapturesTheProfileOnce) {
+TEST_F(SharedFlowTest, RequestCapturesTheProfileOnce) {
     GameManager& gm = GameManager::Get();
     gm.indexLoading = 1;
     gm.stage = 17;
@@ -329,7 +329,7 @@ TEST_F(PiecesTest, RequestCapturesTheProfileOnce) {
     EXPECT_EQ(BattleRequest{}.Leader(), -1);
 }
 
-TEST_F(PiecesTest, ReadyPhaseEndsAfterTwoSecondsAndStopsWithItsHost) {
+TEST_F(SharedFlowTest, ReadyPhaseEndsAfterTwoSecondsAndStopsWithItsHost) {
     auto* host = world.Create("Host")->AddComponent<SetDataEnemiesGamePlay>();
     auto* gone = world.Create("Gone")->AddComponent<SetDataEnemiesGamePlay>();
     int ended = 0, endedGone = 0;
