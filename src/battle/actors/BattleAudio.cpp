@@ -7,7 +7,7 @@ namespace Framework::Character {
 
 void BattleAudio::PlayEvent(const std::string& name, engine::Vector3 origin) {
     engine::Engine* e = engine::Engine::CurrentOrNull();
-    if (!e) return;
+    if (!e || name.empty()) return;  // a task without a sound key is silent
     e->Module<engine::Audio>().PlayEvent(name, origin);
 }
 

@@ -8,7 +8,7 @@ namespace Framework::Character {
 
 class BattleAudio {
 public:
-    // Fires the custom audio event at a world position; nothing without an engine.
+    // Fires the custom audio event at a world position; nothing without an engine or for an empty name.
     static void PlayEvent(const std::string& name, engine::Vector3 origin);
 };
 

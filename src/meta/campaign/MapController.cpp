@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
+#include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -107,6 +108,7 @@ void MapController::Lock() {
 
 void MapController::ShowActive() {
     HideNameMap();
+    gameObject()->engine().Module<engine::Audio>().PlayEvent("StoneMap", transform()->position());
     SetAnimMap("born");
     engine::GameObject* picture = skeletonMap.Get();
     if (!picture) return;
@@ -143,6 +145,8 @@ void MapController::BannerOpened() {
     Invoke(
         [this] {
             if (engine::GameObject* o = NameMapCuon.Get()) o->SetActive(false);
+            engine::Audio& audio = gameObject()->engine().Module<engine::Audio>();
+            audio.PlayEvent("ClosePaperScroll", transform()->position());
             engine::GameObject* banner = skeletonCuon.Get();
             if (!banner) return;
             engine::Ref<engine::GameObject> ref(banner);

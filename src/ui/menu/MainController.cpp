@@ -15,6 +15,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonData.h"
+#include "engine/audio/Audio.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/LaunchSettings.h"
 #include "engine/render/Camera.h"
@@ -163,6 +164,8 @@ void MainController::CreateMenu() {
     }
     if (engine::Camera* camera = engine::Camera::main())
         camera->orthographicSize = ravude::ui::CameraSizeFor(camera->pixelWidth(), camera->pixelHeight());
+    // The menu's song; one that plays already goes on.
+    gameObject()->engine().Module<engine::Audio>().TriggerPlaylistClip("Menu");
     if (calendar.RefreshNewDay()) engine::Log::Info("main menu: new day {}", p._saveDay);
     StartCoroutine(CheckRefeshDay());
 
