@@ -195,8 +195,14 @@ TEST_F(GameSounds, EverySoundAndTrackTheGameCanPlayIsAFileThatDecodesToAudibleUn
     ASSERT_TRUE(mixer.open()) << Mix_GetError();
     engine::AudioEvents* events = audio().events();
     ASSERT_NE(events, nullptr) << "content/audio/AudioEvents.json";
+    const std::vector<Name> names = EveryName();
+    // The content's names are collected too: the battle scene's clips and the skills' shot events.
+    for (const char* collected : {"Hero/Voice6K", "ArrowShot", "SpitShot"})
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const Name& n) {
+            return n.name == collected;
+        })) << collected;
     std::set<std::string> checked;
-    for (const Name& n : EveryName()) {
+    for (const Name& n : names) {
         SCOPED_TRACE(n.name + " (" + n.who + ")");
         // An event plays the sounds its table entry names.
         std::vector<std::string> sounds{n.name};
@@ -235,7 +241,6 @@ TEST_F(GameSounds, EverySoundAndTrackTheGameCanPlayIsAFileThatDecodesToAudibleUn
             }
         }
     }
-    EXPECT_GT(checked.size(), std::size(kPlayed) / 2) << "the content's names were collected as well";
 }
 
 TEST_F(GameSounds, TheMenuAndTheCampaignMapEachStartTheirOwnMusicOnArrival) {
