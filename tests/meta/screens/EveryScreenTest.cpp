@@ -424,6 +424,18 @@ TEST(EveryScreen, TheCheckFindsCutBoxesAndOverflowingTextsButNotWhatIsNotShown) 
     EXPECT_NE(by["TooManyLines"].find("its box is 120 x 30"), std::string::npos);
 }
 
+// A button bound to a method its component does not have (the defeat screen has no Next) stops the
+// template's load, naming the file, the object, the call and the method, instead of failing the tap.
+TEST(EveryScreen, ATemplateBoundToAMethodThatDoesNotExistDoesNotOpen) {
+    ScreenWorld world({1280, 720}, std::string(RAVUDE_TEST_FIXTURES_DIR) + "/screens");
+    const Entry entry{"templates/UnboundCall", "a button bound to no method"};
+    std::vector<Fault> faults = Open(world, entry.path, entry, {1280, 720});
+    ASSERT_EQ(faults.size(), 1u);
+    for (const char* part : {"does not load", "templates/UnboundCall.json", "object 'UnboundCall/Board/BtnNext",
+                             "onClick.calls[0].method", "'SystemLoseController' has no method 'OnclickNext'"})
+        EXPECT_NE(faults[0].what.find(part), std::string::npos) << part << " not in: " << faults[0].what;
+}
+
 TEST(EveryScreen, EachTemplateOfTheScreenFoldersHasAnEntry) {
     std::vector<std::string> missing;
     for (const std::string& path : ScreenTemplates())
