@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@
 #include "meta/results/SystemWinController.h"
 #include "support/CampaignPlayer.h"
 #include "ui/notices/NotificeController.h"
+#include "ui/startup/LoadingFlashController.h"
 #include "ui/tutorial/TutorialController.h"
 
 namespace {
@@ -200,6 +202,30 @@ TEST_F(ResultScreens, DefeatShowsThePickedUpCoinsAndCreditsNothing) {
             EXPECT_EQ(TextOf(lose->textCoin), k.text);
         }
     }
+}
+
+// Only the board's buttons lead on: Escape leaves the defeat screen alone, and the first way out taken is
+// the only one (the Map button after Menu makes no door).
+TEST_F(ResultScreens, EscapeLeavesTheDefeatScreenAndOnlyItsFirstWayOutIsTaken) {
+    UIGamePlayTest* c = Battle();
+    ASSERT_NE(c, nullptr);
+    c->Lose(UIGamePlayTest::kLoseRetreat);
+    world.Seconds(4.5f);
+    auto* lose = world.engine().FindObjectOfType<SystemLoseController>();
+    ASSERT_NE(lose, nullptr);
+    world.engine().Module<engine::Input>().TapKey("escape");
+    world.Frames(2);
+    ASSERT_EQ(world.engine().FindObjectOfType<SystemLoseController>(), lose);
+    EXPECT_FALSE(lose->Leaving());
+
+    GameManager::Get().indexLoading = 5;
+    lose->OnclickMenu();
+    EXPECT_TRUE(lose->Leaving());
+    EXPECT_EQ(GameManager::Get().indexLoading, 0);
+    lose->OnclickSelectMap();
+    lose->OnclickReplay();
+    EXPECT_EQ(world.engine().FindObjectOfType<LoadingFlashController>(), nullptr);
+    EXPECT_EQ(GameManager::Get().indexLoading, 0);
 }
 
 // The drop list: one cell a distinct material in order of first appearance, with how many dropped.

@@ -46,7 +46,9 @@ struct Entry {
     const char* what;
     // "Component.Method" to call once it is open, as its button would, for the view behind it.
     const char* then = nullptr;
-    const char* scene = nullptr;  // the scene whose "Canvas" the template is, opened in its place
+    // The scene opened in the template's place: the one whose "Canvas" the template is, or (kScenes) one
+    // whose canvas is written in it.
+    const char* scene = nullptr;
 };
 
 // Every screen and part, by folder. A new template gets a line here.
@@ -129,16 +131,12 @@ const Entry kScreens[] = {
 };
 
 // Scenes whose canvas is written in the scene itself, no template: opened as a player reaches them.
-struct SceneEntry {
-    const char* scene;
-    const char* what;
-};
-const SceneEntry kScenes[] = {
-    {"GamePlay", "the campaign battle's HUD, on stage 0"},
-    {"SelectMap", "the campaign map"},
-    {"Loading", "the loading gate"},
-    {"Login", "the title"},
-    {"MapExtension", "the hub"},
+const Entry kScenes[] = {
+    {"scene GamePlay", "the campaign battle's HUD, on stage 0", nullptr, "GamePlay"},
+    {"scene SelectMap", "the campaign map", nullptr, "SelectMap"},
+    {"scene Loading", "the loading gate", nullptr, "Loading"},
+    {"scene Login", "the title", nullptr, "Login"},
+    {"scene MapExtension", "the hub", nullptr, "MapExtension"},
 };
 
 // Faults of screens that are being rebuilt elsewhere (the hero screen, the inventory and its detail
@@ -431,8 +429,9 @@ TEST(EveryScreen, ATemplateBoundToAMethodThatDoesNotExistDoesNotOpen) {
     const Entry entry{"templates/UnboundCall", "a button bound to no method"};
     std::vector<Fault> faults = Open(world, entry.path, entry, {1280, 720});
     ASSERT_EQ(faults.size(), 1u);
-    for (const char* part : {"does not load", "templates/UnboundCall.json", "object 'UnboundCall/Board/BtnNext",
-                             "onClick.calls[0].method", "'SystemLoseController' has no method 'OnclickNext'"})
+    for (const char* part :
+         {"does not load", "templates/UnboundCall.json", "object 'UnboundCall/Board/BtnNext",
+          "onClick.calls[0].method", "'SystemLoseController' has no method 'OnclickNext'"})
         EXPECT_NE(faults[0].what.find(part), std::string::npos) << part << " not in: " << faults[0].what;
 }
 
@@ -470,29 +469,19 @@ TEST_P(EveryScreenIn, OpensWithEveryReferenceInsideTheScreenAndEveryTextInItsBox
     for (ScreenSize size : {ScreenSize{1280, 720}, ScreenSize{2340, 1080}}) {
         ScreenWorld world(size, RAVUDE_TEST_CONTENT_DIR, language);
         ASSERT_TRUE(world.languageSet()) << "no texts for " << language;
+        auto check = [&](const std::string& path, const Entry& entry) {
+            for (const Fault& f : Open(world, path, entry, size))
+                if (!IsWaiting(path, f.where, language))
+                    ADD_FAILURE() << path << " in " << language << " at " << size.width << " x "
+                                  << size.height << ": " << f.where << ": " << f.what;
+        };
         for (const std::string& path : ScreenTemplates()) {
             const Entry* entry = nullptr;
             for (const Entry& e : kScreens)
                 if (Covers(e, path)) entry = &e;
-            if (!entry) continue;  // reported by the test above
-            for (const Fault& f : Open(world, path, *entry, size))
-                if (!IsWaiting(path, f.where, language))
-                    ADD_FAILURE() << path << " in " << language << " at " << size.width << " x "
-                                  << size.height << ": " << f.where << ": " << f.what;
+            if (entry) check(path, *entry);  // one without is reported by the test above
         }
-        for (const SceneEntry& e : kScenes) {
-            std::vector<Fault> faults;
-            if (!world.engine().scenes().LoadSceneNow(e.scene))
-                faults.push_back({e.scene, "does not load: " + world.engine().scenes().LastError()});
-            world.engine().RunSeconds(1.5f);
-            InspectAll(world, size, faults);
-            world.Clear();
-            const std::string path = std::string("scene ") + e.scene;
-            for (const Fault& f : faults)
-                if (!IsWaiting(path, f.where, language))
-                    ADD_FAILURE() << path << " in " << language << " at " << size.width << " x "
-                                  << size.height << ": " << f.where << ": " << f.what;
-        }
+        for (const Entry& e : kScenes) check(e.path, e);
     }
 }
 
