@@ -5,6 +5,8 @@
 // field.
 //
 //     engine::Bounded(f, "_widthCellNumber", _widthCellNumber, 0, 4096);
+#include <string>
+
 #include "engine/Reflection.h"
 
 namespace engine {
@@ -15,7 +17,15 @@ public:
     virtual ~BoundedFieldReader() = default;
     virtual void BoundedValue(const char* name, int& v, int lo, int hi) = 0;
     virtual void BoundedValue(const char* name, float& v, float lo, float hi) = 0;
+    // Stops the read of a field just read whose value names nothing that exists (a call's method), with
+    // the reader's one line (file, object, field) and why.
+    virtual void Refuse(const char* name, const std::string& why) = 0;
 };
+
+// Refuses the field in content; every other visitor ignores it.
+inline void RefuseInContent(FieldVisitor& f, const char* name, const std::string& why) {
+    if (auto* reader = dynamic_cast<BoundedFieldReader*>(&f)) reader->Refuse(name, why);
+}
 
 inline void Bounded(FieldVisitor& f, const char* name, int& v, int lo, int hi) {
     if (auto* reader = dynamic_cast<BoundedFieldReader*>(&f))

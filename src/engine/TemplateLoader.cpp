@@ -340,6 +340,7 @@ public:
                  fmt::format("expected a number from {} to {}, found {}", lo, hi, Shown(*j)));
         v = f;
     }
+    void Refuse(const char* n, const std::string& why) override { Fail(FieldContext(n), why); }
     void LayerMask(const char* n, int32_t& v) override {
         const json* j = Get(n);
         if (!j) return;

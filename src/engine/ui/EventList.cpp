@@ -1,5 +1,6 @@
 #include "engine/ui/EventList.h"
 
+#include "engine/FieldBounds.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -27,6 +28,14 @@ void EventCall::Fields(FieldVisitor& f) {
     f("component", component);
     f("method", method);
     const MethodInfo* m = Method();
+    // A call bound in content to what no component offers would only fail when it is made.
+    if (!m && !component.empty()) {
+        const TypeInfo* info = TypeRegistry::Instance().Find(component);
+        if (!info || !info->isComponent)
+            RefuseInContent(f, "component", "no component type '" + component + "'");
+        else
+            RefuseInContent(f, "method", "'" + component + "' has no method '" + method + "'");
+    }
     switch (m ? m->argument : CallArgumentKind::None) {
         case CallArgumentKind::None:
             break;

@@ -90,6 +90,22 @@ std::string MissionLine(const services::Localization& loc, int stage, int slot) 
     return text;
 }
 
+bool AsksForAWin(int stage, int slot) {
+    if (!StageOk(stage) || slot < 0 || slot > 2) return false;
+    switch (GameManager::idMission[static_cast<size_t>(stage)][static_cast<size_t>(slot)]) {
+        case 2:   // win without losing a hero
+        case 8:   // win with one hero alone
+        case 19:  // win without dashing
+        case 21:  // clear the stage within a time
+        case 27:  // win before the boss casts its fury, storm or doom
+        case 28:
+        case 29:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::string ChallengeLine(const services::Localization& loc, int stage, int column) {
     if (!StageOk(stage) || column < 0 || column > 1) return {};
     const auto s = static_cast<size_t>(stage), c = static_cast<size_t>(column);

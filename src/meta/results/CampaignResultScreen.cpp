@@ -20,7 +20,7 @@
 #include "game/profile/GameManager.h"
 #include "meta/campaign/ScreenPlacement.h"
 #include "meta/campaign/TextMissionGamePlay.h"
-#include "services/NumberFormat.h"
+#include "meta/results/ResultDropCell.h"
 #include "ui/notices/NotificeController.h"
 
 namespace {
@@ -30,19 +30,10 @@ constexpr float kBoardMove = 0.25f;
 constexpr float kBannerOut = 0.5f;
 constexpr float kMissionStep = 0.3f;
 
-void SetCell(engine::GameObject* cell, const std::string& picture, int count) {
-    if (!cell) return;
-    if (engine::Transform* icon = cell->transform()->Find("Icon"))
-        if (auto* image = icon->gameObject()->GetComponent<engine::Image>()) image->SetSprite(picture);
-    if (engine::Transform* label = cell->transform()->Find("Count"))
-        if (auto* text = label->gameObject()->GetComponent<engine::Text>()) {
-            text->SetText(count > 0 ? services::NumberFormat::Thousands(static_cast<int64_t>(count))
-                                    : std::string());
-            text->gameObject()->SetActive(count > 0);
-        }
-}
-
 }  // namespace
+
+// The board's open: a scale to its full size while it moves in (ShowBoard).
+CampaignResultScreen::CampaignResultScreen() : Screen({.openFrom = 1, .openSeconds = kBoardMove}) {}
 
 void CampaignResultScreen::SetUp(int stage, UIGamePlayTest* battle, std::shared_ptr<StageInfo> stageInfo,
                                  const std::array<int, 3>& missions) {
@@ -67,7 +58,7 @@ void CampaignResultScreen::Fields(engine::FieldVisitor& f) {
     f("MaterialDropShow", MaterialDropShow);
 }
 
-void CampaignResultScreen::OnEnable() {
+void CampaignResultScreen::Enabled() {
     GameManager& gm = GameManager::Get();
     gm.countPlay += 1;
     gm.countShowPromo += 1;
@@ -100,11 +91,14 @@ int CampaignResultScreen::ElapsedSeconds() const {
 
 void CampaignResultScreen::ShowItemDrop() {
     engine::Transform* parent = pointParentItem.Get();
-    engine::GameObject* parentObject = parent ? parent->gameObject() : gameObject();
-    auto place = [&](const std::string& cellTemplate) -> engine::GameObject* {
-        engine::GameObject* cell = BrackwynGames::Util::InstantiateTemplate(cellTemplate, parentObject);
-        if (cell) cell->transform()->SetLocalScale({1, 1, 1});
-        return cell;
+    if (!parent) parent = transform();
+    auto place = [&](const engine::Ref<ResultDropCell>& cellTemplate, const std::string& picture, int count) {
+        const ResultDropCell* original = cellTemplate.Get();
+        if (!original) return;
+        engine::GameObject* cell = gameObject()->engine().Instantiate(original->gameObject(), parent);
+        cell->transform()->SetLocalPosition({0, 0, 0});
+        cell->transform()->SetLocalScale({1, 1, 1});
+        cell->GetComponent<ResultDropCell>()->Show(picture, count);
     };
     for (const auto& item : DataController::Get().ItemDropShow) {
         if (!item) continue;
@@ -116,10 +110,10 @@ void CampaignResultScreen::ShowItemDrop() {
                 item->type, item->levelID, item->colour);
             continue;
         }
-        SetCell(place(ItemDropShow), "ImageItem/" + entry->nameImage, 0);
+        place(ItemDropShow, "ImageItem/" + entry->nameImage, 0);
     }
     for (const auto& [id, count] : checkNumberInList(GameManager::Get().AllDropMaterial))
-        SetCell(place(MaterialDropShow), "ImageMaterial/Material" + std::to_string(id), count);
+        place(MaterialDropShow, "ImageMaterial/Material" + std::to_string(id), count);
 }
 
 void CampaignResultScreen::PlayBanner(float dropSeconds, float completeAfter) {
@@ -148,11 +142,8 @@ void CampaignResultScreen::ShowBoard() {
         return;
     }
     board->SetActive(true);
-    engine::Tweens::Current().ScaleTo(board->transform(), 1.0f, kBoardMove).Bind(board);
-    engine::Tweens::Current()
-        .LocalMoveYTo(board->transform(), 0, kBoardMove)
-        .WhenDone([this] { AfterMoveY(); })
-        .Bind(board);
+    Screen::OpenMotion(std::move(boardShown_));
+    engine::Tweens::Current().LocalMoveYTo(board->transform(), 0, kBoardMove).Bind(board);
 }
 
 void CampaignResultScreen::AfterMoveY() {
@@ -165,9 +156,13 @@ engine::Routine CampaignResultScreen::CheckMission() {
         if (auto* texts = textMission.Get()) texts->SetNamePerMission(curStage, i);
         if (static_cast<size_t>(i) < checkMission.size() && imgMission.size() >= 2)
             if (auto* tick = checkMission[static_cast<size_t>(i)].Get())
-                tick->SetSprite(imgMission[isCompleteMission[static_cast<size_t>(i)] != 0 ? 1 : 0]);
+                tick->SetSprite(imgMission[MissionMet(i) ? 1 : 0]);
     }
     SetTextTime(CountSeconds());
+}
+
+bool CampaignResultScreen::MissionMet(int slot) const {
+    return slot >= 0 && slot < 3 && isCompleteMission[static_cast<size_t>(slot)] != 0;
 }
 
 void CampaignResultScreen::SetTextTime(float seconds) {
@@ -205,37 +200,49 @@ bool CampaignResultScreen::SpendEnergy(int stage) {
     return battle && !battle->checkEnergyListHero(stage);
 }
 
-void CampaignResultScreen::GoLoading(int indexLoading) {
-    leaving_ = true;
+void CampaignResultScreen::Leave(std::function<bool()> go) {
+    leave_ = std::move(go);
+    Close();
+}
+
+void CampaignResultScreen::CloseMotion(std::function<void()>) {
+    std::function<bool()> go = std::move(leave_);
+    leave_ = nullptr;
+    if (!go || !go()) KeepOpen();
+}
+
+bool CampaignResultScreen::GoLoading(int indexLoading) {
     GameManager::Get().indexLoading = indexLoading;
-    if (!gameObject()->engine().scenes().LoadScene("Loading")) {
-        leaving_ = false;
-        engine::Log::Error("result screen: the scene \"Loading\" did not load");
+    if (gameObject()->engine().scenes().LoadScene("Loading")) return true;
+    engine::Log::Error("result screen: the scene \"Loading\" did not load");
+    return false;
+}
+
+bool CampaignResultScreen::PlayStage(int stage) {
+    if (!SpendEnergy(stage)) {
+        ShowNotifice(kNoticeNotEnoughEnergy);
+        return false;
     }
+    GameManager::Get().stage = stage;
+    return GoLoading(1);
 }
 
 void CampaignResultScreen::OnclickMenu() {
-    if (leaving_) return;
-    GoLoading(0);
+    Leave([this] { return GoLoading(0); });
 }
 
 void CampaignResultScreen::OnclickReplay() {
-    if (leaving_) return;
-    if (!SpendEnergy(curStage)) {
-        ShowNotifice(kNoticeNotEnoughEnergy);
-        return;
-    }
-    GameManager::Get().stage = curStage;
-    GoLoading(1);
+    Leave([this] { return PlayStage(curStage); });
 }
 
 void CampaignResultScreen::OnclickSelectMap() {
-    if (leaving_) return;
-    engine::GameObject* door = BrackwynGames::Util::InstantiateTemplate(kDoorTransition, DialogParent());
-    if (!door) {
-        engine::Log::Error("result screen: the door transition did not load");
-        return;
-    }
-    leaving_ = true;
-    campaign::PlaceChild(door, DialogParent());
+    Leave([this] {
+        engine::GameObject* door = BrackwynGames::Util::InstantiateTemplate(kDoorTransition, DialogParent());
+        if (!door) {
+            engine::Log::Error("result screen: the door transition did not load");
+            return false;
+        }
+        campaign::PlaceChild(door, DialogParent());
+        return true;
+    });
 }

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
+#include "meta/campaign/StageMissionText.h"
 #include "meta/campaign/TextMissionGamePlay.h"
 #include "meta/results/StageClear.h"
 #include "services/Analytics.h"
@@ -26,7 +27,7 @@ std::string SystemLoseController::LoseEventName(int stage, int difficulty) {
     return "LoseStage_" + std::to_string(stage + 100 * difficulty);
 }
 
-void SystemLoseController::Start() {
+void SystemLoseController::PreShow() {
     GameManager::Get().indexPickStage = curStage;
     if (Board.Get()) Board.Get()->SetActive(false);
     if (auto* texts = textMission.Get()) texts->HideText();
@@ -50,6 +51,10 @@ void SystemLoseController::SetTextCoin() {
 void SystemLoseController::LogLoseStageEvent() {
     const GameManager& gm = GameManager::Get();
     services::Platform::Get().analytics().LogEvent(LoseEventName(gm.stage, gm.key_EasyHardHelll));
+}
+
+bool SystemLoseController::MissionMet(int slot) const {
+    return CampaignResultScreen::MissionMet(slot) && !stage_mission_text::AsksForAWin(curStage, slot);
 }
 
 void SystemLoseController::AnimComplete() {

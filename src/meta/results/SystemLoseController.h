@@ -16,9 +16,11 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Start() override;
+    void PreShow() override;
     void AnimComplete() override;
     float CountSeconds() const override { return kTimeCount; }
+    // A mission that asks for the stage won is not met by a lost one, whatever the battle counted.
+    bool MissionMet(int slot) const override;
 
 private:
     void SetTextCoin();

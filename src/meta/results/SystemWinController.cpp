@@ -75,7 +75,7 @@ void SystemWinController::Fields(engine::FieldVisitor& f) {
     f("effects", effects);
 }
 
-void SystemWinController::Start() {
+void SystemWinController::PreShow() {
     GameManager& gm = GameManager::Get();
     currentKeyStageEasy = gm.key_stageEasy;
     curMap = curStage / 12 + 1;
@@ -325,13 +325,7 @@ void SystemWinController::checkLevelUp() {
 // ------------------------------------------------------------------------------ buttons
 
 void SystemWinController::OnclickNext() {
-    if (Leaving()) return;
-    if (!SpendEnergy(curStage + 1)) {
-        ShowNotifice(kNoticeNotEnoughEnergy);
-        return;
-    }
-    GameManager::Get().stage = curStage + 1;
-    GoLoading(1);
+    Leave([this] { return PlayStage(curStage + 1); });
 }
 
 void SystemWinController::HideBtn() {

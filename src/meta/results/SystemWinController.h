@@ -59,7 +59,7 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Start() override;
+    void PreShow() override;
     void AnimComplete() override;
     void AfterMoveY() override;
     float CountSeconds() const override { return kTimeCount; }

@@ -103,6 +103,13 @@ void Screen::ShowAgain() {
     RunShow();
 }
 
+void Screen::KeepOpen() {
+    if (!closing_ || ended_) return;
+    closing_ = false;
+    StopMove();
+    LockInput(false);
+}
+
 void Screen::CloseAtOnce() {
     closing_ = true;
     LockInput(true);

@@ -83,6 +83,9 @@ protected:
     // callback once the move has landed.
     virtual void OpenMotion(std::function<void()> shown);
     virtual void CloseMotion(std::function<void()> closed);
+    // Takes back a close that cannot go on (the way out it stood for failed): the screen stays as it is
+    // and takes taps again.
+    void KeepOpen();
 
     // The show: at the first frame of a made screen (once its opener has set the fields), at each enable of
     // a board that hides.

@@ -372,7 +372,7 @@ TEST(ContentLoading, TemplateCallsPassTheirArgumentToTheMethod) {
     EXPECT_TRUE(told);
 }
 
-TEST(ContentLoading, ACallArgumentOfTheWrongKindIsRefused) {
+TEST(ContentLoading, ACallToNoMethodOrWithAnArgumentOfTheWrongKindIsRefused) {
     const BrokenCase cases[] = {
         {"text for an int",
          R"({"target": "@", "component": "Receiver", "method": "Pick", "argument": "two"})",
@@ -386,6 +386,17 @@ TEST(ContentLoading, ACallArgumentOfTheWrongKindIsRefused) {
         {"missing object",
          R"({"target": "@", "component": "Receiver", "method": "SetObject", "argument": "@Nope"})",
          {"onClick.calls[0].argument", "@Nope"}},
+        // A bound method that does not exist stops the load, not the tap that would make the call.
+        {"no such method",
+         R"({"target": "@", "component": "Receiver", "method": "Pik"})",
+         {"t/Row.json", "object 'Row (Button)'", "onClick.calls[0].method",
+          "'Receiver' has no method 'Pik'"}},
+        {"no such method, short form",
+         R"(["@", "Receiver", "OnclickNothing"])",
+         {"onClick.calls[0].method", "'Receiver' has no method 'OnclickNothing'"}},
+        {"no such component",
+         R"({"target": "@", "component": "Reciever", "method": "Pick"})",
+         {"onClick.calls[0].component", "no component type 'Reciever'"}},
     };
     Content content;
     for (const BrokenCase& c : cases) {

@@ -1,10 +1,14 @@
 // The campaign win and defeat screens over a real stage-0 battle: what they credit and show, the team
-// experience with its level-up, the energy check of Replay and Next, the tutorial's hidden buttons and
-// the defeat's coin figure.
+// experience with its level-up, the energy check of Replay and Next, the tutorial's hidden buttons, the
+// defeat's coin figure and the missions each board ticks.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/modes/UIGamePlayTest.h"
 #include "game/data/DataController.h"
@@ -12,10 +16,12 @@
 #include "game/data/StageInfo.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
+#include "meta/results/ResultDropCell.h"
 #include "meta/results/SystemLoseController.h"
 #include "meta/results/SystemWinController.h"
 #include "support/CampaignPlayer.h"
 #include "ui/notices/NotificeController.h"
+#include "ui/startup/LoadingFlashController.h"
 #include "ui/tutorial/TutorialController.h"
 
 namespace {
@@ -195,6 +201,88 @@ TEST_F(ResultScreens, DefeatShowsThePickedUpCoinsAndCreditsNothing) {
         if (k.figure) {
             EXPECT_EQ(TextOf(lose->textCoin), k.text);
         }
+    }
+}
+
+// Only the board's buttons lead on: Escape leaves the defeat screen alone, and the first way out taken is
+// the only one (the Map button after Menu makes no door).
+TEST_F(ResultScreens, EscapeLeavesTheDefeatScreenAndOnlyItsFirstWayOutIsTaken) {
+    UIGamePlayTest* c = Battle();
+    ASSERT_NE(c, nullptr);
+    c->Lose(UIGamePlayTest::kLoseRetreat);
+    world.Seconds(4.5f);
+    auto* lose = world.engine().FindObjectOfType<SystemLoseController>();
+    ASSERT_NE(lose, nullptr);
+    world.engine().Module<engine::Input>().TapKey("escape");
+    world.Frames(2);
+    ASSERT_EQ(world.engine().FindObjectOfType<SystemLoseController>(), lose);
+    EXPECT_FALSE(lose->Leaving());
+
+    GameManager::Get().indexLoading = 5;
+    lose->OnclickMenu();
+    EXPECT_TRUE(lose->Leaving());
+    EXPECT_EQ(GameManager::Get().indexLoading, 0);
+    lose->OnclickSelectMap();
+    lose->OnclickReplay();
+    EXPECT_EQ(world.engine().FindObjectOfType<LoadingFlashController>(), nullptr);
+    EXPECT_EQ(GameManager::Get().indexLoading, 0);
+}
+
+// The drop list: one cell a distinct material in order of first appearance, with how many dropped.
+TEST_F(ResultScreens, TheDropsShowACellPerMaterialWithItsCount) {
+    UIGamePlayTest* c = Battle();
+    ASSERT_NE(c, nullptr);
+    DataController::Get().ItemDropShow.clear();
+    GameManager::Get().AllDropMaterial = {201, 200, 201, 201};
+    c->Lose(UIGamePlayTest::kLoseRetreat);
+    world.Seconds(1.2f);
+    auto* lose = world.engine().FindObjectOfType<SystemLoseController>();
+    ASSERT_NE(lose, nullptr);
+    engine::Transform* drops = lose->pointParentItem.Get();
+    ASSERT_NE(drops, nullptr);
+    ASSERT_EQ(drops->children().size(), 2u);
+    const std::pair<const char*, const char*> shown[] = {{"ImageMaterial/Material201", "3"},
+                                                         {"ImageMaterial/Material200", "1"}};
+    for (size_t i = 0; i < 2; ++i) {
+        auto* cell = drops->children()[i]->gameObject()->GetComponent<ResultDropCell>();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->icon.Get()->sprite(), shown[i].first);
+        EXPECT_EQ(TextOf(cell->count), shown[i].second);
+    }
+}
+
+// The boards tick the missions the battle met, one by one once the board is in; a defeat meets none that
+// asks for the stage won. Stage 0's missions: defeat enemies with a hero, win without losing a hero,
+// bring a hero into the battle.
+TEST_F(ResultScreens, TheBoardsTickTheMissionsMetAndADefeatNoneThatAsksForAWin) {
+    struct Case {
+        bool won;
+        std::array<int, 3> met;
+        std::array<const char*, 3> ticks;
+    } cases[] = {
+        {true, {1, 1, 0}, {"Ui/Star", "Ui/Star", "Ui/TickOff"}},
+        {false, {1, 1, 0}, {"Ui/Star", "Ui/TickOff", "Ui/TickOff"}},
+        {false, {0, 0, 1}, {"Ui/TickOff", "Ui/TickOff", "Ui/Star"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.won ? "won" : "lost");
+        UIGamePlayTest* c = Battle();
+        ASSERT_NE(c, nullptr);
+        CampaignResultScreen* screen = nullptr;
+        if (k.won) {
+            screen = Win(c);
+        } else {
+            c->Lose(UIGamePlayTest::kLoseRetreat);
+            world.Seconds(1.2f);  // the retreat's delay
+            screen = world.engine().FindObjectOfType<SystemLoseController>();
+        }
+        ASSERT_NE(screen, nullptr);
+        // What the battle met, as it hands it over (its own count of stage 0 is the battle's business).
+        screen->isCompleteMission = k.met;
+        ASSERT_EQ(screen->checkMission.size(), 3u);
+        for (auto& tick : screen->checkMission) EXPECT_EQ(tick.Get()->sprite(), "Ui/TickOff") << "before";
+        world.Seconds(12);
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(screen->checkMission[i].Get()->sprite(), k.ticks[i]) << i;
     }
 }
 

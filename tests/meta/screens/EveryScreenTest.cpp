@@ -1,8 +1,10 @@
-// Opens every screen template of the game in a fresh world at two screen sizes (the reference 1280 x 720
-// and a wide phone, 2340 x 1080), lets it open, and fails on a template that does not load (a missing
-// reference stops the load, naming the file, the object and the field), on a button or a text the
-// screen edge cuts, and on a text that overflows its box. A template in a screen folder without an
-// entry in the list below fails too, so a new screen cannot go untested.
+// Opens every screen template of the game in each language the game offers, at two screen sizes (the
+// reference 1280 x 720 and a wide phone, 2340 x 1080), lets it open, and fails on a template that does
+// not load (a missing reference or a bound method that does not exist stops the load, naming the file,
+// the object and the field), on a button or a text the screen edge cuts, and on a text that overflows
+// its box. A template in a screen folder without an entry in the list below fails too, so a new screen
+// cannot go untested. One test a language; each opens its templates one after the other in one world a
+// size, cleared between them.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -44,7 +46,9 @@ struct Entry {
     const char* what;
     // "Component.Method" to call once it is open, as its button would, for the view behind it.
     const char* then = nullptr;
-    const char* scene = nullptr;  // the scene whose "Canvas" the template is, opened in its place
+    // The scene opened in the template's place: the one whose "Canvas" the template is, or (kScenes) one
+    // whose canvas is written in it.
+    const char* scene = nullptr;
 };
 
 // Every screen and part, by folder. A new template gets a line here.
@@ -126,12 +130,22 @@ const Entry kScreens[] = {
     {"uigp/systemWinRaid", "the raid result"},
 };
 
+// Scenes whose canvas is written in the scene itself, no template: opened as a player reaches them.
+const Entry kScenes[] = {
+    {"scene GamePlay", "the campaign battle's HUD, on stage 0", nullptr, "GamePlay"},
+    {"scene SelectMap", "the campaign map", nullptr, "SelectMap"},
+    {"scene Loading", "the loading gate", nullptr, "Loading"},
+    {"scene Login", "the title", nullptr, "Login"},
+    {"scene MapExtension", "the hub", nullptr, "MapExtension"},
+};
+
 // Faults of screens that are being rebuilt elsewhere (the hero screen, the inventory and its detail
 // panel are written by their own generator and are being rewired): reported here, mended with them.
 struct Waiting {
     const char* path;    // the template
     const char* object;  // the end of the object's path
     const char* what;
+    const char* language = nullptr;  // only in this language; none: in every one
 };
 const Waiting kWaiting[] = {
     {"ui/inventory/SystemInventory", "Content/Slots/Slot1/Hint",
@@ -139,11 +153,13 @@ const Waiting kWaiting[] = {
     {"selectmap/systemInventory", "Content/Slots/Slot1/Hint", "the same, through the alias"},
     {"ui/inventory/DetailItem", "Board/BtnClose", "the close button stands 5 units over the top edge"},
     {"ui/inventory/DetailItem", "Board/BtnClose/Label", "its label"},
+    {"scene GamePlay", "Hud/Skills/BtnDash/Label", "the Dash label hangs 7 units below the screen"},
 };
 
-bool IsWaiting(const std::string& path, const std::string& where) {
+bool IsWaiting(const std::string& path, const std::string& where, const std::string& language) {
     for (const Waiting& w : kWaiting) {
         std::string end = std::string("/") + w.object;
+        if (w.language && language != w.language) continue;
         if (path == w.path && where.size() >= end.size() &&
             where.compare(where.size() - end.size(), end.size(), end) == 0)
             return true;
@@ -269,7 +285,8 @@ struct ScreenSize {
 // A fresh world for one screen at one size.
 class ScreenWorld {
 public:
-    explicit ScreenWorld(ScreenSize size, std::string contentDir = RAVUDE_TEST_CONTENT_DIR) {
+    explicit ScreenWorld(ScreenSize size, std::string contentDir = RAVUDE_TEST_CONTENT_DIR,
+                         const std::string& language = services::Platform::kFallbackLanguage) {
         auto base = fs::temp_directory_path() / "ravude-test";
         fs::create_directories(base);
         std::string tmpl = (base / "screensXXXXXX").string();
@@ -282,7 +299,8 @@ public:
         o.screenWidth = size.width;
         o.screenHeight = size.height;
         engine_ = std::make_unique<engine::Engine>(o);
-        services::Platform::Get();  // the texts by key, in English as a first launch shows them
+        // The texts by key, in English as a first launch shows them, or in the language asked for.
+        languageSet_ = services::Platform::Get().localization().SetLanguage(language);
     }
     ~ScreenWorld() {
         engine_.reset();
@@ -290,6 +308,14 @@ public:
         fs::remove_all(dataDir_, ec);
     }
     engine::Engine& engine() { return *engine_; }
+    bool languageSet() const { return languageSet_; }
+
+    // Takes every object away (what a screen opened beside itself, a scene's objects that outlive their
+    // scene too), so the next screen opens in a world as empty as a new one.
+    void Clear() {
+        for (engine::GameObject* root : engine_->RootObjects()) engine_->Destroy(root);
+        engine_->Frame();
+    }
 
     // The game's canvas: the whole reference resolution on the screen, room added on the longer side.
     engine::Canvas* MakeCanvas() {
@@ -306,6 +332,7 @@ public:
 private:
     std::string dataDir_;
     std::unique_ptr<engine::Engine> engine_;
+    bool languageSet_ = false;
 };
 
 // Calls "Component.Method" on the first such component of the tree; false when there is none.
@@ -329,8 +356,19 @@ bool Call(engine::GameObject* root, const std::string& what) {
 
 // Opens one template (and taps on to the view behind it, if the entry names one) and returns what is
 // wrong with it.
-std::vector<Fault> Open(const std::string& path, const Entry& entry, ScreenSize size) {
-    ScreenWorld world(size);
+// Everything shown: the screen and whatever it opened over itself, on every canvas.
+void InspectAll(ScreenWorld& world, ScreenSize size, std::vector<Fault>& out) {
+    const engine::Rect bounds{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    if (auto* ui = world.engine().FindModule<engine::UiEvents>())
+        for (engine::Canvas* c : ui->Canvases())
+            if (c->isRootCanvas()) Inspect(c->transform(), std::nullopt, bounds, out);
+}
+
+std::vector<Fault> Open(ScreenWorld& world, const std::string& path, const Entry& entry, ScreenSize size) {
+    struct ClearAfter {
+        ScreenWorld& world;
+        ~ClearAfter() { world.Clear(); }
+    } clear{world};
     std::vector<Fault> faults;
     engine::GameObject* screen = nullptr;
     if (entry.scene) {
@@ -347,19 +385,12 @@ std::vector<Fault> Open(const std::string& path, const Entry& entry, ScreenSize 
     }
     if (!screen) return {{path, "cannot be made"}};
     world.engine().RunSeconds(1.5f);  // open tweens, slides and first counts are over by then
-    // Everything shown: the screen and whatever it opened over itself, on every canvas.
-    const engine::Rect bounds{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-    auto inspectAll = [&](std::vector<Fault>& out) {
-        if (auto* ui = world.engine().FindModule<engine::UiEvents>())
-            for (engine::Canvas* c : ui->Canvases())
-                if (c->isRootCanvas()) Inspect(c->transform(), std::nullopt, bounds, out);
-    };
-    inspectAll(faults);
+    InspectAll(world, size, faults);
     if (entry.then) {
         if (!Call(screen, entry.then)) return {{path, std::string("has no ") + entry.then}};
         world.engine().RunSeconds(1.5f);
         std::vector<Fault> behind;
-        inspectAll(behind);
+        InspectAll(world, size, behind);
         for (Fault& f : behind)
             faults.push_back({f.where, "after " + std::string(entry.then) + ": " + f.what});
     }
@@ -391,6 +422,19 @@ TEST(EveryScreen, TheCheckFindsCutBoxesAndOverflowingTextsButNotWhatIsNotShown) 
     EXPECT_NE(by["TooManyLines"].find("its box is 120 x 30"), std::string::npos);
 }
 
+// A button bound to a method its component does not have (the defeat screen has no Next) stops the
+// template's load, naming the file, the object, the call and the method, instead of failing the tap.
+TEST(EveryScreen, ATemplateBoundToAMethodThatDoesNotExistDoesNotOpen) {
+    ScreenWorld world({1280, 720}, std::string(RAVUDE_TEST_FIXTURES_DIR) + "/screens");
+    const Entry entry{"templates/UnboundCall", "a button bound to no method"};
+    std::vector<Fault> faults = Open(world, entry.path, entry, {1280, 720});
+    ASSERT_EQ(faults.size(), 1u);
+    for (const char* part :
+         {"does not load", "templates/UnboundCall.json", "object 'UnboundCall/Board/BtnNext",
+          "onClick.calls[0].method", "'SystemLoseController' has no method 'OnclickNext'"})
+        EXPECT_NE(faults[0].what.find(part), std::string::npos) << part << " not in: " << faults[0].what;
+}
+
 TEST(EveryScreen, EachTemplateOfTheScreenFoldersHasAnEntry) {
     std::vector<std::string> missing;
     for (const std::string& path : ScreenTemplates())
@@ -409,27 +453,39 @@ TEST(EveryScreen, EachTemplateOfTheScreenFoldersHasAnEntry) {
             << e.path << " is listed but is no screen template";
 }
 
-class EveryScreenAt : public ::testing::TestWithParam<ScreenSize> {};
+// The languages the game offers: the text files of the localization folder ("English.json", ...).
+std::vector<std::string> Languages() {
+    std::vector<std::string> out;
+    for (auto& f : fs::directory_iterator(fs::path(RAVUDE_TEST_CONTENT_DIR) / "localization"))
+        if (f.is_regular_file() && f.path().extension() == ".json") out.push_back(f.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
-TEST_P(EveryScreenAt, OpensWithEveryReferenceInsideTheScreenAndEveryTextInItsBox) {
-    ScreenSize size = GetParam();
-    for (const std::string& path : ScreenTemplates()) {
-        const Entry* entry = nullptr;
-        for (const Entry& e : kScreens)
-            if (Covers(e, path)) entry = &e;
-        if (!entry) continue;  // reported by the test above
-        for (const Fault& f : Open(path, *entry, size))
-            if (!IsWaiting(path, f.where))
-                ADD_FAILURE() << path << " at " << size.width << " x " << size.height << ": " << f.where
-                              << ": " << f.what;
+class EveryScreenIn : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryScreenIn, OpensWithEveryReferenceInsideTheScreenAndEveryTextInItsBox) {
+    const std::string& language = GetParam();
+    for (ScreenSize size : {ScreenSize{1280, 720}, ScreenSize{2340, 1080}}) {
+        ScreenWorld world(size, RAVUDE_TEST_CONTENT_DIR, language);
+        ASSERT_TRUE(world.languageSet()) << "no texts for " << language;
+        auto check = [&](const std::string& path, const Entry& entry) {
+            for (const Fault& f : Open(world, path, entry, size))
+                if (!IsWaiting(path, f.where, language))
+                    ADD_FAILURE() << path << " in " << language << " at " << size.width << " x "
+                                  << size.height << ": " << f.where << ": " << f.what;
+        };
+        for (const std::string& path : ScreenTemplates()) {
+            const Entry* entry = nullptr;
+            for (const Entry& e : kScreens)
+                if (Covers(e, path)) entry = &e;
+            if (entry) check(path, *entry);  // one without is reported by the test above
+        }
+        for (const Entry& e : kScenes) check(e.path, e);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreenAt,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{2340, 1080}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenIn, ::testing::ValuesIn(Languages()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "meta/results/ResultDropCell.h"
+
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "services/NumberFormat.h"
+
+void ResultDropCell::Fields(engine::FieldVisitor& f) {
+    f("icon", icon);
+    f("count", count);
+}
+
+void ResultDropCell::Show(const std::string& picture, int number) {
+    if (engine::Image* image = icon.Get()) image->SetSprite(picture);
+    if (engine::Text* text = count.Get()) {
+        text->SetText(number > 0 ? services::NumberFormat::Thousands(static_cast<int64_t>(number))
+                                 : std::string());
+        text->gameObject()->SetActive(number > 0);
+    }
+}
+
+ENGINE_COMPONENT(ResultDropCell);
