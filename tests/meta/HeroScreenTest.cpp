@@ -41,6 +41,15 @@ protected:
         return *screen;
     }
     std::string Shown(const std::string& path) { return ShownAt(screen, path); }
+    // A bag item worn by hero 0, with no stats yet.
+    static ItemController& EquipOnHero0(int itemId) {
+        auto item = std::make_shared<ItemController>();
+        item->ItemID = itemId;
+        item->isUse = 0;
+        item->levelID = -1;
+        DataController::Get().ItemBags.push_back(item);
+        return *item;
+    }
     bool Active(const std::string& path) {
         engine::Transform* t = screen->transform()->Find(path);
         return t && t->gameObject()->activeInHierarchy();
@@ -100,12 +109,7 @@ TEST_F(HeroScreenTest, ShowsTheSelectedHero) {
 // The screen shows the figures outside battle: with support talent 12 at level 1 an item crit of 20 is
 // 23 here (21 in battle), so the crit row reads 60 + 23.
 TEST_F(HeroScreenTest, ShowsTheStatsOutsideBattle) {
-    auto item = std::make_shared<ItemController>();
-    item->ItemID = 500;
-    item->isUse = 0;
-    item->levelID = -1;
-    item->Crit = 20;
-    DataController::Get().ItemBags.push_back(item);
+    EquipOnHero0(500).Crit = 20;
     GameManager::Get().levelTalentSupportFake[12] = 1;
     Open(0);
     EXPECT_EQ(Shown("Content/Right/Stats/Row4/Value"), "83");
@@ -122,17 +126,12 @@ TEST_F(HeroScreenTest, StatTextsKeepTheirFormats) {
 // An item's attack speed reads on the hero in the item's own points: "+ 10 Attack speed" makes the hero's
 // figure 10 (the battle's rate 1 % faster), not the 0.01 the rate grows by.
 TEST_F(HeroScreenTest, AttackSpeedReadsInTheItemsPoints) {
-    auto item = std::make_shared<ItemController>();
-    item->ItemID = 501;
-    item->isUse = 0;
-    item->levelID = -1;
-    item->type = 0;
-    item->heroID = 1;  // a bow: attack and attack speed
-    item->AtkSpeed = 10;
-    DataController::Get().ItemBags.push_back(item);
+    ItemController& item = EquipOnHero0(501);
+    item.type = 0;
+    item.heroID = 1;  // a bow: attack and attack speed
+    item.AtkSpeed = 10;
     Open(0);
-    EXPECT_EQ(ItemTexts::MainStatText(ItemTexts::MainStatIcons(0, 1)[1], *item, nullptr),
-              "+ 10 Attack speed");
+    EXPECT_EQ(ItemTexts::MainStatText(ItemTexts::MainStatIcons(0, 1)[1], item, nullptr), "+ 10 Attack speed");
     EXPECT_EQ(Shown("Content/Right/Stats/Row7/Value"), "10");
 }
 
