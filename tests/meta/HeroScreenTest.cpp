@@ -8,6 +8,7 @@
 #include "game/data/ItemController.h"
 #include "game/profile/MailBox.h"
 #include "meta/HeroFixture.h"
+#include "meta/inventory/ItemTexts.h"
 #include "meta/ravude/SetDataRavude.h"
 #include "meta/ravude/SetPowerHero.h"
 #include "meta/ravudeui/InfoSkillHeroController.h"
@@ -40,6 +41,15 @@ protected:
         return *screen;
     }
     std::string Shown(const std::string& path) { return ShownAt(screen, path); }
+    // A bag item worn by hero 0, with no stats yet.
+    static ItemController& EquipOnHero0(int itemId) {
+        auto item = std::make_shared<ItemController>();
+        item->ItemID = itemId;
+        item->isUse = 0;
+        item->levelID = -1;
+        DataController::Get().ItemBags.push_back(item);
+        return *item;
+    }
     bool Active(const std::string& path) {
         engine::Transform* t = screen->transform()->Find(path);
         return t && t->gameObject()->activeInHierarchy();
@@ -84,22 +94,22 @@ TEST_F(HeroScreenTest, ShowsTheSelectedHero) {
     EXPECT_FALSE(grid->GetChild(0)->gameObject()->GetComponent<engine::Button>()->interactable());
     EXPECT_TRUE(grid->GetChild(1)->gameObject()->GetComponent<engine::Button>()->interactable());
 
-    // An unowned hero reads level 1 with the energy maximum of level 0.
+    // A hero the player does not own reads "Locked", shows the energy it starts with and offers no
+    // level-up; the next owned hero's button answers again.
     screen->OnclickHero(2);
-    EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 1");
+    EXPECT_EQ(Shown("Content/Hero/Level"), "Locked");
     EXPECT_EQ(Shown("Content/Hero/ExpBar/Label"), "0/70");
-    EXPECT_EQ(Shown("Content/Hero/Energy/Value"), "10/9");
+    EXPECT_EQ(Shown("Content/Hero/Energy/Value"), "10/10");
+    EXPECT_FALSE(screen->btnUpLevel->interactable());
+    screen->OnclickHero(1);
+    EXPECT_EQ(Shown("Content/Hero/Level"), "Lv. 1");
+    EXPECT_TRUE(screen->btnUpLevel->interactable());
 }
 
 // The screen shows the figures outside battle: with support talent 12 at level 1 an item crit of 20 is
 // 23 here (21 in battle), so the crit row reads 60 + 23.
 TEST_F(HeroScreenTest, ShowsTheStatsOutsideBattle) {
-    auto item = std::make_shared<ItemController>();
-    item->ItemID = 500;
-    item->isUse = 0;
-    item->levelID = -1;
-    item->Crit = 20;
-    DataController::Get().ItemBags.push_back(item);
+    EquipOnHero0(500).Crit = 20;
     GameManager::Get().levelTalentSupportFake[12] = 1;
     Open(0);
     EXPECT_EQ(Shown("Content/Right/Stats/Row4/Value"), "83");
@@ -109,8 +119,20 @@ TEST_F(HeroScreenTest, StatTextsKeepTheirFormats) {
     const auto texts =
         SystemHeroController::StatTexts(101, 201.5f, 1.456f, 15.5f, 30, 0.125f, 0.8f, 1, 12.125f);
     const std::vector<std::string> expected = {"101",  "201.5", "1.46", "15.5",   "30",
-                                               "0.12", "0.8",   "1",    "12.12 %"};
+                                               "0.12", "800",   "1",    "12.12 %"};
     EXPECT_EQ(texts, expected);
+}
+
+// An item's attack speed reads on the hero in the item's own points: "+ 10 Attack speed" makes the hero's
+// figure 10 (the battle's rate 1 % faster), not the 0.01 the rate grows by.
+TEST_F(HeroScreenTest, AttackSpeedReadsInTheItemsPoints) {
+    ItemController& item = EquipOnHero0(501);
+    item.type = 0;
+    item.heroID = 1;  // a bow: attack and attack speed
+    item.AtkSpeed = 10;
+    Open(0);
+    EXPECT_EQ(ItemTexts::MainStatText(ItemTexts::MainStatIcons(0, 1)[1], item, nullptr), "+ 10 Attack speed");
+    EXPECT_EQ(Shown("Content/Right/Stats/Row7/Value"), "10");
 }
 
 // The rules credit the whole chain at the tap; the bar then plays it one level a step.
@@ -190,10 +212,14 @@ TEST_F(HeroScreenTest, SkillsFollowTheRequirementTable) {
 
     screen->OnclickSkillHero(0);
     EXPECT_EQ(Shown("InfoSkill/Window/Body/BtnUpgrade/Label"), "Learn");
+    EXPECT_EQ(Shown("Content/Right/Skills/Skill1/Level"), "Lv. 0") << "a skill not learnt is at level 0";
+    EXPECT_EQ(Shown("InfoSkill/Window/Body/Name"), "Sword Spin Lv. 0");
     screen->OnclickUpgradeSkillHero();
     EXPECT_EQ(Info(0).lvlSk[0], 1);
     EXPECT_EQ(Info(0).pointLevel, 0);
     EXPECT_EQ(Shown("Content/Right/Skills/Skill1/Level"), "Lv. 1");
+    EXPECT_EQ(Shown("InfoSkill/Window/Body/Name"), "Sword Spin Lv. 1");
+    EXPECT_EQ(Shown("Content/Right/Skills/Skill2/Level"), "Lv. 0");
     EXPECT_EQ(Shown("Content/Right/Skills/Points/Value"), "0");
     EXPECT_EQ(Shown("InfoSkill/Window/Body/BtnUpgrade/Label"), "Upgrade");
     world.Frame();

@@ -218,7 +218,7 @@ void SystemInventoryController::SetTextInfo(int type) {
                                            s.sumCrit,
                                            s.sumArmor,
                                            s.sumAntiMagic,
-                                           s.sumAtkSpeed,
+                                           SystemHeroController::AttackSpeedPoints(s.sumAtkSpeed),
                                            s.sumDodge,
                                            s.sumTimeCd};
     if (type == 0) {

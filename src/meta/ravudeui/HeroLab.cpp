@@ -24,54 +24,60 @@ engine::GameObject* LoadScreen(const char* path) {
 }
 }  // namespace
 
+void HeroLab::Fields(engine::FieldVisitor& f) {
+    f("camp", camp);
+    f("teamWindow", teamWindow);
+    f("teamBody", teamBody);
+    f("pointMid", pointMid);
+    f("btnHeroes", btnHeroes);
+    f("btnTeam", btnTeam);
+    f("btnCloseTeam", btnCloseTeam);
+    f("textPower", textPower);
+}
+
 void HeroLab::PreShow() {
     PlayerRecords::EnsureFilled();
-    if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), "Camp/BtnHeroes"))
-        b->onClick.AddListener(this, &HeroLab::OnclickHeroes);
-    if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), "Camp/BtnTeam"))
-        b->onClick.AddListener(this, &HeroLab::OnclickTeam);
-    if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), "TeamWindow/Window/BtnClose"))
-        b->onClick.AddListener(this, &HeroLab::CloseTeam);
-    ravude::ui::SetActive(ravude::ui::Child(gameObject(), "TeamWindow"), false);
+    if (engine::Button* b = btnHeroes.Get()) b->onClick.AddListener(this, &HeroLab::OnclickHeroes);
+    if (engine::Button* b = btnTeam.Get()) b->onClick.AddListener(this, &HeroLab::OnclickTeam);
+    if (engine::Button* b = btnCloseTeam.Get()) b->onClick.AddListener(this, &HeroLab::CloseTeam);
+    ravude::ui::SetActive(teamWindow.Get(), false);
     Refresh();
 }
 
 void HeroLab::Refresh() {
-    ravude::ui::SetText(ravude::ui::Part<engine::Text>(gameObject(), "Camp/Power/Value"),
-                        ravude::ui::Count(GameManager::Get().powerTeam));
+    ravude::ui::SetText(textPower.Get(), ravude::ui::Count(GameManager::Get().powerTeam));
 }
 
 void HeroLab::OnclickHeroes() {
     if (screen_ || picker_) return;
     engine::GameObject* templ = LoadScreen(SystemHeroController::kTemplate);
-    engine::GameObject* mid = ravude::ui::Child(gameObject(), "PointMid");
+    engine::GameObject* mid = pointMid.Get();
     if (!templ || !mid) return;
     engine::GameObject* o = engine::Instantiate(templ, mid->transform());
     if (auto* hero = o->GetComponent<SystemHeroController>()) {
         hero->pointParent = mid;
         hero->onBack = [this] {
-            ravude::ui::SetActive(ravude::ui::Child(gameObject(), "Camp"), true);
+            ravude::ui::SetActive(camp.Get(), true);
             Refresh();
         };
     }
     screen_ = o;
-    ravude::ui::SetActive(ravude::ui::Child(gameObject(), "Camp"), false);
+    ravude::ui::SetActive(camp.Get(), false);
 }
 
 void HeroLab::OnclickTeam() {
     if (screen_ || picker_) return;
     engine::GameObject* templ = LoadScreen(PickHero::kTemplate);
-    engine::GameObject* window = ravude::ui::Child(gameObject(), "TeamWindow");
-    engine::GameObject* holder = ravude::ui::Child(gameObject(), "TeamWindow/Window/Body");
-    if (!templ || !window || !holder) return;
-    ravude::ui::SetActive(window, true);
+    engine::GameObject* holder = teamBody.Get();
+    if (!templ || !teamWindow || !holder) return;
+    ravude::ui::SetActive(teamWindow.Get(), true);
     picker_ = engine::Instantiate(templ, holder->transform());
 }
 
 void HeroLab::CloseTeam() {
     if (picker_) engine::Destroy(picker_.Get());
     picker_ = nullptr;
-    ravude::ui::SetActive(ravude::ui::Child(gameObject(), "TeamWindow"), false);
+    ravude::ui::SetActive(teamWindow.Get(), false);
     Refresh();
 }
 

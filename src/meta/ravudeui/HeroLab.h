@@ -8,8 +8,10 @@
 #include "ui/kit/Screen.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 // The camp is the scene and never closes; back closes its team window.
 class HeroLab : public ravude::ui::Screen {
@@ -17,6 +19,13 @@ public:
     void OnclickHeroes();
     void OnclickTeam();
     void CloseTeam();
+
+    // Widgets, bound in the scene (content/scenes/HeroLab.json).
+    engine::Ref<engine::GameObject> camp, teamWindow, teamBody, pointMid;
+    engine::Ref<engine::Button> btnHeroes, btnTeam, btnCloseTeam;
+    engine::Ref<engine::Text> textPower;
+
+    void Fields(engine::FieldVisitor& f) override;
 
 protected:
     void PreShow() override;

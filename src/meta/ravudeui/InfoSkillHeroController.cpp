@@ -68,7 +68,7 @@ void InfoSkillHeroController::SetInfoSkill(int idHr, int idSkill, const HeroInfo
     if (icon) icon->SetSprite("IconSkill/" + std::to_string(idHr * 6 + idSkill));
     ravude::ui::SetText(textName.Get(), ravude::ui::Localized("HeroSkill/" + word + "_skillName_" + k) + " " +
                                             ravude::ui::Localized("UIText/txt_AUI_Level") +
-                                            std::to_string(c < 1 ? 1 : c));
+                                            std::to_string(c));
     ravude::ui::SetKey(textDes.Get(), "HeroSkill/" + word + "_skillDes_" + k);
 
     engine::Text* required = textRequired.Get();

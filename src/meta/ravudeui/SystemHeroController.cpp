@@ -254,9 +254,14 @@ void SystemHeroController::CloseMotion(std::function<void()> closed) {
 }
 
 void SystemHeroController::SettextLevelHero(int type) {
+    // A hero the player does not own reads "Locked"; its experience counts towards level 1.
     const int shown = std::max(Level(), 1);
-    ravude::ui::SetText(textLevel.Get(),
-                        ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(shown));
+    if (Owned())
+        ravude::ui::SetText(textLevel.Get(),
+                            ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(shown));
+    else
+        ravude::ui::SetKey(textLevel.Get(), "UIText/txt_Locked");
+    SetLevelUpButton();
     engine::Text* exp = textExp.Get();
     if (shown < hero_level::kMaxLevel) {
         const float have = GameManager::Get().expHero[static_cast<size_t>(idHr)];
@@ -277,6 +282,10 @@ void SystemHeroController::SettextLevelHero(int type) {
     SettextStone();
 }
 
+float SystemHeroController::AttackSpeedPoints(float sumAtkSpeed) {
+    return sumAtkSpeed * kAttackSpeedPointsPerFactor;
+}
+
 std::vector<std::string> SystemHeroController::StatTexts(int sumAtk, float sumHp, float sumSpeed,
                                                          float sumCrit, float sumArmor, float sumAntiMagic,
                                                          float sumAtkSpeed, float sumDodge, float sumTimeCd) {
@@ -287,7 +296,7 @@ std::vector<std::string> SystemHeroController::StatTexts(int sumAtk, float sumHp
             NumberFormat::Shortest(sumCrit),
             NumberFormat::Shortest(sumArmor),
             TwoDecimals(sumAntiMagic),
-            TwoDecimals(sumAtkSpeed),
+            TwoDecimals(AttackSpeedPoints(sumAtkSpeed)),
             TwoDecimals(sumDodge),
             TwoDecimals(sumTimeCd) + " %"};
 }
@@ -309,9 +318,19 @@ void SystemHeroController::SettextStone() {
 
 void SystemHeroController::SetEnergy() {
     const float energy = _InfoHero ? _InfoHero->energy : 0;
-    const float max = _HrStat ? _HrStat->curEnergy + _HrStat->iEnergy * static_cast<float>(Level() - 1) : 0;
+    // A hero not owned yet shows the maximum it starts with, that of level 1.
+    const int level = std::max(Level(), 1);
+    const float max = _HrStat ? _HrStat->curEnergy + _HrStat->iEnergy * static_cast<float>(level - 1) : 0;
     ravude::ui::SetText(textEnergy.Get(), std::to_string(static_cast<int>(energy)) + "/" +
                                               std::to_string(static_cast<int>(max)));
+}
+
+void SystemHeroController::SetLevelUpButton() {
+    engine::Button* button = btnUpLevel.Get();
+    if (!button) return;
+    button->SetInteractable(Owned());
+    if (auto* panel = button->gameObject()->GetComponent<engine::Panel>())
+        panel->SetStyle(Owned() ? "primary" : "neutral");
 }
 
 void SystemHeroController::SetQuality() {
@@ -408,10 +427,10 @@ void SystemHeroController::SetImageSkill() {
         if (!icon) continue;
         icon->SetSprite("IconSkill/" + std::to_string(idHr * kSkills + i));
         const int level = _InfoHero ? _InfoHero->lvlSk[static_cast<size_t>(i)] : 0;
-        const bool grey = !Owned() || level < 1;
-        ravude::ui::SetGrey(icon, grey);
+        ravude::ui::SetGrey(icon, !Owned() || level < 1);
+        // A skill not learnt yet reads level 0.
         ravude::ui::SetText(At(skillLevels, i),
-                            ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(grey ? 1 : level));
+                            ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(level));
         if (static_cast<size_t>(idHr) < GameManager::nameHeroI2.size())
             ravude::ui::SetKey(At(skillNames, i), std::string("HeroSkill/") +
                                                       GameManager::nameHeroI2[static_cast<size_t>(idHr)] +

@@ -79,6 +79,8 @@ public:
     void SettextStone();
     void SetEnergy();
     void SetQuality();
+    // The level-up button answers only for a hero the player owns, and looks so.
+    void SetLevelUpButton();
     void SetPointRedHero();
     void ShowNotifice(int type);
     // A level-completing bar step runs: level-up taps are ignored.
@@ -96,6 +98,10 @@ public:
     void HideSelectSkill();
     void CloseInfoSkill();
 
+    // Attack speed is shown in the points an item adds (10 points make the battle's attack rate 1 % faster);
+    // the stat sums hold it as the fraction added to the rate.
+    static constexpr float kAttackSpeedPointsPerFactor = 1000;
+    static float AttackSpeedPoints(float sumAtkSpeed);
     // The texts of the nine stats, in screen order, for the sums of SetDataRavude.
     static std::vector<std::string> StatTexts(int sumAtk, float sumHp, float sumSpeed, float sumCrit,
                                               float sumArmor, float sumAntiMagic, float sumAtkSpeed,
