@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
@@ -60,8 +61,11 @@ struct Rasterizer::Impl {
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : icons)
             if (t.texture) SDL_DestroyTexture(t.texture);
+        for (auto& [k, t] : discs)
+            if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : iconSurfaces)
             if (t.surface) SDL_FreeSurface(t.surface);
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
     }
 
     // Screen (y up) to SDL (y down).
@@ -133,26 +137,56 @@ struct Rasterizer::Impl {
         return radius < 10 ? 10 : std::clamp(static_cast<int>(radius * 0.6f) + 12, 12, 128);
     }
 
+    // Discs and ellipses by their radii in quarter pixels: white where a pixel's centre falls inside,
+    // clear elsewhere, tinted when drawn. Made once a size and copied, which the software renderer
+    // does far faster than it fills a fan of triangles over each one's bounding box.
+    std::unordered_map<uint64_t, TextTexture> discs;
+
+    TextTexture* Disc(float rx, float ry) {
+        const long qx = std::lround(rx * 4), qy = std::lround(ry * 4);
+        if (qx <= 0 || qy <= 0) return nullptr;
+        const uint64_t key = static_cast<uint64_t>(qx) << 32 | static_cast<uint64_t>(qy);
+        auto it = discs.find(key);
+        if (it != discs.end()) {
+            it->second.lastUsed = frame;
+            return it->second.texture ? &it->second : nullptr;
+        }
+        TextTexture t;
+        t.lastUsed = frame;
+        const float sx = static_cast<float>(qx) / 4, sy = static_cast<float>(qy) / 4;
+        // The centre on a pixel corner, the middle of an even-sized texture.
+        const int w = 2 * static_cast<int>(std::ceil(sx)), h = 2 * static_cast<int>(std::ceil(sy));
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+                const float dy = (static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2) / sy;
+                for (int x = 0; x < w; ++x) {
+                    const float dx = (static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2) / sx;
+                    row[x] = dx * dx + dy * dy <= 1 ? 0xFFFFFFFFu : 0x00FFFFFFu;
+                }
+            }
+            t.texture = SDL_CreateTextureFromSurface(r, s);
+            t.w = w;
+            t.h = h;
+            if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+        TextTexture& stored = discs.emplace(key, t).first->second;
+        return stored.texture ? &stored : nullptr;
+    }
+
     void FilledCircle(const DrawItem& i, SDL_Color c) {
         float radius = i.b.x;
         float ry = i.b.y > 0 ? i.b.y : radius;  // an ellipse when the second radius is given
         if (radius <= 0) return;
-        int n = Segments(std::max(radius, ry));
-        // A fan about the centre: the software renderer fills each triangle over its bounding box, so
-        // thin triangles spanning the whole disc (a fan from its edge) would cost it the disc n times.
-        std::vector<SDL_Vertex> v;
-        v.reserve(static_cast<size_t>(n) + 1);
-        v.push_back(SDL_Vertex{P(i.a), c, SDL_FPoint{0, 0}});
-        for (int k = 0; k < n; ++k) {
-            float a = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
-            v.push_back(
-                SDL_Vertex{P(i.a + Vector2{std::cos(a) * radius, std::sin(a) * ry}), c, SDL_FPoint{0, 0}});
-        }
-        std::vector<int> idx;
-        idx.reserve(static_cast<size_t>(n) * 3);
-        for (int k = 0; k < n; ++k) idx.insert(idx.end(), {0, 1 + k, 1 + (k + 1) % n});
-        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+        TextTexture* t = Disc(radius, ry);
+        if (!t) return;
+        SDL_FPoint centre = P(i.a);
+        SDL_Rect dst{static_cast<int>(std::lround(centre.x)) - t->w / 2,
+                     static_cast<int>(std::lround(centre.y)) - t->h / 2, t->w, t->h};
+        SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t->texture, c.a);
+        SDL_RenderCopy(r, t->texture, nullptr, &dst);
     }
 
     void Circle(const DrawItem& i, SDL_Color c) {
@@ -305,9 +339,9 @@ struct Rasterizer::Impl {
     }
 
     // The icon's SVG turned by a whole number of degrees (counter-clockwise) and mirrored first when
-    // asked, on a view box grown to hold the turned square; the plain SVG for neither.
+    // asked, on a view box grown to hold the turned square; the plain SVG when upright.
     std::string TurnedSvg(const std::string& svg, int degrees, bool mirrored) {
-        if (degrees == 0 && !mirrored) return svg;
+        if (degrees == 0) return svg;
         size_t open = svg.find('>'), close = svg.rfind("</svg>");
         if (open == std::string::npos || close == std::string::npos || close < open) return svg;
         float rad = static_cast<float>(degrees) * kDeg2Rad;
@@ -319,6 +353,14 @@ struct Rasterizer::Impl {
                       -pad, -pad, 512 + 2 * pad, 512 + 2 * pad, -degrees,
                       mirrored ? " translate(512 0) scale(-1 1)" : "");
         return head + svg.substr(open + 1, close - open - 1) + "</g></svg>";
+    }
+
+    // Upright pictures are mirrored pixel for pixel (a turned one is mirrored in its SVG).
+    static void MirrorRows(SDL_Surface* s) {
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            std::reverse(row, row + s->w);
+        }
     }
 
     SDL_Surface* IconPixels(const std::string& icon, int w, int h, int degrees = 0, bool mirrored = false) {
@@ -341,6 +383,7 @@ struct Rasterizer::Impl {
                 entry.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
                 SDL_FreeSurface(loaded);
             }
+            if (entry.surface && mirrored && degrees == 0) MirrorRows(entry.surface);
         }
         // A failed icon is remembered too, so it is not read again every frame.
         return iconSurfaces.emplace(std::move(key), entry).first->second.surface;
@@ -497,7 +540,8 @@ struct Rasterizer::Impl {
         // copy far more slowly than it copies one.
         int degrees = static_cast<int>(std::lround(i.rotationDeg / 3)) * 3 % 360;
         int w, h;
-        bool mirrored = false;
+        // Mirrored ones too: the software renderer mirrors a copy through a scratch surface each time.
+        const bool mirrored = i.flipX;
         if (degrees == 0) {
             w = Snap(area.b.x);
             h = Snap(area.b.y);
@@ -505,7 +549,6 @@ struct Rasterizer::Impl {
             float rad = static_cast<float>(degrees) * kDeg2Rad;
             w = h =
                 Snap(std::max(area.b.x, area.b.y) * (std::fabs(std::cos(rad)) + std::fabs(std::sin(rad))));
-            mirrored = i.flipX;
         }
         SDL_Color outline = i.outline.a > 0 ? ToSdl(i.outline) : SDL_Color{0, 0, 0, 0};
         if (outline.a > 0) outline.a = static_cast<Uint8>(outline.a * c.a / 255);
@@ -515,8 +558,7 @@ struct Rasterizer::Impl {
         SDL_FRect dst{std::round(centre.x - static_cast<float>(t->w) / 2),
                       std::round(static_cast<float>(height) - centre.y - static_cast<float>(t->h) / 2),
                       static_cast<float>(t->w), static_cast<float>(t->h)};
-        SDL_RenderCopyExF(r, t->texture, nullptr, &dst, 0, nullptr,
-                          i.flipX && !mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyF(r, t->texture, nullptr, &dst);
     }
 
     // Drops the entries not used for `age` frames, and more while the cache holds over `cap`.
@@ -532,6 +574,126 @@ struct Rasterizer::Impl {
         }
     }
 
+    void Clear(const DrawFrame& frame) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_Color bg = ToSdl(frame.background);
+        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(r);
+    }
+
+    void DrawItems(const DrawFrame& frame, size_t begin, size_t end) {
+        bool clipping = false;
+        for (size_t n = begin; n < end; ++n) {
+            const PreparedItem& p = frame.items[n];
+            if (p.clipped) {
+                SDL_Rect clip{static_cast<int>(std::floor(p.clip.x)),
+                              static_cast<int>(
+                                  std::floor(static_cast<float>(frame.height) - (p.clip.y + p.clip.height))),
+                              static_cast<int>(std::ceil(p.clip.width)),
+                              static_cast<int>(std::ceil(p.clip.height))};
+                if (clip.w <= 0 || clip.h <= 0) continue;
+                SDL_RenderSetClipRect(r, &clip);
+                clipping = true;
+            } else if (clipping) {
+                SDL_RenderSetClipRect(r, nullptr);
+                clipping = false;
+            }
+            DrawOne(p.item);
+        }
+        if (clipping) SDL_RenderSetClipRect(r, nullptr);
+    }
+
+    void DrawOne(const DrawItem& i) {
+        SDL_Color c = ToSdl(i.color);
+        if (c.a == 0 && i.kind != DrawItem::Kind::Panel) return;  // a panel may fade in from clear
+        // Opaque rects need no blending, which the software renderer does pixel by pixel.
+        bool opaqueFill = c.a == 255 && i.kind == DrawItem::Kind::FilledRect;
+        SDL_SetRenderDrawBlendMode(r, opaqueFill ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        switch (i.kind) {
+            case DrawItem::Kind::FilledRect:
+                FilledRect(i, c);
+                break;
+            case DrawItem::Kind::Rect:
+                OutlineRect(i, c);
+                break;
+            case DrawItem::Kind::FilledCircle:
+                FilledCircle(i, c);
+                break;
+            case DrawItem::Kind::Circle:
+                Circle(i, c);
+                break;
+            case DrawItem::Kind::Line:
+                Line(i, c);
+                break;
+            case DrawItem::Kind::Text:
+                Text(i, c);
+                break;
+            case DrawItem::Kind::Panel:
+                Panel(i);
+                break;
+            case DrawItem::Kind::Star:
+                Mesh(shapes::Star(i.a, i.b.x, i.b.y, i.color));
+                break;
+            case DrawItem::Kind::Picture:
+                Picture(i, c);
+                break;
+        }
+    }
+
+    // The leading items that stood still since the last frame (the sky, the ground, the lane's props),
+    // drawn once into an opaque texture of the frame's size and copied while they stay as they are.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        Color background{};
+        std::vector<PreparedItem> items;
+    };
+    Layer layer;
+    std::vector<PreparedItem> previous;  // the last frame's items
+    // Fewer still items than this are drawn as they come: the copy would cost about as much.
+    static constexpr size_t kLayerItems = 24;
+
+    static size_t CommonPrefix(const std::vector<PreparedItem>& a, const std::vector<PreparedItem>& b) {
+        size_t n = 0, end = std::min(a.size(), b.size());
+        while (n < end && a[n] == b[n]) ++n;
+        return n;
+    }
+
+    void DropLayer() {
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
+        layer = Layer{};
+    }
+
+    // How many leading items of the frame the layer holds once it is brought up to date (0: none, the
+    // frame is drawn whole). A layer is made of the items that have not changed since the last frame,
+    // so a moving camera or a fading backdrop is drawn directly rather than rebuilt every frame.
+    size_t StillPrefix(const DrawFrame& frame) {
+        const bool sameFrame = layer.texture && layer.w == frame.width && layer.h == frame.height &&
+                               layer.background == frame.background;
+        if (sameFrame && CommonPrefix(frame.items, layer.items) == layer.items.size())
+            return layer.items.size();
+        DropLayer();
+        size_t still = CommonPrefix(frame.items, previous);
+        if (still < kLayerItems || frame.width <= 0 || frame.height <= 0) return 0;
+        layer.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.width,
+                                          frame.height);
+        if (!layer.texture) return 0;
+        if (SDL_SetRenderTarget(r, layer.texture) != 0) {
+            DropLayer();
+            return 0;
+        }
+        Clear(frame);
+        DrawItems(frame, 0, still);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
+        layer.w = frame.width;
+        layer.h = frame.height;
+        layer.background = frame.background;
+        layer.items.assign(frame.items.begin(), frame.items.begin() + static_cast<std::ptrdiff_t>(still));
+        return still;
+    }
+
     void Evict() {
         // Pictures not drawn for ten seconds' worth of frames go, texts after two; floods are capped.
         Drop(icons, 600, 2048, [](TextTexture& t) {
@@ -539,6 +701,9 @@ struct Rasterizer::Impl {
         });
         Drop(iconSurfaces, 600, 1024, [](IconSurface& s) {
             if (s.surface) SDL_FreeSurface(s.surface);
+        });
+        Drop(discs, 600, 1024, [](TextTexture& t) {
+            if (t.texture) SDL_DestroyTexture(t.texture);
         });
         Drop(texts, 120, 2048, [](TextTexture& t) {
             if (t.texture) SDL_DestroyTexture(t.texture);
@@ -555,63 +720,17 @@ void Rasterizer::Draw(const DrawFrame& frame) {
     SDL_Renderer* r = d.r;
     d.height = frame.height;
     ++d.frame;
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_Color bg = ToSdl(frame.background);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(r);
-    bool clipping = false;
-    for (const PreparedItem& p : frame.items) {
-        if (p.clipped) {
-            SDL_Rect clip{
-                static_cast<int>(std::floor(p.clip.x)),
-                static_cast<int>(std::floor(static_cast<float>(frame.height) - (p.clip.y + p.clip.height))),
-                static_cast<int>(std::ceil(p.clip.width)), static_cast<int>(std::ceil(p.clip.height))};
-            if (clip.w <= 0 || clip.h <= 0) continue;
-            SDL_RenderSetClipRect(r, &clip);
-            clipping = true;
-        } else if (clipping) {
-            SDL_RenderSetClipRect(r, nullptr);
-            clipping = false;
-        }
-        const DrawItem& i = p.item;
-        SDL_Color c = ToSdl(i.color);
-        if (c.a == 0 && i.kind != DrawItem::Kind::Panel) continue;  // a panel may fade in from clear
-        // Opaque rects and discs need no blending, which the software renderer does pixel by pixel.
-        bool opaqueFill =
-            c.a == 255 && (i.kind == DrawItem::Kind::FilledRect || i.kind == DrawItem::Kind::FilledCircle);
-        SDL_SetRenderDrawBlendMode(r, opaqueFill ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        switch (i.kind) {
-            case DrawItem::Kind::FilledRect:
-                d.FilledRect(i, c);
-                break;
-            case DrawItem::Kind::Rect:
-                d.OutlineRect(i, c);
-                break;
-            case DrawItem::Kind::FilledCircle:
-                d.FilledCircle(i, c);
-                break;
-            case DrawItem::Kind::Circle:
-                d.Circle(i, c);
-                break;
-            case DrawItem::Kind::Line:
-                d.Line(i, c);
-                break;
-            case DrawItem::Kind::Text:
-                d.Text(i, c);
-                break;
-            case DrawItem::Kind::Panel:
-                d.Panel(i);
-                break;
-            case DrawItem::Kind::Star:
-                d.Mesh(shapes::Star(i.a, i.b.x, i.b.y, i.color));
-                break;
-            case DrawItem::Kind::Picture:
-                d.Picture(i, c);
-                break;
-        }
+    const size_t still = d.StillPrefix(frame);
+    if (still > 0) {
+        // The layer's texture is opaque: copied as it is, it stands for clearing and drawing its items.
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderCopy(r, d.layer.texture, nullptr, nullptr);
+    } else {
+        d.Clear(frame);
     }
+    d.DrawItems(frame, still, frame.items.size());
     SDL_RenderSetClipRect(r, nullptr);
+    d.previous = frame.items;
     d.Evict();
 }
 
