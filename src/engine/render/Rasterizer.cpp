@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <unordered_map>
@@ -49,6 +48,9 @@ struct Rasterizer::Impl {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
+        // Pictures: the texture holds only the part of the w by h picture where it has ink, `inked`
+        // (from its top left), so the clear margins of a turned or padded shape cost no blending.
+        SDL_Rect inked{};
     };
     std::unordered_map<std::string, TextTexture> texts;
     unsigned textsFace = 0;  // the fonts' generation the texts were drawn at
@@ -60,8 +62,6 @@ struct Rasterizer::Impl {
         for (auto& [k, t] : texts)
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : icons)
-            if (t.texture) SDL_DestroyTexture(t.texture);
-        for (auto& [k, t] : discs)
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : iconSurfaces)
             if (t.surface) SDL_FreeSurface(t.surface);
@@ -137,56 +137,29 @@ struct Rasterizer::Impl {
         return radius < 10 ? 10 : std::clamp(static_cast<int>(radius * 0.6f) + 12, 12, 128);
     }
 
-    // Discs and ellipses by their radii in quarter pixels: white where a pixel's centre falls inside,
-    // clear elsewhere, tinted when drawn. Made once a size and copied, which the software renderer
-    // does far faster than it fills a fan of triangles over each one's bounding box.
-    std::unordered_map<uint64_t, TextTexture> discs;
+    std::vector<SDL_Rect> spans;  // reused from disc to disc
 
-    TextTexture* Disc(float rx, float ry) {
-        const long qx = std::lround(rx * 4), qy = std::lround(ry * 4);
-        if (qx <= 0 || qy <= 0) return nullptr;
-        const uint64_t key = static_cast<uint64_t>(qx) << 32 | static_cast<uint64_t>(qy);
-        auto it = discs.find(key);
-        if (it != discs.end()) {
-            it->second.lastUsed = frame;
-            return it->second.texture ? &it->second : nullptr;
-        }
-        TextTexture t;
-        t.lastUsed = frame;
-        const float sx = static_cast<float>(qx) / 4, sy = static_cast<float>(qy) / 4;
-        // The centre on a pixel corner, the middle of an even-sized texture.
-        const int w = 2 * static_cast<int>(std::ceil(sx)), h = 2 * static_cast<int>(std::ceil(sy));
-        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-            for (int y = 0; y < h; ++y) {
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-                const float dy = (static_cast<float>(y) + 0.5f - static_cast<float>(h) / 2) / sy;
-                for (int x = 0; x < w; ++x) {
-                    const float dx = (static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2) / sx;
-                    row[x] = dx * dx + dy * dy <= 1 ? 0xFFFFFFFFu : 0x00FFFFFFu;
-                }
-            }
-            t.texture = SDL_CreateTextureFromSurface(r, s);
-            t.w = w;
-            t.h = h;
-            if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-            SDL_FreeSurface(s);
-        }
-        TextTexture& stored = discs.emplace(key, t).first->second;
-        return stored.texture ? &stored : nullptr;
-    }
-
+    // A disc or ellipse as one rect a row, over the pixels whose centres fall inside it: the software
+    // renderer fills rows at the speed of memory, where a fan of triangles is filled over each
+    // triangle's bounding box, and a copied texture is blended pixel by pixel.
     void FilledCircle(const DrawItem& i, SDL_Color c) {
         float radius = i.b.x;
         float ry = i.b.y > 0 ? i.b.y : radius;  // an ellipse when the second radius is given
         if (radius <= 0) return;
-        TextTexture* t = Disc(radius, ry);
-        if (!t) return;
-        SDL_FPoint centre = P(i.a);
-        SDL_Rect dst{static_cast<int>(std::lround(centre.x)) - t->w / 2,
-                     static_cast<int>(std::lround(centre.y)) - t->h / 2, t->w, t->h};
-        SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(t->texture, c.a);
-        SDL_RenderCopy(r, t->texture, nullptr, &dst);
+        const SDL_FPoint centre = P(i.a);
+        spans.clear();
+        const int top = static_cast<int>(std::ceil(centre.y - ry - 0.5f));
+        const int bottom = static_cast<int>(std::floor(centre.y + ry - 0.5f));
+        for (int y = top; y <= bottom; ++y) {
+            const float dy = (static_cast<float>(y) + 0.5f - centre.y) / ry;
+            const float half = radius * std::sqrt(std::max(0.0f, 1 - dy * dy));
+            const int left = static_cast<int>(std::ceil(centre.x - half - 0.5f));
+            const int right = static_cast<int>(std::floor(centre.x + half - 0.5f));
+            if (right >= left) spans.push_back(SDL_Rect{left, y, right - left + 1, 1});
+        }
+        if (spans.empty()) return;
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRects(r, spans.data(), static_cast<int>(spans.size()));
     }
 
     void Circle(const DrawItem& i, SDL_Color c) {
@@ -440,8 +413,25 @@ struct Rasterizer::Impl {
         }
     }
 
+    // The smallest rect holding every pixel of the surface that is not clear (empty when none is).
+    static SDL_Rect Inked(SDL_Surface* s) {
+        int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+                if (row[x] >> 24) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = y;
+                }
+        }
+        return x1 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+
     // The icon at that size in that colour (channels snapped to 32 levels, alpha to 16); none when it
-    // cannot be read.
+    // cannot be read, one without a texture when nothing of it shows.
     // With an outline colour (alpha above 0) the texture grows by `rim` pixels a side and holds the
     // shape in its tint over its silhouette spread by `rim` pixels in the outline colour.
     TextTexture* Icon(const std::string& icon, int w, int h, SDL_Color tint, int degrees = 0,
@@ -464,7 +454,7 @@ struct Rasterizer::Impl {
         auto it = icons.find(key);
         if (it != icons.end()) {
             it->second.lastUsed = frame;
-            return it->second.texture ? &it->second : nullptr;
+            return it->second.w > 0 ? &it->second : nullptr;
         }
         TextTexture t;
         t.lastUsed = frame;
@@ -477,15 +467,24 @@ struct Rasterizer::Impl {
                     SDL_UnlockSurface(tinted);
                 }
                 SDL_UnlockSurface(white);
-                t.texture = SDL_CreateTextureFromSurface(r, tinted);
                 t.w = tinted->w;
                 t.h = tinted->h;
+                t.inked = Inked(tinted);
+                if (t.inked.w > 0) {
+                    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
+                        static_cast<Uint8*>(tinted->pixels) + t.inked.y * tinted->pitch + t.inked.x * 4,
+                        t.inked.w, t.inked.h, 32, tinted->pitch, SDL_PIXELFORMAT_ARGB8888);
+                    if (part) {
+                        t.texture = SDL_CreateTextureFromSurface(r, part);
+                        SDL_FreeSurface(part);
+                    }
+                }
                 if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
             }
             if (tinted) SDL_FreeSurface(tinted);
         }
         TextTexture& stored = icons.emplace(std::move(key), t).first->second;
-        return stored.texture ? &stored : nullptr;
+        return stored.w > 0 ? &stored : nullptr;
     }
 
     // What a picture without art looks like: a magenta tile crossed in black, impossible to miss.
@@ -555,9 +554,11 @@ struct Rasterizer::Impl {
         int rim = outline.a > 0 ? std::max(2, static_cast<int>(std::lround(std::max(w, h) * 0.035f))) : 0;
         TextTexture* t = Icon(info->icon, w, h, tint, degrees, mirrored, outline, rim);
         if (!t) return Placeholder(i);
-        SDL_FRect dst{std::round(centre.x - static_cast<float>(t->w) / 2),
-                      std::round(static_cast<float>(height) - centre.y - static_cast<float>(t->h) / 2),
-                      static_cast<float>(t->w), static_cast<float>(t->h)};
+        if (!t->texture) return;
+        SDL_FRect dst{std::round(centre.x - static_cast<float>(t->w) / 2) + static_cast<float>(t->inked.x),
+                      std::round(static_cast<float>(height) - centre.y - static_cast<float>(t->h) / 2) +
+                          static_cast<float>(t->inked.y),
+                      static_cast<float>(t->inked.w), static_cast<float>(t->inked.h)};
         SDL_RenderCopyF(r, t->texture, nullptr, &dst);
     }
 
@@ -607,8 +608,9 @@ struct Rasterizer::Impl {
     void DrawOne(const DrawItem& i) {
         SDL_Color c = ToSdl(i.color);
         if (c.a == 0 && i.kind != DrawItem::Kind::Panel) return;  // a panel may fade in from clear
-        // Opaque rects need no blending, which the software renderer does pixel by pixel.
-        bool opaqueFill = c.a == 255 && i.kind == DrawItem::Kind::FilledRect;
+        // Opaque rects and discs need no blending, which the software renderer does pixel by pixel.
+        bool opaqueFill =
+            c.a == 255 && (i.kind == DrawItem::Kind::FilledRect || i.kind == DrawItem::Kind::FilledCircle);
         SDL_SetRenderDrawBlendMode(r, opaqueFill ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         switch (i.kind) {
             case DrawItem::Kind::FilledRect:
@@ -701,9 +703,6 @@ struct Rasterizer::Impl {
         });
         Drop(iconSurfaces, 600, 1024, [](IconSurface& s) {
             if (s.surface) SDL_FreeSurface(s.surface);
-        });
-        Drop(discs, 600, 1024, [](TextTexture& t) {
-            if (t.texture) SDL_DestroyTexture(t.texture);
         });
         Drop(texts, 120, 2048, [](TextTexture& t) {
             if (t.texture) SDL_DestroyTexture(t.texture);
