@@ -188,11 +188,12 @@ TEST_F(RenderScreenshot, DrawsDiscsAndEllipsesToTheirRadiiInTheirColour) {
 // Frames drawn one after another: what stood still since the last frame is kept and copied, what
 // moved or changed is drawn where it is now, and nothing stale shows.
 TEST_F(RenderScreenshot, KeepsWhatStoodStillAndRedrawsWhatMovedOrChanged) {
+    const Color kBlue{0, 0, 1, 1};
     std::vector<Square*> row;
     for (int k = 0; k < 30; ++k) {
         auto* s = world_.Create("Still" + std::to_string(k))->AddComponent<Square>();
         s->transform()->SetPosition({-8.5f + 0.6f * static_cast<float>(k), -4, 0});
-        s->color = Color::Blue();
+        s->color = kBlue;
         s->order = -1;
         row.push_back(s);
     }
@@ -209,7 +210,7 @@ TEST_F(RenderScreenshot, KeepsWhatStoodStillAndRedrawsWhatMovedOrChanged) {
         auto img = shot(name);
         ASSERT_TRUE(img);
         EXPECT_TRUE(Near(img->ScreenPixel(640, 360), Color::Red())) << name;
-        EXPECT_TRUE(Near(img->ScreenPixel(640, 72), Color::Blue())) << name;
+        EXPECT_TRUE(Near(img->ScreenPixel(640, 72), kBlue)) << name;
         EXPECT_TRUE(Near(img->ScreenPixel(640, 200), Color::Black())) << name;
     }
     mover->transform()->SetPosition({3, 0, 0});
@@ -217,7 +218,7 @@ TEST_F(RenderScreenshot, KeepsWhatStoodStillAndRedrawsWhatMovedOrChanged) {
     ASSERT_TRUE(moved);
     EXPECT_TRUE(Near(moved->ScreenPixel(640, 360), Color::Black()));
     EXPECT_TRUE(Near(moved->ScreenPixel(640 + 216, 360), Color::Red()));
-    EXPECT_TRUE(Near(moved->ScreenPixel(640, 72), Color::Blue()));
+    EXPECT_TRUE(Near(moved->ScreenPixel(640, 72), kBlue));
     // A still item changes (the one on top at x = -0.3): the picture shows it at once, and again at the
     // next frame.
     for (Square* s : row)
@@ -226,7 +227,7 @@ TEST_F(RenderScreenshot, KeepsWhatStoodStillAndRedrawsWhatMovedOrChanged) {
         auto img = shot(name);
         ASSERT_TRUE(img);
         EXPECT_TRUE(Near(img->ScreenPixel(618, 72), Color::Green())) << name;
-        EXPECT_TRUE(Near(img->ScreenPixel(200, 72), Color::Blue())) << name;
+        EXPECT_TRUE(Near(img->ScreenPixel(200, 72), kBlue)) << name;
         EXPECT_TRUE(Near(img->ScreenPixel(640 + 216, 360), Color::Red())) << name;
     }
 }
