@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/FontsImpl.h"
@@ -714,7 +715,7 @@ Rasterizer::Rasterizer(SDL_Renderer* renderer, Fonts& fonts, PictureBook* pictur
     : impl_(std::make_unique<Impl>(renderer, fonts, pictures)) {}
 Rasterizer::~Rasterizer() = default;
 
-void Rasterizer::Draw(const DrawFrame& frame) {
+void Rasterizer::Draw(DrawFrame frame) {
     Impl& d = *impl_;
     SDL_Renderer* r = d.r;
     d.height = frame.height;
@@ -729,7 +730,7 @@ void Rasterizer::Draw(const DrawFrame& frame) {
     }
     d.DrawItems(frame, still, frame.items.size());
     SDL_RenderSetClipRect(r, nullptr);
-    d.previous = frame.items;
+    d.previous = std::move(frame.items);
     d.Evict();
 }
 
