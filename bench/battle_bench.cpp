@@ -203,7 +203,7 @@ void BM_BattleTestWholeFight(benchmark::State& state) {
 BENCHMARK(BM_BattleTestWholeFight)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One frame of the crowded battlefield drawn by the software renderer at 1280 x 720: the lane scene,
-// 3 heroes and 30 monsters in their poses with rims, shadows and bars, 10 obstacles and 50 arrows.
+// 3 heroes and 30 monsters fighting in their poses with rims, shadows and bars, 10 obstacles and 50 arrows.
 void BM_DrawBattleFrame_3Heroes30Monsters50Shots(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     engine::Engine engine(Options());
@@ -224,7 +224,21 @@ void BM_DrawBattleFrame_3Heroes30Monsters50Shots(benchmark::State& state) {
     engine::Renderer& renderer = engine.Module<engine::Renderer>();
     // The icons' textures are made at the first draw, as in play.
     if (!renderer.DrawOffscreen()) return state.SkipWithError("no software renderer");
-    for (auto _ : state) renderer.DrawOffscreen();
+    // Between draws the fight goes on untimed, so each draw is of a new picture, as in play (what stood
+    // still since the last one, the lane behind the fight, is kept): ten seconds of it from the teams'
+    // meeting, then the fight is set up again.
+    int sinceMeeting = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (sandbox->IsOver() || ++sinceMeeting > 600) {
+            sandbox->StartBattle();
+            for (int i = 0; i < 90; ++i) engine.Frame();
+            sinceMeeting = 0;
+        }
+        engine.Frame();
+        state.ResumeTiming();
+        renderer.DrawOffscreen();
+    }
     state.counters["items"] = static_cast<double>(renderer.Collect().items.size());
     state.counters["us_per_frame"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,

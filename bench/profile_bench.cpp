@@ -1,8 +1,11 @@
 // The whole player profile written to and read from the device store, with a well-played profile: a full
-// bag, every hero, every mission list and a mail-sized comment history.
+// bag, every hero, every mission list and a mail-sized comment history; beside it, SQLite's own smallest
+// commit on the same disk with the store's settings, the floor a save that changes one value could reach.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -86,6 +89,54 @@ void BM_ProfileSaveAfterOneChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProfileSaveAfterOneChange)->Unit(benchmark::kMillisecond);
+
+// A save when nothing changed since the last one, as at a scene change that touched nothing.
+void BM_ProfileSaveNothingChanged(benchmark::State& state) {
+    StoreFolder folder;
+    if (!folder.store()) return state.SkipWithError("no store");
+    engine::Engine engine;
+    FillProfile();
+    ProfileStore::Save(*folder.store());
+    for (auto _ : state) benchmark::DoNotOptimize(ProfileStore::Save(*folder.store()));
+}
+BENCHMARK(BM_ProfileSaveNothingChanged)->Unit(benchmark::kMicrosecond);
+
+// SQLite alone: one row of a key-value table updated in its own transaction, in a database of the
+// store's settings (write-ahead log, synchronous NORMAL) in the same temporary folder.
+void BM_SqliteMinimalCommit(benchmark::State& state) {
+    const std::string path =
+        (fs::temp_directory_path() / ("ravude-bench-sqlite-" + std::to_string(::getpid()))).string();
+    fs::remove(path);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return state.SkipWithError("cannot open the database");
+    }
+    auto exec = [&](const char* sql) {
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    sqlite3_stmt* update = nullptr;
+    if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=NORMAL") ||
+        !exec("CREATE TABLE kv (key TEXT PRIMARY KEY, value) WITHOUT ROWID") ||
+        !exec("INSERT INTO kv VALUES ('totalCoin', 0)") ||
+        sqlite3_prepare_v2(db, "UPDATE kv SET value = ?1 WHERE key = 'totalCoin'", -1, &update, nullptr) !=
+            SQLITE_OK) {
+        state.SkipWithError("cannot set the database up");
+    } else {
+        int64_t n = 0;
+        for (auto _ : state) {
+            exec("BEGIN");
+            sqlite3_bind_int64(update, 1, ++n);
+            sqlite3_step(update);
+            sqlite3_reset(update);
+            exec("COMMIT");
+        }
+    }
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
+}
+BENCHMARK(BM_SqliteMinimalCommit)->Unit(benchmark::kMicrosecond);
 
 // Every key changed: the bag, every list and every array are written again.
 void BM_ProfileSaveEverythingChanged(benchmark::State& state) {

@@ -37,6 +37,8 @@ struct DrawItem {
     bool flipX = false;      // pictures: mirrored
     int pictureFlags = 0;
     Color outline{0, 0, 0, 0};  // pictures: an outline of this colour all round the shape (none when clear)
+
+    bool operator==(const DrawItem&) const = default;
 };
 
 class DrawList {

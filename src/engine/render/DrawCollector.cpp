@@ -14,11 +14,6 @@ namespace engine {
 
 namespace {
 
-bool Live(Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
-    return b ? b->isActiveAndEnabled() : c->gameObject()->activeInHierarchy();
-}
-
 std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
     if (!a) return b;
     float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
@@ -68,19 +63,19 @@ void WalkCanvas(UiTraitCache& traits, DrawFrame& frame, Transform* t, std::optio
     for (Transform* child : t->children()) WalkCanvas(traits, frame, child, clip);
 }
 
-// World item to screen pixels through the camera (or a default view when there is none).
+// World item to screen pixels through the camera (or a default view when there is none), worked out
+// once a frame.
 struct View {
-    const Camera* camera = nullptr;
+    Vector3 eye{};
+    Quaternion toCamera{};  // the inverse of the camera's rotation
+    float turn = 0;         // the camera's rotation about z, degrees
     float ppu = 72;
     int w = 0, h = 0;
     Vector2 ToScreen(Vector2 p) const {
-        if (camera) {
-            Vector3 s = camera->WorldToScreenPoint(Vector3{p.x, p.y, 0});
-            return {s.x, s.y};
-        }
-        return {static_cast<float>(w) / 2 + p.x * ppu, static_cast<float>(h) / 2 + p.y * ppu};
+        Vector3 local = toCamera * (Vector3{p.x, p.y, 0} - eye);
+        return {static_cast<float>(w) / 2 + local.x * ppu, static_cast<float>(h) / 2 + local.y * ppu};
     }
-    float rotation() const { return camera ? camera->transform()->rotation().EulerAngles().z : 0; }
+    float rotation() const { return turn; }
 };
 
 DrawItem ToScreen(const DrawItem& i, const View& v) {
@@ -131,10 +126,16 @@ DrawFrame DrawCollector::Collect(Engine& engine) {
     view.h = frame.height;
     view.ppu = static_cast<float>(frame.height) / 10;
     if (Camera* cam = Camera::ViewOf(engine)) {
-        view.camera = cam;
+        // As Camera::WorldToScreenPoint, with its transform read once.
+        view.eye = cam->transform()->position();
+        view.toCamera = cam->transform()->rotation().Inverse();
+        view.turn = cam->transform()->rotation().EulerAngles().z;
         view.ppu = cam->pixelsPerUnit();
         frame.background = cam->backgroundColor;
     }
+    UiEvents* ui = engine.FindModule<UiEvents>();
+    UiTraitCache ownTraits;  // without a UI, for this frame alone
+    UiTraitCache& traits = ui ? ui->traits() : ownTraits;
 
     // The world: every item of every drawable, by order, then depth (units farther up the lane first),
     // then by when its object was made.
@@ -144,13 +145,16 @@ DrawFrame DrawCollector::Collect(Engine& engine) {
         if (o->IsDestroyRequested() || !o->activeInHierarchy()) continue;
         bool screen = false;
         for (auto& c : o->components()) {
-            if (!Live(c.get())) continue;
-            if (auto* d = dynamic_cast<IWorldDrawable*>(c.get())) {
+            const unsigned kind = traits.Of(c.get());
+            if (!(kind & (UiTraitCache::kWorldDrawable | UiTraitCache::kScreenDrawable)) ||
+                !traits.Live(c.get()))
+                continue;
+            if (kind & UiTraitCache::kWorldDrawable) {
                 DrawList list;
-                d->DrawWorld(list);
+                dynamic_cast<IWorldDrawable*>(c.get())->DrawWorld(list);
                 for (const DrawItem& i : list.items()) world.push_back(i);
             }
-            if (dynamic_cast<IScreenDrawable*>(c.get())) screen = true;
+            if (kind & UiTraitCache::kScreenDrawable) screen = true;
         }
         // A widget hanging under a world object (a unit's bar images) is on no screen; loose widgets are
         // those whose hierarchy is laid out in screen pixels.
@@ -169,7 +173,8 @@ DrawFrame DrawCollector::Collect(Engine& engine) {
     for (GameObject* o : loose) {
         DrawList list;
         for (auto& c : o->components())
-            if (auto* d = dynamic_cast<IScreenDrawable*>(c.get()); d && Live(c.get())) d->DrawScreen(list);
+            if (traits.Is(c.get(), UiTraitCache::kScreenDrawable) && traits.Live(c.get()))
+                dynamic_cast<IScreenDrawable*>(c.get())->DrawScreen(list);
         AppendSorted(frame, list, std::nullopt);
     }
 

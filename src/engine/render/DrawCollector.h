@@ -19,6 +19,8 @@ struct PreparedItem {
     DrawItem item;  // screen pixels, y up
     bool clipped = false;
     Rect clip{};  // screen pixels, y up
+
+    bool operator==(const PreparedItem&) const = default;
 };
 
 struct DrawFrame {

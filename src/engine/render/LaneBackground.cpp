@@ -43,7 +43,17 @@ void LaneBackground::DrawWorld(DrawList& list) {
     Engine* engine = Engine::CurrentOrNull();
     if (!engine || background_.empty()) return;
     const PictureInfo* scene = engine->Module<PictureBook>().Find(background_);
-    Rect v = View();
+    LaidFor key{background_, scene, laneTop_, laneBottom_, View()};
+    if (!hasLaid_ || !(key == laidFor_)) {
+        laid_.Clear();
+        Lay(laid_, scene, key.view);
+        laidFor_ = std::move(key);
+        hasLaid_ = true;
+    }
+    for (const DrawItem& i : laid_.items()) list.Add(i);
+}
+
+void LaneBackground::Lay(DrawList& list, const PictureInfo* scene, Rect v) const {
     // A little wider than the view, so a shaking camera shows no edge.
     v = {v.x - 1, v.y - 1, v.width + 2, v.height + 2};
     float top = v.y + v.height, bottom = v.y;

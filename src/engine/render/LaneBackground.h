@@ -33,11 +33,24 @@ public:
 
 private:
     Rect View() const;
+    void Lay(DrawList& list, const PictureInfo* scene, Rect view) const;
+
+    // What the layout depends on; while it stays the same, the items laid last are drawn again.
+    struct LaidFor {
+        std::string background;
+        const PictureInfo* scene = nullptr;
+        float laneTop = 0, laneBottom = 0;
+        Rect view{};
+        bool operator==(const LaidFor&) const = default;
+    };
 
     std::string background_ = "BgGP/0";
     float laneTop_ = 1.4f;
     float laneBottom_ = -2.8f;
     Rect area_{-8, -5, 16, 10};
+    LaidFor laidFor_;
+    DrawList laid_;
+    bool hasLaid_ = false;
 };
 
 }  // namespace engine

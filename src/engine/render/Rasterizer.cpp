@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/FontsImpl.h"
@@ -48,6 +49,9 @@ struct Rasterizer::Impl {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         long lastUsed = 0;
+        // Pictures: the texture holds only the part of the w by h picture where it has ink, `inked`
+        // (from its top left), so the clear margins of a turned or padded shape cost no blending.
+        SDL_Rect inked{};
     };
     std::unordered_map<std::string, TextTexture> texts;
     unsigned textsFace = 0;  // the fonts' generation the texts were drawn at
@@ -62,6 +66,7 @@ struct Rasterizer::Impl {
             if (t.texture) SDL_DestroyTexture(t.texture);
         for (auto& [k, t] : iconSurfaces)
             if (t.surface) SDL_FreeSurface(t.surface);
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
     }
 
     // Screen (y up) to SDL (y down).
@@ -133,26 +138,29 @@ struct Rasterizer::Impl {
         return radius < 10 ? 10 : std::clamp(static_cast<int>(radius * 0.6f) + 12, 12, 128);
     }
 
+    std::vector<SDL_Rect> spans;  // reused from disc to disc
+
+    // A disc or ellipse as one rect a row, over the pixels whose centres fall inside it: the software
+    // renderer fills rows at the speed of memory, where a fan of triangles is filled over each
+    // triangle's bounding box, and a copied texture is blended pixel by pixel.
     void FilledCircle(const DrawItem& i, SDL_Color c) {
         float radius = i.b.x;
         float ry = i.b.y > 0 ? i.b.y : radius;  // an ellipse when the second radius is given
         if (radius <= 0) return;
-        int n = Segments(std::max(radius, ry));
-        // A fan about the centre: the software renderer fills each triangle over its bounding box, so
-        // thin triangles spanning the whole disc (a fan from its edge) would cost it the disc n times.
-        std::vector<SDL_Vertex> v;
-        v.reserve(static_cast<size_t>(n) + 1);
-        v.push_back(SDL_Vertex{P(i.a), c, SDL_FPoint{0, 0}});
-        for (int k = 0; k < n; ++k) {
-            float a = 2 * kPi * static_cast<float>(k) / static_cast<float>(n);
-            v.push_back(
-                SDL_Vertex{P(i.a + Vector2{std::cos(a) * radius, std::sin(a) * ry}), c, SDL_FPoint{0, 0}});
+        const SDL_FPoint centre = P(i.a);
+        spans.clear();
+        const int top = static_cast<int>(std::ceil(centre.y - ry - 0.5f));
+        const int bottom = static_cast<int>(std::floor(centre.y + ry - 0.5f));
+        for (int y = top; y <= bottom; ++y) {
+            const float dy = (static_cast<float>(y) + 0.5f - centre.y) / ry;
+            const float half = radius * std::sqrt(std::max(0.0f, 1 - dy * dy));
+            const int left = static_cast<int>(std::ceil(centre.x - half - 0.5f));
+            const int right = static_cast<int>(std::floor(centre.x + half - 0.5f));
+            if (right >= left) spans.push_back(SDL_Rect{left, y, right - left + 1, 1});
         }
-        std::vector<int> idx;
-        idx.reserve(static_cast<size_t>(n) * 3);
-        for (int k = 0; k < n; ++k) idx.insert(idx.end(), {0, 1 + k, 1 + (k + 1) % n});
-        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+        if (spans.empty()) return;
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRects(r, spans.data(), static_cast<int>(spans.size()));
     }
 
     void Circle(const DrawItem& i, SDL_Color c) {
@@ -305,9 +313,9 @@ struct Rasterizer::Impl {
     }
 
     // The icon's SVG turned by a whole number of degrees (counter-clockwise) and mirrored first when
-    // asked, on a view box grown to hold the turned square; the plain SVG for neither.
+    // asked, on a view box grown to hold the turned square; the plain SVG when upright.
     std::string TurnedSvg(const std::string& svg, int degrees, bool mirrored) {
-        if (degrees == 0 && !mirrored) return svg;
+        if (degrees == 0) return svg;
         size_t open = svg.find('>'), close = svg.rfind("</svg>");
         if (open == std::string::npos || close == std::string::npos || close < open) return svg;
         float rad = static_cast<float>(degrees) * kDeg2Rad;
@@ -319,6 +327,14 @@ struct Rasterizer::Impl {
                       -pad, -pad, 512 + 2 * pad, 512 + 2 * pad, -degrees,
                       mirrored ? " translate(512 0) scale(-1 1)" : "");
         return head + svg.substr(open + 1, close - open - 1) + "</g></svg>";
+    }
+
+    // Upright pictures are mirrored pixel for pixel (a turned one is mirrored in its SVG).
+    static void MirrorRows(SDL_Surface* s) {
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            std::reverse(row, row + s->w);
+        }
     }
 
     SDL_Surface* IconPixels(const std::string& icon, int w, int h, int degrees = 0, bool mirrored = false) {
@@ -341,6 +357,7 @@ struct Rasterizer::Impl {
                 entry.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
                 SDL_FreeSurface(loaded);
             }
+            if (entry.surface && mirrored && degrees == 0) MirrorRows(entry.surface);
         }
         // A failed icon is remembered too, so it is not read again every frame.
         return iconSurfaces.emplace(std::move(key), entry).first->second.surface;
@@ -397,8 +414,25 @@ struct Rasterizer::Impl {
         }
     }
 
+    // The smallest rect holding every pixel of the surface that is not clear (empty when none is).
+    static SDL_Rect Inked(SDL_Surface* s) {
+        int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+                if (row[x] >> 24) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = y;
+                }
+        }
+        return x1 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+
     // The icon at that size in that colour (channels snapped to 32 levels, alpha to 16); none when it
-    // cannot be read.
+    // cannot be read, one without a texture when nothing of it shows.
     // With an outline colour (alpha above 0) the texture grows by `rim` pixels a side and holds the
     // shape in its tint over its silhouette spread by `rim` pixels in the outline colour.
     TextTexture* Icon(const std::string& icon, int w, int h, SDL_Color tint, int degrees = 0,
@@ -421,7 +455,7 @@ struct Rasterizer::Impl {
         auto it = icons.find(key);
         if (it != icons.end()) {
             it->second.lastUsed = frame;
-            return it->second.texture ? &it->second : nullptr;
+            return it->second.w > 0 ? &it->second : nullptr;
         }
         TextTexture t;
         t.lastUsed = frame;
@@ -434,15 +468,24 @@ struct Rasterizer::Impl {
                     SDL_UnlockSurface(tinted);
                 }
                 SDL_UnlockSurface(white);
-                t.texture = SDL_CreateTextureFromSurface(r, tinted);
                 t.w = tinted->w;
                 t.h = tinted->h;
+                t.inked = Inked(tinted);
+                if (t.inked.w > 0) {
+                    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
+                        static_cast<Uint8*>(tinted->pixels) + t.inked.y * tinted->pitch + t.inked.x * 4,
+                        t.inked.w, t.inked.h, 32, tinted->pitch, SDL_PIXELFORMAT_ARGB8888);
+                    if (part) {
+                        t.texture = SDL_CreateTextureFromSurface(r, part);
+                        SDL_FreeSurface(part);
+                    }
+                }
                 if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
             }
             if (tinted) SDL_FreeSurface(tinted);
         }
         TextTexture& stored = icons.emplace(std::move(key), t).first->second;
-        return stored.texture ? &stored : nullptr;
+        return stored.w > 0 ? &stored : nullptr;
     }
 
     // What a picture without art looks like: a magenta tile crossed in black, impossible to miss.
@@ -497,7 +540,8 @@ struct Rasterizer::Impl {
         // copy far more slowly than it copies one.
         int degrees = static_cast<int>(std::lround(i.rotationDeg / 3)) * 3 % 360;
         int w, h;
-        bool mirrored = false;
+        // Mirrored ones too: the software renderer mirrors a copy through a scratch surface each time.
+        const bool mirrored = i.flipX;
         if (degrees == 0) {
             w = Snap(area.b.x);
             h = Snap(area.b.y);
@@ -505,18 +549,18 @@ struct Rasterizer::Impl {
             float rad = static_cast<float>(degrees) * kDeg2Rad;
             w = h =
                 Snap(std::max(area.b.x, area.b.y) * (std::fabs(std::cos(rad)) + std::fabs(std::sin(rad))));
-            mirrored = i.flipX;
         }
         SDL_Color outline = i.outline.a > 0 ? ToSdl(i.outline) : SDL_Color{0, 0, 0, 0};
         if (outline.a > 0) outline.a = static_cast<Uint8>(outline.a * c.a / 255);
         int rim = outline.a > 0 ? std::max(2, static_cast<int>(std::lround(std::max(w, h) * 0.035f))) : 0;
         TextTexture* t = Icon(info->icon, w, h, tint, degrees, mirrored, outline, rim);
         if (!t) return Placeholder(i);
-        SDL_FRect dst{std::round(centre.x - static_cast<float>(t->w) / 2),
-                      std::round(static_cast<float>(height) - centre.y - static_cast<float>(t->h) / 2),
-                      static_cast<float>(t->w), static_cast<float>(t->h)};
-        SDL_RenderCopyExF(r, t->texture, nullptr, &dst, 0, nullptr,
-                          i.flipX && !mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        if (!t->texture) return;
+        SDL_FRect dst{std::round(centre.x - static_cast<float>(t->w) / 2) + static_cast<float>(t->inked.x),
+                      std::round(static_cast<float>(height) - centre.y - static_cast<float>(t->h) / 2) +
+                          static_cast<float>(t->inked.y),
+                      static_cast<float>(t->inked.w), static_cast<float>(t->inked.h)};
+        SDL_RenderCopyF(r, t->texture, nullptr, &dst);
     }
 
     // Drops the entries not used for `age` frames, and more while the cache holds over `cap`.
@@ -530,6 +574,127 @@ struct Rasterizer::Impl {
                 ++it;
             }
         }
+    }
+
+    void Clear(const DrawFrame& frame) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_Color bg = ToSdl(frame.background);
+        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(r);
+    }
+
+    void DrawItems(const DrawFrame& frame, size_t begin, size_t end) {
+        bool clipping = false;
+        for (size_t n = begin; n < end; ++n) {
+            const PreparedItem& p = frame.items[n];
+            if (p.clipped) {
+                SDL_Rect clip{static_cast<int>(std::floor(p.clip.x)),
+                              static_cast<int>(
+                                  std::floor(static_cast<float>(frame.height) - (p.clip.y + p.clip.height))),
+                              static_cast<int>(std::ceil(p.clip.width)),
+                              static_cast<int>(std::ceil(p.clip.height))};
+                if (clip.w <= 0 || clip.h <= 0) continue;
+                SDL_RenderSetClipRect(r, &clip);
+                clipping = true;
+            } else if (clipping) {
+                SDL_RenderSetClipRect(r, nullptr);
+                clipping = false;
+            }
+            DrawOne(p.item);
+        }
+        if (clipping) SDL_RenderSetClipRect(r, nullptr);
+    }
+
+    void DrawOne(const DrawItem& i) {
+        SDL_Color c = ToSdl(i.color);
+        if (c.a == 0 && i.kind != DrawItem::Kind::Panel) return;  // a panel may fade in from clear
+        // Opaque rects and discs need no blending, which the software renderer does pixel by pixel.
+        bool opaqueFill =
+            c.a == 255 && (i.kind == DrawItem::Kind::FilledRect || i.kind == DrawItem::Kind::FilledCircle);
+        SDL_SetRenderDrawBlendMode(r, opaqueFill ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        switch (i.kind) {
+            case DrawItem::Kind::FilledRect:
+                FilledRect(i, c);
+                break;
+            case DrawItem::Kind::Rect:
+                OutlineRect(i, c);
+                break;
+            case DrawItem::Kind::FilledCircle:
+                FilledCircle(i, c);
+                break;
+            case DrawItem::Kind::Circle:
+                Circle(i, c);
+                break;
+            case DrawItem::Kind::Line:
+                Line(i, c);
+                break;
+            case DrawItem::Kind::Text:
+                Text(i, c);
+                break;
+            case DrawItem::Kind::Panel:
+                Panel(i);
+                break;
+            case DrawItem::Kind::Star:
+                Mesh(shapes::Star(i.a, i.b.x, i.b.y, i.color));
+                break;
+            case DrawItem::Kind::Picture:
+                Picture(i, c);
+                break;
+        }
+    }
+
+    // The leading items that stood still since the last frame (the sky, the ground, the lane's props),
+    // drawn once into an opaque texture of the frame's size and copied while they stay as they are.
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        Color background{};
+        std::vector<PreparedItem> items;
+    };
+    Layer layer;
+    std::vector<PreparedItem> previous;  // the last frame's items
+    // Fewer still items than this are drawn as they come: the copy would cost about as much.
+    static constexpr size_t kLayerItems = 24;
+
+    static size_t CommonPrefix(const std::vector<PreparedItem>& a, const std::vector<PreparedItem>& b) {
+        size_t n = 0, end = std::min(a.size(), b.size());
+        while (n < end && a[n] == b[n]) ++n;
+        return n;
+    }
+
+    void DropLayer() {
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
+        layer = Layer{};
+    }
+
+    // How many leading items of the frame the layer holds once it is brought up to date (0: none, the
+    // frame is drawn whole). A layer is made of the items that have not changed since the last frame,
+    // so a moving camera or a fading backdrop is drawn directly rather than rebuilt every frame.
+    size_t StillPrefix(const DrawFrame& frame) {
+        const bool sameFrame = layer.texture && layer.w == frame.width && layer.h == frame.height &&
+                               layer.background == frame.background;
+        if (sameFrame && CommonPrefix(frame.items, layer.items) == layer.items.size())
+            return layer.items.size();
+        DropLayer();
+        size_t still = CommonPrefix(frame.items, previous);
+        if (still < kLayerItems || frame.width <= 0 || frame.height <= 0) return 0;
+        layer.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.width,
+                                          frame.height);
+        if (!layer.texture) return 0;
+        if (SDL_SetRenderTarget(r, layer.texture) != 0) {
+            DropLayer();
+            return 0;
+        }
+        Clear(frame);
+        DrawItems(frame, 0, still);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_NONE);
+        layer.w = frame.width;
+        layer.h = frame.height;
+        layer.background = frame.background;
+        layer.items.assign(frame.items.begin(), frame.items.begin() + static_cast<std::ptrdiff_t>(still));
+        return still;
     }
 
     void Evict() {
@@ -550,68 +715,22 @@ Rasterizer::Rasterizer(SDL_Renderer* renderer, Fonts& fonts, PictureBook* pictur
     : impl_(std::make_unique<Impl>(renderer, fonts, pictures)) {}
 Rasterizer::~Rasterizer() = default;
 
-void Rasterizer::Draw(const DrawFrame& frame) {
+void Rasterizer::Draw(DrawFrame frame) {
     Impl& d = *impl_;
     SDL_Renderer* r = d.r;
     d.height = frame.height;
     ++d.frame;
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_Color bg = ToSdl(frame.background);
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(r);
-    bool clipping = false;
-    for (const PreparedItem& p : frame.items) {
-        if (p.clipped) {
-            SDL_Rect clip{
-                static_cast<int>(std::floor(p.clip.x)),
-                static_cast<int>(std::floor(static_cast<float>(frame.height) - (p.clip.y + p.clip.height))),
-                static_cast<int>(std::ceil(p.clip.width)), static_cast<int>(std::ceil(p.clip.height))};
-            if (clip.w <= 0 || clip.h <= 0) continue;
-            SDL_RenderSetClipRect(r, &clip);
-            clipping = true;
-        } else if (clipping) {
-            SDL_RenderSetClipRect(r, nullptr);
-            clipping = false;
-        }
-        const DrawItem& i = p.item;
-        SDL_Color c = ToSdl(i.color);
-        if (c.a == 0 && i.kind != DrawItem::Kind::Panel) continue;  // a panel may fade in from clear
-        // Opaque rects and discs need no blending, which the software renderer does pixel by pixel.
-        bool opaqueFill =
-            c.a == 255 && (i.kind == DrawItem::Kind::FilledRect || i.kind == DrawItem::Kind::FilledCircle);
-        SDL_SetRenderDrawBlendMode(r, opaqueFill ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        switch (i.kind) {
-            case DrawItem::Kind::FilledRect:
-                d.FilledRect(i, c);
-                break;
-            case DrawItem::Kind::Rect:
-                d.OutlineRect(i, c);
-                break;
-            case DrawItem::Kind::FilledCircle:
-                d.FilledCircle(i, c);
-                break;
-            case DrawItem::Kind::Circle:
-                d.Circle(i, c);
-                break;
-            case DrawItem::Kind::Line:
-                d.Line(i, c);
-                break;
-            case DrawItem::Kind::Text:
-                d.Text(i, c);
-                break;
-            case DrawItem::Kind::Panel:
-                d.Panel(i);
-                break;
-            case DrawItem::Kind::Star:
-                d.Mesh(shapes::Star(i.a, i.b.x, i.b.y, i.color));
-                break;
-            case DrawItem::Kind::Picture:
-                d.Picture(i, c);
-                break;
-        }
+    const size_t still = d.StillPrefix(frame);
+    if (still > 0) {
+        // The layer's texture is opaque: copied as it is, it stands for clearing and drawing its items.
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderCopy(r, d.layer.texture, nullptr, nullptr);
+    } else {
+        d.Clear(frame);
     }
+    d.DrawItems(frame, still, frame.items.size());
     SDL_RenderSetClipRect(r, nullptr);
+    d.previous = std::move(frame.items);
     d.Evict();
 }
 

@@ -22,8 +22,10 @@ public:
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;
 
-    // Clears to the frame's background and draws its items (the frame's size is the target's).
-    void Draw(const DrawFrame& frame);
+    // Clears to the frame's background and draws its items (the frame's size is the target's). The
+    // leading items that have not changed since the last frame are drawn once into a texture and copied
+    // while they stay so (the frame is kept to tell).
+    void Draw(DrawFrame frame);
 
 private:
     struct Impl;

@@ -61,6 +61,14 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
         Log::Error("renderer: {}", lastError_);
         return;
     }
+    // The window is drawn by SDL's software renderer, as screenshots are, unless SDL_RENDER_DRIVER
+    // asks for another: the frame's items are laid out for it (pictures rasterized at the size they
+    // show, still layers kept), so it draws a frame in a few milliseconds on one thread. Where no GPU
+    // is there (Xvfb, a virtual machine), an OpenGL renderer would run on Mesa's llvmpipe, slower, on
+    // every core, and with its compiler's 60 MB in memory. The window's pixels go to the display
+    // through shared memory, without SDL's probe of OpenGL for an accelerated framebuffer.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     auto w = std::make_unique<Window>();
     const EngineOptions& o = engine.options();
     w->window = SDL_CreateWindow("Ravude Lanes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -19,6 +19,7 @@ unsigned UiTraitCache::Of(const Component* c) {
     if (dynamic_cast<IRaycastTarget*>(p)) t |= kRaycastTarget;
     if (dynamic_cast<RectMask*>(p)) t |= kRectMask;
     if (dynamic_cast<CanvasGroup*>(p)) t |= kCanvasGroup;
+    if (dynamic_cast<IWorldDrawable*>(p)) t |= kWorldDrawable;
     byClass_.emplace(type, t);
     return t;
 }

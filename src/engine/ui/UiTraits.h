@@ -1,6 +1,7 @@
 #pragma once
-// What a component is to the UI's per-frame walks (drawing, the pointer raycast), worked out once per
-// class instead of by casts on every component every frame. UiEvents keeps one cache per engine.
+// What a component is to the per-frame walks (drawing the world and the UI, the pointer raycast), worked
+// out once per class instead of by casts on every component every frame. UiEvents keeps one cache per
+// engine.
 #include <typeinfo>
 #include <unordered_map>
 
@@ -16,6 +17,7 @@ public:
         kRaycastTarget = 1u << 2,
         kRectMask = 1u << 3,
         kCanvasGroup = 1u << 4,
+        kWorldDrawable = 1u << 5,
     };
 
     unsigned Of(const Component* c);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
@@ -27,6 +28,15 @@ public:
     void DrawWorld(engine::DrawList& list) override {
         engine::Vector3 p = transform()->position();
         list.FilledRect({p.x - 0.5f, p.y - 0.5f}, {1, 1}, color, order);
+    }
+};
+
+// Items in screen pixels, drawn as given.
+class Shapes : public engine::Behaviour, public engine::IWorldDrawable {
+public:
+    std::vector<DrawItem> items;
+    void DrawWorld(engine::DrawList& list) override {
+        for (const DrawItem& i : items) list.Add(i);
     }
 };
 
@@ -143,6 +153,83 @@ TEST_F(RenderScreenshot, DrawsByOrderThenCreationAndClipsMaskedWidgets) {
     EXPECT_TRUE(Near(img->ScreenPixel(640, 360), Color::Red()));
     EXPECT_TRUE(Near(img->ScreenPixel(50, 25), Color::White()));
     EXPECT_FALSE(Near(img->ScreenPixel(200, 25), Color::White()));  // outside the mask
+}
+
+TEST_F(RenderScreenshot, DrawsDiscsAndEllipsesToTheirRadiiInTheirColour) {
+    auto* shapes = world_.Create("Shapes")->AddComponent<Shapes>();
+    engine::DrawList list;
+    list.FilledCircle({400, 300}, 50, Color::Red(), 0, true);
+    list.FilledEllipse({900, 300}, {80, 20}, Color::Green(), 0, true);
+    list.FilledCircle({640, 600}, 30, Color{1, 1, 1, 0.5f}, 0, true);
+    list.FilledCircle({100, 100}, 0, Color::Red(), 0, true);  // no radius: nothing
+    shapes->items = list.items();
+    world_.Frame();
+    ASSERT_TRUE(world_.engine().Module<engine::Renderer>().SaveScreenshot(dir_ + "/discs.png"));
+    auto img = engine::PixelImage::Load(dir_ + "/discs.png");
+    ASSERT_TRUE(img);
+    const Color black = Color::Black(), half{0.5f, 0.5f, 0.5f, 1};
+    const struct {
+        int x, y;
+        Color expected;
+    } probes[] = {
+        {400, 300, Color::Red()},   {447, 300, Color::Red()},
+        {400, 253, Color::Red()},   {453, 300, black},
+        {400, 347, Color::Red()},   {437, 337, black},  // beyond the rim on the diagonal
+        {900, 300, Color::Green()}, {977, 300, Color::Green()},
+        {983, 300, black},          {900, 317, Color::Green()},
+        {900, 323, black},          {640, 600, half},
+        {100, 100, black},
+    };
+    for (const auto& p : probes)
+        EXPECT_TRUE(Near(img->ScreenPixel(p.x, p.y), p.expected))
+            << "at " << p.x << "," << p.y << " r " << img->ScreenPixel(p.x, p.y).r;
+}
+
+// Frames drawn one after another: what stood still since the last frame is kept and copied, what
+// moved or changed is drawn where it is now, and nothing stale shows.
+TEST_F(RenderScreenshot, KeepsWhatStoodStillAndRedrawsWhatMovedOrChanged) {
+    const Color kBlue{0, 0, 1, 1};
+    std::vector<Square*> row;
+    for (int k = 0; k < 30; ++k) {
+        auto* s = world_.Create("Still" + std::to_string(k))->AddComponent<Square>();
+        s->transform()->SetPosition({-8.5f + 0.6f * static_cast<float>(k), -4, 0});
+        s->color = kBlue;
+        s->order = -1;
+        row.push_back(s);
+    }
+    auto* mover = world_.Create("Mover")->AddComponent<Square>();
+    mover->color = Color::Red();
+    engine::Renderer& renderer = world_.engine().Module<engine::Renderer>();
+    auto shot = [&](const std::string& name) {
+        world_.Frame();
+        EXPECT_TRUE(renderer.SaveScreenshot(dir_ + "/" + name));
+        return engine::PixelImage::Load(dir_ + "/" + name);
+    };
+    // Screen pixels: x = 640 + 72 x, y = 360 + 72 y.
+    for (const char* name : {"first.png", "again.png"}) {
+        auto img = shot(name);
+        ASSERT_TRUE(img);
+        EXPECT_TRUE(Near(img->ScreenPixel(640, 360), Color::Red())) << name;
+        EXPECT_TRUE(Near(img->ScreenPixel(640, 72), kBlue)) << name;
+        EXPECT_TRUE(Near(img->ScreenPixel(640, 200), Color::Black())) << name;
+    }
+    mover->transform()->SetPosition({3, 0, 0});
+    auto moved = shot("moved.png");
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(Near(moved->ScreenPixel(640, 360), Color::Black()));
+    EXPECT_TRUE(Near(moved->ScreenPixel(640 + 216, 360), Color::Red()));
+    EXPECT_TRUE(Near(moved->ScreenPixel(640, 72), kBlue));
+    // A still item changes (the one on top at x = -0.3): the picture shows it at once, and again at the
+    // next frame.
+    for (Square* s : row)
+        if (std::fabs(s->transform()->position().x + 0.1f) < 0.01f) s->color = Color::Green();
+    for (const char* name : {"changed.png", "changed-again.png"}) {
+        auto img = shot(name);
+        ASSERT_TRUE(img);
+        EXPECT_TRUE(Near(img->ScreenPixel(618, 72), Color::Green())) << name;
+        EXPECT_TRUE(Near(img->ScreenPixel(200, 72), kBlue)) << name;
+        EXPECT_TRUE(Near(img->ScreenPixel(640 + 216, 360), Color::Red())) << name;
+    }
 }
 
 TEST_F(RenderScreenshot, AnUnwritablePathFailsWithAMessage) {
