@@ -2,16 +2,26 @@
 
 #include <fmt/core.h>
 
+#include "Text.h"
+
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
 namespace backend {
 
-void Router::Add(const std::string& method, const std::string& path, Handler handler) {
+void Router::Add(const std::string& method, const std::string& path, Handler handler, std::size_t bodyLimit) {
     if (!handler) throw std::logic_error(fmt::format("Router: empty handler for {} {}", method, path));
     if (!_routes[path].emplace(method, std::move(handler)).second) {
         throw std::logic_error(fmt::format("Router: {} {} registered twice", method, path));
     }
+    std::size_t& limit = _bodyLimits[path];
+    limit = std::max(limit, bodyLimit);
+}
+
+std::size_t Router::BodyLimit(const std::string& path) const {
+    const auto found = _bodyLimits.find(path);
+    return found == _bodyLimits.end() ? kDefaultBodyLimit : found->second;
 }
 
 Response Router::Dispatch(const Request& request) const {
@@ -26,6 +36,11 @@ Response Router::Dispatch(const Request& request) const {
         Response response = Response::Text(405, "method not allowed");
         response.headers.emplace_back("Allow", allow);
         return response;
+    }
+    // Every text the back end stores or compares is UTF-8; anything else is refused before a handler
+    // sees it.
+    for (const auto& [name, value] : request.params) {
+        if (!IsUtf8(name) || !IsUtf8(value)) return Response::Text(400, "fields must be UTF-8 text");
     }
     try {
         return handler->second(request);
