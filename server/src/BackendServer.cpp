@@ -39,7 +39,17 @@ struct BackendServer::Impl {
     std::string host;
     int port = 0;
 
-    explicit Impl(std::unique_ptr<Database> db) : database(std::move(db)), context{*database} {}
+    Impl(std::unique_ptr<Database> db, const Options& options)
+        : database(std::move(db)),
+          context{*database, {options.testAccounts, options.sessionSeconds}, options.clock} {
+        if (!context.now) {
+            context.now = [] {
+                return std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+            };
+        }
+    }
 };
 
 BackendServer::BackendServer() = default;
@@ -64,7 +74,7 @@ bool BackendServer::Start(const std::string& host, int port, const std::string& 
                                  storage::RedactedLocation(dbPath), e.what());
         return false;
     }
-    auto impl = std::make_unique<Impl>(std::move(database));
+    auto impl = std::make_unique<Impl>(std::move(database), _options);
     RegisterAllEndpoints(impl->router, impl->context);
 
     impl->http = std::make_unique<HttpServer>(

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Request.h"
 #include "Response.h"
@@ -20,12 +21,23 @@ public:
     // The most a request body may hold unless its route allows more: form posts of a few fields.
     static constexpr std::size_t kDefaultBodyLimit = 16 * 1024;
 
-    void Get(const std::string& path, Handler handler) { Add("GET", path, std::move(handler)); }
+    void Get(const std::string& path, Handler handler) { Add("GET", path, {}, std::move(handler)); }
     void Post(const std::string& path, Handler handler, std::size_t bodyLimit = kDefaultBodyLimit) {
-        Add("POST", path, std::move(handler), bodyLimit);
+        Add("POST", path, {}, std::move(handler), bodyLimit);
     }
-    // Registering the same method and path twice is a programming error (std::logic_error).
-    void Add(const std::string& method, const std::string& path, Handler handler,
+    // A route of one action of a path: the back end's scripts name the operation by a query or form
+    // field ("SaveDataUser.php?GetUserData&userID=..."), so one path serves several. A request is handed
+    // to the first action registered for its path and method whose field it carries, else to the path's
+    // route without an action, else it gets 400 "0".
+    void Get(const std::string& path, const std::string& action, Handler handler) {
+        Add("GET", path, action, std::move(handler));
+    }
+    void Post(const std::string& path, const std::string& action, Handler handler,
+              std::size_t bodyLimit = kDefaultBodyLimit) {
+        Add("POST", path, action, std::move(handler), bodyLimit);
+    }
+    // Registering the same method, path and action twice is a programming error (std::logic_error).
+    void Add(const std::string& method, const std::string& path, const std::string& action, Handler handler,
              std::size_t bodyLimit = kDefaultBodyLimit);
 
     // The largest body any method of the path takes; the server refuses a longer one before reading it.
@@ -37,8 +49,12 @@ public:
     Response Dispatch(const Request& request) const;
 
 private:
-    std::map<std::string, std::map<std::string, Handler>> _routes;  // path -> method -> handler
-    std::map<std::string, std::size_t> _bodyLimits;                 // path -> largest body
+    struct Route {
+        std::string action;  // empty: the path's route for requests without a known action
+        Handler handler;
+    };
+    std::map<std::string, std::map<std::string, std::vector<Route>>> _routes;  // path -> method -> routes
+    std::map<std::string, std::size_t> _bodyLimits;                            // path -> largest body
 };
 
 }  // namespace backend

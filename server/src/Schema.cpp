@@ -35,6 +35,23 @@ const std::vector<Schema::Migration>& Schema::Migrations() {
              "'{\"dataBoss\":[{\"maxHP\":50000000,\"currentHP\":50000000},"
              "{\"maxHP\":80000000,\"currentHP\":80000000},{\"maxHP\":120000000,\"currentHP\":120000000}]}')",
          }},
+        {3,
+         {
+             // Accounts: a device account keeps the hash of its device's secret; a test account none.
+             "CREATE TABLE accounts (user_id TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL,"
+             " secret_hash TEXT NOT NULL, created_at {{INT}} NOT NULL){{STRICT}}",
+             // Sessions by the hash of their token, never the token itself.
+             "CREATE TABLE sessions (token_hash TEXT PRIMARY KEY NOT NULL,"
+             " user_id TEXT NOT NULL REFERENCES accounts (user_id), expires_at {{INT}} NOT NULL){{STRICT}}",
+             "CREATE INDEX sessions_by_user ON sessions (user_id)",
+             // The cloud copy of a profile (its form's fields as one JSON object) and its revision.
+             "CREATE TABLE user_records (user_id TEXT PRIMARY KEY NOT NULL REFERENCES accounts (user_id),"
+             " revision {{INT}} NOT NULL, record TEXT NOT NULL, updated_at {{INT}} NOT NULL){{STRICT}}",
+             // The last few copies each upload replaced.
+             "CREATE TABLE user_record_versions (user_id TEXT NOT NULL REFERENCES accounts (user_id),"
+             " revision {{INT}} NOT NULL, record TEXT NOT NULL, saved_at {{INT}} NOT NULL,"
+             " PRIMARY KEY (user_id, revision)){{STRICT}}",
+         }},
     };
     return migrations;
 }

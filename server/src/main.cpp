@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
                    "postgresql://user@host:port/database, which several back ends may share (a password is "
                    "best kept in PGPASSWORD or ~/.pgpass, not on the command line)")
         ->capture_default_str();
+    bool testAccounts = false;
+    app.add_flag("--test-accounts", testAccounts,
+                 "Let named test accounts sign in by name alone (for a back end only you reach)");
     CLI11_PARSE(app, argc, argv);
 
     // The signals are blocked before the server's threads start, so they inherit the mask and the
@@ -36,6 +39,9 @@ int main(int argc, char** argv) {
 
     backend::storage::EnablePostgres();
     backend::BackendServer server;
+    backend::BackendServer::Options options;
+    options.testAccounts = testAccounts;
+    server.SetOptions(options);
     if (!server.Start(host, port, dbPath)) {
         fmt::print(stderr, "ravude-backend: {}\n", server.LastError());
         return 1;
