@@ -11,12 +11,22 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <httplib.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "backend/BackendServer.h"
+#include "server/ScratchDatabase.h"
 
 namespace {
 
@@ -99,6 +109,182 @@ void BM_HealthWhileConnectionsAreHeld(benchmark::State& state) {
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
 }
 BENCHMARK(BM_HealthWhileConnectionsAreHeld)->Args({0, 0})->Args({1000, 0})->Args({986, 14})->UseRealTime();
+
+// ---- Many players on one back end ------------------------------------------------------------------------
+
+// How long the players play: RAVUDE_LOAD_SECONDS (30 for the README's figures), else a short run.
+double LoadSeconds() {
+    const char* text = std::getenv("RAVUDE_LOAD_SECONDS");
+    return text != nullptr && *text != '\0' ? std::atof(text) : 0.5;
+}
+
+// A ravude-backend process of its own, stopped when this goes.
+class BackendProcess {
+public:
+    explicit BackendProcess(const std::string& db) {
+        int out[2];
+        if (::pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::string binary = RAVUDE_BACKEND_BINARY;
+        std::string dbArg = "--db=" + db;
+        char* argv[] = {binary.data(), dbArg.data(), nullptr};
+        const int rc = posix_spawn(&_pid, binary.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        if (rc != 0) {
+            _pid = -1;
+            ::close(out[0]);
+            return;
+        }
+        // "ravude-backend listening on http://127.0.0.1:PORT (database ...)"
+        std::string line;
+        char c = 0;
+        while (line.find('\n') == std::string::npos && ::read(out[0], &c, 1) == 1) line += c;
+        ::close(out[0]);
+        const std::size_t at = line.find("http://");
+        if (at != std::string::npos) _url = line.substr(at, line.find(' ', at) - at);
+    }
+    ~BackendProcess() {
+        if (_pid <= 0) return;
+        ::kill(_pid, SIGTERM);
+        int status = 0;
+        ::waitpid(_pid, &status, 0);
+    }
+    const std::string& Url() const { return _url; }
+
+private:
+    pid_t _pid = -1;
+    std::string _url;
+};
+
+std::string FormBody(const std::string& action, const std::string& user, const std::string& revision) {
+    // A profile of the size a player who has played for a while sends: some 30 KiB of records.
+    static const std::string bag = [] {
+        std::string items = "{\"Items\":[";
+        for (int i = 0; i < 200; ++i) {
+            items += (i ? "," : "") + std::string("{\"id\":") + std::to_string(i) +
+                     ",\"level\":3,\"idHero\":-1,\"stats\":\"atk:120;hp:900;crit:5\"}";
+        }
+        return items + "]}";
+    }();
+    std::string body =
+        action + "=&userID=" + user + "&userName=Player&email=&platform=Linux&version=1.1.0" +
+        "&standardData=" + httplib::detail::encode_query_param(R"({"totalCoin":1200,"totalGem":40})") +
+        "&itemBags=" + httplib::detail::encode_query_param(bag) +
+        "&heroInfo=" + httplib::detail::encode_query_param(R"({"Items":[{"id":0,"level":12}]})");
+    if (!revision.empty()) body += "&revision=" + revision;
+    return body;
+}
+
+// Arguments: where (0 the back end on SQLite, 1 on PostgreSQL, 2 two back-end processes on one
+// PostgreSQL), players. Each player signs in, registers its profile, then fetches and uploads it in
+// turn for the run's time; reports requests a second and the 99th percentile of a request.
+void BM_PlayersFetchAndUpload(benchmark::State& state) {
+    const int where = static_cast<int>(state.range(0));
+    const int players = static_cast<int>(state.range(1));
+    std::unique_ptr<backend::testing::ScratchDatabase> scratch =
+        std::make_unique<backend::testing::ScratchDatabase>(where == 0 ? "sqlite" : "postgresql");
+    if (!scratch->Available()) {
+        state.SkipWithError(scratch->SkipReason().c_str());
+        return;
+    }
+    backend::BackendServer embedded;
+    std::vector<std::unique_ptr<BackendProcess>> processes;
+    std::vector<std::string> urls;
+    if (where < 2) {
+        if (!embedded.Start("127.0.0.1", 0, scratch->Location())) {
+            state.SkipWithError(embedded.LastError().c_str());
+            return;
+        }
+        urls.push_back(embedded.Url());
+    } else {
+        for (int i = 0; i < 2; ++i) {
+            processes.push_back(std::make_unique<BackendProcess>(scratch->Location()));
+            if (processes.back()->Url().empty()) {
+                state.SkipWithError("ravude-backend did not start");
+                return;
+            }
+            urls.push_back(processes.back()->Url());
+        }
+    }
+
+    for (auto _ : state) {
+        std::atomic<long> requests{0}, failures{0};
+        std::vector<std::vector<double>> latencies(static_cast<std::size_t>(players));
+        // The clock starts once every player has signed in and registered.
+        std::chrono::steady_clock::time_point start, until;
+        std::barrier ready(players, [&]() noexcept {
+            start = std::chrono::steady_clock::now();
+            until = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(LoadSeconds()));
+        });
+        std::vector<std::thread> threads;
+        for (int p = 0; p < players; ++p) {
+            threads.emplace_back([&, p] {
+                httplib::Client client(urls[static_cast<std::size_t>(p) % urls.size()]);
+                client.set_keep_alive(true);
+                const std::string user = "player-" + std::to_string(p) + "-" + std::to_string(::getpid());
+                auto signIn = client.Post(
+                    "/Account.php", "SignIn=&kind=device&account=" + user + "&secret=" + std::string(40, 'q'),
+                    "application/x-www-form-urlencoded");
+                if (!signIn || signIn->status != 200) {
+                    ++failures;
+                    ready.arrive_and_drop();
+                    return;
+                }
+                const std::string body = signIn->body;
+                const std::size_t at = body.find("\"token\":\"") + 9;
+                const httplib::Headers auth = {{"Authorization", "Bearer " + body.substr(at, 64)}};
+                auto made = client.Post("/SaveDataUser.php", auth, FormBody("RegisterNewUser", user, ""),
+                                        "application/x-www-form-urlencoded");
+                std::string revision = made ? made->get_header_value("X-Revision") : "";
+                std::vector<double>& mine = latencies[static_cast<std::size_t>(p)];
+                ready.arrive_and_wait();
+                while (std::chrono::steady_clock::now() < until) {
+                    const auto t0 = std::chrono::steady_clock::now();
+                    auto fetched = client.Get("/SaveDataUser.php?GetUserData&userID=" + user, auth);
+                    const auto t1 = std::chrono::steady_clock::now();
+                    auto uploaded =
+                        client.Post("/SaveDataUser.php", auth, FormBody("SetUserData", user, revision),
+                                    "application/x-www-form-urlencoded");
+                    const auto t2 = std::chrono::steady_clock::now();
+                    mine.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                    mine.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+                    requests += 2;
+                    if (!fetched || fetched->status != 200 || !uploaded || uploaded->status != 200) {
+                        ++failures;
+                        break;
+                    }
+                    revision = uploaded->get_header_value("X-Revision");
+                }
+            });
+        }
+        for (std::thread& t : threads) t.join();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::vector<double> all;
+        for (const auto& l : latencies) all.insert(all.end(), l.begin(), l.end());
+        if (failures > 0 || all.empty()) {
+            state.SkipWithError(("requests failed: " + std::to_string(failures.load())).c_str());
+            break;
+        }
+        std::sort(all.begin(), all.end());
+        state.counters["requests_per_s"] = static_cast<double>(requests.load()) / seconds;
+        state.counters["p99_ms"] = all[std::min(all.size() - 1, all.size() * 99 / 100)];
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_PlayersFetchAndUpload)
+    ->ArgNames({"where", "players"})
+    ->Args({0, 200})
+    ->Args({1, 200})
+    ->Args({2, 200})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -72,5 +71,6 @@ private:
 
 }  // namespace backend::testing
 
+// In a test: skips it, saying why, when the database's engine is not there.
 #define RAVUDE_NEEDS(database) \
     if (!(database).Available()) GTEST_SKIP() << (database).SkipReason()
