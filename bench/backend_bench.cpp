@@ -165,8 +165,10 @@ std::string FormBody(const std::string& action, const std::string& user, const s
     static const std::string bag = [] {
         std::string items = "{\"Items\":[";
         for (int i = 0; i < 200; ++i) {
-            items += (i ? "," : "") + std::string("{\"id\":") + std::to_string(i) +
-                     ",\"level\":3,\"idHero\":-1,\"stats\":\"atk:120;hp:900;crit:5\"}";
+            if (i > 0) items += ',';
+            items += "{\"id\":";
+            items += std::to_string(i);
+            items += ",\"level\":3,\"idHero\":-1,\"stats\":\"atk:120;hp:900;crit:5\"}";
         }
         return items + "]}";
     }();
