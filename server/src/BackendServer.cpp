@@ -1,8 +1,6 @@
 #include "backend/BackendServer.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
-#include <sys/socket.h>
 
 #include <atomic>
 #include <cctype>
@@ -14,37 +12,14 @@
 #include "Database.h"
 #include "DatabaseError.h"
 #include "EndpointContext.h"
+#include "HttpServer.h"
 #include "Router.h"
 #include "endpoints/Endpoints.h"
+#include "storage/Dialect.h"
 
 namespace backend {
 
 namespace {
-
-Request ToRequest(const httplib::Request& in) {
-    Request out;
-    out.method = in.method;
-    out.path = in.path;
-    out.body = in.body;
-    out.remoteAddress = in.remote_addr;
-    for (const auto& [name, value] : in.params) out.params.emplace(name, value);
-    // Plain fields of a multipart form count as form fields too.
-    for (const auto& [name, part] : in.files) {
-        if (part.filename.empty()) out.params.emplace(name, part.content);
-    }
-    for (const auto& [name, value] : in.headers) {
-        std::string lower = name;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        out.headers.emplace(std::move(lower), value);
-    }
-    return out;
-}
-
-void WriteResponse(const Response& in, httplib::Response& out) {
-    out.status = in.status;
-    for (const auto& [name, value] : in.headers) out.set_header(name, value);
-    out.set_content(in.body, in.contentType);
-}
 
 // The address a client on this machine uses to reach a server bound to host.
 std::string ClientHost(const std::string& host) {
@@ -60,13 +35,21 @@ struct BackendServer::Impl {
     std::unique_ptr<Database> database;
     EndpointContext context;
     Router router;
-    httplib::Server http;
-    std::thread thread;
-    std::atomic<bool> listenEnded{false};
+    std::unique_ptr<HttpServer> http;
     std::string host;
     int port = 0;
 
-    explicit Impl(std::unique_ptr<Database> db) : database(std::move(db)), context{*database} {}
+    Impl(std::unique_ptr<Database> db, const Options& options)
+        : database(std::move(db)),
+          context{*database, {options.testAccounts, options.sessionSeconds}, options.clock} {
+        if (!context.now) {
+            context.now = [] {
+                return std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+            };
+        }
+    }
 };
 
 BackendServer::BackendServer() = default;
@@ -87,80 +70,31 @@ bool BackendServer::Start(const std::string& host, int port, const std::string& 
     try {
         database = Database::Open(dbPath);
     } catch (const DatabaseError& e) {
-        _lastError = fmt::format("cannot open the back-end database '{}': {}", dbPath, e.what());
+        _lastError = fmt::format("cannot open the back-end database '{}': {}",
+                                 storage::RedactedLocation(dbPath), e.what());
         return false;
     }
-    auto impl = std::make_unique<Impl>(std::move(database));
+    auto impl = std::make_unique<Impl>(std::move(database), _options);
     RegisterAllEndpoints(impl->router, impl->context);
 
-    httplib::Server& http = impl->http;
-    // httplib's default sets SO_REUSEPORT, which would let a second server bind a port already served and
-    // share its clients. SO_REUSEADDR alone still allows a quick restart on the same port.
-    http.set_socket_options([](socket_t sock) {
-        int yes = 1;
-        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
-    // An idle keep-alive connection holds a worker until this timeout, and Stop() waits for the workers:
-    // one second keeps Stop() quick while a client still reuses its connection for requests in quick
-    // succession.
-    http.set_keep_alive_timeout(1);
-    const auto bridge = [router = &impl->router](const httplib::Request& in, httplib::Response& out) {
-        WriteResponse(router->Dispatch(ToRequest(in)), out);
-    };
-    http.Get(".*", bridge);
-    http.Post(".*", bridge);
-    http.Put(".*", bridge);
-    http.Patch(".*", bridge);
-    http.Delete(".*", bridge);
-    http.Options(".*", bridge);
-    // Router::Dispatch catches what handlers throw; this covers the bridge itself.
-    http.set_exception_handler([](const httplib::Request&, httplib::Response& out, std::exception_ptr) {
-        out.status = 500;
-        out.set_content("internal error", "text/plain; charset=utf-8");
-    });
-    // Errors httplib produces by itself (a malformed request, ...) get a short text body too.
-    http.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& out) {
-            if (!out.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-            out.set_content(fmt::format("HTTP error {}", out.status), "text/plain; charset=utf-8");
-            return httplib::Server::HandlerResponse::Handled;
-        }));
-
-    int bound = port;
-    const bool ok = port == 0 ? (bound = http.bind_to_any_port(host)) > 0 : http.bind_to_port(host, port);
-    if (!ok) {
-        _lastError = fmt::format("cannot listen on {}:{} (address in use, not permitted or not local)", host,
-                                 port == 0 ? std::string("any port") : std::to_string(port));
-        return false;
-    }
+    impl->http = std::make_unique<HttpServer>(
+        [router = &impl->router](const Request& request) { return router->Dispatch(request); },
+        [router = &impl->router](const std::string& path) { return router->BodyLimit(path); });
+    if (!impl->http->Start(host, port, _lastError)) return false;
     impl->host = host;
-    impl->port = bound;
-
-    impl->thread = std::thread([state = impl.get()] {
-        state->http.listen_after_bind();
-        state->listenEnded = true;
-    });
-    // Stop() only takes effect once the accept loop runs, so Start returns after it does.
-    while (!http.is_running() && !impl->listenEnded)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (impl->listenEnded) {
-        impl->thread.join();
-        _lastError = fmt::format("the server on {}:{} stopped as soon as it started", host, bound);
-        return false;
-    }
+    impl->port = impl->http->Port();
     _impl = std::move(impl);
     return true;
 }
 
 void BackendServer::Stop() {
     if (!_impl) return;
-    _impl->http.stop();
-    if (_impl->thread.joinable()) _impl->thread.join();
+    _impl->http->Stop();
     _impl.reset();
 }
 
 bool BackendServer::Running() const {
-    return _impl != nullptr && !_impl->listenEnded;
+    return _impl != nullptr;
 }
 
 int BackendServer::Port() const {

@@ -1,35 +1,39 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "Transaction.h"
 
-struct sqlite3;
-
 namespace backend {
 
-// The back end's SQLite database. One connection, shared by the server's worker threads one transaction
-// at a time: Begin() waits until no other request holds it.
+namespace storage {
+class Engine;
+}
+
+// The back end's database: a SQLite file on one machine, or a PostgreSQL database that several back-end
+// processes share. Requests take it one transaction each; Begin() waits for a free connection.
 class Database {
 public:
-    // Opens or creates the database file and brings its schema up to date (see Schema).
-    // Throws DatabaseError with SQLite's reason when the file cannot be used.
-    static std::unique_ptr<Database> Open(const std::string& path);
+    // Opens the database at a location: "postgresql://..." or "postgres://..." (when the program enables
+    // that engine, see storage/PostgresEngine.h), else a SQLite file, created when missing (":memory:" for
+    // a throw-away one). Brings its schema up to date (see Schema). Throws DatabaseError with the reason
+    // when it cannot be used.
+    static std::unique_ptr<Database> Open(const std::string& location);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     Transaction Begin();
-    // The schema version stored in the file (0 for a new, empty one).
+    // The schema version stored (0 for a new, empty database).
     int SchemaVersion();
+    const char* EngineName() const;
+    storage::Engine& Engine() { return *_engine; }
 
 private:
-    explicit Database(sqlite3* db) : _db(db) {}
+    explicit Database(std::unique_ptr<storage::Engine> engine);
 
-    sqlite3* _db;
-    std::mutex _mutex;
+    std::unique_ptr<storage::Engine> _engine;
 };
 
 }  // namespace backend

@@ -6,6 +6,8 @@
 
 #include "Database.h"
 #include "DatabaseError.h"
+#include "storage/Dialect.h"
+#include "storage/Engine.h"
 
 namespace backend {
 
@@ -14,7 +16,7 @@ const std::vector<Schema::Migration>& Schema::Migrations() {
         {1,
          {
              // Facts about the server itself (name/value), readable by every endpoint family.
-             "CREATE TABLE server_meta (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) STRICT",
+             "CREATE TABLE server_meta (name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL){{STRICT}}",
          }},
         {2,
          {
@@ -22,15 +24,33 @@ const std::vector<Schema::Migration>& Schema::Migrations() {
              // run, whether the mode is open, and the running season as UTC seconds. Seeded with a season of
              // 30 days that opens when the database is made.
              "CREATE TABLE mode_config (mode TEXT PRIMARY KEY NOT NULL, android_version TEXT NOT NULL,"
-             " ios_version TEXT NOT NULL, is_open INTEGER NOT NULL, time_open TEXT NOT NULL,"
-             " time_close TEXT NOT NULL, reason TEXT NOT NULL, season INTEGER NOT NULL,"
-             " season_start INTEGER NOT NULL, season_end INTEGER NOT NULL, boss_data TEXT NOT NULL) STRICT",
+             " ios_version TEXT NOT NULL, is_open {{INT}} NOT NULL, time_open TEXT NOT NULL,"
+             " time_close TEXT NOT NULL, reason TEXT NOT NULL, season {{INT}} NOT NULL,"
+             " season_start {{INT}} NOT NULL, season_end {{INT}} NOT NULL, boss_data TEXT NOT "
+             "NULL){{STRICT}}",
              "INSERT INTO mode_config VALUES ('arena', '1.1.0', '1.1.0', 1, '00:00', '23:59', '', 1,"
-             " CAST(strftime('%s', 'now') AS INTEGER), CAST(strftime('%s', 'now') AS INTEGER) + 2592000, '')",
+             " {{NOW}}, {{NOW}} + 2592000, '')",
              "INSERT INTO mode_config VALUES ('world_boss', '1.1.0', '1.1.0', 1, '00:00', '23:59', '', 1,"
-             " CAST(strftime('%s', 'now') AS INTEGER), CAST(strftime('%s', 'now') AS INTEGER) + 2592000, "
+             " {{NOW}}, {{NOW}} + 2592000, "
              "'{\"dataBoss\":[{\"maxHP\":50000000,\"currentHP\":50000000},"
              "{\"maxHP\":80000000,\"currentHP\":80000000},{\"maxHP\":120000000,\"currentHP\":120000000}]}')",
+         }},
+        {3,
+         {
+             // Accounts: a device account keeps the hash of its device's secret; a test account none.
+             "CREATE TABLE accounts (user_id TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL,"
+             " secret_hash TEXT NOT NULL, created_at {{INT}} NOT NULL){{STRICT}}",
+             // Sessions by the hash of their token, never the token itself.
+             "CREATE TABLE sessions (token_hash TEXT PRIMARY KEY NOT NULL,"
+             " user_id TEXT NOT NULL REFERENCES accounts (user_id), expires_at {{INT}} NOT NULL){{STRICT}}",
+             "CREATE INDEX sessions_by_user ON sessions (user_id)",
+             // The cloud copy of a profile (its form's fields as one JSON object) and its revision.
+             "CREATE TABLE user_records (user_id TEXT PRIMARY KEY NOT NULL REFERENCES accounts (user_id),"
+             " revision {{INT}} NOT NULL, record TEXT NOT NULL, updated_at {{INT}} NOT NULL){{STRICT}}",
+             // The last few copies each upload replaced.
+             "CREATE TABLE user_record_versions (user_id TEXT NOT NULL REFERENCES accounts (user_id),"
+             " revision {{INT}} NOT NULL, record TEXT NOT NULL, saved_at {{INT}} NOT NULL,"
+             " PRIMARY KEY (user_id, revision)){{STRICT}}",
          }},
     };
     return migrations;
@@ -55,9 +75,13 @@ void Schema::Migrate(Database& database) {
         }
         if (migration.version <= current) continue;
         Transaction transaction = database.Begin();
-        for (std::string_view sql : migration.statements) transaction.Exec(sql);
-        // PRAGMA takes no bound parameters; the version is a constant of this file.
-        transaction.Exec(fmt::format("PRAGMA user_version = {}", migration.version));
+        storage::TransactionImpl& impl = transaction.Impl();
+        // Another process on the same database may have migrated since the version was read.
+        impl.LockSchema();
+        if (impl.SchemaVersion() >= migration.version) continue;
+        for (std::string_view sql : migration.statements)
+            transaction.Exec(storage::ExpandSchemaTokens(sql, database.Engine()));
+        impl.SetSchemaVersion(migration.version);
         transaction.Commit();
     }
 }

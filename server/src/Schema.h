@@ -9,8 +9,12 @@ class Database;
 
 // The one place where the back end's tables are defined. The schema grows by migrations: each has a
 // version (1, 2, 3, ... with no gaps) and the SQL statements that take a database from the version before
-// it to its own. The file's version is kept in SQLite's user_version. A migration is never edited once
-// released; a change to the tables is a new migration appended at the end of the list in Schema.cpp.
+// it to its own, written once for every engine: where SQLite and PostgreSQL differ, a statement names the
+// difference as a token that each engine spells its own way: {{STRICT}} after a table's columns (SQLite's
+// type-checked tables), {{INT}} for a 64-bit integer column, {{NOW}} for the current time as UTC seconds.
+// The version is kept in SQLite's user_version, or in PostgreSQL's table schema_version. A migration is
+// never edited once released; a change to the tables is a new migration appended at the end of the list
+// in Schema.cpp.
 class Schema {
 public:
     struct Migration {

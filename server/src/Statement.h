@@ -1,20 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace backend {
 
-// One prepared SQL statement. Values always travel as bound parameters (?1, ?2, ...), never spliced into the
-// SQL text. Parameter and column indexes follow SQLite: parameters from 1, columns from 0.
-// Every failure throws DatabaseError. A statement must not outlive the transaction that prepared it.
+namespace storage {
+class StatementImpl;
+}
+
+// One prepared SQL statement. Values always travel as bound parameters (?, or ?1, ?2, ...), never spliced
+// into the SQL text. Parameter and column indexes: parameters from 1, columns from 0. Every failure throws
+// DatabaseError. A statement must not outlive the transaction that prepared it.
 class Statement {
 public:
-    Statement(sqlite3* db, std::string_view sql);
+    explicit Statement(std::unique_ptr<storage::StatementImpl> impl);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -39,11 +41,9 @@ public:
     std::string ColumnText(int column) const;
 
 private:
-    void Check(int rc, const char* action) const;
+    storage::StatementImpl& Impl() const;
 
-    sqlite3* _db = nullptr;
-    sqlite3_stmt* _stmt = nullptr;
-    std::string _sql;  // kept for error messages
+    std::unique_ptr<storage::StatementImpl> _impl;
 };
 
 }  // namespace backend

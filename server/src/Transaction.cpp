@@ -3,32 +3,26 @@
 #include <stdexcept>
 #include <utility>
 
+#include "storage/Engine.h"
+
 namespace backend {
 
-Transaction::Transaction(sqlite3* db, std::unique_lock<std::mutex> lock) : _db(db), _lock(std::move(lock)) {
-    // IMMEDIATE takes the write lock up front, so another process sharing the file cannot make a later
-    // write of this transaction fail half-way.
-    Exec("BEGIN IMMEDIATE");
-    _open = true;
-}
+Transaction::Transaction(std::unique_ptr<storage::TransactionImpl> impl)
+    : _impl(std::move(impl)), _open(true) {}
 
-Transaction::~Transaction() {
-    if (!_open) return;
-    try {
-        Exec("ROLLBACK");
-    } catch (...) {
-        // SQLite rolls back by itself after the failures that make ROLLBACK fail.
-    }
-}
+// The engine's transaction rolls back by itself when it ends without a commit.
+Transaction::~Transaction() = default;
 
 Transaction::Transaction(Transaction&& other) noexcept
-    : _db(std::exchange(other._db, nullptr)),
-      _lock(std::move(other._lock)),
-      _open(std::exchange(other._open, false)) {}
+    : _impl(std::move(other._impl)), _open(std::exchange(other._open, false)) {}
+
+storage::TransactionImpl& Transaction::Impl() {
+    if (!_impl) throw std::logic_error("Transaction: used after it was moved from");
+    return *_impl;
+}
 
 Statement Transaction::Prepare(std::string_view sql) {
-    if (_db == nullptr) throw std::logic_error("Transaction: used after it was moved from");
-    return Statement(_db, sql);
+    return Statement(Impl().Prepare(sql));
 }
 
 void Transaction::Exec(std::string_view sql) {
@@ -37,7 +31,7 @@ void Transaction::Exec(std::string_view sql) {
 
 void Transaction::Commit() {
     if (!_open) throw std::logic_error("Transaction: Commit on a transaction that is not open");
-    Exec("COMMIT");
+    Impl().Commit();
     _open = false;
 }
 

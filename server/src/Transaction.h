@@ -1,21 +1,23 @@
 #pragma once
 
-#include <mutex>
+#include <memory>
 #include <string_view>
 
 #include "Statement.h"
 
-struct sqlite3;
-
 namespace backend {
 
-// Exclusive use of the database connection for one unit of work, inside one SQLite transaction.
-// It is begun by Database::Begin and holds the connection until it ends: Commit() makes the work
-// durable; leaving the scope without Commit() rolls everything back, so a handler that fails half-way
-// leaves the stored data as it was.
+namespace storage {
+class TransactionImpl;
+}
+
+// Exclusive use of one database connection for one unit of work, inside one transaction. It is begun by
+// Database::Begin and holds the connection until it ends: Commit() makes the work durable; leaving the
+// scope without Commit() rolls everything back, so a handler that fails half-way leaves the stored data as
+// it was.
 class Transaction {
 public:
-    Transaction(sqlite3* db, std::unique_lock<std::mutex> lock);
+    explicit Transaction(std::unique_ptr<storage::TransactionImpl> impl);
     ~Transaction();
     Transaction(Transaction&& other) noexcept;
     Transaction& operator=(Transaction&&) = delete;
@@ -27,9 +29,11 @@ public:
     void Exec(std::string_view sql);
     void Commit();
 
+    // For the schema's migrations.
+    storage::TransactionImpl& Impl();
+
 private:
-    sqlite3* _db = nullptr;
-    std::unique_lock<std::mutex> _lock;
+    std::unique_ptr<storage::TransactionImpl> _impl;
     bool _open = false;
 };
 

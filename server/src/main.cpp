@@ -7,9 +7,11 @@
 #include <string>
 
 #include "backend/BackendServer.h"
+#include "storage/Dialect.h"
+#include "storage/PostgresEngine.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"ravude-backend: the Ravude Lanes web back end (HTTP, stored in SQLite)"};
+    CLI::App app{"ravude-backend: the Ravude Lanes web back end (HTTP, stored in SQLite or PostgreSQL)"};
     std::string host = "127.0.0.1";
     int port = 0;
     std::string dbPath = "ravude-backend.db";
@@ -17,8 +19,14 @@ int main(int argc, char** argv) {
     app.add_option("--port", port, "Port to listen on; 0 lets the system choose one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
-    app.add_option("--db", dbPath, "SQLite database file (created when missing; :memory: for none)")
+    app.add_option("--db", dbPath,
+                   "SQLite database file (created when missing; :memory: for none), or a PostgreSQL URL "
+                   "postgresql://user@host:port/database, which several back ends may share (a password is "
+                   "best kept in PGPASSWORD or ~/.pgpass, not on the command line)")
         ->capture_default_str();
+    bool testAccounts = false;
+    app.add_flag("--test-accounts", testAccounts,
+                 "Let named test accounts sign in by name alone (for a back end only you reach)");
     CLI11_PARSE(app, argc, argv);
 
     // The signals are blocked before the server's threads start, so they inherit the mask and the
@@ -29,12 +37,17 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    backend::storage::EnablePostgres();
     backend::BackendServer server;
+    backend::BackendServer::Options options;
+    options.testAccounts = testAccounts;
+    server.SetOptions(options);
     if (!server.Start(host, port, dbPath)) {
         fmt::print(stderr, "ravude-backend: {}\n", server.LastError());
         return 1;
     }
-    fmt::print("ravude-backend listening on {} (database {})\n", server.Url(), dbPath);
+    fmt::print("ravude-backend listening on {} (database {})\n", server.Url(),
+               backend::storage::RedactedLocation(dbPath));
     std::fflush(stdout);
 
     int signal = 0;

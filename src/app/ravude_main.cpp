@@ -154,6 +154,11 @@ int main(int argc, char** argv) {
 
     // Declared before the application, so it serves until the game has quit.
     backend::BackendServer backend;
+    // The game's own back end listens on 127.0.0.1 for this player alone, so its test accounts (the
+    // stand-in of a platform account both of a player's devices share) reach no one else's data.
+    backend::BackendServer::Options backendOptions;
+    backendOptions.testAccounts = true;
+    backend.SetOptions(backendOptions);
     if (options.backendUrl.empty()) {
         if (backend.Start("127.0.0.1", 0, options.dataDir + "/backend.db"))
             options.backendUrl = backend.Url();

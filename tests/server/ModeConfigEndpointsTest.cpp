@@ -1,22 +1,31 @@
-// GET /PVPMode.php?GetServer and /WorldBossController.php?SeverConfig: the seeded, open season.
+// GET /PVPMode.php?GetServer and /WorldBossController.php?SeverConfig: the seeded, open season, on
+// either storage engine.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
+#include "ScratchDatabase.h"
 #include "backend/BackendServer.h"
 
 namespace {
 
-class ModeConfigEndpointsTest : public testing::Test {
+class ModeConfigEndpointsTest : public testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { ASSERT_TRUE(server.Start()) << server.LastError(); }
+    void SetUp() override {
+        scratch = std::make_unique<backend::testing::ScratchDatabase>(GetParam());
+        RAVUDE_NEEDS(*scratch);
+        ASSERT_TRUE(server.Start("127.0.0.1", 0, scratch->Location())) << server.LastError();
+    }
     void TearDown() override { server.Stop(); }
     httplib::Result Get(const std::string& target) { return httplib::Client(server.Url()).Get(target); }
+    std::unique_ptr<backend::testing::ScratchDatabase> scratch;
     backend::BackendServer server;
 };
 
-TEST_F(ModeConfigEndpointsTest, BothModesAnswerWithAnOpenSeasonOfTheCurrentVersion) {
+TEST_P(ModeConfigEndpointsTest, BothModesAnswerWithAnOpenSeasonOfTheCurrentVersion) {
     for (const char* target : {"/PVPMode.php?GetServer", "/WorldBossController.php?SeverConfig"}) {
         auto reply = Get(target);
         ASSERT_TRUE(reply) << target;
@@ -34,7 +43,7 @@ TEST_F(ModeConfigEndpointsTest, BothModesAnswerWithAnOpenSeasonOfTheCurrentVersi
     EXPECT_GT(bosses["dataBoss"][0]["currentHP"].get<double>(), 0);
 }
 
-TEST_F(ModeConfigEndpointsTest, AnotherOperationGetsTheRefusal) {
+TEST_P(ModeConfigEndpointsTest, AnotherOperationGetsTheRefusal) {
     for (const char* target :
          {"/PVPMode.php", "/PVPMode.php?GetSever", "/WorldBossController.php?GetServer"}) {
         auto reply = Get(target);
@@ -42,5 +51,10 @@ TEST_F(ModeConfigEndpointsTest, AnotherOperationGetsTheRefusal) {
         EXPECT_EQ(reply->body, "0") << target;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ModeConfigEndpointsTest, testing::ValuesIn(backend::testing::kEngines),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,16 @@ public:
     BackendServer(const BackendServer&) = delete;
     BackendServer& operator=(const BackendServer&) = delete;
 
+    struct Options {
+        // Named test accounts sign in by name alone. Only for a back end no one else reaches (the game's
+        // own on 127.0.0.1, tests): anyone could sign in as anyone.
+        bool testAccounts = false;
+        std::int64_t sessionSeconds = 30 * 24 * 3600;
+        std::function<std::int64_t()> clock;  // UTC seconds; empty: the system clock
+    };
+    // Takes effect at the next Start.
+    void SetOptions(Options options) { _options = std::move(options); }
+
     // Opens (and creates or migrates) the database at dbPath (":memory:" for a throw-away one), binds
     // host:port (port 0 lets the OS choose) and starts serving. Returns false with LastError() set when the
     // database cannot be opened or the address cannot be bound; nothing keeps running then.
@@ -39,6 +51,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
     std::string _lastError;
+    Options _options;
 };
 
 }  // namespace backend

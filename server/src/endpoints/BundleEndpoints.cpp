@@ -68,7 +68,7 @@ std::string BundleFolder() {
 // <bundle folder>/P/A/B/F as bytes; 404 when there is none, 400 when a value is missing or not a plain
 // relative name (nothing outside the bundle folder can be reached).
 void RegisterBundleEndpoints(Router& router, EndpointContext&) {
-    router.Get("/SaveDataUser.php", [folder = BundleFolder()](const Request& request) {
+    router.Get("/SaveDataUser.php", "AssetBundle", [folder = BundleFolder()](const Request& request) {
         if (request.Param("AssetBundle") != "1") return Response::Text(400, "0");
         const auto platform = request.Param("platform");
         const auto path = request.Param("path");

@@ -6,6 +6,8 @@ void RegisterAllEndpoints(Router& router, EndpointContext& context) {
     RegisterHealthEndpoints(router, context);
     RegisterBundleEndpoints(router, context);
     RegisterModeConfigEndpoints(router, context);
+    RegisterAccountEndpoints(router, context);
+    RegisterSaveEndpoints(router, context);
 }
 
 }  // namespace backend

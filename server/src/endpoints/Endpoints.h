@@ -12,5 +12,7 @@ void RegisterAllEndpoints(Router& router, EndpointContext& context);
 void RegisterHealthEndpoints(Router& router, EndpointContext& context);
 void RegisterBundleEndpoints(Router& router, EndpointContext& context);
 void RegisterModeConfigEndpoints(Router& router, EndpointContext& context);
+void RegisterAccountEndpoints(Router& router, EndpointContext& context);
+void RegisterSaveEndpoints(Router& router, EndpointContext& context);
 
 }  // namespace backend

@@ -609,6 +609,13 @@ const std::vector<std::string>& ProfileStore::RecordListKeys() {
     return keys;
 }
 
+std::string ProfileStore::RecordListText(std::string_view key) {
+    for (const RecordListKey& list : RecordLists()) {
+        if (list.key == key) return list.write();
+    }
+    return {};
+}
+
 services::Status ProfileStore::Save(PreferencesStore& store) {
     StoredProfileState* state = State();
     WriteFields write(store, state);

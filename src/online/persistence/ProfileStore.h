@@ -40,6 +40,9 @@ public:
     static constexpr const char* kFirstGameKey = "FirstGame";
     // The record-list keys, in the order the save writes them.
     static const std::vector<std::string>& RecordListKeys();
+    // A record list of the live profile as its stored text, {"Items":[...]} of its stored records (the
+    // form the cloud copy carries too); empty for a key that names no record list.
+    static std::string RecordListText(std::string_view key);
 
     // A record list whose stored text could not be read whole.
     struct ListDamage {

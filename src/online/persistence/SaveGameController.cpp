@@ -188,8 +188,20 @@ void SaveGameController::FixTime() {
     ProfileStore::FixTime(services::Platform::Get().clock());
 }
 
+CloudUpload::Outcome SaveGameController::UpdateUserData() {
+    services::Platform& platform = services::Platform::Get();
+    services::PreferencesStore* store = platform.preferences();
+    if (store == nullptr) return CloudUpload::Outcome::Offline;
+    return upload_.Trigger(platform.http(), platform.backendUrl(), *store);
+}
+
 void SaveGameController::Update() {
     if (!registered_) return;
+    if (upload_.InFlight()) {
+        services::Platform& platform = services::Platform::Get();
+        if (services::PreferencesStore* store = platform.preferences())
+            upload_.Poll(platform.http(), platform.backendUrl(), *store);
+    }
     if (GameManager::Get().countDailyCollect < kDailyCollectLimit)
         GameManager::Get().countDailyCollect += engine::Time::deltaTime();
 }

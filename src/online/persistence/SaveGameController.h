@@ -22,6 +22,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "online/persistence/CloudUpload.h"
 
 class NotificeController;
 
@@ -51,6 +52,11 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    // The background upload of the profile to its cloud copy (see CloudUpload): after a summon, an arena
+    // purchase paid with gems and a world-boss result. Returns at once; the outcome goes to the log.
+    CloudUpload::Outcome UpdateUserData();
+    const CloudUpload& Upload() const { return upload_; }
+
     // The notices given to the player this run, in order (shown, or waiting for a scene to show them in).
     const std::vector<std::string>& NoticesTold() const { return told_; }
 
@@ -77,4 +83,5 @@ private:
     std::vector<std::string> told_;
     std::vector<std::string> waiting_;
     engine::Ref<NotificeController> notice_;
+    CloudUpload upload_;
 };
