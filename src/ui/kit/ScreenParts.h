@@ -2,7 +2,9 @@
 // Small helpers the screens share: texts, bars and the
 // grey look set in one call, texts by key, sounds and counts.
 #include <string>
+#include <vector>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
@@ -29,6 +31,14 @@ void SetKey(engine::Text* text, std::string key);
 // A bar is a track whose child "Fill" stretches from the left over the fraction given (0 to 1).
 void SetBar(engine::GameObject* bar, float fill);
 void SetActive(engine::GameObject* o, bool active);
+// Shows or hides the object of a component (a referenced text, a panel's screen); none does nothing.
+void SetActive(const engine::Component* c, bool active);
+
+// Element i of a list of referenced widgets, or none past its end.
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, size_t i) {
+    return i < list.size() ? list[i].Get() : nullptr;
+}
 // Grey look for what the player does not own (or has not learnt), normal look otherwise.
 void SetGrey(engine::Image* image, bool grey);
 
