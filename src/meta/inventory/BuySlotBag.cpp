@@ -19,9 +19,9 @@ void BuySlotBag::Fields(engine::FieldVisitor& f) {
 
 void BuySlotBag::Awake() {
     // Bound at creation: a tap may come before the popup's first frame.
-    if (btnYes) btnYes->onClick.AddListener(this, &BuySlotBag::OnclickOK);
-    for (engine::Button* b : {btnNo.Get(), btnClose.Get()})
-        if (b) b->onClick.AddListener(this, &BuySlotBag::OnclickNo);
+    ravude::ui::OnTap(btnYes, this, &BuySlotBag::OnclickOK);
+    ravude::ui::OnTap(btnNo, this, &BuySlotBag::OnclickNo);
+    ravude::ui::OnTap(btnClose, this, &BuySlotBag::OnclickNo);
 }
 
 void BuySlotBag::PreShow() {

@@ -125,16 +125,14 @@ IDetailItemOwner* DetailItemController::owner() const {
 
 void DetailItemController::Awake() {
     // Bound at creation: a tap may come before the panel's first frame.
-    auto listen = [this](const engine::Ref<engine::Button>& button, void (DetailItemController::*method)()) {
-        if (engine::Button* b = button.Get()) b->onClick.AddListener(this, method);
-    };
-    listen(btnClose, &DetailItemController::OnclickClose);
-    listen(btnEquip, &DetailItemController::OnclickEquip);
-    listen(btnSell, &DetailItemController::OnclickSell);
-    listen(btnUnequip, &DetailItemController::OnclickUnequip);
-    listen(btnUpgrade, &DetailItemController::OnclickBtnUpgrade);
-    listen(btnAwaken, &DetailItemController::OnclickAwaken);
-    listen(btnUpgradeArtifact, &DetailItemController::OnclickUpgradeArtifact);
+    using ravude::ui::OnTap;
+    OnTap(btnClose, this, &DetailItemController::OnclickClose);
+    OnTap(btnEquip, this, &DetailItemController::OnclickEquip);
+    OnTap(btnSell, this, &DetailItemController::OnclickSell);
+    OnTap(btnUnequip, this, &DetailItemController::OnclickUnequip);
+    OnTap(btnUpgrade, this, &DetailItemController::OnclickBtnUpgrade);
+    OnTap(btnAwaken, this, &DetailItemController::OnclickAwaken);
+    OnTap(btnUpgradeArtifact, this, &DetailItemController::OnclickUpgradeArtifact);
     if (upgrade) upgrade->panel = this;
     SetActive(upgrade, false);
 }

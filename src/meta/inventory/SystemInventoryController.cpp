@@ -87,15 +87,12 @@ void SystemInventoryController::Fields(engine::FieldVisitor& f) {
 
 void SystemInventoryController::Awake() {
     // Bound at creation: a tap may come before the screen's first frame.
-    auto listen = [this](const engine::Ref<engine::Button>& button,
-                         void (SystemInventoryController::*method)()) {
-        if (engine::Button* b = button.Get()) b->onClick.AddListener(this, method);
-    };
-    listen(btnUpLevel, &SystemInventoryController::OnclickUpgradeLevelHero);
-    listen(btnAddBag, &SystemInventoryController::OnclickBuySlotBag);
-    listen(btnQuickSell, &SystemInventoryController::OnclickQuickSell);
-    listen(btnConfirmSell, &SystemInventoryController::OnclickConfirmQuickSell);
-    listen(btnCancelSell, &SystemInventoryController::OnclickCancelQuickSell);
+    using ravude::ui::OnTap;
+    OnTap(btnUpLevel, this, &SystemInventoryController::OnclickUpgradeLevelHero);
+    OnTap(btnAddBag, this, &SystemInventoryController::OnclickBuySlotBag);
+    OnTap(btnQuickSell, this, &SystemInventoryController::OnclickQuickSell);
+    OnTap(btnConfirmSell, this, &SystemInventoryController::OnclickConfirmQuickSell);
+    OnTap(btnCancelSell, this, &SystemInventoryController::OnclickCancelQuickSell);
     for (DetailItemController* panel : {detailPanel.Get(), comparePanel.Get()}) {
         if (!panel) continue;
         panel->transform()->SetLocalScale({kDetailScale, kDetailScale, 1});

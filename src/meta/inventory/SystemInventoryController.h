@@ -22,7 +22,6 @@
 #include "meta/inventory/IDetailItemOwner.h"
 #include "meta/inventory/IItemCellOwner.h"
 #include "meta/ravudeui/LevelBarChain.h"
-#include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
 
 namespace engine {

@@ -45,7 +45,7 @@ engine::GameObject* SystemShopInventory::BackButton() const {
 }
 
 void SystemShopInventory::Awake() {
-    if (btnBack) btnBack->onClick.AddListener(this, &SystemShopInventory::OnclickBack);
+    ravude::ui::OnTap(btnBack, this, &SystemShopInventory::OnclickBack);
 }
 
 void SystemShopInventory::Fields(engine::FieldVisitor& f) {

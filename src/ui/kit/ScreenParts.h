@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class Image;
@@ -33,6 +34,12 @@ void SetBar(engine::GameObject* bar, float fill);
 void SetActive(engine::GameObject* o, bool active);
 // Shows or hides the object of a component (a referenced text, a panel's screen); none does nothing.
 void SetActive(const engine::Component* c, bool active);
+
+// Calls receiver's method at each tap of a referenced button; a button the template lacks does nothing.
+template <class T>
+void OnTap(const engine::Ref<engine::Button>& button, T* receiver, void (T::*method)()) {
+    if (engine::Button* b = button.Get()) b->onClick.AddListener(receiver, method);
+}
 
 // Element i of a list of referenced widgets, or none past its end.
 template <class T>
