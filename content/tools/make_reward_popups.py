@@ -10,7 +10,58 @@ import json
 import pathlib
 import sys
 
-from make_inventory import CONTENT, image, node, panel, rect, stretch, text
+CONTENT = pathlib.Path(__file__).resolve().parent.parent
+
+
+def rect(pos=(0, 0), size=(0, 0), amin=(0.5, 0.5), amax=None, pivot=None):
+    r = {"type": "RectTransform", "anchorMin": list(amin), "anchorMax": list(amax or amin),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def stretch(inset=0):
+    return rect(size=(-2 * inset, -2 * inset), amin=(0, 0), amax=(1, 1))
+
+
+def node(name, *components, children=(), active=True, tag=None):
+    n = {"name": name, "components": list(components)}
+    if not active:
+        n["active"] = False
+    if tag:
+        n["tag"] = tag
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def image(sprite, raycast=False, color=None):
+    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
+    if color:
+        c["color"] = color
+    return c
+
+
+def panel(style, raycast=False, shape=None):
+    c = {"type": "Panel", "style": style, "raycastTarget": raycast}
+    if shape is not None:
+        c["shape"] = shape
+    return c
+
+
+def text(value="", style="body", size=None, align=4, key=None, color=None):
+    c = {"type": "Text", "alignment": align, "raycastTarget": False, "wrap": False, "style": style}
+    if key:
+        c["key"] = key
+    else:
+        c["text"] = value
+    if size:
+        c["fontSize"] = size
+    if color:
+        c["color"] = color
+    return c
+
 
 SHOW = CONTENT / "_materialshow"
 

@@ -7,41 +7,44 @@
 #include "game/profile/GameManager.h"
 #include "meta/inventory/BagRules.h"
 #include "meta/inventory/ItemPrices.h"
-#include "meta/inventory/SystemInventoryController.h"
 #include "ui/kit/ScreenParts.h"
+
+void BuySlotBag::Fields(engine::FieldVisitor& f) {
+    f("board", board);
+    f("textMessage", textMessage);
+    f("btnYes", btnYes);
+    f("btnNo", btnNo);
+    f("btnClose", btnClose);
+}
 
 void BuySlotBag::Awake() {
     // Bound at creation: a tap may come before the popup's first frame.
-    if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), "Window/Body/BtnYes"))
-        b->onClick.AddListener(this, &BuySlotBag::OnclickOK);
-    for (const char* path : {"Window/Body/BtnNo", "Window/BtnClose"})
-        if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), path))
-            b->onClick.AddListener(this, &BuySlotBag::OnclickNo);
+    ravude::ui::OnTap(btnYes, this, &BuySlotBag::OnclickOK);
+    ravude::ui::OnTap(btnNo, this, &BuySlotBag::OnclickNo);
+    ravude::ui::OnTap(btnClose, this, &BuySlotBag::OnclickNo);
 }
 
-void BuySlotBag::Start() {
+void BuySlotBag::PreShow() {
     const int price = ItemPrices::BagSlotPrice(GameManager::Get().totalSlotBag);
-    if (auto* t = ravude::ui::Part<engine::Text>(gameObject(), "Window/Body/Message"))
-        t->SetKey("UIText/txt_inven_buySlots",
-                  {std::to_string(bag_rules::kSlotsPerPurchase), ravude::ui::Count(price)});
+    if (textMessage)
+        textMessage->SetKey("UIText/txt_inven_buySlots",
+                            {std::to_string(bag_rules::kSlotsPerPurchase), ravude::ui::Count(price)});
 }
 
 void BuySlotBag::OnclickOK() {
     const bag_rules::SlotPurchase p = bag_rules::BuyBagSlots(GameManager::Get());
-    if (_Inventory) {
-        if (p.notice > 0) {
-            _Inventory->ShowNoti(p.notice);
-        } else {
-            _Inventory->SettextNumberItem();
-            _Inventory->checkBoxSlot();
-        }
+    if (owner) {
+        if (p.notice > 0)
+            owner->ShowNoti(p.notice);
+        else
+            owner->BagSlotsBought();
     }
-    engine::Destroy(gameObject());
+    Close();
 }
 
 void BuySlotBag::OnclickNo() {
     ravude::ui::PlayGroup("UISFX", "closeDialog");
-    engine::Destroy(gameObject());
+    Close();
 }
 
 ENGINE_COMPONENT(BuySlotBag);

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
@@ -23,6 +22,7 @@
 
 namespace {
 
+using ravude::ui::At;
 using ravude::ui::SetActive;
 using ravude::ui::SetText;
 
@@ -32,21 +32,8 @@ constexpr float kFoldedHeight = 0.3f;
 constexpr engine::Color kSetColour{125 / 255.0f, 78 / 255.0f, 59 / 255.0f, 1};
 constexpr float kDimmedAlpha = 0.4f;
 
-// Widget paths under the panel.
-constexpr const char* kAll = "Board/All";
-constexpr const char* kNormal = "Board/All/Normal";
-constexpr const char* kRed = "Board/All/Red";
-constexpr const char* kArtifact = "Board/All/Artifact";
-constexpr const char* kSet = "Board/All/Set";
-constexpr const char* kAwaken = "Board/All/Awaken";
-constexpr const char* kSpecial = "Board/All/Normal/Special";
-constexpr const char* kButtons = "Board/All/Buttons";
-constexpr const char* kBtnNotEquip = "Board/All/Buttons/NotEquip";
-constexpr const char* kBtnEquip = "Board/All/Buttons/Equip";
-constexpr const char* kBtnUpgrade = "Board/All/Buttons/BtnUpgrade";
-constexpr const char* kBtnAwaken = "Board/All/Buttons/BtnAwaken";
-constexpr const char* kBtnUpgradeArtifact = "Board/All/Buttons/BtnUpgradeArtifact";
-constexpr const char* kUpgrade = "Upgrade";
+// The stat rows of the panel.
+constexpr size_t kMain1 = 0, kMain2 = 1, kSub1 = 2, kSub2 = 3;
 
 std::string StatSprite(int statIcon) {
     return "Ui/StatIcon" + std::to_string(statIcon);
@@ -56,24 +43,75 @@ std::shared_ptr<ItemController> Entry(const ItemController& item) {
     return DataController::Get().GetInfoItemBytype(item.type, item.levelID, item.colour, item.heroID);
 }
 
+// Shows or hides each of the widgets given.
+template <class... Refs>
+void SetAllActive(bool shown, const Refs&... refs) {
+    (SetActive(refs.Get(), shown), ...);
+}
+
 }  // namespace
 
-engine::GameObject* DetailItemController::Find(const char* path) const {
-    return ravude::ui::Child(gameObject(), path);
-}
-
-engine::Text* DetailItemController::Label(const char* path) const {
-    return ravude::ui::Part<engine::Text>(gameObject(), path);
-}
-
-engine::Image* DetailItemController::Picture(const char* path) const {
-    return ravude::ui::Part<engine::Image>(gameObject(), path);
+void DetailItemController::Fields(engine::FieldVisitor& f) {
+    f("board", board);
+    f("btnClose", btnClose);
+    f("content", content);
+    f("headIcon", headIcon);
+    f("headBg", headBg);
+    f("headFrame", headFrame);
+    f("textHeadLevel", textHeadLevel);
+    f("textName", textName);
+    f("textRequired", textRequired);
+    f("textDes", textDes);
+    f("normal", normal);
+    f("red", red);
+    f("artifact", artifact);
+    f("setBlock", setBlock);
+    f("awaken", awaken);
+    f("textSpecial", textSpecial);
+    f("textRed", textRed);
+    f("statRows", statRows);
+    f("statIcons", statIcons);
+    f("statTexts", statTexts);
+    f("textAffixes", textAffixes);
+    f("setIcons", setIcons);
+    f("setTexts", setTexts);
+    f("textAwakenLevel", textAwakenLevel);
+    f("textAwakenProgress", textAwakenProgress);
+    f("textAwaken", textAwaken);
+    f("textSellPrice", textSellPrice);
+    f("awakenBar", awakenBar);
+    f("awakenIcon", awakenIcon);
+    f("buttons", buttons);
+    f("bagButtons", bagButtons);
+    f("wornButtons", wornButtons);
+    f("btnEquip", btnEquip);
+    f("btnSell", btnSell);
+    f("btnUnequip", btnUnequip);
+    f("btnUpgrade", btnUpgrade);
+    f("btnAwaken", btnAwaken);
+    f("btnUpgradeArtifact", btnUpgradeArtifact);
+    f("upgrade", upgrade);
+    f("upgradeIcon", upgradeIcon);
+    f("upgradeBg", upgradeBg);
+    f("upgradeFrame", upgradeFrame);
+    f("materialIcon", materialIcon);
+    f("textUpgradeLevel", textUpgradeLevel);
+    f("textMaterial", textMaterial);
+    f("textCoinPrice", textCoinPrice);
+    f("textCoinRate", textCoinRate);
+    f("textGemPrice", textGemPrice);
+    f("textGemRate", textGemRate);
+    f("material", material);
 }
 
 void DetailItemController::SetOwner(IDetailItemOwner* owner, engine::Object* ownerObject) {
     ownerPtr_ = owner;
     owner_ = ownerObject;
-    if (auto* up = ravude::ui::Part<UpgradeItemController>(gameObject(), kUpgrade)) up->panel = this;
+    if (upgrade) upgrade->panel = this;
+}
+
+bool DetailItemController::UpgradeBusy() const {
+    return upgrade && upgrade->busy();
 }
 
 ItemUpgrade::Quote DetailItemController::Requote() {
@@ -86,26 +124,23 @@ IDetailItemOwner* DetailItemController::owner() const {
 }
 
 void DetailItemController::Awake() {
-    auto listen = [this](const char* path, void (DetailItemController::*method)()) {
-        if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), path))
-            b->onClick.AddListener(this, method);
-    };
-    listen("Board/BtnClose", &DetailItemController::OnclickClose);
-    listen("Board/All/Buttons/NotEquip/BtnEquip", &DetailItemController::OnclickEquip);
-    listen("Board/All/Buttons/NotEquip/BtnSell", &DetailItemController::OnclickSell);
-    listen("Board/All/Buttons/Equip/BtnUnequip", &DetailItemController::OnclickUnequip);
-    listen(kBtnUpgrade, &DetailItemController::OnclickBtnUpgrade);
-    listen(kBtnAwaken, &DetailItemController::OnclickAwaken);
-    listen(kBtnUpgradeArtifact, &DetailItemController::OnclickUpgradeArtifact);
-    if (auto* up = ravude::ui::Part<UpgradeItemController>(gameObject(), kUpgrade)) up->panel = this;
-    SetActive(Find(kUpgrade), false);
-    ravude::ui::SetKey(Label("Upgrade/Window/Note"), "UIText/txt_noti_UpgradeIncreaseRate");
+    // Bound at creation: a tap may come before the panel's first frame.
+    using ravude::ui::OnTap;
+    OnTap(btnClose, this, &DetailItemController::OnclickClose);
+    OnTap(btnEquip, this, &DetailItemController::OnclickEquip);
+    OnTap(btnSell, this, &DetailItemController::OnclickSell);
+    OnTap(btnUnequip, this, &DetailItemController::OnclickUnequip);
+    OnTap(btnUpgrade, this, &DetailItemController::OnclickBtnUpgrade);
+    OnTap(btnAwaken, this, &DetailItemController::OnclickAwaken);
+    OnTap(btnUpgradeArtifact, this, &DetailItemController::OnclickUpgradeArtifact);
+    if (upgrade) upgrade->panel = this;
+    SetActive(upgrade, false);
 }
 
 // The content is faded rather than deactivated while the board folds, so its texts wake with the panel
 // and keep the colours the item gave them.
 void DetailItemController::ShowContent(bool shown) {
-    if (auto* group = ravude::ui::Part<engine::CanvasGroup>(gameObject(), kAll)) {
+    if (engine::CanvasGroup* group = content.Get()) {
         group->SetAlpha(shown ? 1.0f : 0.0f);
         group->SetInteractable(shown);
         group->SetBlocksRaycasts(shown);
@@ -115,13 +150,10 @@ void DetailItemController::ShowContent(bool shown) {
 void DetailItemController::PreShow() {
     compareClose_ = false;
     ShowContent(false);
-    if (engine::Transform* scroll = transform()->Find("Board/All/Scroll"))  // templates may have none
-        if (auto* rect = scroll->gameObject()->GetComponent<engine::ScrollRect>())
-            rect->SetNormalizedPosition({0, 1});
 }
 
 void DetailItemController::OpenMotion(std::function<void()> shown) {
-    if (engine::GameObject* board = Find("Board")) board->transform()->SetLocalScale({1, kFoldedHeight, 1});
+    if (board) board->transform()->SetLocalScale({1, kFoldedHeight, 1});
     Fold(1, std::move(shown));
 }
 
@@ -135,7 +167,6 @@ void DetailItemController::OnClosed() {
 }
 
 void DetailItemController::Fold(float to, std::function<void()> done) {
-    engine::GameObject* board = Find("Board");
     auto& tweens = engine::Tweens::Current();
     tweens.Kill(tween_);  // a fold the other way stops where it stands
     if (!board) return done();
@@ -151,8 +182,7 @@ bool DetailItemController::Open(int ItemID, int click) {
     auto it =
         std::find_if(bag.begin(), bag.end(), [ItemID](const auto& i) { return i && i->ItemID == ItemID; });
     if (it == bag.end()) return false;
-    auto* up = ravude::ui::Part<UpgradeItemController>(gameObject(), kUpgrade);
-    if (up && up->busy()) return false;  // the running try ends on the item it was bound to
+    if (UpgradeBusy()) return false;  // the running try ends on the item it was bound to
     ShowUpgrade(false);
     // Picked again while folding away: unfold instead of deactivating when the fold ends.
     if (gameObject()->activeSelf()) ShowAgain();
@@ -171,23 +201,21 @@ void DetailItemController::SetInfomationItem(const std::shared_ptr<ItemControlle
     if (!_ItemPick) return;
     typeClick = click;
     SetLevel();
-    SetImage(Picture("Upgrade/Window/Head/Icon") != nullptr);
+    SetImage(upgradeIcon != nullptr);
     SetTextOther();
     const int type = _ItemPick->type;
     if (type == 1) {
-        for (const char* p : {kSet, kNormal, kSpecial, kAwaken, kBtnAwaken, kArtifact, kBtnUpgradeArtifact})
-            SetActive(Find(p), false);
+        SetAllActive(false, setBlock, normal, textSpecial, awaken, btnAwaken, artifact, btnUpgradeArtifact);
         SetTextSpecialRedItem();
     } else if (type == 2) {
-        for (const char* p : {kSet, kNormal, kSpecial, kRed, kBtnAwaken, kAwaken}) SetActive(Find(p), false);
-        SetActive(Find(kBtnUpgradeArtifact), true);
-        SetActive(Find(kArtifact), true);
+        SetAllActive(false, setBlock, normal, textSpecial, red, btnAwaken, awaken);
+        SetAllActive(true, btnUpgradeArtifact, artifact);
         SetTextArtiface();
     } else {
-        for (const char* p : {kBtnUpgradeArtifact, kRed, kArtifact}) SetActive(Find(p), false);
+        SetAllActive(false, btnUpgradeArtifact, red, artifact);
         ShowStatBlocks();
         ShowAwakenButton();
-        SetActive(Find(kNormal), true);
+        SetActive(normal, true);
     }
     SetBtn();
     SetPriceUpgradeAndSell();
@@ -198,7 +226,7 @@ void DetailItemController::ShowStatBlocks() {
     SetTextSpecial();
     SetState();
     const bool setPiece = _ItemPick->type >= 3;
-    SetActive(Find(kSet), setPiece);
+    SetActive(setBlock, setPiece);
     if (!setPiece) return;
     checkSetItem();
     SetCSSet();
@@ -207,15 +235,15 @@ void DetailItemController::ShowStatBlocks() {
 void DetailItemController::ShowAwakenButton() {
     const ItemController& item = *_ItemPick;
     if (item.levelAwaken < 1) {
-        SetActive(Find(kBtnAwaken), true);
-        SetActive(Find(kAwaken), false);
+        SetActive(btnAwaken, true);
+        SetActive(awaken, false);
         return;
     }
-    SetActive(Find(kAwaken), true);
+    SetActive(awaken, true);
     SetCSAwaken();
     const bool atCap = item.levelAwaken >= GameManager::MaxAwakenLevel(item.colour);
     const IDetailItemOwner* o = owner();
-    SetActive(Find(kBtnAwaken), !atCap && o && !o->IsQuickSell());
+    SetActive(btnAwaken, !atCap && o && !o->IsQuickSell());
 }
 
 // The compare, awakening and upgrade-tab panels: the item's look and blocks without the bag buttons.
@@ -226,24 +254,24 @@ void DetailItemController::SetInfomationItemCompare(const std::shared_ptr<ItemCo
     SetTextOther();
     const int type = _ItemPick->type;
     if (type == 1) {
-        for (const char* p : {kSet, kNormal, kSpecial, kAwaken, kArtifact}) SetActive(Find(p), false);
+        SetAllActive(false, setBlock, normal, textSpecial, awaken, artifact);
         SetTextSpecialRedItem();
     } else if (type == 2) {
-        for (const char* p : {kSet, kNormal, kSpecial, kRed, kAwaken}) SetActive(Find(p), false);
-        SetActive(Find(kArtifact), true);
+        SetAllActive(false, setBlock, normal, textSpecial, red, awaken);
+        SetActive(artifact, true);
         SetTextArtiface();
     } else {
-        for (const char* p : {kArtifact, kRed}) SetActive(Find(p), false);
+        SetAllActive(false, artifact, red);
         ShowStatBlocks();
-        SetActive(Find(kAwaken), _ItemPick->levelAwaken >= 1);
+        SetActive(awaken, _ItemPick->levelAwaken >= 1);
         if (_ItemPick->levelAwaken >= 1) SetCSAwaken();
-        SetActive(Find(kNormal), true);
+        SetActive(normal, true);
     }
 }
 
 void DetailItemController::SetInfomationItemAwaken(const std::shared_ptr<ItemController>& item) {
     SetInfomationItemCompare(item);
-    if (_ItemPick && _ItemPick->type == 2) SetActive(Find(kArtifact), false);
+    if (_ItemPick && _ItemPick->type == 2) SetActive(artifact, false);
 }
 
 void DetailItemController::SetInfomationItemEnhance(const std::shared_ptr<ItemController>& item) {
@@ -251,7 +279,7 @@ void DetailItemController::SetInfomationItemEnhance(const std::shared_ptr<ItemCo
     if (!_ItemPick) return;
     SetLevel();
     SetInfomationItemCompare(item);
-    if (_ItemPick->type == 1 || _ItemPick->type == 2) SetActive(Find(kBtnAwaken), false);
+    if (_ItemPick->type == 1 || _ItemPick->type == 2) SetActive(btnAwaken, false);
     SetImage(true);
     SetPriceUpgradeAndSell();
 }
@@ -259,7 +287,7 @@ void DetailItemController::SetInfomationItemEnhance(const std::shared_ptr<ItemCo
 void DetailItemController::SetInfomationItemUpgradeArtifact(const std::shared_ptr<ItemController>& item) {
     Show(item);
     if (!_ItemPick) return;
-    if (auto* icon = Picture("Board/All/Head/Icon")) icon->SetSprite(ItemCell::ItemSprite(*_ItemPick));
+    if (headIcon) headIcon->SetSprite(ItemCell::ItemSprite(*_ItemPick));
     SetTextOther();
     if (_ItemPick->type == 2) SetTextArtiface();
 }
@@ -268,21 +296,21 @@ void DetailItemController::SetImage(bool second) {
     const ItemController& item = *_ItemPick;
     const int look = item.colour + 1;
     const bool screen = owner() != nullptr;
-    auto fill = [&](const char* icon, const char* bg, const char* frame) {
-        if (auto* i = Picture(icon)) i->SetSprite(ItemCell::ItemSprite(item));
+    auto fill = [&](engine::Image* icon, engine::Image* bg, engine::Image* frame) {
+        if (icon) icon->SetSprite(ItemCell::ItemSprite(item));
         if (!screen) return;
-        if (auto* b = Picture(bg)) b->SetSprite(ItemCell::BgSprite(look));
-        if (auto* f = Picture(frame)) f->SetSprite(ItemCell::FrameSprite(look));
+        if (bg) bg->SetSprite(ItemCell::BgSprite(look));
+        if (frame) frame->SetSprite(ItemCell::FrameSprite(look));
     };
-    fill("Board/All/Head/Icon", "Board/All/Head/Bg", "Board/All/Head/Frame");
-    if (second) fill("Upgrade/Window/Head/Icon", "Upgrade/Window/Head/Bg", "Upgrade/Window/Head/Frame");
+    fill(headIcon, headBg, headFrame);
+    if (second) fill(upgradeIcon, upgradeBg, upgradeFrame);
 }
 
 void DetailItemController::SetTextOther() {
     const ItemController& item = *_ItemPick;
-    SetText(Label("Board/All/Name"), ItemTexts::Name(item));
-    SetText(Label("Board/All/Des"), ItemTexts::Description(item));
-    engine::Text* required = Label("Board/All/Required");
+    SetText(textName, ItemTexts::Name(item));
+    SetText(textDes, ItemTexts::Description(item));
+    engine::Text* required = textRequired.Get();
     SetText(required, ItemTexts::RequiredText(item));
     if (const IDetailItemOwner* o = owner(); o && required) {
         const auto& levels = GameManager::Get().levelHero;
@@ -291,16 +319,15 @@ void DetailItemController::SetTextOther() {
             hero >= 0 && static_cast<size_t>(hero) < levels.size() ? levels[static_cast<size_t>(hero)] : 0;
         required->SetColor(item.requied > level ? engine::Color{1, 0, 0, 1} : engine::Color::White());
     }
-    engine::Text* level = Label("Board/All/Head/Level");
     const std::string levelText = item.levelItem < 1 ? "" : "+" + std::to_string(item.levelItem);
-    SetText(Label("Upgrade/Window/Level"), levelText);
-    SetText(level, levelText);
-    SetActive(level ? level->gameObject() : nullptr, item.levelItem >= 1);
+    SetText(textUpgradeLevel, levelText);
+    SetText(textHeadLevel, levelText);
+    SetActive(textHeadLevel, item.levelItem >= 1);
 }
 
 void DetailItemController::SetTextSpecialRedItem() {
-    SetActive(Find(kRed), true);
-    SetText(Label("Board/All/Red/Text"), ItemTexts::RedItemText(_ItemPick->levelID));
+    SetActive(red, true);
+    SetText(textRed, ItemTexts::RedItemText(_ItemPick->levelID));
 }
 
 void DetailItemController::SetTextArtiface() {
@@ -310,26 +337,25 @@ void DetailItemController::SetTextArtiface() {
         if (at >= item.idArtifact.size() || at >= item.attributeArtifact.size()) break;
         const std::string text = ItemTexts::AffixText(k, item.idArtifact[at], item.attributeArtifact[at],
                                                       ItemTexts::AffixRevealed(k, item.levelItem));
-        const std::string path = "Board/All/Artifact/Affix" + std::to_string(k + 1);
-        if (!text.empty()) SetText(ravude::ui::Part<engine::Text>(gameObject(), path), text);
+        if (!text.empty()) SetText(At(textAffixes, at), text);
     }
 }
 
 void DetailItemController::SetTextSpecial() {
     const ItemController& item = *_ItemPick;
-    auto sub = [&](const char* icon, const char* label, int id) {
+    auto sub = [&](size_t row, int id) {
         const int statIcon = ItemTexts::SubStatIcon(id);
-        if (auto* i = Picture(icon); i && statIcon >= 0) i->SetSprite(StatSprite(statIcon));
+        if (auto* i = At(statIcons, row); i && statIcon >= 0) i->SetSprite(StatSprite(statIcon));
         const std::string text = ItemTexts::SubStatText(id, item);
-        if (!text.empty()) SetText(Label(label), text);
+        if (!text.empty()) SetText(At(statTexts, row), text);
     };
-    sub("Board/All/Normal/Sub1/Icon", "Board/All/Normal/Sub1/Text", item.idSubStat);
+    sub(kSub1, item.idSubStat);
     const bool second = item.colour == 2;
-    SetActive(Find(kSpecial), second);
-    SetActive(Find("Board/All/Normal/Sub2"), second);
+    SetActive(textSpecial, second);
+    SetActive(At(statRows, kSub2), second);
     if (!second) return;
-    sub("Board/All/Normal/Sub2/Icon", "Board/All/Normal/Sub2/Text", item.idSubStat2);
-    SetText(Label(kSpecial), ItemTexts::SpecialText(item.idSpecial, item.percentSpecial));
+    sub(kSub2, item.idSubStat2);
+    SetText(textSpecial, ItemTexts::SpecialText(item.idSpecial, item.percentSpecial));
 }
 
 void DetailItemController::SetState() {
@@ -339,13 +365,12 @@ void DetailItemController::SetState() {
 }
 
 void DetailItemController::SetStat(int slot, int statIcon) {
-    const std::string base = std::string("Board/All/Normal/Main") + std::to_string(slot);
-    if (slot == 2) SetActive(ravude::ui::Child(gameObject(), base), statIcon >= 0);
+    const size_t row = slot == 2 ? kMain2 : kMain1;
+    if (slot == 2) SetActive(At(statRows, row), statIcon >= 0);
     if (statIcon < 0) return;
-    if (auto* i = ravude::ui::Part<engine::Image>(gameObject(), base + "/Icon"))
-        i->SetSprite(StatSprite(statIcon));
+    if (auto* i = At(statIcons, row)) i->SetSprite(StatSprite(statIcon));
     const std::string text = ItemTexts::MainStatText(statIcon, *_ItemPick, _itemBase.get());
-    if (!text.empty()) SetText(ravude::ui::Part<engine::Text>(gameObject(), base + "/Text"), text);
+    if (!text.empty()) SetText(At(statTexts, row), text);
 }
 
 void DetailItemController::checkSetItem() {
@@ -357,11 +382,10 @@ void DetailItemController::checkSetItem() {
 void DetailItemController::SetCSSet() {
     const int levelID = _ItemPick->levelID;
     for (int i = 0; i < 3; ++i) {
-        const std::string step = "Board/All/Set/Step" + std::to_string(i + 1);
+        const size_t step = static_cast<size_t>(i);
         const int icon = ItemTexts::SetStepIcon(levelID, i);
-        if (auto* pic = ravude::ui::Part<engine::Image>(gameObject(), step + "/Icon"); pic && icon >= 0)
-            pic->SetSprite(StatSprite(icon));
-        if (auto* text = ravude::ui::Part<engine::Text>(gameObject(), step + "/Text")) {
+        if (auto* pic = At(setIcons, step); pic && icon >= 0) pic->SetSprite(StatSprite(icon));
+        if (auto* text = At(setTexts, step)) {
             engine::Color c = kSetColour;
             c.a = ItemTexts::SetStepLit(i, countSet) ? 1.0f : kDimmedAlpha;
             text->SetColor(c);
@@ -372,18 +396,16 @@ void DetailItemController::SetCSSet() {
 
 void DetailItemController::SetCSAwaken() {
     const ItemController& item = *_ItemPick;
-    SetText(Label("Board/All/Awaken/Level"),
+    SetText(textAwakenLevel,
             ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(item.levelAwaken));
-    ravude::ui::SetBar(Find("Board/All/Awaken/Bar"), ItemTexts::AwakenFill(item));
+    ravude::ui::SetBar(awakenBar, ItemTexts::AwakenFill(item));
     const std::string progress = ItemTexts::AwakenProgress(item);
-    engine::Text* progressText = Label("Board/All/Awaken/Progress");
-    SetActive(progressText ? progressText->gameObject() : nullptr, !progress.empty());
-    if (!progress.empty()) SetText(progressText, progress);
-    if (item.type >= 0 && static_cast<size_t>(item.type) < ItemTexts::IdAwaken.size())
-        if (auto* icon = Picture("Board/All/Awaken/Icon"))
-            icon->SetSprite(StatSprite(ItemTexts::IdAwaken[static_cast<size_t>(item.type)]));
+    SetActive(textAwakenProgress, !progress.empty());
+    if (!progress.empty()) SetText(textAwakenProgress, progress);
+    if (item.type >= 0 && static_cast<size_t>(item.type) < ItemTexts::IdAwaken.size() && awakenIcon)
+        awakenIcon->SetSprite(StatSprite(ItemTexts::IdAwaken[static_cast<size_t>(item.type)]));
     const std::string text = ItemTexts::AwakenText(item);
-    if (!text.empty()) SetText(Label("Board/All/Awaken/Text"), text);
+    if (!text.empty()) SetText(textAwaken, text);
 }
 
 void DetailItemController::SetLevel() {
@@ -396,52 +418,45 @@ void DetailItemController::SetPriceUpgradeAndSell() {
     const GameManager& gm = GameManager::Get();
     quote_ = ItemUpgrade::QuoteFor(item, _itemBase.get(), gm);
     priceSell = ItemPrices::SellPrice(item);
-    SetText(Label("Board/All/Sell/Price"), "+" + std::to_string(priceSell));
-    engine::Text* coin = Label("Upgrade/Window/Coin/Price");
-    engine::Text* gem = Label("Upgrade/Window/Gem/Price");
-    engine::Text* coinRate = Label("Upgrade/Window/Coin/Rate");
-    engine::Text* gemRate = Label("Upgrade/Window/Gem/Rate");
-    engine::GameObject* material = Find("Upgrade/Window/Material");
+    SetText(textSellPrice, "+" + std::to_string(priceSell));
     if (!ItemUpgrade::Upgradable(item)) return;  // red items and artifacts: prices stay as they were
     if (quote_.atCap || !quote_.priced) {
         SetActive(material, false);
-        ravude::ui::SetKey(coin, "UIText/txt_AUI_Max");
-        ravude::ui::SetKey(gem, "UIText/txt_AUI_Max");
-        SetText(coinRate, "");
-        SetText(gemRate, "");
+        ravude::ui::SetKey(textCoinPrice, "UIText/txt_AUI_Max");
+        ravude::ui::SetKey(textGemPrice, "UIText/txt_AUI_Max");
+        SetText(textCoinRate, "");
+        SetText(textGemRate, "");
         return;
     }
     priceUpgradeCoin = quote_.priceCoin;
     priceUpgradeGem = quote_.priceGem;
     percentCoin = quote_.percentCoin;
     percentGem = quote_.percentGem;
-    SetText(coin, ravude::ui::Count(priceUpgradeCoin));
-    SetText(gem, ravude::ui::Count(priceUpgradeGem));
-    SetText(coinRate, ItemTexts::RateText(percentCoin));
-    SetText(gemRate, ItemTexts::RateText(percentGem));
+    SetText(textCoinPrice, ravude::ui::Count(priceUpgradeCoin));
+    SetText(textGemPrice, ravude::ui::Count(priceUpgradeGem));
+    SetText(textCoinRate, ItemTexts::RateText(percentCoin));
+    SetText(textGemRate, ItemTexts::RateText(percentGem));
     SetActive(material, quote_.materialKind >= 0);
     if (quote_.materialKind >= 0) {
-        if (auto* pic = Picture("Upgrade/Window/Material/Icon"))
-            pic->SetSprite("ImageMaterial/Material" + std::to_string(100 + quote_.materialKind));
-        SetText(Label("Upgrade/Window/Material/Text"),
-                ItemTexts::MaterialText(quote_.materialHeld, quote_.materialNeed));
+        if (materialIcon)
+            materialIcon->SetSprite("ImageMaterial/Material" + std::to_string(100 + quote_.materialKind));
+        SetText(textMaterial, ItemTexts::MaterialText(quote_.materialHeld, quote_.materialNeed));
     }
 }
 
 void DetailItemController::SetBtn() {
     if (typeClick == kQuickSell) {
-        SetActive(Find(kButtons), false);
+        SetActive(buttons, false);
     } else {
-        SetActive(Find(kButtons), true);
-        SetActive(Find(kBtnNotEquip), typeClick == kBagItem);
-        SetActive(Find(kBtnEquip), typeClick == kWornItem);
+        SetActive(buttons, true);
+        SetActive(bagButtons, typeClick == kBagItem);
+        SetActive(wornButtons, typeClick == kWornItem);
     }
-    SetActive(Find(kBtnUpgrade), _ItemPick && _ItemPick->type != 1 && _ItemPick->type != 2);
+    SetActive(btnUpgrade, _ItemPick && _ItemPick->type != 1 && _ItemPick->type != 2);
 }
 
 void DetailItemController::OnclickClose() {
-    auto* up = ravude::ui::Part<UpgradeItemController>(gameObject(), kUpgrade);
-    if (up && up->busy()) return;  // a try is running: it ends on this panel
+    if (UpgradeBusy()) return;  // a try is running: it ends on this panel
     ShowUpgrade(false);
     ShowContent(false);
     if (compare) compare->OnclickCloseCompare();
@@ -468,8 +483,8 @@ void DetailItemController::OnclickBtnUpgrade() {
 
 void DetailItemController::ShowUpgrade(bool shown) {
     // The overlay's own close button stands for the panel's while it is open.
-    SetActive(Find(kUpgrade), shown);
-    SetActive(Find("Board/BtnClose"), !shown);
+    SetActive(upgrade, shown);
+    SetActive(btnClose, !shown);
 }
 
 namespace {

@@ -8,8 +8,10 @@
 //
 // Open(ItemID, typeClick) is the one entry point of the screens: the item is found by its id in the bag.
 // The panel keeps the record it shows (not a copy) and only reads it. Its upgrade button opens the upgrade
-// overlay (UpgradeItemController, child "Upgrade"), which runs the try on the panel's quote.
+// overlay (UpgradeItemController, the field upgrade), which runs the try on the panel's quote. Its widgets
+// are bound in the template.
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -18,6 +20,8 @@
 #include "ui/kit/Screen.h"
 
 namespace engine {
+class Button;
+class CanvasGroup;
 class GameObject;
 class Image;
 class Text;
@@ -86,6 +90,40 @@ public:
     int priceSell = 0;
     int countSet = 0;
 
+    // Widgets, bound in the template (content/ui/inventory/DetailItem.json). The board folds; its content
+    // fades while it does.
+    engine::Ref<engine::GameObject> board;
+    engine::Ref<engine::CanvasGroup> content;
+    engine::Ref<engine::Image> headIcon, headBg, headFrame;
+    engine::Ref<engine::Text> textHeadLevel, textName, textRequired, textDes;
+    // The blocks that show by the kind of item: stats, a red item's text, an artifact's affixes, the set
+    // steps and the awakening.
+    engine::Ref<engine::GameObject> normal, red, artifact, setBlock, awaken;
+    engine::Ref<engine::Text> textSpecial, textRed;
+    // The stat rows in order: the two main stats, then the two sub stats.
+    std::vector<engine::Ref<engine::GameObject>> statRows;
+    std::vector<engine::Ref<engine::Image>> statIcons;
+    std::vector<engine::Ref<engine::Text>> statTexts;
+    std::vector<engine::Ref<engine::Text>> textAffixes;  // five
+    std::vector<engine::Ref<engine::Image>> setIcons;    // the three set steps
+    std::vector<engine::Ref<engine::Text>> setTexts;
+    engine::Ref<engine::Text> textAwakenLevel, textAwakenProgress, textAwaken, textSellPrice;
+    engine::Ref<engine::GameObject> awakenBar;
+    engine::Ref<engine::Image> awakenIcon;
+    // The button bar: the bag item's and the worn item's groups, and the buttons shown by the item's kind;
+    // the board's close button.
+    engine::Ref<engine::GameObject> buttons, bagButtons, wornButtons;
+    engine::Ref<engine::Button> btnEquip, btnSell, btnUnequip, btnUpgrade, btnAwaken, btnUpgradeArtifact,
+        btnClose;
+    // The upgrade overlay and what the panel writes on it.
+    engine::Ref<UpgradeItemController> upgrade;
+    engine::Ref<engine::Image> upgradeIcon, upgradeBg, upgradeFrame, materialIcon;
+    engine::Ref<engine::Text> textUpgradeLevel, textMaterial, textCoinPrice, textCoinRate, textGemPrice,
+        textGemRate;
+    engine::Ref<engine::GameObject> material;
+
+    void Fields(engine::FieldVisitor& f) override;
+
 protected:
     void Awake() override;
     // The board unfolds from 30 % of its height and folds back; its content shows once it stands.
@@ -112,9 +150,7 @@ private:
     void ShowAwakenButton();
     void ShowContent(bool shown);
     void Fold(float to, std::function<void()> done);
-    engine::GameObject* Find(const char* path) const;
-    engine::Text* Label(const char* path) const;
-    engine::Image* Picture(const char* path) const;
+    bool UpgradeBusy() const;
 
     std::shared_ptr<ItemController> _ItemPick;
     std::shared_ptr<ItemController> _itemBase;

@@ -13,8 +13,8 @@ public:
     virtual int FirstHero() const = 0;
     // Where popups, notices and the tutorial's overlays go.
     virtual engine::GameObject* Anchor() const = 0;
-    // The frame's own object (the tutorial points at its back button).
-    virtual engine::GameObject* FrameObject() const = 0;
+    // The frame's back button (the tutorial points at it).
+    virtual engine::GameObject* BackButton() const = 0;
     // A numbered notice: typeNoti 0 a toast, otherwise a dialog whose Yes acts on obj.
     virtual void ShowFrameNotice(int type, int typeNoti, engine::GameObject* obj) = 0;
     // Parents a popup at the anchor's centre and shows it.

@@ -36,14 +36,6 @@ std::string ItemCell::TypeKey(int type) {
     return std::string("InfoItem/type_") + names[static_cast<size_t>(type)];
 }
 
-engine::Image* ItemCell::Image(const char* path) const {
-    return ravude::ui::Part<engine::Image>(gameObject(), path);
-}
-
-engine::Text* ItemCell::Label(const char* path) const {
-    return ravude::ui::Part<engine::Text>(gameObject(), path);
-}
-
 void ItemCell::SetOwner(IItemCellOwner* owner) {
     ownerPtr_ = owner;
     owner_ = dynamic_cast<engine::Object*>(owner);
@@ -59,30 +51,34 @@ void ItemCell::SetInfo(std::shared_ptr<ItemController> items) {
     ItemID = item_->ItemID;
     typeOfItem = item_->type;
     const int look = item_->colour + 1;
-    if (auto* icon = Image("Icon")) {
+    if (icon) {
         icon->SetSprite(ItemSprite(*item_));
         icon->gameObject()->SetActive(true);
     }
-    if (auto* bg = Image("Bg")) bg->SetSprite(BgSprite(look));
-    if (auto* frame = Image("Frame")) frame->SetSprite(FrameSprite(look));
-    ravude::ui::SetKey(Label("Caption"), TypeKey(item_->type));
+    if (bg) bg->SetSprite(BgSprite(look));
+    if (frame) frame->SetSprite(FrameSprite(look));
+    ravude::ui::SetKey(caption, TypeKey(item_->type));
     SetInfoAgain();
-    if (item_->type != kRedItemType && item_->type != kArtifactType) {
-        engine::Text* awaken = Label("Awaken");
-        ravude::ui::SetActive(awaken ? awaken->gameObject() : nullptr, item_->levelAwaken >= 1);
-        if (item_->levelAwaken >= 1)
-            ravude::ui::SetText(awaken, "\u2605" + std::to_string(item_->levelAwaken));
+    if (item_->type != kRedItemType && item_->type != kArtifactType && awaken) {
+        awaken->gameObject()->SetActive(item_->levelAwaken >= 1);
+        if (item_->levelAwaken >= 1) awaken->SetText("\u2605" + std::to_string(item_->levelAwaken));
     }
 }
 
 void ItemCell::SetInfoAgain() {
     if (!item_) return;
-    engine::Text* level = Label("Level");
-    ravude::ui::SetActive(level ? level->gameObject() : nullptr, item_->levelItem >= 1);
-    if (item_->levelItem >= 1) ravude::ui::SetText(level, "+" + std::to_string(item_->levelItem));
+    if (!level) return;
+    level->gameObject()->SetActive(item_->levelItem >= 1);
+    if (item_->levelItem >= 1) level->SetText("+" + std::to_string(item_->levelItem));
 }
 
 void ItemCell::Fields(engine::FieldVisitor& f) {
     f("ItemID", ItemID);
     f("typeOfItem", typeOfItem);
+    f("frame", frame);
+    f("bg", bg);
+    f("icon", icon);
+    f("level", level);
+    f("awaken", awaken);
+    f("caption", caption);
 }

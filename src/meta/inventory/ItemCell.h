@@ -1,7 +1,8 @@
 #pragma once
 // ItemCell: what both item cells share: an item's picture on the background and frame of its colour, its
-// upgrade level and its awaken level. The cell's children: Frame, Bg, Icon, Level, Awaken and Caption
-// (the item kind in words, so a player can tell the cells apart at a glance).
+// upgrade level and its awaken level. Its widgets (bound in the cell's template): the frame, background
+// and picture, the two level texts and the caption (the item kind in words, so a player can tell the cells
+// apart at a glance).
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
 
     int ItemID = 0;
     int typeOfItem = 0;
+    engine::Ref<engine::Image> frame, bg, icon;
+    engine::Ref<engine::Text> level, awaken, caption;
 
     // Shows an item: picture, colour look, level and (not for red items and artifacts) awaken level.
     void SetInfo(std::shared_ptr<ItemController> items);
@@ -45,9 +48,6 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    engine::Image* Image(const char* path) const;
-    engine::Text* Label(const char* path) const;
-
     std::shared_ptr<ItemController> item_;
     engine::Ref<engine::Object> owner_;
     IItemCellOwner* ownerPtr_ = nullptr;  // read only while owner_ lives

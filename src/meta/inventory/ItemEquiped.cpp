@@ -32,8 +32,8 @@ void ItemEquiped::Awake() {
 void ItemEquiped::HideMySelf() {
     HideObject();
     item_.reset();
-    if (auto* bg = Image("Bg")) bg->SetSprite(BgSprite(0));
-    if (auto* frame = Image("Frame")) frame->SetSprite(FrameSprite(0));
+    if (bg) bg->SetSprite(BgSprite(0));
+    if (frame) frame->SetSprite(FrameSprite(0));
     gameObject()->SetActive(false);
 }
 

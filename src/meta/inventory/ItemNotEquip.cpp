@@ -10,7 +10,7 @@
 void ItemNotEquip::Awake() {
     if (auto* b = gameObject()->GetComponent<engine::Button>())
         b->onClick.AddListener(this, &ItemNotEquip::OnclickMyseft);
-    ravude::ui::SetActive(ravude::ui::Child(gameObject(), "Tick"), false);
+    ravude::ui::SetActive(tick, false);
 }
 
 void ItemNotEquip::SetInfo(std::shared_ptr<ItemController> items) {
@@ -26,8 +26,7 @@ void ItemNotEquip::OnclickMyseft() {
     IItemCellOwner* screen = owner();
     if (!screen || !item_) return;
     if (screen->IsQuickSell()) {
-        isSell = !isSell;
-        ravude::ui::SetActive(ravude::ui::Child(gameObject(), "Tick"), isSell);
+        ShowTick(!isSell);
         if (isSell)
             screen->SetInfoItemBuyQuickSell(item_, gameObject());
         else
@@ -41,9 +40,14 @@ void ItemNotEquip::OnclickMyseft() {
     screen->SetSelectItemNotEquip(grand ? grand->gameObject() : nullptr);
 }
 
-void ItemNotEquip::HideTick() {
-    isSell = false;
-    ravude::ui::SetActive(ravude::ui::Child(gameObject(), "Tick"), false);
+void ItemNotEquip::ShowTick(bool marked) {
+    isSell = marked;
+    ravude::ui::SetActive(tick, marked);
+}
+
+void ItemNotEquip::Fields(engine::FieldVisitor& f) {
+    ItemCell::Fields(f);
+    f("tick", tick);
 }
 
 ENGINE_COMPONENT(ItemNotEquip);

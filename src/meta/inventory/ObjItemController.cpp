@@ -3,11 +3,13 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Image.h"
-#include "ui/kit/ScreenParts.h"
 
 void ObjItemController::ChangeImage(const std::string& name) {
-    if (auto* icon = ravude::ui::Part<engine::Image>(gameObject(), "Icon"))
-        icon->SetSprite("ImageItem/" + name);
+    if (icon) icon->SetSprite("ImageItem/" + name);
+}
+
+void ObjItemController::Fields(engine::FieldVisitor& f) {
+    f("icon", icon);
 }
 
 ENGINE_COMPONENT(ObjItemController);

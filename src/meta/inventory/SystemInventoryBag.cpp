@@ -5,13 +5,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
 #include "game/profile/GameManager.h"
 #include "meta/inventory/BagRules.h"
+#include "meta/inventory/BagSlot.h"
 #include "meta/inventory/BuySlotBag.h"
 #include "meta/inventory/DetailItemController.h"
 #include "meta/inventory/IInventoryFrame.h"
@@ -20,20 +21,18 @@
 #include "ui/kit/ScreenParts.h"
 
 namespace {
-constexpr const char* kGrid = "Bag/Scroll/Viewport/Content";
-constexpr const char* kAnchorTemplate = "ui/inventory/BagSlot";
 constexpr int kSellNotice = 12;
 constexpr int kQuickSellNotice = 34;
 }  // namespace
 
 void SystemInventoryController::MakeAnchors(int count) {
-    engine::GameObject* grid = Find(kGrid);
-    engine::GameObject* templ = engine::Engine::Current().resources().LoadTemplate(kAnchorTemplate);
+    engine::GameObject* grid = bagGrid.Get();
+    engine::GameObject* templ = engine::Engine::Current().resources().LoadTemplate(BagSlot::kTemplate);
     if (!grid || !templ) return;
     while (static_cast<int>(anchors_.size()) < count) {
         engine::GameObject* o = engine::Instantiate(templ, grid->transform());
         o->SetName("Slot" + std::to_string(anchors_.size()));
-        anchors_.push_back(o);
+        anchors_.push_back(o->GetComponent<BagSlot>());
     }
 }
 
@@ -61,7 +60,7 @@ void SystemInventoryController::FillGrid() {
     engine::GameObject* templ = engine::Engine::Current().resources().LoadTemplate(ItemNotEquip::kTemplate);
     if (!templ) return;
     for (size_t i = 0; i < items.size() && i < anchors_.size(); ++i) {
-        engine::GameObject* anchor = anchors_[i];
+        BagSlot* anchor = anchors_[i];
         if (!anchor) continue;
         engine::GameObject* o = engine::Instantiate(templ, anchor->transform());
         auto* rt = o->GetComponent<engine::RectTransform>();
@@ -70,11 +69,9 @@ void SystemInventoryController::FillGrid() {
         cell->SetOwner(this);
         cell->SetInfo(items[i]);
         // A marked item keeps its mark through a rebuild (a worn item taken off meanwhile).
-        if (isQuickSell && std::find(_listQuickSell.begin(), _listQuickSell.end(), items[i]->ItemID) !=
-                               _listQuickSell.end()) {
-            cell->isSell = true;
-            ravude::ui::SetActive(ravude::ui::Child(o, "Tick"), true);
-        }
+        if (isQuickSell &&
+            std::find(_listQuickSell.begin(), _listQuickSell.end(), items[i]->ItemID) != _listQuickSell.end())
+            cell->ShowTick(true);
         ListAllItem_.push_back(cell);
     }
     checkBoxSlot();
@@ -83,20 +80,19 @@ void SystemInventoryController::FillGrid() {
 void SystemInventoryController::checkBoxSlot() {
     const int slots = GameManager::Get().totalSlotBag;
     for (size_t i = 0; i < anchors_.size(); ++i)
-        if (anchors_[i])
-            ravude::ui::SetActive(ravude::ui::Child(anchors_[i], "Box"), static_cast<int>(i) < slots);
+        if (anchors_[i]) ravude::ui::SetActive(anchors_[i]->box, static_cast<int>(i) < slots);
 }
 
 void SystemInventoryController::SettextNumberItem() {
     const GameManager& gm = GameManager::Get();
-    ravude::ui::SetText(Get<engine::Text>("Bag/Counter"),
+    ravude::ui::SetText(textCounter,
                         std::to_string(checkCountItem()) + "/" + std::to_string(gm.totalSlotBag));
-    if (gm.totalSlotBag >= bag_rules::kMostBagSlots) ravude::ui::SetActive(Find("Bag/BtnAddBag"), false);
+    if (gm.totalSlotBag >= bag_rules::kMostBagSlots) ravude::ui::SetActive(btnAddBag, false);
 }
 
 void SystemInventoryController::OnclickSell() {
     if (!_ItemPick || typeClick != 0) return;
-    if (compare_ && compare_->gameObject()->activeSelf()) compare_->OnclickCloseCompare();
+    if (comparePanel && comparePanel->gameObject()->activeSelf()) comparePanel->OnclickCloseCompare();
     if (IInventoryFrame* frame = Frame()) frame->ShowFrameNotice(kSellNotice, 1, gameObject());
 }
 
@@ -129,11 +125,11 @@ void SystemInventoryController::QuickSell() {
 void SystemInventoryController::HideShowQuickSell(int type) {
     const bool on = type == 0;
     _listQuickSell.clear();
-    ravude::ui::SetActive(Find("Bag/BtnQuickSell"), !on);
-    ravude::ui::SetActive(Find("Bag/QuickSellBar"), on);
+    ravude::ui::SetActive(btnQuickSell, !on);
+    ravude::ui::SetActive(quickSellBar, on);
     PlaceDetail(on);
     if (!on) {
-        if (detail_) detail_->gameObject()->SetActive(false);
+        if (detailPanel) detailPanel->gameObject()->SetActive(false);
         for (auto& cell : ListAllItem_)
             if (cell) cell->HideTick();
     } else {
@@ -163,21 +159,25 @@ void SystemInventoryController::SetInfoItemBuyQuickSell(const std::shared_ptr<It
     _ItemPick = item;
     _IconItemPick = cell;
     typeClick = DetailItemController::kQuickSell;
-    ravude::ui::SetActive(selectWorn_, false);
-    if (detail_) detail_->Open(item->ItemID, typeClick);
+    ravude::ui::SetActive(selectWorn, false);
+    if (detailPanel) detailPanel->Open(item->ItemID, typeClick);
 }
 
 void SystemInventoryController::HideInfoItem(const std::shared_ptr<ItemController>& item) {
     if (item) std::erase(_listQuickSell, item->ItemID);
-    if (detail_) detail_->gameObject()->SetActive(false);
+    if (detailPanel) detailPanel->gameObject()->SetActive(false);
 }
 
 void SystemInventoryController::OnclickBuySlotBag() {
     IInventoryFrame* frame = Frame();
-    engine::GameObject* templ = engine::Engine::Current().resources().LoadTemplate(
-        BrackwynGames::Util::ResourcePath::ToContent(BuySlotBag::kTemplate));
-    if (!frame || !templ) return;
-    engine::GameObject* o = engine::Instantiate(templ);
-    if (auto* popup = o->GetComponent<BuySlotBag>()) popup->_Inventory = this;
-    frame->SetChild(o);
+    if (!frame) return;
+    BuySlotBag* popup = ravude::ui::Screen::OpenOn<BuySlotBag>(frame->Anchor());
+    if (!popup) return;
+    popup->owner = this;
+    frame->SetChild(popup->gameObject());
+}
+
+void SystemInventoryController::BagSlotsBought() {
+    SettextNumberItem();
+    checkBoxSlot();
 }

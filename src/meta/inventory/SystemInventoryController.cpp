@@ -31,14 +31,11 @@
 #include "meta/ravudeui/SystemHeroController.h"
 #include "ui/kit/ScreenParts.h"
 
+using ravude::ui::At;
+
 namespace {
 constexpr const char* kWornCell = "ui/inventory/ItemEquiped";
-constexpr int kStars = 5;
 constexpr int kComingSoonNotice = 2;
-
-std::string Slot(int type) {
-    return "Slots/Slot" + std::to_string(type);
-}
 
 constexpr float kDetailScale = 0.84f;
 // Where the detail panel stands: over the bag, or over the hero while items are marked for sale (the bag
@@ -47,14 +44,6 @@ constexpr engine::Vector2 kDetailAt{330, -6}, kDetailQuickSellAt{-300, -6}, kCom
 const engine::Color kRise{0, 1, 0, 1};
 const engine::Color kFall{1, 0, 0, 1};
 }  // namespace
-
-engine::GameObject* SystemInventoryController::Find(const std::string& path) const {
-    return ravude::ui::Child(gameObject(), path);
-}
-
-void SystemInventoryController::Listen(const std::string& path, void (SystemInventoryController::*method)()) {
-    if (auto* b = Get<engine::Button>(path)) b->onClick.AddListener(this, method);
-}
 
 IInventoryFrame* SystemInventoryController::Frame() const {
     return gameObject()->GetInterfaceInParent<IInventoryFrame>(true);
@@ -67,28 +56,49 @@ int SystemInventoryController::Level() const {
 
 void SystemInventoryController::Fields(engine::FieldVisitor& f) {
     f("idHr", idHr);
+    f("heroGrid", heroGrid);
+    f("expBar", expBar);
+    f("bagGrid", bagGrid);
+    f("quickSellBar", quickSellBar);
+    f("btnUpLevel", btnUpLevel);
+    f("btnAddBag", btnAddBag);
+    f("btnQuickSell", btnQuickSell);
+    f("btnConfirmSell", btnConfirmSell);
+    f("btnCancelSell", btnCancelSell);
+    f("selectLight", selectLight);
+    f("selectWorn", selectWorn);
+    f("textName", textName);
+    f("textLevel", textLevel);
+    f("textExp", textExp);
+    f("textEnergy", textEnergy);
+    f("textPower", textPower);
+    f("textCounter", textCounter);
+    f("portrait", portrait);
+    f("stars", stars);
+    f("slots", slots);
+    f("slotHints", slotHints);
+    f("statValues", statValues);
+    f("detailPanel", detailPanel);
+    f("comparePanel", comparePanel);
+    f("dragIcon", dragIcon);
 }
 
 // ------------------------------------------------------------------ start
 
 void SystemInventoryController::Awake() {
     // Bound at creation: a tap may come before the screen's first frame.
-    Listen("Hero/BtnUpLevel", &SystemInventoryController::OnclickUpgradeLevelHero);
-    Listen("Bag/BtnAddBag", &SystemInventoryController::OnclickBuySlotBag);
-    Listen("Bag/BtnQuickSell", &SystemInventoryController::OnclickQuickSell);
-    Listen("Bag/QuickSellBar/BtnConfirm", &SystemInventoryController::OnclickConfirmQuickSell);
-    Listen("Bag/QuickSellBar/BtnCancel", &SystemInventoryController::OnclickCancelQuickSell);
-    selectLight_ = Find("SelectLight");
-    selectWorn_ = Find("SelectItemEquiped");
-    if (engine::GameObject* o = Find("DetailItem")) detail_ = o->GetComponent<DetailItemController>();
-    if (engine::GameObject* o = Find("DetailItemEquipped"))
-        compare_ = o->GetComponent<DetailItemController>();
-    for (DetailItemController* panel : {detail_.Get(), compare_.Get()}) {
+    using ravude::ui::OnTap;
+    OnTap(btnUpLevel, this, &SystemInventoryController::OnclickUpgradeLevelHero);
+    OnTap(btnAddBag, this, &SystemInventoryController::OnclickBuySlotBag);
+    OnTap(btnQuickSell, this, &SystemInventoryController::OnclickQuickSell);
+    OnTap(btnConfirmSell, this, &SystemInventoryController::OnclickConfirmQuickSell);
+    OnTap(btnCancelSell, this, &SystemInventoryController::OnclickCancelQuickSell);
+    for (DetailItemController* panel : {detailPanel.Get(), comparePanel.Get()}) {
         if (!panel) continue;
         panel->transform()->SetLocalScale({kDetailScale, kDetailScale, 1});
         panel->SetOwner(this, this);
     }
-    if (detail_) detail_->compare = compare_;
+    if (detailPanel) detailPanel->compare = comparePanel;
     PlaceDetail(false);
 }
 
@@ -98,8 +108,8 @@ void SystemInventoryController::Start() {
     IInventoryFrame* frame = Frame();
     idHr = frame ? frame->FirstHero() : idHr;
     if (Level() < 1) idHr = 0;
-    ravude::ui::SetActive(Find("Bag/QuickSellBar"), false);
-    ravude::ui::SetActive(Find("DragIcon"), false);
+    ravude::ui::SetActive(quickSellBar, false);
+    if (dragIcon) dragIcon->gameObject()->SetActive(false);
     MakeHeroBoxes();
     MakeSlots();
     OnclickHero(idHr);
@@ -108,10 +118,11 @@ void SystemInventoryController::Start() {
 }
 
 void SystemInventoryController::MakeHeroBoxes() {
-    for (BoxHeroController* box : BoxHeroController::MakeList(Find("Heroes/Viewport/Content"))) {
+    for (BoxHeroController* box : BoxHeroController::MakeList(heroGrid)) {
         const int id = box->idHr;
-        for (const char* unused : {"Energy", "EnergyBar", "Picked", "RedDot"})
-            ravude::ui::SetActive(ravude::ui::Child(box->gameObject(), unused), false);
+        if (box->textEnergy) box->textEnergy->gameObject()->SetActive(false);
+        for (engine::GameObject* unused : {box->energyBar.Get(), box->picked.Get(), box->redDot.Get()})
+            ravude::ui::SetActive(unused, false);
         if (auto* b = box->BtnClick()) b->onClick.AddListener(this, [this, id] { OnclickHero(id); });
         boxHero_.push_back(box);
     }
@@ -120,10 +131,11 @@ void SystemInventoryController::MakeHeroBoxes() {
 void SystemInventoryController::MakeSlots() {
     engine::GameObject* templ = engine::Engine::Current().resources().LoadTemplate(kWornCell);
     for (int type = 0; type < kSlots; ++type) {
-        engine::GameObject* slot = Find(Slot(type));
+        IndexController* slot = At(slots, type);
         if (!slot || !templ) continue;
-        slot->SetTag(IndexController::kTag);
-        if (auto* marker = slot->GetComponent<IndexController>()) marker->index = type;
+        // A dropped worn item tells its own slot's frame by this mark.
+        slot->gameObject()->SetTag(IndexController::kTag);
+        slot->index = type;
         engine::GameObject* o = engine::Instantiate(templ, slot->transform());
         o->SetName("ItemEquiped");
         auto* cell = o->GetComponent<ItemEquiped>();
@@ -145,14 +157,13 @@ void SystemInventoryController::OnclickHero(int idHero) {
         if (t) engine::Tweens::Current().Kill(t);
         t = 0;
     }
-    for (int i = 0; i < kStats; ++i)
-        if (auto* v = Get<engine::Text>("Stats/Row" + std::to_string(i + 1) + "/Value"))
-            v->SetColor(engine::Color::White());
+    for (auto& v : statValues)
+        if (v) v->SetColor(engine::Color::White());
     ravude::ui::PlayEvent(pick_hero::VoiceEvent(idHr));
     for (auto& box : boxHero_) {
         if (!box) continue;
         const bool selected = box->idHr == idHr;
-        ravude::ui::SetActive(ravude::ui::Child(box->gameObject(), "Selected"), selected);
+        ravude::ui::SetActive(box->selected, selected);
         box->transform()->SetLocalScale(selected ? engine::Vector3{1.1f, 1.1f, 1} : engine::Vector3{1, 1, 1});
         if (selected)
             box->checkCloseBtn();
@@ -160,13 +171,12 @@ void SystemInventoryController::OnclickHero(int idHero) {
             box->checkOpenBtn();
     }
     const int quality = _InfoHero->quality;
-    for (int i = 0; i < kStars; ++i)
-        ravude::ui::SetActive(Find("Hero/Stars/Star" + std::to_string(i + 1)), i < quality + 1);
-    if (auto* portrait = Get<engine::Image>("Hero/Portrait"))
-        portrait->SetSprite("IconHero/iconHero-" + std::to_string(idHr));
+    for (size_t i = 0; i < stars.size(); ++i)
+        ravude::ui::SetActive(stars[i], static_cast<int>(i) < quality + 1);
+    if (portrait) portrait->SetSprite("IconHero/iconHero-" + std::to_string(idHr));
     std::string name = ravude::ui::Localized("HeroDescription/Hero_name" + std::to_string(idHr + 1));
     if (_InfoHero->levelQuality >= 1) name += " +" + std::to_string(_InfoHero->levelQuality);
-    ravude::ui::SetText(Get<engine::Text>("Hero/Name"), name);
+    ravude::ui::SetText(textName, name);
     SetItemFollowHero();
     SetTextInfo(0);
     HideSelectEquip();
@@ -189,7 +199,7 @@ void SystemInventoryController::SetItemFollowHero() {
     // An empty slot names the kind of item it takes.
     for (int type = 0; type < kSlots; ++type) {
         ItemEquiped* cell = itemEquiped_[static_cast<size_t>(type)];
-        ravude::ui::SetActive(ravude::ui::Child(Find(Slot(type)), "Hint"), !cell || !cell->item());
+        ravude::ui::SetActive(At(slotHints, type), !cell || !cell->item());
     }
 }
 
@@ -209,7 +219,7 @@ void SystemInventoryController::SetTextInfo(int type) {
         stat->dodge = s.sumDodge;
         stat->timecd = s.sumTimeCd;
     }
-    ravude::ui::SetText(Get<engine::Text>("Hero/Level"),
+    ravude::ui::SetText(textLevel,
                         ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(std::max(Level(), 1)));
     _power = SetPowerHero::PowerOf(s);
     const std::array<float, kStats> values{static_cast<float>(s.sumAtk),
@@ -226,9 +236,8 @@ void SystemInventoryController::SetTextInfo(int type) {
             SystemHeroController::StatTexts(s.sumAtk, s.sumHp, s.sumSpeed, s.sumCrit, s.sumArmor,
                                             s.sumAntiMagic, s.sumAtkSpeed, s.sumDodge, s.sumTimeCd);
         for (int i = 0; i < kStats; ++i)
-            ravude::ui::SetText(Get<engine::Text>("Stats/Row" + std::to_string(i + 1) + "/Value"),
-                                texts[static_cast<size_t>(i)]);
-        ravude::ui::SetText(Get<engine::Text>("Stats/Power/Value"), std::to_string(_power));
+            ravude::ui::SetText(At(statValues, i), texts[static_cast<size_t>(i)]);
+        ravude::ui::SetText(textPower, std::to_string(_power));
         _hrstat2 = values;
         return;
     }
@@ -240,9 +249,7 @@ void SystemInventoryController::SetTextInfo(int type) {
 
 void SystemInventoryController::CountUp(int index, float from, float to, const std::string& suffix,
                                         bool twoDecimals) {
-    const std::string path =
-        index < kStats ? "Stats/Row" + std::to_string(index + 1) + "/Value" : "Stats/Power/Value";
-    engine::Text* text = Get<engine::Text>(path);
+    engine::Text* text = index < kStats ? At(statValues, index) : textPower.Get();
     if (!text) return;
     int& slot = tweens_[static_cast<size_t>(index)];
     if (slot) engine::Tweens::Current().Kill(slot);
@@ -282,8 +289,8 @@ void SystemInventoryController::SetInfoItem(const std::shared_ptr<ItemController
 }
 
 void SystemInventoryController::SelectLightItemRecommend(int type) {
-    engine::GameObject* light = selectLight_;
-    engine::GameObject* slot = type >= 0 && type < kSlots ? Find(Slot(type)) : nullptr;
+    engine::GameObject* light = selectLight;
+    IndexController* slot = At(slots, type);
     if (!light || !slot) return;
     light->transform()->SetParent(slot->transform(), false);
     if (auto* rt = light->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
@@ -293,42 +300,43 @@ void SystemInventoryController::SelectLightItemRecommend(int type) {
 }
 
 DetailItemController* SystemInventoryController::DetailItem() const {
-    return detail_.Get();
+    return detailPanel.Get();
 }
 
 DetailItemController* SystemInventoryController::DetailItemEquipped() const {
-    return compare_.Get();
+    return comparePanel.Get();
 }
 
 void SystemInventoryController::PlaceDetail(bool quickSell) {
-    if (detail_)
-        if (auto* rt = detail_->GetComponent<engine::RectTransform>())
+    if (detailPanel)
+        if (auto* rt = detailPanel->GetComponent<engine::RectTransform>())
             rt->SetAnchoredPosition(quickSell ? kDetailQuickSellAt : kDetailAt);
-    if (compare_)
-        if (auto* rt = compare_->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition(kCompareAt);
+    if (comparePanel)
+        if (auto* rt = comparePanel->GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition(kCompareAt);
 }
 
 void SystemInventoryController::SetSelectItemNotEquip(engine::GameObject*) {
-    ravude::ui::SetActive(selectWorn_, false);
+    ravude::ui::SetActive(selectWorn, false);
     typeClick = DetailItemController::kBagItem;
     if (!_ItemPick) return;
     // The item the hero wears in the same slot shows beside it for comparison.
     std::shared_ptr<ItemController> worn =
         bag_rules::Worn(DataController::Get().ItemBags, idHr, _ItemPick->type);
-    if (compare_) {
+    if (comparePanel) {
         if (worn) {
-            compare_->gameObject()->SetActive(true);
-            compare_->SetInfomationItemCompare(worn);
+            comparePanel->gameObject()->SetActive(true);
+            comparePanel->SetInfomationItemCompare(worn);
         } else {
-            compare_->gameObject()->SetActive(false);
+            comparePanel->gameObject()->SetActive(false);
         }
     }
-    if (detail_) detail_->Open(_ItemPick->ItemID, typeClick);
+    if (detailPanel) detailPanel->Open(_ItemPick->ItemID, typeClick);
 }
 
 void SystemInventoryController::SetSelectItemEquiped(engine::GameObject* parent) {
-    if (compare_ && compare_->gameObject()->activeSelf()) compare_->OnclickCloseCompare();
-    engine::GameObject* mark = selectWorn_;
+    if (comparePanel && comparePanel->gameObject()->activeSelf()) comparePanel->OnclickCloseCompare();
+    engine::GameObject* mark = selectWorn;
     if (mark && parent) {
         mark->transform()->SetParent(parent->transform(), false);
         if (auto* rt = mark->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
@@ -337,14 +345,14 @@ void SystemInventoryController::SetSelectItemEquiped(engine::GameObject* parent)
         mark->SetActive(true);
     }
     typeClick = DetailItemController::kWornItem;
-    if (detail_ && _ItemPick) detail_->Open(_ItemPick->ItemID, typeClick);
+    if (detailPanel && _ItemPick) detailPanel->Open(_ItemPick->ItemID, typeClick);
 }
 
 void SystemInventoryController::HideSelectEquip() {
-    for (DetailItemController* panel : {detail_.Get(), compare_.Get()})
+    for (DetailItemController* panel : {detailPanel.Get(), comparePanel.Get()})
         if (panel) panel->gameObject()->SetActive(false);
-    ravude::ui::SetActive(selectWorn_, false);
-    ravude::ui::SetActive(selectLight_, false);
+    ravude::ui::SetActive(selectWorn, false);
+    ravude::ui::SetActive(selectLight, false);
     isClick = false;
     if (!isQuickSell) {
         _ItemPick.reset();
@@ -353,7 +361,7 @@ void SystemInventoryController::HideSelectEquip() {
 }
 
 void SystemInventoryController::OnclickHide() {
-    if (detail_ && detail_->gameObject()->activeSelf()) return detail_->OnclickClose();
+    if (detailPanel && detailPanel->gameObject()->activeSelf()) return detailPanel->OnclickClose();
     HideSelectEquip();
 }
 
@@ -445,8 +453,7 @@ void SystemInventoryController::ShowNoti(int type) {
 }
 
 ObjItemController* SystemInventoryController::DragIcon() {
-    engine::GameObject* icon = Find("DragIcon");
-    return icon ? icon->GetComponent<ObjItemController>() : nullptr;
+    return dragIcon.Get();
 }
 
 ENGINE_COMPONENT(SystemInventoryController);

@@ -5,11 +5,11 @@
 // slots and feeds the hero soul stones for levels. The rules are BagRules and HeroLevel; this screen calls
 // them and redraws. Every change is made in the profile in place; the persistence service saves it.
 //
-// Layout (children of the screen): Heroes (the hero boxes), Hero (name, stars, picture, level, experience
-// bar, energy, level-up button), Slots/Slot0..8 (the slot frames, each with its worn cell "ItemEquiped"),
-// Stats (nine rows and the power), Bag (counter, add-slots and quick-sell buttons, the quick-sell bar and
-// the grid), SelectLight, SelectItemEquiped, DetailItemEquipped (the compare panel), DetailItem (the item
-// detail panel, whose buttons act here through IDetailItemOwner) and DragIcon.
+// Its widgets are bound in the template (content/ui/inventory/SystemInventory.json) and its buttons call its
+// methods: the hero boxes' grid, the hero's name, stars, picture, level, experience bar and energy, the nine
+// slot frames (each gets its worn cell), the nine stat values and the power, the bag's counter, buttons,
+// quick-sell bar and grid, the two selection marks, the compare panel, the item detail panel (whose buttons
+// act here through IDetailItemOwner) and the drag icon.
 #include <array>
 #include <memory>
 #include <vector>
@@ -18,29 +18,35 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "game/screenapi/ITutorialScreen.h"
+#include "meta/inventory/IBagSlotsOwner.h"
 #include "meta/inventory/IDetailItemOwner.h"
 #include "meta/inventory/IItemCellOwner.h"
 #include "meta/ravudeui/LevelBarChain.h"
-#include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
+class BagSlot;
 class BoxHeroController;
 class DetailItemController;
 class HeroInfo;
 class HeroStat;
 class ItemController;
 class ItemEquiped;
+class IndexController;
 class ItemNotEquip;
 class IInventoryFrame;
+class ObjItemController;
 
 class SystemInventoryController : public engine::Behaviour,
                                   public IItemCellOwner,
                                   public IDetailItemOwner,
+                                  public IBagSlotsOwner,
                                   public INoticeConfirm,
                                   public ITutorialScreen {
 public:
@@ -60,6 +66,19 @@ public:
     bool isClick = false;
     bool isQuickSell = false;
     std::vector<int> _listQuickSell;  // ItemIDs marked for quick sale, each once
+
+    // Widgets, bound in the template.
+    engine::Ref<engine::GameObject> heroGrid, expBar, bagGrid, quickSellBar;
+    engine::Ref<engine::Button> btnUpLevel, btnAddBag, btnQuickSell, btnConfirmSell, btnCancelSell;
+    engine::Ref<engine::GameObject> selectLight, selectWorn;  // the marks move between slots
+    engine::Ref<engine::Text> textName, textLevel, textExp, textEnergy, textPower, textCounter;
+    engine::Ref<engine::Image> portrait;
+    std::vector<engine::Ref<engine::GameObject>> stars;      // the quality stars, 5
+    std::vector<engine::Ref<IndexController>> slots;         // the worn slots' frames, by item type
+    std::vector<engine::Ref<engine::GameObject>> slotHints;  // each empty slot's kind of item
+    std::vector<engine::Ref<engine::Text>> statValues;       // the nine stat rows' values
+    engine::Ref<DetailItemController> detailPanel, comparePanel;
+    engine::Ref<ObjItemController> dragIcon;
 
     IInventoryFrame* Frame() const;
 
@@ -86,6 +105,8 @@ public:
     void OnclickConfirmQuickSell();
     void OnclickCancelQuickSell();
     void OnclickBuySlotBag();
+    // IBagSlotsOwner
+    void BagSlotsBought() override;
     const std::vector<engine::Ref<ItemNotEquip>>& ListAllItem() const { return ListAllItem_; }
 
     // Level-up with soul stones; a level-completing bar step ignores further taps.
@@ -145,12 +166,6 @@ protected:
     void Start() override;
 
 private:
-    engine::GameObject* Find(const std::string& path) const;
-    template <class T>
-    T* Get(const std::string& path) const {
-        return ravude::ui::Part<T>(gameObject(), path);
-    }
-    void Listen(const std::string& path, void (SystemInventoryController::*method)());
     void MakeHeroBoxes();
     void MakeSlots();
     void MakeAnchors(int count);
@@ -163,6 +178,7 @@ private:
     void PlaceDetail(bool quickSell);
     void CountUp(int index, float from, float to, const std::string& suffix, bool twoDecimals);
     void SetBar(float fill);
+    engine::GameObject* PortraitObject() const;
     int Level() const;
 
     engine::Routine ShoesLater();
@@ -175,21 +191,18 @@ private:
     bool MoveHandTo(engine::GameObject* control);
     // The tip box of the step, moved into the overlay (whole, or its two parts for a picture tip).
     void TipInHand(int idtext, int idImage, bool parts);
-    engine::GameObject* TutorialControl(const char* path) const;
 
     struct Lifted {
         engine::Ref<engine::GameObject> control, parent, button;
         int sibling = 0, listener = 0;
     };
     Lifted lifted_;
-    // Controls are found once, before any is lifted out of its path.
+    // The controls the hand points at, taken once before any is lifted out of its place.
     engine::Ref<engine::GameObject> btnUpgrade, btnUpgradeCoin, btnEquip, btnQuit;
 
     std::vector<engine::Ref<BoxHeroController>> boxHero_;
-    engine::Ref<engine::GameObject> selectLight_, selectWorn_;  // the marks move between slots
-    engine::Ref<DetailItemController> detail_, compare_;
     std::array<engine::Ref<ItemEquiped>, kSlots> itemEquiped_{};
-    std::vector<engine::Ref<engine::GameObject>> anchors_;
+    std::vector<engine::Ref<BagSlot>> anchors_;
     std::vector<engine::Ref<ItemNotEquip>> ListAllItem_;
     std::array<int, kStats + 1> tweens_{};  // count-ups of the nine stats and the power
     LevelBarChain chain_;

@@ -35,9 +35,13 @@ void Effect(const char* templ, engine::GameObject* parent, float scale, float se
 }
 }  // namespace
 
+engine::GameObject* SystemInventoryController::PortraitObject() const {
+    return portrait ? portrait->gameObject() : nullptr;
+}
+
 void SystemInventoryController::SetBar(float fill) {
     shownFill_ = fill;
-    ravude::ui::SetBar(Find("Hero/ExpBar"), fill);
+    ravude::ui::SetBar(expBar, fill);
 }
 
 void SystemInventoryController::SetClipExp() {
@@ -47,7 +51,7 @@ void SystemInventoryController::SetClipExp() {
 
 void SystemInventoryController::SetExp() {
     const int level = std::max(Level(), 1);
-    auto* text = Get<engine::Text>("Hero/ExpBar/Label");
+    engine::Text* text = textExp.Get();
     if (level >= hero_level::kMaxLevel) return ravude::ui::SetKey(text, "UIText/txt_AUI_Max");
     const auto& exp = GameManager::Get().expHero;
     const float have = static_cast<size_t>(idHr) < exp.size() ? exp[static_cast<size_t>(idHr)] : 0;
@@ -60,7 +64,7 @@ void SystemInventoryController::SetEnergy() {
     if (!_InfoHero || !_HrStat) return;
     const int level = std::max(Level(), 1);
     const int most = static_cast<int>(_HrStat->curEnergy + _HrStat->iEnergy * static_cast<float>(level - 1));
-    ravude::ui::SetText(Get<engine::Text>("Hero/Energy/Value"),
+    ravude::ui::SetText(textEnergy,
                         std::to_string(static_cast<int>(_InfoHero->energy)) + "/" + std::to_string(most));
 }
 
@@ -82,16 +86,16 @@ void SystemInventoryController::OnclickUpgradeLevelHero() {
     steps.stillShown = [this, hero] { return idHr == hero; };
     steps.setBar = [this](float v) { SetBar(v); };
     steps.levelReached = [this](int reached) {
-        ravude::ui::SetText(Get<engine::Text>("Hero/Level"),
+        ravude::ui::SetText(textLevel,
                             ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(reached));
         SetEnergy();
-        Effect(kEffLevelUp, Find("Hero/Portrait"), 0.6f, 0.8f);
+        Effect(kEffLevelUp, PortraitObject(), 0.6f, 0.8f);
     };
     steps.lastStep = [this, gained] {
         if (gained) SetTextInfo(1);
         SetExp();
         SetEnergy();
-        Effect(kEffUse, Find("Hero/Portrait"), 1.0f, 0.6f);
+        Effect(kEffUse, PortraitObject(), 1.0f, 0.6f);
     };
     chain_.Play(gameObject(), shownFill_, result.levels, LevelBarChain::Fill(hero), std::move(steps));
 }

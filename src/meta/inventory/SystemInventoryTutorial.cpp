@@ -28,11 +28,6 @@ constexpr int kTipShoes = 7, kTipUpgrade = 22, kTipUpgradePicture = 0, kTipCoin 
               kTipQuit = 12;
 constexpr int kMirroredHand = 1;
 
-constexpr const char* kBtnUpgrade = "DetailItem/Board/All/Buttons/BtnUpgrade";
-constexpr const char* kBtnUpgradeCoin = "DetailItem/Upgrade/Window/Coin/BtnCoin";
-constexpr const char* kBtnEquip = "DetailItem/Board/All/Buttons/NotEquip/BtnEquip";
-constexpr const char* kBtnQuit = "TopBar/BtnBack";
-
 ITutorialHand* Hand(engine::GameObject* overlay) {
     return overlay ? overlay->GetInterface<ITutorialHand>() : nullptr;
 }
@@ -43,14 +38,6 @@ void MoveInto(engine::GameObject* part, engine::GameObject* overlay, int index) 
     part->transform()->SetSiblingIndex(index);
 }
 }  // namespace
-
-engine::GameObject* SystemInventoryController::TutorialControl(const char* path) const {
-    if (path == std::string_view(kBtnQuit)) {
-        IInventoryFrame* frame = Frame();
-        return frame ? ravude::ui::Child(frame->FrameObject(), path) : nullptr;
-    }
-    return Find(path);
-}
 
 void SystemInventoryController::EndAnimStart() {
     const GameManager& gm = GameManager::Get();
@@ -65,11 +52,14 @@ engine::Routine SystemInventoryController::ShoesLater() {
 
 void SystemInventoryController::TutorialShoes() {
     if (tu || anchors_.empty() || ListAllItem_.empty() || !ListAllItem_.front()) return;
-    btnUpgrade = TutorialControl(kBtnUpgrade);
-    btnUpgradeCoin = TutorialControl(kBtnUpgradeCoin);
-    btnEquip = TutorialControl(kBtnEquip);
-    btnQuit = TutorialControl(kBtnQuit);
     IInventoryFrame* frame = Frame();
+    auto objectOf = [](engine::Component* c) { return c ? c->gameObject() : nullptr; };
+    if (DetailItemController* panel = detailPanel.Get()) {
+        btnUpgrade = objectOf(panel->btnUpgrade);
+        btnEquip = objectOf(panel->btnEquip);
+        btnUpgradeCoin = panel->upgrade ? objectOf(panel->upgrade->btnCoin) : nullptr;
+    }
+    btnQuit = frame ? frame->BackButton() : nullptr;
     engine::GameObject* parent = frame ? frame->Anchor() : gameObject();
     engine::GameObject* overlay = BrackwynGames::Util::InstantiateTemplate(ITutorialHand::kTemplate, parent);
     ITutorialHand* hand = Hand(overlay);
@@ -82,7 +72,7 @@ void SystemInventoryController::TutorialShoes() {
     tu = overlay;
     hand->SetGuided(gameObject());
     hand->SetImageShown(false);
-    engine::GameObject* first = anchors_.front();
+    engine::GameObject* first = anchors_.front() ? anchors_.front()->gameObject() : nullptr;
     MoveHandTo(first);
     Lift(first, ListAllItem_.front()->gameObject());
     TipInHand(kTipShoes, -1, false);

@@ -33,16 +33,29 @@ void Slide(engine::RectTransform* rt, engine::Vector2 from, engine::Vector2 to, 
 }  // namespace
 
 SystemInventoryController* SystemShopInventory::_systemInven() const {
-    return gameObject()->GetComponentInChildren<SystemInventoryController>(true);
+    return equipment.Get();
 }
 
 engine::GameObject* SystemShopInventory::Anchor() const {
     return pointParent ? pointParent.Get() : gameObject();
 }
 
+engine::GameObject* SystemShopInventory::BackButton() const {
+    return btnBack ? btnBack->gameObject() : nullptr;
+}
+
 void SystemShopInventory::Awake() {
-    if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), "TopBar/BtnBack"))
-        b->onClick.AddListener(this, &SystemShopInventory::OnclickBack);
+    ravude::ui::OnTap(btnBack, this, &SystemShopInventory::OnclickBack);
+}
+
+void SystemShopInventory::Fields(engine::FieldVisitor& f) {
+    f("topBar", topBar);
+    f("body", body);
+    f("btnBack", btnBack);
+    f("equipment", equipment);
+    f("textCoins", textCoins);
+    f("textGems", textGems);
+    f("textSouls", textSouls);
 }
 
 void SystemShopInventory::PreShow() {
@@ -52,15 +65,14 @@ void SystemShopInventory::PreShow() {
 }
 
 void SystemShopInventory::OpenMotion(std::function<void()> shown) {
-    auto* top = ravude::ui::Part<engine::RectTransform>(gameObject(), "TopBar");
-    auto* body = ravude::ui::Part<engine::RectTransform>(gameObject(), "Content");
-    if (top) {
+    if (engine::RectTransform* top = topBar.Get()) {
         const engine::Vector2 rest = top->anchoredPosition();
         Slide(top, {rest.x, rest.y + kTopRise}, rest, kSlideIn, engine::Ease::OutSine);
     }
-    if (!body) return shown();
-    const engine::Vector2 rest = body->anchoredPosition();
-    Slide(body, {rest.x + kBodyShift, rest.y}, rest, kSlideIn, engine::Ease::OutSine, std::move(shown));
+    engine::RectTransform* rect = body.Get();
+    if (!rect) return shown();
+    const engine::Vector2 rest = rect->anchoredPosition();
+    Slide(rect, {rest.x + kBodyShift, rest.y}, rest, kSlideIn, engine::Ease::OutSine, std::move(shown));
 }
 
 void SystemShopInventory::PostShow() {
@@ -73,12 +85,9 @@ void SystemShopInventory::Update() {
 
 void SystemShopInventory::SetTexts() {
     const GameManager& gm = GameManager::Get();
-    ravude::ui::SetText(ravude::ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Coins/Amount"),
-                        ravude::ui::Count(gm.totalCoin));
-    ravude::ui::SetText(ravude::ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Gems/Amount"),
-                        ravude::ui::Count(gm.totalGem));
-    ravude::ui::SetText(ravude::ui::Part<engine::Text>(gameObject(), "TopBar/Wallet/Souls/Amount"),
-                        ravude::ui::Count(gm.totalStone));
+    ravude::ui::SetText(textCoins, ravude::ui::Count(gm.totalCoin));
+    ravude::ui::SetText(textGems, ravude::ui::Count(gm.totalGem));
+    ravude::ui::SetText(textSouls, ravude::ui::Count(gm.totalStone));
 }
 
 void SystemShopInventory::OnclickBack() {
@@ -92,15 +101,14 @@ void SystemShopInventory::PreClose() {
 }
 
 void SystemShopInventory::CloseMotion(std::function<void()> closed) {
-    auto* top = ravude::ui::Part<engine::RectTransform>(gameObject(), "TopBar");
-    auto* body = ravude::ui::Part<engine::RectTransform>(gameObject(), "Content");
-    if (top) {
+    if (engine::RectTransform* top = topBar.Get()) {
         const engine::Vector2 p = top->anchoredPosition();
         Slide(top, p, {p.x, p.y + kTopRise}, kSlideOut, engine::Ease::Linear);
     }
-    if (!body) return closed();
-    const engine::Vector2 p = body->anchoredPosition();
-    Slide(body, p, {p.x + kBodyShift, p.y}, kSlideOut, engine::Ease::Linear, std::move(closed));
+    engine::RectTransform* rect = body.Get();
+    if (!rect) return closed();
+    const engine::Vector2 p = rect->anchoredPosition();
+    Slide(rect, p, {p.x + kBodyShift, p.y}, kSlideOut, engine::Ease::Linear, std::move(closed));
 }
 
 void SystemShopInventory::HeroesChanged() {

@@ -3,7 +3,8 @@
 // screen, shows coins, gems and soul stones every frame, slides in and out, places the screen's popups
 // under pointParent and shows its numbered notices, at most one at a time. Opened from the main menu it
 // shows hero 0 and refreshes the menu's red dots when it closes; a hero screen may open it on one of its
-// heroes. Its children: TopBar (BtnBack, Wallet/Coins, Gems, Souls) and Content (the equipment screen).
+// heroes. Its widgets, bound in the template: the top bar (its back button and the wallet's three amounts)
+// and the body, the equipment screen.
 #include <functional>
 
 #include "engine/Component.h"
@@ -12,8 +13,11 @@
 #include "ui/kit/Screen.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+class RectTransform;
+class Text;
+}  // namespace engine
 
 class MainController;
 class NotificeController;
@@ -29,6 +33,12 @@ public:
     engine::Ref<MainController> _Main;            // the main menu that opened the frame, if any
     std::function<void()> onBack;                 // an opener's own refresh, run when the frame closes
 
+    // Widgets, bound in the template.
+    engine::Ref<engine::RectTransform> topBar, body;
+    engine::Ref<engine::Button> btnBack;
+    engine::Ref<SystemInventoryController> equipment;
+    engine::Ref<engine::Text> textCoins, textGems, textSouls;
+
     SystemInventoryController* _systemInven() const;
     engine::GameObject* Anchor() const override;
 
@@ -40,11 +50,13 @@ public:
 
     // IInventoryFrame
     int FirstHero() const override { return idHr; }
-    engine::GameObject* FrameObject() const override { return gameObject(); }
+    engine::GameObject* BackButton() const override;
     void ShowFrameNotice(int type, int typeNoti, engine::GameObject* obj) override {
         ShowNotifice(type, typeNoti, obj);
     }
     void HeroesChanged() override;
+
+    void Fields(engine::FieldVisitor& f) override;
 
 protected:
     void Awake() override;

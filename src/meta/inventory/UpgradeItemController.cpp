@@ -15,21 +15,21 @@
 #include "meta/inventory/IDetailItemOwner.h"
 #include "ui/kit/ScreenParts.h"
 
-namespace {
-constexpr const char* kEffect = "EffectBG";
-constexpr const char* kFlashLayer = "EffectBG2";
-}  // namespace
+void UpgradeItemController::Fields(engine::FieldVisitor& f) {
+    f("window", window);
+    f("effect", effect);
+    f("flash", flash);
+    f("btnCoin", btnCoin);
+    f("btnGem", btnGem);
+    f("btnClose", btnClose);
+}
 
 void UpgradeItemController::Awake() {
-    auto listen = [this](const char* path, auto call) {
-        if (auto* b = ravude::ui::Part<engine::Button>(gameObject(), path))
-            b->onClick.AddListener(this, call);
-    };
-    listen("Window/Coin/BtnCoin", [this] { OnclickUpgrade(ItemUpgrade::kCoins); });
-    listen("Window/Gem/BtnGem", [this] { OnclickUpgrade(ItemUpgrade::kGems); });
-    listen("Window/BtnClose", [this] { OnclickClose(); });
-    ravude::ui::SetActive(ravude::ui::Child(gameObject(), kEffect), false);
-    ravude::ui::SetActive(ravude::ui::Child(gameObject(), kFlashLayer), false);
+    if (btnCoin) btnCoin->onClick.AddListener(this, [this] { OnclickUpgrade(ItemUpgrade::kCoins); });
+    if (btnGem) btnGem->onClick.AddListener(this, [this] { OnclickUpgrade(ItemUpgrade::kGems); });
+    if (btnClose) btnClose->onClick.AddListener(this, [this] { OnclickClose(); });
+    ravude::ui::SetActive(effect, false);
+    if (flash) flash->gameObject()->SetActive(false);
 }
 
 void UpgradeItemController::OnDisable() {
@@ -68,18 +68,17 @@ void UpgradeItemController::OnclickUpgrade(int typeUp) {
 engine::Routine UpgradeItemController::UpgradeItem(ItemUpgrade::Quote quote, int typeUp) {
     // The effects: the mission event of a try, the glow layer, two shakes and the flash.
     EventManager::TriggerEvent("MissionEvent", ItemUpgrade::kEventUpgradeTry, 1);
-    ravude::ui::SetActive(ravude::ui::Child(gameObject(), kEffect), true);
+    ravude::ui::SetActive(effect, true);
     auto& tweens = engine::Tweens::Current();
-    engine::GameObject* window = ravude::ui::Child(gameObject(), "Window");
     if (window) shake_ = tweens.ShakePosition(window->transform(), 3.5f, {5, 5, 0}, 20, 90).Bind(this).id();
     co_await engine::WaitForSeconds{kFirstShake};
     tweens.Finish(shake_);
     if (window) shake_ = tweens.ShakePosition(window->transform(), 0.6f, {40, 40, 0}, 20, 90).Bind(this).id();
     co_await engine::WaitForSeconds{kSecondShake};
-    if (auto* flash = ravude::ui::Part<engine::Image>(gameObject(), kFlashLayer)) {
-        flash->gameObject()->SetActive(true);
-        flash->SetAlpha(0);
-        tweens.Between(0.0f, 1.0f, 0.2f, [flash](float a) { flash->SetAlpha(a); }).Bind(flash);
+    if (engine::Image* layer = flash.Get()) {
+        layer->gameObject()->SetActive(true);
+        layer->SetAlpha(0);
+        tweens.Between(0.0f, 1.0f, 0.2f, [layer](float a) { layer->SetAlpha(a); }).Bind(layer);
     }
     co_await engine::WaitForSeconds{kFlash};
     if (panel)
@@ -115,17 +114,17 @@ engine::Routine UpgradeItemController::UpgradeItem(ItemUpgrade::Quote quote, int
 }
 
 void UpgradeItemController::Ending() {
-    ravude::ui::SetActive(ravude::ui::Child(gameObject(), kEffect), false);
-    auto* flash = ravude::ui::Part<engine::Image>(gameObject(), kFlashLayer);
-    if (!flash || !flash->gameObject()->activeSelf()) return;
-    engine::Ref<engine::GameObject> layer(flash->gameObject());
-    const float from = flash->color().a;
+    ravude::ui::SetActive(effect, false);
+    engine::Image* image = flash.Get();
+    if (!image || !image->gameObject()->activeSelf()) return;
+    engine::Ref<engine::GameObject> layer(image->gameObject());
+    const float from = image->color().a;
     engine::Tweens::Current()
-        .Between(from, 0.0f, 0.3f, [flash](float a) { flash->SetAlpha(a); })
+        .Between(from, 0.0f, 0.3f, [image](float a) { image->SetAlpha(a); })
         .WhenDone([layer] {
             if (layer) layer->SetActive(false);
         })
-        .Bind(flash);
+        .Bind(image);
 }
 
 ENGINE_COMPONENT(UpgradeItemController);

@@ -6,12 +6,19 @@
 // quote again against the item and the purses, pays and decides. One try runs at a time: taps during a try
 // are ignored, and the panel does not close under it.
 #include <memory>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
 #include "meta/inventory/ItemUpgrade.h"
 #include "ui/kit/Owner.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+}  // namespace engine
 
 class IDetailItemOwner;
 class ItemController;
@@ -37,6 +44,11 @@ public:
     static constexpr float kFirstShake = 1.0f, kSecondShake = 0.1f, kFlash = 0.3f;
 
     ravude::ui::Owner<IUpgradeOverlayOwner> panel;
+    // Widgets, bound in the template: the window that shakes, the glow layer over it, the flash and the
+    // buttons (the tutorial points at the coin button).
+    engine::Ref<engine::GameObject> window, effect;
+    engine::Ref<engine::Image> flash;
+    engine::Ref<engine::Button> btnCoin, btnGem, btnClose;
 
     // The coin (0) or gem (1) button.
     void OnclickUpgrade(int typeUp);
@@ -44,6 +56,8 @@ public:
     bool busy() const { return busy_; }
     // The roll of the try running (or last run).
     float rdPercentSucess = 0;
+
+    void Fields(engine::FieldVisitor& f) override;
 
 protected:
     void Awake() override;

@@ -43,6 +43,10 @@ void SetActive(engine::GameObject* o, bool active) {
     if (o && o->activeSelf() != active) o->SetActive(active);
 }
 
+void SetActive(const engine::Component* c, bool active) {
+    SetActive(c ? c->gameObject() : nullptr, active);
+}
+
 void SetGrey(engine::Image* image, bool grey) {
     if (image) image->SetTint(grey ? engine::Color{0.42f, 0.42f, 0.46f, 1} : engine::Color::White());
 }

@@ -2,10 +2,13 @@
 // Small helpers the screens share: texts, bars and the
 // grey look set in one call, texts by key, sounds and counts.
 #include <string>
+#include <vector>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class Image;
@@ -29,6 +32,20 @@ void SetKey(engine::Text* text, std::string key);
 // A bar is a track whose child "Fill" stretches from the left over the fraction given (0 to 1).
 void SetBar(engine::GameObject* bar, float fill);
 void SetActive(engine::GameObject* o, bool active);
+// Shows or hides the object of a component (a referenced text, a panel's screen); none does nothing.
+void SetActive(const engine::Component* c, bool active);
+
+// Calls receiver's method at each tap of a referenced button; a button the template lacks does nothing.
+template <class T>
+void OnTap(const engine::Ref<engine::Button>& button, T* receiver, void (T::*method)()) {
+    if (engine::Button* b = button.Get()) b->onClick.AddListener(receiver, method);
+}
+
+// Element i of a list of referenced widgets, or none past its end.
+template <class T>
+T* At(const std::vector<engine::Ref<T>>& list, size_t i) {
+    return i < list.size() ? list[i].Get() : nullptr;
+}
 // Grey look for what the player does not own (or has not learnt), normal look otherwise.
 void SetGrey(engine::Image* image, bool grey);
 

@@ -3,6 +3,7 @@
 // quick sales through their confirmation dialogs, the bag-slot purchase and the soul-stone level-up.
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/ItemController.h"
@@ -236,6 +237,37 @@ TEST_F(EquipmentScreenTest, BuyingBagSlots) {
     EXPECT_EQ(GameManager::Get().totalSlotBag, 80);
     EXPECT_EQ(Shown("Bag/Counter"), "0/80");
     EXPECT_FALSE(screen->transform()->Find("Bag/BtnAddBag")->gameObject()->activeSelf());
+}
+
+// The popup is a screen of its own over the frame: Escape and its close button take it away as No does,
+// buying nothing, and the frame stays open under it; a second Escape then closes the frame.
+TEST_F(EquipmentScreenTest, TheBagSlotPopupClosesBeforeTheFrameAndBuysNothing) {
+    GameManager::Get().totalGem = 600;
+    Open();
+    auto popup = [&] { return anchor->GetComponentInChildren<BuySlotBag>(); };
+    auto escape = [&] {
+        engine::Input::Get().TapKey("escape");
+        world.Frames(2);  // down, then up again
+    };
+    screen->OnclickBuySlotBag();
+    world.Frame();
+    ASSERT_NE(popup(), nullptr);
+    escape();
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_NE(anchor->GetComponentInChildren<SystemShopInventory>(), nullptr) << "the frame stays open";
+
+    screen->OnclickBuySlotBag();
+    world.Frame();
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_TRUE(popup()->btnClose->Press());
+    world.Frame();
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(GameManager::Get().totalGem, 600);
+    EXPECT_EQ(GameManager::Get().totalSlotBag, 40);
+
+    escape();
+    world.Seconds(0.4f);
+    EXPECT_EQ(anchor->GetComponentInChildren<SystemShopInventory>(), nullptr);
 }
 
 TEST_F(EquipmentScreenTest, SoulStonesLevelTheHeroUp) {

@@ -93,13 +93,22 @@ const Entry kScreens[] = {
     {"ui/hero/StatRow", "a stat row of the hero screen"},
     {"ui/hero/SystemHero", "the hero screen"},
     {"ui/hero/WalletChip", "a currency of the hero screen's top bar"},
+    {"ui/inventory/AffixLine", "an artifact affix line of the item detail panel"},
     {"ui/inventory/BagSlot", "a bag slot"},
     {"ui/inventory/BuySlotBag", "the bag slot purchase"},
     {"ui/inventory/DetailItem", "the item detail panel"},
+    {"ui/inventory/GridScroll", "a scrolled grid of the inventory"},
+    {"ui/inventory/ItemCell", "the item cell both cells extend"},
     {"ui/inventory/ItemEquiped", "an equipped item cell"},
+    {"ui/inventory/ItemHead", "an item's picture on its colour"},
     {"ui/inventory/ItemNotEquip", "a bag item cell"},
     {"ui/inventory/ObjItem", "an item icon"},
+    {"ui/inventory/StatLine", "a stat line of the item detail panel"},
+    {"ui/inventory/StatRow", "a hero stat row of the inventory"},
     {"ui/inventory/SystemInventory", "the inventory"},
+    {"ui/inventory/UpgradePrice", "a price column of the item upgrade"},
+    {"ui/inventory/WalletPill", "a currency of the inventory's wallet"},
+    {"ui/inventory/WornSlot", "a worn item's slot frame"},
     {"ui/kit/ButtonPrimary", "kit"},
     {"ui/kit/ButtonSecondary", "kit"},
     {"ui/kit/CloseButton", "kit"},
@@ -150,12 +159,7 @@ struct Waiting {
     const char* what;
     const char* language = nullptr;  // only in this language; none: in every one
 };
-const Waiting kWaiting[] = {
-    {"ui/inventory/SystemInventory", "Content/Slots/Slot1/Hint",
-     "\"Red item\" is 6 units wider than its slot"},
-    {"selectmap/systemInventory", "Content/Slots/Slot1/Hint", "the same, through the alias"},
-    {"ui/inventory/DetailItem", "Board/BtnClose", "the close button stands 5 units over the top edge"},
-    {"ui/inventory/DetailItem", "Board/BtnClose/Label", "its label"},
+const std::vector<Waiting> kWaiting = {
     {"scene GamePlay", "Hud/Skills/BtnDash/Label", "the Dash label hangs 7 units below the screen"},
 };
 
