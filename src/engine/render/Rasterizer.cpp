@@ -609,6 +609,10 @@ void Rasterizer::Draw(const DrawFrame& frame) {
             case DrawItem::Kind::Picture:
                 d.Picture(i, c);
                 break;
+            case DrawItem::Kind::Wedge:
+                d.Mesh(
+                    shapes::Wedge({i.a.x, i.a.y, i.b.x, i.b.y}, i.pivot, i.rotationDeg, i.sweepDeg, i.color));
+                break;
         }
     }
     SDL_RenderSetClipRect(r, nullptr);
