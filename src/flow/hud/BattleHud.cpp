@@ -36,8 +36,9 @@ std::vector<TextmeshBlood*>& PlacedNumbers() {
     static std::vector<TextmeshBlood*> numbers;
     return numbers;
 }
-// Two numbers are near when their starts are within this box of each other (world units).
-constexpr float kNearX = 0.9f, kNearY = 0.7f;
+// Two numbers are near when their starts are within this box of each other (world units): a word is
+// about a unit wide and drawn to the left of its point.
+constexpr float kNearX = 1.2f, kNearY = 0.7f;
 
 // A popup goes under the HUD's centre anchor at local position zero and scale one.
 void PlaceUnder(engine::GameObject* popup, engine::Transform* anchor) {
@@ -61,7 +62,7 @@ engine::Vector2 TextmeshBlood::StackOffset(int place) {
     if (place <= 0) return {};
     // Odd places to the right, even ones to the left, each pair a little wider, every place a line higher.
     const float side = place % 2 == 1 ? 1.0f : -1.0f;
-    return {side * 0.4f * static_cast<float>((place + 1) / 2), 0.3f * static_cast<float>(place)};
+    return {side * 0.45f * static_cast<float>((place + 1) / 2), 0.32f * static_cast<float>(place)};
 }
 
 TextmeshBlood::~TextmeshBlood() {
