@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     options.contentDir = RAVUDE_DEFAULT_CONTENT_DIR;
     options.dataDir = engine::Application::DefaultDataDir();
     options.firstScene = "Boot";  // starts the services that live across scenes, then the scene chain
-    std::string seedText, framesText;
+    std::string seedText, framesText, screenText;
 
     CLI::App cli{"Ravude Lanes", "ravude"};
     cli.add_flag("--headless", options.headless, "Run without a window, at a fixed step of 1/60 s");
@@ -114,6 +114,8 @@ int main(int argc, char** argv) {
     auto* framesOption =
         cli.add_option("--frames", framesText, "Run this many frames, then exit")->excludes(script);
     cli.add_option("--scene", options.firstScene, "The first scene")->capture_default_str();
+    auto* screenOption = cli.add_option("--screen", screenText,
+                                        "The screen size to lay out for, as WIDTHxHEIGHT (default 1280x720)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -134,6 +136,19 @@ int main(int argc, char** argv) {
         auto frames = WholeOption("--frames", framesText, 0, INT32_MAX, error);
         if (!frames) return CannotStart(error);
         options.frames = static_cast<int>(*frames);
+    }
+    if (screenOption->count()) {
+        const size_t x = screenText.find('x');
+        auto width = WholeOption("--screen width", screenText.substr(0, x), 320, 8192, error);
+        auto height = x == std::string::npos
+                          ? std::nullopt
+                          : WholeOption("--screen height", screenText.substr(x + 1), 240, 8192, error);
+        if (!width || !height)
+            return CannotStart(error.empty()
+                                   ? fmt::format("--screen: expected WIDTHxHEIGHT, got \"{}\"", screenText)
+                                   : error);
+        options.screenWidth = static_cast<int>(*width);
+        options.screenHeight = static_cast<int>(*height);
     }
     if (backendOption->count()) {
         options.backendUrl = CheckedBackendUrl(options.backendUrl, error);

@@ -30,6 +30,15 @@ void DrawList::Star(Vector2 centre, float outer, Color c, int order, bool screen
     items_.push_back(Make(DrawItem::Kind::Star, centre, {outer, outer * 0.5f}, c, 1, order, screen));
 }
 
+void DrawList::Wedge(Vector2 lowerLeft, Vector2 size, Vector2 pivot, float startDeg, float sweepDeg, Color c,
+                     int order, bool screen) {
+    DrawItem i = Make(DrawItem::Kind::Wedge, lowerLeft, size, c, 1, order, screen);
+    i.pivot = pivot;
+    i.rotationDeg = startDeg;
+    i.sweepDeg = sweepDeg;
+    items_.push_back(std::move(i));
+}
+
 void DrawList::FilledRect(Vector2 lowerLeft, Vector2 size, Color c, int order, bool screen) {
     items_.push_back(Make(DrawItem::Kind::FilledRect, lowerLeft, size, c, 1, order, screen));
 }

@@ -12,7 +12,9 @@ namespace engine {
 struct DrawItem {
     // Panel: a rounded rect (a lower left, b size) filled from color at the bottom to color2 at the top,
     // with an outline band of outlineWidth inside its edge. Star: five points about a, radii b.x, b.y.
-    enum class Kind { FilledRect, Rect, FilledCircle, Circle, Line, Text, Panel, Star, Picture };
+    // Wedge: the part of the rect (a lower left, b size) swept about `pivot` from the angle rotationDeg
+    // (degrees, counter-clockwise from +x) by sweepDeg (negative: clockwise), as a radial fill shows it.
+    enum class Kind { FilledRect, Rect, FilledCircle, Circle, Line, Text, Panel, Star, Picture, Wedge };
     // Picture flags: Flat draws the picture's shape in the item's colour alone (rims, shadows,
     // silhouettes), otherwise its own colour times the item's; Backdrop puts the picture on its
     // backdrop (icons on screens).
@@ -27,7 +29,7 @@ struct DrawItem {
     std::string text;       // text; picture: its name
     int alignment = 0;      // text: 0 centre, -1 left, 1 right
     int order = 0;          // sorting order; higher draws later
-    float rotationDeg = 0;  // filled rects, pictures: about their centre
+    float rotationDeg = 0;  // filled rects, pictures: about their centre; wedge: the start angle
     bool screenSpace = false;
     float radius = 0;        // panel: corner radius
     Color color2{};          // panel: the colour at the top
@@ -37,6 +39,8 @@ struct DrawItem {
     bool flipX = false;      // pictures: mirrored
     int pictureFlags = 0;
     Color outline{0, 0, 0, 0};  // pictures: an outline of this colour all round the shape (none when clear)
+    Vector2 pivot{};            // wedge: the point its sweep turns about
+    float sweepDeg = 0;         // wedge
 
     bool operator==(const DrawItem&) const = default;
 };
@@ -57,6 +61,9 @@ public:
                Color outline = Color{0, 0, 0, 0}, int order = 0, bool screen = false);
     // A five-pointed star, a point up, notched at half its radius.
     void Star(Vector2 centre, float outer, Color c, int order = 0, bool screen = false);
+    // The part of a rect swept about a pivot from startDeg by sweepDeg (see DrawItem::Kind::Wedge).
+    void Wedge(Vector2 lowerLeft, Vector2 size, Vector2 pivot, float startDeg, float sweepDeg, Color c,
+               int order = 0, bool screen = false);
     // A circle squashed to an ellipse of the two radii.
     void FilledEllipse(Vector2 centre, Vector2 radii, Color c, int order = 0, bool screen = false);
     // A named picture centred on a point; the tint multiplies its colour (see DrawItem's flags).

@@ -359,8 +359,9 @@ TEST_F(CampaignTest, ControlPassesToTheNextLivingHeroAndTheLastFallLoses) {
     ASSERT_NE(rig, nullptr);
     rig->SetSmoothTime(0);  // the view goes where it follows at once (the easing is the rig's own)
     // The view keeps inside the wave's room (13.4 wide around x 0) and follows the controlled hero
-    // there: a hero at one end of the lane pulls it to that end.
-    const float reach = 6.7f - cam->orthographicSize * cam->aspect();
+    // there: a hero at one end of the lane pulls it to that end, as far as the room lets it (a view as
+    // wide as the room or wider, which shows the whole lane, stands on the room's centre).
+    const float reach = std::max(0.0f, 6.7f - cam->orthographicSize * cam->aspect());
     auto followed = [&](int k, float x) {
         Actor* a = HeroAt(c, k);
         EXPECT_EQ(c->CameraTarget(), a->CachedTransform()) << "the camera follows hero row " << k;
@@ -430,7 +431,7 @@ TEST_F(CampaignTest, ABossDeathPlaysASlowCloseUpThatEndsAtFullSpeed) {
     EXPECT_EQ(engine::Camera::ViewOf(world.engine()), main);
     EXPECT_FLOAT_EQ(view->orthographicSize, 3);
     EXPECT_NEAR(main->transform()->position().x, mainAt.x, 1.1f) << "the main camera stayed on its lane";
-    EXPECT_FLOAT_EQ(main->orthographicSize, 3.2f);
+    EXPECT_FLOAT_EQ(main->orthographicSize, 4.2f);
 }
 
 TEST_F(CampaignTest, TheSilenceChallengeSilencesThePlacedTeamForItsDuration) {

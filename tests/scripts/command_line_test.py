@@ -40,6 +40,9 @@ class CommandLine(unittest.TestCase):
             (["--backend", "ftp://127.0.0.1"], "expected an http:// or https:// URL"),
             (["--backend", "127.0.0.1:8080"], "expected an http:// or https:// URL"),
             (["--backend", ""], "expected an http:// or https:// URL"),
+            (["--screen", "2340"], "--screen: expected WIDTHxHEIGHT"),
+            (["--screen", "2340x"], "--screen height: expected a whole number"),
+            (["--screen", "10x1080"], "--screen width: expected a whole number"),
         ]
         for options, reason in cases:
             with self.subTest(options=options):
@@ -56,6 +59,7 @@ class CommandLine(unittest.TestCase):
             ["--backend", "Https://example.invalid/api"],
             ["--backend", "http://[::1]:65535"],
             ["--frames", "0"],
+            ["--screen", "2340x1080"],
         ]
         for options in cases:
             with self.subTest(options=options):

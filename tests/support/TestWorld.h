@@ -14,10 +14,13 @@
 
 class TestWorld {
 public:
-    explicit TestWorld(std::string contentDir = RAVUDE_TEST_CONTENT_DIR, uint32_t seed = 1) {
+    explicit TestWorld(std::string contentDir = RAVUDE_TEST_CONTENT_DIR, uint32_t seed = 1,
+                       int screenWidth = 1280, int screenHeight = 720) {
         engine::EngineOptions o;
         o.headless = true;
         o.seed = seed;
+        o.screenWidth = screenWidth;
+        o.screenHeight = screenHeight;
         o.contentDir = std::move(contentDir);
         o.dataDir = DataDir();
         engine_ = std::make_unique<engine::Engine>(o);

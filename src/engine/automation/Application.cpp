@@ -158,6 +158,8 @@ int Application::Run() {
     eo.seed = options_.seed;
     eo.contentDir = options_.contentDir;
     eo.dataDir = options_.dataDir;
+    eo.screenWidth = options_.screenWidth;
+    eo.screenHeight = options_.screenHeight;
     engine_ = std::make_unique<Engine>(eo);
     LaunchSettings& launch = engine_->Module<LaunchSettings>();
     launch.backendUrl = options_.backendUrl;

@@ -21,6 +21,7 @@ public:
         std::string backendUrl;  // empty: offline
         std::string firstScene = "EngineDemo";
         int frames = -1;  // without a script: run this many frames, then exit (-1: until quit)
+        int screenWidth = 1280, screenHeight = 720;  // the screen the game lays itself out for
     };
 
     // Exit codes of Run.

@@ -103,6 +103,13 @@ DrawItem ToScreen(const DrawItem& i, const View& v) {
             o.a = v.ToScreen(i.a);
             o.b = i.b * v.ppu;
             break;
+        case DrawItem::Kind::Wedge: {
+            Vector2 centre = v.ToScreen(i.a + i.b / 2);
+            o.b = i.b * v.ppu;
+            o.a = centre - o.b / 2;
+            o.pivot = v.ToScreen(i.pivot);
+            break;
+        }
         case DrawItem::Kind::Line:
             o.a = v.ToScreen(i.a);
             o.b = v.ToScreen(i.b);

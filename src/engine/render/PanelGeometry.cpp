@@ -141,6 +141,43 @@ ShapeMesh RoundedRing(Vector2 lowerLeft, Vector2 size, float radius, float width
     return m;
 }
 
+ShapeMesh Wedge(Rect rect, Vector2 pivot, float startDeg, float sweepDeg, Color c) {
+    ShapeMesh m;
+    const float sweep = std::clamp(sweepDeg, -360.0f, 360.0f);
+    if (rect.width <= 0 || rect.height <= 0 || std::fabs(sweep) < 1e-3f) return m;
+    const float dir = sweep < 0 ? -1.0f : 1.0f, span = std::fabs(sweep);
+    // Where the ray from the pivot at angle a (degrees) leaves the rect.
+    auto edge = [&](float a) {
+        const Vector2 d{std::cos(a * kDeg2Rad), std::sin(a * kDeg2Rad)};
+        float t = 1e9f;
+        if (d.x > 1e-6f) t = std::min(t, (rect.x + rect.width - pivot.x) / d.x);
+        if (d.x < -1e-6f) t = std::min(t, (rect.x - pivot.x) / d.x);
+        if (d.y > 1e-6f) t = std::min(t, (rect.y + rect.height - pivot.y) / d.y);
+        if (d.y < -1e-6f) t = std::min(t, (rect.y - pivot.y) / d.y);
+        return pivot + d * std::max(0.0f, t);
+    };
+    // The sweep's ends and every corner it passes: between two of them the rim is one straight edge.
+    std::vector<float> along{0, span};
+    const Vector2 corners[4] = {{rect.x, rect.y},
+                                {rect.x + rect.width, rect.y},
+                                {rect.x + rect.width, rect.y + rect.height},
+                                {rect.x, rect.y + rect.height}};
+    for (Vector2 k : corners) {
+        const Vector2 d = k - pivot;
+        if (d.Magnitude() < 1e-4f) continue;
+        float rel = (std::atan2(d.y, d.x) * kRad2Deg - startDeg) * dir;
+        rel = std::fmod(rel, 360.0f);
+        if (rel < 0) rel += 360;
+        if (rel > 0 && rel < span) along.push_back(rel);
+    }
+    std::sort(along.begin(), along.end());
+    m.vertices.push_back({pivot, c});
+    for (float rel : along) m.vertices.push_back({edge(startDeg + dir * rel), c});
+    for (int i = 1; i + 1 < static_cast<int>(m.vertices.size()); ++i)
+        m.indices.insert(m.indices.end(), {0, i, i + 1});
+    return m;
+}
+
 ShapeMesh Star(Vector2 centre, float outer, float inner, Color c, bool feather) {
     ShapeMesh m;
     if (outer <= 0) return m;

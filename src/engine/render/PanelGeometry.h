@@ -38,6 +38,10 @@ ShapeMesh RoundedRect(Vector2 lowerLeft, Vector2 size, float radius, Color botto
 // The band of width `width` inside a rounded rect's edge.
 ShapeMesh RoundedRing(Vector2 lowerLeft, Vector2 size, float radius, float width, Color c,
                       float rotationDeg = 0);
+// The part of a rect swept about `pivot` (inside the rect or on its edge) from startDeg by sweepDeg degrees
+// (counter-clockwise from +x; negative sweeps clockwise), as a fan of triangles that never overlap, so a
+// translucent sweep is evenly translucent.
+ShapeMesh Wedge(Rect rect, Vector2 pivot, float startDeg, float sweepDeg, Color c);
 // A five-pointed star, a point up; inner is the radius of the notches.
 ShapeMesh Star(Vector2 centre, float outer, float inner, Color c, bool feather = true);
 

@@ -641,6 +641,9 @@ struct Rasterizer::Impl {
             case DrawItem::Kind::Picture:
                 Picture(i, c);
                 break;
+            case DrawItem::Kind::Wedge:
+                Mesh(shapes::Wedge({i.a.x, i.a.y, i.b.x, i.b.y}, i.pivot, i.rotationDeg, i.sweepDeg, i.color));
+                break;
         }
     }
 

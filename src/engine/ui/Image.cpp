@@ -101,7 +101,6 @@ void Image::DrawScreen(DrawList& list) {
 }
 
 void Image::DrawRadial(DrawList& list, const RectTransform& rt, Rect r, Color c) const {
-    // The pie is approximated by spokes from its centre to the rect's edge, close enough to overlap.
     Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
     float sweep = 360, start = -90;  // degrees, counter-clockwise from +x
     int o = fillOrigin_ & 3;
@@ -128,24 +127,14 @@ void Image::DrawRadial(DrawList& list, const RectTransform& rt, Rect r, Color c)
     float dir = fillClockwise_ ? -1.0f : 1.0f;
     // Clockwise fills run from start downwards; the other way they begin at the far edge.
     if (fillMethod_ != FillMethod::Radial360 && !fillClockwise_) start -= sweep;
-    float amount = sweep * fillAmount_;
-    float scale = std::max(std::fabs(rt.lossyScale().x), std::fabs(rt.lossyScale().y));
-    float reach = std::sqrt(r.width * r.width + r.height * r.height) * scale;
-    float step = std::clamp(2.5f / std::max(reach, 1.0f), 0.004f, 0.08f) * kRad2Deg;
-    int spokes = std::min(900, static_cast<int>(std::ceil(amount / step)) + 1);
-    float thickness = 3.0f;
-    for (int i = 0; i < spokes; ++i) {
-        float a = (start + dir * std::min(amount, static_cast<float>(i) * step)) * kDeg2Rad;
-        Vector2 d{std::cos(a), std::sin(a)};
-        // Distance from the centre to the rect's edge along d.
-        float t = 1e9f;
-        if (d.x > 1e-6f) t = std::min(t, (r.x + r.width - centre.x) / d.x);
-        if (d.x < -1e-6f) t = std::min(t, (r.x - centre.x) / d.x);
-        if (d.y > 1e-6f) t = std::min(t, (r.y + r.height - centre.y) / d.y);
-        if (d.y < -1e-6f) t = std::min(t, (r.y - centre.y) / d.y);
-        if (t <= 0 || t > 1e8f) continue;
-        uidraw::Line(list, rt, centre, centre + d * t, c, thickness);
-    }
+    // One fan of triangles in canvas pixels: spokes would overlap near the centre and darken it.
+    const Vector3 s = rt.lossyScale();
+    const Vector3 lowerLeft = rt.TransformPoint(Vector3{r.x, r.y, 0});
+    const Vector3 pivot = rt.TransformPoint(Vector3{centre.x, centre.y, 0});
+    const Vector2 size{r.width * std::fabs(s.x), r.height * std::fabs(s.y)};
+    const Vector2 corner{s.x < 0 ? lowerLeft.x - size.x : lowerLeft.x,
+                         s.y < 0 ? lowerLeft.y - size.y : lowerLeft.y};
+    list.Wedge(corner, size, {pivot.x, pivot.y}, start, dir * sweep * fillAmount_, c, 0, true);
 }
 
 void Image::Fields(FieldVisitor& f) {

@@ -1,5 +1,6 @@
 #include "flow/hud/BattleHud.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/actors/BattleEvents.h"
@@ -30,6 +31,15 @@ using BrackwynGames::Util::ResourcePath;
 using Framework::Character::BattleEvents;
 
 namespace {
+// The numbers on show that hold a place of the fan, in the order they started.
+std::vector<TextmeshBlood*>& PlacedNumbers() {
+    static std::vector<TextmeshBlood*> numbers;
+    return numbers;
+}
+// Two numbers are near when their starts are within this box of each other (world units): a word is
+// about a unit wide and drawn to the left of its point.
+constexpr float kNearX = 1.2f, kNearY = 0.7f;
+
 // A popup goes under the HUD's centre anchor at local position zero and scale one.
 void PlaceUnder(engine::GameObject* popup, engine::Transform* anchor) {
     if (!popup) return;
@@ -48,14 +58,67 @@ std::string TextmeshBlood::ValueText(int kind, int value, const std::string& tem
     return Constants::NumberText(value, fallback);
 }
 
+engine::Vector2 TextmeshBlood::StackOffset(int place) {
+    if (place <= 0) return {};
+    // Odd places to the right, even ones to the left, each pair a little wider, every place a line higher.
+    const float side = place % 2 == 1 ? 1.0f : -1.0f;
+    return {side * 0.45f * static_cast<float>((place + 1) / 2), 0.32f * static_cast<float>(place)};
+}
+
+TextmeshBlood::~TextmeshBlood() {
+    LeavePlace();
+}
+
 void TextmeshBlood::OnEnable() {
     transform()->SetLocalScale({1, 1, 1});
     _alpha = 1;
     _text = textMeshBlood;
+    ceiling = 1e9f;
 }
 
 void TextmeshBlood::OnDisable() {
     KillTweens();
+    LeavePlace();
+}
+
+void TextmeshBlood::LeavePlace() {
+    if (!_placed) return;
+    auto& numbers = PlacedNumbers();
+    numbers.erase(std::remove(numbers.begin(), numbers.end(), this), numbers.end());
+    _placed = false;
+    _place = 0;
+}
+
+void TextmeshBlood::TakePlace() {
+    LeavePlace();
+    const engine::Vector3 p = transform()->position();
+    _start = {p.x, p.y};
+    _born = engine::Time::time();
+    // The numbers of one fan share the start of its first one, so their own scatter does not mix them up.
+    _origin = _start;
+    bool taken[kStackPlaces] = {}, first = true;
+    for (const TextmeshBlood* other : PlacedNumbers())
+        if (_born - other->_born < kStackSeconds && std::fabs(other->_start.x - _start.x) < kNearX &&
+            std::fabs(other->_start.y - _start.y) < kNearY) {
+            taken[other->_place] = true;
+            if (first) _origin = other->_origin;
+            first = false;
+        }
+    // The first free place; when the fan is full the number shares its last place.
+    _place = kStackPlaces - 1;
+    for (int k = 0; k < kStackPlaces; ++k)
+        if (!taken[k]) {
+            _place = k;
+            break;
+        }
+    PlacedNumbers().push_back(this);
+    _placed = true;
+}
+
+engine::Vector2 TextmeshBlood::DrawnAt() const {
+    const engine::Vector3 p = transform()->position();
+    const engine::Vector2 at = _origin + StackOffset(_place) + (engine::Vector2{p.x, p.y} - _start);
+    return {at.x, std::min(at.y, ceiling)};
 }
 
 void TextmeshBlood::KillTweens() {
@@ -66,6 +129,7 @@ void TextmeshBlood::KillTweens() {
 
 void TextmeshBlood::SetValue(int blood) {
     KillTweens();
+    TakePlace();
     _text = ValueText(type, blood, textMeshBlood);
     engine::Tweens& tw = gameObject()->engine().Module<engine::Tweens>();
     engine::Transform* t = transform();
@@ -107,7 +171,7 @@ void TextmeshBlood::Settle() {
 
 void TextmeshBlood::DrawWorld(engine::DrawList& list) {
     if (_text.empty() || _alpha <= 0 || !gameObject()->activeInHierarchy()) return;
-    const engine::Vector3 p = transform()->position();
+    const engine::Vector2 p = DrawnAt();
     const float s = size * transform()->localScale().x;
     engine::Color c = color;
     c.a *= _alpha;

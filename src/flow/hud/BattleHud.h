@@ -32,17 +32,32 @@ class UIGamePlayTest;
 // A floating number over a unit: pooled, drawn in the world where it is placed, it pops, rises, fades
 // and goes back to the pool. Kinds 0 and 1 show larger values up to "99999999", kind 6 keeps its
 // template's word, other kinds show up to "99999".
+//
+// Numbers that start close together while the earlier ones are still young take the next free place of
+// a small fan (up and to alternate sides), so a burst of hits on one unit reads as separate numbers. The
+// place moves only the drawing: the number's own transform and its tweens are those of any number.
 class TextmeshBlood : public engine::Behaviour, public engine::IWorldDrawable {
 public:
+    // How long a number holds its place against the numbers that start near it, in seconds.
+    static constexpr float kStackSeconds = 0.6f;
+    static constexpr int kStackPlaces = 5;
     // The text shown for a value on a number of this kind (the template's text for kind 6).
     static std::string ValueText(int kind, int value, const std::string& templateText);
+    // The drawing offset of a place of the fan, in world units (place 0 none).
+    static engine::Vector2 StackOffset(int place);
 
+    ~TextmeshBlood() override;
     void SetValue(int blood);
     const std::string& text() const { return _text; }
     float alpha() const { return _alpha; }
+    int stackPlace() const { return _place; }
+    // Where the number is drawn: its position and its place's offset.
+    engine::Vector2 DrawnAt() const;
 
     int type = 0;
     std::string textMeshBlood;  // the template's text (the word of kind 6)
+    // The highest world height the number is drawn at (its place's lift included).
+    float ceiling = 1e9f;
     engine::Color color{1, 1, 1, 1};
     float size = 0.34f;  // world units
 
@@ -56,9 +71,15 @@ protected:
 private:
     void Settle();
     void KillTweens();
+    void TakePlace();
+    void LeavePlace();
     std::string _text;
     float _alpha = 1;
     std::vector<int> _tweens;
+    int _place = 0;
+    float _born = 0;
+    engine::Vector2 _start{}, _origin{};
+    bool _placed = false;
 };
 
 // The battle clock: whole minutes and two-digit seconds, from cached number texts.

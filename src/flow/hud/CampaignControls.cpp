@@ -35,8 +35,9 @@ using Framework::Character::Actor;
 using Framework::Character::BattleEvents;
 
 namespace {
-// World units between the view's top edge and the highest start of a floating number.
-constexpr float kNumberTopMargin = 2.2f;
+// The band of the HUD above the lane (the team cards, the stage and the clock), in world units at the
+// battle's framing, and the most a floating number rises.
+constexpr float kHudTopBand = 0.7f, kNumberRise = 1.1f;
 constexpr int kTwoHeadedBoss = 26;  // the boss whose skills the leader's special missions count
 
 // The HUD shows the unit's hit and heal numbers: its own bar's small numbers would repeat them.
@@ -119,19 +120,17 @@ void UIGamePlayTest::BindHud() {
     if (PrefabGamePlay* prefab = _prefab.Get()) {
         for (size_t k = 0; k < std::max(prefab->_healthBars.size(), prefab->_statusBars.size()); ++k) {
             Actor* actor = static_cast<int>(k) < _team.Count() ? ActorAt(static_cast<int>(k)) : nullptr;
+            // A slot that fills later (the tutorial's allies join after the start) shows its bars then;
+            // a bar already bound to its hero keeps what it shows.
             TextHealthBar* health = At(prefab->_healthBars, k);
             StatusBar* statuses = At(prefab->_statusBars, k);
             if (health) {
-                if (actor)
-                    health->Initialize(actor);
-                else
-                    health->gameObject()->SetActive(false);
+                health->gameObject()->SetActive(actor != nullptr);
+                if (actor && health->BoundActor() != actor) health->Initialize(actor);
             }
             if (statuses) {
-                if (actor)
-                    statuses->Initialize(actor);
-                else
-                    statuses->gameObject()->SetActive(false);
+                statuses->gameObject()->SetActive(actor != nullptr);
+                if (actor && statuses->BoundActor() != actor) statuses->Initialize(actor);
             }
         }
     }
@@ -218,16 +217,20 @@ void UIGamePlayTest::InstanceText(engine::Transform* target, engine::GameObject*
     const engine::Vector3 p = target->position();
     // Just above the unit's bar: the lane's figures stand about 1.2 units tall.
     engine::Vector3 at{p.x + engine::Random::Range(-0.2f, 0.2f), p.y + engine::Random::Range(0.9f, 1.2f), 0};
-    // A unit at the top of the lane would float its number up into the hero rows and the clock: the
-    // number starts low enough that its rise ends below the top band of the HUD.
-    if (engine::Camera* cam = engine::Camera::main())
-        at.y = std::min(at.y, cam->transform()->position().y + cam->orthographicSize - kNumberTopMargin);
+    // A unit at the top of the lane would float its number up into the team cards and the clock: the
+    // number starts low enough that its rise ends below the top band of the HUD, and is never drawn above.
+    float ceiling = 1e9f;
+    if (engine::Camera* cam = engine::Camera::main()) {
+        ceiling = cam->transform()->position().y + cam->orthographicSize - kHudTopBand;
+        at.y = std::min(at.y, ceiling - kNumberRise);
+    }
     engine::GameObject* number = PoolFactory::Spawn(prefab, at, engine::Quaternion::Identity());
     if (!number) return;
     if (PrefabGamePlay* holder = _prefab.Get(); holder && holder->textAnchor)
         number->transform()->SetParent(holder->textAnchor.Get(), true);
     auto* blood = number->GetComponent<TextmeshBlood>();
     if (!blood) return;
+    blood->ceiling = ceiling;
     const double up = std::ceil(static_cast<double>(value));
     blood->SetValue(std::isfinite(up) ? static_cast<int>(std::clamp(up, -1.0, 2.0e9)) : -1);
 }

@@ -75,6 +75,7 @@ class StatusBar : public engine::Behaviour {
 public:
     // Binds the bar to the actor and switches every icon off; statuses of other actors are ignored.
     void Initialize(Framework::Character::Actor* actor);
+    Framework::Character::Actor* BoundActor() const { return _actor.Get(); }
     int IconCount() const { return static_cast<int>(_statusImages.size()); }
     StatusIcon* Icon(int i) const;
     // The statuses shown or waiting, in the order they were added.

@@ -23,6 +23,7 @@ public:
     static std::string HealthText(float value);
 
     void Initialize(Framework::Character::Actor* actor);
+    Framework::Character::Actor* BoundActor() const { return _actor.Get(); }
     void Refresh();
     void OnMaxHealth(float value);
 

@@ -302,7 +302,13 @@ void UIGamePlayTest::SetValueSkillTreeFake() {
 }
 
 void UIGamePlayTest::SetTextMapAndStage() {
-    const int stage = crrStage < 0 ? 0 : crrStage;
+    // The first battle is on no map: its banner names the tutorial.
+    if (crrStage < 0) {
+        if (_textStage) _textStage->SetKey(kTutorialBannerKey);
+        if (auto* t = _textNameMap.Get()) t->SetText("");
+        return;
+    }
+    const int stage = crrStage;
     if (_textStage) _textStage->SetText("Stage " + std::to_string(stage % 12 + 1) + ":");
     const std::string key = CampaignMapNameKey(stage / 12);
     if (auto* t = _textNameMap.Get(); t && !key.empty()) t->SetKey(key);

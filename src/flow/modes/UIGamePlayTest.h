@@ -74,6 +74,8 @@ public:
     static constexpr int kTeamSize = 3;
     static constexpr float kWaveSpacing = 9.2f;
     static constexpr const char* kNewMonsterCard = "UIGP/NewMonster";
+    // The stage banner's text in the first battle.
+    static constexpr const char* kTutorialBannerKey = "UIText/txt_GP_Tutorial";
 
     // Outcome reasons: the argument of Lose.
     static constexpr int kLoseClock = 0, kLoseRetreat = 1, kLoseWipe = 4;

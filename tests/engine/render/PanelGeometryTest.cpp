@@ -99,6 +99,47 @@ TEST(PanelGeometry, AStarHasFivePointsAtItsOuterRadius) {
     EXPECT_NEAR(b.y + b.height, 70, 1e-3f);  // a point straight up
 }
 
+TEST(PanelGeometry, AWedgeCoversItsSweptPartOfTheRectOnceOver) {
+    // Twice covered triangles would add up to more than the swept area, and a translucent sweep would
+    // darken where they overlap.
+    struct Case {
+        Vector2 pivot;
+        float start, sweep, area;
+        Vector2 inside, outside;  // a point the sweep covers and one it leaves
+    };
+    const Rect r{10, 20, 100, 100};
+    const Case cases[] = {
+        {{60, 70}, 90, -90, 2500, {90, 110}, {30, 110}},     // a quarter from the top, clockwise
+        {{60, 70}, 90, -180, 5000, {90, 30}, {30, 30}},      // the right half
+        {{60, 70}, 90, -270, 7500, {30, 30}, {30, 110}},     // all but the upper left
+        {{60, 70}, 90, -45, 1250, {100, 118}, {100, 80}},    // to the upper right corner
+        {{60, 70}, -90, 90, 2500, {90, 30}, {30, 30}},       // counter-clockwise from the bottom
+        {{60, 70}, 90, -360, 10000, {30, 110}, {200, 200}},  // the whole rect
+        {{10, 20}, 90, -90, 10000, {100, 110}, {200, 200}},  // about a corner: the whole rect
+        {{60, 20}, 180, -90, 5000, {20, 110}, {100, 110}},   // about the bottom edge: the left half
+    };
+    for (const Case& c : cases) {
+        engine::ShapeMesh m = shapes::Wedge(r, c.pivot, c.start, c.sweep, Color::White());
+        EXPECT_NEAR(Area(m, true), c.area, 0.5f) << c.start << " " << c.sweep;
+        auto covered = [&](Vector2 p) {
+            for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+                const Vector2 a = m.vertices[static_cast<size_t>(m.indices[i])].p;
+                const Vector2 b = m.vertices[static_cast<size_t>(m.indices[i + 1])].p;
+                const Vector2 d = m.vertices[static_cast<size_t>(m.indices[i + 2])].p;
+                auto side = [](Vector2 u, Vector2 v, Vector2 q) {
+                    return (v.x - u.x) * (q.y - u.y) - (v.y - u.y) * (q.x - u.x);
+                };
+                const float s1 = side(a, b, p), s2 = side(b, d, p), s3 = side(d, a, p);
+                if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(covered(c.inside)) << c.start << " " << c.sweep;
+        EXPECT_FALSE(covered(c.outside)) << c.start << " " << c.sweep;
+    }
+    EXPECT_TRUE(shapes::Wedge(r, {60, 70}, 90, 0, Color::White()).indices.empty());
+}
+
 TEST(PanelGeometry, NineSliceKeepsCornersAndStretchesEdgesAndCentre) {
     struct Case {
         Rect rect;

@@ -3,6 +3,7 @@
 // the floating numbers of hits and the pause popup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -268,6 +269,53 @@ TEST_F(BattleHudScene, HitsShowFloatingNumbersAndACritOnlyOnTheNextEnemyHit) {
                          {"TextDmgEnemiesCrit", "123"}, {"TextDmgEnemies", "40"}, {"TextDmgPlayer", "15"}}));
     world.Seconds(1.5f);
     EXPECT_EQ(Numbers(), before) << "the numbers go back to the pool when they have risen";
+}
+
+TEST_F(BattleHudScene, ABurstOfHitsOnOneUnitFansItsNumbersOutAndAFreshOneStartsTheFanAgain) {
+    UIGamePlayTest* battle = Play();
+    ASSERT_NE(battle, nullptr);
+    Actor* hero = battle->Hero(0)->GetInterface<Actor>();
+    Actor* enemy = world.Spawn<Actor>("units/monsters/story/ChoGiap", {3, 0, 0});
+    Actor* far = world.Spawn<Actor>("units/monsters/story/ChoGiap", {-3, 0, 0});
+    ASSERT_TRUE(hero && enemy && far);
+    world.Seconds(1.5f);  // nothing left on show
+    engine::Transform* anchor = world.engine().Find("Numbers")->transform();
+    auto onShow = [&] {
+        std::vector<TextmeshBlood*> numbers;
+        for (int i = 0; i < anchor->childCount(); ++i)
+            if (engine::GameObject* o = anchor->GetChild(i)->gameObject(); o->activeSelf())
+                numbers.push_back(o->GetComponent<TextmeshBlood>());
+        return numbers;
+    };
+    ASSERT_TRUE(onShow().empty());
+
+    for (int i = 0; i < 5; ++i) BattleEvents::DamageResult(hero, enemy, 50.0f + static_cast<float>(i), 0);
+    std::vector<TextmeshBlood*> burst = onShow();
+    ASSERT_EQ(burst.size(), 5u);
+    std::vector<int> places;
+    for (TextmeshBlood* n : burst) places.push_back(n->stackPlace());
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(places, (std::vector<int>{0, 1, 2, 3, 4}));
+    // Every two numbers are drawn at least a line of text apart, while each keeps its own rise.
+    for (int step = 0; step < 3; ++step, world.Seconds(0.2f))
+        for (size_t a = 0; a < burst.size(); ++a)
+            for (size_t b = a + 1; b < burst.size(); ++b)
+                EXPECT_GE((burst[a]->DrawnAt() - burst[b]->DrawnAt()).Magnitude(), 0.25f)
+                    << burst[a]->text() << " and " << burst[b]->text() << " at step " << step;
+    for (TextmeshBlood* n : burst)
+        EXPECT_LE(n->DrawnAt().y, n->ceiling + 1e-4f) << "never above the HUD's top band";
+
+    // Past the fan's window a new hit starts it again, and a hit on a unit elsewhere has a fan of its own.
+    world.Seconds(TextmeshBlood::kStackSeconds - 0.6f + 0.05f);
+    BattleEvents::DamageResult(hero, enemy, 70, 0);
+    BattleEvents::DamageResult(hero, far, 80, 0);
+    int fresh = 0;
+    for (TextmeshBlood* n : onShow()) {
+        if (n->text() != "70" && n->text() != "80") continue;
+        ++fresh;
+        EXPECT_EQ(n->stackPlace(), 0) << n->text();
+    }
+    EXPECT_EQ(fresh, 2);
 }
 
 TEST_F(BattleHudScene, OnlyTheLeadersSkillCastsReportItsMissions) {

@@ -159,9 +159,7 @@ struct Waiting {
     const char* what;
     const char* language = nullptr;  // only in this language; none: in every one
 };
-const std::vector<Waiting> kWaiting = {
-    {"scene GamePlay", "Hud/Skills/BtnDash/Label", "the Dash label hangs 7 units below the screen"},
-};
+const std::vector<Waiting> kWaiting = {};
 
 bool IsWaiting(const std::string& path, const std::string& where, const std::string& language) {
     for (const Waiting& w : kWaiting) {

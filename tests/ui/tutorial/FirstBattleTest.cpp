@@ -3,6 +3,8 @@
 // sword and the dialogue that leads to the main menu with the team reset.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IPlayerInput.h"
@@ -10,7 +12,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "flow/hud/SetSkillGamePlay.h"
+#include "flow/hud/StatusBar.h"
+#include "flow/hud/TextHealthBar.h"
 #include "flow/modes/UIGamePlayTest.h"
 #include "game/data/DataController.h"
 #include "game/data/PlayerRecords.h"
@@ -63,6 +68,26 @@ TEST_F(FirstBattle, FromTheAlliesThroughTheHintsToTheScriptedDefeat) {
     EXPECT_EQ(battle->MaxRavudeBattle(), 3);
     EXPECT_EQ(gm.ravudeBattle[1], 1);
     EXPECT_EQ(gm.ravudeBattle[2], 2);
+    // Each ally's row shows its own health and statuses, and the banner names the tutorial, not a stage.
+    for (int k = 0; k < 3; ++k) {
+        const std::string row = "Canvas/Hud/Team/Hero" + std::to_string(k);
+        engine::GameObject* health = world.engine().Find(row + "/Health");
+        engine::GameObject* statuses = world.engine().Find(row + "/Statuses");
+        ASSERT_TRUE(health && statuses) << row;
+        EXPECT_TRUE(health->activeInHierarchy()) << row;
+        EXPECT_TRUE(statuses->activeInHierarchy()) << row;
+        Actor* hero = battle->Hero(k)->GetInterface<Actor>();
+        EXPECT_EQ(health->GetComponent<TextHealthBar>()->BoundActor(), hero) << row;
+        EXPECT_EQ(statuses->GetComponent<StatusBar>()->BoundActor(), hero) << row;
+    }
+    world.Frames(31);  // the bars' half-second refresh
+    EXPECT_EQ(
+        world.engine().Find("Canvas/Hud/Team/Hero2/Health/Current")->GetComponent<engine::Text>()->text(),
+        TextHealthBar::HealthText(battle->Hero(2)->GetInterface<Actor>()->Health()->CurrentHealth()));
+    auto* banner = world.engine().Find("Canvas/Hud/TextStage")->GetComponent<engine::Text>();
+    EXPECT_EQ(banner->key(), UIGamePlayTest::kTutorialBannerKey);
+    EXPECT_EQ(banner->ShownText(), "Tutorial");
+    EXPECT_EQ(world.engine().Find("Canvas/Hud/TextNameMap")->GetComponent<engine::Text>()->ShownText(), "");
     ASSERT_TRUE(WaitFor([&] { return Dialogue() != nullptr; }, 12));
     EXPECT_EQ(Dialogue()->idText, 0);
     EXPECT_EQ(gm.isStop, 1);
