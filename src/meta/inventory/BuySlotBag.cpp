@@ -1,5 +1,6 @@
 #include "meta/inventory/BuySlotBag.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Button.h"
@@ -7,7 +8,6 @@
 #include "game/profile/GameManager.h"
 #include "meta/inventory/BagRules.h"
 #include "meta/inventory/ItemPrices.h"
-#include "meta/inventory/SystemInventoryController.h"
 #include "ui/kit/ScreenParts.h"
 
 void BuySlotBag::Awake() {

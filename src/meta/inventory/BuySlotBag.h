@@ -4,13 +4,12 @@
 // boxes, or shows notice 13 when the gems do not reach; both Buy and No close it.
 #include "engine/Component.h"
 #include "engine/Ref.h"
-
-class SystemInventoryController;
+#include "meta/inventory/IBagSlotsOwner.h"
 
 class BuySlotBag : public engine::Behaviour {
 public:
     static constexpr const char* kTemplate = "SelectMap/BuySlotBag";
-    engine::Ref<SystemInventoryController> _Inventory;
+    engine::Ref<IBagSlotsOwner> _Inventory;
 
     void OnclickOK();
     void OnclickNo();

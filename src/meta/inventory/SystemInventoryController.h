@@ -18,6 +18,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "game/screenapi/ITutorialScreen.h"
+#include "meta/inventory/IBagSlotsOwner.h"
 #include "meta/inventory/IDetailItemOwner.h"
 #include "meta/inventory/IItemCellOwner.h"
 #include "meta/ravudeui/LevelBarChain.h"
@@ -42,7 +43,8 @@ class SystemInventoryController : public engine::Behaviour,
                                   public IItemCellOwner,
                                   public IDetailItemOwner,
                                   public INoticeConfirm,
-                                  public ITutorialScreen {
+                                  public ITutorialScreen,
+                                  public IBagSlotsOwner {
 public:
     static constexpr int kSlots = 9;
     static constexpr int kStats = 9;
@@ -76,8 +78,8 @@ public:
     // Bag.
     void InstanceItemStart();
     void SetItemNotEquipWhenRemove();
-    void SettextNumberItem();
-    void checkBoxSlot();
+    void SettextNumberItem() override;
+    void checkBoxSlot() override;
     void OnclickSell();
     void OnclickOk() override;
     void QuickSell();

@@ -22,7 +22,6 @@ class Transform;
 class StageInfo;
 class NotificeController;
 class TextMissionGamePlay;
-class UIGamePlayTest;
 
 class CampaignResultScreen : public engine::Behaviour, public ICampaignResult {
 public:
@@ -31,7 +30,7 @@ public:
     static constexpr const char* kDoorTransition = "SelectMap/LoadingFlash";
 
     int curStage = 0;
-    engine::Ref<UIGamePlayTest> _UIGamePlay;
+    engine::Ref<ICampaignResultOwner> _UIGamePlay;
     std::shared_ptr<StageInfo> _stageInfo;
     std::array<int, 3> isCompleteMission{};
 
@@ -44,7 +43,7 @@ public:
     std::string ItemDropShow, MaterialDropShow;            // cell templates
     int _time = 0;
 
-    void SetUp(int stage, UIGamePlayTest* battle, std::shared_ptr<StageInfo> stageInfo,
+    void SetUp(int stage, ICampaignResultOwner* battle, std::shared_ptr<StageInfo> stageInfo,
                const std::array<int, 3>& missions) override;
 
     // The onward buttons.
