@@ -8,10 +8,12 @@
 // once: a win after the last wave's last enemy, a defeat when the clock runs out (Lose(0)) or every
 // hero has fallen (Lose(4)). It shows the battle as the "campaign" dump section.
 //
-// The battle works from the request it captured when it woke (stage, difficulty, team). Its methods hand
-// their work to the pieces every mode controller shares (flow/setup/: BattleTeam, HeroLoadout,
-// ReadyPhase, BattleExperience, BattleOutcome, BattleStage, TeamPickups, BattleDump); the running battle
-// and its end are in CampaignRun.cpp.
+// The battle works from the request its set-up captured when the scene woke (stage, difficulty, team).
+// Its methods hand their work to the pieces every mode controller shares (flow/setup/: BattleTeam,
+// HeroLoadout, ReadyPhase, BattleExperience, BattleOutcome, BattleStage, TeamPickups, BattleDump); the
+// running battle and its end are in CampaignRun.cpp. The scene's parts reach it through the interfaces
+// they declare (IWaveSpawnerOwner, IStageMissionOwner, IControlledHero, IPickupOwner and, for the result
+// screens, ICampaignResultOwner), never by its type.
 //
 // A monster met for the first time pauses the battle under its card (template "UIGP/NewMonster"); a
 // touched rune gives every living hero its status (or a heal), a fruit heals the hero that ate it.
@@ -180,7 +182,7 @@ public:
     std::string DumpJson() const;
     int MaxRavudeBattle() const { return _team.Count(); }
     engine::GameObject* Hero(int k) const { return _team.Object(k); }
-    // What the battle was asked to be, captured when the scene woke; the spawner works from it too.
+    // What the battle was asked to be (BattleRequest::Current() as the controller woke).
     const BattleRequest& Request() const { return _request; }
     // The lane of wave k (0 to 2): 11 units wide around x 9.2 k, y from -2.8 to 1.4.
     static BattleTeam::Bound2D WaveArea(int k);
