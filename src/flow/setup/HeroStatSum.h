@@ -100,8 +100,6 @@ protected:
     // The level of talent k of a group, held to the four-entry tables; 0 when the group has no such talent.
     static int TalentLevel(const std::vector<int>& group, size_t k);
 
-    const Rules& rules() const { return rules_; }
-
 private:
     Rules rules_;
 };

@@ -36,8 +36,6 @@ class ItemController;
 
 class SetDataRavude : public engine::Behaviour, public HeroStatSum {
 public:
-    using Calc = SetDataRavudeGamePlay;  // the battle's calculator
-
     SetDataRavude() : HeroStatSum(kOffBattle) {}
 
     // Sums hero idHr of the profile into the results; false (results all 0) when the hero has no record,
