@@ -1,6 +1,7 @@
 // The shared building blocks every battle controller is made of, on a small fixture unit: the hero and enemy
 // attribute mappings with the modes' tunings, the team's entries, walk and auto rule, the heal and the
-// wave toll, kill experience and level-ups, and the ready phase.
+// wave toll, kill experience and level-ups, the ready phase, and the battle's request as its set-up takes
+// it and the battle's parts read it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,21 +10,30 @@
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/IPlayerInput.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
+#include "flow/hud/BattleHud.h"
+#include "flow/loot/Drops.h"
 #include "flow/setup/BattleExperience.h"
 #include "flow/setup/BattleRequest.h"
 #include "flow/setup/BattleTeam.h"
 #include "flow/setup/EnemyLoadout.h"
 #include "flow/setup/HeroLoadout.h"
+#include "flow/setup/MissionGamePlayController.h"
 #include "flow/setup/ReadyPhase.h"
+#include "flow/setup/ResetStaticInGamePlay.h"
 #include "flow/setup/SetDataEnemiesGamePlay.h"
 #include "flow/setup/SetDataRavudeGamePlay.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
+#include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/data/HeroStat.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/StageMissionTables.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -327,6 +337,75 @@ TEST_F(SharedFlowTest, RequestCapturesTheProfileOnce) {
     EXPECT_EQ(r.Leader(), 3);
     EXPECT_EQ(r.LevelIndex(), 2017);
     EXPECT_EQ(BattleRequest{}.Leader(), -1);
+}
+
+// The battle's set-up takes the request as its object wakes; while that object lives the battle reads the
+// request it took, whatever the profile names later, and a hero joining the team shows in it. Once the
+// object is gone (or before any battle) the request is the profile's as it stands.
+TEST_F(SharedFlowTest, TheSetUpTakesTheRequestForAsLongAsItsBattleLives) {
+    GameManager& gm = GameManager::Get();
+    gm.stage = 17;
+    gm.key_EasyHardHelll = 2;
+    gm.ravudeBattle = {3, -1, -1};
+    engine::GameObject* battle = world.Create("Battle");
+    battle->AddComponent<ResetStaticInGamePlay>();
+    // A result screen picks the next stage while the battle still runs.
+    gm.stage = 18;
+    gm.key_EasyHardHelll = 0;
+    gm.ravudeBattle = {9, 1, -1};
+    const BattleRequest taken = BattleRequest::Current();
+    EXPECT_EQ(taken.stage, 17);
+    EXPECT_EQ(taken.difficulty, 2);
+    EXPECT_EQ(taken.team, (std::vector<int>{3, -1, -1}));
+    EXPECT_EQ(BattleRequest::Begin(*battle, gm).stage, 17) << "the battle that began keeps what it took";
+
+    BattleRequest::Join(2, 4);
+    BattleRequest::Join(4, 6);  // beyond the slots taken: the team grows to hold it
+    EXPECT_EQ(BattleRequest::Current().team, (std::vector<int>{3, -1, 4, -1, 6}));
+    EXPECT_EQ(BattleRequest::Current().HeroAt(5), -1);
+    EXPECT_EQ(BattleRequest::Current().HeroAt(-1), -1);
+
+    engine::Destroy(battle);
+    world.Frame();
+    EXPECT_EQ(BattleRequest::Current().stage, 18) << "no battle: the profile's request";
+    EXPECT_EQ(BattleRequest::Current().team, (std::vector<int>{9, 1, -1}));
+    BattleRequest::Join(2, 5);
+    EXPECT_EQ(gm.ravudeBattle[2], -1) << "joining without a battle changes nothing";
+    engine::GameObject* next = world.Create("Battle");
+    EXPECT_EQ(BattleRequest::Begin(*next, gm).stage, 18) << "the next battle takes its own";
+}
+
+// The mission slots, the item drops and the HUD's hero icons work from the request the battle took, not
+// from what the profile says once the battle has begun.
+TEST_F(SharedFlowTest, MissionSlotsDropsAndHeroIconsReadTheBattlesRequest) {
+    constexpr int kStage = 60;  // item level 5 (stage / 12)
+    const int kind = StageMissionTables::idMission[kStage][0];
+    ASSERT_GE(kind, 0) << "stage " << kStage << " arms its first slot";
+    world.Create("Events")->AddComponent<EventManager>();
+    GameManager& gm = GameManager::Get();
+    gm.stage = kStage;
+    gm.ravudeBattle = {3, 7, -1};
+    gm.Tutorial = 5;  // a dropped piece is of kind 0, its level the stage's
+    engine::GameObject* battle = world.Create("Battle");
+    battle->AddComponent<ResetStaticInGamePlay>();
+    gm.stage = -1;  // the profile now names the first battle, which arms no mission and drops level 0
+    gm.ravudeBattle = {3, -1, -1};
+
+    auto* slot = battle->AddComponent<MissionGamePlayController>();
+    EXPECT_EQ(slot->Kind(), kind);
+    EXPECT_EQ(slot->crrStg, kStage);
+
+    auto* drop = world.Create("Drop")->AddComponent<ItemDrop>();
+    drop->Prepare(engine::Random::Source());
+    EXPECT_EQ(drop->typesItemDrop, 0);
+    EXPECT_EQ(drop->levelID, kStage / 12);
+
+    auto* icon = world.Create("Hero1")->AddComponent<BgRavudeGamePlay>();
+    icon->idPos = 1;
+    icon->IconHero = world.Create("Icon")->AddComponent<engine::Image>();
+    world.Frame();
+    EXPECT_TRUE(icon->gameObject()->activeSelf()) << "slot 1 holds hero 7 in this battle";
+    EXPECT_EQ(icon->IconHero->sprite(), BgRavudeGamePlay::IconPath(7));
 }
 
 TEST_F(SharedFlowTest, ReadyPhaseEndsAfterTwoSecondsAndStopsWithItsHost) {

@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "flow/hud/StatusBar.h"
 #include "flow/hud/TextHealthBar.h"
-#include "flow/modes/UIGamePlayTest.h"
+#include "flow/setup/BattleRequest.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/Constants.h"
 #include "framework/util/ResourcePath.h"
@@ -340,8 +340,7 @@ void BgRavudeGamePlay::Start() {
 }
 
 void BgRavudeGamePlay::SetIconRavude() {
-    const auto& team = GameManager::Get().ravudeBattle;
-    const int h = idPos >= 0 && static_cast<size_t>(idPos) < team.size() ? team[idPos] : -1;
+    const int h = BattleRequest::Current().HeroAt(idPos);
     if (h == -1) {
         gameObject()->SetActive(false);
         return;

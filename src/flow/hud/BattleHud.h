@@ -27,7 +27,6 @@ class TaskRunner;
 }
 class TextHealthBar;
 class StatusBar;
-class UIGamePlayTest;
 
 // A floating number over a unit: pooled, drawn in the world where it is placed, it pops, rises, fades
 // and goes back to the pool. Kinds 0 and 1 show larger values up to "99999999", kind 6 keeps its

@@ -16,7 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "flow/loot/Drops.h"
 #include "flow/loot/PickupTags.h"
-#include "flow/modes/UIGamePlayTest.h"
+#include "flow/setup/BattleRequest.h"
 #include "flow/setup/SpawnEnemiesTest.h"
 #include "framework/events/EventManager.h"
 #include "framework/pooling/PoolFactory.h"
@@ -52,7 +52,7 @@ LootRoller& DropAllGamePlay::Roller() {
     if (!_roller) {
         const int ml = _spawner ? _spawner->Monsterlevel : 1;
         _roller =
-            std::make_unique<LootRoller>(engine::Random::Source(), GameManager::Get().key_EasyHardHelll, ml);
+            std::make_unique<LootRoller>(engine::Random::Source(), BattleRequest::Current().difficulty, ml);
     }
     return *_roller;
 }
@@ -71,7 +71,7 @@ void DropAllGamePlay::RaiseKillReports(Actor* def, Actor* attacker, int idSkill)
             if (row[0] == a && row[1] == idSkill) EventManager::TriggerEvent("MissionSystem", row[2], 1);
     }
     const int id = def->Id();
-    const int leader = GameManager::Get().ravudeBattle.empty() ? -1 : GameManager::Get().ravudeBattle[0];
+    const int leader = BattleRequest::Current().Leader();
     if (id < 0 || id > 99 || a != leader) return;
     if (id <= 25)
         EventManager::TriggerEvent("MissionSystem", id, 1);
@@ -163,7 +163,6 @@ engine::GameObject* DropAllGamePlay::Place(const LootDrop& drop, engine::Vector3
 }
 
 void DropAllGamePlay::Fields(engine::FieldVisitor& f) {
-    f("_UIGamePlay", _UIGamePlay);
     f("_spawner", _spawner);
     f("isNotGhost", isNotGhost);
 }

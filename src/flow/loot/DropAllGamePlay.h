@@ -1,8 +1,9 @@
 #pragma once
 // DropAllGamePlay: the campaign scene's loot roller. It hears every kill on the battle bus, raises the
 // kill reports the stage challenges and the mission manager count, rolls the dead enemy's loot with
-// LootRoller and lays the drops on the current wave's stretch of the lane, where the heroes' collectors
-// pick them up. The white ghost's end and the black ghost's rune come through here too.
+// LootRoller (at the difficulty of the battle's request, BattleRequest::Current) and lays the drops on the
+// current wave's stretch of the lane, where the heroes' collectors pick them up. The white ghost's end and
+// the black ghost's rune come through here too.
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +21,6 @@ class Transform;
 namespace Framework::Character {
 class Actor;
 }
-class UIGamePlayTest;
 class SpawnEnemiesTest;
 
 class DropAllGamePlay : public engine::Behaviour {
@@ -38,7 +38,6 @@ public:
     const std::map<std::string, int>& Placed() const { return _placed; }
     int countDropEvent() const { return _roller ? _roller->countDropEvent : 0; }
 
-    engine::Ref<UIGamePlayTest> _UIGamePlay;
     engine::Ref<SpawnEnemiesTest> _spawner;
     bool isNotGhost = false;
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "flow/setup/BattleRequest.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
@@ -98,7 +99,7 @@ void ItemDrop::Prepare(engine::RandomSource& rng) {
         typesItemDrop = a == 2 ? 0 : a;
         if (a == 2) heroID = rng.Range(0, 4);
     }
-    levelID = LevelIdFor(GameManager::Get().stage, typesItemDrop, rng);
+    levelID = LevelIdFor(BattleRequest::Current().stage, typesItemDrop, rng);
     itemGet = DataController::Get().GetInfoItemBytype(typesItemDrop, levelID, idColor, heroID);
     if (GameManager::Get().Tutorial == 1) inBag = AddItemToList();
 }

@@ -7,8 +7,8 @@
 #include "engine/Reflection.h"
 #include "engine/audio/Audio.h"
 #include "flow/loot/Drops.h"
+#include "flow/loot/IPickupOwner.h"
 #include "flow/loot/PickupTags.h"
-#include "flow/modes/UIGamePlayTest.h"
 #include "framework/events/EventManager.h"
 #include "game/profile/GameManager.h"
 
@@ -101,8 +101,8 @@ bool PickupCredit::Collect(CollectAllItems& collector, engine::GameObject* drop)
     }
     drop->SetActive(false);
     engine::Destroy(drop);
-    if (auto* campaign = gameObject()->GetComponent<UIGamePlayTest>())
-        campaign->OnPickedUp(tag, c.amount, c.text, collector.transform());
+    if (auto* owner = gameObject()->GetInterface<IPickupOwner>())
+        owner->OnPickedUp(tag, c.amount, c.text, collector.transform());
     return true;
 }
 

@@ -397,6 +397,14 @@ void UIGamePlayTest::checkCompleteMission(int idPos) {
     if (idPos >= 0 && idPos < 3) isFinishMission[idPos] = 1;
 }
 
+bool UIGamePlayTest::MissionDone(int idPos) const {
+    return idPos >= 0 && idPos < 3 && isFinishMission[static_cast<size_t>(idPos)] == 1;
+}
+
+int UIGamePlayTest::MissionProgress(int idPos) const {
+    return idPos >= 0 && idPos < 3 ? progressMissionGP[static_cast<size_t>(idPos)] : 0;
+}
+
 void UIGamePlayTest::checkMissionHp() {
     StageMissionReports::Health(_team, _request.Leader(), perHP);
 }

@@ -104,6 +104,7 @@ void UIGamePlayTest::InstanceTwoCom() {
         // The allies join the team of the profile and of this battle alike.
         team[static_cast<size_t>(slot)] = slot;
         _request.team[static_cast<size_t>(slot)] = slot;
+        BattleRequest::Join(slot, slot);
         engine::GameObject* prefab =
             static_cast<size_t>(slot) < AllPlayer.size() ? AllPlayer[slot].Get() : nullptr;
         if (!prefab || !DataController::Get().GetHeroByID(slot)) {

@@ -85,7 +85,7 @@ void UIGamePlayTest::Fields(engine::FieldVisitor& f) {
 }
 
 void UIGamePlayTest::Awake() {
-    _request = BattleRequest::Capture(GameManager::Get());
+    _request = BattleRequest::Current();  // the one the battle's set-up captured as the scene woke
     if (auto* calc = _DataHrGP.Get()) calc->SetCampaign(&_challenges);
     if (auto* spawner = _SpawnEnemy.Get()) spawner->SetController(this);
 }

@@ -8,10 +8,12 @@
 // once: a win after the last wave's last enemy, a defeat when the clock runs out (Lose(0)) or every
 // hero has fallen (Lose(4)). It shows the battle as the "campaign" dump section.
 //
-// The battle works from the request it captured when it woke (stage, difficulty, team). Its methods hand
-// their work to the pieces every mode controller shares (flow/setup/: BattleTeam, HeroLoadout,
-// ReadyPhase, BattleExperience, BattleOutcome, BattleStage, TeamPickups, BattleDump); the running battle
-// and its end are in CampaignRun.cpp.
+// The battle works from the request its set-up captured when the scene woke (stage, difficulty, team).
+// Its methods hand their work to the pieces every mode controller shares (flow/setup/: BattleTeam,
+// HeroLoadout, ReadyPhase, BattleExperience, BattleOutcome, BattleStage, TeamPickups, BattleDump); the
+// running battle and its end are in CampaignRun.cpp. The scene's parts reach it through the interfaces
+// they declare (IWaveSpawnerOwner, IStageMissionOwner, IControlledHero, IPickupOwner and, for the result
+// screens, ICampaignResultOwner), never by its type.
 //
 // A monster met for the first time pauses the battle under its card (template "UIGP/NewMonster"); a
 // touched rune gives every living hero its status (or a heal), a fruit heals the hero that ate it.
@@ -33,10 +35,15 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "flow/loot/IPickupOwner.h"
+#include "flow/results/ICampaignResultOwner.h"
 #include "flow/setup/BattleRequest.h"
 #include "flow/setup/BattleServices.h"
 #include "flow/setup/BattleTeam.h"
 #include "flow/setup/CampaignChallenges.h"
+#include "flow/setup/IControlledHero.h"
+#include "flow/setup/IStageMissionOwner.h"
+#include "flow/setup/IWaveSpawnerOwner.h"
 #include "game/screenapi/ITutorialScreen.h"
 
 namespace engine {
@@ -69,7 +76,13 @@ class EventParam;
 class UIMissionChallenge;
 class StageInfo;
 
-class UIGamePlayTest : public engine::Behaviour, public ITutorialScreen {
+class UIGamePlayTest : public engine::Behaviour,
+                       public ITutorialScreen,
+                       public IWaveSpawnerOwner,
+                       public IStageMissionOwner,
+                       public IControlledHero,
+                       public IPickupOwner,
+                       public ICampaignResultOwner {
 public:
     static constexpr int kTeamSize = 3;
     static constexpr float kWaveSpacing = 9.2f;
@@ -83,15 +96,15 @@ public:
     void SetDataHero(engine::GameObject* hero, int idHr, bool isCheck);
     void RdGo();
     void CompleteStart();
-    void StopPlayerCom();
+    void StopPlayerCom() override;
     void HideBtnSettingAndMission();
     // The spawner's call when the last wave is cleared: the battle is won (unless already decided).
-    void OnStageCleared();
-    void MakeWinRavude();
-    void ShowUIWin();
+    void OnStageCleared() override;
+    void MakeWinRavude() override;
+    void ShowUIWin() override;
     void DeathEatExp();
     // Pauses the battle under the card of a monster met for the first time (not once the battle is lost).
-    void ShowNewMonster(int idMonster);
+    void ShowNewMonster(int idMonster) override;
     // "EatRune": the rune's effect on every living hero, its status 1.6 s later; "EatFruit": a 2 % heal.
     void BuffRune(const EventParam& param);
     void EatFruit(const EventParam& param);
@@ -103,7 +116,7 @@ public:
     static constexpr const char* kSword = "PlayerGP/Sword";
     static constexpr float kFadeStep = 0.05f, kFadeSeconds = 0.1f;
     // The tutorial boss is placed and the stop flag set: the fight freezes under dialogue line 0.
-    void SpawnTalkingTut();
+    void SpawnTalkingTut() override;
     // The dialogue box after line 6 (the stop flag cleared): the fight resumes, the joystick hint shows.
     void ContinueBattleTut();
     // The hand tapped at step 0, sub-step 1: the attack button back to its corner.
@@ -151,37 +164,44 @@ public:
     void DrainHpAllHero(float percent);
     void BuffHP(Framework::Character::Actor* actor, float hp);
     // True when a team hero lacks the stage's energy (nothing deducted); else deducts it from each.
-    bool checkEnergyListHero(int stage);
+    bool checkEnergyListHero(int stage) override;
     // The stage-challenge tracker's reports and the end-of-stage and health reports raised for it.
-    void OnMissionCompleted(int idMission, int idPos, int cnt);
-    void OnMissionFailed(int idMission, int idPos, int cnt);
-    void checkHealthLeader(int percent, int idPos);
-    void checkCompleteMission(int idPos);
+    void OnMissionCompleted(int idMission, int idPos, int cnt) override;
+    void OnMissionFailed(int idMission, int idPos, int cnt) override;
+    void checkHealthLeader(int percent, int idPos) override;
+    void checkCompleteMission(int idPos) override;
     void checkMissionHp();
     void checkEventStage();
 
     // A hero's collector took a drop of that tag; amount and text: what the floating number shows
     // (text 0 gold, 1 gems, 2 soul stones, -1 nothing).
-    void OnPickedUp(const std::string& tag, int amount, int text, engine::Transform* at);
+    void OnPickedUp(const std::string& tag, int amount, int text, engine::Transform* at) override;
     const std::map<std::string, int>& Picked() const { return _picked; }
 
     CampaignChallenges& Challenges() { return _challenges; }
     // The hero the player steers, or none.
-    engine::GameObject* PlayerMain() const { return _PlayerMain.Get(); }
+    engine::GameObject* PlayerMain() const override { return _PlayerMain.Get(); }
     std::string DumpJson() const;
     int MaxRavudeBattle() const { return _team.Count(); }
     engine::GameObject* Hero(int k) const { return _team.Object(k); }
-    // What the battle was asked to be, captured when the scene woke; the spawner works from it too.
+    // What the battle was asked to be (BattleRequest::Current() as the controller woke).
     const BattleRequest& Request() const { return _request; }
     // The lane of wave k (0 to 2): 11 units wide around x 9.2 k, y from -2.8 to 1.4.
     static BattleTeam::Bound2D WaveArea(int k);
     // "win", "lose" or empty while undecided, and the Lose argument of a defeat.
     const std::string& Outcome() const { return _outcome; }
     int LoseReason() const { return _loseReason; }
+    bool Decided() const override { return isWinLose; }
+    // Seconds the battle's clock has run.
+    float BattleSeconds() const override { return timeBattle - curTimeBattle; }
+    // The stage-mission panel's view of the slots.
+    int MissionStage() const override { return crrStage; }
+    bool MissionDone(int idPos) const override;
+    int MissionProgress(int idPos) const override;
     // The template of the result screen the battle opened, empty before.
     const std::string& ResultScreen() const { return _resultScreen; }
     // The anchor the battle's screens and notices are placed under.
-    engine::Transform* PointMid() const { return pointMid.Get(); }
+    engine::Transform* PointMid() const override { return pointMid.Get(); }
 
     bool isWinLose = false;
     bool isStop = false;

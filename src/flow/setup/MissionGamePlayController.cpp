@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "engine/Reflection.h"
-#include "flow/modes/UIGamePlayTest.h"
-#include "game/profile/GameManager.h"
+#include "flow/setup/BattleRequest.h"
 #include "game/profile/StageMissionTables.h"
 
 namespace {
@@ -12,10 +11,6 @@ namespace {
 int Whole(const std::any& v) {
     const auto n = EventParam::Number(v);
     return n ? static_cast<int>(*n) : 0;
-}
-
-int Leader() {
-    return GameManager::Get().ravudeBattle.empty() ? -1 : GameManager::Get().ravudeBattle[0];
 }
 
 // Kinds that start completed (a report can only fail them) and the two leader-health kinds.
@@ -43,14 +38,14 @@ bool StartsDone(int kind) {
 void MissionGamePlayController::OnEnable() {
     _kind = -1;
     _key.clear();
-    crrStg = GameManager::Get().stage;
+    crrStg = BattleRequest::Current().stage;
     if (crrStg < 0 || crrStg >= StageMissionTables::kStageCount || idPos < 0 || idPos > 2) return;
     const int kind = StageMissionTables::idMission[static_cast<size_t>(crrStg)][static_cast<size_t>(idPos)];
     if (kind < 0 || kind >= StageMissionTables::kMissionKinds) return;
     _kind = kind;
     _key = StageMissionTables::missionEventKey[static_cast<size_t>(kind)];
     EventManager::RegisterListener(_key, Listener());
-    UIGamePlayTest* c = _UIGamePlay.Get();
+    IStageMissionOwner* c = _UIGamePlay.Get();
     if (!c) return;
     if (StartsDone(kind)) c->checkCompleteMission(idPos);
     if (kind == 4 || kind == 12)
@@ -66,11 +61,11 @@ void MissionGamePlayController::OnDisable() {
 }
 
 void MissionGamePlayController::Completed(int progress) {
-    if (UIGamePlayTest* c = _UIGamePlay.Get()) c->OnMissionCompleted(_kind, idPos, progress);
+    if (IStageMissionOwner* c = _UIGamePlay.Get()) c->OnMissionCompleted(_kind, idPos, progress);
 }
 
 void MissionGamePlayController::Failed(int progress) {
-    if (UIGamePlayTest* c = _UIGamePlay.Get()) c->OnMissionFailed(_kind, idPos, progress);
+    if (IStageMissionOwner* c = _UIGamePlay.Get()) c->OnMissionFailed(_kind, idPos, progress);
 }
 
 void MissionGamePlayController::Count(int c) {
@@ -87,13 +82,14 @@ void MissionGamePlayController::OnReport(const EventParam& p) {
     const auto slot = static_cast<size_t>(idPos);
     const int C = StageMissionTables::conditionMission[stage][slot];
     const int C2 = StageMissionTables::condition2Mission[stage][slot];
-    const UIGamePlayTest* ctl = _UIGamePlay.Get();
-    const float E = ctl ? ctl->timeBattle - ctl->curTimeBattle : 0;
+    const IStageMissionOwner* ctl = _UIGamePlay.Get();
+    const float E = ctl ? ctl->BattleSeconds() : 0;
     const int data = Whole(p.data);
-    const int leader = Leader();
+    const BattleRequest request = BattleRequest::Current();
+    const int leader = request.Leader();
     auto flag = [&](int value, int progress) { value != 0 ? Completed(progress) : Failed(progress); };
     auto threshold = [&](int value, int limit) { value < limit ? Failed(value) : Completed(value); };
-    const auto& team = GameManager::Get().ravudeBattle;
+    const auto& team = request.team;
     auto fielded = [&] {
         return static_cast<int>(std::count_if(team.begin(), team.end(), [](int h) { return h != -1; }));
     };

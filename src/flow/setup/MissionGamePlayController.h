@@ -1,15 +1,15 @@
 #pragma once
 // MissionGamePlayController: one stage mission slot (0 to 2) of a campaign battle. When enabled it takes
-// its slot's mission kind for the current stage, listens on the game bus to the one key that kind needs,
-// judges every report and tells the campaign controller the slot's state (completed or not, and a
+// its slot's mission kind for the battle's stage (BattleRequest::Current, which the battle's set-up
+// captured before the controller wakes), listens on the game bus to the one key that kind needs,
+// judges every report and tells its owner (the campaign controller) the slot's state (completed or not, and a
 // progress number). The first-battle tutorial (a negative stage) arms nothing.
 #include <string>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "flow/setup/IStageMissionOwner.h"
 #include "framework/events/EventManager.h"
-
-class UIGamePlayTest;
 
 class MissionGamePlayController : public engine::Behaviour {
 public:
@@ -17,7 +17,7 @@ public:
     int crrStg = -1;        // the stage armed for
     int count = 0;          // counted reports
     int countUseSkill = 0;  // skills the leader cast
-    engine::Ref<UIGamePlayTest> _UIGamePlay;
+    engine::Ref<IStageMissionOwner> _UIGamePlay;
 
     // The kind armed (-1: none) and the key it listens to.
     int Kind() const { return _kind; }

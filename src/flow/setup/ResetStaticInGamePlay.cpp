@@ -2,6 +2,7 @@
 
 #include "engine/Reflection.h"
 #include "engine/Time.h"
+#include "flow/setup/BattleRequest.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 
@@ -16,6 +17,10 @@ void ResetStaticInGamePlay::ResetStatic() {
     GameManager::Get().AllRavude.clear();
     GameManager::Get().AllDropMaterial.clear();
     DataController::Get().ItemDropShow.clear();
+}
+
+void ResetStaticInGamePlay::Awake() {
+    BattleRequest::Begin(*gameObject(), GameManager::Get());
 }
 
 ENGINE_COMPONENT(ResetStaticInGamePlay);

@@ -17,7 +17,6 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "flow/modes/UIGamePlayTest.h"
 #include "flow/setup/EnemyLoadout.h"
 #include "flow/setup/SetDataEnemiesGamePlay.h"
 #include "framework/attributes/AttributeGroup.h"
@@ -64,7 +63,7 @@ void SpawnEnemiesTest::Fields(engine::FieldVisitor& f) {
     f("bean", bean);
 }
 
-void SpawnEnemiesTest::SetController(UIGamePlayTest* controller) {
+void SpawnEnemiesTest::SetController(IWaveSpawnerOwner* controller) {
     _UIGamePlay = controller;
 }
 
@@ -86,8 +85,8 @@ void SpawnEnemiesTest::OnDisable() {
 }
 
 void SpawnEnemiesTest::Start() {
-    // The battle's request as the controller captured it; a spawner without one reads the profile now.
-    _request = _UIGamePlay ? _UIGamePlay->Request() : BattleRequest::Capture(GameManager::Get());
+    // The battle's request as its set-up captured it; a spawner outside a battle reads the profile now.
+    _request = BattleRequest::Current();
     crrStage = _request.stage;
     _plan = {};
     _hasPlan = false;
@@ -331,7 +330,7 @@ engine::Routine SpawnEnemiesTest::CheckNewMonster(int id) {
     if (std::find(met.begin(), met.end(), id) != met.end()) co_return;
     met.push_back(id);
     co_await engine::WaitForSeconds{2};
-    if (UIGamePlayTest* c = _UIGamePlay.Get()) c->ShowNewMonster(id);
+    if (IWaveSpawnerOwner* c = _UIGamePlay.Get()) c->ShowNewMonster(id);
 }
 
 bool SpawnEnemiesTest::checkListEnemyDie() {
@@ -348,12 +347,12 @@ void SpawnEnemiesTest::EnemyDeath(const EventParam&) {
     if (!checkListEnemyDie()) return;
     const bool placedAll = countEnemyofTurn >= _plan.totals[countWave];
     if (!placedAll) return;
-    UIGamePlayTest* c = _UIGamePlay.Get();
+    IWaveSpawnerOwner* c = _UIGamePlay.Get();
     if (countWave < NumberWave() - 1) {
         MoveNextWave();
         return;
     }
-    if (c && !c->isWinLose && !_winStarted) {
+    if (c && !c->Decided() && !_winStarted) {
         c->OnStageCleared();
         _winStarted = true;
         StartCoroutine(WinStage());
@@ -361,7 +360,7 @@ void SpawnEnemiesTest::EnemyDeath(const EventParam&) {
 }
 
 void SpawnEnemiesTest::MoveNextWave() {
-    if (UIGamePlayTest* c = _UIGamePlay.Get()) c->StopPlayerCom();
+    if (IWaveSpawnerOwner* c = _UIGamePlay.Get()) c->StopPlayerCom();
     ++countWave;
     countEnemyofTurn = 0;
     Framework::Character::BattleEvents::HeroList heroes;
@@ -378,9 +377,9 @@ engine::Routine SpawnEnemiesTest::WinStage() {
         Framework::Character::BattleEvents::EndWave(&heroes);
     }
     co_await engine::WaitForSeconds{4};
-    if (UIGamePlayTest* c = _UIGamePlay.Get()) c->MakeWinRavude();
+    if (IWaveSpawnerOwner* c = _UIGamePlay.Get()) c->MakeWinRavude();
     co_await engine::WaitForSeconds{2};
-    if (UIGamePlayTest* c = _UIGamePlay.Get()) c->ShowUIWin();
+    if (IWaveSpawnerOwner* c = _UIGamePlay.Get()) c->ShowUIWin();
 }
 
 void SpawnEnemiesTest::InstanceGhostBlack() {
@@ -407,7 +406,7 @@ void SpawnEnemiesTest::InstanceBossTut() {
     InstanceChild(301, 3, 3, 3);
     for (int i = 0; i < 5; ++i) InstanceChild(300, 3, 10, 3);
     SpawnGhost();
-    if (UIGamePlayTest* c = _UIGamePlay.Get()) c->SpawnTalkingTut();
+    if (IWaveSpawnerOwner* c = _UIGamePlay.Get()) c->SpawnTalkingTut();
 }
 
 void SpawnEnemiesTest::SpawnGhost() {

@@ -19,6 +19,7 @@
 #include "engine/Routine.h"
 #include "flow/setup/BattleRequest.h"
 #include "flow/setup/CampaignWavePlan.h"
+#include "flow/setup/IWaveSpawnerOwner.h"
 
 namespace engine {
 class GameObject;
@@ -31,7 +32,6 @@ class Actor;
 class EventParam;
 class SetDataEnemiesGamePlay;
 class SpawnEnemiesStg;
-class UIGamePlayTest;
 
 class SpawnEnemiesTest : public engine::Behaviour {
 public:
@@ -72,7 +72,7 @@ public:
     int TurnsStarted() const { return _turnsStarted; }
     bool WinStarted() const { return _winStarted; }
 
-    void SetController(UIGamePlayTest* controller);
+    void SetController(IWaveSpawnerOwner* controller);
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
@@ -98,7 +98,7 @@ private:
     float WaveCentre() const { return static_cast<float>(countWave) * kWaveSpacing; }
 
     // Scene data.
-    engine::Ref<UIGamePlayTest> _UIGamePlay;
+    engine::Ref<IWaveSpawnerOwner> _UIGamePlay;
     engine::Ref<SetDataEnemiesGamePlay> _setDataEnemies;
     engine::Ref<engine::Image> startPanel;
     engine::Ref<engine::Text> TextWave;

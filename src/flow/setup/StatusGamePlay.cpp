@@ -10,7 +10,7 @@
 #include "battle/effects/status/Silence.h"
 #include "battle/effects/status/Taunt.h"
 #include "engine/Reflection.h"
-#include "flow/modes/UIGamePlayTest.h"
+#include "flow/setup/BattleRequest.h"
 #include "framework/events/EventManager.h"
 #include "game/profile/GameManager.h"
 
@@ -26,8 +26,7 @@ bool Is(const BaseStatus* s) {
 }
 
 int Leader() {
-    const auto& team = GameManager::Get().ravudeBattle;
-    return team.empty() ? -1 : team[0];
+    return BattleRequest::Current().Leader();
 }
 
 bool SpecialMission() {
@@ -59,7 +58,7 @@ void StatusGamePlay::OnDisable() {
 }
 
 engine::GameObject* StatusGamePlay::PlayerMain() const {
-    const UIGamePlayTest* c = _UIGamePlay.Get();
+    const IControlledHero* c = _UIGamePlay.Get();
     return c ? c->PlayerMain() : nullptr;
 }
 

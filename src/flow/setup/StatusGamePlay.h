@@ -8,15 +8,15 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "flow/setup/IControlledHero.h"
 
 namespace Framework::Status {
 class BaseStatus;
 }
-class UIGamePlayTest;
 
 class StatusGamePlay : public engine::Behaviour {
 public:
-    engine::Ref<UIGamePlayTest> _UIGamePlay;                    // the campaign controller, or none
+    engine::Ref<IControlledHero> _UIGamePlay;                   // the campaign controller, or none
     std::vector<engine::Ref<engine::GameObject>> silentSkills;  // overlays over the skill buttons
 
     void OnGetStatus(engine::GameObject* obj, Framework::Status::BaseStatus* status);

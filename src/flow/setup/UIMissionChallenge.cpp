@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "flow/modes/UIGamePlayTest.h"
 #include "game/profile/StageMissionTables.h"
 
 namespace {
@@ -111,27 +110,27 @@ void UIMissionChallenge::HideObject() {
 }
 
 void UIMissionChallenge::SetTickAndProgress() {
-    const UIGamePlayTest* c = _UIGamePlay.Get();
+    const IStageMissionOwner* c = _UIGamePlay.Get();
     for (int slot = 0; slot < 3; ++slot) {
         SetProgress(slot);
         engine::Image* tick = static_cast<size_t>(slot) < ImageTick.size()
                                   ? ImageTick[static_cast<size_t>(slot)].Get()
                                   : nullptr;
         if (!tick || SpriteTick.size() < 2 || !c) continue;
-        tick->SetSprite(SpriteTick[c->isFinishMission[static_cast<size_t>(slot)] == 1 ? 0 : 1]);
+        tick->SetSprite(SpriteTick[c->MissionDone(slot) ? 0 : 1]);
         tick->SetNativeSize();
     }
 }
 
 void UIMissionChallenge::SetProgress(int slot) {
-    const UIGamePlayTest* c = _UIGamePlay.Get();
+    const IStageMissionOwner* c = _UIGamePlay.Get();
     engine::Text* text = slot >= 0 && static_cast<size_t>(slot) < textProgressMission.size()
                              ? textProgressMission[static_cast<size_t>(slot)].Get()
                              : nullptr;
-    const int stage = c ? c->crrStage : -1;
+    const int stage = c ? c->MissionStage() : -1;
     if (!text || !c || slot < 0 || slot > 2 || stage < 0 || stage >= StageMissionTables::kStageCount) return;
     const auto s = static_cast<size_t>(stage), k = static_cast<size_t>(slot);
-    text->SetText(ProgressText(StageMissionTables::idMission[s][k], c->progressMissionGP[k],
+    text->SetText(ProgressText(StageMissionTables::idMission[s][k], c->MissionProgress(slot),
                                StageMissionTables::conditionMission[s][k]));
 }
 

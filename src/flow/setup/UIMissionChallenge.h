@@ -1,8 +1,8 @@
 #pragma once
 // UIMissionChallenge: the campaign battle's scroll panel of the three stage missions. Opening it dims the
 // battle, slides the two scrolls in (on unscaled time: the game is paused while it is open) and fills each
-// slot's progress text and tick from the controller; closing slides them out and hides the panel. The
-// mission button that opens and closes it is given back its clicks when a slide ends.
+// slot's progress text and tick from its owner (the campaign controller); closing slides them out and hides
+// the panel. The mission button that opens and closes it is given back its clicks when a slide ends.
 #include <array>
 #include <string>
 #include <vector>
@@ -10,13 +10,13 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "flow/setup/IStageMissionOwner.h"
 
 namespace engine {
 class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
-class UIGamePlayTest;
 
 class UIMissionChallenge : public engine::Behaviour {
 public:
@@ -24,7 +24,7 @@ public:
     engine::Ref<engine::RectTransform> BgMission, BgChallenge;
     std::vector<engine::Ref<engine::Image>> ImageTick;           // 3
     std::vector<engine::Ref<engine::Text>> textProgressMission;  // 3
-    engine::Ref<UIGamePlayTest> _UIGamePlay;
+    engine::Ref<IStageMissionOwner> _UIGamePlay;
     std::vector<std::string> SpriteTick;         // 0 done, 1 not done
     engine::Ref<engine::GameObject> btnMission;  // made clickable again when a slide ends
 

@@ -1,5 +1,6 @@
 #include "meta/inventory/BuySlotBag.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Button.h"

@@ -48,7 +48,8 @@ class SystemInventoryController : public engine::Behaviour,
                                   public IDetailItemOwner,
                                   public IBagSlotsOwner,
                                   public INoticeConfirm,
-                                  public ITutorialScreen {
+                                  public ITutorialScreen,
+                                  public IBagSlotsOwner {
 public:
     static constexpr int kSlots = 9;
     static constexpr int kStats = 9;
@@ -95,8 +96,8 @@ public:
     // Bag.
     void InstanceItemStart();
     void SetItemNotEquipWhenRemove();
-    void SettextNumberItem();
-    void checkBoxSlot();
+    void SettextNumberItem() override;
+    void checkBoxSlot() override;
     void OnclickSell();
     void OnclickOk() override;
     void QuickSell();

@@ -1,14 +1,15 @@
 #pragma once
 // SetDataRavude: a hero's stats outside battle, as the hero screens, the inventory and the team power
-// show them. It is the battle calculator's twin (flow/setup/SetDataRavudeGamePlay) with rules of its own:
+// show them. It sums them with the battle calculator's steps (flow/setup/HeroStatSum, shared with
+// SetDataRavudeGamePlay) under the rules outside battle (HeroStatSum::kOffBattle):
 //
 //   - every field starts at 0, the crit-damage percent too (the battle starts it at 150), so a hero with
 //     no bonus shows crit damage 0;
 //   - an artifact's affixes of kinds 12 to 17 (damage reductions, experience, gold) add nothing, and kind
-//     18 adds to the whole-number cooldown percent; no red item or artifact is recorded;
+//     18 adds to the cooldown percent; no red item or artifact is recorded;
 //   - the support talent 12 boost raises crit by 15 percent at every talent level (the battle: 5);
-//   - the talents' damage-received lines are left out, experience and gold are whole-number percents, and
-//     the cooldown talent adds to timeCd without the cooldown percent;
+//   - the talents' damage-received lines are left out, and the cooldown talent adds to timeCd without the
+//     cooldown percent;
 //   - no potions, no rating caps, no hero-1 passive, no first-battle boost, no campaign challenges; the
 //     item cut (isChallengeItem, percentDesItem) is this calculator's own and no code sets it;
 //   - the attack speed sum reads the stat row's atkSpeed: the table's value, or the one the last battle
@@ -33,9 +34,9 @@ class HeroInfo;
 class HeroStat;
 class ItemController;
 
-class SetDataRavude : public engine::Behaviour {
+class SetDataRavude : public engine::Behaviour, public HeroStatSum {
 public:
-    using Calc = SetDataRavudeGamePlay;  // the tables, shared with the battle
+    SetDataRavude() : HeroStatSum(kOffBattle) {}
 
     // Sums hero idHr of the profile into the results; false (results all 0) when the hero has no record,
     // stat row or growth row.
@@ -51,35 +52,13 @@ public:
     int HeroPower(int idHr);
     int TeamPower(const std::vector<int>& team);
 
-    void CalculateArtifact(int kind, int attArtifact);
-    void CalculateSet();
-    void CongSet(int levelID, int combo);
-    void CongAwekening(int idHr, int quality, int levelquality);
     void ChallengeItem();
-    void CheckMissionSystem(int levelID);
 
-    // Accumulators.
-    float atk = 0, armor = 0, hp = 0, crit = 0, critDamage = 0, speed = 0, atkSpeed = 0, antiMagic = 0,
-          dodge = 0, timeCd = 0;
-    // Percent fields.
-    float percentAtk = 0, percentHp = 0, percentArmor = 0, percentCritRate = 0, percentSpeed = 0,
-          percentAntiMagic = 0, percentDodge = 0, percentCritDamage = 0, percentAtkSpeed = 0;
-    int percentExp = 0, percentGold = 0, percentCDSkill = 0, percentAtkAfter = 0, percentReduceTimeEff = 0;
-    std::array<int, 13> dem{};
-    std::shared_ptr<ItemController> itemAll;
-    float iHP = 0, iAtk = 0, iArmor = 0, curHP = 0, curAtk = 0, curArmor = 0;
     // The item cut of this calculator; never reset, and set by no code of the game.
     bool isChallengeItem = false;
     int percentDesItem = 0;
 
 private:
-    void Reset();
-    void AddWornItems(int idHr);
-    // An item's main and sub stats, its special affix and set piece, and its awakening bonus if asked.
-    void AddItem(const ItemController& it, bool awakening);
-    void AddTalents(const std::vector<int>& a, const std::vector<int>& d, const std::vector<int>& s,
-                    bool experienceAndGold);
-    void AddAwakeningAndGrowth(int idHr, const HeroInfo& info, const HeroStat& row);
     // percentsOnSums: crit, anti-magic and dodge take their percents on the sums with the row's values.
     void FillSums(const HeroStat& row, int level, bool percentsOnSums);
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "flow/modes/UIGamePlayTest.h"
+#include "flow/results/ICampaignResultOwner.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
@@ -35,8 +35,8 @@ constexpr float kMissionStep = 0.3f;
 // The board's open: a scale to its full size while it moves in (ShowBoard).
 CampaignResultScreen::CampaignResultScreen() : Screen({.openFrom = 1, .openSeconds = kBoardMove}) {}
 
-void CampaignResultScreen::SetUp(int stage, UIGamePlayTest* battle, std::shared_ptr<StageInfo> stageInfo,
-                                 const std::array<int, 3>& missions) {
+void CampaignResultScreen::SetUp(int stage, ICampaignResultOwner* battle,
+                                 std::shared_ptr<StageInfo> stageInfo, const std::array<int, 3>& missions) {
     curStage = stage;
     _UIGamePlay = battle;
     _stageInfo = std::move(stageInfo);
@@ -84,9 +84,9 @@ std::vector<std::pair<int, int>> CampaignResultScreen::checkNumberInList(const s
 }
 
 int CampaignResultScreen::ElapsedSeconds() const {
-    const UIGamePlayTest* battle = _UIGamePlay.Get();
+    const ICampaignResultOwner* battle = _UIGamePlay.Get();
     if (!battle) return 0;
-    return std::max(static_cast<int>(battle->timeBattle - battle->curTimeBattle), 0);
+    return std::max(static_cast<int>(battle->BattleSeconds()), 0);
 }
 
 void CampaignResultScreen::ShowItemDrop() {
@@ -186,7 +186,7 @@ void CampaignResultScreen::SetTime(int seconds) {
 }
 
 engine::GameObject* CampaignResultScreen::DialogParent() const {
-    if (const UIGamePlayTest* battle = _UIGamePlay.Get())
+    if (const ICampaignResultOwner* battle = _UIGamePlay.Get())
         if (engine::Transform* mid = battle->PointMid()) return mid->gameObject();
     return gameObject();
 }
@@ -196,7 +196,7 @@ void CampaignResultScreen::ShowNotifice(int type) {
 }
 
 bool CampaignResultScreen::SpendEnergy(int stage) {
-    UIGamePlayTest* battle = _UIGamePlay.Get();
+    ICampaignResultOwner* battle = _UIGamePlay.Get();
     return battle && !battle->checkEnergyListHero(stage);
 }
 

@@ -29,7 +29,6 @@ class StageInfo;
 class NotificeController;
 class ResultDropCell;
 class TextMissionGamePlay;
-class UIGamePlayTest;
 
 class CampaignResultScreen : public ravude::ui::Screen, public ICampaignResult {
 public:
@@ -40,7 +39,7 @@ public:
     static constexpr const char* kDoorTransition = "SelectMap/LoadingFlash";
 
     int curStage = 0;
-    engine::Ref<UIGamePlayTest> _UIGamePlay;
+    engine::Ref<ICampaignResultOwner> _UIGamePlay;
     std::shared_ptr<StageInfo> _stageInfo;
     std::array<int, 3> isCompleteMission{};
 
@@ -53,7 +52,7 @@ public:
     engine::Ref<ResultDropCell> ItemDropShow, MaterialDropShow;  // cell templates
     int _time = 0;
 
-    void SetUp(int stage, UIGamePlayTest* battle, std::shared_ptr<StageInfo> stageInfo,
+    void SetUp(int stage, ICampaignResultOwner* battle, std::shared_ptr<StageInfo> stageInfo,
                const std::array<int, 3>& missions) override;
 
     // The onward buttons.

@@ -12,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "flow/modes/UIGamePlayTest.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/data/StageInfo.h"
 #include "game/profile/GameManager.h"
