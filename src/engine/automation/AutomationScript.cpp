@@ -113,6 +113,18 @@ void ParseLabel(const json& j, AutomationStep& step) {
     }
 }
 
+// An object path, or {"label": T} (flag set) for the widget a player sees showing T.
+void PathOrLabel(const json& arg, const std::string& what, AutomationStep& step) {
+    if (arg.is_object()) {
+        OnlyKeys(arg, {"label"}, what);
+        if (!arg.contains("label")) Refuse(what + " takes an object path or {\"label\": TEXT}");
+        step.text = Text(arg["label"], "\"label\"");
+        step.flag = true;
+    } else {
+        step.text = Text(arg, what + " (an object path or {\"label\": TEXT})");
+    }
+}
+
 void ParseWaitUntil(const json& j, AutomationStep& step) {
     if (!j.is_object()) Refuse("\"wait_until\" must be an object such as {\"scene\": NAME, \"timeout\": S}");
     std::string subject = Subject(j, {"scene", "exists", "text", "value", "label"}, "\"wait_until\"");
@@ -217,17 +229,10 @@ AutomationStep ParseStep(const json& j) {
             ParseWaitUntil(arg, step);
             break;
         case Kind::Click:
-            if (arg.is_object()) {
-                OnlyKeys(arg, {"label"}, "\"click\"");
-                if (!arg.contains("label")) Refuse("\"click\" takes an object path or {\"label\": TEXT}");
-                step.text = Text(arg["label"], "\"label\"");
-                step.flag = true;
-            } else {
-                step.text = Text(arg, "\"click\" (an object path or {\"label\": TEXT})");
-            }
+            PathOrLabel(arg, "\"click\"", step);
             break;
         case Kind::Hold:
-            step.text = Text(arg, "\"hold\" (an object path)");
+            PathOrLabel(arg, "\"hold\"", step);
             if (!j.contains("seconds")) Refuse("\"hold\" needs \"seconds\"");
             step.seconds = Seconds(j["seconds"], "\"seconds\"");
             break;

@@ -14,7 +14,7 @@ struct AutomationStep {
         WaitFrames,   // frames
         WaitUntil,    // condition, text, expected, seconds: timeout
         Click,        // text: object path, or the label shown when flag is set
-        Hold,         // text: object path, seconds
+        Hold,         // text: object path, or the label shown when flag is set; seconds
         Joystick,     // direction, seconds
         Key,          // text: key name
         Expect,       // condition, text, expected

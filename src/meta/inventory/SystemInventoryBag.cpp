@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/util/ResourcePath.h"
@@ -129,6 +130,7 @@ void SystemInventoryController::QuickSell() {
 void SystemInventoryController::HideShowQuickSell(int type) {
     const bool on = type == 0;
     _listQuickSell.clear();
+    UpdateSellMarked();
     ravude::ui::SetActive(Find("Bag/BtnQuickSell"), !on);
     ravude::ui::SetActive(Find("Bag/QuickSellBar"), on);
     PlaceDetail(on);
@@ -147,7 +149,14 @@ void SystemInventoryController::OnclickQuickSell() {
 }
 
 void SystemInventoryController::OnclickConfirmQuickSell() {
+    // Nothing marked, nothing to ask about: the button stays locked until an item is marked.
+    if (_listQuickSell.empty()) return;
     if (IInventoryFrame* frame = Frame()) frame->ShowFrameNotice(kQuickSellNotice, 1, gameObject());
+}
+
+void SystemInventoryController::UpdateSellMarked() {
+    if (auto* confirm = Get<engine::Button>("Bag/QuickSellBar/BtnConfirm"))
+        confirm->SetInteractable(!_listQuickSell.empty());
 }
 
 void SystemInventoryController::OnclickCancelQuickSell() {
@@ -160,6 +169,7 @@ void SystemInventoryController::SetInfoItemBuyQuickSell(const std::shared_ptr<It
     if (!item) return;
     if (std::find(_listQuickSell.begin(), _listQuickSell.end(), item->ItemID) == _listQuickSell.end())
         _listQuickSell.push_back(item->ItemID);
+    UpdateSellMarked();
     _ItemPick = item;
     _IconItemPick = cell;
     typeClick = DetailItemController::kQuickSell;
@@ -169,6 +179,7 @@ void SystemInventoryController::SetInfoItemBuyQuickSell(const std::shared_ptr<It
 
 void SystemInventoryController::HideInfoItem(const std::shared_ptr<ItemController>& item) {
     if (item) std::erase(_listQuickSell, item->ItemID);
+    UpdateSellMarked();
     if (detail_) detail_->gameObject()->SetActive(false);
 }
 

@@ -85,6 +85,8 @@ public:
     void OnclickQuickSell();
     void OnclickConfirmQuickSell();
     void OnclickCancelQuickSell();
+    // Locks "Sell marked" while no item is marked.
+    void UpdateSellMarked();
     void OnclickBuySlotBag();
     const std::vector<engine::Ref<ItemNotEquip>>& ListAllItem() const { return ListAllItem_; }
 
