@@ -79,14 +79,15 @@ def detail_item():
         node("Coin", rect(pos=(20, 0), size=(30, 30)), image("Currency/Gold")),
         node("Price", rect(pos=(110, 0), size=(140, 34)), text("", "gold", align=3)),
     ])
+    # A bag item shows four buttons side by side (equip, upgrade, awaken, sell), none over another.
     buttons = node("Buttons", at((0, -645), (500, 64)), children=[
         node("NotEquip", stretch(0), children=[
-            button("BtnEquip", "ButtonPrimary", (-168, 0), (156, 60), "UIText/txt_Equip"),
-            button("BtnSell", "ButtonSecondary", (168, 0), (156, 60), "UIText/txt_Sell")]),
+            button("BtnEquip", "ButtonPrimary", (-189, 0), (118, 60), "UIText/txt_Equip"),
+            button("BtnSell", "ButtonSecondary", (189, 0), (118, 60), "UIText/txt_Sell")]),
         node("Equip", stretch(0), children=[
-            button("BtnUnequip", "ButtonSecondary", (-168, 0), (156, 60), "UIText/txt_Unequip")]),
-        button("BtnUpgrade", "ButtonPrimary", (0, 0), (156, 60), "UIText/txt_Upgrade"),
-        button("BtnAwaken", "ButtonSecondary", (168, 0), (156, 60), "UIText/txt_Awaken"),
+            button("BtnUnequip", "ButtonSecondary", (-189, 0), (118, 60), "UIText/txt_Unequip")]),
+        button("BtnUpgrade", "ButtonPrimary", (-63, 0), (118, 60), "UIText/txt_Upgrade"),
+        button("BtnAwaken", "ButtonSecondary", (63, 0), (118, 60), "UIText/txt_Awaken"),
         button("BtnUpgradeArtifact", "ButtonPrimary", (0, 0), (156, 60), "UIText/txt_UpgradeArtifact"),
     ])
     content = node("All", stretch(0), {"type": "CanvasGroup"}, children=[
