@@ -16,6 +16,7 @@
 #include "engine/Automation.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/automation/VisibleWidgets.h"
@@ -126,6 +127,9 @@ public:
             }
             case Kind::Log:
                 Log::Info("automation: {}", s.text);
+                return std::nullopt;
+            case Kind::RandomSeed:
+                Random::InitState(s.seed);
                 return std::nullopt;
             case Kind::SetProfile: {
                 std::string refused = driver_.WriteProfile(s.text);

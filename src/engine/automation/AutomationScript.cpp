@@ -48,6 +48,7 @@ const std::vector<KindName>& Kinds() {
         {"dump", Kind::Dump, {"sections", "except"}},
         {"log", Kind::Log, {}},
         {"set_profile", Kind::SetProfile, {}},
+        {"random_seed", Kind::RandomSeed, {}},
     };
     return kinds;
 }
@@ -270,6 +271,11 @@ AutomationStep ParseStep(const json& j) {
                     Refuse("\"except\" must be a non-empty list of dotted value paths");
                 for (auto& p : paths) step.except.push_back(Text(p, "a value path"));
             }
+            break;
+        case Kind::RandomSeed:
+            if (!arg.is_number_unsigned() || arg.get<uint64_t>() > 0xFFFFFFFFu)
+                Refuse("\"random_seed\" must be a whole number from 0 to 4294967295");
+            step.seed = arg.get<uint32_t>();
             break;
         case Kind::Log:
             if (!arg.is_string()) Refuse("\"log\" must be a text");

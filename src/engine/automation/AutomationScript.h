@@ -30,6 +30,8 @@
 //   {"set_profile": {KEY: VALUE, ...}}         write profile fields by their stored key names, as if
 //                                              loaded from the store, then save (needs the profile service);
 //                                              a refused key changes nothing
+//   {"random_seed": N}                         seed the game's random numbers anew (after a wait on the
+//                                              wall clock, so what follows plays the same on every run)
 //   {"screenshot": FILE}                       save the screen as a PNG ("{data}/F.png": in the data folder)
 //   {"dump": FILE}                             write the scene, frame, time and object tree as JSON
 //   {"dump": FILE, "sections": [NAME, ...]}    write only these dump sections (stable across runs)
