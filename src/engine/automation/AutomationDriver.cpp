@@ -230,13 +230,15 @@ private:
             }
             case Condition::Label: {
                 std::vector<VisibleWidget> widgets = FindVisibleWidgets(engine_, true);
-                bool shown = std::any_of(widgets.begin(), widgets.end(),
-                                         [&](const VisibleWidget& w) { return !w.covered && w.Shows(s.text); });
+                bool shown = std::any_of(widgets.begin(), widgets.end(), [&](const VisibleWidget& w) {
+                    return !w.covered && w.Shows(s.text);
+                });
                 if (shown != s.flag) return std::nullopt;
                 if (s.flag) return fmt::format("a visible widget shows \"{}\"", s.text);
                 std::vector<std::string> under;
                 for (const VisibleWidget& w : widgets)
-                    if (w.covered && w.Shows(s.text)) under.push_back(fmt::format("{}: {}", w.path, w.tapTakenBy));
+                    if (w.covered && w.Shows(s.text))
+                        under.push_back(fmt::format("{}: {}", w.path, w.tapTakenBy));
                 if (!under.empty())
                     return fmt::format("\"{}\" is covered: {}", s.text, fmt::join(under, "; "));
                 std::erase_if(widgets, [](const VisibleWidget& w) { return w.covered; });

@@ -47,6 +47,13 @@ protected:
         world.Frame();
         return world.engine().FindObjectOfType<SystemWinController>();
     }
+    // The win of the tutorial's first campaign stage.
+    SystemWinController* FirstWin() {
+        UIGamePlayTest* c = Battle();
+        if (!c) return nullptr;
+        GameManager::Get().Tutorial = 1;
+        return Win(c);
+    }
     static std::string TextOf(const engine::Ref<engine::Text>& ref) {
         const engine::Text* t = ref.Get();
         return t ? t->text() : std::string("<none>");
@@ -143,10 +150,7 @@ TEST_F(ResultScreens, LastStageHasNoNext) {
 }
 
 TEST_F(ResultScreens, TutorialWinCountsFiveStarsAndHidesTheButtonsUntilTheCup) {
-    UIGamePlayTest* c = Battle();
-    ASSERT_NE(c, nullptr);
-    GameManager::Get().Tutorial = 1;
-    SystemWinController* win = Win(c);
+    SystemWinController* win = FirstWin();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->countStar, 5);
     EXPECT_EQ(GameManager::Get().Tutorial, 2);
@@ -175,10 +179,7 @@ TEST_F(ResultScreens, TutorialWinCountsFiveStarsAndHidesTheButtonsUntilTheCup) {
 // is gone, and leaves the board's other buttons to the player's taps: the way to the menu is shown, not
 // forced.
 TEST_F(ResultScreens, TheFirstWinsTipShowsItsTextAndLeavesTheBoardToThePlayer) {
-    UIGamePlayTest* c = Battle();
-    ASSERT_NE(c, nullptr);
-    GameManager::Get().Tutorial = 1;
-    SystemWinController* win = Win(c);
+    SystemWinController* win = FirstWin();
     ASSERT_NE(win, nullptr);
     world.Seconds(12.5f);
     auto* tip = world.engine().FindObjectOfType<TutorialText>();
@@ -197,15 +198,16 @@ TEST_F(ResultScreens, TheFirstWinsTipShowsItsTextAndLeavesTheBoardToThePlayer) {
     auto reaches = [&](engine::GameObject* button) {
         auto* rt = button->GetComponent<engine::RectTransform>();
         engine::GameObject* hit = ui.Raycast(rt->WorldCenter());
-        return engine::UiEvents::FindHandler(hit, engine::PointerEventMask::Down | engine::PointerEventMask::Click) ==
-               button;
+        return engine::UiEvents::FindHandler(
+                   hit, engine::PointerEventMask::Down | engine::PointerEventMask::Click) == button;
     };
     EXPECT_FALSE(reaches(win->BtnNext.Get())) << "the picture panel is modal until OK";
     tip->OnclickOk();
     world.Frame();
     ui.LayoutAll();
     EXPECT_TRUE(hand->HandTutorial->activeSelf());
-    for (engine::GameObject* button : {win->BtnHome.Get(), win->BtnNext.Get(), win->BtnReplay.Get(), win->BtnSelectMap.Get()})
+    for (engine::GameObject* button :
+         {win->BtnHome.Get(), win->BtnNext.Get(), win->BtnReplay.Get(), win->BtnSelectMap.Get()})
         EXPECT_TRUE(reaches(button)) << button->name();
     EXPECT_FALSE(hand->BgMO->activeSelf()) << "the board is not dimmed";
 }
