@@ -16,6 +16,7 @@
 #include "engine/Automation.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/automation/VisibleWidgets.h"
@@ -109,7 +110,7 @@ public:
             case Kind::Click:
                 return s.flag ? ClickLabel(s.text) : Click(s.text);
             case Kind::Hold:
-                return Hold(s.text, s.seconds);
+                return s.flag ? HoldLabel(s.text, s.seconds) : Hold(s.text, s.seconds);
             case Kind::Joystick:
                 return Joystick(s.direction, s.seconds);
             case Kind::Key:
@@ -126,6 +127,9 @@ public:
             }
             case Kind::Log:
                 Log::Info("automation: {}", s.text);
+                return std::nullopt;
+            case Kind::RandomSeed:
+                Random::InitState(s.seed);
                 return std::nullopt;
             case Kind::SetProfile: {
                 std::string refused = driver_.WriteProfile(s.text);
@@ -225,11 +229,19 @@ private:
                               : fmt::format("\"{}\" is {}, expected {}", s.text, found, s.expected);
             }
             case Condition::Label: {
-                std::vector<VisibleWidget> widgets = FindVisibleWidgets(engine_);
-                bool shown = std::any_of(widgets.begin(), widgets.end(),
-                                         [&](const VisibleWidget& w) { return w.Shows(s.text); });
+                std::vector<VisibleWidget> widgets = FindVisibleWidgets(engine_, true);
+                bool shown = std::any_of(widgets.begin(), widgets.end(), [&](const VisibleWidget& w) {
+                    return !w.covered && w.Shows(s.text);
+                });
                 if (shown != s.flag) return std::nullopt;
                 if (s.flag) return fmt::format("a visible widget shows \"{}\"", s.text);
+                std::vector<std::string> under;
+                for (const VisibleWidget& w : widgets)
+                    if (w.covered && w.Shows(s.text))
+                        under.push_back(fmt::format("{}: {}", w.path, w.tapTakenBy));
+                if (!under.empty())
+                    return fmt::format("\"{}\" is covered: {}", s.text, fmt::join(under, "; "));
+                std::erase_if(widgets, [](const VisibleWidget& w) { return w.covered; });
                 return fmt::format("no visible interactable widget shows \"{}\"; {}", s.text, Shown(widgets));
             }
             case Condition::None:
@@ -246,22 +258,55 @@ private:
         return "visible: " + fmt::format("{}", fmt::join(names, ", "));
     }
 
-    Failure ClickLabel(const std::string& label) {
-        std::vector<VisibleWidget> widgets = FindVisibleWidgets(engine_);
-        std::vector<const VisibleWidget*> matches;
+    // A tap by label is a player's tap: it must reach the widget at its centre through the pointer's hit
+    // test, so a widget under a dialog, an overlay or another card refuses it, naming what is in the way.
+    // Finds the one widget showing the label that takes the action (accepts) and that the tap reaches.
+    template <class Accepts>
+    Failure ByLabel(const std::string& label, Accepts accepts, GameObject*& out) {
+        std::vector<VisibleWidget> widgets = FindVisibleWidgets(engine_, true);
+        std::vector<const VisibleWidget*> matches, reached;
         for (const VisibleWidget& w : widgets)
-            if (w.clickable && w.Shows(label)) matches.push_back(&w);
-        if (matches.empty())
+            if (accepts(w) && w.Shows(label)) {
+                matches.push_back(&w);
+                if (w.tappable()) reached.push_back(&w);
+            }
+        if (matches.empty()) {
+            std::erase_if(widgets, [](const VisibleWidget& w) { return w.covered; });
             return fmt::format("no visible interactable widget shows \"{}\"; {}", label, Shown(widgets));
-        if (matches.size() > 1) {
-            std::vector<std::string> paths;
-            for (const VisibleWidget* w : matches) paths.push_back(w->path);
-            return fmt::format("{} widgets show \"{}\": {}", matches.size(), label, fmt::join(paths, ", "));
         }
-        auto* clickable = dynamic_cast<IClickable*>(matches.front()->widget);
-        if (!clickable || !clickable->SimulateClick())
-            return fmt::format("\"{}\" ({}) refused the click", label, matches.front()->path);
+        if (reached.empty()) {
+            std::vector<std::string> refused;
+            for (const VisibleWidget* w : matches)
+                refused.push_back(fmt::format("{}: {}", w->path, w->tapTakenBy));
+            return fmt::format("a tap cannot reach \"{}\" at its centre: {}", label,
+                               fmt::join(refused, "; "));
+        }
+        if (reached.size() > 1) {
+            std::vector<std::string> paths;
+            for (const VisibleWidget* w : reached) paths.push_back(w->path);
+            return fmt::format("{} widgets show \"{}\": {}", reached.size(), label, fmt::join(paths, ", "));
+        }
+        out = reached.front()->object;
         return std::nullopt;
+    }
+
+    Failure ClickLabel(const std::string& label) {
+        GameObject* o = nullptr;
+        if (auto f = ByLabel(
+                label, [](const VisibleWidget& w) { return w.clickable; }, o))
+            return f;
+        return Click(ObjectPath(o), o);
+    }
+
+    Failure HoldLabel(const std::string& label, float seconds) {
+        auto holdable = [](const VisibleWidget& w) {
+            for (auto& c : w.object->components())
+                if (dynamic_cast<IHoldable*>(c.get()) && IsEnabled(*c)) return true;
+            return false;
+        };
+        GameObject* o = nullptr;
+        if (auto f = ByLabel(label, holdable, o)) return f;
+        return Hold(ObjectPath(o), seconds, o);
     }
 
     Failure ActiveObject(const std::string& path, GameObject*& out) {
@@ -290,9 +335,10 @@ private:
                         : fmt::format("\"{}\" has no {}", path, what);
     }
 
-    Failure Click(const std::string& path) {
-        GameObject* o = nullptr;
-        if (auto f = ActiveObject(path, o)) return f;
+    // The object at the path, or the one given (found by label).
+    Failure Click(const std::string& path, GameObject* o = nullptr) {
+        if (!o)
+            if (auto f = ActiveObject(path, o)) return f;
         IClickable* clickable = nullptr;
         Component* component = nullptr;
         if (auto f = Widget(*o, path, "clickable widget", clickable, component)) return f;
@@ -301,9 +347,9 @@ private:
         return std::nullopt;
     }
 
-    Failure Hold(const std::string& path, float seconds) {
-        GameObject* o = nullptr;
-        if (auto f = ActiveObject(path, o)) return f;
+    Failure Hold(const std::string& path, float seconds, GameObject* o = nullptr) {
+        if (!o)
+            if (auto f = ActiveObject(path, o)) return f;
         IHoldable* holdable = nullptr;
         Component* component = nullptr;
         if (auto f = Widget(*o, path, "holdable widget", holdable, component)) return f;

@@ -48,6 +48,7 @@ const std::vector<KindName>& Kinds() {
         {"dump", Kind::Dump, {"sections", "except"}},
         {"log", Kind::Log, {}},
         {"set_profile", Kind::SetProfile, {}},
+        {"random_seed", Kind::RandomSeed, {}},
     };
     return kinds;
 }
@@ -110,6 +111,18 @@ void ParseLabel(const json& j, AutomationStep& step) {
     if (j.contains("present")) {
         if (!j["present"].is_boolean()) Refuse("\"present\" must be true or false");
         step.flag = !j["present"].get<bool>();
+    }
+}
+
+// An object path, or {"label": T} (flag set) for the widget a player sees showing T.
+void PathOrLabel(const json& arg, const std::string& what, AutomationStep& step) {
+    if (arg.is_object()) {
+        OnlyKeys(arg, {"label"}, what);
+        if (!arg.contains("label")) Refuse(what + " takes an object path or {\"label\": TEXT}");
+        step.text = Text(arg["label"], "\"label\"");
+        step.flag = true;
+    } else {
+        step.text = Text(arg, what + " (an object path or {\"label\": TEXT})");
     }
 }
 
@@ -217,17 +230,10 @@ AutomationStep ParseStep(const json& j) {
             ParseWaitUntil(arg, step);
             break;
         case Kind::Click:
-            if (arg.is_object()) {
-                OnlyKeys(arg, {"label"}, "\"click\"");
-                if (!arg.contains("label")) Refuse("\"click\" takes an object path or {\"label\": TEXT}");
-                step.text = Text(arg["label"], "\"label\"");
-                step.flag = true;
-            } else {
-                step.text = Text(arg, "\"click\" (an object path or {\"label\": TEXT})");
-            }
+            PathOrLabel(arg, "\"click\"", step);
             break;
         case Kind::Hold:
-            step.text = Text(arg, "\"hold\" (an object path)");
+            PathOrLabel(arg, "\"hold\"", step);
             if (!j.contains("seconds")) Refuse("\"hold\" needs \"seconds\"");
             step.seconds = Seconds(j["seconds"], "\"seconds\"");
             break;
@@ -265,6 +271,11 @@ AutomationStep ParseStep(const json& j) {
                     Refuse("\"except\" must be a non-empty list of dotted value paths");
                 for (auto& p : paths) step.except.push_back(Text(p, "a value path"));
             }
+            break;
+        case Kind::RandomSeed:
+            if (!arg.is_number_unsigned() || arg.get<uint64_t>() > 0xFFFFFFFFu)
+                Refuse("\"random_seed\" must be a whole number from 0 to 4294967295");
+            step.seed = arg.get<uint32_t>();
             break;
         case Kind::Log:
             if (!arg.is_string()) Refuse("\"log\" must be a text");

@@ -13,9 +13,12 @@
 //   {"wait_until": {"label": T, "present": false, "timeout": S}}  until none does
 //   {"click": PATH}                            tap the clickable widget on the active object at PATH
 //   {"click": {"label": T}}                    tap the one visible interactable widget that shows T (its
-//                                              own text or a child's); fails naming the candidates when
-//                                              none or several do
+//                                              own text or a child's) as the pointer would at its centre;
+//                                              fails naming the candidates when none or several do, and
+//                                              what takes the tap when something covers its centre
 //   {"hold": PATH, "seconds": S}               press the holdable widget at PATH, wait, release
+//   {"hold": {"label": T}, "seconds": S}       the same on the one visible holdable widget showing T,
+//                                              refused as a tap by label is
 //   {"joystick": {"x": X, "y": Y, "seconds": S}}  push the first active joystick, wait, release
 //   {"key": NAME}                              tap a key for one frame
 //   {"expect": {"text": PATH, "equals": T}}    the text shown by PATH (or its children) is T
@@ -27,6 +30,8 @@
 //   {"set_profile": {KEY: VALUE, ...}}         write profile fields by their stored key names, as if
 //                                              loaded from the store, then save (needs the profile service);
 //                                              a refused key changes nothing
+//   {"random_seed": N}                         seed the game's random numbers anew (after a wait on the
+//                                              wall clock, so what follows plays the same on every run)
 //   {"screenshot": FILE}                       save the screen as a PNG ("{data}/F.png": in the data folder)
 //   {"dump": FILE}                             write the scene, frame, time and object tree as JSON
 //   {"dump": FILE, "sections": [NAME, ...]}    write only these dump sections (stable across runs)
@@ -36,7 +41,8 @@
 // A step also fails when the game reports a fault the step caused (AutomationDriver::ReportFault: a save
 // of the profile that failed); such a fault after the last step fails the run all the same (exit 1).
 //
-// The dump's "ui" section lists every visible interactable widget: {"path", "type", "label", "texts",
+// The dump's "ui" section lists every visible interactable widget (one whose centre lies under another
+// widget, a dialog or an overlay is not visible): {"path", "type", "label", "texts",
 // "interactable", and "isOn" for toggles, "value" for sliders, "text" for input fields}.
 //
 // PATH is an object path from a scene root ("Canvas/Main/BtnPlay"). A wait_until timeout (seconds of

@@ -1,5 +1,6 @@
 #pragma once
 // One step of an automation script, checked and ready to run (see AutomationScript for the format).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ struct AutomationStep {
         WaitFrames,   // frames
         WaitUntil,    // condition, text, expected, seconds: timeout
         Click,        // text: object path, or the label shown when flag is set
-        Hold,         // text: object path, seconds
+        Hold,         // text: object path, or the label shown when flag is set; seconds
         Joystick,     // direction, seconds
         Key,          // text: key name
         Expect,       // condition, text, expected
@@ -23,6 +24,7 @@ struct AutomationStep {
                       // except: dotted paths of values left out
         Log,          // text: message
         SetProfile,   // text: a JSON object of profile keys and their values
+        RandomSeed,   // seed
     };
     // What a wait_until or an expect step looks at.
     enum class Condition {
@@ -44,6 +46,7 @@ struct AutomationStep {
     float seconds = 0;
     bool realtime = false;  // a wait_until timeout counted in wall-clock seconds, not game time
     int frames = 0;
+    uint32_t seed = 0;
     Vector2 direction{};
     std::vector<std::string> names;
     std::vector<std::string> except;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -89,6 +90,30 @@ void Walk(Transform* t, std::optional<Rect> clip, const Rect& screen, std::vecto
     for (Transform* child : t->children()) Walk(child, clip, screen, out);
 }
 
+// Whether the object is the ancestor or one of its children, grandchildren and so on.
+bool Within(const GameObject* object, const GameObject* ancestor) {
+    for (const Transform* t = object ? object->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == ancestor) return true;
+    return false;
+}
+
+// Plays the pointer's hit test at the widget's centre: what a tap there reaches.
+void HitTest(const UiEvents& ui, VisibleWidget& v) {
+    auto* rt = dynamic_cast<RectTransform*>(v.object->transform());
+    GameObject* hit = ui.Raycast(rt->WorldCenter());
+    GameObject* taker = UiEvents::FindHandler(hit, PointerEventMask::Down | PointerEventMask::Click);
+    if (taker == v.object) return;
+    // What lies over the widget is neither the widget's own nor behind it (a parent it stands on).
+    v.covered = hit && !Within(hit, v.object) && !Within(v.object, hit);
+    if (!hit) {
+        v.tapTakenBy = "nothing takes a tap there";
+        return;
+    }
+    std::string what = ObjectPath(hit);
+    if (taker && taker != hit) what += " (a tap there goes to " + ObjectPath(taker) + ")";
+    v.tapTakenBy = (v.covered ? "covered by " : "the tap there hits ") + what;
+}
+
 }  // namespace
 
 const std::string& VisibleWidget::label() const {
@@ -100,7 +125,7 @@ bool VisibleWidget::Shows(const std::string& text) const {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-std::vector<VisibleWidget> FindVisibleWidgets(Engine& engine) {
+std::vector<VisibleWidget> FindVisibleWidgets(Engine& engine, bool keepCovered) {
     std::vector<VisibleWidget> out;
     UiEvents* ui = engine.FindModule<UiEvents>();
     if (!ui) return out;
@@ -108,6 +133,8 @@ std::vector<VisibleWidget> FindVisibleWidgets(Engine& engine) {
     const EngineOptions& o = engine.options();
     Rect screen{0, 0, static_cast<float>(o.screenWidth), static_cast<float>(o.screenHeight)};
     for (Canvas* c : ui->Canvases()) Walk(c->transform(), std::nullopt, screen, out);
+    for (VisibleWidget& v : out) HitTest(*ui, v);
+    if (!keepCovered) std::erase_if(out, [](const VisibleWidget& v) { return v.covered; });
     return out;
 }
 

@@ -125,6 +125,7 @@ void SystemInventoryController::QuickSell() {
 void SystemInventoryController::HideShowQuickSell(int type) {
     const bool on = type == 0;
     _listQuickSell.clear();
+    UpdateSellMarked();
     ravude::ui::SetActive(btnQuickSell, !on);
     ravude::ui::SetActive(quickSellBar, on);
     PlaceDetail(on);
@@ -143,7 +144,13 @@ void SystemInventoryController::OnclickQuickSell() {
 }
 
 void SystemInventoryController::OnclickConfirmQuickSell() {
+    // Nothing marked, nothing to ask about: the button stays locked until an item is marked.
+    if (_listQuickSell.empty()) return;
     if (IInventoryFrame* frame = Frame()) frame->ShowFrameNotice(kQuickSellNotice, 1, gameObject());
+}
+
+void SystemInventoryController::UpdateSellMarked() {
+    if (btnConfirmSell) btnConfirmSell->SetInteractable(!_listQuickSell.empty());
 }
 
 void SystemInventoryController::OnclickCancelQuickSell() {
@@ -156,6 +163,7 @@ void SystemInventoryController::SetInfoItemBuyQuickSell(const std::shared_ptr<It
     if (!item) return;
     if (std::find(_listQuickSell.begin(), _listQuickSell.end(), item->ItemID) == _listQuickSell.end())
         _listQuickSell.push_back(item->ItemID);
+    UpdateSellMarked();
     _ItemPick = item;
     _IconItemPick = cell;
     typeClick = DetailItemController::kQuickSell;
@@ -165,6 +173,7 @@ void SystemInventoryController::SetInfoItemBuyQuickSell(const std::shared_ptr<It
 
 void SystemInventoryController::HideInfoItem(const std::shared_ptr<ItemController>& item) {
     if (item) std::erase(_listQuickSell, item->ItemID);
+    UpdateSellMarked();
     if (detailPanel) detailPanel->gameObject()->SetActive(false);
 }
 

@@ -105,6 +105,8 @@ public:
     void OnclickQuickSell();
     void OnclickConfirmQuickSell();
     void OnclickCancelQuickSell();
+    // Locks "Sell marked" while no item is marked.
+    void UpdateSellMarked();
     void OnclickBuySlotBag();
     // IBagSlotsOwner
     void BagSlotsBought() override;

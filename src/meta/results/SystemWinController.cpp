@@ -380,16 +380,22 @@ void SystemWinController::tutorial(int type) {
                 if (auto* h = o->GetInterface<ITutorialHand>()) h->OnclickHandTutorial();
         });
     }
+    // The screen stays a win screen: the hand and the tip show the way to the menu, but Next, Replay and
+    // Map still answer the player's taps, so the overlay neither dims nor blocks the board.
+    if (auto* hand = overlay->GetInterface<ITutorialHand>()) hand->SetBackgroundShown(false);
     Tuttext(type == 1 ? kTipMenu : kTipTalent, type == 1 ? kTipMenuPicture : -1);
     engine::GameObject* box = _tut.Get();
     auto* tip = box ? box->GetInterface<ITutorialTip>() : nullptr;
     if (!tip) return;
+    tip->HideImageBGCondition();
     auto lift = [overlay](engine::GameObject* part, int index) {
         if (!part) return;
         part->transform()->SetParent(overlay->transform(), true);
         part->transform()->SetSiblingIndex(index);
     };
     if (type == 1) {
+        // The picture panel covers the board until its OK, which shows the hand.
+        if (auto* hand = overlay->GetInterface<ITutorialHand>()) hand->HideHand();
         tip->SetHand(overlay);
         lift(tip->HideTextPart(), 3);
         lift(tip->ConditionPart(), 1);

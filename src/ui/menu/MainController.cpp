@@ -482,11 +482,14 @@ void MainController::OnclickArrow() {
         unlock();
         return;
     }
-    const float height = open ? kUpperRightClosed : kUpperRightOpen;
+    // Unfolding gives the panel back the size it was laid out with, so it ends where it began: above
+    // the offers below it, with its arrow in sight.
+    if (open && !upperRightOpen_) upperRightOpen_ = bg->sizeDelta();
+    const engine::Vector2 to =
+        open || !upperRightOpen_ ? engine::Vector2{kUpperRightWidth, kUpperRightClosed} : *upperRightOpen_;
     engine::Tweens::Current()
         .To<engine::Vector2>([bg] { return bg->sizeDelta(); },
-                             [bg](engine::Vector2 v) { bg->SetSizeDelta(v); },
-                             engine::Vector2{kUpperRightWidth, height}, kArrowSeconds)
+                             [bg](engine::Vector2 v) { bg->SetSizeDelta(v); }, to, kArrowSeconds)
         .Easing(engine::Ease::Linear)
         .Bind(bg)
         .WhenDone(unlock);

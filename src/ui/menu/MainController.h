@@ -60,9 +60,10 @@ public:
     bool isLockArrow = false;
     int countArrow = 1;  // odd: the panel is open
 
-    // The panel's background sizes, open and closed, and how long it takes to change.
+    // The panel's background size folded, and how long it takes to change; unfolded it has the size it
+    // had before the first fold.
     static constexpr float kArrowSeconds = 0.25f;
-    static constexpr float kUpperRightWidth = 290, kUpperRightOpen = 560, kUpperRightClosed = 60;
+    static constexpr float kUpperRightWidth = 290, kUpperRightClosed = 60;
 
     // The automation dump's section of the menu: the texts and avatar it shows and its last message.
     static constexpr const char* kDumpSection = "menu";
@@ -165,6 +166,7 @@ private:
     std::string DumpJson() const;
 
     std::optional<ravude::ui::MenuMode> pendingSignIn_;
+    std::optional<engine::Vector2> upperRightOpen_;  // the panel's size before its first fold
     int dumpSection_ = 0;
     engine::Ref<NotificeController> notice_, toast_;
     std::string lastMessage_;

@@ -20,6 +20,8 @@ using ravude::ui::TipChainStep;
 void TutorialText::Fields(engine::FieldVisitor& f) {
     f("textHT", textHT);
     f("textTutorial", textTutorial);
+    f("pictureHT", pictureHT);
+    f("pictureTutorial", pictureTutorial);
     f("ImageSweatDream", ImageSweatDream);
     f("ImageBGCondition", ImageBGCondition);
     f("HideText", HideText);
@@ -43,8 +45,10 @@ void TutorialText::SettextAndImage(int id, int idSweat) {
     GameManager::LogAnalyticsEvent(kProgressEvent, TutorialController::kContentId,
                                    "indexTut_" + std::to_string(id));
     const ravude::ui::TipTexts texts = ravude::ui::TipTextsOf(id);
-    if (auto* t = textHT.Get(); t && !texts.headline.empty()) t->SetKey(texts.headline);
-    if (auto* t = textTutorial.Get(); t && !texts.body.empty()) t->SetKey(texts.body);
+    for (engine::Text* t : {textHT.Get(), pictureHT.Get()})
+        if (t && !texts.headline.empty()) t->SetKey(texts.headline);
+    for (engine::Text* t : {textTutorial.Get(), pictureTutorial.Get()})
+        if (t && !texts.body.empty()) t->SetKey(texts.body);
     if (idSweat == -1) {
         if (auto* o = HideText.Get()) o->SetActive(false);
         return;

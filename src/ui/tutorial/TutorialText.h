@@ -24,6 +24,8 @@ public:
     static constexpr const char* kProgressEvent = "Tut_Progress";
 
     engine::Ref<engine::Text> textHT, textTutorial;
+    // The same headline and body on the picture panel, so a picture tip says what it asks before OK.
+    engine::Ref<engine::Text> pictureHT, pictureTutorial;
     engine::Ref<engine::Image> ImageSweatDream, ImageBGCondition;
     engine::Ref<engine::GameObject> HideText, Condition;
     engine::Ref<engine::GameObject> _Object;       // the hand overlay, may be none

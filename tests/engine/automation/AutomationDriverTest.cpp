@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Input.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/AutomationProbes.h"
@@ -111,6 +113,20 @@ TEST_F(AutomationDriverTest, WaitsCountEngineFramesExactly) {
         EXPECT_TRUE(r.passed) << c.steps << ": " << r.Describe();
         EXPECT_EQ(Frame() - before, c.frames) << c.steps;
     }
+}
+
+// A seed step makes what follows a wait on the wall clock play the same: the same numbers after it.
+TEST_F(AutomationDriverTest, RandomSeedStartsTheNumbersAnew) {
+    auto draw = [] {
+        std::vector<int> out;
+        for (int i = 0; i < 4; ++i) out.push_back(engine::Random::Range(0, 1000000));
+        return out;
+    };
+    ASSERT_TRUE(Run(R"({"random_seed": 7})").passed);
+    std::vector<int> first = draw();
+    draw();
+    ASSERT_TRUE(Run(R"({"random_seed": 7})").passed);
+    EXPECT_EQ(draw(), first);
 }
 
 TEST_F(AutomationDriverTest, WaitSecondsEndsWhileTheGameIsPaused) {

@@ -1,6 +1,10 @@
 // Scripts operate the UI by what a player sees: taps, waits and checks by label, and the "ui" dump.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -8,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PressAndHold.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -113,6 +118,117 @@ TEST_F(AutomationLabelTest, TextsOfNestedWidgetsBelongToThoseWidgets) {
     EXPECT_TRUE(r.passed) << r.Describe();
     EXPECT_EQ(taps["BtnOk"], 1);
     EXPECT_EQ(taps["Backdrop"], 0);
+}
+
+// A tap by label goes through the pointer's hit test at the widget's centre: what covers the centre
+// takes the tap, so the script fails naming it instead of reaching through.
+TEST_F(AutomationLabelTest, ATapIsRefusedWhenTheCentreOfTheWidgetIsCovered) {
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        const char* reason;  // empty: the tap reaches "Next"
+    };
+    const Case cases[] = {
+        {"a dim overlay drawn over it",
+         [&] {
+             AddButton(menu, "BtnNext", "Next", {100, 100, 200, 60});
+             RectTransform* dim = MakeRect(canvas->transform(), "Dim", {0, 0, 1280, 720});
+             dim->gameObject()->AddComponent<engine::Image>();
+         },
+         "a tap cannot reach \"Next\" at its centre: Canvas/Menu/BtnNext: covered by Canvas/Dim"},
+        {"a card stacked on it that shows the same label",
+         [&] {
+             AddButton(menu, "Under", "Next", {100, 100, 200, 60});
+             AddButton(menu, "BtnNext", "Next", {110, 110, 200, 60});
+         },
+         ""},
+        {"a button lifted above the overlay",
+         [&] {
+             RectTransform* dim = MakeRect(menu, "Dim", {0, 0, 1280, 720});
+             dim->gameObject()->AddComponent<engine::Image>();
+             AddButton(dim, "BtnNext", "Next", {100, 100, 200, 60});
+         },
+         ""},
+        {"a nested button over its centre",
+         [&] {
+             engine::Button* card = AddButton(menu, "BtnNext", "Next", {100, 100, 400, 200});
+             AddButton(card->transform(), "BtnInfo", "Info", {150, 50, 100, 100});
+         },
+         "a tap cannot reach \"Next\" at its centre: Canvas/Menu/BtnNext: the tap there hits "
+         "Canvas/Menu/BtnNext/BtnInfo/Label (a tap there goes to Canvas/Menu/BtnNext/BtnInfo)"},
+        {"a button that lets taps pass through it",
+         [&] {
+             AddButton(menu, "BtnNext", "Next", {100, 100, 200, 60})
+                 ->gameObject()
+                 ->AddComponent<engine::CanvasGroup>()
+                 ->SetBlocksRaycasts(false);
+         },
+         "a tap cannot reach \"Next\" at its centre: Canvas/Menu/BtnNext: nothing takes a tap there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (engine::Transform* child : std::vector<engine::Transform*>(canvas->transform()->children()))
+            world.engine().DestroyImmediate(child->gameObject());
+        menu = MakeRect(canvas->transform(), "Menu", {0, 0, 1280, 720});
+        taps.clear();
+        c.build();
+        auto r = Run(R"({"click": {"label": "Next"}})");
+        if (*c.reason) {
+            EXPECT_FALSE(r.passed);
+            EXPECT_EQ(r.reason, c.reason);
+            EXPECT_EQ(taps["BtnNext"], 0);
+        } else {
+            EXPECT_TRUE(r.passed) << r.Describe();
+            EXPECT_EQ(taps["BtnNext"], 1);
+            EXPECT_EQ(taps["Under"], 0);
+        }
+    }
+}
+
+// A hold by label presses the one visible holdable widget showing it, refused under a cover as a tap is.
+TEST_F(AutomationLabelTest, HoldTakesALabelAndIsRefusedUnderACover) {
+    engine::Button* attack = AddButton(menu, "BtnAttack", "Attack", {1000, 100, 150, 150});
+    auto* hold = attack->gameObject()->AddComponent<engine::PressAndHold>();
+    int downs = 0, ups = 0;
+    hold->onDown.AddListener([&] { ++downs; });
+    hold->onUp.AddListener([&] { ++ups; });
+    AddButton(menu, "BtnShop", "Shop", {100, 100, 200, 60});
+
+    auto r = Run(R"({"hold": {"label": "Attack"}, "seconds": 0.5})");
+    EXPECT_TRUE(r.passed) << r.Describe();
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+    EXPECT_NE(
+        Run(R"({"hold": {"label": "Shop"}, "seconds": 0.5})").reason.find("no visible interactable widget"),
+        std::string::npos)
+        << "a plain button is no holdable widget";
+
+    RectTransform* dim = MakeRect(canvas->transform(), "Dim", {0, 0, 1280, 720});
+    dim->gameObject()->AddComponent<engine::Image>();
+    auto covered = Run(R"({"hold": {"label": "Attack"}, "seconds": 0.5})");
+    EXPECT_EQ(covered.reason,
+              "a tap cannot reach \"Attack\" at its centre: Canvas/Menu/BtnAttack: covered by Canvas/Dim");
+    EXPECT_EQ(downs, 1);
+}
+
+// What lies under a card or an overlay is no visible widget to wait for, expect or list.
+TEST_F(AutomationLabelTest, CoveredWidgetsAreNotVisible) {
+    AddButton(menu, "CardA", "Hero", {100, 100, 200, 300});
+    AddButton(menu, "CardB", "Hero", {100, 100, 200, 300});
+    AddButton(menu, "BtnShop", "Shop", {700, 100, 200, 60});
+    RectTransform* dialog = MakeRect(canvas->transform(), "Dialog", {600, 50, 400, 200});
+    dialog->gameObject()->AddComponent<engine::Image>();
+    AddButton(dialog, "BtnOk", "OK", {100, 100, 200, 60});
+    world.Frame();
+
+    nlohmann::json ui = UiDump();
+    ASSERT_EQ(ui.size(), 2u) << ui.dump(2);
+    EXPECT_EQ(ui[0]["path"], "Canvas/Menu/CardB");
+    EXPECT_EQ(ui[1]["path"], "Canvas/Dialog/BtnOk");
+    auto r = Run(R"({"expect": {"label": "Shop", "present": false}}, {"click": {"label": "Hero"}})");
+    EXPECT_TRUE(r.passed) << r.Describe();
+    EXPECT_EQ(taps["CardB"], 1);
+    EXPECT_EQ(taps["CardA"], 0);
 }
 
 TEST_F(AutomationLabelTest, WaitUntilAndExpectTakeALabel) {

@@ -93,6 +93,8 @@ TEST(AutomationScript, RefusesBadScriptsNamingTheStepAndTheFault) {
         {R"({"steps": [{"set_profile": {}}]})", {"\"set_profile\" must be a non-empty object"}},
         {R"({"steps": [{"set_profile": ["totalCoin", 5]}]})", {"\"set_profile\" must be a non-empty object"}},
         {R"({"steps": [{"hold": "Pad"}]})", {"needs \"seconds\""}},
+        {R"({"steps": [{"random_seed": -1}]})", {"\"random_seed\" must be a whole number"}},
+        {R"({"steps": [{"random_seed": 4294967296}]})", {"\"random_seed\" must be a whole number"}},
         {R"({"steps": [{"key": true}]})", {"\"key\""}},
         {R"({"steps": [{"joystick": {"x": 2, "y": 0, "seconds": 1}}]})",
          {"\"x\" must be a number from -1 to 1"}},

@@ -213,6 +213,32 @@ TEST_F(EquipmentScreenTest, QuickSellPaysEachMarkedItemOnce) {
     EXPECT_TRUE(screen->transform()->Find("Bag/BtnQuickSell")->gameObject()->activeSelf());
 }
 
+// With nothing marked there is nothing to sell: "Sell marked" is locked and asks nothing until a mark.
+TEST_F(EquipmentScreenTest, QuickSellWithNothingMarkedAsksNothing) {
+    auto a = Add(4, 1, 12);
+    GameManager::Get().totalCoin = 0;
+    Open();
+    screen->OnclickQuickSell();
+    auto* confirm = screen->transform()
+                        ->Find("Bag/QuickSellBar/BtnConfirm")
+                        ->gameObject()
+                        ->GetComponent<engine::Button>();
+    EXPECT_FALSE(confirm->IsInteractable());
+    screen->OnclickConfirmQuickSell();
+    world.Frame();
+    EXPECT_EQ(Notice(), nullptr);
+    PickBag(a);
+    EXPECT_TRUE(confirm->IsInteractable());
+    PickBag(a);  // unmarked again
+    EXPECT_FALSE(confirm->IsInteractable());
+    PickBag(a);
+    screen->OnclickConfirmQuickSell();
+    world.Frame();
+    Yes();
+    EXPECT_GT(GameManager::Get().totalCoin, 0);
+    EXPECT_TRUE(DataController::Get().ItemBags.empty());
+}
+
 TEST_F(EquipmentScreenTest, BuyingBagSlots) {
     GameManager::Get().totalGem = 150;
     GameManager::Get().totalSlotBag = 76;

@@ -9,7 +9,10 @@
 #include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEvents.h"
 #include "flow/modes/UIGamePlayTest.h"
 #include "game/data/DataController.h"
 #include "game/data/HeroInfo.h"
@@ -23,6 +26,7 @@
 #include "ui/notices/NotificeController.h"
 #include "ui/startup/LoadingFlashController.h"
 #include "ui/tutorial/TutorialController.h"
+#include "ui/tutorial/TutorialText.h"
 
 namespace {
 
@@ -48,6 +52,13 @@ protected:
         c->ShowUIWin();
         world.Frame();
         return world.engine().FindObjectOfType<SystemWinController>();
+    }
+    // The win of the tutorial's first campaign stage.
+    SystemWinController* FirstWin() {
+        UIGamePlayTest* c = Battle();
+        if (!c) return nullptr;
+        GameManager::Get().Tutorial = 1;
+        return Win(c);
     }
     static std::string TextOf(const engine::Ref<engine::Text>& ref) {
         const engine::Text* t = ref.Get();
@@ -145,10 +156,7 @@ TEST_F(ResultScreens, LastStageHasNoNext) {
 }
 
 TEST_F(ResultScreens, TutorialWinCountsFiveStarsAndHidesTheButtonsUntilTheCup) {
-    UIGamePlayTest* c = Battle();
-    ASSERT_NE(c, nullptr);
-    GameManager::Get().Tutorial = 1;
-    SystemWinController* win = Win(c);
+    SystemWinController* win = FirstWin();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->countStar, 5);
     EXPECT_EQ(GameManager::Get().Tutorial, 2);
@@ -171,6 +179,43 @@ TEST_F(ResultScreens, TutorialWinCountsFiveStarsAndHidesTheButtonsUntilTheCup) {
     hand->OnclickHandTutorial();
     EXPECT_EQ(home->transform()->parent(), win->Board.Get()->transform());
     EXPECT_EQ(GameManager::Get().TutorialNoSave, 11);
+}
+
+// The tip after the first win says what it asks on its picture panel, shows the hand only when that panel
+// is gone, and leaves the board's other buttons to the player's taps: the way to the menu is shown, not
+// forced.
+TEST_F(ResultScreens, TheFirstWinsTipShowsItsTextAndLeavesTheBoardToThePlayer) {
+    SystemWinController* win = FirstWin();
+    ASSERT_NE(win, nullptr);
+    world.Seconds(12.5f);
+    auto* tip = world.engine().FindObjectOfType<TutorialText>();
+    auto* hand = world.engine().FindObjectOfType<TutorialController>();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(tip->HideText->activeInHierarchy()) << "a picture tip";
+    EXPECT_TRUE(tip->pictureHT->gameObject()->activeInHierarchy());
+    EXPECT_EQ(tip->pictureHT->key(), "Tutorial/Tutorial_16");
+    EXPECT_EQ(tip->pictureTutorial->key(), "Tutorial/Tutorial_26");
+    EXPECT_FALSE(hand->HandTutorial->activeSelf()) << "no hand points under the picture panel";
+
+    auto& ui = world.engine().Module<engine::UiEvents>();
+    ui.LayoutAll();
+    // What a tap at the centre of the button reaches, as the pointer's hit test finds it.
+    auto reaches = [&](engine::GameObject* button) {
+        auto* rt = button->GetComponent<engine::RectTransform>();
+        engine::GameObject* hit = ui.Raycast(rt->WorldCenter());
+        return engine::UiEvents::FindHandler(
+                   hit, engine::PointerEventMask::Down | engine::PointerEventMask::Click) == button;
+    };
+    EXPECT_FALSE(reaches(win->BtnNext.Get())) << "the picture panel is modal until OK";
+    tip->OnclickOk();
+    world.Frame();
+    ui.LayoutAll();
+    EXPECT_TRUE(hand->HandTutorial->activeSelf());
+    for (engine::GameObject* button :
+         {win->BtnHome.Get(), win->BtnNext.Get(), win->BtnReplay.Get(), win->BtnSelectMap.Get()})
+        EXPECT_TRUE(reaches(button)) << button->name();
+    EXPECT_FALSE(hand->BgMO->activeSelf()) << "the board is not dimmed";
 }
 
 // The defeat shows only the coins the battle credited: a pet's bonus is not paid on a loss, so it is not

@@ -44,7 +44,7 @@ struct Menu : ::testing::Test {
 TEST_F(Menu, TheUpperRightPanelFoldsAndUnfoldsOneTapAtATime) {
     engine::GameObject* buttons = world.Create("BtnUpperRight");
     auto* bg = world.Create("BgUpperRight")->AddComponent<engine::RectTransform>();
-    bg->SetSizeDelta({MainController::kUpperRightWidth, MainController::kUpperRightOpen});
+    bg->SetSizeDelta({MainController::kUpperRightWidth, 520});  // as the menu lays it out
     engine::GameObject* arrow = world.Create("BtnArrow");
     hub->BtnUpperRight = buttons;
     hub->bgUpperRight = bg;
@@ -66,7 +66,7 @@ TEST_F(Menu, TheUpperRightPanelFoldsAndUnfoldsOneTapAtATime) {
     EXPECT_FLOAT_EQ(arrow->transform()->localScale().y, 1);
     EXPECT_FALSE(buttons->activeSelf()) << "the buttons come back once the panel is open";
     world.Seconds(MainController::kArrowSeconds + 0.05f);
-    EXPECT_FLOAT_EQ(bg->sizeDelta().y, MainController::kUpperRightOpen);
+    EXPECT_FLOAT_EQ(bg->sizeDelta().y, 520) << "the panel unfolds to its own size, no further";
     EXPECT_TRUE(buttons->activeSelf());
     EXPECT_EQ(hub->countArrow, 3);
 }
