@@ -48,8 +48,7 @@ class SystemInventoryController : public engine::Behaviour,
                                   public IDetailItemOwner,
                                   public IBagSlotsOwner,
                                   public INoticeConfirm,
-                                  public ITutorialScreen,
-                                  public IBagSlotsOwner {
+                                  public ITutorialScreen {
 public:
     static constexpr int kSlots = 9;
     static constexpr int kStats = 9;
@@ -96,8 +95,8 @@ public:
     // Bag.
     void InstanceItemStart();
     void SetItemNotEquipWhenRemove();
-    void SettextNumberItem() override;
-    void checkBoxSlot() override;
+    void SettextNumberItem();
+    void checkBoxSlot();
     void OnclickSell();
     void OnclickOk() override;
     void QuickSell();
