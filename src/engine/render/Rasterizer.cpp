@@ -642,7 +642,8 @@ struct Rasterizer::Impl {
                 Picture(i, c);
                 break;
             case DrawItem::Kind::Wedge:
-                Mesh(shapes::Wedge({i.a.x, i.a.y, i.b.x, i.b.y}, i.pivot, i.rotationDeg, i.sweepDeg, i.color));
+                Mesh(
+                    shapes::Wedge({i.a.x, i.a.y, i.b.x, i.b.y}, i.pivot, i.rotationDeg, i.sweepDeg, i.color));
                 break;
         }
     }
