@@ -1,5 +1,7 @@
 #include "meta/campaign/WindowStageController.h"
 
+#include "meta/campaign/PotionSlotView.h"
+
 #include <algorithm>
 
 #include "engine/Engine.h"
@@ -74,12 +76,6 @@ void Show(const engine::Ref<engine::GameObject>& ref, bool on) {
 
 void PlayUi(const char* sound) {
     engine::Engine::Current().Module<engine::Audio>().PlayGroup("UISFX", sound);
-}
-
-engine::Text* TextIn(engine::GameObject* o, const char* child) {
-    if (!o) return nullptr;
-    engine::Transform* t = o->transform()->Find(child);
-    return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
 }
 
 }  // namespace
@@ -558,14 +554,12 @@ void WindowStageController::OnclickPotion(int k) {
 void WindowStageController::SetTextPotion() {
     const GameManager& gm = GameManager::Get();
     for (size_t k = 0; k < potionSlots.size(); ++k) {
-        engine::GameObject* slot = potionSlots[k].Get();
+        PotionSlotView* slot = potionSlots[k].Get();
         if (!slot) continue;
         const int held = k < gm.numberPotionSupport.size() ? gm.numberPotionSupport[k] : 0;
         const bool chosen = k < gm.idPotionSupport.size() && gm.idPotionSupport[k] != -1;
-        if (auto* t = TextIn(slot, "Count")) t->SetText("x" + std::to_string(held));
-        if (auto* p = slot->GetComponent<engine::Panel>()) p->SetStyle(chosen ? "tabOn" : "card");
-        if (engine::Transform* mark = slot->transform()->Find("Chosen"))
-            mark->gameObject()->SetActive(chosen);
+        slot->Show(held, chosen);
+        if (auto* p = slot->gameObject()->GetComponent<engine::Panel>()) p->SetStyle(chosen ? "tabOn" : "card");
     }
 }
 

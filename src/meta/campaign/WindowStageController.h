@@ -29,6 +29,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class InfoStage;
+class PotionSlotView;
 class PickHero;
 class NotificeController;
 class StageInfo;
@@ -70,7 +71,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> Mode;
     // The team picker board, made under EnergyOfHero when the window starts; the potion toggles.
     engine::Ref<PickHero> _pickhero;
-    std::vector<engine::Ref<engine::GameObject>> potionSlots;
+    std::vector<engine::Ref<PotionSlotView>> potionSlots;
     std::vector<engine::Ref<engine::GameObject>> starStages;
     bool isStart = false;
     std::shared_ptr<StageInfo> _stageInfo;
