@@ -559,7 +559,8 @@ void WindowStageController::SetTextPotion() {
         const int held = k < gm.numberPotionSupport.size() ? gm.numberPotionSupport[k] : 0;
         const bool chosen = k < gm.idPotionSupport.size() && gm.idPotionSupport[k] != -1;
         slot->Show(held, chosen);
-        if (auto* p = slot->gameObject()->GetComponent<engine::Panel>()) p->SetStyle(chosen ? "tabOn" : "card");
+        if (auto* p = slot->gameObject()->GetComponent<engine::Panel>())
+            p->SetStyle(chosen ? "tabOn" : "card");
     }
 }
 

@@ -1,5 +1,8 @@
 #include "meta/raid/SystemWinRaidController.h"
 
+#include "meta/raid/RaidHeroSlot.h"
+#include "meta/results/ResultDropCell.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,18 +41,6 @@ constexpr float kWinAnimSeconds = 1.0f;
 
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
     if (engine::GameObject* g = o.Get()) g->SetActive(on);
-}
-
-engine::Text* TextIn(engine::GameObject* o, const char* path) {
-    if (!o) return nullptr;
-    engine::Transform* t = o->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-}
-
-engine::Image* ImageIn(engine::GameObject* o, const char* path) {
-    if (!o) return nullptr;
-    engine::Transform* t = o->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<engine::Image>() : nullptr;
 }
 
 std::string Dots(int n) {
@@ -120,11 +111,11 @@ void SystemWinRaidController::SetHeroSlots() {
     const auto& team = GameManager::Get().ravudeBattle;
     for (size_t i = 0; i < heroSlots.size(); ++i) {
         const int id = i < team.size() ? team[i] : -1;
-        engine::GameObject* slot = heroSlots[i].Get();
+        RaidHeroSlot* slot = heroSlots[i].Get();
         if (!slot) continue;
-        slot->SetActive(id != -1);
+        slot->gameObject()->SetActive(id != -1);
         if (id == -1) continue;
-        if (engine::Image* icon = ImageIn(slot, "Icon"))
+        if (engine::Image* icon = slot->icon.Get())
             icon->SetSprite("IconHero/iconHero-" + std::to_string(id));
     }
 }
@@ -155,7 +146,7 @@ void SystemWinRaidController::SimulateAndShareExp() {
 }
 
 void SystemWinRaidController::DrawHeroSlot(size_t slot, int idHr) {
-    engine::GameObject* o = heroSlots[slot].Get();
+    RaidHeroSlot* o = heroSlots[slot].Get();
     if (!o) return;
     const GameManager& gm = GameManager::Get();
     const int level = idHr >= 0 && static_cast<size_t>(idHr) < gm.levelHero.size()
@@ -164,11 +155,10 @@ void SystemWinRaidController::DrawHeroSlot(size_t slot, int idHr) {
     const int exp = idHr >= 0 && static_cast<size_t>(idHr) < gm.expHero.size()
                         ? gm.expHero[static_cast<size_t>(idHr)]
                         : 0;
-    if (engine::Text* t = TextIn(o, "Gain")) t->SetText("+" + std::to_string(heroExp));
+    if (engine::Text* t = o->gain.Get()) t->SetText("+" + std::to_string(heroExp));
     const auto& loc = services::Platform::Get().localization();
-    if (engine::Text* t = TextIn(o, "Level"))
-        t->SetText(loc.Get("UIText/txt_AUI_Level") + std::to_string(level));
-    if (engine::Image* bar = ImageIn(o, "Bar/Fill")) {
+    if (engine::Text* t = o->level.Get()) t->SetText(loc.Get("UIText/txt_AUI_Level") + std::to_string(level));
+    if (engine::Image* bar = o->bar.Get()) {
         const bool max = level >= hero_level::kMaxLevel || level < 1;
         bar->SetFillAmount(max ? 1.f
                                : static_cast<float>(exp) /
@@ -223,20 +213,19 @@ void SystemWinRaidController::MailLostItems() {
 }
 
 void SystemWinRaidController::ShowDrops() {
-    engine::GameObject* original = dropCell.Get();
+    ResultDropCell* original = dropCell.Get();
     engine::GameObject* anchor = dropAnchor.Get();
     if (!original || !anchor) return;
-    auto cell = [&](const std::string& picture, const std::string& count) {
-        engine::GameObject* c = engine::Instantiate(original, anchor->transform());
+    auto cell = [&](const std::string& picture, int count) {
+        engine::GameObject* c = engine::Instantiate(original->gameObject(), anchor->transform());
         c->transform()->SetLocalScale({1, 1, 1});
         c->SetActive(true);
-        if (engine::Image* img = ImageIn(c, "Icon")) img->SetSprite(picture);
-        if (engine::Text* t = TextIn(c, "Count")) t->SetText(count);
+        if (auto* shown = c->GetComponent<ResultDropCell>()) shown->Show(picture, count);
     };
     for (const auto& item : kills.ListItemDrop)
-        if (item) cell("ImageItem/" + item->nameImage, "1");
+        if (item) cell("ImageItem/" + item->nameImage, 1);
     for (const auto& item : kills.itemsMailed)
-        if (item) cell("ImageItem/" + item->nameImage, "1");
+        if (item) cell("ImageItem/" + item->nameImage, 1);
     std::vector<std::pair<int, int>> counted;  // code, count, in order of first appearance
     for (int code : kills.AllDropMaterial) {
         auto it =
@@ -246,7 +235,7 @@ void SystemWinRaidController::ShowDrops() {
         else
             ++it->second;
     }
-    for (const auto& [code, n] : counted) cell(campaign::MaterialPicture(code), std::to_string(n));
+    for (const auto& [code, n] : counted) cell(campaign::MaterialPicture(code), n);
 }
 
 void SystemWinRaidController::AfterAnim() {

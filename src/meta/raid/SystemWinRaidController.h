@@ -20,6 +20,8 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class RaidHeroSlot;
+class ResultDropCell;
 class StageInfo;
 
 class SystemWinRaidController : public ravude::ui::Screen, public IWinRaid {
@@ -43,8 +45,10 @@ public:
     bool isWin = false;
 
     // Widgets.
-    engine::Ref<engine::GameObject> animWin, board, dropAnchor, dropCell, badgeX2;
-    std::vector<engine::Ref<engine::GameObject>> stars, heroSlots;
+    engine::Ref<engine::GameObject> animWin, board, dropAnchor, badgeX2;
+    engine::Ref<ResultDropCell> dropCell;
+    std::vector<engine::Ref<engine::GameObject>> stars;
+    std::vector<engine::Ref<RaidHeroSlot>> heroSlots;
     engine::Ref<engine::Image> avatar, clipExpTeam;
     engine::Ref<engine::Text> textCoin, textSoul, textCoinX2, textExpStage, textLevelTeam, textExpLevelTeam;
 

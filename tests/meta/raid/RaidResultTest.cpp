@@ -12,6 +12,7 @@
 #include "game/profile/MailBox.h"
 #include "game/profile/MailItems.h"
 #include "meta/FiveStarWindow.h"
+#include "meta/raid/RaidHeroSlot.h"
 #include "meta/raid/RaidRules.h"
 #include "meta/raid/SystemWinRaidController.h"
 #include "meta/results/StageClear.h"
@@ -66,15 +67,8 @@ TEST_F(RaidResultTest, ARaidCreditsTheStageAndItsKillsAtOnceAndTheTeamAfterThePr
     const int share = raid::HeroExpShare(
         raid::HeroExpTotal(result->kills.numberMonster, result->kills.monsterLevel), 2, false);
     EXPECT_EQ(result->heroExp, share);
-    EXPECT_EQ(result->heroSlots[0]
-                  .Get()
-                  ->transform()
-                  ->Find("Gain")
-                  ->gameObject()
-                  ->GetComponent<engine::Text>()
-                  ->text(),
-              "+" + std::to_string(share));
-    EXPECT_FALSE(result->heroSlots[2].Get()->activeSelf()) << "an empty team slot is hidden";
+    EXPECT_EQ(result->heroSlots[0].Get()->gain.Get()->text(), "+" + std::to_string(share));
+    EXPECT_FALSE(result->heroSlots[2].Get()->gameObject()->activeSelf()) << "an empty team slot is hidden";
 
     EXPECT_EQ(gm.expTeam, 0) << "the team's experience waits for the presentation";
     const int teamExp = stageclear::TeamExp(3, info->EnergyCost(0));
