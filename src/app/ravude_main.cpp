@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/automation/Application.h"
 #include "services/Platform.h"
+#include "services/SignIn.h"
 
 // The game's engines hold the platform services from the start, whatever the first scene: its texts by key
 // and its number format must be there before any screen shows.
@@ -90,13 +91,8 @@ std::string CheckedBackendUrl(const std::string& url, std::string& error) {
 
 // A name the back end takes for a test account once "test_" is put before it.
 bool TestAccountName(const std::string& name) {
-    if (name.empty() || name.size() > 59) return false;
-    for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '-' || c == '.';
-        if (!ok) return false;
-    }
-    return true;
+    return !name.empty() &&
+           backend::BackendServer::IsAccountName(services::SignIn::kTestAccountPrefix + name);
 }
 
 int CannotStart(const std::string& why) {

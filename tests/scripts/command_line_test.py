@@ -40,6 +40,9 @@ class CommandLine(unittest.TestCase):
             (["--backend", "ftp://127.0.0.1"], "expected an http:// or https:// URL"),
             (["--backend", "127.0.0.1:8080"], "expected an http:// or https:// URL"),
             (["--backend", ""], "expected an http:// or https:// URL"),
+            (["--account", ""], "--account: \"\" must be 1 to 59"),
+            (["--account", "two words"], "must be 1 to 59 letters"),
+            (["--account", "x" * 60], "must be 1 to 59 letters"),
         ]
         for options, reason in cases:
             with self.subTest(options=options):
@@ -56,6 +59,7 @@ class CommandLine(unittest.TestCase):
             ["--backend", "Https://example.invalid/api"],
             ["--backend", "http://[::1]:65535"],
             ["--frames", "0"],
+            ["--account", "cloud.test-1_" + "x" * 46],  # 59 characters
         ]
         for options in cases:
             with self.subTest(options=options):

@@ -18,6 +18,7 @@
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
+#include "online/TestBackend.h"
 #include "online/account/AccountSignIn.h"
 #include "online/account/BackendSession.h"
 #include "online/account/CloudRestore.h"
@@ -74,17 +75,7 @@ struct TitleDevice {
 // Lists the copy carries that the title's start leaves as they are (it completes the heroes for the route).
 constexpr const char* kCarried[] = {"ItemBags", "ListMissionDaily", "ListMissionSystem", "ListSkinRavude"};
 
-class TitleRestore : public testing::Test {
-protected:
-    void SetUp() override {
-        engine::Log::SetQuiet(true);
-        backend::BackendServer::Options options;
-        options.testAccounts = true;
-        server.SetOptions(options);
-        ASSERT_TRUE(server.Start()) << server.LastError();
-    }
-    backend::BackendServer server;
-};
+class TitleRestore : public online_test::BackendTest {};
 
 TEST_F(TitleRestore, ANewDeviceFetchesComparesAndRestoresTheCopyTheFirstRegistered) {
     std::map<std::string, std::string> sent;  // the first device's profile as its copy holds it
