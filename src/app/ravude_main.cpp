@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/automation/Application.h"
 #include "services/Platform.h"
+#include "services/SignIn.h"
 
 // The game's engines hold the platform services from the start, whatever the first scene: its texts by key
 // and its number format must be there before any screen shows.
@@ -88,6 +89,12 @@ std::string CheckedBackendUrl(const std::string& url, std::string& error) {
     return scheme + url.substr(sep);
 }
 
+// A name the back end takes for a test account once "test_" is put before it.
+bool TestAccountName(const std::string& name) {
+    return !name.empty() &&
+           backend::BackendServer::IsAccountName(services::SignIn::kTestAccountPrefix + name);
+}
+
 int CannotStart(const std::string& why) {
     fmt::print(stderr, "ravude: {}\n", why);
     return engine::Application::kExitCannotStart;
@@ -111,6 +118,9 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.contentDir, "The content folder")->capture_default_str();
     auto* backendOption = cli.add_option("--backend", options.backendUrl,
                                          "URL of the back end (default: start one in this process)");
+    auto* accountOption = cli.add_option("--account", options.testAccount,
+                                         "Sign in as the test account test_NAME (letters, digits, _ - or .; "
+                                         "up to 59), for two data folders to share");
     auto* framesOption =
         cli.add_option("--frames", framesText, "Run this many frames, then exit")->excludes(script);
     cli.add_option("--scene", options.firstScene, "The first scene")->capture_default_str();
@@ -154,6 +164,10 @@ int main(int argc, char** argv) {
         options.backendUrl = CheckedBackendUrl(options.backendUrl, error);
         if (options.backendUrl.empty()) return CannotStart(error);
     }
+
+    if (accountOption->count() && !TestAccountName(options.testAccount))
+        return CannotStart(
+            fmt::format("--account: \"{}\" must be 1 to 59 letters, digits, _ - or .", options.testAccount));
 
     // Every run can be replayed: a seed of its own is printed, a given one is used as is.
     if (seedOption->count()) {

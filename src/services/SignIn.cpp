@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/automation/LaunchSettings.h"
 #include "services/Platform.h"
 
 namespace services {
@@ -10,6 +11,8 @@ Result<std::string> SignIn::SignInWith(int kind) {
     if (kind != SocialNetwork && kind != GamesService)
         return Status::Failure("unknown sign-in kind " + std::to_string(kind));
     if (declining_) return Status::Failure("the sign-in was cancelled");
+    if (const std::string& name = engine_.Module<engine::LaunchSettings>().testAccount; !name.empty())
+        return kTestAccountPrefix + name;
     PreferencesStore* store = engine_.Module<Platform>().preferences();
     if (!store) return Status::Failure("no preferences store to keep the account in");
     std::string account = store->GetString(kAccountKey);

@@ -14,12 +14,16 @@ class SignIn : public engine::EngineModule {
 public:
     enum Kind { SocialNetwork = 2, GamesService = 3 };
     static constexpr const char* kAccountKey = "signInAccount";
+    // The game started with `--account NAME` signs every kind in to the named test account "test_NAME",
+    // the stand-in of a platform account that two data folders (two devices) share.
+    static constexpr const char* kTestAccountPrefix = "test_";
 
     explicit SignIn(engine::Engine& engine) : engine_(engine) {}
     static SignIn& Get() { return engine::Engine::Current().Module<SignIn>(); }
 
-    // The account id of a sign-in of that kind; a failure for another kind, when the player turned the
-    // sign-in down (SetDeclining), or when the preferences store cannot keep a new id.
+    // The account id of a sign-in of that kind (the test account when one was named); a failure for another
+    // kind, when the player turned the sign-in down (SetDeclining), or when the preferences store cannot keep
+    // a new id.
     Result<std::string> SignInWith(int kind);
 
     // The player turns every following sign-in down (the platform's cancel), until switched off again.

@@ -43,6 +43,9 @@ class CommandLine(unittest.TestCase):
             (["--screen", "2340"], "--screen: expected WIDTHxHEIGHT"),
             (["--screen", "2340x"], "--screen height: expected a whole number"),
             (["--screen", "10x1080"], "--screen width: expected a whole number"),
+            (["--account", ""], "--account: \"\" must be 1 to 59"),
+            (["--account", "two words"], "must be 1 to 59 letters"),
+            (["--account", "x" * 60], "must be 1 to 59 letters"),
         ]
         for options, reason in cases:
             with self.subTest(options=options):
@@ -60,6 +63,7 @@ class CommandLine(unittest.TestCase):
             ["--backend", "http://[::1]:65535"],
             ["--frames", "0"],
             ["--screen", "2340x1080"],
+            ["--account", "cloud.test-1_" + "x" * 46],  # 59 characters
         ]
         for options in cases:
             with self.subTest(options=options):

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace backend {
 
@@ -18,6 +19,9 @@ namespace backend {
 // The object is driven from one thread; the handlers run on the server's own worker threads.
 class BackendServer {
 public:
+    // An account name the sign-in takes: 1 to 64 letters, digits, '_', '-' and '.'.
+    static bool IsAccountName(std::string_view name);
+
     BackendServer();
     ~BackendServer();  // stops the server if it still runs
     BackendServer(const BackendServer&) = delete;

@@ -8,14 +8,12 @@
 #include "EndpointContext.h"
 #include "Router.h"
 #include "Sessions.h"
+#include "backend/BackendServer.h"
 #include "endpoints/Endpoints.h"
 
 namespace backend {
 
-namespace {
-
-// An account name: 1 to 64 letters, digits, '_', '-' and '.'.
-bool IsAccountName(std::string_view name) {
+bool BackendServer::IsAccountName(std::string_view name) {
     if (name.empty() || name.size() > 64) return false;
     for (char c : name) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -25,12 +23,14 @@ bool IsAccountName(std::string_view name) {
     return true;
 }
 
+namespace {
+
 Response SignIn(EndpointContext& context, const Request& request) {
     const std::string kind = request.Param("kind").value_or("");
     const std::string account = request.Param("account").value_or("");
     const std::string secret = request.Param("secret").value_or("");
     if (kind != "device" && kind != "test") return Response::Text(400, "kind must be device or test");
-    if (!IsAccountName(account))
+    if (!BackendServer::IsAccountName(account))
         return Response::Text(400, "account must be 1 to 64 letters, digits, _ - or .");
     if (kind == "device" && (secret.size() < 32 || secret.size() > 128))
         return Response::Text(400, "a device signs in with a secret of 32 to 128 characters");

@@ -163,6 +163,7 @@ int Application::Run() {
     engine_ = std::make_unique<Engine>(eo);
     LaunchSettings& launch = engine_->Module<LaunchSettings>();
     launch.backendUrl = options_.backendUrl;
+    launch.testAccount = options_.testAccount;
     launch.scriptFile = options_.scriptFile;
 
     // A windowed run opens its window now; a headless one renders only for screenshots.

@@ -16,9 +16,10 @@ public:
         bool headless = false;
         std::string scriptFile;  // play this automation script, then exit
         uint32_t seed = 1;
-        std::string dataDir;     // the player's store (made by PrepareDataDir)
-        std::string contentDir;  // empty: the installed content folder
-        std::string backendUrl;  // empty: offline
+        std::string dataDir;      // the player's store (made by PrepareDataDir)
+        std::string contentDir;   // empty: the installed content folder
+        std::string backendUrl;   // empty: offline
+        std::string testAccount;  // the named test account the sign-in's stand-in signs in; empty: none
         std::string firstScene = "EngineDemo";
         int frames = -1;  // without a script: run this many frames, then exit (-1: until quit)
         int screenWidth = 1280, screenHeight = 720;  // the screen the game lays itself out for

@@ -12,8 +12,9 @@ public:
     explicit LaunchSettings(Engine&) {}
     static LaunchSettings& Get() { return Engine::Current().Module<LaunchSettings>(); }
 
-    std::string backendUrl;  // "http://127.0.0.1:<port>", or empty when the game plays offline
-    std::string scriptFile;  // the automation script being played, or empty
+    std::string backendUrl;   // "http://127.0.0.1:<port>", or empty when the game plays offline
+    std::string testAccount;  // `--account NAME`: the sign-in's stand-in signs in "test_NAME"; else empty
+    std::string scriptFile;   // the automation script being played, or empty
 };
 
 }  // namespace engine

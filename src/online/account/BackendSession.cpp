@@ -5,9 +5,16 @@
 #include <cerrno>
 #include <nlohmann/json.hpp>
 
+#include "engine/automation/LaunchSettings.h"
 #include "online/persistence/PlainKeySpace.h"
 #include "services/HttpClient.h"
+#include "services/Platform.h"
 #include "services/PreferencesStore.h"
+
+std::string BackendSession::Url() {
+    const std::string& platformUrl = services::Platform::Get().backendUrl();
+    return platformUrl.empty() ? engine::LaunchSettings::Get().backendUrl : platformUrl;
+}
 
 std::string BackendSession::NewSecret() {
     unsigned char bytes[32];

@@ -28,6 +28,9 @@ public:
 
     explicit BackendSession(engine::Engine&) {}
     static BackendSession& Get() { return engine::Engine::Current().Module<BackendSession>(); }
+    // The back end's address: the platform's when set, else the one the game was started with; empty
+    // when the game plays offline.
+    static std::string Url();
 
     // Starts the sign-in of an account at the back end's address; a test account when its id begins with
     // "test_". None, with the reason, when the device's secret cannot be made or kept.

@@ -276,7 +276,7 @@ private:
 };
 
 template <std::size_t N>
-services::Status Apply(const Field (&table)[N], std::string_view json, const char* what) {
+services::Status Apply(const Field (&table)[N], std::string_view json, const char* what, bool write) {
     const nlohmann::json record = nlohmann::json::parse(json, nullptr, false);
     if (!record.is_object())
         return services::Status::Failure(fmt::format("the {} is not a JSON object", what));
@@ -285,6 +285,7 @@ services::Status Apply(const Field (&table)[N], std::string_view json, const cha
     profile.VisitProfile(check);
     if (!check.Fault().empty())
         return services::Status::Failure(fmt::format("the {}: {}", what, check.Fault()));
+    if (!write) return services::Status::Success();
     Restore<N> apply(table, record, true);
     profile.VisitProfile(apply);
     return services::Status::Success();
@@ -298,8 +299,8 @@ nlohmann::ordered_json CreateUserInfo() {
     return collect.InOrder();
 }
 
-services::Status ParseUserData(std::string_view json) {
-    return Apply(kRecord, json, "profile record");
+services::Status ParseUserData(std::string_view json, bool apply) {
+    return Apply(kRecord, json, "profile record", apply);
 }
 
 std::vector<int> FixArrayIntServer(const std::vector<int>& arrayServer, const std::vector<int>& arraySource) {
@@ -314,9 +315,9 @@ nlohmann::ordered_json CreateDataEvent() {
     return collect.InOrder();
 }
 
-services::Status ParseEventData(std::string_view json) {
+services::Status ParseEventData(std::string_view json, bool apply) {
     if (json.empty()) return services::Status::Success();
-    return Apply(kEvent, json, "event snapshot");
+    return Apply(kEvent, json, "event snapshot", apply);
 }
 
 }  // namespace CloudRecord

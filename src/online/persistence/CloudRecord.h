@@ -20,8 +20,9 @@ nlohmann::ordered_json CreateUserInfo();
 // Writes a record's text into the profile by each field's rule: always; only when not 0 (the fan page and
 // group rewards, the month count, the avatar); only above 40 (the bag size); only when not empty (the
 // time stamps and card dates); arrays merged by FixArrayIntServer. A failure naming the first value that
-// is not of its field's kind (or a text that is not a JSON object); the profile is unchanged then.
-services::Status ParseUserData(std::string_view json);
+// is not of its field's kind (or a text that is not a JSON object); the profile is unchanged then. With
+// apply false it only checks the text.
+services::Status ParseUserData(std::string_view json, bool apply = true);
 // The server's array, completed from the profile's where the server's is shorter.
 std::vector<int> FixArrayIntServer(const std::vector<int>& arrayServer, const std::vector<int>& arraySource);
 
@@ -29,7 +30,8 @@ std::vector<int> FixArrayIntServer(const std::vector<int>& arrayServer, const st
 nlohmann::ordered_json CreateDataEvent();
 // Writes a snapshot's text into the profile: the numbers always, the item and login arrays when present,
 // the event bonus and boss health arrays only when they hold an element. An empty text (a record that never
-// carried one) changes nothing. A failure, changing nothing, when a value is not of its field's kind.
-services::Status ParseEventData(std::string_view json);
+// carried one) changes nothing. A failure, changing nothing, when a value is not of its field's kind. With
+// apply false it only checks the text.
+services::Status ParseEventData(std::string_view json, bool apply = true);
 
 }  // namespace CloudRecord

@@ -616,6 +616,15 @@ std::string ProfileStore::RecordListText(std::string_view key) {
     return {};
 }
 
+services::Status ProfileStore::ReadRecordListText(std::string_view key, std::string_view text, bool apply) {
+    for (const RecordListKey& list : RecordLists()) {
+        if (list.key != key) continue;
+        if (services::Status readable = list.read(text, false); !readable || !apply) return readable;
+        return list.read(text, true);
+    }
+    return services::Status::Failure(fmt::format("\"{}\" names no record list", key));
+}
+
 services::Status ProfileStore::Save(PreferencesStore& store) {
     StoredProfileState* state = State();
     WriteFields write(store, state);

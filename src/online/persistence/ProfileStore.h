@@ -43,6 +43,11 @@ public:
     // A record list of the live profile as its stored text, {"Items":[...]} of its stored records (the
     // form the cloud copy carries too); empty for a key that names no record list.
     static std::string RecordListText(std::string_view key);
+    // Reads a record list's text in that form whole into the live list; a failure with the reason (or for
+    // a key that names no record list), the list unchanged, when any of it cannot be read. With apply
+    // false it only checks the text.
+    static services::Status ReadRecordListText(std::string_view key, std::string_view text,
+                                               bool apply = true);
 
     // A record list whose stored text could not be read whole.
     struct ListDamage {

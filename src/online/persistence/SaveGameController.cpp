@@ -13,6 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
+#include "online/account/AccountSignIn.h"
+#include "online/account/BackendSession.h"
 #include "online/persistence/ProfileStore.h"
 #include "services/Localization.h"
 #include "services/Platform.h"
@@ -40,6 +42,7 @@ void SaveGameController::Awake() {
         kDumpSection, [] { return ProfileStore::ProfileJson(); });
     profileWriter_ = e.Module<engine::AutomationDriver>().SetProfileWriter(
         [this](const std::string& keys) { return WriteProfileKeys(keys); });
+    AccountSignIn::Install(e);
     GameLaunch();
 }
 
@@ -192,7 +195,7 @@ CloudUpload::Outcome SaveGameController::UpdateUserData() {
     services::Platform& platform = services::Platform::Get();
     services::PreferencesStore* store = platform.preferences();
     if (store == nullptr) return CloudUpload::Outcome::Offline;
-    return upload_.Trigger(platform.http(), platform.backendUrl(), *store);
+    return upload_.Trigger(platform.http(), BackendSession::Url(), *store);
 }
 
 void SaveGameController::Update() {
@@ -200,7 +203,7 @@ void SaveGameController::Update() {
     if (upload_.InFlight()) {
         services::Platform& platform = services::Platform::Get();
         if (services::PreferencesStore* store = platform.preferences())
-            upload_.Poll(platform.http(), platform.backendUrl(), *store);
+            upload_.Poll(platform.http(), BackendSession::Url(), *store);
     }
     if (GameManager::Get().countDailyCollect < kDailyCollectLimit)
         GameManager::Get().countDailyCollect += engine::Time::deltaTime();

@@ -16,7 +16,9 @@ class Text;
 
 class LoginController : public engine::Behaviour {
 public:
-    static constexpr const char* kIsLoginKey = "isLogin";
+    // The restore flag: 1 once a cloud copy was restored on this device; a plain setting, apart from the
+    // profile's sign-in kind of the same name.
+    static constexpr const char* kIsLoginKey = "plain/isLogin";
 
     engine::Ref<engine::GameObject> _txtTapStart;
     engine::Ref<engine::Text> _txtVersion;

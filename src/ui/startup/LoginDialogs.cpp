@@ -5,27 +5,9 @@
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/audio/Audio.h"
-#include "game/profile/GameManager.h"
 #include "services/Platform.h"
 #include "services/SignIn.h"
 #include "ui/notices/NotificeController.h"
-#include "ui/startup/LoginController.h"
-
-namespace ravude::ui {
-
-bool SignInPlayer(int kind) {
-    services::Result<std::string> account = services::SignIn::Get().SignInWith(kind);
-    if (!account) {
-        engine::Log::Warning("sign-in refused: {}", account.Message());
-        return false;
-    }
-    GameManager& p = GameManager::Get();
-    p.userId = account.Value();
-    p.isLogin = kind;
-    return true;
-}
-
-}  // namespace ravude::ui
 
 namespace {
 
@@ -49,9 +31,30 @@ void LoginDialog::OnclickLoginService() {
 }
 
 void LoginDialog::Login(int kind) {
+    if (session_ || signedIn_) return;  // one sign-in at a time
+    session_ = ravude::ui::SignInRoute::Get().Begin(kind);
+    Settle();
+}
+
+void LoginDialog::Update() {
+    if (session_) Settle();
+}
+
+void LoginDialog::Settle() {
+    using State = ravude::ui::SignInSession::State;
+    const State state = session_->Poll();
+    if (state == State::Waiting) {
+        busy_.Show(gameObject());
+        return;
+    }
+    busy_.Hide();
+    const std::string error = session_->Error();
+    session_.reset();
     engine::GameObject* parent = NoticeParent();
-    if (!ravude::ui::SignInPlayer(kind)) {
-        Banner(notice_, parent, "Notification/loginFailed");
+    if (state == State::Refused || state == State::Failed) {
+        engine::Log::Warning("sign-in failed: {}", error);
+        Banner(notice_, parent,
+               state == State::Refused ? "Notification/loginFailed" : "Notification/networkProblems");
         return;
     }
     signedIn_ = true;
@@ -71,24 +74,7 @@ void LoginDialog::Fields(engine::FieldVisitor& f) {
     f("typeLogin", typeLogin);
 }
 
-void LoginMenuDialog::Confirm() {
-    if (!ravude::ui::SignInPlayer(services::SignIn::SocialNetwork)) {
-        Banner(notice_, _parent.Get() ? _parent.Get() : gameObject(), "Notification/loginFailed");
-        return;
-    }
-    Close();
-    if (LoginController* title = _login.Get()) title->OnClickStart();
-}
-
-void LoginMenuDialog::Fields(engine::FieldVisitor& f) {
-    f("_login", _login);
-    f("_parent", _parent);
-}
-
 ENGINE_COMPONENT(LoginDialog);
 ENGINE_METHOD(LoginDialog, OnclickLoginSocial);
 ENGINE_METHOD(LoginDialog, OnclickLoginService);
 ENGINE_METHOD(LoginDialog, OnclickClose);
-ENGINE_COMPONENT(LoginMenuDialog);
-ENGINE_METHOD(LoginMenuDialog, Confirm);
-ENGINE_METHOD(LoginMenuDialog, OnclickClose);

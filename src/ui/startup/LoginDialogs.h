@@ -1,19 +1,20 @@
 #pragma once
-// The two account dialogs, both signing in through the platform's sign-in (services::SignIn):
-// - LoginDialog ("_UI/Dialog/DialogLogin"), asked for by the main menu's online gates: after a sign-in it
-//   stores the account and kind in the profile, tells the menu that asked (which opens that mode's gate
-//   again), shows "Notification/loginSuccessful" and removes itself.
-// - LoginMenuDialog, the title's account dialog (a scene object the load button shows): its confirm signs
-//   in the same way and then starts the game as a tap on the title does.
-// A refused sign-in shows "Notification/loginFailed" and leaves the profile and the dialog as they were.
-// Both close with their close button and with Escape.
+// LoginDialog ("_UI/Dialog/DialogLogin"), asked for by the main menu's online gates, the comment board and
+// the social dialog. It signs in through the sign-in route (SignInRoute: the platform's sign-in, then the
+// back end's session, whose reply it waits for under the "Loading" overlay); once signed in, the profile
+// holds the account and kind, the menu that asked hears of it (and opens that mode's gate again),
+// "Notification/loginSuccessful" shows and the dialog removes itself. A refused sign-in shows
+// "Notification/loginFailed", a back end that cannot be reached or refuses "Notification/networkProblems";
+// both leave the profile and the dialog as they were. It closes with its close button and with Escape.
+// The title's restore dialog (LoginMenuDialog) is the online layer's.
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
+#include "ui/startup/BusyOverlay.h"
+#include "ui/startup/SignInRoute.h"
 
-class LoginController;
 class NotificeController;
 
 // What the sign-in dialog tells the menu gate that asked for it.
@@ -23,11 +24,6 @@ public:
     // Signed in: the gate opens its lobby again.
     virtual void OnSignedIn() = 0;
 };
-
-namespace ravude::ui {
-// Signs in with the kind and keeps the account in the profile; false (nothing changed) when refused.
-bool SignInPlayer(int kind);
-}  // namespace ravude::ui
 
 class LoginDialog : public ravude::ui::Screen {
 public:
@@ -42,34 +38,19 @@ public:
     void OnclickClose() { Close(); }
 
     void Fields(engine::FieldVisitor& f) override;
+    // Waiting for the back end's reply to a sign-in.
+    bool Waiting() const { return static_cast<bool>(session_); }
 
 protected:
     void PreClose() override;
+    void Update() override;
 
 private:
     void Login(int kind);
+    void Settle();
     engine::GameObject* NoticeParent();
     bool signedIn_ = false;  // closing after a sign-in, which has no close sound
-    engine::Ref<NotificeController> notice_;
-};
-
-// A scene object of the title: it hides when it closes, and the load button shows it again.
-class LoginMenuDialog : public ravude::ui::Screen {
-public:
-    LoginMenuDialog() : Screen({}, ravude::ui::ScreenEnd::Hide) {}
-
-    engine::Ref<LoginController> _login;
-    engine::Ref<engine::GameObject> _parent;  // where its notices go
-
-    // Signs in, then starts the game as the title's tap does.
-    void Confirm();
-    void OnclickClose() { Close(); }
-
-    void Fields(engine::FieldVisitor& f) override;
-
-protected:
-    bool CanBack() const override { return gameObject()->activeInHierarchy(); }
-
-private:
+    std::unique_ptr<ravude::ui::SignInSession> session_;
+    ravude::ui::BusyOverlay busy_;
     engine::Ref<NotificeController> notice_;
 };

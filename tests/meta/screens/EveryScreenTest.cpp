@@ -54,6 +54,7 @@ struct Entry {
 // Every screen and part, by folder. A new template gets a line here.
 const Entry kScreens[] = {
     {"BgTut", "the tutorial's backdrop"},
+    {"Loading", "the overlay over a screen while its request to the back end waits"},
     {"NotificeReward", "the reward popup of bundles, items and facilities"},
     {"NotificeRewardEvent", "the general reward popup"},
     {"Tutorial", "the tutorial's hand overlay"},

@@ -9,13 +9,13 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
+#include "online/account/LoginMenuDialog.h"
 #include "support/TestWorld.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/settings/SystemSettingController.h"
 #include "ui/startup/LoadingController.h"
 #include "ui/startup/LoadingFlashController.h"
 #include "ui/startup/LoginController.h"
-#include "ui/startup/LoginDialogs.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST(Title, SetsUpThenTheTapLeavesForTheGateOnce) {
     EXPECT_EQ(world.engine().scenes().activeScene(), "Loading");
 }
 
-TEST(Title, TheAccountDialogSignsInAndThenStartsAsATapDoes) {
+TEST(Title, TheAccountDialogOpensOnItsChoiceAndRestoresNothingItHasNotFetched) {
     TestWorld world;
     GameManager::Get().Tutorial = 0;
     GameManager::Get().languageSave = "English";
@@ -143,14 +143,22 @@ TEST(Title, TheAccountDialogSignsInAndThenStartsAsATapDoes) {
     auto* account = title->_dialogLogin->GetComponent<LoginMenuDialog>();
     ASSERT_NE(account, nullptr);
     account->OnclickClose();
+    world.Frame();
     EXPECT_FALSE(title->_dialogLogin->activeSelf());
     title->ShowDialogLogin();
-    account->Confirm();
-    EXPECT_EQ(GameManager::Get().isLogin, 2);
-    EXPECT_FALSE(GameManager::Get().userId.empty());
-    EXPECT_EQ(GameManager::Get().indexLoading, 1) << "the tap's route: a new player's first battle";
     world.Frame();
-    EXPECT_EQ(world.engine().scenes().activeScene(), "Loading");
+    ASSERT_TRUE(account->_choiceDataServer && account->_notiSave && account->_confirmSave);
+    EXPECT_TRUE(account->_choiceDataServer->activeSelf());
+    EXPECT_FALSE(account->_notiSave->activeSelf());
+    EXPECT_FALSE(account->_confirmSave->activeSelf());
+    // Without a back end the sign-in cannot reach the cloud copy, and there is nothing to restore.
+    account->ClickChoiceFacebookLoad();
+    world.Frame();
+    EXPECT_FALSE(account->Record());
+    account->Confirm();
+    world.Frame();
+    EXPECT_EQ(world.engine().scenes().activeScene(), "Login");
+    EXPECT_TRUE(title->_dialogLogin->activeSelf());
 }
 
 TEST(Title, ATapBeforeTheSetUpDoesNothing) {

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "game/profile/GameManager.h"
+#include "online/TestBackend.h"
 #include "online/account/BackendSession.h"
 #include "online/persistence/CloudRecord.h"
 #include "online/persistence/CloudUpload.h"
@@ -64,17 +65,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
-class CloudUploadTest : public testing::Test {
-protected:
-    void SetUp() override {
-        engine::Log::SetQuiet(true);
-        backend::BackendServer::Options options;
-        options.testAccounts = true;
-        server.SetOptions(options);
-        ASSERT_TRUE(server.Start()) << server.LastError();
-    }
-    backend::BackendServer server;
-};
+class CloudUploadTest : public online_test::BackendTest {};
 
 TEST_F(CloudUploadTest, ARegisteredProfileComesBackAsItWasSent) {
     Device device(server.Url());
