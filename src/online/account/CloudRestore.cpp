@@ -17,22 +17,6 @@ namespace CloudRestore {
 
 namespace {
 
-// The record's list fields and the lists they restore, in the order a restore writes them.
-struct ListField {
-    const char* field;
-    const char* list;
-};
-constexpr ListField kLists[] = {
-    {"itemBags", "ItemBags"},
-    {"heroInfo", "ListHeroInfo"},
-    {"missionSystem", "ListMissionSystem"},
-    {"missionDaily", "ListMissionDaily"},
-    {"listMissionEvent", "ListMissionEvent"},
-    {"itemRefresh", "ListItemRefresh"},
-    {"listSkinRavude", "ListSkinRavude"},
-    {"newMonster", "ListNewMonster"},
-};
-
 // A whole number of the record, 0 when absent; false when present and not a whole number.
 bool Number(const nlohmann::json& record, const char* key, long long& out) {
     if (!record.contains(key)) return true;
@@ -47,7 +31,7 @@ services::Status Check(const SaveServer::UserRecord& record) {
         return services::Status::Failure("the record holds no profile record");
     if (services::Status s = CloudRecord::ParseUserData(record["standardData"], false); !s) return s;
     if (services::Status s = CloudRecord::ParseEventData(record["eventSpecial"], false); !s) return s;
-    for (const ListField& l : kLists) {
+    for (const SaveServer::ListField& l : SaveServer::kListFields) {
         const std::string& text = record[l.field];
         if (text.empty()) continue;
         if (services::Status s = ProfileStore::ReadRecordListText(l.list, text, false); !s)
@@ -82,7 +66,7 @@ services::Status Apply(const SaveServer::UserRecord& record) {
     CloudRecord::ParseUserData(record["standardData"]);
     CloudRecord::ParseEventData(record["eventSpecial"]);
     GameManager::Get().userName = record["userName"];
-    for (const ListField& l : kLists)
+    for (const SaveServer::ListField& l : SaveServer::kListFields)
         if (!record[l.field].empty()) ProfileStore::ReadRecordListText(l.list, record[l.field]);
     return services::Status::Success();
 }

@@ -46,12 +46,11 @@ CloudUpload::Outcome CloudUpload::Trigger(services::HttpClient& http, const std:
         pending_ = true;
         return Outcome::Queued;
     }
-    Send(http, backendUrl, store, revision);
+    Send(http, backendUrl, revision);
     return Outcome::Sent;
 }
 
-void CloudUpload::Send(services::HttpClient& http, const std::string& backendUrl, services::PreferencesStore&,
-                       std::int64_t revision) {
+void CloudUpload::Send(services::HttpClient& http, const std::string& backendUrl, std::int64_t revision) {
     inFlightUser_ = GameManager::Get().userId;
     inFlight_ = SaveServer::Upload(http, backendUrl, inFlightUser_, revision);
     pending_ = false;

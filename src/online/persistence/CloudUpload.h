@@ -41,8 +41,7 @@ public:
     int Uploads() const { return uploads_; }  // sent this run
 
 private:
-    void Send(services::HttpClient& http, const std::string& backendUrl, services::PreferencesStore& store,
-              std::int64_t revision);
+    void Send(services::HttpClient& http, const std::string& backendUrl, std::int64_t revision);
 
     std::shared_ptr<services::HttpRequest> inFlight_;
     std::string inFlightUser_;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "game/profile/GameManager.h"
 #include "online/account/BackendSession.h"
@@ -31,22 +32,19 @@ std::string Reason(const services::HttpRequest& reply) {
 }  // namespace
 
 services::HttpFields ProfileForm(const std::string& action, const std::string& userId) {
-    return {{action, ""},
-            {"userID", userId},
-            {"userName", GameManager::Get().userName},
-            {"email", ""},
-            {"platform", kPlatform},
-            {"version", ravude::ui::kAppVersion},
-            {"standardData", CloudRecord::CreateUserInfo().dump()},
-            {"itemBags", ProfileStore::RecordListText("ItemBags")},
-            {"heroInfo", ProfileStore::RecordListText("ListHeroInfo")},
-            {"missionSystem", ProfileStore::RecordListText("ListMissionSystem")},
-            {"missionDaily", ProfileStore::RecordListText("ListMissionDaily")},
-            {"itemRefresh", ProfileStore::RecordListText("ListItemRefresh")},
-            {"listMissionEvent", ProfileStore::RecordListText("ListMissionEvent")},
-            {"newMonster", ProfileStore::RecordListText("ListNewMonster")},
-            {"eventSpecial", CloudRecord::CreateDataEvent().dump()},
-            {"listSkinRavude", ProfileStore::RecordListText("ListSkinRavude")}};
+    services::HttpFields form = {{action, ""},
+                                 {"userID", userId},
+                                 {"userName", GameManager::Get().userName},
+                                 {"email", ""},
+                                 {"platform", kPlatform},
+                                 {"version", ravude::ui::kAppVersion},
+                                 {"standardData", CloudRecord::CreateUserInfo().dump()}};
+    for (const ListField& l : kListFields) {
+        if (std::string_view(l.field) == "listSkinRavude")
+            form.emplace_back("eventSpecial", CloudRecord::CreateDataEvent().dump());
+        form.emplace_back(l.field, ProfileStore::RecordListText(l.list));
+    }
+    return form;
 }
 
 std::shared_ptr<services::HttpRequest> Fetch(services::HttpClient& http, const std::string& backendUrl,

@@ -27,6 +27,23 @@ constexpr const char* kEndpoint = "/SaveDataUser.php";
 // The platform the form names: this build runs on Linux.
 constexpr const char* kPlatform = "Linux";
 
+// The record lists the cloud copy carries: the form's field and the profile's list, in the form's order
+// (the event snapshot goes between the met monsters and the skins).
+struct ListField {
+    const char* field;
+    const char* list;
+};
+inline constexpr ListField kListFields[] = {
+    {"itemBags", "ItemBags"},
+    {"heroInfo", "ListHeroInfo"},
+    {"missionSystem", "ListMissionSystem"},
+    {"missionDaily", "ListMissionDaily"},
+    {"itemRefresh", "ListItemRefresh"},
+    {"listMissionEvent", "ListMissionEvent"},
+    {"newMonster", "ListNewMonster"},
+    {"listSkinRavude", "ListSkinRavude"},
+};
+
 // The form of the live profile for an action ("RegisterNewUser", "SetUserData") under a user id.
 services::HttpFields ProfileForm(const std::string& action, const std::string& userId);
 
