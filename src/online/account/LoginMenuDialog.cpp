@@ -7,6 +7,7 @@
 #include "game/profile/GameManager.h"
 #include "online/account/BackendSession.h"
 #include "online/account/CloudRestore.h"
+#include "services/NumberFormat.h"
 #include "services/Platform.h"
 #include "services/SignIn.h"
 #include "ui/startup/LoginController.h"
@@ -25,8 +26,9 @@ void WriteFigures(const CloudRestore::Figures& f, engine::Ref<engine::Text>& lev
                   engine::Ref<engine::Text>& coin, engine::Ref<engine::Text>& gem,
                   engine::Ref<engine::Text>& name) {
     Write(level, "Lv:" + std::to_string(f.levelTeam));
-    Write(coin, std::to_string(f.totalCoin));
-    Write(gem, std::to_string(f.totalGem));
+    // Amounts as the rest of the game writes them ("12.500"), each beside its currency's picture.
+    Write(coin, services::NumberFormat::Thousands(static_cast<int64_t>(f.totalCoin)));
+    Write(gem, services::NumberFormat::Thousands(static_cast<int64_t>(f.totalGem)));
     Write(name, f.userName);
 }
 

@@ -98,7 +98,7 @@ TEST_F(TitleRestore, ANewDeviceFetchesComparesAndRestoresTheCopyTheFirstRegister
         EXPECT_EQ(p.userGGId, "test_cloudtest");
         EXPECT_TRUE(first.dialog->_notiSave->activeSelf());
         EXPECT_EQ(TitleDevice::Shown(first.dialog->_levelServer), "Lv:12");
-        EXPECT_EQ(TitleDevice::Shown(first.dialog->_coinServer), "3456");
+        EXPECT_EQ(TitleDevice::Shown(first.dialog->_coinServer), "3.456");
         EXPECT_EQ(TitleDevice::Shown(first.dialog->_nameServer), "Alpha");
         EXPECT_EQ(TitleDevice::Shown(first.dialog->_idServer), "ID: test_cloudtest");
         for (auto [local, cloud] : {std::pair{&LoginMenuDialog::_levelLocal, &LoginMenuDialog::_levelServer},
