@@ -20,7 +20,6 @@
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
-#include "ui/menu/MainController.h"
 
 namespace {
 constexpr const char* kEffUse = "ui/hero/EffExpUp";

@@ -10,7 +10,6 @@
 #include "game/profile/GameManager.h"
 #include "meta/inventory/SystemInventoryController.h"
 #include "ui/kit/ScreenParts.h"
-#include "ui/menu/MainController.h"
 #include "ui/notices/NotificeController.h"
 
 namespace {
@@ -59,8 +58,7 @@ void SystemShopInventory::Fields(engine::FieldVisitor& f) {
 }
 
 void SystemShopInventory::PreShow() {
-    if (!_Main) _Main = engine::Engine::Current().FindObjectOfType<MainController>();
-    if (!pointParent && _Main && _Main->pointMid) pointParent = _Main->pointMid.Get();
+    if (!pointParent && _Main) pointParent = _Main->PopupPoint();
     SetTexts();
 }
 
@@ -97,7 +95,7 @@ void SystemShopInventory::OnclickBack() {
 void SystemShopInventory::PreClose() {
     if (Noti) engine::Destroy(Noti->gameObject());
     if (onBack) onBack();
-    if (_Main) _Main->SetPointRedAll();
+    if (_Main) _Main->RefreshDots();
 }
 
 void SystemShopInventory::CloseMotion(std::function<void()> closed) {
@@ -112,7 +110,7 @@ void SystemShopInventory::CloseMotion(std::function<void()> closed) {
 }
 
 void SystemShopInventory::HeroesChanged() {
-    if (_Main) _Main->SetPointRedAll();
+    if (_Main) _Main->RefreshDots();
 }
 
 void SystemShopInventory::SetChild(engine::GameObject* child) {

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "meta/inventory/IInventoryFrame.h"
 #include "ui/kit/Screen.h"
+#include "ui/menu/IMainMenu.h"
 
 namespace engine {
 class Button;
@@ -19,18 +20,17 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-class MainController;
 class NotificeController;
 class SystemInventoryController;
 
-class SystemShopInventory : public ravude::ui::Screen, public IInventoryFrame {
+class SystemShopInventory : public ravude::ui::Screen, public IInventoryFrame, public IMenuScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemInventory";
     static constexpr float kToastY = 300;
 
     int idHr = 0;                                 // the hero to show first
     engine::Ref<engine::GameObject> pointParent;  // popups and notices; the frame itself by default
-    engine::Ref<MainController> _Main;            // the main menu that opened the frame, if any
+    ravude::ui::Owner<IMainMenu> _Main;           // the main menu that opened the frame, if any
     std::function<void()> onBack;                 // an opener's own refresh, run when the frame closes
 
     // Widgets, bound in the template.
@@ -55,6 +55,8 @@ public:
         ShowNotifice(type, typeNoti, obj);
     }
     void HeroesChanged() override;
+    // IMenuScreen
+    void SetMenu(const ravude::ui::Owner<IMainMenu>& menu) override { _Main = menu; }
 
     void Fields(engine::FieldVisitor& f) override;
 

@@ -31,10 +31,15 @@ void SetKey(engine::Text* text, std::string key) {
 
 void SetBar(engine::GameObject* bar, float fill) {
     if (!bar) return;
+    fill = fill < 0 ? 0 : (fill > 1 ? 1 : fill);
+    if (auto* image = bar->GetComponent<engine::Image>();
+        image && image->type() == engine::Image::Type::Filled) {
+        image->SetFillAmount(fill);
+        return;
+    }
     engine::Transform* f = bar->transform()->Find("Fill");
     auto* rt = f ? f->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
     if (!rt) return;
-    fill = fill < 0 ? 0 : (fill > 1 ? 1 : fill);
     rt->SetAnchorMax({fill, rt->anchorMax().y});
     f->gameObject()->SetActive(fill > 0);
 }

@@ -29,7 +29,8 @@ T* Part(const engine::GameObject* root, const std::string& path) {
 
 void SetText(engine::Text* text, std::string value);
 void SetKey(engine::Text* text, std::string key);
-// A bar is a track whose child "Fill" stretches from the left over the fraction given (0 to 1).
+// A bar is a track whose child "Fill" stretches from the left over the fraction given (0 to 1), or a
+// filled image, whose fill amount is set.
 void SetBar(engine::GameObject* bar, float fill);
 void SetActive(engine::GameObject* o, bool active);
 // Shows or hides the object of a component (a referenced text, a panel's screen); none does nothing.

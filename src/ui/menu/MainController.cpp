@@ -361,6 +361,8 @@ engine::GameObject* MainController::OpenScreen(const std::string& templatePath) 
         return nullptr;
     }
     engine::GameObject* screen = e.Instantiate(original);
+    for (const auto& part : screen->components())
+        if (auto* opened = dynamic_cast<IMenuScreen*>(part.get())) opened->SetMenu(this);
     Place(screen, pointMid.Get());
     return screen;
 }

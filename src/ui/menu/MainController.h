@@ -16,6 +16,7 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "ui/guide/TutorialMainController.h"
+#include "ui/menu/IMainMenu.h"
 #include "ui/menu/MenuGates.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/rewards/ResourcesFly.h"
@@ -32,7 +33,8 @@ class MainController : public engine::Behaviour,
                        public IResourceCounters,
                        public ISettingsOpener,
                        public IGuideOwner,
-                       public ISignInOwner {
+                       public ISignInOwner,
+                       public IMainMenu {
 public:
     // The number of the "coming soon" notice, shown by every button whose screen is not built yet.
     static constexpr int kComingSoonNotice = 2;
@@ -138,13 +140,17 @@ public:
     static std::string HeroSkeletonPath(int id) { return "SkeletonHero/" + std::to_string(id); }
     void SetUIExpGold();
     void SetPointRedAll();
+    // IMainMenu
+    engine::GameObject* PopupPoint() const override { return pointMid.Get(); }
+    void RefreshDots() override { SetPointRedAll(); }
     // IResourceCounters: the coin (0) or gem (1) counter counts up from what it shows to the profile's
     // value over kCountUpSeconds; the menu shows no soul-stone counter, so 2 changes nothing.
     static constexpr float kCountUpSeconds = 0.5f;
     void RunText(int type) override;
     void HoldText(int type) override;
 
-    // Opens a screen template under the middle anchor; the "coming soon" notice when it is not there.
+    // Opens a screen template under the middle anchor and hands the menu to its IMenuScreen parts; the
+    // "coming soon" notice when it is not there.
     engine::GameObject* OpenScreen(const std::string& templatePath);
     // A numbered notice under the middle anchor.
     void ShowNotifice(int type);

@@ -16,6 +16,7 @@
 #include "game/data/DataController.h"
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
+#include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/startup/StartupRules.h"
 
@@ -74,7 +75,7 @@ void LoadingController::LoadingProcess(const std::string& name, engine::GameObje
 engine::Routine LoadingController::Process(std::shared_ptr<engine::AsyncOperation> op,
                                            engine::Ref<engine::GameObject> bar) {
     while (!op->isDone() && !op->failed()) {
-        SetBarFill(bar.Get(), ravude::ui::LoadingBarFill(op->progress()));
+        ravude::ui::SetBar(bar.Get(), ravude::ui::LoadingBarFill(op->progress()));
         if (op->progress() >= 0.9f) {
             op->allowSceneActivation = true;
             co_return;
@@ -105,22 +106,7 @@ void LoadingController::ChangeImageLoading() {
 void LoadingController::SetProgressLoading(float progress, int64_t fileSize) {
     if (engine::Text* line = _loadingProgess.Get())
         line->SetText(ravude::ui::DownloadProgressLine(progress, static_cast<double>(fileSize)));
-    SetBarFill(_loadingBar.Get(), progress);
-}
-
-void LoadingController::SetBarFill(engine::GameObject* bar, float fill) {
-    if (!bar) return;
-    fill = fill < 0 ? 0 : (fill > 1 ? 1 : fill);
-    if (auto* image = bar->GetComponent<engine::Image>();
-        image && image->type() == engine::Image::Type::Filled) {
-        image->SetFillAmount(fill);
-        return;
-    }
-    engine::Transform* child = bar->transform()->Find("Fill");
-    auto* rt = child ? dynamic_cast<engine::RectTransform*>(child) : nullptr;
-    if (!rt) return;
-    rt->SetAnchorMin({0, rt->anchorMin().y});
-    rt->SetAnchorMax({fill, rt->anchorMax().y});
+    ravude::ui::SetBar(_loadingBar.Get(), progress);
 }
 
 void LoadingController::Fields(engine::FieldVisitor& f) {

@@ -44,8 +44,6 @@ public:
 
     // The scene being opened, empty while none is.
     const std::string& loadingScene() const { return loadingScene_; }
-    // Sets a bar's fill: the fill amount of a filled image, else the width of its "Fill" child.
-    static void SetBarFill(engine::GameObject* bar, float fill);
 
     void Fields(engine::FieldVisitor& f) override;
 
