@@ -14,6 +14,18 @@
 namespace engine {
 namespace {
 
+// "WIDTHxHEIGHT", each of three or four digits.
+bool IsScreenSize(const std::string& text) {
+    const size_t x = text.find('x');
+    auto digits = [&](size_t from, size_t to) {
+        if (to - from < 3 || to - from > 4) return false;
+        for (size_t i = from; i < to; ++i)
+            if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+        return true;
+    };
+    return x != std::string::npos && digits(0, x) && digits(x + 1, text.size());
+}
+
 using json = nlohmann::ordered_json;
 using Kind = AutomationStep::Kind;
 using Condition = AutomationStep::Condition;
@@ -330,6 +342,10 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
             // The runner's seed for the game's --seed; the game itself takes it from the command line.
             if (!v.is_number_unsigned() || v.get<uint64_t>() > 4294967295ull)
                 wrong = "\"seed\" must be a whole number from 0 to 4294967295";
+        } else if (key == "screen") {
+            // The runner's screen size for the game's --screen, which checks its bounds.
+            if (!v.is_string() || !IsScreenSize(v.get<std::string>()))
+                wrong = "\"screen\" must be a size as WIDTHxHEIGHT, e.g. \"2340x1080\"";
         } else if (key == "same_files") {
             if (!v.is_array() || v.empty()) wrong = "\"same_files\" must be a non-empty list of files";
             for (auto& f : v) {
@@ -342,7 +358,7 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
         } else {
             wrong = fmt::format(
                 "unknown key \"{}\" (a script holds \"steps\", an optional \"description\" and the "
-                "runner's \"runs\", \"seed\", \"keep_data\", \"data_fixture\" and \"same_files\")",
+                "runner's \"runs\", \"seed\", \"screen\", \"keep_data\", \"data_fixture\" and \"same_files\")",
                 key);
         }
         if (!wrong.empty()) {

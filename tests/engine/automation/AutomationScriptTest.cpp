@@ -118,6 +118,8 @@ TEST(AutomationScript, RefusesBadScriptsNamingTheStepAndTheFault) {
         {R"({"seed": 4294967296, "steps": [{"wait_frames": 1}]})", {"\"seed\""}},
         {R"({"same_files": ["a.json", 3], "steps": [{"wait_frames": 1}]})", {"\"same_files\" must be"}},
         {R"({"data_fixture": "", "steps": [{"wait_frames": 1}]})", {"\"data_fixture\" must name"}},
+        {R"({"screen": "wide", "steps": [{"wait_frames": 1}]})", {"\"screen\" must be a size as WIDTHxHEIGHT"}},
+        {R"({"screen": [2340, 1080], "steps": [{"wait_frames": 1}]})", {"\"screen\" must be"}},
         {R"({"steps": [{"wait_until": {"scene": "A", "exists": "B"}}]})", {"not both"}},
         {R"({"steps": [{"wait_until": {"scene": "A", "timeout": 0}}]})", {"more than 0 seconds"}},
         {R"({"steps": [{"wait_until": {"scene": "A", "equals": "B"}}]})", {"takes no key \"equals\""}},
@@ -150,7 +152,7 @@ TEST(AutomationScript, ReadsTheRunnerKeysAndDefaultsThemWhenAbsent) {
     EXPECT_TRUE(plain->dataFixture().empty());
 
     auto twice = AutomationScript::Parse(
-        R"({"runs": 2, "seed": 14, "keep_data": true, "same_files": ["profile.json", "battle.json"], "data_fixture": "f",
+        R"({"runs": 2, "seed": 14, "screen": "2340x1080", "keep_data": true, "same_files": ["profile.json", "battle.json"], "data_fixture": "f",
             "steps": [{"dump": "profile.json", "sections": ["profile"]},
                       {"wait_until": {"value": "battle.winner", "not": null, "timeout": 90, "realtime": true}}]})",
         "twice.json", error);
