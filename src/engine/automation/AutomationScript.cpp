@@ -358,7 +358,8 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
         } else {
             wrong = fmt::format(
                 "unknown key \"{}\" (a script holds \"steps\", an optional \"description\" and the "
-                "runner's \"runs\", \"seed\", \"screen\", \"keep_data\", \"data_fixture\" and \"same_files\")",
+                "runner's \"runs\", \"seed\", \"screen\", \"keep_data\", \"data_fixture\" and "
+                "\"same_files\")",
                 key);
         }
         if (!wrong.empty()) {
