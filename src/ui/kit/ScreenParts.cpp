@@ -1,7 +1,6 @@
 #include "ui/kit/ScreenParts.h"
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,16 +9,6 @@
 #include "services/NumberFormat.h"
 
 namespace ravude::ui {
-
-engine::GameObject* Child(const engine::GameObject* root, const std::string& path) {
-    if (!root) return nullptr;
-    engine::Transform* t = root->transform()->Find(path);
-    if (!t) {
-        engine::Log::Error("{}: no child \"{}\"", root->name(), path);
-        return nullptr;
-    }
-    return t->gameObject();
-}
 
 void SetText(engine::Text* text, std::string value) {
     if (text && (text->text() != value || !text->key().empty())) text->SetText(std::move(value));

@@ -17,16 +17,6 @@ class Text;
 
 namespace ravude::ui {
 
-// The object at path under root, or none (with a log line naming the path).
-engine::GameObject* Child(const engine::GameObject* root, const std::string& path);
-
-// The component of type T on the object at path under root, or none.
-template <class T>
-T* Part(const engine::GameObject* root, const std::string& path) {
-    engine::GameObject* o = Child(root, path);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 void SetText(engine::Text* text, std::string value);
 void SetKey(engine::Text* text, std::string key);
 // A bar is a track whose child "Fill" stretches from the left over the fraction given (0 to 1), or a
