@@ -1,5 +1,5 @@
 #pragma once
-// HttpClient: HTTP requests on libcurl's multi interface, driven by Poll() once a frame on the game-loop
+// HttpClient: HTTP requests on Beast over an Asio context, driven by Poll() once a frame on the game-loop
 // thread. Starting a request and polling never block; every request ends (a reply, a transport error or
 // the timeout), and nothing throws. Redirects are followed; only http and https are spoken.
 #include <chrono>

@@ -30,6 +30,11 @@ public:
             res.set_header("X-First", "1");
             res.set_redirect("/echo");
         });
+        server_.Get("/sub/relative", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("../echo?from=relative");
+        });
+        server_.Get("/loop",
+                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
         // Replies with the raw body, then each field as the server decoded it, one a line.
         server_.Post("/form", [this](const httplib::Request& req, httplib::Response& res) {
             ++hits;
@@ -116,6 +121,16 @@ TEST_F(HttpClientTest, RedirectsAreFollowedAndOnlyTheLastReplysHeadersKept) {
     EXPECT_FALSE(r->ResponseHeader("X-First"));
 }
 
+TEST_F(HttpClientTest, RelativeRedirectsResolveAndALoopEnds) {
+    auto relative = Wait(client.Get(server.Url("/sub/relative"), {{"X-Test", "r"}}));
+    ASSERT_TRUE(relative->Ok()) << relative->Error();
+    EXPECT_EQ(relative->ResponseHeader("X-Reply"), "r");
+
+    auto loop = Wait(client.Get(server.Url("/loop")));
+    EXPECT_EQ(loop->GetOutcome(), HttpRequest::Outcome::TransportError);
+    EXPECT_NE(loop->Error().find("too many redirects"), std::string::npos) << loop->Error();
+}
+
 TEST_F(HttpClientTest, HeadGivesStatusAndHeadersWithoutBody) {
     auto r = Wait(client.Head(server.Url("/sized")));
     ASSERT_TRUE(r->Ok()) << r->Error();
@@ -170,6 +185,10 @@ TEST_F(HttpClientTest, FailuresEndTheRequestWithTheirReason) {
         {"refused", refusedUrl, HttpRequest::Outcome::TransportError, 0, "connect"},
         {"not http", "file:///etc/passwd", HttpRequest::Outcome::TransportError, 0, "file"},
         {"no address", "", HttpRequest::Outcome::TransportError, 0, "URL"},
+        {"no host", "http:///path", HttpRequest::Outcome::TransportError, 0, "no host"},
+        {"bad port", "http://127.0.0.1:99999/", HttpRequest::Outcome::TransportError, 0, "bad port"},
+        {"tls to a plain server", "https" + server.Url("/echo").substr(4),
+         HttpRequest::Outcome::TransportError, 0, "TLS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
