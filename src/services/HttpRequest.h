@@ -41,8 +41,8 @@ public:
     // The last header of that name, compared without case; none when absent.
     std::optional<std::string> ResponseHeader(std::string_view name) const;
 
-    // Empty on success; the transport's own text for a transport error ("Failed to connect to ...",
-    // "Operation timed out after ..."), "HTTP 404" and the like for an HTTP error.
+    // Empty on success; the reason for a transport error ("failed to connect to ...",
+    // "timed out after ... ms"), "HTTP 404" and the like for an HTTP error.
     const std::string& Error() const { return error_; }
 
     // Download progress: bytes of body received, and the announced total when the server gave one.
