@@ -34,7 +34,6 @@ SystemCraftAndUpgrade::SystemCraftAndUpgrade()
               .hiddenY = kHiddenY}) {}
 
 void SystemCraftAndUpgrade::Fields(engine::FieldVisitor& f) {
-    f("type", type);
     f("btnAll", btnAll);
     f("systemAll", systemAll);
     f("content", content);

@@ -42,6 +42,13 @@ std::string RangeShown(const std::string* text) {
     return range ? std::to_string(range->first) + "-" + std::to_string(range->second) : "?";
 }
 
+// The entry as the item a craft makes looks before its roll: at level 0.
+ItemController NewItem(const ItemController& entry) {
+    ItemController item = entry;
+    item.levelItem = 0;
+    return item;
+}
+
 void SetSlot(engine::GameObject* slot, const std::string& picture, int have, int need) {
     if (!slot) return;
     slot->SetActive(true);
@@ -129,7 +136,12 @@ void SystemCraftItem::checkItemCraft() {
             entry = DataController::Get().GetInfoItemBytype(type, set, idColorCraft, kind);
         }
         cell->gameObject()->SetActive(entry != nullptr);
-        if (entry) cell->SetInfo(entry);
+        if (!entry) continue;
+        cell->SetInfo(entry);
+        // The cells of a tab are all of one kind: each is captioned with its item's name instead, and a
+        // crafted item starts at level 0.
+        ravude::ui::SetText(cell->caption.Get(), ItemTexts::Name(NewItem(*entry)));
+        ravude::ui::SetActive(cell->level.Get(), false);
     }
 }
 
@@ -170,7 +182,7 @@ void SystemCraftItem::SetMaterialCraft() {
 }
 
 void SystemCraftItem::SetInfoItem() {
-    const ItemController& e = *itemC_;
+    const ItemController e = NewItem(*itemC_);
     ravude::ui::SetText(textName, ItemTexts::Name(e));
     ravude::ui::SetText(textRequired, ItemTexts::RequiredText(e));
     std::string main;

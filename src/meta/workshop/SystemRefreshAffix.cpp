@@ -136,3 +136,4 @@ void SystemRefreshAffix::OnclickCloseInfo() {
 
 ENGINE_COMPONENT(InfomationAttributeAffix);
 ENGINE_COMPONENT(SystemRefreshAffix);
+ENGINE_METHOD(SystemRefreshAffix, OnclickShowInfo);

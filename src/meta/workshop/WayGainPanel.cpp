@@ -3,10 +3,14 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "ui/kit/ScreenParts.h"
+
+namespace {
+constexpr engine::Color kLockedTint{0.42f, 0.42f, 0.46f, 1};
+}  // namespace
 
 void BtnWayGainMaterial::Fields(engine::FieldVisitor& f) {
     f("_textStage", _textStage);
@@ -30,12 +34,12 @@ void BtnWayGainMaterial::SetText(int idStage, int type) {
 }
 
 void BtnWayGainMaterial::LockButton() {
-    ravude::ui::SetGrey(_img.Get(), true);
+    if (_img) _img->SetTint(kLockedTint);
     if (button) button->SetInteractable(false);
 }
 
 void BtnWayGainMaterial::OpenButton() {
-    ravude::ui::SetGrey(_img.Get(), false);
+    if (_img) _img->SetTint(engine::Color::White());
     if (button) button->SetInteractable(true);
 }
 

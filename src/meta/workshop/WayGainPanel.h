@@ -14,7 +14,7 @@
 
 namespace engine {
 class Button;
-class Image;
+class Graphic;
 class Text;
 }  // namespace engine
 
@@ -22,7 +22,7 @@ class BtnWayGainMaterial : public engine::Behaviour {
 public:
     ravude::ui::Owner<IWayGainOwner> owner;
     engine::Ref<engine::Text> _textStage;
-    engine::Ref<engine::Image> _img;
+    engine::Ref<engine::Graphic> _img;  // greyed while locked
     engine::Ref<engine::Button> button;
 
     // Fills the button for stage number or material index idStage of a source kind (0 a stage, 1 an
