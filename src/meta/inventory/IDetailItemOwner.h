@@ -1,8 +1,8 @@
 #pragma once
 // IDetailItemOwner: what the item detail panel asks of the screen that holds it (the equipment screen).
 // The panel shows an item and computes its numbers; the owner does what its buttons ask (equip, take off,
-// sell, awaken, the artifact screens: upgrade and affix reroll) for the item id the panel showed, and redraws its cells and the
-// hero after an upgrade. A panel without an owner only shows items.
+// sell, awaken, the artifact screens: upgrade and affix reroll) for the item id the panel showed, and redraws
+// its cells and the hero after an upgrade. A panel without an owner only shows items.
 #include <memory>
 
 class ItemController;

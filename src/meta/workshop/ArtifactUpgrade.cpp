@@ -27,7 +27,8 @@ RecordList<ItemController> Candidates(const RecordList<ItemController>& bag, con
                                       const RecordList<ItemController>& fed) {
     RecordList<ItemController> list;
     for (const auto& item : bag)
-        if (item && FeedableArtifact(*item, target) && !workshop::Holds(fed, item->ItemID)) list.push_back(item);
+        if (item && FeedableArtifact(*item, target) && !workshop::Holds(fed, item->ItemID))
+            list.push_back(item);
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) { return workshop::ByLevelHeroNewest(*a, *b); });
     return list;

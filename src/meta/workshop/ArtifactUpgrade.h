@@ -21,7 +21,7 @@ inline constexpr const char* kKeyFewCoins = "UIText/txt_dialog_noti_notEnoughGol
 
 inline constexpr int kMaxLevel = 10;
 // [current level]: the coins of the next level (level 0 to 1 is free; 10 is never charged).
-inline constexpr std::array<int, 11> goldFollowLevel = {0,     2000,  4000,   8000,   16000, 32000,
+inline constexpr std::array<int, 11> goldFollowLevel = {0,     2000,   4000,   8000,   16000, 32000,
                                                         64000, 128000, 256000, 512000, 0};
 int Price(int levelItem);
 

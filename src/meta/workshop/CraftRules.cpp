@@ -51,10 +51,11 @@ int getLevel(int type, int levelid) {
 }
 
 int SoulLampNeed(int tier, int colour, int type) {
-    if (tier < 0 || static_cast<size_t>(tier) >= numberSoulLamp.size() || colour < 1 || colour > 2 || type < 0 ||
-        type > 8)
+    if (tier < 0 || static_cast<size_t>(tier) >= numberSoulLamp.size() || colour < 1 || colour > 2 ||
+        type < 0 || type > 8)
         return 0;
-    return numberSoulLamp[static_cast<size_t>(tier)][static_cast<size_t>(colour - 1)][static_cast<size_t>(type)];
+    return numberSoulLamp[static_cast<size_t>(tier)][static_cast<size_t>(colour - 1)]
+                         [static_cast<size_t>(type)];
 }
 
 Cost CostOf(const ItemController& entry) {
@@ -97,7 +98,8 @@ Outcome Craft(const std::shared_ptr<ItemController>& entry, GameManager& gm, Set
     const Cost cost = CostOf(*entry);
     gm.totalCoin -= cost.priceCraft;
     for (const auto& [id, amount] : cost.materials) gm.NumberMaterial[static_cast<size_t>(id - 1)] -= amount;
-    if (cost.lampIndex >= 0 && cost.lampNeed > 0) gm.MaterialCondition[static_cast<size_t>(cost.lampIndex)] -= cost.lampNeed;
+    if (cost.lampIndex >= 0 && cost.lampNeed > 0)
+        gm.MaterialCondition[static_cast<size_t>(cost.lampIndex)] -= cost.lampNeed;
     out.item = roller.CreateItem(entry);
     GameManager::LogSpendCurrency("Craft Item", "Coin", cost.priceCraft);
     return out;

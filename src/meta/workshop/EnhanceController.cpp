@@ -114,12 +114,14 @@ engine::Routine EnhanceController::EnhanceItem(ItemUpgrade::Quote quote, int typ
     // The item is found again by its id and the quote of the tap is checked once more before paying.
     auto item = workshop::FindItem(DataController::Get().ItemBags, quote.ItemID);
     auto entry =
-        item ? DataController::Get().GetInfoItemBytype(item->type, item->levelID, item->colour, item->heroID) : nullptr;
+        item ? DataController::Get().GetInfoItemBytype(item->type, item->levelID, item->colour, item->heroID)
+             : nullptr;
     if (!item || !entry) {
         isUpgrade = false;
         co_return;
     }
-    const ItemUpgrade::Outcome out = ItemUpgrade::Settle(*item, *entry, quote, typeUp, roll, GameManager::Get());
+    const ItemUpgrade::Outcome out =
+        ItemUpgrade::Settle(*item, *entry, quote, typeUp, roll, GameManager::Get());
     if (out.success) {
         ravude::ui::PlayGroup("UISFX", "enhanceSuccess");
         for (auto& cell : ListAllItem)

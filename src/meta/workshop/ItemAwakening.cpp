@@ -10,7 +10,7 @@
 
 namespace item_awaken {
 
-const std::array<int, 31> explevelAwaken = {0,    55,   66,   79,   95,   114,  137,  164,  197,  236, 284,
+const std::array<int, 31> explevelAwaken = {0,    55,   66,   79,   95,   114,  137,  164,  197,  236,  284,
                                             341,  409,  490,  588,  706,  847,  1017, 1220, 1464, 1757, 2109,
                                             2530, 3036, 3644, 4372, 5247, 6296, 7555, 9066, 10880};
 
@@ -34,8 +34,9 @@ int Need(int colour, int levelAwaken) {
     const auto& table = GameManager::maxExpItemAwaken;
     if (colour < 0 || static_cast<size_t>(colour) >= table.size()) return 0;
     const auto& row = table[static_cast<size_t>(colour)];
-    return levelAwaken >= 0 && static_cast<size_t>(levelAwaken) < row.size() ? row[static_cast<size_t>(levelAwaken)]
-                                                                            : 0;
+    return levelAwaken >= 0 && static_cast<size_t>(levelAwaken) < row.size()
+               ? row[static_cast<size_t>(levelAwaken)]
+               : 0;
 }
 
 int LevelKey(int type, int levelID) {

@@ -14,15 +14,15 @@ namespace {
 const std::vector<std::vector<int>>& StageTable() {
     static const std::vector<std::vector<int>> table = [] {
         std::vector<std::vector<int>> t = {
-            {1, 5, 7, 8, 10},      {2, 4, 8, 9, 10},      {6, 8, 9, 11},         {4, 5, 7, 8, 9},
-            {8, 10, 11},           {13, 14, 15, 17, 18},  {14, 15, 16, 22, 23},  {16, 17, 19, 21, 23},
-            {18, 19, 20, 23},      {20, 21, 22, 23},      {25, 26, 27, 30, 31},  {26, 27, 28, 33, 35},
-            {30, 32, 33, 34, 35},  {28, 29, 30, 31, 34},  {32, 33, 34, 35},      {37, 38, 39, 41, 42},
-            {38, 39, 40, 43, 44},  {40, 41, 42, 46, 47},  {42, 43, 44, 45, 47},  {43, 44, 45, 46},
-            {44, 45, 46, 47},      {49, 50, 51, 53, 54},  {50, 51, 52, 55, 57},  {54, 56, 57, 58, 59},
-            {52, 53, 54, 58, 59},  {56, 57, 58, 59},      {61, 62, 63, 65, 66},  {62, 63, 64, 65, 67},
-            {64, 65, 66, 67, 70},  {66, 67, 68, 69, 70},  {67, 68, 69, 70},      {68, 69, 70, 71},
-            {73, 74, 75, 77, 78},  {75, 77, 79, 81, 83},  {74, 75, 76, 78, 79},  {76, 77, 78, 79, 80},
+            {1, 5, 7, 8, 10},     {2, 4, 8, 9, 10},     {6, 8, 9, 11},        {4, 5, 7, 8, 9},
+            {8, 10, 11},          {13, 14, 15, 17, 18}, {14, 15, 16, 22, 23}, {16, 17, 19, 21, 23},
+            {18, 19, 20, 23},     {20, 21, 22, 23},     {25, 26, 27, 30, 31}, {26, 27, 28, 33, 35},
+            {30, 32, 33, 34, 35}, {28, 29, 30, 31, 34}, {32, 33, 34, 35},     {37, 38, 39, 41, 42},
+            {38, 39, 40, 43, 44}, {40, 41, 42, 46, 47}, {42, 43, 44, 45, 47}, {43, 44, 45, 46},
+            {44, 45, 46, 47},     {49, 50, 51, 53, 54}, {50, 51, 52, 55, 57}, {54, 56, 57, 58, 59},
+            {52, 53, 54, 58, 59}, {56, 57, 58, 59},     {61, 62, 63, 65, 66}, {62, 63, 64, 65, 67},
+            {64, 65, 66, 67, 70}, {66, 67, 68, 69, 70}, {67, 68, 69, 70},     {68, 69, 70, 71},
+            {73, 74, 75, 77, 78}, {75, 77, 79, 81, 83}, {74, 75, 76, 78, 79}, {76, 77, 78, 79, 80},
             {80, 81, 82, 83}};
         while (t.size() < 80) t.push_back({0, 0, 0, 0, 0});
         for (int last = 12; last <= 84; last += 12) t.push_back({last});
@@ -36,8 +36,8 @@ std::string L(const char* key) {
 }
 
 std::string MapAndStage(int idStage) {
-    return L("UIText/txt_AUI_Map") + " " + std::to_string(MapOf(idStage)) + " - " + L("UIText/txt_AUI_Stage") +
-           " " + std::to_string(StageInMap(idStage)) + "\n (";
+    return L("UIText/txt_AUI_Map") + " " + std::to_string(MapOf(idStage)) + " - " +
+           L("UIText/txt_AUI_Stage") + " " + std::to_string(StageInMap(idStage)) + "\n (";
 }
 
 std::string HardAndHell() {
@@ -86,7 +86,8 @@ Source SourceFor(int idStage, int type, const GameManager& gm) {
     const bool onHard = type == kUpgradeAnyStage ? idStage <= 2 : idStage == 0;
     s.locked = onHard ? gm.key_stageEasy < kStagesPerMap : gm.key_stageHard < kStagesPerMap;
     s.difficulty = onHard ? 1 : 2;
-    s.text = L("UIText/txt_AUI_AnyStage") + "\n (" + (onHard ? HardAndHell() : L("UIText/txt_AUI_Hell") + ")");
+    s.text =
+        L("UIText/txt_AUI_AnyStage") + "\n (" + (onHard ? HardAndHell() : L("UIText/txt_AUI_Hell") + ")");
     return s;
 }
 
@@ -99,7 +100,8 @@ std::vector<Source> SourcesOf(int family, int materialIndex, const GameManager& 
         }
     } else if (family == kUpgradeMaterial || family == kSoulLamp) {
         if (materialIndex >= 0)
-            list.push_back(SourceFor(materialIndex, family == kUpgradeMaterial ? kUpgradeAnyStage : kLampAnyStage, gm));
+            list.push_back(
+                SourceFor(materialIndex, family == kUpgradeMaterial ? kUpgradeAnyStage : kLampAnyStage, gm));
     }
     return list;
 }

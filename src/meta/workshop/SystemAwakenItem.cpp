@@ -36,77 +36,44 @@ void SystemAwakenItem::Awake() {
     WorkshopPopup::Awake();
     ravude::ui::OnTap(btnFeed, this, &SystemAwakenItem::OnclickUseToAwaken);
     ravude::ui::OnTap(btnAwaken, this, &SystemAwakenItem::OnclickAwaken);
-    ravude::ui::SetActive(btnFeed, false);
 }
 
 void SystemAwakenItem::InitAwakenItem(const std::shared_ptr<ItemController>& item) {
     if (!item) return;
     _ItemAwake = item;
-    ListUseToAwaken.clear();
+    fed_.clear();
     ShowHead(*item);
-    InstanceItem();
-    InstanceItemToAwaken();
+    RebuildLists();
     SetPending();
 }
 
-void SystemAwakenItem::InstanceItem() {
-    WorkshopCell::Clear(ListAllItem);
-    _ItemPick = nullptr;
-    ravude::ui::SetActive(btnFeed, false);
-    for (const auto& item : item_awaken::Candidates(DataController::Get().ItemBags, *_ItemAwake, ListUseToAwaken))
-        if (WorkshopCell* cell = WorkshopCell::Make(content.Get(), item, this)) ListAllItem.emplace_back(cell);
+RecordList<ItemController> SystemAwakenItem::Candidates() const {
+    return item_awaken::Candidates(DataController::Get().ItemBags, *_ItemAwake, fed_);
 }
 
-void SystemAwakenItem::InstanceItemToAwaken() {
-    WorkshopCell::Clear(fedCells_);
-    for (size_t i = 0; i < ListUseToAwaken.size() && i < cotentItemAwaken.size(); ++i)
-        if (WorkshopCell* cell = WorkshopCell::Make(cotentItemAwaken[i].Get(), ListUseToAwaken[i], this))
-            fedCells_.emplace_back(cell);
-}
-
-void SystemAwakenItem::CellTapped(WorkshopCell& cell) {
-    const bool fedCell = std::any_of(fedCells_.begin(), fedCells_.end(), [&](const auto& c) { return c.Get() == &cell; });
-    if (fedCell)
-        RemoveListUseToAwaken(cell.item());
-    else
-        SetInfomationItem(cell.item(), &cell);
-}
-
-void SystemAwakenItem::SetInfomationItem(const std::shared_ptr<ItemController>& item, WorkshopCell* picked) {
+void SystemAwakenItem::ShowPicked(const std::shared_ptr<ItemController>& item) {
+    ravude::ui::SetActive(btnFeed, item != nullptr);
     if (!item) return;
-    _ItemPick = item;
-    for (auto& cell : ListAllItem)
-        if (cell) cell->ShowMark(cell.Get() == picked);
     workshop::OpenDetail(_detailItem.Get());
     if (_detailItem) _detailItem->SetInfomationItemAwaken(item);
-    ravude::ui::SetActive(btnFeed, true);
 }
 
 void SystemAwakenItem::OnclickUseToAwaken() {
     if (!_ItemAwake || !_ItemPick) return;
     if (item_awaken::AtCap(*_ItemAwake)) return Notice(item_awaken::kKeyMax);
     if (isLevelUp) return;
-    if (const char* refusal = item_awaken::FeedRefusal(*_ItemAwake, static_cast<int>(ListUseToAwaken.size()))) {
+    if (const char* refusal = item_awaken::FeedRefusal(*_ItemAwake, static_cast<int>(fed_.size()))) {
         if (_detailItem) _detailItem->OnclickCloseCompare();
         return Notice(refusal);
     }
-    ListUseToAwaken.push_back(_ItemPick);
+    fed_.push_back(_ItemPick);
     if (_detailItem) _detailItem->OnclickCloseCompare();
-    InstanceItem();
-    InstanceItemToAwaken();
-    SetPending();
-}
-
-void SystemAwakenItem::RemoveListUseToAwaken(const std::shared_ptr<ItemController>& item) {
-    if (isLevelUp) return;
-    std::erase(ListUseToAwaken, item);
-    InstanceItem();
-    InstanceItemToAwaken();
+    RebuildLists();
     SetPending();
 }
 
 void SystemAwakenItem::SetPending() {
-    const item_awaken::Pending p = item_awaken::PendingOf(*_ItemAwake, ListUseToAwaken, DataController::Get());
+    const item_awaken::Pending p = item_awaken::PendingOf(*_ItemAwake, fed_, DataController::Get());
     expAwaken = p.exp;
     goldAwaken = p.gold;
     SetTextLevelAwaken(_ItemAwake->levelAwaken);
@@ -124,7 +91,8 @@ void SystemAwakenItem::SetTextLevelAwaken(int level) {
     ravude::ui::SetText(textBonusNow, ItemTexts::AwakenText(shown));
     if (atCap) return;
     shown.levelAwaken = level + 1;
-    ravude::ui::SetText(textLevelNext, ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(level + 1));
+    ravude::ui::SetText(textLevelNext,
+                        ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(level + 1));
     ravude::ui::SetText(textBonusNext, ItemTexts::AwakenText(shown));
 }
 
@@ -136,7 +104,8 @@ void SystemAwakenItem::SetClipandProgress(int level, int exp) {
         return;
     }
     const int need = item_awaken::Need(colour, level);
-    ravude::ui::SetBar(bar.Get(), need > 0 && exp < need ? static_cast<float>(exp) / static_cast<float>(need) : 1);
+    ravude::ui::SetBar(bar.Get(),
+                       need > 0 && exp < need ? static_cast<float>(exp) / static_cast<float>(need) : 1);
     ravude::ui::SetText(textProgress, std::to_string(exp) + "/" + std::to_string(need));
 }
 
@@ -144,14 +113,13 @@ void SystemAwakenItem::OnclickAwaken() {
     if (!_ItemAwake || isLevelUp) return;
     const int level = _ItemAwake->levelAwaken;
     std::vector<int> ids;
-    for (const auto& i : ListUseToAwaken) ids.push_back(i->ItemID);
-    const item_awaken::Outcome out =
-        item_awaken::Awaken(*_ItemAwake, ids, GameManager::Get(), DataController::Get().ItemBags, DataController::Get());
+    for (const auto& i : fed_) ids.push_back(i->ItemID);
+    const item_awaken::Outcome out = item_awaken::Awaken(
+        *_ItemAwake, ids, GameManager::Get(), DataController::Get().ItemBags, DataController::Get());
     if (out.refusal) return Notice(out.refusal);
-    ListUseToAwaken.clear();
+    fed_.clear();
     goldAwaken = 0;
-    InstanceItem();
-    InstanceItemToAwaken();
+    RebuildLists();
     ravude::ui::SetText(textCost, "0");
     isLevelUp = true;
     StartCoroutine(Climb(level, out.climb.needs, out.climb.expAwaken));

@@ -15,7 +15,7 @@
 
 class DetailItemController;
 
-class SystemAwakenItem : public WorkshopPopup, public IWorkshopCellOwner {
+class SystemAwakenItem : public FeedPopup {
 public:
     static constexpr const char* kTemplate = "SelectMap/SystemAwakenItem";
     static constexpr float kStepSeconds = 0.2f;
@@ -23,7 +23,8 @@ public:
     // Widgets, bound in the template: level and bonus texts now and next, the next side, the bar with its
     // text, the cost, the candidate list, the six feed slots, the detail panel of the picked candidate and
     // the feed and awaken buttons.
-    engine::Ref<engine::Text> textLevelNow, textLevelNext, textBonusNow, textBonusNext, textProgress, textCost;
+    engine::Ref<engine::Text> textLevelNow, textLevelNext, textBonusNow, textBonusNext, textProgress,
+        textCost;
     engine::Ref<engine::GameObject> after, bar, content;
     std::vector<engine::Ref<engine::GameObject>> cotentItemAwaken;
     engine::Ref<DetailItemController> _detailItem;
@@ -33,30 +34,33 @@ public:
     bool isLevelUp = false;
 
     void InitAwakenItem(const std::shared_ptr<ItemController>& item);
-    void SetInfomationItem(const std::shared_ptr<ItemController>& item, WorkshopCell* cell);
+    void SetInfomationItem(const std::shared_ptr<ItemController>& item, WorkshopCell* cell) {
+        Pick(item, cell);
+    }
     void OnclickUseToAwaken();
-    void RemoveListUseToAwaken(const std::shared_ptr<ItemController>& item);
     void OnclickAwaken();
-    void CellTapped(WorkshopCell& cell) override;
 
     const std::shared_ptr<ItemController>& item() const { return _ItemAwake; }
-    const RecordList<ItemController>& fed() const { return ListUseToAwaken; }
 
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
     void Awake() override;
     bool CanBack() const override { return !isLevelUp; }
+    RecordList<ItemController> Candidates() const override;
+    engine::GameObject* ListContent() const override { return content.Get(); }
+    const std::vector<engine::Ref<engine::GameObject>>& FeedSlots() const override {
+        return cotentItemAwaken;
+    }
+    void ShowPicked(const std::shared_ptr<ItemController>& item) override;
+    void FedChanged() override { SetPending(); }
+    bool Busy() const override { return isLevelUp; }
 
 private:
-    void InstanceItem();
-    void InstanceItemToAwaken();
     void SetPending();
     void SetTextLevelAwaken(int level);
     void SetClipandProgress(int level, int exp);
     engine::Routine Climb(int level, std::vector<int> needs, int expLeft);
 
-    std::shared_ptr<ItemController> _ItemAwake, _ItemPick;
-    RecordList<ItemController> ListUseToAwaken;
-    std::vector<engine::Ref<WorkshopCell>> ListAllItem, fedCells_;
+    std::shared_ptr<ItemController> _ItemAwake;
 };

@@ -95,7 +95,8 @@ void SystemCraftAndUpgrade::OnclickBtnAll(int idBtn) {
             ravude::ui::SetActive(ravude::ui::Child(b->gameObject(), "On"), picked);
         }
     }
-    for (size_t i = 0; i < systemAll.size(); ++i) ravude::ui::SetActive(systemAll[i], static_cast<int>(i) == idBtn);
+    for (size_t i = 0; i < systemAll.size(); ++i)
+        ravude::ui::SetActive(systemAll[i], static_cast<int>(i) == idBtn);
 }
 
 void SystemCraftAndUpgrade::SetTextGemCoinSoul() {
@@ -114,12 +115,13 @@ void SystemCraftAndUpgrade::ShowInfoMateral(int typeMaterial, int index) {
     ravude::ui::SetActive(btnDetail, true);
     ravude::ui::SetActive(bgWayGain, false);
     const int offset = typeMaterial == material_sources::kUpgradeMaterial ? 100
-                       : typeMaterial == material_sources::kSoulLamp  ? 1000
-                                                                      : 0;
+                       : typeMaterial == material_sources::kSoulLamp      ? 1000
+                                                                          : 0;
     SetImageMaterial(index + offset);
     const std::string n = std::to_string(index + 1);
     const std::string family = material_sources::FamilyWord(typeMaterial);
-    ravude::ui::SetText(textName, workshop::Fill(ravude::ui::Localized("UIText/txt_AUI_" + family + "Name"), n));
+    ravude::ui::SetText(textName,
+                        workshop::Fill(ravude::ui::Localized("UIText/txt_AUI_" + family + "Name"), n));
     ravude::ui::SetKey(textDes, "UIText/txt_AUI_" + family + "Des");
     ravude::ui::SetKey(textUseTo, "UIText/txt_AUI_" + family + "Use");
     if (wayGain) wayGain->Show(typeMaterial, index, ravude::ui::Owner<IWayGainOwner>(this));

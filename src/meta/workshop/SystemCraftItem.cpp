@@ -21,15 +21,24 @@ namespace {
 // The sub-stat range text of a catalogue entry by sub-stat kind 0 to 7, and its label word.
 const std::string* RangeOf(const ItemController& e, int kind) {
     switch (kind) {
-        case 0: return &e.stringsubATK;
-        case 1: return &e.stringsubHP;
-        case 2: return &e.stringsubArmor;
-        case 3: return &e.stringsubAtkSpeed;
-        case 4: return &e.stringsubSpeed;
-        case 5: return &e.stringsubAntiMagic;
-        case 6: return &e.stringsubDodge;
-        case 7: return &e.stringsubCrit;
-        default: return nullptr;
+        case 0:
+            return &e.stringsubATK;
+        case 1:
+            return &e.stringsubHP;
+        case 2:
+            return &e.stringsubArmor;
+        case 3:
+            return &e.stringsubAtkSpeed;
+        case 4:
+            return &e.stringsubSpeed;
+        case 5:
+            return &e.stringsubAntiMagic;
+        case 6:
+            return &e.stringsubDodge;
+        case 7:
+            return &e.stringsubCrit;
+        default:
+            return nullptr;
     }
 }
 constexpr std::array<const char*, 8> kSubWords = {"Damage", "HP",          "Armor",   "AttackSpeed",
@@ -102,6 +111,11 @@ void SystemCraftItem::OnEnable() {
     OnclickCategoryTypeItem(0);
 }
 
+void SystemCraftItem::OnDisable() {
+    isCraft = false;
+    ravude::ui::SetActive(cover, false);
+}
+
 void SystemCraftItem::OnclickCategoryTypeItem(int id) {
     idType = id;
     ravude::ui::SetActive(board, false);
@@ -170,7 +184,8 @@ void SystemCraftItem::SetMaterialCraft() {
     size_t slot = 0;
     for (const auto& [id, amount] : cost_.materials) {
         if (slot >= costSlots.size()) break;
-        SetSlot(costSlots[slot++].Get(), material_sources::PicturePath(material_sources::kCraftMaterial, id - 1),
+        SetSlot(costSlots[slot++].Get(),
+                material_sources::PicturePath(material_sources::kCraftMaterial, id - 1),
                 craft::HeldMaterial(gm, id), amount);
     }
     if (cost_.lampIndex >= 0 && slot < costSlots.size())
@@ -195,13 +210,15 @@ void SystemCraftItem::SetInfoItem() {
     if (e.type >= 0 && e.type < 9)
         for (int kind : SetDataItemsInGame::SubFollowType[static_cast<size_t>(e.type)]) {
             const std::string label = ItemTexts::Label(kSubWords[static_cast<size_t>(kind)]);
-            subs += (subs.empty() ? "" : "\n") + label + (kind == 0 ? "(" : " (") + RangeShown(RangeOf(e, kind)) + ")";
+            subs += (subs.empty() ? "" : "\n") + label + (kind == 0 ? "(" : " (") +
+                    RangeShown(RangeOf(e, kind)) + ")";
         }
     ravude::ui::SetText(textSub, subs);
     ravude::ui::SetActive(textSet, e.type != 0);
     if (e.type != 0) {
         std::string set;
-        for (int step = 0; step < 3; ++step) set += (step ? "\n" : "") + ItemTexts::SetStepText(e.levelID, step);
+        for (int step = 0; step < 3; ++step)
+            set += (step ? "\n" : "") + ItemTexts::SetStepText(e.levelID, step);
         ravude::ui::SetText(textSet, set);
     }
 }

@@ -58,6 +58,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    // A craft's show stops with the panel; the item was paid for and is in the bag already.
+    void OnDisable() override;
 
 private:
     void checkItemCraft();

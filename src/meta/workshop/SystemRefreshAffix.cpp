@@ -62,7 +62,8 @@ void SystemRefreshAffix::InitAwakenItem(const std::shared_ptr<ItemController>& i
     if (!item) return;
     item_ = item;
     ShowHead(*item);
-    ravude::ui::SetText(textLevel, ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(item->levelItem));
+    ravude::ui::SetText(textLevel,
+                        ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(item->levelItem));
     SetTextArtiface();
     OnclickPickCs(0);
 }
@@ -84,8 +85,9 @@ void SystemRefreshAffix::OnclickPickCs(int idCs) {
     posArtifact = idCs;
     const size_t at = static_cast<size_t>(idCs);
     if (at < item_->idArtifact.size() && at < item_->attributeArtifact.size())
-        ravude::ui::SetText(textCsArtifactBefore,
-                            affix_reroll::AffixLine(item_->idArtifact[at], item_->attributeArtifact[at], true));
+        ravude::ui::SetText(
+            textCsArtifactBefore,
+            affix_reroll::AffixLine(item_->idArtifact[at], item_->attributeArtifact[at], true));
     ravude::ui::SetText(textCsArtifactAfter, "?");
     if (engine::Button* box = ravude::ui::At(checkBox, at); box && Tick) {
         Tick->transform()->SetParent(box->transform(), false);

@@ -14,7 +14,7 @@
 
 class DetailItemController;
 
-class SystemUpgradeArtifact : public WorkshopPopup, public IWorkshopCellOwner {
+class SystemUpgradeArtifact : public FeedPopup {
 public:
     static constexpr const char* kTemplate = "SelectMap/SystemUpgradeArtifact";
 
@@ -30,12 +30,12 @@ public:
     int goldUpgrade = 0;
 
     void InitAwakenItem(const std::shared_ptr<ItemController>& item);
-    void SetInfomationItem(const std::shared_ptr<ItemController>& item, WorkshopCell* cell);
+    void SetInfomationItem(const std::shared_ptr<ItemController>& item, WorkshopCell* cell) {
+        Pick(item, cell);
+    }
     void OnclickUseToAwaken();
-    void RemoveListUseToAwaken(const std::shared_ptr<ItemController>& item);
     void OnclickUpgradeNewItem();
     void OnclickAwaken();
-    void CellTapped(WorkshopCell& cell) override;
 
     const std::shared_ptr<ItemController>& item() const { return _ItemUpgrade; }
 
@@ -43,14 +43,16 @@ public:
 
 protected:
     void Awake() override;
+    RecordList<ItemController> Candidates() const override;
+    engine::GameObject* ListContent() const override { return content.Get(); }
+    const std::vector<engine::Ref<engine::GameObject>>& FeedSlots() const override {
+        return cotentItemToUpgrade;
+    }
+    void ShowPicked(const std::shared_ptr<ItemController>& item) override;
 
 private:
-    void InstanceItem();
-    void InstanceItemToAwaken();
     void SetTextLevel();
     void SetGoldUpgrade();
 
-    std::shared_ptr<ItemController> _ItemUpgrade, _ItemPick;
-    RecordList<ItemController> ListUseToUpgrade;
-    std::vector<engine::Ref<WorkshopCell>> ListAllItem, fedCells_;
+    std::shared_ptr<ItemController> _ItemUpgrade;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Reflection.h"
+#include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "ui/kit/ScreenParts.h"
 

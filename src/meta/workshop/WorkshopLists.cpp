@@ -24,7 +24,8 @@ RecordList<ItemController> EnhanceItems(const RecordList<ItemController>& bag) {
     RecordList<ItemController> list;
     for (const auto& item : bag)
         if (item && item->type != 1 && item->type != 2) list.push_back(item);
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return ByColourTypeSet(*a, *b); });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return ByColourTypeSet(*a, *b); });
     return list;
 }
 
@@ -42,9 +43,8 @@ bool Holds(const RecordList<ItemController>& list, int ItemID) {
 }
 
 void RemoveFromBag(RecordList<ItemController>& bag, const std::vector<int>& ids) {
-    std::erase_if(bag, [&](const auto& i) {
-        return i && std::find(ids.begin(), ids.end(), i->ItemID) != ids.end();
-    });
+    std::erase_if(
+        bag, [&](const auto& i) { return i && std::find(ids.begin(), ids.end(), i->ItemID) != ids.end(); });
     SortPostList(bag);
 }
 

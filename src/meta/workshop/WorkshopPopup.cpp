@@ -1,5 +1,7 @@
 #include "meta/workshop/WorkshopPopup.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Button.h"
@@ -78,4 +80,42 @@ void WorkshopPopup::ShowHead(const ItemController& item) {
     if (headIcon) headIcon->SetSprite(ItemCell::ItemSprite(item));
     if (headBg) headBg->SetSprite(ItemCell::BgSprite(look));
     if (headFrame) headFrame->SetSprite(ItemCell::FrameSprite(look));
+}
+
+void FeedPopup::RebuildLists() {
+    WorkshopCell::Clear(ListAllItem);
+    _ItemPick = nullptr;
+    ShowPicked(nullptr);
+    for (const auto& item : Candidates())
+        if (WorkshopCell* cell = WorkshopCell::Make(ListContent(), item, this))
+            ListAllItem.emplace_back(cell);
+    WorkshopCell::Clear(fedCells_);
+    const auto& slots = FeedSlots();
+    for (size_t i = 0; i < fed_.size() && i < slots.size(); ++i)
+        if (WorkshopCell* cell = WorkshopCell::Make(slots[i].Get(), fed_[i], this))
+            fedCells_.emplace_back(cell);
+}
+
+void FeedPopup::CellTapped(WorkshopCell& cell) {
+    const bool fedCell =
+        std::any_of(fedCells_.begin(), fedCells_.end(), [&](const auto& c) { return c.Get() == &cell; });
+    if (fedCell)
+        RemoveListUseToAwaken(cell.item());
+    else
+        Pick(cell.item(), &cell);
+}
+
+void FeedPopup::Pick(const std::shared_ptr<ItemController>& item, WorkshopCell* picked) {
+    if (!item) return;
+    _ItemPick = item;
+    for (auto& cell : ListAllItem)
+        if (cell) cell->ShowMark(cell.Get() == picked);
+    ShowPicked(item);
+}
+
+void FeedPopup::RemoveListUseToAwaken(const std::shared_ptr<ItemController>& item) {
+    if (Busy()) return;
+    std::erase(fed_, item);
+    RebuildLists();
+    FedChanged();
 }

@@ -3,11 +3,15 @@
 // reroll) share: the owner whose bag and hero they redraw, the anchor of their notices (localized texts
 // shown as a toast, at most one at a time), the wallet drawn every frame, the back button, and the slide of
 // their board in from below and out again.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/data/RecordList.h"
 #include "meta/workshop/IWorkshopOwners.h"
+#include "meta/workshop/WorkshopCell.h"
 #include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
 
@@ -57,4 +61,35 @@ protected:
 private:
     engine::Ref<NotificeController> noti_;
     std::string lastNotice_;
+};
+
+// FeedPopup: a workshop popup that feeds bag items to one item: the list of candidates (a tap shows one in
+// the popup's detail panel), the feed slots (a tap on a fed cell takes it back) and the fed list.
+class FeedPopup : public WorkshopPopup, public IWorkshopCellOwner {
+public:
+    void CellTapped(WorkshopCell& cell) override;
+    const RecordList<ItemController>& fed() const { return fed_; }
+    // Takes a fed item back (nothing while Busy).
+    void RemoveListUseToAwaken(const std::shared_ptr<ItemController>& item);
+
+protected:
+    // The candidates of the item shown, sorted; where their cells and the fed cells go.
+    virtual RecordList<ItemController> Candidates() const = 0;
+    virtual engine::GameObject* ListContent() const = 0;
+    virtual const std::vector<engine::Ref<engine::GameObject>>& FeedSlots() const = 0;
+    // The picked candidate is shown (true) or none is picked (false).
+    virtual void ShowPicked(const std::shared_ptr<ItemController>& item) = 0;
+    // The fed list changed.
+    virtual void FedChanged() {}
+    virtual bool Busy() const { return false; }
+
+    // Rebuilds the candidate list (no candidate picked) and the feed slots.
+    void RebuildLists();
+    void Pick(const std::shared_ptr<ItemController>& item, WorkshopCell* cell);
+
+    RecordList<ItemController> fed_;
+    std::shared_ptr<ItemController> _ItemPick;
+
+private:
+    std::vector<engine::Ref<WorkshopCell>> ListAllItem, fedCells_;
 };

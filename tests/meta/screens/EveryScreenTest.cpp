@@ -78,7 +78,8 @@ const Entry kScreens[] = {
     {"selectmap/Stage", "a stage button of the stage window"},
     {"selectmap/WindowStage", "alias of ui/campaign/WindowStage", "WindowStageController.OnclickModify"},
     {"selectmap/SystemAwakenItem", "alias of ui/workshop/SystemAwakenItem"},
-    {"selectmap/SystemRefreshAffix", "alias of ui/workshop/SystemRefreshAffix", "SystemRefreshAffix.OnclickShowInfo"},
+    {"selectmap/SystemRefreshAffix", "alias of ui/workshop/SystemRefreshAffix",
+     "SystemRefreshAffix.OnclickShowInfo"},
     {"selectmap/SystemUpgradeArtifact", "alias of ui/workshop/SystemUpgradeArtifact"},
     {"selectmap/systemCraftAndUpgrade", "alias of ui/workshop/SystemCraftAndUpgrade"},
     {"selectmap/systemHero", "alias of ui/hero/SystemHero"},
@@ -138,7 +139,8 @@ const Entry kScreens[] = {
     {"ui/menu/ModeTile", "a tile of the modes board"},
     {"ui/workshop/SystemAwakenItem", "the item awakening"},
     {"ui/workshop/SystemCraftAndUpgrade", "the workshop"},
-    {"ui/workshop/SystemRefreshAffix", "the affix reroll", "SystemRefreshAffix.OnclickShowInfo"},  // and its ranges
+    {"ui/workshop/SystemRefreshAffix", "the affix reroll",
+     "SystemRefreshAffix.OnclickShowInfo"},  // and its ranges
     {"ui/workshop/SystemUpgradeArtifact", "the artifact upgrade"},
     {"ui/workshop/WayGain", "the ways to gain a material"},
     {"ui/workshop/WorkshopCell", "an item cell of the workshop"},

@@ -31,7 +31,8 @@ class CraftProbe : public engine::Behaviour {
 public:
     std::vector<std::pair<int, int>> heard;  // (id, coins held)
     void On(const EventParam& p) {
-        heard.emplace_back(static_cast<int>(EventParam::Number(p.data).value_or(-1)), GameManager::Get().totalCoin);
+        heard.emplace_back(static_cast<int>(EventParam::Number(p.data).value_or(-1)),
+                           GameManager::Get().totalCoin);
     }
 };
 }  // namespace workshopprobe
@@ -93,13 +94,12 @@ TEST(CraftRules, SoulLampsByTierColourAndType) {
     struct Case {
         int type, levelID, colour, tier, need;
     } cases[] = {
-        {4, 9, 2, 5, 7},   // a colour-2 ring of set 9
-        {0, 6, 1, 6, 5},   // a colour-1 weapon of tier 6
-        {0, 6, 2, 6, 10},  {3, 12, 2, 5, 4}, {3, 1, 1, 1, 1}, {7, 2, 2, 1, 1}, {6, 2, 2, 1, 2},
-        {8, 8, 2, 4, 3},   {5, 0, 2, 0, 1},  {4, 3, 1, 2, 2},
-        {4, 5, 0, 3, 0},   // colour 0 needs none
-        {1, 3, 2, 2, 0},   {2, 0, 2, 0, 0},  // red items and artifacts are never crafted
-        {0, 7, 2, 7, 0},   // past the table's tiers
+        {4, 9, 2, 5, 7},  // a colour-2 ring of set 9
+        {0, 6, 1, 6, 5},  // a colour-1 weapon of tier 6
+        {0, 6, 2, 6, 10}, {3, 12, 2, 5, 4}, {3, 1, 1, 1, 1}, {7, 2, 2, 1, 1}, {6, 2, 2, 1, 2},
+        {8, 8, 2, 4, 3},  {5, 0, 2, 0, 1},  {4, 3, 1, 2, 2}, {4, 5, 0, 3, 0},  // colour 0 needs none
+        {1, 3, 2, 2, 0},  {2, 0, 2, 0, 0},  // red items and artifacts are never crafted
+        {0, 7, 2, 7, 0},                    // past the table's tiers
     };
     for (const Case& c : cases) {
         EXPECT_EQ(craft::getLevel(c.type, c.levelID), c.tier) << c.type << " set " << c.levelID;
@@ -196,7 +196,7 @@ TEST_F(WorkshopTest, ACraftRaisesItsMissionsBeforePayingThenRollsTheItemIntoTheB
 // ------------------------------------------------------------------ enhance tab
 
 TEST(EnhanceList, OffersEveryUpgradableItemWornOrNotSortedByColourTypeSetAndId) {
-    RecordList<ItemController> bag = {Item(1, 3, 1, 2),    Item(2, 0, 2, 0), Item(3, 1, 3), Item(4, 2, 4),
+    RecordList<ItemController> bag = {Item(1, 3, 1, 2),    Item(2, 0, 2, 0), Item(3, 1, 3),    Item(4, 2, 4),
                                       Item(5, 3, 2, 5, 1), Item(6, 3, 2, 7), Item(7, 3, 2, 7), Item(8, 0, 1)};
     EXPECT_EQ(Ids(workshop::EnhanceItems(bag)), (std::vector<int>{2, 6, 7, 5, 8, 1}));
 }
@@ -216,7 +216,7 @@ TEST_F(WorkshopTest, TheEnhanceRollIsWholeSoAChanceIsRoundedUpAndAHundredNeverFa
         {0, 5, 0.5f, 40, true},   // 40.5 succeeds on 0 to 40
         {0, 5, 0.5f, 41, false},  // and on no more
         {0, 0, 0, 99, true},      // a chance of 100 never fails
-        {0, 9, 0, 19, true},  {0, 9, 0, 20, false},
+        {0, 9, 0, 19, true},     {0, 9, 0, 20, false},
     };
     for (const Case& c : cases) {
         auto item = std::make_shared<ItemController>(*entry);
@@ -226,7 +226,8 @@ TEST_F(WorkshopTest, TheEnhanceRollIsWholeSoAChanceIsRoundedUpAndAHundredNeverFa
         item->numberFailed = c.failed;
         gm.totalCoin = 100000;
         const ItemUpgrade::Quote q = ItemUpgrade::QuoteFor(*item, entry.get(), gm);
-        const auto out = ItemUpgrade::Settle(*item, *entry, q, ItemUpgrade::kCoins, static_cast<float>(c.roll), gm);
+        const auto out =
+            ItemUpgrade::Settle(*item, *entry, q, ItemUpgrade::kCoins, static_cast<float>(c.roll), gm);
         EXPECT_EQ(out.success, c.success) << "chance " << q.percentCoin << " roll " << c.roll;
     }
 }
@@ -237,10 +238,11 @@ TEST(ItemAwakenRules, TheLevelKeyOfAFedItem) {
     struct Case {
         int type, levelID, key;
     } cases[] = {
-        {3, 7, 4},  {0, 7, 7}, {5, 0, 0}, {0, 0, 0}, {6, 13, 0}, {4, 1, 1}, {4, 2, 1},
-        {7, 9, 5},  {7, 10, 5}, {8, 11, 6}, {8, 12, 6}, {0, 12, 12},
+        {3, 7, 4}, {0, 7, 7}, {5, 0, 0},  {0, 0, 0},  {6, 13, 0}, {4, 1, 1},
+        {4, 2, 1}, {7, 9, 5}, {7, 10, 5}, {8, 11, 6}, {8, 12, 6}, {0, 12, 12},
     };
-    for (const Case& c : cases) EXPECT_EQ(item_awaken::LevelKey(c.type, c.levelID), c.key) << c.type << " " << c.levelID;
+    for (const Case& c : cases)
+        EXPECT_EQ(item_awaken::LevelKey(c.type, c.levelID), c.key) << c.type << " " << c.levelID;
 }
 
 TEST(ItemAwakenRules, ClimbsAsManyLevelsAsTheExperiencePaysUpToTheCap) {
@@ -249,13 +251,9 @@ TEST(ItemAwakenRules, ClimbsAsManyLevelsAsTheExperiencePaysUpToTheCap) {
         std::vector<int> needs;
         int reached, kept;
     } cases[] = {
-        {0, 0, 130, {52, 62}, 2, 16},
-        {0, 0, 51, {}, 0, 51},
-        {0, 0, 52, {52}, 1, 0},
+        {0, 0, 130, {52, 62}, 2, 16},   {0, 0, 51, {}, 0, 51},        {0, 0, 52, {52}, 1, 0},
         {0, 9, 5000, {268}, 10, 0},  // the cap of colour 0 is 10: the rest is lost
-        {0, 10, 99, {}, 10, 0},
-        {1, 19, 3386, {3386}, 20, 0},
-        {2, 29, 36792, {}, 29, 36792},
+        {0, 10, 99, {}, 10, 0},         {1, 19, 3386, {3386}, 20, 0}, {2, 29, 36792, {}, 29, 36792},
         {2, 29, 36793, {36793}, 30, 0},
     };
     for (const Case& c : cases) {
@@ -270,7 +268,8 @@ TEST(ItemAwakenRules, ClimbsAsManyLevelsAsTheExperiencePaysUpToTheCap) {
 }
 
 TEST_F(WorkshopTest, AFedItemGivesItsOwnLevelsAndItsRowAndAMissingRowGivesNothingMore) {
-    data.ListItemAwaken = {ItemAwakenInfo::Create(1, 4, 1, 2, 40, 300), ItemAwakenInfo::Create(2, 0, 0, 0, 20, 50)};
+    data.ListItemAwaken = {ItemAwakenInfo::Create(1, 4, 1, 2, 40, 300),
+                           ItemAwakenInfo::Create(2, 0, 0, 0, 20, 50)};
     auto fed = Item(1, 3, 1, 7);
     fed->levelItem = 2;
     fed->levelAwaken = 3;
@@ -289,7 +288,8 @@ TEST_F(WorkshopTest, AFedItemGivesItsOwnLevelsAndItsRowAndAMissingRowGivesNothin
 TEST_F(WorkshopTest, OnlyUnwornOrdinaryItemsOtherThanTheTargetAndTheFedAreCandidates) {
     auto target = Item(1, 3, 0, 0, 2);  // the awakened item may be worn
     auto fed = Item(6, 4, 0);
-    data.ItemBags = {target, Item(2, 1, 3), Item(3, 2, 4), Item(4, 5, 1, 0, 0), Item(5, 7, 1), fed, Item(7, 0, 1, 3)};
+    data.ItemBags = {target,        Item(2, 1, 3), Item(3, 2, 4),   Item(4, 5, 1, 0, 0),
+                     Item(5, 7, 1), fed,           Item(7, 0, 1, 3)};
     EXPECT_EQ(Ids(item_awaken::Candidates(data.ItemBags, *target, {fed})), (std::vector<int>{7, 5}));
     EXPECT_EQ(item_awaken::FeedRefusal(*target, 5), nullptr);
     EXPECT_STREQ(item_awaken::FeedRefusal(*target, 6), item_awaken::kKeyFull);
@@ -305,9 +305,11 @@ TEST_F(WorkshopTest, AnAwakeningPaysRemovesTheFedItemsAndClimbs) {
 
     // Refusals first: nothing to feed (a worn item does not count), then too few coins.
     EXPECT_STREQ(item_awaken::Awaken(*target, {}, gm, data.ItemBags, data).refusal, item_awaken::kKeyEmpty);
-    EXPECT_STREQ(item_awaken::Awaken(*target, {4, 1}, gm, data.ItemBags, data).refusal, item_awaken::kKeyEmpty);
+    EXPECT_STREQ(item_awaken::Awaken(*target, {4, 1}, gm, data.ItemBags, data).refusal,
+                 item_awaken::kKeyEmpty);
     gm.totalCoin = 399;
-    EXPECT_STREQ(item_awaken::Awaken(*target, {2, 3}, gm, data.ItemBags, data).refusal, item_awaken::kKeyFewCoins);
+    EXPECT_STREQ(item_awaken::Awaken(*target, {2, 3}, gm, data.ItemBags, data).refusal,
+                 item_awaken::kKeyFewCoins);
     EXPECT_EQ(data.ItemBags.size(), 5u);
 
     gm.totalCoin = 400;
@@ -319,7 +321,8 @@ TEST_F(WorkshopTest, AnAwakeningPaysRemovesTheFedItemsAndClimbs) {
     EXPECT_EQ(target->levelAwaken, 2);
     EXPECT_EQ(target->expAwaken, 16);
     EXPECT_EQ(Ids(data.ItemBags), (std::vector<int>{9, 1, 4}));
-    for (size_t i = 0; i < data.ItemBags.size(); ++i) EXPECT_EQ(data.ItemBags[i]->posList, static_cast<int>(i));
+    for (size_t i = 0; i < data.ItemBags.size(); ++i)
+        EXPECT_EQ(data.ItemBags[i]->posList, static_cast<int>(i));
 
     target->levelAwaken = 10;
     EXPECT_STREQ(item_awaken::Awaken(*target, {9}, gm, data.ItemBags, data).refusal, item_awaken::kKeyMax);
@@ -328,8 +331,8 @@ TEST_F(WorkshopTest, AnAwakeningPaysRemovesTheFedItemsAndClimbs) {
 // ------------------------------------------------------------------ artifact upgrade
 
 TEST(ArtifactUpgradeRules, PricesByLevel) {
-    const std::vector<std::pair<int, int>> cases = {{0, 0},     {1, 2000},    {4, 16000}, {9, 512000},
-                                                    {10, 0},    {-1, 0},      {11, 0}};
+    const std::vector<std::pair<int, int>> cases = {{0, 0},  {1, 2000}, {4, 16000}, {9, 512000},
+                                                    {10, 0}, {-1, 0},   {11, 0}};
     for (const auto& [level, price] : cases) EXPECT_EQ(artifact_upgrade::Price(level), price) << level;
 }
 
@@ -373,10 +376,12 @@ TEST_F(WorkshopTest, AnArtifactUpgradeEatsTheFedArtifactAndPaysTheLevelsPrice) {
     data.ItemBags.push_back(late);
     gm.totalCoin = 600000;
     late->isUse = 0;
-    EXPECT_STREQ(artifact_upgrade::Upgrade(*target, 3, gm, data.ItemBags).refusal.key, artifact_upgrade::kKeyEmpty);
+    EXPECT_STREQ(artifact_upgrade::Upgrade(*target, 3, gm, data.ItemBags).refusal.key,
+                 artifact_upgrade::kKeyEmpty);
     late->isUse = -1;
     late->levelItem = 2;
-    EXPECT_STREQ(artifact_upgrade::Upgrade(*target, 3, gm, data.ItemBags).refusal.key, artifact_upgrade::kKeyEmpty);
+    EXPECT_STREQ(artifact_upgrade::Upgrade(*target, 3, gm, data.ItemBags).refusal.key,
+                 artifact_upgrade::kKeyEmpty);
     EXPECT_EQ(target->levelItem, 1);
     EXPECT_EQ(gm.totalCoin, 600000);
 
@@ -397,7 +402,7 @@ TEST(ArtifactUpgradeRules, CandidatesAreUnwornArtifactsByLevelHeroAndNewest) {
         return a;
     };
     auto fed = make(8, 3, 0);
-    RecordList<ItemController> bag = {target,        make(2, 3, 1), make(3, 5, 2), make(4, 3, 0),
+    RecordList<ItemController> bag = {target,        make(2, 3, 1),    make(3, 5, 2), make(4, 3, 0),
                                       make(5, 3, 0), make(6, 9, 0, 2), Item(7, 3, 2), fed};
     EXPECT_EQ(Ids(artifact_upgrade::Candidates(bag, *target, {fed})), (std::vector<int>{3, 5, 4, 2}));
 }
@@ -478,9 +483,9 @@ TEST_F(WorkshopTest, ASourceLocksUntilTheCampaignReachesIt) {
         bool locked;
         int difficulty;
     } cases[] = {
-        {13, 0, 11, 0, true, 0},  {13, 0, 12, 0, false, 0}, {24, 0, 40, 22, true, 1}, {24, 0, 0, 23, false, 1},
-        {1, 0, 0, 0, false, 0},   {2, 1, 11, 99, true, 1},  {2, 1, 12, 0, false, 1},  {3, 1, 99, 11, true, 2},
-        {5, 1, 0, 12, false, 2},  {0, 2, 12, 0, false, 1},  {0, 2, 11, 99, true, 1},  {1, 2, 99, 11, true, 2},
+        {13, 0, 11, 0, true, 0}, {13, 0, 12, 0, false, 0}, {24, 0, 40, 22, true, 1}, {24, 0, 0, 23, false, 1},
+        {1, 0, 0, 0, false, 0},  {2, 1, 11, 99, true, 1},  {2, 1, 12, 0, false, 1},  {3, 1, 99, 11, true, 2},
+        {5, 1, 0, 12, false, 2}, {0, 2, 12, 0, false, 1},  {0, 2, 11, 99, true, 1},  {1, 2, 99, 11, true, 2},
         {3, 2, 0, 12, false, 2},
     };
     for (const Case& c : cases) {
@@ -513,11 +518,13 @@ TEST_F(WorkshopTest, TheButtonsOfAMaterialAndWhereATapLeads) {
     } cases[] = {{13, 1, 12, 0}, {12, 0, 11, 1}, {25, 2, 24, 0}, {36, 2, 35, 1}};
     for (const Case& c : cases) {
         gm.key_EasyHardHelll = 2;
-        EXPECT_EQ(material_sources::Tap(material_sources::SourceFor(c.idStage, 0, gm), gm), c.map) << c.idStage;
+        EXPECT_EQ(material_sources::Tap(material_sources::SourceFor(c.idStage, 0, gm), gm), c.map)
+            << c.idStage;
         EXPECT_EQ(gm.indexPickStage, c.pick);
         EXPECT_EQ(gm.key_EasyHardHelll, c.difficulty);
     }
-    EXPECT_EQ(material_sources::Tap(material_sources::SourceFor(3, 1, gm), gm), material_sources::kToCampaignMap);
+    EXPECT_EQ(material_sources::Tap(material_sources::SourceFor(3, 1, gm), gm),
+              material_sources::kToCampaignMap);
     EXPECT_EQ(gm.indexPickStage, -1);
     gm.key_stageEasy = 0;
     gm.indexPickStage = 7;
@@ -525,8 +532,9 @@ TEST_F(WorkshopTest, TheButtonsOfAMaterialAndWhereATapLeads) {
     EXPECT_EQ(gm.indexPickStage, 7) << "a locked button ignores taps";
 
     const std::string text = material_sources::SourceFor(13, 0, gm).text;
-    EXPECT_EQ(text, ravude::ui::Localized("UIText/txt_AUI_Map") + " 2 - " + ravude::ui::Localized("UIText/txt_AUI_Stage") +
-                        " 1\n (" + ravude::ui::Localized("UIText/txt_Button_Normal") + ")");
+    EXPECT_EQ(text, ravude::ui::Localized("UIText/txt_AUI_Map") + " 2 - " +
+                        ravude::ui::Localized("UIText/txt_AUI_Stage") + " 1\n (" +
+                        ravude::ui::Localized("UIText/txt_Button_Normal") + ")");
 }
 
 }  // namespace
