@@ -90,6 +90,7 @@ void DetailItemController::Fields(engine::FieldVisitor& f) {
     f("btnUpgrade", btnUpgrade);
     f("btnAwaken", btnAwaken);
     f("btnUpgradeArtifact", btnUpgradeArtifact);
+    f("btnRefreshAffix", btnRefreshAffix);
     f("upgrade", upgrade);
     f("upgradeIcon", upgradeIcon);
     f("upgradeBg", upgradeBg);
@@ -133,6 +134,7 @@ void DetailItemController::Awake() {
     OnTap(btnUpgrade, this, &DetailItemController::OnclickBtnUpgrade);
     OnTap(btnAwaken, this, &DetailItemController::OnclickAwaken);
     OnTap(btnUpgradeArtifact, this, &DetailItemController::OnclickUpgradeArtifact);
+    OnTap(btnRefreshAffix, this, &DetailItemController::OnclickRefreshAffix);
     if (upgrade) upgrade->panel = this;
     SetActive(upgrade, false);
 }
@@ -205,14 +207,15 @@ void DetailItemController::SetInfomationItem(const std::shared_ptr<ItemControlle
     SetTextOther();
     const int type = _ItemPick->type;
     if (type == 1) {
-        SetAllActive(false, setBlock, normal, textSpecial, awaken, btnAwaken, artifact, btnUpgradeArtifact);
+        SetAllActive(false, setBlock, normal, textSpecial, awaken, btnAwaken, artifact, btnUpgradeArtifact,
+                     btnRefreshAffix);
         SetTextSpecialRedItem();
     } else if (type == 2) {
         SetAllActive(false, setBlock, normal, textSpecial, red, btnAwaken, awaken);
-        SetAllActive(true, btnUpgradeArtifact, artifact);
+        SetAllActive(true, btnUpgradeArtifact, btnRefreshAffix, artifact);
         SetTextArtiface();
     } else {
-        SetAllActive(false, btnUpgradeArtifact, red, artifact);
+        SetAllActive(false, btnUpgradeArtifact, btnRefreshAffix, red, artifact);
         ShowStatBlocks();
         ShowAwakenButton();
         SetActive(normal, true);
@@ -510,6 +513,9 @@ void DetailItemController::OnclickAwaken() {
 }
 void DetailItemController::OnclickUpgradeArtifact() {
     ForShown(*this, [](IDetailItemOwner& o, int id) { o.OnclickUpgradeArtifact(id); });
+}
+void DetailItemController::OnclickRefreshAffix() {
+    ForShown(*this, [](IDetailItemOwner& o, int id) { o.OnclickRefreshAffix(id); });
 }
 
 ENGINE_COMPONENT(DetailItemController);

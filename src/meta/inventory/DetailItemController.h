@@ -64,6 +64,7 @@ public:
     void OnclickSell();
     void OnclickAwaken();
     void OnclickUpgradeArtifact();
+    void OnclickRefreshAffix();
 
     void SetOwner(IDetailItemOwner* owner, engine::Object* ownerObject);
     IDetailItemOwner* owner() const override;
@@ -114,7 +115,7 @@ public:
     // the board's close button.
     engine::Ref<engine::GameObject> buttons, bagButtons, wornButtons;
     engine::Ref<engine::Button> btnEquip, btnSell, btnUnequip, btnUpgrade, btnAwaken, btnUpgradeArtifact,
-        btnClose;
+        btnRefreshAffix, btnClose;
     // The upgrade overlay and what the panel writes on it.
     engine::Ref<UpgradeItemController> upgrade;
     engine::Ref<engine::Image> upgradeIcon, upgradeBg, upgradeFrame, materialIcon;

@@ -1,8 +1,8 @@
 #pragma once
 // IDetailItemOwner: what the item detail panel asks of the screen that holds it (the equipment screen).
 // The panel shows an item and computes its numbers; the owner does what its buttons ask (equip, take off,
-// sell, awaken, the artifact screens) for the item id the panel showed, and redraws its cells and the
-// hero after an upgrade. A panel without an owner only shows items.
+// sell, awaken, the artifact screens: upgrade and affix reroll) for the item id the panel showed, and redraws
+// its cells and the hero after an upgrade. A panel without an owner only shows items.
 #include <memory>
 
 class ItemController;
@@ -25,6 +25,7 @@ public:
     virtual void OnclickSell(int ItemID) = 0;
     virtual void OnclickAwaken(int ItemID) = 0;
     virtual void OnclickUpgradeArtifact(int ItemID) = 0;
+    virtual void OnclickRefreshAffix(int ItemID) = 0;
 
     // A try raised the item a level: refresh its cell and the hero's stats and power.
     virtual void AfterUpgradeSuccess(const std::shared_ptr<ItemController>& item) = 0;

@@ -259,10 +259,17 @@ bool AffixRevealed(int k, int levelItem) {
            levelItem >= GameManager::levelConditionArtifact[static_cast<size_t>(k)];
 }
 
+std::string AffixUnit(int kind) {
+    return kind < 1 || kind > 18 ? std::string() : kAffixes[static_cast<size_t>(kind - 1)].unit;
+}
+
+std::string AffixLabel(int kind) {
+    return kind < 1 || kind > 18 ? std::string() : Label(kAffixes[static_cast<size_t>(kind - 1)].label);
+}
+
 std::string AffixText(int k, int kind, int value, bool revealed) {
     if (kind < 1 || kind > 18 || !InRange(afterArtifact, k)) return {};
-    const AffixLook& look = kAffixes[static_cast<size_t>(kind - 1)];
-    const std::string shown = revealed ? std::to_string(value) + look.unit + Label(look.label) : "?";
+    const std::string shown = revealed ? std::to_string(value) + AffixUnit(kind) + AffixLabel(kind) : "?";
     return "+ " + shown + " " + kGreen + afterArtifact[static_cast<size_t>(k)] + "</color>";
 }
 

@@ -54,6 +54,9 @@ std::string SpecialText(int idSpecial, int percentSpecial);
 // The bonus, and on the next line in red the drawback, of a red item kind.
 std::string RedItemText(int levelID);
 
+// The text behind an affix kind's value (" " or "% ") and its localized label; empty outside 1 to 18.
+std::string AffixUnit(int kind);
+std::string AffixLabel(int kind);
 // Affix slot k (0 to 4) of an artifact: "+ value unit label" once revealed at its level, "+ ?" before,
 // then its green tag; empty for a kind outside 1 to 18.
 std::string AffixText(int k, int kind, int value, bool revealed);

@@ -29,13 +29,15 @@
 #include "meta/ravude/SetPowerHero.h"
 #include "meta/ravudeui/BoxHeroController.h"
 #include "meta/ravudeui/SystemHeroController.h"
+#include "meta/workshop/SystemAwakenItem.h"
+#include "meta/workshop/SystemRefreshAffix.h"
+#include "meta/workshop/SystemUpgradeArtifact.h"
 #include "ui/kit/ScreenParts.h"
 
 using ravude::ui::At;
 
 namespace {
 constexpr const char* kWornCell = "ui/inventory/ItemEquiped";
-constexpr int kComingSoonNotice = 2;
 
 constexpr float kDetailScale = 0.84f;
 // Where the detail panel stands: over the bag, or over the hero while items are marked for sale (the bag
@@ -388,14 +390,47 @@ void SystemInventoryController::OnclickSell(int ItemID) {
     if (PickById(ItemID)) OnclickSell();
 }
 
-void SystemInventoryController::OnclickAwaken(int) {
-    // The item awakening screen is not built yet.
-    ShowNoti(kComingSoonNotice);
+namespace {
+// Opens a workshop popup of the equipment screen for a bag item through the frame.
+template <class Popup>
+void OpenWorkshopPopup(SystemInventoryController& screen, IInventoryFrame* frame,
+                       const std::shared_ptr<ItemController>& item) {
+    if (!frame || !item) return;
+    Popup* popup = ravude::ui::Screen::OpenOn<Popup>(frame->Anchor());
+    if (!popup) return;
+    popup->_Inventory.Set(&screen);
+    popup->pointParent = frame->Anchor();
+    frame->SetChild(popup->gameObject());
+    popup->InitAwakenItem(item);
+}
+}  // namespace
+
+void SystemInventoryController::OnclickAwaken(int ItemID) {
+    if (!PickById(ItemID)) return;
+    auto item = _ItemPick;
+    if (detailPanel) detailPanel->OnclickClose();
+    OpenWorkshopPopup<SystemAwakenItem>(*this, Frame(), item);
 }
 
-void SystemInventoryController::OnclickUpgradeArtifact(int) {
-    // The artifact upgrade screen is not built yet.
-    ShowNoti(kComingSoonNotice);
+void SystemInventoryController::OnclickUpgradeArtifact(int ItemID) {
+    if (!PickById(ItemID)) return;
+    auto item = _ItemPick;
+    if (detailPanel) detailPanel->OnclickClose();
+    OpenWorkshopPopup<SystemUpgradeArtifact>(*this, Frame(), item);
+}
+
+void SystemInventoryController::OnclickRefreshAffix(int ItemID) {
+    if (!PickById(ItemID)) return;
+    auto item = _ItemPick;
+    if (detailPanel) detailPanel->OnclickClose();
+    OpenWorkshopPopup<SystemRefreshAffix>(*this, Frame(), item);
+}
+
+void SystemInventoryController::RefreshInventory() {
+    InstanceItemStart();
+    SetItemFollowHero();
+    SetTextInfo(0);
+    SettextNumberItem();
 }
 
 void SystemInventoryController::AfterUpgradeSuccess(const std::shared_ptr<ItemController>& item) {

@@ -22,6 +22,7 @@
 #include "meta/inventory/IDetailItemOwner.h"
 #include "meta/inventory/IItemCellOwner.h"
 #include "meta/ravudeui/LevelBarChain.h"
+#include "meta/workshop/IWorkshopOwners.h"
 #include "ui/notices/NotificeController.h"
 
 namespace engine {
@@ -48,7 +49,8 @@ class SystemInventoryController : public engine::Behaviour,
                                   public IDetailItemOwner,
                                   public IBagSlotsOwner,
                                   public INoticeConfirm,
-                                  public ITutorialScreen {
+                                  public ITutorialScreen,
+                                  public IWorkshopPopupOwner {
 public:
     static constexpr int kSlots = 9;
     static constexpr int kStats = 9;
@@ -146,6 +148,9 @@ public:
     void OnclickSell(int ItemID) override;
     void OnclickAwaken(int ItemID) override;
     void OnclickUpgradeArtifact(int ItemID) override;
+    void OnclickRefreshAffix(int ItemID) override;
+    // IWorkshopPopupOwner: an awakening, artifact upgrade or reroll changed the bag.
+    void RefreshInventory() override;
     void AfterUpgradeSuccess(const std::shared_ptr<ItemController>& item) override;
     void DetailClosed() override { HideSelectEquip(); }
     void SetInfoItem(const std::shared_ptr<ItemController>& item, engine::GameObject* cell) override;

@@ -38,6 +38,7 @@ public:
     void OnclickSell(int id) override { calls.push_back("sell " + std::to_string(id)); }
     void OnclickAwaken(int id) override { calls.push_back("awaken " + std::to_string(id)); }
     void OnclickUpgradeArtifact(int id) override { calls.push_back("artifact " + std::to_string(id)); }
+    void OnclickRefreshAffix(int id) override { calls.push_back("reroll " + std::to_string(id)); }
     void AfterUpgradeSuccess(const std::shared_ptr<ItemController>& item) override {
         calls.push_back("upgraded " + std::to_string(item->ItemID));
     }

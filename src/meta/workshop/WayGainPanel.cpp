@@ -1,0 +1,83 @@
+#include "meta/workshop/WayGainPanel.h"
+
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "game/profile/GameManager.h"
+#include "ui/kit/ScreenParts.h"
+
+namespace {
+constexpr engine::Color kLockedTint{0.42f, 0.42f, 0.46f, 1};
+}  // namespace
+
+void BtnWayGainMaterial::Fields(engine::FieldVisitor& f) {
+    f("_textStage", _textStage);
+    f("_img", _img);
+    f("button", button);
+}
+
+void BtnWayGainMaterial::Awake() {
+    ravude::ui::OnTap(button, this, &BtnWayGainMaterial::OnclickMySelf);
+}
+
+void BtnWayGainMaterial::SetText(int idStage, int type) {
+    const material_sources::Source s = material_sources::SourceFor(idStage, type, GameManager::Get());
+    if (!s.valid) return;
+    source_ = s;
+    if (s.locked)
+        LockButton();
+    else
+        OpenButton();
+    ravude::ui::SetText(_textStage, s.text);
+}
+
+void BtnWayGainMaterial::LockButton() {
+    if (_img) _img->SetTint(kLockedTint);
+    if (button) button->SetInteractable(false);
+}
+
+void BtnWayGainMaterial::OpenButton() {
+    if (_img) _img->SetTint(engine::Color::White());
+    if (button) button->SetInteractable(true);
+}
+
+void BtnWayGainMaterial::OnclickMySelf() {
+    const int to = material_sources::Tap(source_, GameManager::Get());
+    if (to == material_sources::kNothing || !owner) return;
+    if (to == material_sources::kToCampaignMap)
+        owner->OpenCampaignMap();
+    else
+        owner->ShowDialogWindowStage(to);
+}
+
+void WayGainPanel::Fields(engine::FieldVisitor& f) {
+    f("buttonWayGain", buttonWayGain);
+}
+
+void WayGainPanel::Show(int typeMaterial, int type, const ravude::ui::Owner<IWayGainOwner>& owner) {
+    const std::vector<int> stages = material_sources::StagesOf(type);
+    for (size_t i = 0; i < buttonWayGain.size(); ++i) {
+        BtnWayGainMaterial* b = buttonWayGain[i].Get();
+        if (!b) continue;
+        int idStage = -1, kind = -1;
+        if (typeMaterial == material_sources::kCraftMaterial && i < stages.size()) {
+            idStage = stages[i];
+            kind = material_sources::kStage;
+        } else if (i == 0 && typeMaterial == material_sources::kUpgradeMaterial) {
+            idStage = type;
+            kind = material_sources::kUpgradeAnyStage;
+        } else if (i == 0 && typeMaterial == material_sources::kSoulLamp) {
+            idStage = type;
+            kind = material_sources::kLampAnyStage;
+        }
+        b->gameObject()->SetActive(kind >= 0);
+        if (kind < 0) continue;
+        b->owner = owner;
+        b->SetText(idStage, kind);
+    }
+}
+
+ENGINE_COMPONENT(BtnWayGainMaterial);
+ENGINE_COMPONENT(WayGainPanel);

@@ -1,0 +1,56 @@
+#pragma once
+// WayGainPanel (template "ui/workshop/WayGain"): the ways to gain one material, one button per source
+// (at most five): campaign stages for a crafting material, any hard or hell stage for an upgrade material or
+// a soul lamp. A button is grey and ignores taps until the campaign reaches its source; a tap on a stage
+// opens its stage window through the owner, the others lead to the campaign map. MaterialSources holds the
+// rules; the panel draws them.
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "meta/workshop/IWorkshopOwners.h"
+#include "meta/workshop/MaterialSources.h"
+#include "ui/kit/Owner.h"
+
+namespace engine {
+class Button;
+class Graphic;
+class Text;
+}  // namespace engine
+
+class BtnWayGainMaterial : public engine::Behaviour {
+public:
+    ravude::ui::Owner<IWayGainOwner> owner;
+    engine::Ref<engine::Text> _textStage;
+    engine::Ref<engine::Graphic> _img;  // greyed while locked
+    engine::Ref<engine::Button> button;
+
+    // Fills the button for stage number or material index idStage of a source kind (0 a stage, 1 an
+    // upgrade material, 2 a soul lamp).
+    void SetText(int idStage, int type);
+    void OnclickMySelf();
+    void LockButton();
+    void OpenButton();
+    const material_sources::Source& source() const { return source_; }
+
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void Awake() override;
+
+private:
+    material_sources::Source source_;
+};
+
+class WayGainPanel : public engine::Behaviour {
+public:
+    static constexpr const char* kTemplate = "ui/workshop/WayGain";
+
+    std::vector<engine::Ref<BtnWayGainMaterial>> buttonWayGain;  // five
+
+    // Shows the ways of material index type of a family (0 crafting material, 1 upgrade, 2 soul lamp); the
+    // buttons past its sources hide.
+    void Show(int typeMaterial, int type, const ravude::ui::Owner<IWayGainOwner>& owner);
+
+    void Fields(engine::FieldVisitor& f) override;
+};
