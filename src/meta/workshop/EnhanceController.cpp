@@ -21,6 +21,7 @@
 void EnhanceController::Fields(engine::FieldVisitor& f) {
     f("content", content);
     f("BgUpgrade", BgUpgrade);
+    f("materialRow", materialRow);
     f("_effectCraftBG", _effectCraftBG);
     f("DetailItem", DetailItem);
     f("textMaterial", textMaterial);
@@ -75,7 +76,7 @@ void EnhanceController::ShowPrices() {
     if (!DetailItem || !_ItemPick) return;
     const ItemUpgrade::Quote& q = DetailItem->quote();
     const bool open = !q.atCap && q.priced;
-    ravude::ui::SetActive(ravude::ui::Child(BgUpgrade.Get(), "Material"), open && q.materialKind >= 0);
+    ravude::ui::SetActive(materialRow, open && q.materialKind >= 0);
     ravude::ui::SetText(textMaterial, ItemTexts::MaterialText(q.materialHeld, q.materialNeed));
     if (!open) {
         ravude::ui::SetKey(textCoinPrice, "UIText/txt_AUI_Max");

@@ -36,6 +36,7 @@ public:
     // picked) with the detail panel, the material need, the two prices and chances with their buttons, and
     // the effect layer of a try.
     engine::Ref<engine::GameObject> content, BgUpgrade, _effectCraftBG;
+    engine::Ref<engine::GameObject> materialRow;  // the upgrade's material need, when it has one
     engine::Ref<DetailItemController> DetailItem;
     engine::Ref<engine::Text> textMaterial, textCoinPrice, textCoinRate, textGemPrice, textGemRate;
     engine::Ref<engine::Button> btnCoin, btnGem, btnMaterial;

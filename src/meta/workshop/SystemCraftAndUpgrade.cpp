@@ -35,6 +35,7 @@ SystemCraftAndUpgrade::SystemCraftAndUpgrade()
 
 void SystemCraftAndUpgrade::Fields(engine::FieldVisitor& f) {
     f("btnAll", btnAll);
+    f("tabMarks", tabMarks);
     f("systemAll", systemAll);
     f("content", content);
     f("textCoin", textCoin);
@@ -92,8 +93,8 @@ void SystemCraftAndUpgrade::OnclickBtnAll(int idBtn) {
         const bool picked = static_cast<int>(i) == idBtn;
         if (engine::Button* b = btnAll[i].Get()) {
             b->SetInteractable(!picked);
-            ravude::ui::SetActive(ravude::ui::Child(b->gameObject(), "On"), picked);
         }
+        ravude::ui::SetActive(ravude::ui::At(tabMarks, i), picked);
     }
     for (size_t i = 0; i < systemAll.size(); ++i)
         ravude::ui::SetActive(systemAll[i], static_cast<int>(i) == idBtn);

@@ -38,6 +38,7 @@ public:
     // button, the material information panel with its picture, name, description and use, its button to
     // the ways to gain and their list.
     std::vector<engine::Ref<engine::Button>> btnAll;
+    std::vector<engine::Ref<engine::GameObject>> tabMarks;  // the picked look of each tab
     std::vector<engine::Ref<engine::GameObject>> systemAll;
     engine::Ref<engine::GameObject> content;
     engine::Ref<engine::Text> textCoin, textGem, textSoul;

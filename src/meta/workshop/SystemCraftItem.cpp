@@ -58,11 +58,12 @@ ItemController NewItem(const ItemController& entry) {
     return item;
 }
 
-void SetSlot(engine::GameObject* slot, const std::string& picture, int have, int need) {
+void SetSlot(engine::GameObject* slot, engine::Image* icon, engine::Text* count, const std::string& picture,
+             int have, int need) {
     if (!slot) return;
     slot->SetActive(true);
-    if (auto* icon = ravude::ui::Part<engine::Image>(slot, "Icon")) icon->SetSprite(picture);
-    ravude::ui::SetText(ravude::ui::Part<engine::Text>(slot, "Count"), ItemTexts::MaterialText(have, need));
+    if (icon) icon->SetSprite(picture);
+    ravude::ui::SetText(count, ItemTexts::MaterialText(have, need));
 }
 
 }  // namespace
@@ -70,6 +71,8 @@ void SetSlot(engine::GameObject* slot, const std::string& picture, int have, int
 void SystemCraftItem::Fields(engine::FieldVisitor& f) {
     f("kindTabs", kindTabs);
     f("colourTabs", colourTabs);
+    f("kindMarks", kindMarks);
+    f("colourMarks", colourMarks);
     f("grid", grid);
     f("board", board);
     f("cover", cover);
@@ -83,6 +86,8 @@ void SystemCraftItem::Fields(engine::FieldVisitor& f) {
     f("textSet", textSet);
     f("textPrice", textPrice);
     f("costSlots", costSlots);
+    f("costIcons", costIcons);
+    f("costCounts", costCounts);
     f("btnCraft", btnCraft);
 }
 
@@ -120,11 +125,10 @@ void SystemCraftItem::OnclickCategoryTypeItem(int id) {
     idType = id;
     ravude::ui::SetActive(board, false);
     ShowMark(nullptr);
-    for (size_t i = 0; i < kindTabs.size(); ++i)
-        if (engine::Button* b = kindTabs[i].Get()) {
-            b->SetInteractable(static_cast<int>(i) != id);
-            ravude::ui::SetActive(ravude::ui::Child(b->gameObject(), "On"), static_cast<int>(i) == id);
-        }
+    for (size_t i = 0; i < kindTabs.size(); ++i) {
+        if (engine::Button* b = kindTabs[i].Get()) b->SetInteractable(static_cast<int>(i) != id);
+        ravude::ui::SetActive(ravude::ui::At(kindMarks, i), static_cast<int>(i) == id);
+    }
     checkItemCraft();
 }
 
@@ -132,9 +136,8 @@ void SystemCraftItem::OnclickCategoryColourItem(int id) {
     idColorCraft = id;
     ravude::ui::SetActive(board, false);
     ShowMark(nullptr);
-    for (size_t i = 0; i < colourTabs.size(); ++i)
-        if (engine::Button* b = colourTabs[i].Get())
-            ravude::ui::SetActive(ravude::ui::Child(b->gameObject(), "On"), static_cast<int>(i) == id);
+    for (size_t i = 0; i < colourMarks.size(); ++i)
+        ravude::ui::SetActive(ravude::ui::At(colourMarks, i), static_cast<int>(i) == id);
     checkItemCraft();
 }
 
@@ -184,12 +187,13 @@ void SystemCraftItem::SetMaterialCraft() {
     size_t slot = 0;
     for (const auto& [id, amount] : cost_.materials) {
         if (slot >= costSlots.size()) break;
-        SetSlot(costSlots[slot++].Get(),
+        SetSlot(costSlots[slot].Get(), ravude::ui::At(costIcons, slot), ravude::ui::At(costCounts, slot),
                 material_sources::PicturePath(material_sources::kCraftMaterial, id - 1),
                 craft::HeldMaterial(gm, id), amount);
+        ++slot;
     }
     if (cost_.lampIndex >= 0 && slot < costSlots.size())
-        SetSlot(costSlots[slot++].Get(),
+        SetSlot(costSlots[slot].Get(), ravude::ui::At(costIcons, slot), ravude::ui::At(costCounts, slot),
                 material_sources::PicturePath(material_sources::kSoulLamp, cost_.lampIndex),
                 craft::HeldLamps(gm, cost_.lampIndex), cost_.lampNeed);
     for (; slot < costSlots.size(); ++slot) ravude::ui::SetActive(costSlots[slot], false);

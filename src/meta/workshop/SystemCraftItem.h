@@ -36,10 +36,13 @@ public:
     // board (picture, name, required level, main stats, sub-stat ranges, set bonus), the cost slots (each
     // with its Icon and Count) and price, the craft button and the cover shown while a craft plays.
     std::vector<engine::Ref<engine::Button>> kindTabs, colourTabs;
+    std::vector<engine::Ref<engine::GameObject>> kindMarks, colourMarks;  // each tab's picked look
     engine::Ref<engine::GameObject> grid, board, cover;
     engine::Ref<engine::Image> headIcon, headBg, headFrame;
     engine::Ref<engine::Text> textName, textRequired, textMain, textSub, textSet, textPrice;
     std::vector<engine::Ref<engine::GameObject>> costSlots;
+    std::vector<engine::Ref<engine::Image>> costIcons;
+    std::vector<engine::Ref<engine::Text>> costCounts;
     engine::Ref<engine::Button> btnCraft;
 
     int idType = 0, idColorCraft = 0;
