@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "ui/guide/TutorialMainController.h"
 #include "ui/menu/MenuGates.h"
+#include "ui/menu/ProfileOwner.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/rewards/ResourcesFly.h"
 #include "ui/settings/SystemSettingController.h"
@@ -32,7 +33,8 @@ class MainController : public engine::Behaviour,
                        public IResourceCounters,
                        public ISettingsOpener,
                        public IGuideOwner,
-                       public ISignInOwner {
+                       public ISignInOwner,
+                       public IProfileOwner {
 public:
     // The number of the "coming soon" notice, shown by every button whose screen is not built yet.
     static constexpr int kComingSoonNotice = 2;
@@ -128,7 +130,9 @@ public:
     // ---- refresh operations for the screens the menu opens
     void SettextCoinDiamond();
     void SetAboutLevelTeam() override;
-    void SetAvatar();
+    void SetAvatar() override;
+    void ResetTalent() override;
+    engine::GameObject* DialogAnchor() override { return pointMid.Get(); }
     // Shows each team slot's hero skeleton ("SkeletonHero/<id>", playing "idle"); an empty slot or a
     // hero without a skeleton is hidden.
     void SetTeamSkeletons();
