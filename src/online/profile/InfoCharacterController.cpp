@@ -10,13 +10,10 @@
 #include "services/Platform.h"
 #include "services/SignIn.h"
 #include "ui/kit/ScreenParts.h"
-#include "ui/notices/NotificeController.h"
 
 namespace {
 
 using ravude::ui::SetActive;
-
-constexpr int kComingSoonNotice = 2;
 
 void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
     ravude::ui::SetText(text.Get(), value);
@@ -136,8 +133,7 @@ void InfoCharacterController::OnclickChangeAvatar() {
 }
 
 void InfoCharacterController::OnclickEditName() {
-    // The rename dialog is not in this build yet: the menu's "coming soon" notice.
-    NotificeController::Open(notice_, DialogAnchor(), kComingSoonNotice, NotificeController::Kind::Dialog);
+    if (EnterNameInfo* rename = Screen::OpenOn<EnterNameInfo>(DialogAnchor())) rename->_InfoChar = this;
 }
 
 void InfoCharacterController::Back() {

@@ -3,7 +3,8 @@
 // button. It shows the player's coins, gems, soul stones and energy, the team level and experience, the
 // cups collected, the account id (or that none is bound), the arena record with its medal, the avatar and
 // the name, all read once when it opens (ProfileRules); the avatar and the name are shown again when they
-// change. From it the player picks an avatar (PickAvatar) and copies the profile to or from the cloud:
+// change. From it the player picks an avatar (PickAvatar), renames the player (EnterNameInfo; the name
+// travels with the next upload) and copies the profile to or from the cloud:
 //   choice      the upload or download panel: the player picks the network (a profile bound to one
 //               network uploads only through it);
 //   comparison  after the sign-in and the fetch (CloudCopy: the same path as the title's restore; a first
@@ -26,14 +27,14 @@
 #include "ui/kit/Screen.h"
 #include "ui/menu/ProfileOwner.h"
 #include "ui/widgets/EnterNameChaoGate.h"
+#include "ui/widgets/EnterNameInfo.h"
 #include "ui/widgets/PickAvatar.h"
-
-class NotificeController;
 
 class InfoCharacterController : public ravude::ui::Screen,
                                 public IProfileScreen,
                                 public IAvatarOwner,
                                 public INameOwner,
+                                public IRenameOwner,
                                 public ICloudCopyView {
 public:
     static constexpr const char* kTemplate = "SelectMap/InfoCharacter";
@@ -78,7 +79,7 @@ public:
     // Shows the profile's avatar here and on the main menu (the avatar picker calls it after a pick).
     void SetAvatar() override;
     // The rename dialog's accepted name.
-    void ChangeName(const std::string& name);
+    void ChangeName(const std::string& name) override;
     // The name entry's name for a first copy: registers the device's profile under it.
     void AcceptName(const std::string& name) override;
 
@@ -128,6 +129,5 @@ private:
 
     ravude::ui::Owner<IProfileOwner> _Main;
     CloudCopy cloud_{*this, CloudCopy::Flow::Profile};
-    engine::Ref<NotificeController> notice_;
     std::string lastToast_;
 };
