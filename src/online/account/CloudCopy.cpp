@@ -1,6 +1,7 @@
 #include "online/account/CloudCopy.h"
 
 #include "engine/Log.h"
+#include "engine/Reflection.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "online/account/BackendSession.h"
@@ -36,6 +37,24 @@ void CloudCopy::ShowFigures(const CloudRestore::Figures& f, engine::Text* level,
     if (coin) coin->SetText(services::NumberFormat::Thousands(static_cast<int64_t>(f.totalCoin)));
     if (gem) gem->SetText(services::NumberFormat::Thousands(static_cast<int64_t>(f.totalGem)));
     if (name) name->SetText(f.userName);
+}
+
+void CloudFigureTexts::ShowSides(const SaveServer::UserRecord& record) {
+    CloudCopy::ShowFigures(CloudRestore::LocalFigures(), _levelLocal.Get(), _coinLocal.Get(),
+                           _diamondLocal.Get(), _nameLocal.Get());
+    CloudCopy::ShowFigures(CloudCopy::CopyFigures(record), _levelServer.Get(), _coinServer.Get(),
+                           _diamondServer.Get(), _nameServer.Get());
+}
+
+void CloudFigureTexts::VisitSides(engine::FieldVisitor& f) {
+    f("_levelLocal", _levelLocal);
+    f("_coinLocal", _coinLocal);
+    f("_diamondLocal", _diamondLocal);
+    f("_nameLocal", _nameLocal);
+    f("_levelServer", _levelServer);
+    f("_coinServer", _coinServer);
+    f("_diamondServer", _diamondServer);
+    f("_nameServer", _nameServer);
 }
 
 void CloudCopy::ToastKey(const char* key) {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Ref.h"
 #include "online/account/CloudRestore.h"
 #include "online/persistence/SaveServer.h"
 #include "services/Status.h"
@@ -25,9 +26,20 @@
 #include "ui/startup/SignInRoute.h"
 
 namespace engine {
+class FieldVisitor;
 class GameObject;
 class Text;
 }  // namespace engine
+
+// The comparison's two sides, as a screen that shows one holds them: this device's and the copy's team
+// level, coins, gems and name (serialized under these names).
+struct CloudFigureTexts {
+    engine::Ref<engine::Text> _levelLocal, _coinLocal, _diamondLocal, _nameLocal;
+    engine::Ref<engine::Text> _levelServer, _coinServer, _diamondServer, _nameServer;
+    // Both sides: the live profile's figures and the copy's.
+    void ShowSides(const SaveServer::UserRecord& record);
+    void VisitSides(engine::FieldVisitor& f);
+};
 
 // What the screen that runs a cloud copy shows of it.
 class ICloudCopyView {

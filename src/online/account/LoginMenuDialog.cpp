@@ -40,10 +40,7 @@ void LoginMenuDialog::ClickChoiceGoogleLoad() {
 }
 
 void LoginMenuDialog::CloudCompare(const SaveServer::UserRecord& record) {
-    CloudCopy::ShowFigures(CloudRestore::LocalFigures(), _levelLocal.Get(), _coinLocal.Get(),
-                           _diamondLocal.Get(), _nameLocal.Get());
-    CloudCopy::ShowFigures(CloudCopy::CopyFigures(record), _levelServer.Get(), _coinServer.Get(),
-                           _diamondServer.Get(), _nameServer.Get());
+    ShowSides(record);
     if (engine::Text* id = _idServer.Get()) id->SetText("ID: " + record["userID"]);
     Show(_notiSave, true);
 }
@@ -86,14 +83,7 @@ void LoginMenuDialog::Fields(engine::FieldVisitor& f) {
     f("_choiceDataServer", _choiceDataServer);
     f("_notiSave", _notiSave);
     f("_confirmSave", _confirmSave);
-    f("_levelLocal", _levelLocal);
-    f("_coinLocal", _coinLocal);
-    f("_diamondLocal", _diamondLocal);
-    f("_nameLocal", _nameLocal);
-    f("_levelServer", _levelServer);
-    f("_coinServer", _coinServer);
-    f("_diamondServer", _diamondServer);
-    f("_nameServer", _nameServer);
+    VisitSides(f);
     f("_idServer", _idServer);
 }
 

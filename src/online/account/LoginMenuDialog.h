@@ -24,15 +24,14 @@ namespace engine {
 class Text;
 }
 
-class LoginMenuDialog : public ravude::ui::Screen, public ICloudCopyView {
+class LoginMenuDialog : public ravude::ui::Screen, public ICloudCopyView, public CloudFigureTexts {
 public:
     LoginMenuDialog() : Screen({}, ravude::ui::ScreenEnd::Hide) {}
 
     engine::Ref<LoginController> _login;
     engine::Ref<engine::GameObject> _parent;  // where its notices go
     engine::Ref<engine::GameObject> _choiceDataServer, _notiSave, _confirmSave;
-    engine::Ref<engine::Text> _levelLocal, _coinLocal, _diamondLocal, _nameLocal;
-    engine::Ref<engine::Text> _levelServer, _coinServer, _diamondServer, _nameServer, _idServer;
+    engine::Ref<engine::Text> _idServer;
 
     void ClickChoiceFacebookLoad();
     void ClickChoiceGoogleLoad();

@@ -207,23 +207,22 @@ void InfoCharacterController::AcceptName(const std::string& name) {
 
 void InfoCharacterController::CloudCompare(const SaveServer::UserRecord& record) {
     SetIdLine();  // the sign-in bound the profile
-    const bool upload = typeSaveLoad == kUpload;
-    WriteKey(_desTypeNotice,
-             typeAccount == 1 ? "UIText/txt_Dialog_desGGSave" : "UIText/txt_Dialog_desFBSave");
-    if (upload) {
-        WriteKey(desNoticeLoadSave,
-                 typeAccount == 1 ? "UIText/txt_Dialog_desGGSave" : "UIText/txt_Dialog_desFBSave");
+    SetNameUser();
+    const char* network = typeAccount == 1 ? "UIText/txt_Dialog_desGGSave" : "UIText/txt_Dialog_desFBSave";
+    if (typeSaveLoad == kUpload) {
+        WriteKey(_titleNotice, "UIText/txt_Dialog_TilteSaveGame");
+        WriteKey(desNoticeLoadSave, network);  // it names the network already
+        Write(_desTypeNotice, "");
         WriteKey(desRedNoticeLoadSave, "UIText/txt_Dialog_desServerSave");
         WriteKey(_txtBtnConFirmNotice, "UIText/txt_Dialog_btnSave");
     } else {
+        WriteKey(_titleNotice, "UIText/txt_Dialog_TilteLoadGame");
         WriteKey(desNoticeLoadSave, "UIText/txt_Dialog_desConfirmLoad");
+        WriteKey(_desTypeNotice, network);
         WriteKey(desRedNoticeLoadSave, "UIText/txt_Dialog_notificationLoadServer");
         WriteKey(_txtBtnConFirmNotice, "UIText/txt_Dialog_btnLoad");
     }
-    CloudCopy::ShowFigures(CloudRestore::LocalFigures(), _levelLocal.Get(), _coinLocal.Get(),
-                           _diamondLocal.Get(), _nameLocal.Get());
-    CloudCopy::ShowFigures(CloudCopy::CopyFigures(record), _levelServer.Get(), _coinServer.Get(),
-                           _diamondServer.Get(), _nameServer.Get());
+    ShowSides(record);
     SetActive(_notiSave.Get(), true);
 }
 
@@ -309,17 +308,11 @@ void InfoCharacterController::Fields(engine::FieldVisitor& f) {
     f("_btnFB", _btnFB);
     f("_btnGG", _btnGG);
     f("_notiSave", _notiSave);
+    f("_titleNotice", _titleNotice);
     f("desNoticeLoadSave", desNoticeLoadSave);
     f("desRedNoticeLoadSave", desRedNoticeLoadSave);
     f("_txtBtnConFirmNotice", _txtBtnConFirmNotice);
-    f("_levelLocal", _levelLocal);
-    f("_coinLocal", _coinLocal);
-    f("_diamondLocal", _diamondLocal);
-    f("_nameLocal", _nameLocal);
-    f("_levelServer", _levelServer);
-    f("_coinServer", _coinServer);
-    f("_diamondServer", _diamondServer);
-    f("_nameServer", _nameServer);
+    VisitSides(f);
     f("_confirmSave", _confirmSave);
     f("desConfirmLoadSave", desConfirmLoadSave);
     f("desRedConfirmLoadSave", desRedConfirmLoadSave);

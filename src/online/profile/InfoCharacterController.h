@@ -35,7 +35,8 @@ class InfoCharacterController : public ravude::ui::Screen,
                                 public IAvatarOwner,
                                 public INameOwner,
                                 public IRenameOwner,
-                                public ICloudCopyView {
+                                public ICloudCopyView,
+                                public CloudFigureTexts {
 public:
     static constexpr const char* kTemplate = "SelectMap/InfoCharacter";
     static constexpr float kOpenSeconds = 0.5f, kCloseSeconds = 0.25f, kClosedScale = 0.3f;
@@ -66,9 +67,8 @@ public:
     engine::Ref<engine::GameObject> _choiceDataServer, _notiSave, _confirmSave;
     engine::Ref<engine::Text> _titleChoiceData;
     engine::Ref<engine::GameObject> _btnFB, _btnGG;
+    engine::Ref<engine::Text> _titleNotice;  // the comparison's title: saving or loading
     engine::Ref<engine::Text> desNoticeLoadSave, desRedNoticeLoadSave, _txtBtnConFirmNotice, _desTypeNotice;
-    engine::Ref<engine::Text> _levelLocal, _coinLocal, _diamondLocal, _nameLocal;
-    engine::Ref<engine::Text> _levelServer, _coinServer, _diamondServer, _nameServer;
     engine::Ref<engine::Text> desConfirmLoadSave, desRedConfirmLoadSave, _txtBtnConFirm;
     int typeSaveLoad = kUpload;
     int typeAccount = 0;  // 0 social network, 1 games service
