@@ -22,6 +22,7 @@ Analytics::Analytics(const std::filesystem::path& dataFolder, const Clock& clock
 
 void Analytics::Write(std::string_view kind, std::string_view name,
                       const std::vector<AnalyticsParameter>* parameters, const std::string* value) noexcept {
+    if (!collecting_) return;
     try {
         Json line = Json::object();
         line["time"] = Clock::Format(clock_.UtcNow(), "yyyy-MM-ddTHH:mm:ss.fff") + "Z";

@@ -63,6 +63,10 @@ public:
     // The clock must outlive the service.
     Analytics(const std::filesystem::path& dataFolder, const Clock& clock);
 
+    // Data collection: on by default; while off, nothing is reported.
+    void SetCollectionEnabled(bool on) { collecting_ = on; }
+    bool CollectionEnabled() const { return collecting_; }
+
     void SetUserId(std::string_view userId);
     void SetUserProperty(std::string_view name, std::string_view value);
 
@@ -100,6 +104,7 @@ private:
     const Clock& clock_;
     JsonLinesFile file_;
     std::string userId_;
+    bool collecting_ = true;
 };
 
 }  // namespace services

@@ -3,15 +3,14 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
 #include "online/persistence/CloudRecord.h"
 #include "online/persistence/CloudUpload.h"
-#include "online/persistence/PlainKeySpace.h"
 #include "online/persistence/ProfileStore.h"
 #include "services/PreferencesStore.h"
-#include "ui/startup/LoginController.h"
 
 namespace CloudRestore {
 
@@ -26,14 +25,20 @@ bool Number(const nlohmann::json& record, const char* key, long long& out) {
     return true;
 }
 
-services::Status Check(const SaveServer::UserRecord& record) {
+// The event missions, which the profile screen's restore leaves as they are.
+bool Written(const SaveServer::ListField& l, Parts parts) {
+    return parts == Parts::Whole || std::string_view(l.field) != "listMissionEvent";
+}
+
+services::Status Check(const SaveServer::UserRecord& record, Parts parts) {
     if (record["standardData"].empty())
         return services::Status::Failure("the record holds no profile record");
     if (services::Status s = CloudRecord::ParseUserData(record["standardData"], false); !s) return s;
-    if (services::Status s = CloudRecord::ParseEventData(record["eventSpecial"], false); !s) return s;
+    if (parts == Parts::Whole)
+        if (services::Status s = CloudRecord::ParseEventData(record["eventSpecial"], false); !s) return s;
     for (const SaveServer::ListField& l : SaveServer::kListFields) {
         const std::string& text = record[l.field];
-        if (text.empty()) continue;
+        if (text.empty() || !Written(l, parts)) continue;
         if (services::Status s = ProfileStore::ReadRecordListText(l.list, text, false); !s)
             return services::Status::Failure(fmt::format("the record's {}: {}", l.field, s.Message()));
     }
@@ -60,20 +65,20 @@ services::Status RecordFigures(const SaveServer::UserRecord& record, Figures& ou
     return services::Status::Success();
 }
 
-services::Status Apply(const SaveServer::UserRecord& record) {
-    if (services::Status readable = Check(record); !readable) return readable;
+services::Status Apply(const SaveServer::UserRecord& record, Parts parts) {
+    if (services::Status readable = Check(record, parts); !readable) return readable;
     // Every part was checked above, so none of these writes can fail half-way.
     CloudRecord::ParseUserData(record["standardData"]);
-    CloudRecord::ParseEventData(record["eventSpecial"]);
+    if (parts == Parts::Whole) CloudRecord::ParseEventData(record["eventSpecial"]);
     GameManager::Get().userName = record["userName"];
     for (const SaveServer::ListField& l : SaveServer::kListFields)
-        if (!record[l.field].empty()) ProfileStore::ReadRecordListText(l.list, record[l.field]);
+        if (!record[l.field].empty() && Written(l, parts))
+            ProfileStore::ReadRecordListText(l.list, record[l.field]);
     return services::Status::Success();
 }
 
 void Settle(services::PreferencesStore& store, const SaveServer::UserRecord& record) {
     MailBox::Get().listMail.clear();
-    store.SetInt(LoginController::kIsLoginKey, 1);
     CloudUpload::Link(store, record["userID"], record.revision);
     store.Save();
 }

@@ -305,6 +305,10 @@ void MainController::SetAvatar() {
     if (imgAvatar) imgAvatar->SetSprite("ImageAvatar/ava" + std::to_string(GameManager::Get().idAvatar));
 }
 
+void MainController::ResetTalent() {
+    ravude::ui::ResetTalent(GameManager::Get(), DataController::Get());
+}
+
 int MainController::PreloadHeroSkeletons() {
     engine::Resources& res = gameObject()->engine().resources();
     int loaded = 0;
@@ -361,8 +365,7 @@ engine::GameObject* MainController::OpenScreen(const std::string& templatePath) 
         return nullptr;
     }
     engine::GameObject* screen = e.Instantiate(original);
-    for (const auto& part : screen->components())
-        if (auto* opened = dynamic_cast<IMenuScreen*>(part.get())) opened->SetMenu(this);
+    for (IMenuScreen* opened : screen->GetInterfaces<IMenuScreen>()) opened->SetMenu(this);
     Place(screen, pointMid.Get());
     return screen;
 }
@@ -414,7 +417,8 @@ void MainController::OnclickDailyReward() {
     if (!ShowDailyReward(false)) ShowNotifice(kComingSoonNotice);
 }
 void MainController::OnclickInfoPlayer() {
-    OpenScreen("SelectMap/InfoCharacter");
+    if (engine::GameObject* profile = OpenScreen("SelectMap/InfoCharacter"))
+        if (auto* screen = profile->GetInterface<IProfileScreen>()) screen->SetProfileOwner(this);
 }
 void MainController::OnclickSetting() {
     // The menu's layout (Back and Exit, not a battle's Resume and Retreat); closing shows the level again.

@@ -18,6 +18,7 @@
 #include "ui/guide/TutorialMainController.h"
 #include "ui/menu/IMainMenu.h"
 #include "ui/menu/MenuGates.h"
+#include "ui/menu/ProfileOwner.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/rewards/ResourcesFly.h"
 #include "ui/settings/SystemSettingController.h"
@@ -34,7 +35,7 @@ class MainController : public engine::Behaviour,
                        public ISettingsOpener,
                        public IGuideOwner,
                        public ISignInOwner,
-                       public IMainMenu {
+                       public IProfileOwner {  // an IMainMenu, and the profile screen's owner
 public:
     // The number of the "coming soon" notice, shown by every button whose screen is not built yet.
     static constexpr int kComingSoonNotice = 2;
@@ -130,7 +131,8 @@ public:
     // ---- refresh operations for the screens the menu opens
     void SettextCoinDiamond();
     void SetAboutLevelTeam() override;
-    void SetAvatar();
+    void SetAvatar() override;
+    void ResetTalent() override;
     // Shows each team slot's hero skeleton ("SkeletonHero/<id>", playing "idle"); an empty slot or a
     // hero without a skeleton is hidden.
     void SetTeamSkeletons();

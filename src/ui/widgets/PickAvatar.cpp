@@ -40,7 +40,11 @@ void PickAvatar::PreShow() {
 
 void PickAvatar::OnclickAvatar(int idAvar) {
     GameManager::Get().idAvatar = idAvar;
-    if (auto* hub = engine::Engine::Current().FindObjectOfType<MainController>()) hub->SetAvatar();
+    if (IAvatarOwner* owner = _infoCha.Get()) {
+        owner->SetAvatar();
+    } else if (auto* hub = engine::Engine::Current().FindObjectOfType<MainController>()) {
+        hub->SetAvatar();
+    }
     OnclickClose();
 }
 

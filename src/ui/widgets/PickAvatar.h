@@ -1,7 +1,9 @@
 #pragma once
-// PickAvatar: the avatar picker of the profile screen: one button per hero id, the heroes the player
-// owns first and clickable, the others grey at the end of the list. A pick sets the profile's avatar,
-// refreshes the main menu's avatar and closes the picker; its close button and Escape close it too.
+// PickAvatar: the avatar picker of the profile screen ("SelectMap/PickAvatar"): one button per hero id, the
+// heroes the player owns first and clickable, the others grey at the end of the list. A pick sets the
+// profile's avatar, tells the screen that opened the picker (which shows it and passes it on to the main
+// menu; without one the main menu's avatar is refreshed) and closes the picker; its close button and
+// Escape close it too.
 #include <vector>
 
 #include "engine/Component.h"
@@ -9,11 +11,21 @@
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
+
+// The screen that opened the picker: shows the avatar the profile holds now.
+class IAvatarOwner {
+public:
+    virtual ~IAvatarOwner() = default;
+    virtual void SetAvatar() = 0;
+};
 
 class PickAvatar : public ravude::ui::Screen {
 public:
     static constexpr float kOpenSeconds = 0.5f, kCloseSeconds = 0.25f;
+
+    static constexpr const char* kTemplate = "SelectMap/PickAvatar";
 
     PickAvatar() : Screen({.openSeconds = kOpenSeconds, .closeSeconds = kCloseSeconds}) {}
 
@@ -23,6 +35,7 @@ public:
     std::vector<engine::Ref<engine::Button>> button;
     std::vector<engine::Ref<engine::Image>> avar;
     engine::Ref<engine::GameObject> board;
+    ravude::ui::Owner<IAvatarOwner> _infoCha;
 
     void Fields(engine::FieldVisitor& f) override;
     void OnclickAvatar(int idAvar);

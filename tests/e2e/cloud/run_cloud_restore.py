@@ -4,7 +4,11 @@ port, plays first_device.json on a played profile (a hero levelled up) and secon
 with --backend and --account cloudtest), then checks that the second device's profile holds the cloud copy
 the first one stored: every field of the copy's profile record, its name and its record lists.
 
-    run_cloud_restore.py GAME BACKEND CONTENT FIXTURES WORK_DIR
+With --profile the two devices copy through the profile screen of the main menu instead of the title:
+profile_first_device.json uploads, profile_second_device.json downloads on another player's profile (the
+menu_player fixture), which keeps its own event missions.
+
+    run_cloud_restore.py [--profile] GAME BACKEND CONTENT FIXTURES WORK_DIR
 """
 import json
 import os
@@ -31,6 +35,12 @@ def fail(message):
     sys.exit(1)
 
 
+def make_data(fixtures, fixture, data):
+    os.makedirs(data)
+    subprocess.run([sys.executable, os.path.join(fixtures, "make_prefs.py"),
+                    os.path.join(fixtures, fixture, "prefs.json"), os.path.join(data, "prefs.sqlite")], check=True)
+
+
 def play(game, script, data, work, content, url):
     os.makedirs(work, exist_ok=True)
     command = [game, "--headless", "--script", os.path.join(HERE, script), "--seed", "1", "--data-dir", data,
@@ -52,9 +62,16 @@ def the_copy(url):
 
 
 def main():
-    if len(sys.argv) != 6:
+    args = sys.argv[1:]
+    profile = args[:1] == ["--profile"]
+    if profile:
+        args = args[1:]
+    if len(args) != 5:
         fail(__doc__)
-    game, backend, content, fixtures, work = sys.argv[1:]
+    game, backend, content, fixtures, work = args
+    prefix = "profile_" if profile else ""
+    # The profile screen's download leaves the device's event missions as they are.
+    lists = {f: k for f, k in LISTS.items() if not (profile and f == "listMissionEvent")}
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     server = subprocess.Popen([backend, "--host", "127.0.0.1", "--port", "0", "--test-accounts", "--db",
@@ -66,15 +83,15 @@ def main():
         url = line.split("listening on ")[1].split()[0]
 
         first_data = os.path.join(work, "data1")
-        os.makedirs(first_data)
-        subprocess.run([sys.executable, os.path.join(fixtures, "make_prefs.py"),
-                        os.path.join(fixtures, "hero_lab", "prefs.json"),
-                        os.path.join(first_data, "prefs.sqlite")], check=True)
-        first = play(game, "first_device.json", first_data, os.path.join(work, "run1"), content, url)
+        make_data(fixtures, "hero_lab", first_data)
+        first = play(game, prefix + "first_device.json", first_data, os.path.join(work, "run1"), content, url)
         copy = the_copy(url)
         second_data = os.path.join(work, "data2")
-        os.makedirs(second_data)
-        second = play(game, "second_device.json", second_data, os.path.join(work, "run2"), content, url)
+        if profile:
+            make_data(fixtures, "menu_player", second_data)
+        else:
+            os.makedirs(second_data)
+        second = play(game, prefix + "second_device.json", second_data, os.path.join(work, "run2"), content, url)
     finally:
         server.send_signal(signal.SIGTERM)
         server.wait(timeout=30)
@@ -91,7 +108,7 @@ def main():
             problems.append(f"{key}: the copy holds {value!r}, the new device {second.get(key)!r}")
     if copy["userName"] != first["userName"] or second["userName"] != first["userName"]:
         problems.append(f"userName: {first['userName']!r} / copy {copy['userName']!r} / {second['userName']!r}")
-    for field, key in LISTS.items():
+    for field, key in lists.items():
         items = json.loads(copy[field])["Items"] if copy[field] else None
         if items is not None and items != first[key]:
             problems.append(f"the copy's {field} is not the first device's {key}")
@@ -100,7 +117,7 @@ def main():
     if problems:
         fail("the new device's profile is not the cloud copy:\n  " + "\n  ".join(problems))
     print(f"run_cloud_restore: the new device holds the copy: {len(standard)} record fields, "
-          f"the name and {len(LISTS)} lists")
+          f"the name and {len(lists)} lists")
 
 
 if __name__ == "__main__":
