@@ -1,6 +1,7 @@
 #include "ui/hubmap/MapExtensionController.h"
 
 #include "battle/actors/Actor.h"
+#include "ui/menu/MenuOwner.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/IPlayerInput.h"
 #include "battle/actors/states/ActorPatrolWaypoint.h"
@@ -145,7 +146,10 @@ void MapExtensionController::ShowLuckyWheel() {
         engine::Log::Warning("hub map: no lucky wheel template '{}'", kLuckyWheelTemplate);
         return;
     }
-    SetChild(engine::Instantiate(original));
+    engine::GameObject* wheel = engine::Instantiate(original);
+    // The wheel's notices go under the hub's middle anchor; no menu opened it.
+    if (auto* screen = wheel->GetInterface<IMenuScreen>()) screen->SetMenu({}, pointMiddle.Get());
+    SetChild(wheel);
 }
 
 ENGINE_COMPONENT(MapExtensionController);

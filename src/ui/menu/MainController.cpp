@@ -212,7 +212,9 @@ bool MainController::ShowDailyReward(bool isPromo) {
     engine::GameObject* original =
         e.resources().Exists(path + ".json") ? e.resources().LoadTemplate(path) : nullptr;
     if (!original) return false;
-    Place(e.Instantiate(original), pointMid.Get());
+    engine::GameObject* screen = e.Instantiate(original);
+    Place(screen, pointMid.Get());
+    HandOver(screen);
     GameManager::Get().countDailyReward += 1;
     GameManager::LogAnalyticsEvent("ShowDailyReward", "Promo", isPromo ? 1 : 0);
     return true;
@@ -350,6 +352,10 @@ void MainController::SetPointRedAll() {
 
 // ------------------------------------------------------------------ screens and notices
 
+void MainController::HandOver(engine::GameObject* screen) {
+    if (auto* child = screen ? screen->GetInterface<IMenuScreen>() : nullptr) child->SetMenu(this, pointMid.Get());
+}
+
 engine::GameObject* MainController::OpenScreen(const std::string& templatePath) {
     engine::Engine& e = engine::Engine::Current();
     // A screen not built yet is no error: it is the coming-soon notice.
@@ -362,6 +368,7 @@ engine::GameObject* MainController::OpenScreen(const std::string& templatePath) 
     }
     engine::GameObject* screen = e.Instantiate(original);
     Place(screen, pointMid.Get());
+    HandOver(screen);
     return screen;
 }
 

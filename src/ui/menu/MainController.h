@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "ui/guide/TutorialMainController.h"
 #include "ui/menu/MenuGates.h"
+#include "ui/menu/MenuOwner.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/rewards/ResourcesFly.h"
 #include "ui/settings/SystemSettingController.h"
@@ -32,7 +33,8 @@ class MainController : public engine::Behaviour,
                        public IResourceCounters,
                        public ISettingsOpener,
                        public IGuideOwner,
-                       public ISignInOwner {
+                       public ISignInOwner,
+                       public IMenuOwner {
 public:
     // The number of the "coming soon" notice, shown by every button whose screen is not built yet.
     static constexpr int kComingSoonNotice = 2;
@@ -137,7 +139,7 @@ public:
     int PreloadHeroSkeletons();
     static std::string HeroSkeletonPath(int id) { return "SkeletonHero/" + std::to_string(id); }
     void SetUIExpGold();
-    void SetPointRedAll();
+    void SetPointRedAll() override;
     // IResourceCounters: the coin (0) or gem (1) counter counts up from what it shows to the profile's
     // value over kCountUpSeconds; the menu shows no soul-stone counter, so 2 changes nothing.
     static constexpr float kCountUpSeconds = 0.5f;
@@ -159,6 +161,8 @@ private:
     void StartSky();
     // The daily-rewards screen when it is there; a promotion that cannot open shows nothing.
     bool ShowDailyReward(bool isPromo);
+    // Gives a screen that answers to IMenuScreen the menu and its middle anchor.
+    void HandOver(engine::GameObject* screen);
     engine::Routine CheckRefeshDay();
     void PressGate(ravude::ui::MenuMode mode);
     engine::Routine CheckServerConfig(ravude::ui::MenuMode mode);

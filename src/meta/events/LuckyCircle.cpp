@@ -1,0 +1,158 @@
+#include "meta/events/LuckyCircle.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Reflection.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataController.h"
+#include "game/profile/GameManager.h"
+#include "meta/events/EventScreen.h"
+#include "meta/events/LuckyWheelRules.h"
+#include "ui/kit/ScreenParts.h"
+
+namespace events {
+
+namespace {
+// The prize popup shows this long after the wheel stops.
+constexpr float kPopupDelay = 1;
+}  // namespace
+
+LuckyCircle::LuckyCircle()
+    : Screen(kEventScreenMotion) {}
+
+void LuckyCircle::Fields(engine::FieldVisitor& f) {
+    f("board", board);
+    f("wheelToRotate", wheelToRotate);
+    f("spinButton", spinButton);
+    f("backButton", backButton);
+    f("textTicket", textTicket);
+    f("textCoin", textCoin);
+    f("textDiamond", textDiamond);
+    f("textSoulStone", textSoulStone);
+    f("NotificeBonus", NotificeBonus);
+    f("bonusLuckyWheel", bonusLuckyWheel);
+    f("speedMultiplier", speedMultiplier);
+    f("spinSeconds", spinSeconds);
+}
+
+void LuckyCircle::SetMenu(ravude::ui::Owner<IMenuOwner> menu, engine::GameObject* parent) {
+    _Main = menu;
+    pointParent = parent;
+}
+
+float LuckyCircle::WheelAngle() const {
+    const engine::GameObject* wheel = wheelToRotate.Get();
+    return wheel ? wheel->transform()->localEulerAngles().z : 0;
+}
+
+void LuckyCircle::PreShow() {
+    spinning_ = false;
+    hadRedItem_ = LuckyWheelRules::BagHasRedItem(DataController::Get());
+    ravude::ui::SetActive(NotificeBonus.Get(), false);
+    ravude::ui::OnTap(spinButton, this, &LuckyCircle::onClickSpinNow);
+    ravude::ui::OnTap(backButton, this, &LuckyCircle::OnclickClose);
+    SetTexts();
+}
+
+void LuckyCircle::SetTexts() {
+    const GameManager& gm = GameManager::Get();
+    ravude::ui::SetText(textTicket.Get(), "x" + std::to_string(gm.totalTicket));
+    ravude::ui::SetText(textCoin.Get(), ravude::ui::Count(gm.totalCoin));
+    ravude::ui::SetText(textDiamond.Get(), ravude::ui::Count(gm.totalGem));
+    ravude::ui::SetText(textSoulStone.Get(), ravude::ui::Count(gm.totalStone));
+}
+
+void LuckyCircle::SetButtons(bool on) {
+    for (const auto* b : {&spinButton, &backButton})
+        if (engine::Button* button = b->Get()) button->SetInteractable(on);
+}
+
+void LuckyCircle::Toast(const char* key) {
+    engine::GameObject* parent = pointParent ? pointParent.Get() : gameObject();
+    NotificeController::OpenText(toast_, parent, ravude::ui::Localized(key), 0, 0);
+}
+
+void LuckyCircle::onClickSpinNow() {
+    if (spinning_ || closing()) return;
+    LuckyWheelRules rules(GameManager::Get(), DataController::Get(), engine::Random::Source());
+    switch (rules.Check()) {
+        case LuckyWheelRules::Refusal::BagFull:
+            Toast("UIText/txt_dialog_noti_fullBagChest");
+            return;
+        case LuckyWheelRules::Refusal::NoTicket:
+            Toast("Notification/notEnougn_Ticket");
+            return;
+        case LuckyWheelRules::Refusal::None:
+            break;
+    }
+    // The prize is credited now; the turn only shows it.
+    auto spin = rules.SpinOnce(hadRedItem_, speedMultiplier);
+    if (!spin) return;
+    idLucky_ = spin->segment;
+    SetButtons(false);
+    SetTexts();
+    spinning_ = true;
+    spinElapsed_ = 0;
+    spinStart_ = std::fmod(WheelAngle() + 360.f, 360.f);
+    spinSpan_ = spin->stopAngle - spinStart_;
+    lastTick_ = static_cast<int>(std::floor(spinStart_ / LuckyWheelRules::kAnglePerSegment));
+    if (engine::GameObject* wheel = wheelToRotate.Get()) wheel->transform()->SetLocalEulerAngles({0, 0, spinStart_});
+}
+
+void LuckyCircle::Update() {
+    if (!spinning_) return;
+    spinElapsed_ += engine::Time::deltaTime();
+    const float t = spinSeconds > 0 ? std::min(1.f, spinElapsed_ / spinSeconds) : 1.f;
+    const float angle = spinStart_ + spinSpan_ * engine::ease::Evaluate(engine::Ease::OutQuart, t);
+    if (engine::GameObject* wheel = wheelToRotate.Get()) wheel->transform()->SetLocalEulerAngles({0, 0, angle});
+    // A peg passes the pointer at every segment boundary.
+    const int tick = static_cast<int>(std::floor(angle / LuckyWheelRules::kAnglePerSegment));
+    if (tick != lastTick_) {
+        lastTick_ = tick;
+        ravude::ui::PlayGroup("UISFX", "WendyLuckyHit");
+    }
+    if (t >= 1) GivePrize();
+}
+
+void LuckyCircle::GivePrize() {
+    spinning_ = false;
+    engine::Ref<LuckyCircle> self(this);
+    engine::Tweens::Current()
+        .After(kPopupDelay,
+               [self] {
+                   if (self) self->ShowNotificeBonus();
+               })
+        .Bind(this);
+}
+
+void LuckyCircle::ShowNotificeBonus() {
+    ravude::ui::SetActive(NotificeBonus.Get(), true);
+    ravude::ui::PlayGroup("UISFX", "openPaperScroll");
+    for (size_t i = 0; i < bonusLuckyWheel.size(); ++i)
+        ravude::ui::SetActive(bonusLuckyWheel[i].Get(), static_cast<int>(i) == idLucky_);
+    SetButtons(true);
+    SetTexts();
+}
+
+void LuckyCircle::OnclickCloseNoti() {
+    ravude::ui::SetActive(NotificeBonus.Get(), false);
+    ravude::ui::PlayGroup("UISFX", "closePaperScroll");
+}
+
+void LuckyCircle::PreClose() {
+    if (_Main) _Main->SetPointRedAll();
+}
+
+}  // namespace events
+
+ENGINE_COMPONENT(events::LuckyCircle);
+ENGINE_METHOD(events::LuckyCircle, onClickSpinNow);
+ENGINE_METHOD(events::LuckyCircle, OnclickCloseNoti);
+ENGINE_METHOD(events::LuckyCircle, OnclickClose);

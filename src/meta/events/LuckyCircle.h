@@ -1,0 +1,77 @@
+#pragma once
+// LuckyCircle: the lucky wheel (template "SelectMap/LuckyCircle"), opened by the main menu's wheel button
+// and by the hub map's wheel building. A spin spends a ticket and credits its prize at once (the rules are
+// LuckyWheelRules); the wheel then turns for `spinSeconds`, easing out, and stops on the drawn segment,
+// ticking as each segment passes the pointer, and a second later the prize popup shows. The buttons take
+// no taps while the wheel turns; closing during the turn loses nothing.
+#include <vector>
+
+#include "engine/Ref.h"
+#include "ui/kit/Screen.h"
+#include "ui/menu/MenuOwner.h"
+#include "ui/notices/NotificeController.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace events {
+
+class LuckyCircle : public ravude::ui::Screen, public IMenuScreen {
+public:
+    static constexpr const char* kTemplate = "SelectMap/LuckyCircle";
+
+    LuckyCircle();
+
+    engine::Ref<engine::GameObject> board;
+    engine::Ref<engine::GameObject> wheelToRotate;
+    engine::Ref<engine::Button> spinButton, backButton;
+    engine::Ref<engine::Text> textTicket, textCoin, textDiamond, textSoulStone;
+    engine::Ref<engine::GameObject> NotificeBonus;                 // the prize popup
+    std::vector<engine::Ref<engine::GameObject>> bonusLuckyWheel;  // the popup's entry per segment
+    engine::Ref<engine::GameObject> pointParent;
+    ravude::ui::Owner<IMenuOwner> _Main;
+    // The wheel's configuration: whole turns added to every spin and the length of a spin.
+    int speedMultiplier = 5;
+    float spinSeconds = 4;
+
+    void SetMenu(ravude::ui::Owner<IMenuOwner> menu, engine::GameObject* parent) override;
+    // The hub map gives only the anchor.
+    void SetParent(engine::GameObject* parent) { pointParent = parent; }
+
+    void onClickSpinNow();
+    void OnclickCloseNoti();
+    void OnclickClose() { Close(); }
+
+    bool spinning() const { return spinning_; }
+    // The segment of the last spin, -1 before any.
+    int idLucky() const { return idLucky_; }
+    // The wheel's rotation about its axis, in degrees.
+    float WheelAngle() const;
+
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    engine::GameObject* MotionBoard() const override { return board.Get(); }
+    void PreShow() override;
+    void PreClose() override;
+    void Update() override;
+
+private:
+    void SetTexts();
+    void SetButtons(bool on);
+    void Toast(const char* key);
+    void GivePrize();
+    void ShowNotificeBonus();
+
+    bool spinning_ = false;
+    bool hadRedItem_ = false;
+    int idLucky_ = -1;
+    float spinStart_ = 0, spinSpan_ = 0, spinElapsed_ = 0;
+    int lastTick_ = 0;
+    engine::Ref<NotificeController> toast_;
+};
+
+}  // namespace events
