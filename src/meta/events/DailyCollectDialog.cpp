@@ -26,6 +26,7 @@ DailyCollectDialog::~DailyCollectDialog() = default;
 
 void DailyCollectDialog::Fields(engine::FieldVisitor& f) {
     f("board", board);
+    f("btnClose", btnClose);
     f("collectCell", collectCell);
     f("collectList", collectList);
     f("_btnWatchVideo", _btnWatchVideo);
@@ -55,6 +56,7 @@ engine::GameObject* DailyCollectDialog::ToastParent() const {
 }
 
 void DailyCollectDialog::PreShow() {
+    ravude::ui::OnTap(btnClose, this, &DailyCollectDialog::CloseDialog);
     for (int i = 0; i < DailyCollect::kPoints; ++i) {
         EventRow* row = EventRow::Make(collectCell, collectList.Get(), [this, i] { CollectItem(i); });
         if (!row) continue;

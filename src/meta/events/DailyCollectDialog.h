@@ -35,6 +35,7 @@ public:
     ~DailyCollectDialog() override;
 
     engine::Ref<engine::GameObject> board;
+    engine::Ref<engine::Button> btnClose;
     engine::Ref<EventRow> collectCell;
     engine::Ref<engine::GameObject> collectList;
     engine::Ref<engine::Button> _btnWatchVideo;

@@ -19,8 +19,6 @@ namespace events {
 namespace {
 
 constexpr int kDayCollected = 2;
-// A login-day box's toast: hero 1's souls (reward code 300 + hero id).
-constexpr int kBoxHeroSouls = 301, kSoulsPerBox = 2;
 
 // The picture of a day that pays a hero or an item; empty for the days a reward icon shows.
 std::string PictureOf(int day, Reward reward) {
@@ -43,6 +41,7 @@ DailyRewards::~DailyRewards() = default;
 
 void DailyRewards::Fields(engine::FieldVisitor& f) {
     f("board", board);
+    f("btnClose", btnClose);
     f("dayCell", dayCell);
     f("dayGrid", dayGrid);
     f("loginCell", loginCell);
@@ -66,6 +65,7 @@ engine::GameObject* DailyRewards::ToastParent() const {
 }
 
 void DailyRewards::PreShow() {
+    ravude::ui::OnTap(btnClose, this, &DailyRewards::OnclickClose);
     GameManager& gm = GameManager::Get();
     DailyCalendar calendar(gm, DataController::Get(), roller_);
     for (int i = 0; i < DailyCalendar::kDays; ++i)
@@ -76,9 +76,8 @@ void DailyRewards::PreShow() {
     }
     SetBoxes();
     SetLoginTrack();
-    // The login-day boxes reached are given as the calendar opens.
-    if (const auto given = static_cast<int>(calendar.GiveLoginBoxes().size()); given > 0)
-        gm.GetYourNoReward(kBoxHeroSouls, kSoulsPerBox * given, ToastParent());
+    // The login-day boxes reached are given as the calendar opens; their ticks show it.
+    calendar.GiveLoginBoxes();
     SetLoginDays();
     ravude::ui::OnTap(btnCollect, this, &DailyRewards::OnclickCollect);
     ravude::ui::OnTap(btnCollectx2, this, &DailyRewards::OnclickCollectX2);

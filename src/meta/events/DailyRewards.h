@@ -36,6 +36,7 @@ public:
     ~DailyRewards() override;
 
     engine::Ref<engine::GameObject> board;
+    engine::Ref<engine::Button> btnClose;
     engine::Ref<DayBox> dayCell;                       // the day box template
     engine::Ref<engine::GameObject> dayGrid;           // the 35 days
     engine::Ref<EventRow> loginCell;                   // a login-track day

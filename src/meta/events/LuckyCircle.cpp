@@ -10,6 +10,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
@@ -29,9 +30,11 @@ LuckyCircle::LuckyCircle()
 
 void LuckyCircle::Fields(engine::FieldVisitor& f) {
     f("board", board);
-    f("wheelToRotate", wheelToRotate);
+    f("btnClose", btnClose);
+    f("segments", segments);
+    f("radius", radius);
     f("spinButton", spinButton);
-    f("backButton", backButton);
+    f("btnCloseNoti", btnCloseNoti);
     f("textTicket", textTicket);
     f("textCoin", textCoin);
     f("textDiamond", textDiamond);
@@ -47,17 +50,24 @@ void LuckyCircle::SetMenu(ravude::ui::Owner<IMenuOwner> menu, engine::GameObject
     pointParent = parent;
 }
 
-float LuckyCircle::WheelAngle() const {
-    const engine::GameObject* wheel = wheelToRotate.Get();
-    return wheel ? wheel->transform()->localEulerAngles().z : 0;
+void LuckyCircle::SetAngle(float degrees) {
+    angle_ = degrees;
+    constexpr float kRadians = 3.14159265358979f / 180.f;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        auto* rt = segments[i] ? dynamic_cast<engine::RectTransform*>(segments[i]->transform()) : nullptr;
+        if (!rt) continue;
+        const float clockwise = (static_cast<float>(LuckyWheelRules::kAnglePerSegment * static_cast<int>(i)) - degrees) * kRadians;
+        rt->SetAnchoredPosition({radius * std::sin(clockwise), radius * std::cos(clockwise)});
+    }
 }
 
 void LuckyCircle::PreShow() {
+    ravude::ui::OnTap(btnClose, this, &LuckyCircle::OnclickClose);
     spinning_ = false;
     hadRedItem_ = LuckyWheelRules::BagHasRedItem(DataController::Get());
     ravude::ui::SetActive(NotificeBonus.Get(), false);
     ravude::ui::OnTap(spinButton, this, &LuckyCircle::onClickSpinNow);
-    ravude::ui::OnTap(backButton, this, &LuckyCircle::OnclickClose);
+    ravude::ui::OnTap(btnCloseNoti, this, &LuckyCircle::OnclickCloseNoti);
     SetTexts();
 }
 
@@ -70,7 +80,7 @@ void LuckyCircle::SetTexts() {
 }
 
 void LuckyCircle::SetButtons(bool on) {
-    for (const auto* b : {&spinButton, &backButton})
+    for (const auto* b : {&spinButton, &btnClose})
         if (engine::Button* button = b->Get()) button->SetInteractable(on);
 }
 
@@ -100,10 +110,10 @@ void LuckyCircle::onClickSpinNow() {
     SetTexts();
     spinning_ = true;
     spinElapsed_ = 0;
-    spinStart_ = std::fmod(WheelAngle() + 360.f, 360.f);
+    spinStart_ = std::fmod(std::fmod(angle_, 360.f) + 360.f, 360.f);
     spinSpan_ = spin->stopAngle - spinStart_;
     lastTick_ = static_cast<int>(std::floor(spinStart_ / LuckyWheelRules::kAnglePerSegment));
-    if (engine::GameObject* wheel = wheelToRotate.Get()) wheel->transform()->SetLocalEulerAngles({0, 0, spinStart_});
+    SetAngle(spinStart_);
 }
 
 void LuckyCircle::Update() {
@@ -111,7 +121,7 @@ void LuckyCircle::Update() {
     spinElapsed_ += engine::Time::deltaTime();
     const float t = spinSeconds > 0 ? std::min(1.f, spinElapsed_ / spinSeconds) : 1.f;
     const float angle = spinStart_ + spinSpan_ * engine::ease::Evaluate(engine::Ease::OutQuart, t);
-    if (engine::GameObject* wheel = wheelToRotate.Get()) wheel->transform()->SetLocalEulerAngles({0, 0, angle});
+    SetAngle(angle);
     // A peg passes the pointer at every segment boundary.
     const int tick = static_cast<int>(std::floor(angle / LuckyWheelRules::kAnglePerSegment));
     if (tick != lastTick_) {

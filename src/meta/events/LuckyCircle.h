@@ -26,8 +26,12 @@ public:
     LuckyCircle();
 
     engine::Ref<engine::GameObject> board;
-    engine::Ref<engine::GameObject> wheelToRotate;
-    engine::Ref<engine::Button> spinButton, backButton;
+    engine::Ref<engine::Button> btnClose;
+    // The twelve segments, in segment order; they turn about the wheel's centre at `radius` and stay
+    // upright, segment i standing 30 × i degrees clockwise from the pointer on the unturned wheel.
+    std::vector<engine::Ref<engine::GameObject>> segments;
+    float radius = 160;
+    engine::Ref<engine::Button> spinButton, btnCloseNoti;
     engine::Ref<engine::Text> textTicket, textCoin, textDiamond, textSoulStone;
     engine::Ref<engine::GameObject> NotificeBonus;                 // the prize popup
     std::vector<engine::Ref<engine::GameObject>> bonusLuckyWheel;  // the popup's entry per segment
@@ -48,8 +52,8 @@ public:
     bool spinning() const { return spinning_; }
     // The segment of the last spin, -1 before any.
     int idLucky() const { return idLucky_; }
-    // The wheel's rotation about its axis, in degrees.
-    float WheelAngle() const;
+    // The wheel's rotation about its axis, in degrees (counter-clockwise).
+    float WheelAngle() const { return angle_; }
 
     void Fields(engine::FieldVisitor& f) override;
 
@@ -61,12 +65,14 @@ protected:
 
 private:
     void SetTexts();
+    void SetAngle(float degrees);
     void SetButtons(bool on);
     void Toast(const char* key);
     void GivePrize();
     void ShowNotificeBonus();
 
     bool spinning_ = false;
+    float angle_ = 0;
     bool hadRedItem_ = false;
     int idLucky_ = -1;
     float spinStart_ = 0, spinSpan_ = 0, spinElapsed_ = 0;

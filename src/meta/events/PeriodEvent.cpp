@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/ui/Button.h"
 #include "engine/Time.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,7 @@ PeriodEvent::~PeriodEvent() = default;
 
 void PeriodEvent::Fields(engine::FieldVisitor& f) {
     f("board", board);
+    f("btnClose", btnClose);
     f("milestoneCell", milestoneCell);
     f("milestoneList", milestoneList);
     f("_txtTimeEvent", _txtTimeEvent);
@@ -48,6 +50,7 @@ void PeriodEvent::Fields(engine::FieldVisitor& f) {
 }
 
 void PeriodEvent::PreShow() {
+    ravude::ui::OnTap(btnClose, this, &PeriodEvent::OnclickClose);
     for (int i = 0; i < MilestoneRules::kMilestones; ++i) {
         EventRow* row = EventRow::Make(milestoneCell, milestoneList.Get(), [this, i] { OnclickCollect(i); });
         if (row) rows_.emplace_back(row);

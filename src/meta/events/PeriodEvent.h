@@ -9,6 +9,7 @@
 #include "ui/kit/Screen.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Panel;
 class Text;
@@ -27,6 +28,7 @@ public:
     ~PeriodEvent() override;
 
     engine::Ref<engine::GameObject> board;
+    engine::Ref<engine::Button> btnClose;
     engine::Ref<EventRow> milestoneCell;
     engine::Ref<engine::GameObject> milestoneList;
     engine::Ref<engine::Text> _txtTimeEvent;

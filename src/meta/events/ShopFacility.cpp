@@ -36,6 +36,7 @@ ShopFacility::~ShopFacility() = default;
 
 void ShopFacility::Fields(engine::FieldVisitor& f) {
     f("board", board);
+    f("btnClose", btnClose);
     f("facilityCell", facilityCell);
     f("facilityList", facilityList);
     f("InfoBuy", InfoBuy);
@@ -56,6 +57,7 @@ engine::GameObject* ShopFacility::ToastParent() const {
 }
 
 void ShopFacility::PreShow() {
+    ravude::ui::OnTap(btnClose, this, &ShopFacility::OnclickClose);
     for (int i = 0; i < FacilityRules::kFacilities; ++i) {
         EventRow* row = EventRow::Make(facilityCell, facilityList.Get(), [this, i] { OnclickFacility(i); });
         if (!row) continue;

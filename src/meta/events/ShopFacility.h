@@ -30,6 +30,7 @@ public:
     ~ShopFacility() override;
 
     engine::Ref<engine::GameObject> board;
+    engine::Ref<engine::Button> btnClose;
     engine::Ref<EventRow> facilityCell;
     engine::Ref<engine::GameObject> facilityList;
     engine::Ref<engine::GameObject> InfoBuy;  // the buy board

@@ -719,3 +719,4 @@ ENGINE_METHOD(MainController, OnclickArena);
 ENGINE_METHOD(MainController, OnclickGoldDungeon);
 ENGINE_METHOD(MainController, OnclickArshaTower);
 ENGINE_METHOD(MainController, OnclickWorldBoss);
+ENGINE_METHOD(MainController, OpenDialogCollect);
