@@ -56,7 +56,8 @@ void ChallengeEventController::LoadMissionEvent() {
     order = OrderEventCells(order, ids, DataController::Get().ListMissionEvent, gm.maxprogressEvent,
                             [this](int cell, const std::shared_ptr<MissionMain>& mission) {
                                 if (engine::GameObject* o = _missionEvent[static_cast<size_t>(cell)].Get())
-                                    if (auto* c = o->GetInterface<IEventMissionCell>()) c->SetMissionEvent(mission);
+                                    if (auto* c = o->GetInterface<IEventMissionCell>())
+                                        c->SetMissionEvent(mission);
                             });
     // The cells keep the places they share among their siblings (a header above them stays first).
     int base = 0;

@@ -28,9 +28,10 @@ namespace events {
 // The order rule on its own: `order` holds the cells in display order; every record whose id is the id of
 // cell i binds that cell (`bind`) and moves it to the back when received, to the front when its progress
 // has reached its target. A cell whose id is -1 is left alone. Gives the new display order.
-std::vector<int> OrderEventCells(std::vector<int> order, const std::vector<int>& ids,
-                                 const RecordList<MissionMain>& records, const std::array<int, 14>& targets,
-                                 const std::function<void(int cell, const std::shared_ptr<MissionMain>&)>& bind);
+std::vector<int> OrderEventCells(
+    std::vector<int> order, const std::vector<int>& ids, const RecordList<MissionMain>& records,
+    const std::array<int, 14>& targets,
+    const std::function<void(int cell, const std::shared_ptr<MissionMain>&)>& bind);
 
 class ChallengeEventController : public engine::Behaviour {
 public:

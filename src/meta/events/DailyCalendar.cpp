@@ -61,12 +61,13 @@ const std::array<Reward, DailyCalendar::kDays>& DailyCalendar::Table() const {
 }
 
 int DailyCalendar::CollectDay() const {
-    return static_cast<int>(std::count(gm_.BonusDailyRewards.begin(), gm_.BonusDailyRewards.end(), kCollected));
+    return static_cast<int>(
+        std::count(gm_.BonusDailyRewards.begin(), gm_.BonusDailyRewards.end(), kCollected));
 }
 
 int DailyCalendar::OpenedDays() const {
-    return static_cast<int>(
-        std::count_if(gm_.BonusDailyRewards.begin(), gm_.BonusDailyRewards.end(), [](int s) { return s > 0; }));
+    return static_cast<int>(std::count_if(gm_.BonusDailyRewards.begin(), gm_.BonusDailyRewards.end(),
+                                          [](int s) { return s > 0; }));
 }
 
 bool DailyCalendar::CanCollect() const {

@@ -19,8 +19,7 @@
 
 namespace events {
 
-DailyCollectDialog::DailyCollectDialog()
-    : Screen(kEventScreenMotion) {}
+DailyCollectDialog::DailyCollectDialog() : Screen(kEventScreenMotion) {}
 
 DailyCollectDialog::~DailyCollectDialog() = default;
 
@@ -61,7 +60,8 @@ void DailyCollectDialog::PreShow() {
         EventRow* row = EventRow::Make(collectCell, collectList.Get(), [this, i] { CollectItem(i); });
         if (!row) continue;
         rows_.emplace_back(row);
-        row->SetTitleKey("UIText/txt_AUI_PlayMinutes", {std::to_string(DailyCollect::kThresholds[static_cast<size_t>(i)] / 60)});
+        row->SetTitleKey("UIText/txt_AUI_PlayMinutes",
+                         {std::to_string(DailyCollect::kThresholds[static_cast<size_t>(i)] / 60)});
         row->SetRewards(DailyCollect::kBundles[static_cast<size_t>(i)]);
         row->SetBar(-1);
     }
@@ -79,7 +79,8 @@ void DailyCollectDialog::Update() {
         const DailyCollect::Point state = DailyCollect::StateOf(gm, static_cast<int>(i));
         row->SetDone(state == DailyCollect::Point::Collected);
         row->SetButton(state == DailyCollect::Point::Open, "UIText/txt_AUI_Collect");
-        row->SetDetail(state == DailyCollect::Point::Closed ? DailyCollect::TimeLeftText(gm, static_cast<int>(i)) : "");
+        row->SetDetail(
+            state == DailyCollect::Point::Closed ? DailyCollect::TimeLeftText(gm, static_cast<int>(i)) : "");
     }
     // The gift's count-down, once a second.
     tick_ -= engine::Time::deltaTime();
@@ -99,7 +100,8 @@ void DailyCollectDialog::SortItem() {
     // Placed from the first place on, each move keeps the rows placed before it.
     for (int place = 0; place < DailyCollect::kPoints; ++place)
         for (size_t i = 0; i < rows_.size(); ++i)
-            if (EventRow* row = rows_[i].Get(); row && places[i] == place) row->transform()->SetSiblingIndex(place);
+            if (EventRow* row = rows_[i].Get(); row && places[i] == place)
+                row->transform()->SetSiblingIndex(place);
 }
 
 void DailyCollectDialog::RandomGiftVideo() {
@@ -124,7 +126,9 @@ void DailyCollectDialog::AfterVideo(std::function<void()> pay) {
         self->waiting_ = false;
         pay();
     });
-    if (!waiting_) NotificeController::OpenText(toast_, ToastParent(), ravude::ui::Localized("Notification/noVideo"), 0, 0);
+    if (!waiting_)
+        NotificeController::OpenText(toast_, ToastParent(), ravude::ui::Localized("Notification/noVideo"), 0,
+                                     0);
 }
 
 void DailyCollectDialog::CollectItem(int index) {

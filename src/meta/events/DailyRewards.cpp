@@ -22,7 +22,8 @@ constexpr int kDayCollected = 2;
 
 // The picture of a day that pays a hero or an item; empty for the days a reward icon shows.
 std::string PictureOf(int day, Reward reward) {
-    if (reward.code > DailyCalendar::kHeroBase) return "IconHero/iconHero-" + std::to_string(reward.code - 500);
+    if (reward.code > DailyCalendar::kHeroBase)
+        return "IconHero/iconHero-" + std::to_string(reward.code - 500);
     if (reward.code == DailyCalendar::kRandomItem) {
         const DailyCalendar::Band band = DailyCalendar::BandOf(day);
         if (auto entry = DataController::Get().GetInfoItemBytype(band.itemType, band.levelId, 2, 0))
@@ -34,8 +35,7 @@ std::string PictureOf(int day, Reward reward) {
 
 }  // namespace
 
-DailyRewards::DailyRewards()
-    : Screen(kEventScreenMotion) {}
+DailyRewards::DailyRewards() : Screen(kEventScreenMotion) {}
 
 DailyRewards::~DailyRewards() = default;
 
@@ -120,7 +120,8 @@ void DailyRewards::SetLoginTrack() {
 void DailyRewards::SetLoginDays() {
     const GameManager& gm = GameManager::Get();
     if (engine::Text* t = textLoginEvent.Get())
-        t->SetKey("UIText/txt_AUI_titleLoginDay", {std::to_string(DailyCalendar::LoginDaysShown(gm._saveLoginEvent))});
+        t->SetKey("UIText/txt_AUI_titleLoginDay",
+                  {std::to_string(DailyCalendar::LoginDaysShown(gm._saveLoginEvent))});
     for (size_t k = 0; k < tickedEvent.size(); ++k)
         ravude::ui::SetActive(tickedEvent[k].Get(), k < gm.BonusEvent.size() && gm.BonusEvent[k] != 0);
 }
@@ -167,11 +168,13 @@ void DailyRewards::OnclickTabAll(int idTab) {
     for (size_t i = 0; i < systemAll.size(); ++i)
         ravude::ui::SetActive(systemAll[i].Get(), static_cast<int>(i) == idTab);
     for (size_t i = 0; i < btnTabs.size(); ++i)
-        if (engine::Panel* tab = btnTabs[i].Get()) tab->SetStyle(static_cast<int>(i) == idTab ? "tabOn" : "tab");
+        if (engine::Panel* tab = btnTabs[i].Get())
+            tab->SetStyle(static_cast<int>(i) == idTab ? "tabOn" : "tab");
     if (idTab >= 0 && static_cast<size_t>(idTab) < gm.CheckClickPromo.size())
         gm.CheckClickPromo[static_cast<size_t>(idTab)] = 1;
     // The calendar tab's dot says a day waits; the login tab's that the tab was not seen yet.
-    ravude::ui::SetActive(ravude::ui::At(pointReds, 1), gm.CheckClickPromo.size() > 1 && gm.CheckClickPromo[1] == 0);
+    ravude::ui::SetActive(ravude::ui::At(pointReds, 1),
+                          gm.CheckClickPromo.size() > 1 && gm.CheckClickPromo[1] == 0);
 }
 
 void DailyRewards::PreClose() {

@@ -37,17 +37,17 @@ public:
 
     engine::Ref<engine::GameObject> board;
     engine::Ref<engine::Button> btnClose;
-    engine::Ref<DayBox> dayCell;                       // the day box template
-    engine::Ref<engine::GameObject> dayGrid;           // the 35 days
-    engine::Ref<EventRow> loginCell;                   // a login-track day
-    engine::Ref<engine::GameObject> loginList;         // the 14 login-track days
+    engine::Ref<DayBox> dayCell;                // the day box template
+    engine::Ref<engine::GameObject> dayGrid;    // the 35 days
+    engine::Ref<EventRow> loginCell;            // a login-track day
+    engine::Ref<engine::GameObject> loginList;  // the 14 login-track days
     engine::Ref<engine::Button> btnCollect, btnCollectx2;
     engine::Ref<engine::Text> textLoginEvent;
     std::vector<engine::Ref<engine::GameObject>> tickedEvent;  // the five login-day boxes' ticks
     std::vector<engine::Ref<engine::GameObject>> systemAll;    // the two tab pages
     std::vector<engine::Ref<engine::Panel>> btnTabs;
-    std::vector<engine::Ref<engine::GameObject>> pointReds;    // the tabs' dots
-    engine::Ref<engine::GameObject> pointParent;               // toasts go here (the opener's anchor)
+    std::vector<engine::Ref<engine::GameObject>> pointReds;  // the tabs' dots
+    engine::Ref<engine::GameObject> pointParent;             // toasts go here (the opener's anchor)
     ravude::ui::Owner<IMenuOwner> _main;
     // The rewarded videos; none in this build, so the doubled collect stays hidden.
     std::shared_ptr<services::RewardedVideo> ads;

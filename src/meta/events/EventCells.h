@@ -31,7 +31,8 @@ public:
     engine::Ref<engine::Text> buttonLabel;
 
     // Makes a row from the cell template under parent; its button calls onTap.
-    static EventRow* Make(const engine::Ref<EventRow>& cell, engine::GameObject* parent, std::function<void()> onTap);
+    static EventRow* Make(const engine::Ref<EventRow>& cell, engine::GameObject* parent,
+                          std::function<void()> onTap);
 
     void SetTitle(const std::string& text);
     void SetTitleKey(const std::string& key, std::vector<std::string> args = {});

@@ -5,8 +5,11 @@
 
 namespace events {
 
-inline constexpr ravude::ui::ScreenMotion kEventScreenMotion{
-    .openFrom = 0.85f, .openSeconds = 0.25f, .openEase = engine::Ease::OutBack,
-    .closeTo = 0.85f, .closeSeconds = 0.2f, .closeEase = engine::Ease::InBack};
+inline constexpr ravude::ui::ScreenMotion kEventScreenMotion{.openFrom = 0.85f,
+                                                             .openSeconds = 0.25f,
+                                                             .openEase = engine::Ease::OutBack,
+                                                             .closeTo = 0.85f,
+                                                             .closeSeconds = 0.2f,
+                                                             .closeEase = engine::Ease::InBack};
 
 }  // namespace events

@@ -10,6 +10,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataController.h"
@@ -25,8 +26,7 @@ namespace {
 constexpr float kPopupDelay = 1;
 }  // namespace
 
-LuckyCircle::LuckyCircle()
-    : Screen(kEventScreenMotion) {}
+LuckyCircle::LuckyCircle() : Screen(kEventScreenMotion) {}
 
 void LuckyCircle::Fields(engine::FieldVisitor& f) {
     f("board", board);
@@ -41,6 +41,7 @@ void LuckyCircle::Fields(engine::FieldVisitor& f) {
     f("textSoulStone", textSoulStone);
     f("NotificeBonus", NotificeBonus);
     f("bonusLuckyWheel", bonusLuckyWheel);
+    f("prizeIcons", prizeIcons);
     f("speedMultiplier", speedMultiplier);
     f("spinSeconds", spinSeconds);
 }
@@ -56,7 +57,9 @@ void LuckyCircle::SetAngle(float degrees) {
     for (size_t i = 0; i < segments.size(); ++i) {
         auto* rt = segments[i] ? dynamic_cast<engine::RectTransform*>(segments[i]->transform()) : nullptr;
         if (!rt) continue;
-        const float clockwise = (static_cast<float>(LuckyWheelRules::kAnglePerSegment * static_cast<int>(i)) - degrees) * kRadians;
+        const float clockwise =
+            (static_cast<float>(LuckyWheelRules::kAnglePerSegment * static_cast<int>(i)) - degrees) *
+            kRadians;
         rt->SetAnchoredPosition({radius * std::sin(clockwise), radius * std::cos(clockwise)});
     }
 }
@@ -106,6 +109,7 @@ void LuckyCircle::onClickSpinNow() {
     auto spin = rules.SpinOnce(hadRedItem_, speedMultiplier);
     if (!spin) return;
     idLucky_ = spin->segment;
+    material_ = spin->material;
     SetButtons(false);
     SetTexts();
     spinning_ = true;
@@ -147,6 +151,10 @@ void LuckyCircle::ShowNotificeBonus() {
     ravude::ui::PlayGroup("UISFX", "openPaperScroll");
     for (size_t i = 0; i < bonusLuckyWheel.size(); ++i)
         ravude::ui::SetActive(bonusLuckyWheel[i].Get(), static_cast<int>(i) == idLucky_);
+    // The upgrade-material prizes show the material drawn.
+    if (material_ >= 0 && idLucky_ >= 0)
+        if (engine::Image* icon = ravude::ui::At(prizeIcons, static_cast<size_t>(idLucky_)))
+            icon->SetSprite("ImageMaterial/Material" + std::to_string(100 + material_));
     SetButtons(true);
     SetTexts();
 }

@@ -14,6 +14,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -35,6 +36,7 @@ public:
     engine::Ref<engine::Text> textTicket, textCoin, textDiamond, textSoulStone;
     engine::Ref<engine::GameObject> NotificeBonus;                 // the prize popup
     std::vector<engine::Ref<engine::GameObject>> bonusLuckyWheel;  // the popup's entry per segment
+    std::vector<engine::Ref<engine::Image>> prizeIcons;            // each entry's picture
     engine::Ref<engine::GameObject> pointParent;
     ravude::ui::Owner<IMenuOwner> _Main;
     // The wheel's configuration: whole turns added to every spin and the length of a spin.
@@ -75,6 +77,7 @@ private:
     float angle_ = 0;
     bool hadRedItem_ = false;
     int idLucky_ = -1;
+    int material_ = -1;
     float spinStart_ = 0, spinSpan_ = 0, spinElapsed_ = 0;
     int lastTick_ = 0;
     engine::Ref<NotificeController> toast_;

@@ -118,11 +118,11 @@ void LuckyWheelRules::Credit(Spin& spin) {
                 engine::Log::Warning("lucky wheel: no red item of level {} in the catalogue", level);
                 break;
             }
-            spin.redItem = ItemController::Create(
-                gm_.countList, kRedItemType, level, kRed, 0, 0, entry->requied, -1,
-                static_cast<int>(data_.ItemBags.size()), entry->nameImage, {}, "0", "0", "0", "0", "0", "0",
-                "0", "0", "0", "0", 0, 0, 0, 0, 0, "0", "0", 0, 0, 0, 0, std::vector<int>(6, 0),
-                std::vector<int>(6, 0));
+            spin.redItem =
+                ItemController::Create(gm_.countList, kRedItemType, level, kRed, 0, 0, entry->requied, -1,
+                                       static_cast<int>(data_.ItemBags.size()), entry->nameImage, {}, "0",
+                                       "0", "0", "0", "0", "0", "0", "0", "0", "0", 0, 0, 0, 0, 0, "0", "0",
+                                       0, 0, 0, 0, std::vector<int>(6, 0), std::vector<int>(6, 0));
             data_.ItemBags.push_back(spin.redItem);
             gm_.countList += 1;
             break;

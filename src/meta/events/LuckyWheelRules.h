@@ -28,9 +28,9 @@ public:
 
     struct Spin {
         int segment = 0;
-        int shortBy = 0;        // degrees short of the segment's centre, 4 to 13
-        float stopAngle = 0;    // the wheel's absolute rotation at the end of the turn
-        int material = -1;      // the upgrade material index of segments 2 and 6
+        int shortBy = 0;                          // degrees short of the segment's centre, 4 to 13
+        float stopAngle = 0;                      // the wheel's absolute rotation at the end of the turn
+        int material = -1;                        // the upgrade material index of segments 2 and 6
         std::shared_ptr<ItemController> redItem;  // segment 10's item
     };
 

@@ -21,7 +21,8 @@ EventFields FieldsOf(const GameManager& gm, Milestone event) {
         case Milestone::Summon:
             return {gm.progressSummonEvent, &gm.BonusSummonEvent, gm.maxProgressSummonEvent};
         case Milestone::MissionSpecial:
-            return {gm.progressMissionSpecialEvent, &gm.BonusMissionSpecialEvent, gm.maxProgressMissionSpecial};
+            return {gm.progressMissionSpecialEvent, &gm.BonusMissionSpecialEvent,
+                    gm.maxProgressMissionSpecial};
         case Milestone::Ingot:
             return {gm.progressCollectIngotEvent, &gm.BonusCollectIngotEvent, gm.maxProgressCollectIngot};
         case Milestone::SpendGem:
@@ -67,17 +68,18 @@ MilestoneView MilestoneRules::ViewOf(const GameManager& gm, Milestone event, int
     view.taken = i < f.flags->size() && (*f.flags)[i] == 1;
     const bool reached = f.progress >= t;
     view.ready = !view.taken && reached;
-    view.fill = view.taken || reached || t <= 0 ? 1.f : static_cast<float>(f.progress) / static_cast<float>(t);
+    view.fill =
+        view.taken || reached || t <= 0 ? 1.f : static_cast<float>(f.progress) / static_cast<float>(t);
     view.text = std::to_string(view.taken || reached ? t : f.progress) + "/" + std::to_string(t);
     return view;
 }
 
 std::vector<Reward> MilestoneRules::RewardOf(Milestone event, int milestone) {
     using List = std::array<std::vector<Reward>, 4>;
-    static const List kSummon = {{{{0, 8000}, {14, 8}}, {{0, 15000}, {14, 20}}, {{0, 30000}, {14, 35}},
-                                  {{4000, 5}}}};
-    static const List kSpecial = {{{{9, 180}, {2, 100}}, {{9, 320}, {2, 150}}, {{9, 400}, {2, 200}},
-                                   {{4000, 4}}}};
+    static const List kSummon = {
+        {{{0, 8000}, {14, 8}}, {{0, 15000}, {14, 20}}, {{0, 30000}, {14, 35}}, {{4000, 5}}}};
+    static const List kSpecial = {
+        {{{9, 180}, {2, 100}}, {{9, 320}, {2, 150}}, {{9, 400}, {2, 200}}, {{4000, 4}}}};
     static const List kIngot = {{{{0, 12000}},
                                  {{0, 40000}, {4, 1}, {4000, 1}},
                                  {{0, 70000}, {4, 1}, {4000, 1}},

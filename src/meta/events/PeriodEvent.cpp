@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
-#include "engine/ui/Button.h"
 #include "engine/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
@@ -16,7 +16,6 @@
 namespace events {
 
 namespace {
-
 
 Milestone EventOf(int kind) {
     switch (kind) {
@@ -33,8 +32,7 @@ Milestone EventOf(int kind) {
 
 }  // namespace
 
-PeriodEvent::PeriodEvent()
-    : Screen(kEventScreenMotion) {}
+PeriodEvent::PeriodEvent() : Screen(kEventScreenMotion) {}
 
 PeriodEvent::~PeriodEvent() = default;
 
@@ -94,7 +92,9 @@ void PeriodEvent::SetProgressAndName() {
             // One row: the week's featured hero, collectable while its flag is set.
             row->gameObject()->SetActive(i == 0);
             if (i != 0) continue;
-            row->SetTitleKey("UIText/txt_AUI_GiftHero", {ravude::ui::Localized("HeroDescription/Hero_name" + std::to_string(gm.idHeroSummonEvent + 1))});
+            row->SetTitleKey("UIText/txt_AUI_GiftHero",
+                             {ravude::ui::Localized("HeroDescription/Hero_name" +
+                                                    std::to_string(gm.idHeroSummonEvent + 1))});
             row->SetDetail("");
             row->SetBar(-1);
             row->SetRewards({{1, 300}, {15, 100}, {4000, 3}});

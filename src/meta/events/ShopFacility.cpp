@@ -19,7 +19,7 @@ namespace events {
 namespace {
 
 constexpr std::array<const char*, FacilityRules::kFacilities> kNames = {"Gold", "Energy", "Soul", "SmallGem",
-                                                                         "BigGem"};
+                                                                        "BigGem"};
 // The buy board's mines, by board type.
 constexpr std::array<Facility, 3> kBoardMines = {Facility::Soul, Facility::SmallGem, Facility::BigGem};
 
@@ -29,8 +29,7 @@ FacilityRules Rules() {
 
 }  // namespace
 
-ShopFacility::ShopFacility()
-    : Screen(kEventScreenMotion) {}
+ShopFacility::ShopFacility() : Screen(kEventScreenMotion) {}
 
 ShopFacility::~ShopFacility() = default;
 
@@ -92,8 +91,8 @@ void ShopFacility::SetDayAll() {
         const auto period = static_cast<float>(FacilityRules::InfoOf(f).period);
         std::string detail = running ? FacilityRules::TimerText(left) : "";
         if (f != Facility::Gold && f != Facility::Energy && running)
-            detail += "  " + services::Platform::Get().localization().Format("UIText/txt_AUI_DaysLeft",
-                                                                               std::to_string(rules.DaysLeft(f)));
+            detail += "  " + services::Platform::Get().localization().Format(
+                                 "UIText/txt_AUI_DaysLeft", std::to_string(rules.DaysLeft(f)));
         row->SetDetail(detail);
         row->SetBar(running ? 1.f - static_cast<float>(left) / period : -1.f);
         if (!running)
@@ -126,8 +125,8 @@ void ShopFacility::OnclickBuyFacility(int typeBoard) {
     ravude::ui::SetActive(InfoBuy.Get(), true);
     ravude::ui::SetKey(_textNameFacility.Get(), "UIText/txt_AUI_titleFacility_" + name);
     ravude::ui::SetKey(_textDesFacility.Get(), "UIText/txt_desFacility_" + name);
-    ravude::ui::SetText(_textPriceFacility.Get(), ravude::ui::Localized("UIText/txt_AUI_Purchare") +
-                                                      (typeBoard == 0 ? " 500" : ""));
+    ravude::ui::SetText(_textPriceFacility.Get(),
+                        ravude::ui::Localized("UIText/txt_AUI_Purchare") + (typeBoard == 0 ? " 500" : ""));
 }
 
 void ShopFacility::OnclickOK() {

@@ -34,7 +34,8 @@ void HeroMapExtension::SetSkeletonPlayer(int idHr) {
     anim->SetSkeletonData(data);
     anim->SetSkin(quality == 0 ? "set 1" : quality == 1 ? "set 2" : "set 3");
     if (listener_ == 0)
-        listener_ = anim->state().onComplete.Add([this](engine::TrackEntry& entry) { AnimationComplete(entry); }, this);
+        listener_ = anim->state().onComplete.Add(
+            [this](engine::TrackEntry& entry) { AnimationComplete(entry); }, this);
 }
 
 void HeroMapExtension::OnDestroy() {

@@ -1,7 +1,6 @@
 #include "ui/hubmap/MapExtensionController.h"
 
 #include "battle/actors/Actor.h"
-#include "ui/menu/MenuOwner.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/IPlayerInput.h"
 #include "battle/actors/states/ActorPatrolWaypoint.h"
@@ -22,6 +21,7 @@
 #include "framework/util/ResourcePath.h"
 #include "game/profile/GameManager.h"
 #include "ui/hubmap/HubMapRules.h"
+#include "ui/menu/MenuOwner.h"
 
 using BrackwynGames::Pooling::PoolFactory;
 using BrackwynGames::Util::ResourcePath;

@@ -353,7 +353,8 @@ void MainController::SetPointRedAll() {
 // ------------------------------------------------------------------ screens and notices
 
 void MainController::HandOver(engine::GameObject* screen) {
-    if (auto* child = screen ? screen->GetInterface<IMenuScreen>() : nullptr) child->SetMenu(this, pointMid.Get());
+    if (auto* child = screen ? screen->GetInterface<IMenuScreen>() : nullptr)
+        child->SetMenu(this, pointMid.Get());
 }
 
 engine::GameObject* MainController::OpenScreen(const std::string& templatePath) {

@@ -90,7 +90,8 @@ bool FreeGiftDot(const GameManager& profile, bool videoReady) {
     if (!videoReady) return false;
     for (size_t i = 0; i < kDailyCollectThresholds.size(); ++i) {
         const bool collected = i < profile.dailyCollect.size() && profile.dailyCollect[i] != 0;
-        if (!collected && profile.countDailyCollect >= static_cast<float>(kDailyCollectThresholds[i])) return true;
+        if (!collected && profile.countDailyCollect >= static_cast<float>(kDailyCollectThresholds[i]))
+            return true;
     }
     return false;
 }

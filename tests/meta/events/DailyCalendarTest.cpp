@@ -22,7 +22,8 @@ protected:
     // Days 0 to collected-1 collected, then `open` days open.
     void Days(int collected, int open) {
         gm().BonusDailyRewards.assign(DailyCalendar::kDays, 0);
-        for (int i = 0; i < collected + open; ++i) gm().BonusDailyRewards[static_cast<size_t>(i)] = i < collected ? 2 : 1;
+        for (int i = 0; i < collected + open; ++i)
+            gm().BonusDailyRewards[static_cast<size_t>(i)] = i < collected ? 2 : 1;
     }
     SetDataItemsInGame roller;
     DailyCalendar calendar{gm(), data(), roller};
@@ -35,10 +36,10 @@ TEST_F(DailyCalendarTest, EachCycleHasItsTableAndACollectPaysTheEarliestOpenDayW
         int gain;
         int mission;  // -1: none
     } cases[] = {
-        {0, 0, &GameManager::totalGem, 100, 52},     {0, 3, &GameManager::totalCoin, 2000, 51},
-        {0, 5, &GameManager::totalStone, 100, 53},   {0, 31, &GameManager::totalCoin, 10000, 51},
-        {1, 0, &GameManager::totalGem, 20, 52},      {1, 1, &GameManager::totalCoin, 2500, 51},
-        {3, 33, &GameManager::totalGem, 150, 52},    {1, 29, &GameManager::totalCoin, 5000, 51},
+        {0, 0, &GameManager::totalGem, 100, 52},   {0, 3, &GameManager::totalCoin, 2000, 51},
+        {0, 5, &GameManager::totalStone, 100, 53}, {0, 31, &GameManager::totalCoin, 10000, 51},
+        {1, 0, &GameManager::totalGem, 20, 52},    {1, 1, &GameManager::totalCoin, 2500, 51},
+        {3, 33, &GameManager::totalGem, 150, 52},  {1, 29, &GameManager::totalCoin, 5000, 51},
     };
     for (const Case& c : cases) {
         gm().countMonth = c.countMonth;
@@ -217,8 +218,8 @@ TEST_F(DailyCalendarTest, TheLoginTrackPaysEachOpenDayOnceInAnyOrder) {
         int day;
         int GameManager::*field;
         int gain;
-    } cases[] = {{0, &GameManager::totalCoin, 10000}, {1, &GameManager::totalEnergy, 50},
-                 {3, &GameManager::totalTicket, 30},   {7, &GameManager::totalAncientToken, 100},
+    } cases[] = {{0, &GameManager::totalCoin, 10000},    {1, &GameManager::totalEnergy, 50},
+                 {3, &GameManager::totalTicket, 30},     {7, &GameManager::totalAncientToken, 100},
                  {9, &GameManager::totalTicketRaid, 20}, {12, &GameManager::totalGem, 400}};
     for (const Case& c : cases) {
         gm().BonusLoginEvent[static_cast<size_t>(c.day)] = 1;

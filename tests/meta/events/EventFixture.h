@@ -34,7 +34,8 @@ protected:
     void SetUp() override {
         world.Create("Events")->AddComponent<EventManager>();
         probe = world.Create("Probe")->AddComponent<eventprobe::MissionHeard>();
-        EventManager::RegisterListener("MissionSystem", EventManager::Listener(probe, &eventprobe::MissionHeard::On));
+        EventManager::RegisterListener("MissionSystem",
+                                       EventManager::Listener(probe, &eventprobe::MissionHeard::On));
         ASSERT_TRUE(PlayerRecords::FillFromTables());
         PlayerRecords::Complete();
         clock().SetUtcOffset(std::chrono::hours(2));

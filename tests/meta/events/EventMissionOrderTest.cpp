@@ -16,8 +16,8 @@ std::shared_ptr<MissionMain> Mission(int id, int progress, int received) {
 
 TEST(EventMissionOrder, ReadyCellsMoveToTheFrontAndReceivedOnesToTheBack) {
     const std::array<int, 14> targets = GameManager::maxprogressEvent;
-    RecordList<MissionMain> records = {Mission(7, 2, 0), Mission(8, 1, 0), Mission(9, 0, 1), Mission(12, 1, 1),
-                                       Mission(13, 0, 0), Mission(1, 9, 0)};
+    RecordList<MissionMain> records = {Mission(7, 2, 0),  Mission(8, 1, 0),  Mission(9, 0, 1),
+                                       Mission(12, 1, 1), Mission(13, 0, 0), Mission(1, 9, 0)};
     struct Case {
         std::vector<int> order, ids, expected;
     } cases[] = {
@@ -31,10 +31,12 @@ TEST(EventMissionOrder, ReadyCellsMoveToTheFrontAndReceivedOnesToTheBack) {
     };
     for (const Case& c : cases) {
         std::vector<int> bound;
-        auto order = events::OrderEventCells(c.order, c.ids, records, targets,
-                                             [&](int cell, const std::shared_ptr<MissionMain>&) { bound.push_back(cell); });
+        auto order = events::OrderEventCells(
+            c.order, c.ids, records, targets,
+            [&](int cell, const std::shared_ptr<MissionMain>&) { bound.push_back(cell); });
         EXPECT_EQ(order, c.expected);
-        for (int cell : bound) EXPECT_NE(c.ids[static_cast<size_t>(cell)], -1) << "a cell without a mission is not bound";
+        for (int cell : bound)
+            EXPECT_NE(c.ids[static_cast<size_t>(cell)], -1) << "a cell without a mission is not bound";
     }
 }
 

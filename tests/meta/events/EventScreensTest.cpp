@@ -31,7 +31,9 @@ protected:
         engine::Transform* t = list->transform();
         return place < t->childCount() ? t->GetChild(place)->gameObject()->GetComponent<EventRow>() : nullptr;
     }
-    static bool Shown(const engine::Ref<engine::Button>& b) { return b && b->gameObject()->activeInHierarchy(); }
+    static bool Shown(const engine::Ref<engine::Button>& b) {
+        return b && b->gameObject()->activeInHierarchy();
+    }
 };
 
 TEST_F(EventScreensTest, TheFacilitiesPayAReadyMineOnceAndSellTheSoulMine) {

@@ -39,9 +39,9 @@ TEST_F(LuckyWheelRulesTest, TheTableDrawFollowsItsBounds) {
     struct Case {
         float r;
         int segment;
-    } cases[] = {{0, 0},       {183.4f, 0}, {183.5f, 1}, {233.5f, 2}, {383.4f, 2}, {383.5f, 3},
-                 {463.5f, 4},  {658.4f, 4}, {658.5f, 5}, {668.5f, 6}, {768.5f, 7}, {918.4f, 7},
-                 {918.5f, 8},  {948.5f, 9}, {999.4f, 9}, {999.5f, 11}, {1000, 11}};
+    } cases[] = {{0, 0},      {183.4f, 0}, {183.5f, 1}, {233.5f, 2},  {383.4f, 2}, {383.5f, 3},
+                 {463.5f, 4}, {658.4f, 4}, {658.5f, 5}, {668.5f, 6},  {768.5f, 7}, {918.4f, 7},
+                 {918.5f, 8}, {948.5f, 9}, {999.4f, 9}, {999.5f, 11}, {1000, 11}};
     for (const Case& c : cases) EXPECT_EQ(LuckyWheelRules::TableSegment(c.r), c.segment) << "r " << c.r;
 }
 
@@ -70,9 +70,9 @@ TEST_F(LuckyWheelRulesTest, ThePitiesFireInOrderAndADueOneWaitsForTheNextSpin) {
         int segment;
         int redAfter, gemAfter;
     } cases[] = {
-        {false, 49, 29, 0, 10, 0, 30},  // red and gem both due: red now, the gem waits
-        {true, 49, 29, 0, 1, 50, 0},    // a red item in the bag: no red pity, the gem pity fires
-        {true, 70, 10, 29, -2, 71, 11}, // the soul pity: 9, 8 or 5 (-2 stands for that)
+        {false, 49, 29, 0, 10, 0, 30},   // red and gem both due: red now, the gem waits
+        {true, 49, 29, 0, 1, 50, 0},     // a red item in the bag: no red pity, the gem pity fires
+        {true, 70, 10, 29, -2, 71, 11},  // the soul pity: 9, 8 or 5 (-2 stands for that)
     };
     for (const Case& c : cases) {
         hadRed = c.hadRed;
@@ -144,31 +144,50 @@ TEST_F(LuckyWheelRulesTest, EverySegmentPaysItsPrizeAndStopsInsideItself) {
         int upgradesAfter = 0;
         for (int m : gm().MaterialUpgrade) upgradesAfter += m;
         switch (spin->segment) {
-            case 0: EXPECT_EQ(gm().totalCoin - coins, 1500); break;
-            case 1: EXPECT_EQ(gm().totalGem - gems, 35); break;
+            case 0:
+                EXPECT_EQ(gm().totalCoin - coins, 1500);
+                break;
+            case 1:
+                EXPECT_EQ(gm().totalGem - gems, 35);
+                break;
             case 2:
                 EXPECT_EQ(upgradesAfter - upgrades, 2);
                 EXPECT_LE(spin->material, 2);
                 EXPECT_EQ(gm().progressCollectIngotEvent, ingots);
                 break;
-            case 3: EXPECT_EQ(gm().totalTicketRaid - raid, 2); break;
-            case 4: EXPECT_EQ(gm().totalAncientToken - tokens, 20); break;
-            case 5: EXPECT_EQ(gm().MaterialCondition[1] - condition, 1); break;
+            case 3:
+                EXPECT_EQ(gm().totalTicketRaid - raid, 2);
+                break;
+            case 4:
+                EXPECT_EQ(gm().totalAncientToken - tokens, 20);
+                break;
+            case 5:
+                EXPECT_EQ(gm().MaterialCondition[1] - condition, 1);
+                break;
             case 6:
                 EXPECT_EQ(upgradesAfter - upgrades, 2);
                 EXPECT_GE(spin->material, 3);
                 EXPECT_EQ(gm().progressCollectIngotEvent - ingots, 2);
                 break;
-            case 7: EXPECT_EQ(gm().totalStone - stones, 50); break;
-            case 8: EXPECT_EQ(gm().totalBlackPearl - pearls, 5); break;
-            case 9: EXPECT_EQ(gm().totalStone - stones, 200); break;
-            case 11: EXPECT_EQ(gm().totalGem - gems, 500); break;
-            default: ADD_FAILURE() << "segment " << spin->segment << " without its pity";
+            case 7:
+                EXPECT_EQ(gm().totalStone - stones, 50);
+                break;
+            case 8:
+                EXPECT_EQ(gm().totalBlackPearl - pearls, 5);
+                break;
+            case 9:
+                EXPECT_EQ(gm().totalStone - stones, 200);
+                break;
+            case 11:
+                EXPECT_EQ(gm().totalGem - gems, 500);
+                break;
+            default:
+                ADD_FAILURE() << "segment " << spin->segment << " without its pity";
         }
         EXPECT_GE(spin->shortBy, 4);
         EXPECT_LE(spin->shortBy, 13);
-        EXPECT_EQ(spin->stopAngle, 30.f * static_cast<float>(spin->segment) + 5 * 360 -
-                                       static_cast<float>(spin->shortBy));
+        EXPECT_EQ(spin->stopAngle,
+                  30.f * static_cast<float>(spin->segment) + 5 * 360 - static_cast<float>(spin->shortBy));
     }
     for (int s : {0, 2, 4, 7}) EXPECT_GT(seen[static_cast<size_t>(s)], 40) << "segment " << s;
     EXPECT_EQ(seen[10], 0);

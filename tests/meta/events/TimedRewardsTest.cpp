@@ -23,7 +23,7 @@ TEST_F(TimedRewardsTest, CountDownTexts) {
         int64_t seconds;
         int hourDigits;
         const char* text;
-    } cases[] = {{14400, 1, "4:00:00"}, {59, 1, "0:00:59"},      {90061, 1, "25:01:01"},
+    } cases[] = {{14400, 1, "4:00:00"}, {59, 1, "0:00:59"},       {90061, 1, "25:01:01"},
                  {0, 2, "00:00:00"},    {604799, 3, "167:59:59"}, {2591999, 3, "719:59:59"},
                  {-5, 3, "000:00:00"}};
     for (const Case& c : cases) EXPECT_EQ(events::ClockText(c.seconds, c.hourDigits), c.text);
@@ -62,7 +62,8 @@ TEST_F(TimedRewardsTest, CollectPointsOpenWithPlayTimeAndPayTheirBundleOnce) {
     }
 
     gm().countDailyCollect = 2000;
-    const int coins = gm().totalCoin, stones = gm().totalStone, energy = gm().totalEnergy, gems = gm().totalGem;
+    const int coins = gm().totalCoin, stones = gm().totalStone, energy = gm().totalEnergy,
+              gems = gm().totalGem;
     auto bundle = DailyCollect::Collect(gm(), 2);
     ASSERT_TRUE(bundle);
     EXPECT_EQ(gm().totalCoin - coins, 200);
@@ -128,10 +129,11 @@ TEST_F(TimedRewardsTest, MilestonesShowTheirProgressAndPayOnceReached) {
         int progress, milestone;
         const char* text;
         bool ready;
-    } cases[] = {{Milestone::Summon, 10, 0, "10/10", true},      {Milestone::Summon, 7, 0, "7/10", false},
-                 {Milestone::Summon, 25, 0, "10/10", true},      {Milestone::Summon, 25, 1, "25/30", false},
-                 {Milestone::Ingot, 10, 0, "10/50", false},      {Milestone::SpendGem, 30000, 3, "30000/30000", true},
-                 {Milestone::MissionSpecial, 5, 0, "5/5", true}, {Milestone::MissionSpecial, 24, 3, "24/25", false}};
+    } cases[] = {
+        {Milestone::Summon, 10, 0, "10/10", true},      {Milestone::Summon, 7, 0, "7/10", false},
+        {Milestone::Summon, 25, 0, "10/10", true},      {Milestone::Summon, 25, 1, "25/30", false},
+        {Milestone::Ingot, 10, 0, "10/50", false},      {Milestone::SpendGem, 30000, 3, "30000/30000", true},
+        {Milestone::MissionSpecial, 5, 0, "5/5", true}, {Milestone::MissionSpecial, 24, 3, "24/25", false}};
     for (const Case& c : cases) {
         gm().BonusSummonEvent.assign(4, 0);
         gm().BonusCollectIngotEvent.assign(4, 0);
@@ -142,7 +144,8 @@ TEST_F(TimedRewardsTest, MilestonesShowTheirProgressAndPayOnceReached) {
         const events::MilestoneView v = MilestoneRules::ViewOf(gm(), c.event, c.milestone);
         EXPECT_EQ(v.text, c.text);
         EXPECT_EQ(v.ready, c.ready) << c.text;
-        EXPECT_FLOAT_EQ(v.fill, c.ready ? 1.f : static_cast<float>(c.progress) / static_cast<float>(v.threshold));
+        EXPECT_FLOAT_EQ(v.fill,
+                        c.ready ? 1.f : static_cast<float>(c.progress) / static_cast<float>(v.threshold));
     }
     EXPECT_FALSE(MilestoneRules::AnyReady(gm(), Milestone::Ingot)) << "ingots 24 reach no milestone";
 
@@ -205,9 +208,10 @@ TEST_F(TimedRewardsTest, MinesProduceOverTime) {
         {Facility::BigGem, 86400, 1, 0, true},
     };
     for (const Case& c : cases) {
-        gm()._saveTimeGoldMine = gm()._saveTimeEnergyMine = gm()._saveTimeSoulMine = gm()._saveTimeSmallGemMine =
-            gm()._saveTimeBigGemMine = StampAgo(c.ago);
-        gm()._saveTimeReceiveSoul = gm()._saveTimeReceiveSmallGemMine = gm()._saveTimeReceiveBigGemMine = c.days;
+        gm()._saveTimeGoldMine = gm()._saveTimeEnergyMine = gm()._saveTimeSoulMine =
+            gm()._saveTimeSmallGemMine = gm()._saveTimeBigGemMine = StampAgo(c.ago);
+        gm()._saveTimeReceiveSoul = gm()._saveTimeReceiveSmallGemMine = gm()._saveTimeReceiveBigGemMine =
+            c.days;
         EXPECT_EQ(mines.SecondsLeft(c.facility), c.left) << static_cast<int>(c.facility) << " " << c.ago;
         EXPECT_EQ(mines.Ready(c.facility), c.ready) << static_cast<int>(c.facility) << " " << c.ago;
     }
@@ -219,12 +223,15 @@ TEST_F(TimedRewardsTest, ACollectPaysOneAmountAndRestartsThePeriod) {
         Facility facility;
         int GameManager::*field;
         int gain;
-    } cases[] = {{Facility::Gold, &GameManager::totalCoin, 1000},   {Facility::Energy, &GameManager::totalEnergy, 4},
-                 {Facility::Soul, &GameManager::totalStone, 100},   {Facility::SmallGem, &GameManager::totalGem, 40},
+    } cases[] = {{Facility::Gold, &GameManager::totalCoin, 1000},
+                 {Facility::Energy, &GameManager::totalEnergy, 4},
+                 {Facility::Soul, &GameManager::totalStone, 100},
+                 {Facility::SmallGem, &GameManager::totalGem, 40},
                  {Facility::BigGem, &GameManager::totalGem, 100}};
     for (const Case& c : cases) {
-        gm()._saveTimeGoldMine = gm()._saveTimeEnergyMine = gm()._saveTimeSoulMine = gm()._saveTimeSmallGemMine =
-            gm()._saveTimeBigGemMine = StampAgo(10 * 86400);  // ready for many periods
+        gm()._saveTimeGoldMine = gm()._saveTimeEnergyMine = gm()._saveTimeSoulMine =
+            gm()._saveTimeSmallGemMine = gm()._saveTimeBigGemMine =
+                StampAgo(10 * 86400);  // ready for many periods
         gm()._saveTimeReceiveSoul = gm()._saveTimeReceiveSmallGemMine = gm()._saveTimeReceiveBigGemMine = 2;
         const int before = gm().*c.field;
         probe->heard.clear();
