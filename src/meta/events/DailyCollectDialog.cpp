@@ -19,7 +19,7 @@
 
 namespace events {
 
-DailyCollectDialog::DailyCollectDialog() : Screen(kEventScreenMotion) {}
+DailyCollectDialog::DailyCollectDialog() = default;
 
 DailyCollectDialog::~DailyCollectDialog() = default;
 
@@ -43,15 +43,6 @@ VideoGift& DailyCollectDialog::Gift() {
         gift = VideoGift{};
     }
     return gift;
-}
-
-void DailyCollectDialog::SetMenu(ravude::ui::Owner<IMenuOwner> menu, engine::GameObject* parent) {
-    _main = menu;
-    pointParent = parent;
-}
-
-engine::GameObject* DailyCollectDialog::ToastParent() const {
-    return pointParent ? pointParent.Get() : gameObject();
 }
 
 void DailyCollectDialog::PreShow() {
@@ -161,7 +152,7 @@ void DailyCollectDialog::WatchVideoSuccess() {
 }
 
 void DailyCollectDialog::PreClose() {
-    if (_main) _main->SetPointRedAll();
+    RefreshMenuDots();
 }
 
 }  // namespace events

@@ -10,8 +10,7 @@
 
 #include "engine/Ref.h"
 #include "meta/events/DailyCollect.h"
-#include "ui/kit/Screen.h"
-#include "ui/menu/MenuOwner.h"
+#include "meta/events/EventScreen.h"
 #include "ui/notices/NotificeController.h"
 
 namespace engine {
@@ -27,7 +26,7 @@ namespace events {
 
 class EventRow;
 
-class DailyCollectDialog : public ravude::ui::Screen, public IMenuScreen {
+class DailyCollectDialog : public EventScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/DialogCollect";
 
@@ -42,12 +41,8 @@ public:
     engine::Ref<engine::Text> _txtTimeRemainNextAds;
     engine::Ref<engine::GameObject> _txtReceivedVideo;
     engine::Ref<engine::GameObject> giftIcon;  // the current gift's icon goes here
-    engine::Ref<engine::GameObject> pointParent;
-    ravude::ui::Owner<IMenuOwner> _main;
     // The advertising provider; none in this build (the rewards pay at the tap).
     std::shared_ptr<services::RewardedVideo> ads;
-
-    void SetMenu(ravude::ui::Owner<IMenuOwner> menu, engine::GameObject* parent) override;
 
     void CollectItem(int index);
     void WatchVideo();
@@ -71,7 +66,6 @@ private:
     void WatchVideoSuccess();
     void SortItem();
     void RandomGiftVideo();
-    engine::GameObject* ToastParent() const;
 
     std::vector<engine::Ref<EventRow>> rows_;
     bool waiting_ = false;

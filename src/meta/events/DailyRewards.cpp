@@ -35,7 +35,7 @@ std::string PictureOf(int day, Reward reward) {
 
 }  // namespace
 
-DailyRewards::DailyRewards() : Screen(kEventScreenMotion) {}
+DailyRewards::DailyRewards() = default;
 
 DailyRewards::~DailyRewards() = default;
 
@@ -53,15 +53,6 @@ void DailyRewards::Fields(engine::FieldVisitor& f) {
     f("systemAll", systemAll);
     f("btnTabs", btnTabs);
     f("pointReds", pointReds);
-}
-
-void DailyRewards::SetMenu(ravude::ui::Owner<IMenuOwner> menu, engine::GameObject* parent) {
-    _main = menu;
-    pointParent = parent;
-}
-
-engine::GameObject* DailyRewards::ToastParent() const {
-    return pointParent ? pointParent.Get() : gameObject();
 }
 
 void DailyRewards::PreShow() {
@@ -179,7 +170,7 @@ void DailyRewards::OnclickTabAll(int idTab) {
 
 void DailyRewards::PreClose() {
     ravude::ui::PlayEvent("CloseDialog");
-    if (_main) _main->SetPointRedAll();
+    RefreshMenuDots();
 }
 
 }  // namespace events

@@ -10,8 +10,7 @@
 
 #include "engine/Ref.h"
 #include "game/items/SetDataItemsInGame.h"
-#include "ui/kit/Screen.h"
-#include "ui/menu/MenuOwner.h"
+#include "meta/events/EventScreen.h"
 
 namespace engine {
 class Button;
@@ -28,7 +27,7 @@ namespace events {
 class DayBox;
 class EventRow;
 
-class DailyRewards : public ravude::ui::Screen, public IMenuScreen {
+class DailyRewards : public EventScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/DailyRewards";
 
@@ -47,12 +46,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> systemAll;    // the two tab pages
     std::vector<engine::Ref<engine::Panel>> btnTabs;
     std::vector<engine::Ref<engine::GameObject>> pointReds;  // the tabs' dots
-    engine::Ref<engine::GameObject> pointParent;             // toasts go here (the opener's anchor)
-    ravude::ui::Owner<IMenuOwner> _main;
     // The rewarded videos; none in this build, so the doubled collect stays hidden.
     std::shared_ptr<services::RewardedVideo> ads;
-
-    void SetMenu(ravude::ui::Owner<IMenuOwner> menu, engine::GameObject* parent) override;
 
     void OnclickCollect();
     void OnclickCollectX2();
@@ -73,7 +68,6 @@ private:
     void SetBoxes();
     void SetLoginTrack();
     void SetLoginDays();
-    engine::GameObject* ToastParent() const;
 
     SetDataItemsInGame roller_;
     std::vector<engine::Ref<DayBox>> boxes_;

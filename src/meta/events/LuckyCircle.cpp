@@ -26,7 +26,7 @@ namespace {
 constexpr float kPopupDelay = 1;
 }  // namespace
 
-LuckyCircle::LuckyCircle() : Screen(kEventScreenMotion) {}
+LuckyCircle::LuckyCircle() = default;
 
 void LuckyCircle::Fields(engine::FieldVisitor& f) {
     f("board", board);
@@ -44,11 +44,6 @@ void LuckyCircle::Fields(engine::FieldVisitor& f) {
     f("prizeIcons", prizeIcons);
     f("speedMultiplier", speedMultiplier);
     f("spinSeconds", spinSeconds);
-}
-
-void LuckyCircle::SetMenu(ravude::ui::Owner<IMenuOwner> menu, engine::GameObject* parent) {
-    _Main = menu;
-    pointParent = parent;
 }
 
 void LuckyCircle::SetAngle(float degrees) {
@@ -88,8 +83,7 @@ void LuckyCircle::SetButtons(bool on) {
 }
 
 void LuckyCircle::Toast(const char* key) {
-    engine::GameObject* parent = pointParent ? pointParent.Get() : gameObject();
-    NotificeController::OpenText(toast_, parent, ravude::ui::Localized(key), 0, 0);
+    NotificeController::OpenText(toast_, ToastParent(), ravude::ui::Localized(key), 0, 0);
 }
 
 void LuckyCircle::onClickSpinNow() {
@@ -165,7 +159,7 @@ void LuckyCircle::OnclickCloseNoti() {
 }
 
 void LuckyCircle::PreClose() {
-    if (_Main) _Main->SetPointRedAll();
+    RefreshMenuDots();
 }
 
 }  // namespace events

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "ui/kit/Screen.h"
-#include "ui/menu/MenuOwner.h"
+#include "meta/events/EventScreen.h"
 #include "ui/notices/NotificeController.h"
 
 namespace engine {
@@ -20,7 +19,7 @@ class Text;
 
 namespace events {
 
-class LuckyCircle : public ravude::ui::Screen, public IMenuScreen {
+class LuckyCircle : public EventScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/LuckyCircle";
 
@@ -37,15 +36,9 @@ public:
     engine::Ref<engine::GameObject> NotificeBonus;                 // the prize popup
     std::vector<engine::Ref<engine::GameObject>> bonusLuckyWheel;  // the popup's entry per segment
     std::vector<engine::Ref<engine::Image>> prizeIcons;            // each entry's picture
-    engine::Ref<engine::GameObject> pointParent;
-    ravude::ui::Owner<IMenuOwner> _Main;
     // The wheel's configuration: whole turns added to every spin and the length of a spin.
     int speedMultiplier = 5;
     float spinSeconds = 4;
-
-    void SetMenu(ravude::ui::Owner<IMenuOwner> menu, engine::GameObject* parent) override;
-    // The hub map gives only the anchor.
-    void SetParent(engine::GameObject* parent) { pointParent = parent; }
 
     void onClickSpinNow();
     void OnclickCloseNoti();

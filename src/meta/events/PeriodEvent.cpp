@@ -32,7 +32,7 @@ Milestone EventOf(int kind) {
 
 }  // namespace
 
-PeriodEvent::PeriodEvent() : Screen(kEventScreenMotion) {}
+PeriodEvent::PeriodEvent() = default;
 
 PeriodEvent::~PeriodEvent() = default;
 
@@ -120,7 +120,7 @@ void PeriodEvent::OnclickCollect(int id) {
     auto paid = kind == kGiftHero ? (id == 0 ? MilestoneRules::CollectGiftHero(gm) : std::nullopt)
                                   : MilestoneRules::Collect(gm, EventOf(kind), id);
     if (!paid) return;
-    gm.GetYourNoReward(CodesOf(*paid), CountsOf(*paid), pointParent ? pointParent.Get() : gameObject());
+    gm.GetYourNoReward(CodesOf(*paid), CountsOf(*paid), ToastParent());
     SetProgressAndName();
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "ui/kit/Screen.h"
+#include "meta/events/EventScreen.h"
 
 namespace engine {
 class Button;
@@ -19,7 +19,7 @@ namespace events {
 
 class EventRow;
 
-class PeriodEvent : public ravude::ui::Screen {
+class PeriodEvent : public EventScreen {
 public:
     // What a tab holds: the four milestones of an event, or the gift hero.
     enum TabKind { kSummon = 0, kMissionSpecial = 1, kIngot = 2, kSpendGem = 3, kGiftHero = 4 };
@@ -35,7 +35,6 @@ public:
     std::vector<engine::Ref<engine::Panel>> btnTabs;
     std::vector<int> tabKinds;  // one TabKind per tab button
     int monthly = 0;            // 0 the week's panel, 1 the month's
-    engine::Ref<engine::GameObject> pointParent;
 
     void OnclickTabAll(int idTab);
     void OnclickCollect(int id);

@@ -29,7 +29,7 @@ FacilityRules Rules() {
 
 }  // namespace
 
-ShopFacility::ShopFacility() : Screen(kEventScreenMotion) {}
+ShopFacility::ShopFacility() = default;
 
 ShopFacility::~ShopFacility() = default;
 
@@ -44,15 +44,6 @@ void ShopFacility::Fields(engine::FieldVisitor& f) {
     f("_textPriceFacility", _textPriceFacility);
     f("btnBuyOK", btnBuyOK);
     f("btnBuyNo", btnBuyNo);
-}
-
-void ShopFacility::SetMenu(ravude::ui::Owner<IMenuOwner> menu, engine::GameObject* parent) {
-    _main = menu;
-    pointParent = parent;
-}
-
-engine::GameObject* ShopFacility::ToastParent() const {
-    return pointParent ? pointParent.Get() : gameObject();
 }
 
 void ShopFacility::PreShow() {
@@ -161,7 +152,7 @@ void ShopFacility::Notice(const std::string& key) {
 }
 
 void ShopFacility::PreClose() {
-    if (_main) _main->SetPointRedAll();
+    RefreshMenuDots();
 }
 
 }  // namespace events

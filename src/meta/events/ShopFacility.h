@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "meta/events/EventScreen.h"
 #include "meta/events/FacilityRules.h"
-#include "ui/kit/Screen.h"
-#include "ui/menu/MenuOwner.h"
 #include "ui/notices/NotificeController.h"
 
 namespace engine {
@@ -22,7 +21,7 @@ namespace events {
 
 class EventRow;
 
-class ShopFacility : public ravude::ui::Screen, public IMenuScreen {
+class ShopFacility : public EventScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/ShopFacility";
 
@@ -36,10 +35,6 @@ public:
     engine::Ref<engine::GameObject> InfoBuy;  // the buy board
     engine::Ref<engine::Text> _textNameFacility, _textDesFacility, _textPriceFacility;
     engine::Ref<engine::Button> btnBuyOK, btnBuyNo;
-    engine::Ref<engine::GameObject> pointParent;
-    ravude::ui::Owner<IMenuOwner> _main;
-
-    void SetMenu(ravude::ui::Owner<IMenuOwner> menu, engine::GameObject* parent) override;
 
     // Collect (or buy, for a stopped mine) the facility of a type: 0 gold, 1 energy, 2 soul, 3 small gem,
     // 4 big gem.
@@ -63,7 +58,6 @@ protected:
 private:
     void SetDayAll();
     void Notice(const std::string& key);
-    engine::GameObject* ToastParent() const;
 
     std::vector<engine::Ref<EventRow>> rows_;
     int _typeBoard = 0;
