@@ -227,6 +227,8 @@ public:
     // A side mode not opened since the last new day (the main menu's "new mode" dots).
     bool isNewArena = false, isNewDeadCake = false, isNewChaosGate = false;
     int countDailyReward = 0;
+    // The daily-reward screen's tabs seen in this run (1 once shown); the menu's dot shows while one is 0.
+    std::vector<int> CheckClickPromo = std::vector<int>(2, 0);
     int countShowPromo = 0;
     int countPlay = 0;
     int countLoadHero = 0;

@@ -56,7 +56,10 @@ public:
     }
     void HeroesChanged() override;
     // IMenuScreen
-    void SetMenu(const ravude::ui::Owner<IMainMenu>& menu) override { _Main = menu; }
+    void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject* popupPoint) override {
+        _Main = menu;
+        if (!pointParent) pointParent = popupPoint;
+    }
 
     void Fields(engine::FieldVisitor& f) override;
 

@@ -21,6 +21,7 @@
 #include "framework/util/ResourcePath.h"
 #include "game/profile/GameManager.h"
 #include "ui/hubmap/HubMapRules.h"
+#include "ui/menu/IMainMenu.h"
 
 using BrackwynGames::Pooling::PoolFactory;
 using BrackwynGames::Util::ResourcePath;
@@ -145,7 +146,10 @@ void MapExtensionController::ShowLuckyWheel() {
         engine::Log::Warning("hub map: no lucky wheel template '{}'", kLuckyWheelTemplate);
         return;
     }
-    SetChild(engine::Instantiate(original));
+    engine::GameObject* wheel = engine::Instantiate(original);
+    // The wheel's notices go under the hub's middle anchor; no menu opened it.
+    if (auto* screen = wheel->GetInterface<IMenuScreen>()) screen->SetMenu({}, pointMiddle.Get());
+    SetChild(wheel);
 }
 
 ENGINE_COMPONENT(MapExtensionController);

@@ -1,6 +1,7 @@
 #pragma once
 // IMainMenu: what a screen opened from the main menu may ask of it. IMenuScreen: a screen that keeps the
-// menu that opened it; the menu hands itself over as it makes the screen, before the screen first shows.
+// menu that opened it and the anchor for its own popups; the menu hands both over as it makes the screen,
+// before the screen first shows (the hub map hands over its anchor alone).
 #include "ui/kit/Owner.h"
 
 namespace engine {
@@ -19,5 +20,5 @@ public:
 class IMenuScreen {
 public:
     virtual ~IMenuScreen() = default;
-    virtual void SetMenu(const ravude::ui::Owner<IMainMenu>& menu) = 0;
+    virtual void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject* popupPoint) = 0;
 };

@@ -212,7 +212,9 @@ bool MainController::ShowDailyReward(bool isPromo) {
     engine::GameObject* original =
         e.resources().Exists(path + ".json") ? e.resources().LoadTemplate(path) : nullptr;
     if (!original) return false;
-    Place(e.Instantiate(original), pointMid.Get());
+    engine::GameObject* screen = e.Instantiate(original);
+    Place(screen, pointMid.Get());
+    HandOver(screen);
     GameManager::Get().countDailyReward += 1;
     GameManager::LogAnalyticsEvent("ShowDailyReward", "Promo", isPromo ? 1 : 0);
     return true;
@@ -354,6 +356,11 @@ void MainController::SetPointRedAll() {
 
 // ------------------------------------------------------------------ screens and notices
 
+void MainController::HandOver(engine::GameObject* screen) {
+    if (!screen) return;
+    for (IMenuScreen* opened : screen->GetInterfaces<IMenuScreen>()) opened->SetMenu(this, pointMid.Get());
+}
+
 engine::GameObject* MainController::OpenScreen(const std::string& templatePath) {
     engine::Engine& e = engine::Engine::Current();
     // A screen not built yet is no error: it is the coming-soon notice.
@@ -365,8 +372,8 @@ engine::GameObject* MainController::OpenScreen(const std::string& templatePath) 
         return nullptr;
     }
     engine::GameObject* screen = e.Instantiate(original);
-    for (IMenuScreen* opened : screen->GetInterfaces<IMenuScreen>()) opened->SetMenu(this);
     Place(screen, pointMid.Get());
+    HandOver(screen);
     return screen;
 }
 
@@ -718,3 +725,4 @@ ENGINE_METHOD(MainController, OnclickArena);
 ENGINE_METHOD(MainController, OnclickGoldDungeon);
 ENGINE_METHOD(MainController, OnclickArshaTower);
 ENGINE_METHOD(MainController, OnclickWorldBoss);
+ENGINE_METHOD(MainController, OpenDialogCollect);

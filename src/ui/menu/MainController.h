@@ -167,6 +167,8 @@ private:
     void StartSky();
     // The daily-rewards screen when it is there; a promotion that cannot open shows nothing.
     bool ShowDailyReward(bool isPromo);
+    // Gives a screen that answers to IMenuScreen the menu and its middle anchor.
+    void HandOver(engine::GameObject* screen);
     engine::Routine CheckRefeshDay();
     void PressGate(ravude::ui::MenuMode mode);
     engine::Routine CheckServerConfig(ravude::ui::MenuMode mode);

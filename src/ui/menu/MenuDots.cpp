@@ -86,6 +86,21 @@ bool LuckyWheelDot(const GameManager& profile) {
     return profile.totalTicket > 0;
 }
 
+bool FreeGiftDot(const GameManager& profile, bool videoReady) {
+    if (!videoReady) return false;
+    for (size_t i = 0; i < kDailyCollectThresholds.size(); ++i) {
+        const bool collected = i < profile.dailyCollect.size() && profile.dailyCollect[i] != 0;
+        if (!collected && profile.countDailyCollect >= static_cast<float>(kDailyCollectThresholds[i]))
+            return true;
+    }
+    return false;
+}
+
+bool DailyRewardDot(const GameManager& profile) {
+    return std::find(profile.CheckClickPromo.begin(), profile.CheckClickPromo.end(), 0) !=
+           profile.CheckClickPromo.end();
+}
+
 bool ShopDot(const GameManager& profile, const services::Clock& clock) {
     auto ready = [&](const std::string& stamp, int64_t seconds) {
         auto then = services::TimeStamp::ReadLocal(stamp, clock);

@@ -1,6 +1,7 @@
 #pragma once
 // MenuDots: the rules of the main menu's red dots, each a plain function of the profile, the record lists
 // and the mail box. The screen component (SetPointRedMain) shows or hides its dots by these.
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,12 @@ bool HeroDot(const GameManager& profile, const DataController& data);
 bool InventoryDot(const GameManager& profile, const DataController& data);
 bool MailDot(const MailBox& mail);
 bool LuckyWheelDot(const GameManager& profile);
+// The seconds of play on the day at which each timed daily collect point opens.
+inline constexpr std::array<int, 6> kDailyCollectThresholds = {300, 900, 1800, 3600, 5400, 7200};
+// Some timed collect point is open and not collected, and its video can play (`videoReady`).
+bool FreeGiftDot(const GameManager& profile, bool videoReady);
+// Some tab of the daily-reward screen has not been shown in this run.
+bool DailyRewardDot(const GameManager& profile);
 // Some production facility can be collected; a stamp ahead of now never counts.
 bool ShopDot(const GameManager& profile, const services::Clock& clock);
 bool EventDot(const GameManager& profile);

@@ -67,9 +67,10 @@ void SetPointRedMain::SetPointRedInven() {
     Show(pointRedInven, ravude::ui::InventoryDot(GameManager::Get(), DataController::Get()));
 }
 
-// The timed daily collect needs a rewarded video, and no advertising provider runs yet: hidden.
+// This build carries no advertising provider, so the timed collect pays at the tap: an open point is
+// enough for the dot.
 void SetPointRedMain::SetPointRedGift() {
-    Show(pointRedFreeGift, false);
+    Show(pointRedFreeGift, ravude::ui::FreeGiftDot(GameManager::Get(), true));
 }
 
 void SetPointRedMain::SetPointRedMailNotification() {
@@ -97,9 +98,8 @@ void SetPointRedMain::SetPointredEvent() {
     Show(pointRedEvent, ravude::ui::EventDot(GameManager::Get()));
 }
 
-// The daily-rewards screen and its tabs are not built yet, so no tab waits to be opened.
 void SetPointRedMain::SetPointRedDailyReward() {
-    Show(pointRedDailyReward, false);
+    Show(pointRedDailyReward, ravude::ui::DailyRewardDot(GameManager::Get()));
 }
 
 ENGINE_COMPONENT(SetPointRedMain);
