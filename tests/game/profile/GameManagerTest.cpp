@@ -52,6 +52,7 @@ const StartCase kStartValues[] = {
     {"_listLikeComment", std::vector<int>{}},
     {"_listDislikeComment", std::vector<int>{}},
     {"_listNewFriends", std::vector<std::string>{}},
+    {"_listTransactionPack", std::vector<std::string>{}},
     {"_collectFanpage", 0},
     {"_collectGroup", 0},
     {"shareCollected", 0},
