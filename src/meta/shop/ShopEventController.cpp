@@ -12,12 +12,6 @@
 #include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
 
-namespace {
-// The heroes' picture names, by hero id.
-const char* const kHeroPictures[] = {"Voruziri", "Millia", "Galah", "Katerine", "Kazel",
-                                     "Piwi",     "Ginji",  "Zod",   "Brad",     "DireDice"};
-}  // namespace
-
 ShopEventController::ShopEventController()
     : Screen({.openFrom = 0.8f,
               .openSeconds = 0.2f,
@@ -53,7 +47,7 @@ void ShopEventController::Awake() {
 
 std::string ShopEventController::PictureOf(int slot) {
     if (slot == event_shop::kPetSlot) return "Egg";
-    return std::string("Hero_") + kHeroPictures[event_shop::kSkinHeroes[static_cast<size_t>(slot)]];
+    return "IconHero/iconHero-" + std::to_string(event_shop::kSkinHeroes[static_cast<size_t>(slot)]);
 }
 
 std::string ShopEventController::NameOf(int slot) {
