@@ -15,23 +15,6 @@
 #include "ui/menu/MainController.h"
 #include "ui/notices/NotificeController.h"
 
-namespace {
-
-void SlideHub(engine::RectTransform* rt, float from, float to, float seconds, engine::Ease ease,
-              std::function<void()> done) {
-    const float y = rt->anchoredPosition().y;
-    rt->SetAnchoredPosition({from, y});
-    auto t =
-        engine::Tweens::Current()
-            .To<engine::Vector2>([rt] { return rt->anchoredPosition(); },
-                                 [rt](engine::Vector2 v) { rt->SetAnchoredPosition(v); }, {to, y}, seconds)
-            .Easing(ease)
-            .Bind(rt);
-    if (done) t.WhenDone(std::move(done));
-}
-
-}  // namespace
-
 void SystemEventController::Fields(engine::FieldVisitor& f) {
     f("mainDaily", mainDaily);
     f("btnBack", btnBack);
@@ -73,13 +56,14 @@ void SystemEventController::PreShow() {
 void SystemEventController::OpenMotion(std::function<void()> shown) {
     engine::RectTransform* rt = mainDaily.Get();
     if (!rt) return shown();
-    SlideHub(rt, kSlideFrom, 0, kSlideIn, engine::Ease::OutSine, std::move(shown));
+    ravude::ui::SlideBoardX(rt, kSlideFrom, 0, kSlideIn, engine::Ease::OutSine, std::move(shown));
 }
 
 void SystemEventController::CloseMotion(std::function<void()> closed) {
     engine::RectTransform* rt = mainDaily.Get();
     if (!rt) return closed();
-    SlideHub(rt, rt->anchoredPosition().x, -kSlideFrom, kSlideOut, engine::Ease::Linear, std::move(closed));
+    ravude::ui::SlideBoardX(rt, rt->anchoredPosition().x, -kSlideFrom, kSlideOut, engine::Ease::Linear,
+                            std::move(closed));
 }
 
 void SystemEventController::PreClose() {
@@ -122,11 +106,7 @@ void SystemEventController::ShowNotificeRewardMulti(const std::vector<int>& code
 }
 
 void SystemEventController::SetChild(engine::GameObject* child) {
-    if (!child) return;
-    child->transform()->SetParent(Anchor()->transform(), false);
-    child->transform()->SetLocalScale({1, 1, 1});
-    if (auto* rt = child->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
-    child->SetActive(true);
+    ravude::ui::PlaceAt(child, Anchor());
 }
 
 engine::GameObject* SystemEventController::OpenPanel(const std::string& templatePath) {

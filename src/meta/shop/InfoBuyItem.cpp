@@ -9,15 +9,10 @@
 #include "game/profile/GameManager.h"
 #include "meta/shop/ItemShopRules.h"
 #include "meta/shop/ShopOfferCell.h"
+#include "meta/shop/ShopPopup.h"
 #include "ui/kit/ScreenParts.h"
 
-InfoBuyItem::InfoBuyItem()
-    : Screen({.openFrom = 0.8f,
-              .openSeconds = 0.2f,
-              .openEase = engine::Ease::OutBack,
-              .closeTo = 0.8f,
-              .closeSeconds = 0.15f,
-              .closeEase = engine::Ease::InBack}) {}
+InfoBuyItem::InfoBuyItem() : Screen(shop::kPopupMotion) {}
 
 void InfoBuyItem::Fields(engine::FieldVisitor& f) {
     f("board", board);

@@ -9,16 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "meta/shop/EventShopRules.h"
+#include "meta/shop/ShopPopup.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
 
-ShopEventController::ShopEventController()
-    : Screen({.openFrom = 0.8f,
-              .openSeconds = 0.2f,
-              .openEase = engine::Ease::OutBack,
-              .closeTo = 0.8f,
-              .closeSeconds = 0.15f,
-              .closeEase = engine::Ease::InBack}) {}
+ShopEventController::ShopEventController() : Screen(shop::kPopupMotion) {}
 
 void ShopEventController::Fields(engine::FieldVisitor& f) {
     f("board", board);

@@ -33,19 +33,6 @@ namespace {
 
 constexpr int kComingSoonNotice = 2;
 
-void SlideX(engine::RectTransform* rt, float from, float to, float seconds, engine::Ease ease,
-            std::function<void()> done) {
-    const float y = rt->anchoredPosition().y;
-    rt->SetAnchoredPosition({from, y});
-    auto t =
-        engine::Tweens::Current()
-            .To<engine::Vector2>([rt] { return rt->anchoredPosition(); },
-                                 [rt](engine::Vector2 v) { rt->SetAnchoredPosition(v); }, {to, y}, seconds)
-            .Easing(ease)
-            .Bind(rt);
-    if (done) t.WhenDone(std::move(done));
-}
-
 // Calls `method(i)` of the screen at each tap of button i of a list.
 template <class F>
 void OnEachTap(std::vector<engine::Ref<engine::Button>>& buttons, SystemShopController* screen, F method) {
@@ -139,13 +126,14 @@ void SystemShopController::Update() {
 void SystemShopController::OpenMotion(std::function<void()> shown) {
     engine::RectTransform* rt = board.Get();
     if (!rt) return shown();
-    SlideX(rt, kSlideFrom, 0, kSlideIn, engine::Ease::OutSine, std::move(shown));
+    ravude::ui::SlideBoardX(rt, kSlideFrom, 0, kSlideIn, engine::Ease::OutSine, std::move(shown));
 }
 
 void SystemShopController::CloseMotion(std::function<void()> closed) {
     engine::RectTransform* rt = board.Get();
     if (!rt) return closed();
-    SlideX(rt, rt->anchoredPosition().x, -kSlideFrom, kSlideOut, engine::Ease::Linear, std::move(closed));
+    ravude::ui::SlideBoardX(rt, rt->anchoredPosition().x, -kSlideFrom, kSlideOut, engine::Ease::Linear,
+                            std::move(closed));
 }
 
 void SystemShopController::OnClosed() {
@@ -191,11 +179,7 @@ void SystemShopController::CheckPointRed() {
 }
 
 void SystemShopController::SetChild(engine::GameObject* child) {
-    if (!child) return;
-    child->transform()->SetParent(Anchor()->transform(), false);
-    child->transform()->SetLocalScale({1, 1, 1});
-    if (auto* rt = child->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
-    child->SetActive(true);
+    ravude::ui::PlaceAt(child, Anchor());
 }
 
 void SystemShopController::ShowShopNotice(int number) {
