@@ -148,6 +148,12 @@ void SystemShopController::OnclickBack() {
     Close();
 }
 
+void SystemShopController::Back() {
+    if (InfoChest && InfoChest->activeSelf()) return OnclickCloseChest();
+    if (InfoBuyEnergy && InfoBuyEnergy->activeSelf()) return OnclickCloseBuyEnergy();
+    OnclickBack();
+}
+
 void SystemShopController::OnclickBtnAllShop(int idBtn) {
     if (idBtn < 0 || idBtn >= shop::kTabs) idBtn = 0;
     for (size_t i = 0; i < systemAll.size(); ++i) {

@@ -117,6 +117,8 @@ protected:
     void OpenMotion(std::function<void()> shown) override;
     void CloseMotion(std::function<void()> closed) override;
     void OnClosed() override;
+    // Escape closes an open board (a chest's, the energy confirmation) first, then the shop.
+    void Back() override;
 
 private:
     engine::GameObject* Anchor() const;

@@ -54,6 +54,22 @@ TEST_F(ShopScreens, TheShopOpensOnTheTabItsOpenerNamesWithItsOffersRolled) {
     EXPECT_FALSE(shop.systemAll[4]->activeSelf());
 }
 
+TEST_F(ShopScreens, EscapeClosesAnOpenBoardBeforeTheShop) {
+    SystemShopController& shop = OpenShop(1);
+    shop.OnclickOpenChest(3);
+    ASSERT_TRUE(shop.InfoChest->activeSelf());
+    shop.CloseByEscape();
+    EXPECT_FALSE(shop.InfoChest->activeSelf());
+    EXPECT_FALSE(shop.closing());
+    shop.OnclickBuyEnergy(2);
+    ASSERT_TRUE(shop.InfoBuyEnergy->activeSelf());
+    shop.CloseByEscape();
+    EXPECT_FALSE(shop.InfoBuyEnergy->activeSelf());
+    EXPECT_FALSE(shop.closing());
+    shop.CloseByEscape();
+    EXPECT_TRUE(shop.closing());
+}
+
 TEST_F(ShopScreens, AGemPackIsGrantedOnceForItsReceiptAndARestoreGrantsNothingMore) {
     SystemShopController& shop = OpenShop(4);
     const int gems = gm.totalGem;
