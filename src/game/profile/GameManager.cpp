@@ -155,6 +155,7 @@ void GameManager::VisitProfile(ProfileFieldVisitor& v) {
     v.IntArray("_listLikeComment", _listLikeComment, {});
     v.IntArray("_listDislikeComment", _listDislikeComment, {});
     v.TextArray("_listNewFriends", _listNewFriends, {});
+    v.TextArray("_listTransactionPack", _listTransactionPack, {});
     v.IntArray("_promoPack", _promoPack, Zeros(18));
     v.IntArray("numberPotionSupport", numberPotionSupport, Filled(5, 1));
     v.IntArray("ravudeBattle", ravudeBattle, {0, -1, -1, -1});

@@ -152,6 +152,8 @@ public:
     std::vector<int> BonusPackageLevelTeam;  // [8]
     std::vector<int> BonusPackageWuku;       // [5]
     std::vector<int> limitBuyEvent;          // [6]
+    // The store transaction ids whose packs were granted: a receipt delivered again grants nothing.
+    std::vector<std::string> _listTransactionPack;
 
     // ---------------------------------------------------------------- time stamps (empty: not set)
     std::string _saveTime, _saveTimeSummon, _saveTimeItemShop;

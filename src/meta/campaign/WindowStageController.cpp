@@ -23,6 +23,7 @@
 #include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
+#include "game/screenapi/ITabScreen.h"
 #include "meta/campaign/CampaignRules.h"
 #include "meta/campaign/HeroEnergy.h"
 #include "meta/campaign/InfoStage.h"
@@ -513,7 +514,11 @@ void WindowStageController::OnclickOkGoShop() {
         ShowNotifice(kComingSoonNotice, 1);
         return;
     }
-    if (engine::GameObject* shop = Make(kShopTemplate)) SetChild(shop);
+    if (engine::GameObject* shop = Make(kShopTemplate)) {
+        // The shop opens on its gem tab.
+        if (auto* tabs = shop->GetInterface<ITabScreen>()) tabs->OpenOnTab(kShopGemTab);
+        SetChild(shop);
+    }
 }
 
 void WindowStageController::OnclickNoShop() {

@@ -42,6 +42,7 @@ public:
     static constexpr const char* kEnergyDialogTemplate = "SelectMap/NotificeEnergy";
     static constexpr const char* kNoticeTemplate = "SelectMap/Notifice";
     static constexpr const char* kShopTemplate = "SelectMap/systemShop";
+    static constexpr int kShopGemTab = 4;
     static constexpr int kComingSoonNotice = 2;  // the numbered notice of what is not built yet
     static constexpr const char* kPotionShopTemplate = "SelectMap/ShopPotion";
     static constexpr const char* kCupTemplate = "SelectMap/CollectCup";

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,27 @@ void SetActive(engine::GameObject* o, bool active) {
 
 void SetActive(const engine::Component* c, bool active) {
     SetActive(c ? c->gameObject() : nullptr, active);
+}
+
+void PlaceAt(engine::GameObject* child, engine::GameObject* anchor) {
+    if (!child) return;
+    if (anchor) child->transform()->SetParent(anchor->transform(), false);
+    child->transform()->SetLocalScale({1, 1, 1});
+    if (auto* rt = child->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
+    child->SetActive(true);
+}
+
+void SlideBoardX(engine::RectTransform* board, float from, float to, float seconds, engine::Ease ease,
+                 std::function<void()> done) {
+    const float y = board->anchoredPosition().y;
+    board->SetAnchoredPosition({from, y});
+    auto t = engine::Tweens::Current()
+                 .To<engine::Vector2>([board] { return board->anchoredPosition(); },
+                                      [board](engine::Vector2 v) { board->SetAnchoredPosition(v); }, {to, y},
+                                      seconds)
+                 .Easing(ease)
+                 .Bind(board);
+    if (done) t.WhenDone(std::move(done));
 }
 
 void SetGrey(engine::Image* image, bool grey) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the screens share: texts, bars and the
 // grey look set in one call, texts by key, sounds and counts.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,12 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -25,6 +28,11 @@ void SetBar(engine::GameObject* bar, float fill);
 void SetActive(engine::GameObject* o, bool active);
 // Shows or hides the object of a component (a referenced text, a panel's screen); none does nothing.
 void SetActive(const engine::Component* c, bool active);
+// Puts a popup under an anchor at its centre with scale 1, and shows it.
+void PlaceAt(engine::GameObject* child, engine::GameObject* anchor);
+// Slides a screen's board along x from `from` to `to` (its y kept), then runs done.
+void SlideBoardX(engine::RectTransform* board, float from, float to, float seconds, engine::Ease ease,
+                 std::function<void()> done);
 
 // Calls receiver's method at each tap of a referenced button; a button the template lacks does nothing.
 template <class T>

@@ -28,6 +28,7 @@
 #include "game/profile/GameManager.h"
 #include "game/profile/HeroBalanceTables.h"
 #include "game/profile/MailBox.h"
+#include "game/screenapi/ITabScreen.h"
 #include "services/HttpClient.h"
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
@@ -409,10 +410,11 @@ void MainController::OnclickInventory() {
     OpenScreen("SelectMap/systemInventory");
 }
 void MainController::OnclickShop() {
-    OpenScreen("SelectMap/systemShop");
+    ShowShop(0);
 }
+// The shop's gem tab.
 void MainController::OnclickAddGem() {
-    OpenScreen("SelectMap/systemShop");
+    ShowShop(4);
 }
 void MainController::OnclickCraft() {
     OpenScreen("SelectMap/systemCraftAndUpgrade");
@@ -450,10 +452,11 @@ void MainController::OnClickInfoAssassin() {
     if (engine::GameObject* guide = OpenScreen("SelectMap/systemTutorialMain"))
         if (auto* screen = guide->GetComponent<TutorialMainController>()) screen->_main = this;
 }
-// The shop and crafting screens open on their first tab until they take a tab to open on.
-void MainController::ShowShop(int) {
-    OnclickShop();
+void MainController::ShowShop(int tab) {
+    if (engine::GameObject* shop = OpenScreen("SelectMap/systemShop"))
+        if (auto* tabs = shop->GetInterface<ITabScreen>()) tabs->OpenOnTab(tab);
 }
+// The crafting screen opens on its first tab until it takes a tab to open on.
 void MainController::ShowCraft(int) {
     OnclickCraft();
 }

@@ -15,6 +15,7 @@
 #include "meta/campaign/SelectMapController.h"
 #include "meta/campaign/WindowStageController.h"
 #include "meta/ravudeui/PickHero.h"
+#include "meta/shop/SystemShopController.h"
 #include "services/Platform.h"
 #include "services/TimeStamp.h"
 #include "support/TestWorld.h"
@@ -193,7 +194,7 @@ TEST_F(CampaignScreens, TheTeamBoardIsThePickerAndAStartWithNoTeamPutsTheFirstHe
 
 // "No energy bottles -> Shop" before the shop exists: the prompt goes and the numbered "coming soon"
 // notice says why nothing opens.
-TEST_F(CampaignScreens, TheShopOfTheBottlePromptIsComingSoonUntilItIsBuilt) {
+TEST_F(CampaignScreens, TheShopOfTheBottlePromptOpensTheShopOnItsGemTab) {
     SelectMapController* screen = Open(0, 1, -1);
     ASSERT_NE(screen, nullptr);
     world.Seconds(0.1f);
@@ -204,7 +205,11 @@ TEST_F(CampaignScreens, TheShopOfTheBottlePromptIsComingSoonUntilItIsBuilt) {
     window->OnclickOkGoShop();
     world.Frame();
     EXPECT_FALSE(window->NotiShop->activeSelf());
-    ASSERT_TRUE(window->Noti);
-    EXPECT_EQ(window->Noti->typeNotifice, WindowStageController::kComingSoonNotice);
-    EXPECT_EQ(window->Noti->textNotifice->key(), "UIText/txt_dialog_nextVersion");
+    EXPECT_FALSE(window->Noti) << "no coming-soon notice";
+    auto* shop = world.engine().FindObjectOfType<SystemShopController>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->typeClickShop, WindowStageController::kShopGemTab);
+    ASSERT_EQ(shop->systemAll.size(), 6u);
+    for (size_t i = 0; i < shop->systemAll.size(); ++i)
+        EXPECT_EQ(shop->systemAll[i]->activeSelf(), i == 4) << "tab " << i;
 }

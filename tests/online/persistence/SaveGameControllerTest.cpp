@@ -249,6 +249,7 @@ const KeyCase kKeys[] = {
     {"_listLikeComment", 'I'},
     {"_listDislikeComment", 'I'},
     {"_listNewFriends", 'T'},
+    {"_listTransactionPack", 'T'},
     {"_promoPack", 'I'},
     {"numberPotionSupport", 'I'},
     {"ravudeBattle", 'I'},
