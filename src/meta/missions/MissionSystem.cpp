@@ -16,6 +16,7 @@ void MissionSystem::Fields(engine::FieldVisitor& f) {
     f("btnTypeMission", btnTypeMission);
     f("typeMission", typeMission);
     f("content", content);
+    f("panels", panels);
     f("pointRed", pointRed);
     f("textPointRed", textPointRed);
     f("bgMission", bgMission);
@@ -34,7 +35,7 @@ void MissionSystem::OnclickBtnMissionSystem(int idBtn) {
     for (int i = 0; i < missions::kSystemTabs; ++i) {
         const size_t at = static_cast<size_t>(i);
         ravude::ui::SetActive(ravude::ui::At(typeMission, at), i == idBtn);
-        ravude::ui::SetActive(ravude::ui::At(content, at), i == idBtn);
+        ravude::ui::SetActive(ravude::ui::At(panels, at), i == idBtn);
     }
     std::vector<engine::Ref<MissionController>>& tab = cells_[static_cast<size_t>(idBtn)];
     if (tab.empty())

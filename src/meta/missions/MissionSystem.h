@@ -22,6 +22,7 @@ public:
     std::vector<engine::Ref<engine::Button>> btnTypeMission;   // the six tab buttons
     std::vector<engine::Ref<engine::GameObject>> typeMission;  // the chosen tab's mark, per tab
     std::vector<engine::Ref<engine::GameObject>> content;      // each tab's list (its cells' parent)
+    std::vector<engine::Ref<engine::GameObject>> panels;       // each tab's list, shown for the chosen tab
     std::vector<engine::Ref<engine::GameObject>> pointRed;     // red dots
     std::vector<engine::Ref<engine::Text>> textPointRed;
     engine::Ref<MissionController> bgMission;  // the cell template
