@@ -14,7 +14,8 @@ namespace {
 
 std::shared_ptr<MailSystem> Mail(int id, int type, int rewarded, std::vector<int> ids = {1},
                                  std::vector<int> counts = {10}) {
-    return std::make_shared<MailSystem>(id, type, "m" + std::to_string(id), "12-29-2026", "", ids, counts, rewarded);
+    return std::make_shared<MailSystem>(id, type, "m" + std::to_string(id), "12-29-2026", "", ids, counts,
+                                        rewarded);
 }
 
 TEST(MailRules, UnclaimedMailsStandAboveClaimedOnesAndTheLastListedTops) {
