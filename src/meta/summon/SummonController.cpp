@@ -6,10 +6,15 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/util/ResourceTemplate.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
+#include "game/screenapi/ITutorialHand.h"
+#include "game/screenapi/ITutorialTip.h"
 #include "meta/summon/CardSummon.h"
 #include "meta/summon/SummonChance.h"
 #include "services/Platform.h"
@@ -19,7 +24,13 @@
 #include "ui/notices/NotificeController.h"
 
 namespace {
-constexpr int kTutorialSummonStep = 20;
+// The tutorial's steps on this screen: the free draw (20, then 21 once the hand is tapped), the reveal's
+// stone (22 with sub-step 10, then 23) and the way back (23).
+constexpr int kTutorialSummonStep = 20, kTutorialDrawn = 22, kTutorialStone = 23, kTutorialSubStep = 10;
+constexpr int kTipFreeDraw = 45, kTipBack = 12;
+constexpr int kTutorialOpened = 1;  // the sub-step of the summon step once the screen is open
+constexpr int kLiftedIndex = 1, kHideTextIndex = 3;
+constexpr float kConditionX = -600;
 }  // namespace
 
 void SummonController::Fields(engine::FieldVisitor& f) {
@@ -73,9 +84,20 @@ void SummonController::PreShow() {
     shownSeconds_ = -1;
     Settext();
     SetFreeOneTime();
+    GameManager& p = GameManager::Get();
+    if (p.Tutorial == kTutorialSummonStep && btnOneTime) {
+        // The screen is the summon step's own (the main menu's hand, when it led here, set the same).
+        p.TutorialNoSave = kTutorialOpened;
+        TutorialHand(btnOneTime->gameObject(), btnOneTime.Get(), kTipFreeDraw);
+    }
 }
 
 void SummonController::Update() {
+    if (pendingFree_) {
+        // The tap has been handled in full (the tutorial's hand moved its step first): the free draw now.
+        pendingFree_ = false;
+        DrawFree();
+    }
     if (isFreeOneTime) return;
     const int left = Rules().SecondsToFree();
     if (left <= 0) {
@@ -112,14 +134,22 @@ void SummonController::ShowNotifice(int type) {
 
 void SummonController::OnclickSummonHeroOne() {
     if (closing() || (reveal && reveal->activeSelf())) return;
-    const bool free = isFreeOneTime;
-    const summon::DrawResult result = Rules().DrawOne(free);
-    if (!result.drawn) return ShowNotifice(result.notice);
-    if (free) {
-        isFreeOneTime = false;
-        shownSeconds_ = -1;
-        SetFreeOneTime();
+    if (isFreeOneTime) {
+        pendingFree_ = true;  // a second tap before it is made does nothing more
+        return;
     }
+    const summon::DrawResult result = Rules().DrawOne(false);
+    if (!result.drawn) return ShowNotifice(result.notice);
+    AfterDraw(result);
+}
+
+void SummonController::DrawFree() {
+    if (!isFreeOneTime || closing()) return;
+    const summon::DrawResult result = Rules().DrawOne(true);
+    if (!result.drawn) return;
+    isFreeOneTime = false;
+    shownSeconds_ = -1;
+    SetFreeOneTime();
     AfterDraw(result);
 }
 
@@ -144,6 +174,12 @@ void SummonController::AfterDraw(const summon::DrawResult& result) {
     ravude::ui::SetActive(btnSkip.Get(), false);
     ravude::ui::SetActive(stone.Get(), true);
     ravude::ui::SetText(textRevealCount.Get(), fmt::format("0/{}", numberSummon));
+    GameManager& p = GameManager::Get();
+    if (p.Tutorial == kTutorialDrawn && p.TutorialNoSave == kTutorialSubStep && stone) {
+        // The hand on the stone; its tap only removes the hand.
+        TutorialHand(stone->gameObject(), nullptr, -1);
+        p.Tutorial = kTutorialStone;
+    }
     // The final layout's slots, filled now and shown at the end.
     for (size_t k = 0; k < _allCardEnd.size(); ++k) {
         CardSummon* slot = _allCardEnd[k].Get();
@@ -154,6 +190,7 @@ void SummonController::AfterDraw(const summon::DrawResult& result) {
 
 void SummonController::OnclickStone() {
     if (countSummon >= numberSummon) return;
+    if (tu_ && !lifted_.control) RemoveTutorial();
     const summon::Card c = cards[static_cast<size_t>(countSummon)];
     ravude::ui::PlayGroup("UISFX", "BreakStoneSummon");
     // A hero new when the draw was made shows as new once; a second copy in the same draw shows souls.
@@ -204,10 +241,97 @@ void SummonController::OnclickConfirm() {
     ravude::ui::SetActive(reveal.Get(), false);
     ravude::ui::SetActive(_all.Get(), true);
     Settext();
+    if (GameManager::Get().Tutorial == kTutorialStone && btnBack)
+        TutorialHand(btnBack->gameObject(), btnBack.Get(), kTipBack);
 }
 
 void SummonController::OnclickSummonChance() {
     if (SummonChance* chance = ravude::ui::Screen::OpenOn<SummonChance>(Anchor())) (void)chance;
+}
+
+void SummonController::TutorialHand(engine::GameObject* at, engine::Button* lift, int tip) {
+    RemoveTutorial();
+    engine::GameObject* overlay =
+        BrackwynGames::Util::InstantiateTemplate(ITutorialHand::kTemplate, Anchor());
+    ITutorialHand* hand = overlay ? overlay->GetInterface<ITutorialHand>() : nullptr;
+    if (!hand) {
+        if (overlay) engine::Destroy(overlay);
+        return;
+    }
+    overlay->transform()->SetLocalScale({1, 1, 1});
+    overlay->transform()->SetPosition(at->transform()->position());
+    tu_ = overlay;
+    hand->SetGuided(gameObject());
+    hand->SetImageShown(false);
+    if (!lift) hand->SetBackgroundShown(false);
+    if (lift) {
+        lifted_.control = at;
+        lifted_.parent = at->transform()->parent() ? at->transform()->parent()->gameObject() : nullptr;
+        lifted_.sibling = at->transform()->GetSiblingIndex();
+        engine::Ref<engine::GameObject> handRef = overlay;
+        lifted_.listener = lift->onClick.AddListener(gameObject(), [handRef] {
+            if (engine::GameObject* o = handRef.Get())
+                if (ITutorialHand* h = o->GetInterface<ITutorialHand>()) h->OnclickHandTutorial();
+        });
+        at->transform()->SetParent(overlay->transform(), true);
+        at->transform()->SetSiblingIndex(kLiftedIndex);
+    }
+    if (tip < 0) return;
+    engine::GameObject* box = BrackwynGames::Util::InstantiateTemplate(ITutorialTip::kTemplate, Anchor());
+    if (auto* t = box ? box->GetInterface<ITutorialTip>() : nullptr) {
+        box->transform()->SetLocalScale({1, 1, 1});
+        t->SettextAndImage(tip, -1);
+        tut_ = box;
+        // The tip's parts go into the overlay, under the lifted button's tap.
+        t->SetHand(overlay);
+        auto into = [overlay](engine::GameObject* part, int index) {
+            if (!part) return;
+            part->transform()->SetParent(overlay->transform(), true);
+            part->transform()->SetSiblingIndex(index);
+        };
+        if (tip == kTipFreeDraw) into(t->HideTextPart(), kHideTextIndex);
+        if (engine::GameObject* condition = t->ConditionPart()) {
+            into(condition, kLiftedIndex);
+            if (auto* rect = condition->GetComponent<engine::RectTransform>(); rect && tip == kTipFreeDraw)
+                rect->SetAnchoredPosition({kConditionX, rect->anchoredPosition().y});
+        }
+    } else if (box) {
+        engine::Destroy(box);
+    }
+}
+
+void SummonController::PutBack() {
+    engine::GameObject* control = lifted_.control.Get();
+    if (control)
+        if (auto* b = control->GetComponent<engine::Button>(); b && lifted_.listener >= 0)
+            b->onClick.RemoveListener(lifted_.listener);
+    if (control && lifted_.parent) {
+        control->transform()->SetParent(lifted_.parent->transform(), true);
+        control->transform()->SetSiblingIndex(lifted_.sibling);
+    }
+    lifted_ = {};
+}
+
+void SummonController::RemoveTutorial() {
+    PutBack();
+    if (engine::GameObject* box = tut_.Get())
+        if (auto* tip = box->GetInterface<ITutorialTip>()) tip->DestroyAll();
+    tut_ = nullptr;
+    if (tu_) engine::Destroy(tu_.Get());
+    tu_ = nullptr;
+}
+
+void SummonController::OnTutorialOperation(TutorialOperation op, int) {
+    if (op != TutorialOperation::TutorialOneTimeBack) return;
+    // The hand itself goes with its step; the button and the tip come back here.
+    PutBack();
+    if (engine::GameObject* box = tut_.Get())
+        if (auto* tip = box->GetInterface<ITutorialTip>()) tip->DestroyAll();
+    tut_ = nullptr;
+}
+
+void SummonController::PreClose() {
+    RemoveTutorial();
 }
 
 void SummonController::OnClosed() {

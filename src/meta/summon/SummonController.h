@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/screenapi/ITutorialScreen.h"
 #include "meta/summon/SummonRules.h"
 #include "ui/kit/Screen.h"
 
@@ -22,7 +23,7 @@ class CardSummon;
 class NotificeController;
 class SummonChance;
 
-class SummonController : public ravude::ui::Screen {
+class SummonController : public ravude::ui::Screen, public ITutorialScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemSummon";
 
@@ -54,6 +55,9 @@ public:
     void OnclickConfirm();
     void OnclickBack() { Close(); }
 
+    // The tutorial: the hand's tap on the single-draw button puts the button back (TutorialOneTimeBack).
+    void OnTutorialOperation(TutorialOperation op, int arg) override;
+
     // The count-down text of the free draw, "47:59:59".
     static std::string TimeText(int seconds);
 
@@ -63,6 +67,7 @@ protected:
     void Awake() override;
     void Update() override;
     void PreShow() override;
+    void PreClose() override;
     void OnClosed() override;
 
 private:
@@ -74,6 +79,19 @@ private:
     void ShowNotifice(int type);
     engine::GameObject* Anchor() const;
 
+    // The tutorial's hand over a button of this screen (lifted into the overlay), and its tip box.
+    void TutorialHand(engine::GameObject* at, engine::Button* lift, int tip);
+    void PutBack();
+    void RemoveTutorial();
+    void DrawFree();
+
     int shownSeconds_ = -1;
+    bool pendingFree_ = false;  // a free draw tapped, made in the next frame
+    engine::Ref<engine::GameObject> tu_, tut_;
+    struct Lifted {
+        engine::Ref<engine::GameObject> control, parent;
+        int sibling = 0;
+        int listener = -1;
+    } lifted_;
     engine::Ref<NotificeController> noti_;
 };

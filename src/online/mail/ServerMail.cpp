@@ -4,12 +4,11 @@
 
 #include "meta/mail/MailRules.h"
 #include "online/account/BackendSession.h"
+#include "online/persistence/SaveServer.h"
 #include "services/HttpClient.h"
 
 namespace ServerMail {
 namespace {
-
-constexpr const char* kEndpoint = "/SaveDataUser.php";
 
 // An int of a JSON value, when it is one within 32 bits.
 std::optional<int> Int(const nlohmann::json& v) {
@@ -50,17 +49,14 @@ std::optional<MailSystem> ReadMail(const nlohmann::json& m) {
 
 std::shared_ptr<services::HttpRequest> Fetch(services::HttpClient& http, const std::string& backendUrl,
                                              const std::string& userId) {
-    services::HttpHeaders headers = BackendSession::Get().AuthHeaders();
-    headers.emplace_back("Cache-Control", "max-age=0, no-cache, no-store");
-    headers.emplace_back("Pragma", "no-cache");
-    return http.Get(
-        backendUrl + kEndpoint + "?mailReward&" + services::HttpClient::EncodeForm({{"userID", userId}}),
-        headers);
+    return http.Get(backendUrl + SaveServer::kEndpoint + "?mailReward&" +
+                        services::HttpClient::EncodeForm({{"userID", userId}}),
+                    SaveServer::GetHeaders());
 }
 
 std::shared_ptr<services::HttpRequest> Claim(services::HttpClient& http, const std::string& backendUrl,
                                              const std::string& userId, int mailId) {
-    return http.PostForm(backendUrl + kEndpoint,
+    return http.PostForm(backendUrl + SaveServer::kEndpoint,
                          {{"POSTMailReward", ""}, {"userID", userId}, {"id", std::to_string(mailId)}},
                          BackendSession::Get().AuthHeaders());
 }
