@@ -12,23 +12,14 @@
 #include "game/profile/GameManager.h"
 #include "meta/missions/AllMissionManager.h"
 #include "meta/missions/MissionRouter.h"
+#include "meta/missions/MissionWorld.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 class MissionRouterTest : public testing::Test {
 protected:
-    void SetUp() override {
-        DataController& d = DataController::Get();
-        for (int id = 0; id <= 82; ++id) d.ListMissionSystem.push_back(MissionMain::Create(id, 0, 0, 0, 0));
-        for (int id = 1000; id <= 1014; ++id)
-            d.ListMissionDaily.push_back(MissionMain::Create(id, 1, 0, 0, 0));
-        for (int id = 0; id < 14; ++id) d.ListMissionEvent.push_back(MissionMain::Create(id, 3, 0, 0, 0));
-        for (int id = 0; id < 18; ++id) d.ListMissionSpecial.push_back(MissionMain::Create(id, 4, 0, 0, 0));
-        engine::GameObject* o = world.Create("AllMissionManager");
-        o->AddComponent<EventManager>();
-        o->AddComponent<AllMissionManager>();
-    }
+    void SetUp() override { MakeMissionWorld(world); }
     static float Progress(const RecordList<MissionMain>& list, int id) {
         for (const auto& m : list)
             if (m && m->idMission == id) return m->progress;

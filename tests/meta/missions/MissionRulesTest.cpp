@@ -14,6 +14,7 @@
 #include "game/profile/GameManager.h"
 #include "meta/missions/AllMissionManager.h"
 #include "meta/missions/MissionRules.h"
+#include "meta/missions/MissionWorld.h"
 #include "services/Clock.h"
 #include "services/TimeStamp.h"
 #include "support/TestWorld.h"
@@ -27,12 +28,9 @@ DataMission Row(int id, int star, int type2, int kind, int bonus, int target) {
 class MissionRulesTest : public testing::Test {
 protected:
     void SetUp() override {
+        MakeMissionWorld(world);
         DataController& d = DataController::Get();
-        for (int id = 0; id <= 82; ++id) d.ListMissionSystem.push_back(MissionMain::Create(id, 0, 0, 0, 0));
-        for (int id = 1000; id <= 1014; ++id)
-            d.ListMissionDaily.push_back(MissionMain::Create(id, 1, 0, 0, 0));
         for (int id = 0; id < 18; ++id) {
-            d.ListMissionSpecial.push_back(MissionMain::Create(id, 4, 0, 0, 0));
             d.ListHeroInfo.push_back(HeroInfo::Create(id, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0},
                                                       {0, 0, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
                                                       0));
@@ -42,9 +40,6 @@ protected:
         p.levelHero.assign(18, 0);
         p.idMissionDaily.assign(11, -1);
         p.idMissionSpecial = -1;
-        engine::GameObject* o = world.Create("AllMissionManager");
-        o->AddComponent<EventManager>();
-        o->AddComponent<AllMissionManager>();
         clock.SetFixedUtcNow(*services::Clock::FromCivil(2026, 12, 29, 10, 0, 0));
     }
     MissionMain& System(int id) { return *DataController::Get().ListMissionSystem[static_cast<size_t>(id)]; }
