@@ -16,9 +16,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
 WIDTH = 110
 INDENT = 2
-# Folders kept in the form. Screens join as they are rebuilt; the others stay as they are written.
-FOLDERS = ['ui/kit', 'ui/campaign', 'ui/menu', 'ui/hero', 'ui/inventory', 'ui/workshop', 'ui/profile', 'ui/social',
-           'ui/shop', 'ui/events']
+# Folders kept in the form: every screen area of content/ui/ (the kit among them).
+FOLDERS = sorted('ui/' + name for name in os.listdir(os.path.join(CONTENT, 'ui'))
+                 if os.path.isdir(os.path.join(CONTENT, 'ui', name)))
 
 
 def one_line(value):

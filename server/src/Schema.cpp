@@ -52,6 +52,16 @@ const std::vector<Schema::Migration>& Schema::Migrations() {
              " revision {{INT}} NOT NULL, record TEXT NOT NULL, saved_at {{INT}} NOT NULL,"
              " PRIMARY KEY (user_id, revision)){{STRICT}}",
          }},
+        {4,
+         {
+             // Server mail: its owner, texts, rewards ({"idReward":[...],"countReward":[...]}) and whether it
+             // was claimed; a claim marks the row once, in the transaction that reads it. A mail may wait for
+             // an account that has not signed in yet.
+             "CREATE TABLE mails (id {{ID}}, user_id TEXT NOT NULL,"
+             " title TEXT NOT NULL, sent TEXT NOT NULL, content TEXT NOT NULL, rewards TEXT NOT NULL,"
+             " claimed {{INT}} NOT NULL, created_at {{INT}} NOT NULL){{STRICT}}",
+             "CREATE INDEX mails_by_user ON mails (user_id)",
+         }},
     };
     return migrations;
 }

@@ -4,9 +4,14 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "Database.h"
 #include "backend/BackendServer.h"
+#include "endpoints/Mail.h"
 #include "storage/Dialect.h"
 #include "storage/PostgresEngine.h"
 
@@ -27,7 +32,35 @@ int main(int argc, char** argv) {
     bool testAccounts = false;
     app.add_flag("--test-accounts", testAccounts,
                  "Let named test accounts sign in by name alone (for a back end only you reach)");
+    std::string mailFile;
+    app.add_option("--post-mail", mailFile,
+                   "Post the mails of a JSON file to their players and end: a list of {userID, title, date, "
+                   "content, idReward, countReward}");
     CLI11_PARSE(app, argc, argv);
+
+    // Posting mail is an operator's command on the database: it posts and ends, serving nothing.
+    backend::storage::EnablePostgres();
+    if (!mailFile.empty()) {
+        std::ifstream in(mailFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string why = in ? "" : "cannot read " + mailFile;
+        const auto drafts = why.empty() ? backend::ReadMailDrafts(text.str(), why) : std::nullopt;
+        if (!drafts) {
+            fmt::print(stderr, "ravude-backend: --post-mail: {}\n", why);
+            return 1;
+        }
+        try {
+            auto database = backend::Database::Open(dbPath);
+            for (const backend::MailDraft& draft : *drafts)
+                backend::PostMail(*database, draft, static_cast<std::int64_t>(std::time(nullptr)));
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "ravude-backend: --post-mail: {}\n", e.what());
+            return 1;
+        }
+        fmt::print("ravude-backend: posted {} mails\n", drafts->size());
+        return 0;
+    }
 
     // The signals are blocked before the server's threads start, so they inherit the mask and the
     // signals reach the sigwait below instead of interrupting a worker.
@@ -37,7 +70,6 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    backend::storage::EnablePostgres();
     backend::BackendServer server;
     backend::BackendServer::Options options;
     options.testAccounts = testAccounts;

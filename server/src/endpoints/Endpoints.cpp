@@ -8,6 +8,7 @@ void RegisterAllEndpoints(Router& router, EndpointContext& context) {
     RegisterModeConfigEndpoints(router, context);
     RegisterAccountEndpoints(router, context);
     RegisterSaveEndpoints(router, context);
+    RegisterMailEndpoints(router, context);
 }
 
 }  // namespace backend

@@ -14,5 +14,6 @@ void RegisterBundleEndpoints(Router& router, EndpointContext& context);
 void RegisterModeConfigEndpoints(Router& router, EndpointContext& context);
 void RegisterAccountEndpoints(Router& router, EndpointContext& context);
 void RegisterSaveEndpoints(Router& router, EndpointContext& context);
+void RegisterMailEndpoints(Router& router, EndpointContext& context);
 
 }  // namespace backend

@@ -192,6 +192,8 @@ public:
         if (token == "STRICT") return "";
         if (token == "INT") return "BIGINT";
         if (token == "NOW") return "CAST(EXTRACT(EPOCH FROM now()) AS BIGINT)";
+        // A row id that rises and is never given twice.
+        if (token == "ID") return "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY";
         throw std::logic_error(fmt::format("Schema: unknown token {{{{{}}}}}", token));
     }
 

@@ -150,6 +150,8 @@ public:
         if (token == "STRICT") return " STRICT";
         if (token == "INT") return "INTEGER";
         if (token == "NOW") return "CAST(strftime('%s', 'now') AS INTEGER)";
+        // A row id that rises and is never given twice.
+        if (token == "ID") return "INTEGER PRIMARY KEY AUTOINCREMENT";
         throw std::logic_error(fmt::format("Schema: unknown token {{{{{}}}}}", token));
     }
     // Set only after the migrations, which read the file first: a file that is not a database, or one from

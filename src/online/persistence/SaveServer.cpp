@@ -47,14 +47,18 @@ services::HttpFields ProfileForm(const std::string& action, const std::string& u
     return form;
 }
 
-std::shared_ptr<services::HttpRequest> Fetch(services::HttpClient& http, const std::string& backendUrl,
-                                             const std::string& userId) {
+services::HttpHeaders GetHeaders() {
     services::HttpHeaders headers = BackendSession::Get().AuthHeaders();
     headers.emplace_back("Cache-Control", "max-age=0, no-cache, no-store");
     headers.emplace_back("Pragma", "no-cache");
+    return headers;
+}
+
+std::shared_ptr<services::HttpRequest> Fetch(services::HttpClient& http, const std::string& backendUrl,
+                                             const std::string& userId) {
     return http.Get(
         backendUrl + kEndpoint + "?GetUserData&" + services::HttpClient::EncodeForm({{"userID", userId}}),
-        headers);
+        GetHeaders());
 }
 
 std::shared_ptr<services::HttpRequest> Register(services::HttpClient& http, const std::string& backendUrl,

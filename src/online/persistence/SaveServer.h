@@ -47,6 +47,9 @@ inline constexpr ListField kListFields[] = {
 // The form of the live profile for an action ("RegisterNewUser", "SetUserData") under a user id.
 services::HttpFields ProfileForm(const std::string& action, const std::string& userId);
 
+// The headers of every GET of the save server: the session's token and no cached reply.
+services::HttpHeaders GetHeaders();
+
 std::shared_ptr<services::HttpRequest> Fetch(services::HttpClient& http, const std::string& backendUrl,
                                              const std::string& userId);
 std::shared_ptr<services::HttpRequest> Register(services::HttpClient& http, const std::string& backendUrl,
