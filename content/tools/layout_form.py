@@ -17,7 +17,7 @@ CONTENT = os.path.dirname(HERE)
 WIDTH = 110
 INDENT = 2
 # Folders kept in the form. Screens join as they are rebuilt; the others stay as they are written.
-FOLDERS = ['ui/kit', 'ui/campaign', 'ui/menu', 'ui/hero', 'ui/inventory']
+FOLDERS = ['ui/kit', 'ui/campaign', 'ui/menu', 'ui/hero', 'ui/inventory', 'ui/talent', 'ui/awaken', 'ui/rewards']
 
 
 def one_line(value):
