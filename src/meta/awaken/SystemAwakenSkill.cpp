@@ -103,6 +103,7 @@ void SystemAwakenSkill::OnclickSkill(int id) {
         if (engine::GameObject* slot = ravude::ui::At(posSkill, static_cast<size_t>(id))) {
             mark->transform()->SetParent(slot->transform(), false);
             mark->transform()->SetLocalPosition({0, 0, 0});
+            mark->transform()->SetSiblingIndex(0);  // behind the slot's icon and name
             if (auto* rect = mark->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
         }
     // A skill whose awakened form has no text of its own reads the shared line with its name.

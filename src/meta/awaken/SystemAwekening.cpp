@@ -102,7 +102,7 @@ void SystemAwekening::SetMaterial() {
     auto row = [this](int i) { return ravude::ui::At(textNumberMaterial, static_cast<size_t>(i)); };
     const int held[] = {gm.totalStone, gm.totalAncientToken, awaken::Fragments(gm, idHr), info->soul};
     if (const std::optional<awaken::Cost> cost = awaken::CostOf(stage.quality, stage.step)) {
-        ravude::ui::SetText(textGold.Get(), CostText(gm.totalCoin, cost->coins));
+        ravude::ui::SetText(textGold.Get(), ravude::ui::Count(cost->coins));
         const int needed[] = {cost->stones, cost->tokens, cost->fragments, cost->souls};
         for (int i = 0; i < kCostRows; ++i) {
             // Soul stones are always paid; the other rows show only when the step costs them.

@@ -45,7 +45,7 @@ void Slide(engine::RectTransform* rect, float toY, float seconds, engine::Ease e
         if (done) done();
         return;
     }
-    auto& tween = engine::Tweens::Current()
+    engine::Tween tween = engine::Tweens::Current()
                       .To<float>([rect] { return rect->anchoredPosition().y; },
                                  [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); },
                                  toY, seconds)

@@ -21,8 +21,8 @@ namespace {
 // The template at path, or none when the content has no such template (no error: a fallback follows).
 engine::GameObject* TemplateIfAny(const std::string& path) {
     engine::Resources& resources = engine::Engine::Current().resources();
-    return resources.Exists(BrackwynGames::Util::ResourcePath::ToContent(path) + ".json") ? resources.LoadTemplate(path)
-                                                                                         : nullptr;
+    const std::string file = BrackwynGames::Util::ResourcePath::ToContent(path);
+    return resources.Exists(file + ".json") ? resources.LoadTemplate(file) : nullptr;
 }
 
 std::string TextOr(const std::string& key, const char* fallback) {
