@@ -16,6 +16,7 @@ void TalentController::Fields(engine::FieldVisitor& f) {
     f("typetalent", typetalent);
     f("ImageTalent", ImageTalent);
     f("textProgress", textProgress);
+    f("textName", textName);
     f("connectTalent", connectTalent);
     f("button", button);
 }
@@ -34,6 +35,7 @@ void TalentController::SetSprite() {
     ravude::ui::SetGrey(ImageTalent.Get(), level < 1);
     ravude::ui::SetActive(connectTalent.Get(), level >= 1);
     ravude::ui::SetText(textProgress.Get(), std::to_string(level) + " / " + std::to_string(talent_tree::kMaxLevel));
+    ravude::ui::SetKey(textName.Get(), talent_tree::NameKey(typetalent, idtalent));
 }
 
 ENGINE_COMPONENT(TalentController);

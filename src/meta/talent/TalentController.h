@@ -1,6 +1,6 @@
 #pragma once
 // TalentController: one node of the talent tree (template part ui/talent/TalentNode): its talent (kind,
-// id), its picture, its "level / 3" text and the connector shown once it is learnt. A tap hands the node
+// id), its picture and name, its "level / 3" text and the connector shown once it is learnt. A tap hands the node
 // to its owner, the tree screen, which sets `owner` when it collects its nodes.
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -26,7 +26,7 @@ public:
     int idtalent = 0;
     int typetalent = 0;
     engine::Ref<engine::Image> ImageTalent;
-    engine::Ref<engine::Text> textProgress;
+    engine::Ref<engine::Text> textProgress, textName;
     engine::Ref<engine::GameObject> connectTalent;
     engine::Ref<engine::Button> button;
     ravude::ui::Owner<ITalentNodeOwner> owner;
