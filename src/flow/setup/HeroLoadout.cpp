@@ -60,7 +60,8 @@ void ApplySkillLevels(Framework::Character::Actor& actor, const SetDataRavudeGam
 }
 
 void ApplySkin(Framework::Character::Actor& actor, const SetDataRavudeGamePlay& computed) {
-    if (auto* animation = actor.AnimationEngine()) animation->ChangeSkin(hero_skin::Name(computed.idChangeSkin));
+    if (auto* animation = actor.AnimationEngine())
+        animation->ChangeSkin(hero_skin::Name(computed.idChangeSkin));
 }
 
 void GiveItems(Framework::Character::Actor& actor, const SetDataRavudeGamePlay& computed) {

@@ -57,7 +57,7 @@ Preview Make(DataController& data, int idHr) {
         return p;
     }
     p.after = GivesStar(stage.quality, stage.step) ? ColumnAt(data, idHr, stage.quality + 1, 0)
-                                                    : ColumnAt(data, idHr, stage.quality, stage.step + 1);
+                                                   : ColumnAt(data, idHr, stage.quality, stage.step + 1);
     return p;
 }
 

@@ -124,7 +124,8 @@ std::vector<Held> HeldMaterials(const GameManager& gm, DataController& data) {
     if (gm.totalAncientToken > 0) held.push_back({0, 0, gm.totalAncientToken, 9});
     for (size_t kind = 0; kind < gm.MaterialFragment.size() && kind < 3; ++kind)
         if (gm.MaterialFragment[kind] > 0)
-            held.push_back({1, static_cast<int>(kind), gm.MaterialFragment[kind], 150 + static_cast<int>(kind)});
+            held.push_back(
+                {1, static_cast<int>(kind), gm.MaterialFragment[kind], 150 + static_cast<int>(kind)});
     for (size_t id = 0; id < data.ListHeroInfo.size(); ++id) {
         const auto& info = data.ListHeroInfo[id];
         if (info && info->soul > 0) held.push_back({2, info->id, info->soul, 300 + info->id});

@@ -22,7 +22,8 @@ void InfoStatAwakening::SetBeforeAfter(int idHr) {
     ravude::ui::SetActive(after.Get(), !shown.full);
     const std::string name = ravude::ui::Localized("HeroDescription/Hero_name" + std::to_string(idHr + 1));
     auto stars = [](const std::vector<engine::Ref<engine::GameObject>>& list, int quality) {
-        for (size_t i = 0; i < list.size(); ++i) ravude::ui::SetActive(list[i].Get(), static_cast<int>(i) <= quality);
+        for (size_t i = 0; i < list.size(); ++i)
+            ravude::ui::SetActive(list[i].Get(), static_cast<int>(i) <= quality);
     };
     stars(starsBefore, shown.now.quality);
     ravude::ui::SetText(NameHeroBefore.Get(), awaken::NameText(name, shown.now.step));

@@ -18,7 +18,8 @@ void MaterialAwekening::Refresh() {
     count = 0;
     engine::GameObject* parent = grid ? grid.Get() : gameObject();
     for (const awaken::Held& held : awaken::HeldMaterials(GameManager::Get(), DataController::Get())) {
-        if (engine::GameObject* icon = MakeRewardIcon(held.code, held.count, true, parent)) icons_.emplace_back(icon);
+        if (engine::GameObject* icon = MakeRewardIcon(held.code, held.count, true, parent))
+            icons_.emplace_back(icon);
         ++count;
     }
 }

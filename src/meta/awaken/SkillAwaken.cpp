@@ -6,7 +6,8 @@
 namespace skill_awaken {
 
 bool Awakened(const HeroInfo& info, int skill) {
-    return skill >= 0 && static_cast<size_t>(skill) < info.heSk.size() && info.heSk[static_cast<size_t>(skill)] >= 1;
+    return skill >= 0 && static_cast<size_t>(skill) < info.heSk.size() &&
+           info.heSk[static_cast<size_t>(skill)] >= 1;
 }
 
 std::string NoticeKey(Refusal refusal) {

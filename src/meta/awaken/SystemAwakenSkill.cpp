@@ -110,9 +110,10 @@ void SystemAwakenSkill::OnclickSkill(int id) {
     const services::Localization& texts = services::Platform::Get().localization();
     const std::string des = SkillKey(idHr, "_skillAwakenDes_", id);
     ravude::ui::SetText(textDesEffect.Get(),
-                        texts.Has(des) ? texts.Get(des)
-                                       : services::NumberFormat::Format(texts.Get("UIText/txt_AUI_SkillAwakenDes"),
-                                                                        texts.Get(SkillKey(idHr, "_skillName_", id))));
+                        texts.Has(des)
+                            ? texts.Get(des)
+                            : services::NumberFormat::Format(texts.Get("UIText/txt_AUI_SkillAwakenDes"),
+                                                             texts.Get(SkillKey(idHr, "_skillName_", id))));
     SetHeSkill();
 }
 

@@ -30,8 +30,8 @@ constexpr int kRowStones = 0;  // the rows: soul stones, ancient tokens, fragmen
 
 // "<color=red>held</color>/needed" when too little is held, white otherwise.
 std::string CostText(int held, int needed) {
-    return std::string(held < needed ? "<color=red>" : "<color=white>") + ravude::ui::Count(held) + "</color>/" +
-           ravude::ui::Count(needed);
+    return std::string(held < needed ? "<color=red>" : "<color=white>") + ravude::ui::Count(held) +
+           "</color>/" + ravude::ui::Count(needed);
 }
 
 }  // namespace
@@ -90,10 +90,12 @@ void SystemAwekening::SetMaterial() {
     const auto info = data.GetHeroByID(idHr);
     if (!info) return;
     const awaken::Stage stage = awaken::StageOf(*info);
-    ravude::ui::SetKey(textBtnAwaken.Get(), awaken::GivesStar(stage.quality, stage.step) ? "UIText/txt_Button_Awaken"
-                                                                                          : "UIText/txt_Button_Upgrade");
+    ravude::ui::SetKey(textBtnAwaken.Get(), awaken::GivesStar(stage.quality, stage.step)
+                                                ? "UIText/txt_Button_Awaken"
+                                                : "UIText/txt_Button_Upgrade");
     if (InfoStatAwakening* preview = _infoStat.Get()) preview->SetBeforeAfter(idHr);
-    ravude::ui::SetText(textHero.Get(), ravude::ui::Localized("HeroDescription/Hero_name" + std::to_string(idHr + 1)));
+    ravude::ui::SetText(textHero.Get(),
+                        ravude::ui::Localized("HeroDescription/Hero_name" + std::to_string(idHr + 1)));
     if (engine::Image* p = portrait.Get()) p->SetSprite("IconHero/iconHero-" + std::to_string(idHr));
     if (engine::Image* soul = imageSoulHero.Get()) soul->SetSprite("ImageSoulRavude/" + std::to_string(idHr));
     if (engine::Image* fragment = imageFragmentHero.Get())

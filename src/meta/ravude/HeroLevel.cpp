@@ -106,7 +106,8 @@ int ResetPoints(int idHr) {
     int points = level ? *level : 0;
     // The support talent's points count for a hero that received them, not for one that joined later.
     const auto& given = GameManager::Get().talentSkillPoints;
-    if (idHr >= 0 && static_cast<size_t>(idHr) < given.size()) points += std::max(given[static_cast<size_t>(idHr)], 0);
+    if (idHr >= 0 && static_cast<size_t>(idHr) < given.size())
+        points += std::max(given[static_cast<size_t>(idHr)], 0);
     return points;
 }
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/SkeletonGraphic.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataController.h"
 #include "game/data/HeroSkins.h"
 #include "game/profile/GameManager.h"
@@ -604,7 +604,8 @@ void SystemHeroController::SetBtnEquip() {
 
 void SystemHeroController::OnclickEquipSkin() {
     // The buttons sit on the owned panel; the rule refuses a skin that is not owned all the same.
-    if (!_InfoHero || hero_skin::SetWorn(DataController::Get(), *_InfoHero, true) != hero_skin::Wear::Done) return;
+    if (!_InfoHero || hero_skin::SetWorn(DataController::Get(), *_InfoHero, true) != hero_skin::Wear::Done)
+        return;
     isHaveChangeSkin = true;
     SetSkin();
     SetBtnEquip();

@@ -40,17 +40,20 @@ ITutorialHand* Hand(engine::GameObject* overlay) {
     return overlay ? overlay->GetInterface<ITutorialHand>() : nullptr;
 }
 
-void Slide(engine::RectTransform* rect, float toY, float seconds, engine::Ease ease, std::function<void()> done) {
+void Slide(engine::RectTransform* rect, float toY, float seconds, engine::Ease ease,
+           std::function<void()> done) {
     if (!rect) {
         if (done) done();
         return;
     }
     engine::Tween tween = engine::Tweens::Current()
-                      .To<float>([rect] { return rect->anchoredPosition().y; },
-                                 [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); },
-                                 toY, seconds)
-                      .Easing(ease)
-                      .Bind(rect);
+                              .To<float>([rect] { return rect->anchoredPosition().y; },
+                                         [rect](float y) {
+                                             rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+                                         },
+                                         toY, seconds)
+                              .Easing(ease)
+                              .Bind(rect);
     if (done) tween.WhenDone(std::move(done));
 }
 
@@ -110,7 +113,8 @@ void SystemSkillTreeController::PreShow() {
     SetTextTeam();
     const GameManager& gm = GameManager::Get();
     ravude::ui::SetText(textName.Get(), gm.userName);
-    if (engine::Image* avatar = imgAvatar.Get()) avatar->SetSprite("ImageAvatar/ava" + std::to_string(gm.idAvatar));
+    if (engine::Image* avatar = imgAvatar.Get())
+        avatar->SetSprite("ImageAvatar/ava" + std::to_string(gm.idAvatar));
     RefreshNodes();
 }
 
@@ -157,7 +161,8 @@ void SystemSkillTreeController::SetTextTeam() {
                         ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(gm.levelTeam));
     float fill = 1;
     if (gm.levelTeam < GameManager::kMaxTeamLevel) {
-        const size_t at = static_cast<size_t>(std::clamp(gm.levelTeam - 1, 0, GameManager::kMaxTeamLevel - 1));
+        const size_t at =
+            static_cast<size_t>(std::clamp(gm.levelTeam - 1, 0, GameManager::kMaxTeamLevel - 1));
         fill = static_cast<float>(gm.expTeam) / GameManager::maxExpLevelTeam[at];
     }
     ravude::ui::SetBar(expBar.Get(), std::clamp(fill, 0.0f, 1.0f));
@@ -192,7 +197,8 @@ void SystemSkillTreeController::ShowInfoTalent(TalentController& node) {
         const engine::Vector3 centre = transform()->position();
         const float side = at.x > centre.x ? -1.0f : 1.0f;
         board->transform()->SetPosition({at.x, centre.y, at.z});
-        board->SetAnchoredPosition({board->anchoredPosition().x + side * kBoardOffset, board->anchoredPosition().y});
+        board->SetAnchoredPosition(
+            {board->anchoredPosition().x + side * kBoardOffset, board->anchoredPosition().y});
     }
 }
 
@@ -200,9 +206,10 @@ void SystemSkillTreeController::SetBoardInfo() {
     const GameManager& gm = GameManager::Get();
     const int level = talent_tree::Level(gm, typeTalent, idTalent);
     ravude::ui::SetKey(nameTalent.Get(), talent_tree::NameKey(typeTalent, idTalent));
-    ravude::ui::SetText(textDesTalent.Get(),
-                        talent_tree::Description(ravude::ui::Localized(talent_tree::DescriptionKey(typeTalent, idTalent)),
-                                                 typeTalent, idTalent, level));
+    ravude::ui::SetText(
+        textDesTalent.Get(),
+        talent_tree::Description(ravude::ui::Localized(talent_tree::DescriptionKey(typeTalent, idTalent)),
+                                 typeTalent, idTalent, level));
     const talent_tree::Node* node = talent_tree::Find(typeTalent, idTalent);
     ravude::ui::SetText(requiedLevel.Get(), ravude::ui::Localized("UIText/txt_AUI_Level") +
                                                 std::to_string(node ? node->levelRequired : 0));
@@ -227,13 +234,15 @@ void SystemSkillTreeController::ShowNotice(const std::string& key) {
 void SystemSkillTreeController::OnclickUpgrade() {
     // The button shows only for an open talent below its cap; the rule checks all of it again.
     GameManager& gm = GameManager::Get();
-    const talent_tree::Refusal refusal = talent_tree::Upgrade(gm, DataController::Get(), typeTalent, idTalent);
+    const talent_tree::Refusal refusal =
+        talent_tree::Upgrade(gm, DataController::Get(), typeTalent, idTalent);
     if (refusal != talent_tree::Refusal::None) return ShowNotice(talent_tree::NoticeKey(refusal));
     ravude::ui::PlayGroup("UISFX", "LevelUpExp");
     EventManager::TriggerEvent("MissionSystem", talent_tree::kMission[static_cast<size_t>(typeTalent)], 1);
     if (TalentController* node = Selected()) {
         node->SetSprite();
-        if (engine::GameObject* t = engine::Engine::Current().resources().LoadTemplate("ui/talent/EffUpgrade")) {
+        if (engine::GameObject* t =
+                engine::Engine::Current().resources().LoadTemplate("ui/talent/EffUpgrade")) {
             engine::GameObject* effect = engine::Instantiate(t, node->transform());
             effect->transform()->SetLocalScale({1, 1, 1});
             engine::Destroy(effect, 2.0f);
@@ -285,7 +294,8 @@ void SystemSkillTreeController::StartTutorial() {
         if (node && node->typetalent == talent_tree::kAttack && node->idtalent == 0) first = node.Get();
     if (!first || tu_) return;
     GameManager::Get().TutorialNoSave = 1;
-    engine::GameObject* overlay = BrackwynGames::Util::InstantiateTemplate(ITutorialHand::kTemplate, gameObject());
+    engine::GameObject* overlay =
+        BrackwynGames::Util::InstantiateTemplate(ITutorialHand::kTemplate, gameObject());
     ITutorialHand* hand = Hand(overlay);
     if (!hand) {
         engine::Log::Error("talent tree: the tutorial's hand overlay did not load");

@@ -34,7 +34,8 @@ void TalentController::SetSprite() {
     const int level = talent_tree::Level(GameManager::Get(), typetalent, idtalent);
     ravude::ui::SetGrey(ImageTalent.Get(), level < 1);
     ravude::ui::SetActive(connectTalent.Get(), level >= 1);
-    ravude::ui::SetText(textProgress.Get(), std::to_string(level) + " / " + std::to_string(talent_tree::kMaxLevel));
+    ravude::ui::SetText(textProgress.Get(),
+                        std::to_string(level) + " / " + std::to_string(talent_tree::kMaxLevel));
     ravude::ui::SetKey(textName.Get(), talent_tree::NameKey(typetalent, idtalent));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // TalentController: one node of the talent tree (template part ui/talent/TalentNode): its talent (kind,
-// id), its picture and name, its "level / 3" text and the connector shown once it is learnt. A tap hands the node
-// to its owner, the tree screen, which sets `owner` when it collects its nodes.
+// id), its picture and name, its "level / 3" text and the connector shown once it is learnt. A tap hands the
+// node to its owner, the tree screen, which sets `owner` when it collects its nodes.
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "ui/kit/Owner.h"

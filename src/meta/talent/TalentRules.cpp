@@ -44,7 +44,8 @@ bool ValidTalent(int kind, int id) {
 }
 
 std::vector<int>& Levels(GameManager& gm, int kind) {
-    return kind == kAttack ? gm.levelTalentAtk : (kind == kDefence ? gm.levelTalentDef : gm.levelTalentSupport);
+    return kind == kAttack ? gm.levelTalentAtk
+                           : (kind == kDefence ? gm.levelTalentDef : gm.levelTalentSupport);
 }
 const std::vector<int>& Levels(const GameManager& gm, int kind) {
     return Levels(const_cast<GameManager&>(gm), kind);
@@ -128,8 +129,10 @@ Refusal Upgrade(GameManager& gm, DataController& data, int kind, int id) {
     const int level = Level(gm, kind, id) + 1;
     levels[static_cast<size_t>(id)] = level;
     if (kind == kSupport && id == kSkillPointTalent) {
-        const int give = kSkillPointsAt[static_cast<size_t>(level)] - kSkillPointsAt[static_cast<size_t>(level - 1)];
-        if (gm.talentSkillPoints.size() < gm.levelHero.size()) gm.talentSkillPoints.resize(gm.levelHero.size(), 0);
+        const int give =
+            kSkillPointsAt[static_cast<size_t>(level)] - kSkillPointsAt[static_cast<size_t>(level - 1)];
+        if (gm.talentSkillPoints.size() < gm.levelHero.size())
+            gm.talentSkillPoints.resize(gm.levelHero.size(), 0);
         for (size_t hero = 0; hero < data.ListHeroInfo.size(); ++hero) {
             if (OwnedLevel(gm, hero) <= 0 || !data.ListHeroInfo[hero] || hero >= gm.talentSkillPoints.size())
                 continue;
@@ -161,19 +164,7 @@ void TakeBackSkillPoints(GameManager& gm, DataController& data) {
         const int spent = std::accumulate(info.lvlSk.begin(), info.lvlSk.end(), 0,
                                           [](int sum, int l) { return sum + std::max(l, 0); });
         left = std::min(left, std::max(0, spent + info.pointLevel - OwnedLevel(gm, hero)));
-        // Passes over the skills, each lowering every learnt skill by one level, until the share is back.
-        while (left > 0) {
-            bool lowered = false;
-            for (int& l : info.lvlSk) {
-                if (left == 0) break;
-                if (l > 0) {
-                    --l;
-                    --left;
-                    lowered = true;
-                }
-            }
-            if (!lowered) break;
-        }
+        info.LowerSkills(left);
     }
 }
 
@@ -224,9 +215,9 @@ std::string Description(const std::string& format, int kind, int id, int level) 
 
 std::string PictureOf(int kind, int id) {
     static constexpr std::array<const char*, kKinds> kPrefix = {"atk", "def", "sup"};
-    return ValidTalent(kind, id) ? std::string("ImageTalent/") + kPrefix[static_cast<size_t>(kind)] + "_" +
-                                       std::to_string(id)
-                                 : std::string();
+    return ValidTalent(kind, id)
+               ? std::string("ImageTalent/") + kPrefix[static_cast<size_t>(kind)] + "_" + std::to_string(id)
+               : std::string();
 }
 
 std::string KindPicture(int kind) {

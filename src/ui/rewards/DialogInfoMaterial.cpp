@@ -65,7 +65,8 @@ void DialogInfoMaterial::ShowDialogItemShow(const std::string& nameImage, int co
 }
 
 void DialogInfoMaterial::Fill(const reward_info::Entry& entry, int count, bool isClickable) {
-    const std::string argument = entry.argumentKey.empty() ? std::string() : ravude::ui::Localized(entry.argumentKey);
+    const std::string argument =
+        entry.argumentKey.empty() ? std::string() : ravude::ui::Localized(entry.argumentKey);
     auto filled = [&argument](const std::string& text) {
         return argument.empty() ? text : services::NumberFormat::Format(text, argument);
     };
@@ -82,7 +83,8 @@ void DialogInfoMaterial::Fill(const reward_info::Entry& entry, int count, bool i
         icon->transform()->SetLocalScale({1, 1, 1});
         if (auto* rect = icon->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
         if (!entry.picture.empty())
-            if (auto* picture = ravude::ui::Part<engine::Image>(icon, "Picture")) picture->SetSprite(entry.picture);
+            if (auto* picture = ravude::ui::Part<engine::Image>(icon, "Picture"))
+                picture->SetSprite(entry.picture);
         if (auto* reward = icon->GetComponent<IconMaterial>()) reward->SetInfo(idMat_, count, isClickable);
         icon_ = icon;
     }
@@ -99,7 +101,8 @@ void DialogInfoMaterial::OnclickWaysToGain() {
     if (idMat_ < 0) return;
     engine::GameObject* templ = TemplateIfAny(IWaysToGain::kTemplate);
     if (!templ) return;
-    engine::GameObject* made = engine::Instantiate(templ, transform()->parent() ? transform()->parent() : transform());
+    engine::GameObject* made =
+        engine::Instantiate(templ, transform()->parent() ? transform()->parent() : transform());
     if (auto* panel = made->GetInterface<IWaysToGain>()) panel->ShowFor(idMat_);
 }
 

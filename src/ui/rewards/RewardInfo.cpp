@@ -11,19 +11,22 @@ constexpr int kWeapons = 28;
 constexpr int kSetPieces = 6;
 
 constexpr std::array<const char*, kWeapons> kWeaponPictures = {
-    "WpDragonWing",   "WpMorningGlory",  "WpWasp",         "WpHitandRun",          "WpDragonClaw",
-    "WpNightmareEdge", "WpLegacyofGrace", "WpVorrinofAshes", "WpDragonScale",      "WpEdgeofDarkness",
-    "WpVictorWhisper", "WpEmeraldStone", "WpDragonEye",    "WpIceHeart",           "WpHopeEnd",
-    "WpGiftofUnholyBlight", "WpWorldSlayer", "WpCreasentMoon", "WpRavenWing",       "WpWarAxe",
-    "WpMonsterHunter", "WpBlackDeath",   "WpSabertooth",   "WpSoulSmasher",        "WpShadowfang",
-    "WpGodslayer",    "WpDoombringer",   "WpSilverlight"};
+    "WpDragonWing",         "WpMorningGlory",  "WpWasp",          "WpHitandRun",   "WpDragonClaw",
+    "WpNightmareEdge",      "WpLegacyofGrace", "WpVorrinofAshes", "WpDragonScale", "WpEdgeofDarkness",
+    "WpVictorWhisper",      "WpEmeraldStone",  "WpDragonEye",     "WpIceHeart",    "WpHopeEnd",
+    "WpGiftofUnholyBlight", "WpWorldSlayer",   "WpCreasentMoon",  "WpRavenWing",   "WpWarAxe",
+    "WpMonsterHunter",      "WpBlackDeath",    "WpSabertooth",    "WpSoulSmasher", "WpShadowfang",
+    "WpGodslayer",          "WpDoombringer",   "WpSilverlight"};
 // Per set 1 to 13: its picture word.
 constexpr std::array<const char*, 13> kSetPictures = {
-    "Wanderer",   "Sentry",      "Hunter",         "FieryFeline",  "ApprenticeWizard", "Clover",    "DemonBlood",
-    "GreenBeetle", "FrozenPrince", "LavaStone", "PhoenixRebirth", "ImmortalKing", "ShadowBane"};
+    "Wanderer",       "Sentry",       "Hunter",      "FieryFeline",  "ApprenticeWizard",
+    "Clover",         "DemonBlood",   "GreenBeetle", "FrozenPrince", "LavaStone",
+    "PhoenixRebirth", "ImmortalKing", "ShadowBane"};
 // Per piece: its description word and picture word.
-constexpr std::array<const char*, kSetPieces> kPieceDes = {"Ring", "Cloak", "Body", "Shoes", "Gloves", "Helmet"};
-constexpr std::array<const char*, kSetPieces> kPiecePicture = {"Ring", "Cloak", "Armor", "Shoes", "Gloves", "Hat"};
+constexpr std::array<const char*, kSetPieces> kPieceDes = {"Ring",  "Cloak",  "Body",
+                                                           "Shoes", "Gloves", "Helmet"};
+constexpr std::array<const char*, kSetPieces> kPiecePicture = {"Ring",  "Cloak",  "Armor",
+                                                               "Shoes", "Gloves", "Hat"};
 constexpr int kPhoenixShoesRow = 91;
 constexpr int kSoulFirst = 300;
 

@@ -294,8 +294,8 @@ TEST_F(HeroProgressTest, ShownSkinFollowsTheWornOwnedSkinElseTheQuality) {
         int hero, quality, skin, shown;
     };
     const std::vector<Case> cases = {
-        {"quality 0", 0, 0, 0, 1},       {"quality 1", 0, 1, 0, 2},     {"quality 2", 0, 2, 0, 3},
-        {"quality 4", 0, 4, 0, 3},       {"worn and owned", 0, 0, 1, 4}, {"worn but locked", 3, 1, 1, 2},
+        {"quality 0", 0, 0, 0, 1},          {"quality 1", 0, 1, 0, 2},        {"quality 2", 0, 2, 0, 3},
+        {"quality 4", 0, 4, 0, 3},          {"worn and owned", 0, 0, 1, 4},   {"worn but locked", 3, 1, 1, 2},
         {"worn, no such skin", 2, 2, 1, 3}, {"damaged quality", 0, -5, 0, 1},
     };
     for (const Case& c : cases) {

@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
+#include "ui/rewards/DialogInfoMaterial.h"
 #include "ui/rewards/IconMaterial.h"
 #include "ui/rewards/ResourcesFly.h"
 #include "ui/rewards/ToastReward.h"
-#include "ui/rewards/DialogInfoMaterial.h"
 
 namespace {
 

@@ -24,10 +24,10 @@ TEST(RewardInfo, EntriesByRewardId) {
         std::string name, des, icon, picture;
     };
     const std::vector<Case> cases = {
-        {1000, Kind::Equipment, "InfoItem/Weapon_0_name_1", "InfoItem/Weapon_0_des_1", "_MaterialShow/icon1000",
-         "ImageItem/WpDragonWing"},
-        {1027, Kind::Equipment, "InfoItem/Weapon_6_name_4", "InfoItem/Weapon_6_des_4", "_MaterialShow/icon1000",
-         "ImageItem/WpSilverlight"},
+        {1000, Kind::Equipment, "InfoItem/Weapon_0_name_1", "InfoItem/Weapon_0_des_1",
+         "_MaterialShow/icon1000", "ImageItem/WpDragonWing"},
+        {1027, Kind::Equipment, "InfoItem/Weapon_6_name_4", "InfoItem/Weapon_6_des_4",
+         "_MaterialShow/icon1000", "ImageItem/WpSilverlight"},
         {1033, Kind::Equipment, "InfoItem/Set1_Name", "InfoItem/Set1_Helmet", "_MaterialShow/icon1000",
          "ImageItem/WandererHat"},
         {1036, Kind::Equipment, "InfoItem/Set2_Name", "InfoItem/Set2_Body", "_MaterialShow/icon1000",
@@ -38,18 +38,22 @@ TEST(RewardInfo, EntriesByRewardId) {
          "ImageItem/PhoenixRebirthShoe"},
         {1105, Kind::Equipment, "InfoItem/Set13_Name", "InfoItem/Set13_Helmet", "_MaterialShow/icon1000",
          "ImageItem/ShadowBaneHat"},
-        {1106, Kind::Unknown, reward_info::kFallbackName, reward_info::kFallbackDes, "_MaterialShow/IconBase", ""},
-        {2999, Kind::Unknown, reward_info::kFallbackName, reward_info::kFallbackDes, "_MaterialShow/IconBase", ""},
-        {505, Kind::Hero, "HeroDescription/Hero_name6", "HeroDescription/Hero_description6", "_MaterialShow/icon500",
-         "IconHero/iconHero-5"},
-        {520, Kind::Unknown, reward_info::kFallbackName, reward_info::kFallbackDes, "_MaterialShow/IconBase", ""},
-        {999, Kind::Material, "InfoMaterial/info_mat_999", "InfoMaterial/info_des_mat_999", "_MaterialShow/icon999",
+        {1106, Kind::Unknown, reward_info::kFallbackName, reward_info::kFallbackDes, "_MaterialShow/IconBase",
          ""},
+        {2999, Kind::Unknown, reward_info::kFallbackName, reward_info::kFallbackDes, "_MaterialShow/IconBase",
+         ""},
+        {505, Kind::Hero, "HeroDescription/Hero_name6", "HeroDescription/Hero_description6",
+         "_MaterialShow/icon500", "IconHero/iconHero-5"},
+        {520, Kind::Unknown, reward_info::kFallbackName, reward_info::kFallbackDes, "_MaterialShow/IconBase",
+         ""},
+        {999, Kind::Material, "InfoMaterial/info_mat_999", "InfoMaterial/info_des_mat_999",
+         "_MaterialShow/icon999", ""},
         {3000, Kind::Material, "InfoMaterial/info_mat_3000", "InfoMaterial/info_des_mat_3000",
          "_MaterialShow/icon3000", ""},
-        {310, Kind::Material, "InfoMaterial/info_mat_soul", "InfoMaterial/info_des_mat_soul", "_MaterialShow/icon310",
+        {310, Kind::Material, "InfoMaterial/info_mat_soul", "InfoMaterial/info_des_mat_soul",
+         "_MaterialShow/icon310", ""},
+        {-4, Kind::Unknown, reward_info::kFallbackName, reward_info::kFallbackDes, "_MaterialShow/IconBase",
          ""},
-        {-4, Kind::Unknown, reward_info::kFallbackName, reward_info::kFallbackDes, "_MaterialShow/IconBase", ""},
     };
     for (const Case& c : cases) {
         const reward_info::Entry e = reward_info::ForReward(c.id);
@@ -79,9 +83,9 @@ TEST(RewardInfo, PiecesByPicture) {
 }
 
 TEST(RewardInfo, MaterialCodesToRewardIds) {
-    const std::vector<std::pair<int, int>> cases = {{0, 200},    {5, 205},   {99, 299},   {100, 100},
-                                                    {999, 999},  {1000, 3},  {1001, 4},   {1999, 1002},
-                                                    {2000, 9},   {2500, 9},  {3001, 3001}, {-1, -1}};
+    const std::vector<std::pair<int, int>> cases = {{0, 200},   {5, 205},  {99, 299},    {100, 100},
+                                                    {999, 999}, {1000, 3}, {1001, 4},    {1999, 1002},
+                                                    {2000, 9},  {2500, 9}, {3001, 3001}, {-1, -1}};
     for (const auto& [code, id] : cases) EXPECT_EQ(reward_info::RewardOfMaterialCode(code), id) << code;
 }
 
