@@ -14,7 +14,7 @@
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
-#include "ui/rewards/IconMaterial.h"
+#include "ui/rewards/ToastReward.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void DialogInfoMaterial::Fill(const reward_info::Entry& entry, int count, bool i
         if (!entry.picture.empty())
             if (auto* picture = ravude::ui::Part<engine::Image>(icon, "Picture"))
                 picture->SetSprite(entry.picture);
-        if (auto* reward = icon->GetComponent<IconMaterial>()) reward->SetInfo(idMat_, count, isClickable);
+        if (auto* reward = icon->GetInterface<IIconMaterial>()) reward->SetInfo(idMat_, count, isClickable);
         icon_ = icon;
     }
     const bool ways = idMat_ >= 0 && TemplateIfAny(IWaysToGain::kTemplate) != nullptr;

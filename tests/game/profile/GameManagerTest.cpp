@@ -86,6 +86,7 @@ const StartCase kStartValues[] = {
     {"levelTalentAtk", Repeat(14, 0)},
     {"levelTalentDef", Repeat(12, 0)},
     {"levelTalentSupport", Repeat(13, 0)},
+    {"talentSkillPoints", Repeat(18, 0)},
     {"countList", 0},
     // materials and potions
     {"NumberMaterial", Repeat(100, 0)},
@@ -239,9 +240,9 @@ TEST_F(GameManagerTest, EveryStoredFieldStartsAtTheValueOfABrandNewPlayer) {
     }
 }
 
-TEST_F(GameManagerTest, TheStoredFieldsAre115NumbersAndTextsThen48Arrays) {
+TEST_F(GameManagerTest, TheStoredFieldsAre115NumbersAndTextsThen49Arrays) {
     ProfileSnapshot profile = ProfileSnapshot::Take();
-    ASSERT_EQ(profile.fields().size(), 163u);
+    ASSERT_EQ(profile.fields().size(), 164u);
     int ints = 0, floats = 0, texts = 0, stamps = 0;
     for (size_t i = 0; i < 115; ++i) {
         const auto& f = profile.fields()[i];
@@ -254,7 +255,7 @@ TEST_F(GameManagerTest, TheStoredFieldsAre115NumbersAndTextsThen48Arrays) {
     EXPECT_EQ(floats, 3);
     EXPECT_EQ(texts, 26);
     EXPECT_EQ(stamps, 20);
-    for (size_t i = 115; i < 163; ++i) {
+    for (size_t i = 115; i < 164; ++i) {
         const auto& f = profile.fields()[i];
         EXPECT_TRUE(std::holds_alternative<std::vector<int>>(f.value) ||
                     std::holds_alternative<std::vector<std::string>>(f.value))
