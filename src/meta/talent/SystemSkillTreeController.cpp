@@ -30,10 +30,17 @@ constexpr float kSlideAway = 400;  // how far the halves start off the screen
 constexpr float kBoardOffset = 500;
 constexpr int kTipNode = 17, kTipNodePicture = 2, kTipUpgrade = 18, kTipQuit = 12;
 constexpr int kMirroredHand = 1;
-constexpr int kLiftedIndex = 1;
+// In the overlay: a later tip lies behind the lifted control, which stays within reach.
+constexpr int kTipBehindIndex = 0, kLiftedIndex = 1, kHideTextIndex = 3;
 
 engine::GameObject* ObjectOf(const engine::Component* c) {
     return c ? c->gameObject() : nullptr;
+}
+
+void MoveInto(engine::GameObject* part, engine::GameObject* overlay, int index) {
+    if (!part || !overlay) return;
+    part->transform()->SetParent(overlay->transform(), true);
+    part->transform()->SetSiblingIndex(index);
 }
 
 ITutorialHand* Hand(engine::GameObject* overlay) {
@@ -309,7 +316,12 @@ void SystemSkillTreeController::StartTutorial() {
     hand->SetImageShown(false);
     hand->HideHand();
     Lift(first->gameObject());
-    Tip(kTipNode, kTipNodePicture);
+    // The tip's text and condition panels go into the overlay, under the lifted node.
+    if (ITutorialTip* tip = Tip(kTipNode, kTipNodePicture)) {
+        tip->SetHand(overlay);
+        MoveInto(tip->HideTextPart(), overlay, kHideTextIndex);
+        MoveInto(tip->ConditionPart(), overlay, kLiftedIndex);
+    }
 }
 
 void SystemSkillTreeController::TutorialUpgrade() {
@@ -321,7 +333,7 @@ void SystemSkillTreeController::TutorialUpgrade() {
     overlay->transform()->SetPosition(button->transform()->position());
     if (ITutorialHand* hand = Hand(overlay)) hand->ShowHand();
     Lift(button);
-    Tip(kTipUpgrade, -1);
+    if (Tip(kTipUpgrade, -1)) MoveInto(tip_.Get(), overlay, kTipBehindIndex);
 }
 
 void SystemSkillTreeController::TutorialQuit() {
@@ -334,7 +346,7 @@ void SystemSkillTreeController::TutorialQuit() {
     if (auto* controller = overlay->GetComponent<TutorialController>()) controller->type = kMirroredHand;
     if (ITutorialHand* hand = Hand(overlay)) hand->ShowHand();
     Lift(close);
-    Tip(kTipQuit, -1);
+    if (Tip(kTipQuit, -1)) MoveInto(tip_.Get(), overlay, kTipBehindIndex);
 }
 
 void SystemSkillTreeController::OnTutorialOperation(TutorialOperation op, int) {
@@ -348,17 +360,18 @@ void SystemSkillTreeController::OnTutorialOperation(TutorialOperation op, int) {
     }
 }
 
-void SystemSkillTreeController::Tip(int idText, int idImage) {
+ITutorialTip* SystemSkillTreeController::Tip(int idText, int idImage) {
     engine::GameObject* box = BrackwynGames::Util::InstantiateTemplate(ITutorialTip::kTemplate, gameObject());
     auto* tip = box ? box->GetInterface<ITutorialTip>() : nullptr;
     if (!tip) {
         if (box) engine::Destroy(box);
-        return;
+        return nullptr;
     }
     box->transform()->SetLocalScale({1, 1, 1});
     if (auto* rect = box->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
     tip->SettextAndImage(idText, idImage);
     tip_ = box;
+    return tip;
 }
 
 void SystemSkillTreeController::RemoveTip() {
@@ -380,8 +393,7 @@ void SystemSkillTreeController::Lift(engine::GameObject* control) {
             if (ITutorialHand* h = Hand(hand.Get())) h->OnclickHandTutorial();
         });
     }
-    control->transform()->SetParent(overlay->transform(), true);
-    control->transform()->SetSiblingIndex(kLiftedIndex);
+    MoveInto(control, overlay, kLiftedIndex);
 }
 
 void SystemSkillTreeController::PutBack() {

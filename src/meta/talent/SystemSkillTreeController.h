@@ -22,6 +22,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+class ITutorialTip;
 class NotificeController;
 
 class SystemSkillTreeController : public ravude::ui::Screen, public ITalentNodeOwner, public ITutorialScreen {
@@ -83,7 +84,7 @@ private:
     void ShowNotice(const std::string& key);
     void RefreshNodes();
     void StartTutorial();
-    void Tip(int idText, int idImage);
+    ITutorialTip* Tip(int idText, int idImage);
     void RemoveTip();
     void Lift(engine::GameObject* control);
     void PutBack();
