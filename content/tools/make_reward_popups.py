@@ -79,12 +79,17 @@ def picture_of(code):
         return f"ImageMaterial/Material{code - 200}"
     if 300 <= code <= 317:
         return f"ImageSoulRavude/{code - 300}"
+    if code == 500:  # a hero: the dialog puts the hero's portrait on it
+        return "IconHero/iconHero-0"
+    if code == 1000:  # an equipment piece: the dialog puts the piece's picture on it
+        return "ImageItem/WpDragonWing"
     return f"ImageMaterial/Material{code}"
 
 
-# Every code the reward switch pays, and the event codes that have a picture of their own.
+# Every code the reward switch pays, the event codes that have a picture of their own, and the shared
+# icons of the information dialog for a hero (500) and an equipment piece (1000).
 CODES = ([0, 1, 2, 3, 4, 5, 6, 7, 9, 14, 15] + list(range(100, 106)) + list(range(150, 154)) +
-         list(range(200, 232)) + list(range(300, 311)) + [3000, 3001, 3002, 3006, 3007])
+         list(range(200, 232)) + list(range(300, 318)) + [500, 1000, 3000, 3001, 3002, 3006, 3007])
 
 
 def icon_base():

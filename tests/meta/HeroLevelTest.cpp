@@ -192,6 +192,8 @@ TEST_F(HeroLevelTest, ResetForGems) {
     GameManager::Get().levelHero[2] = 30;
     GameManager::Get().levelTalentSupport.assign(13, 0);
     GameManager::Get().levelTalentSupport[11] = 2;
+    GameManager::Get().talentSkillPoints.assign(18, 0);
+    GameManager::Get().talentSkillPoints[2] = 3;  // what the talent at level 2 gave this hero
     HeroInfo& h = Info(2);
     h.pointLevel = 4;
     h.lvlSk = {3, 2, 1, 0, 0, 5};
@@ -205,6 +207,8 @@ TEST_F(HeroLevelTest, ResetForGems) {
     GameManager::Get().progressSpendGemEvent = 5;
     EXPECT_EQ(hero_level::ResetSkills(2), 0);
     EXPECT_EQ(h.pointLevel, 33) << "30 levels and 3 from the talent; the unspent points are replaced";
+    GameManager::Get().levelHero[3] = 30;
+    EXPECT_EQ(hero_level::ResetPoints(3), 30) << "a hero the talent gave nothing gets its levels' points";
     EXPECT_EQ(h.lvlSk, (std::vector<int>(6, 0)));
     EXPECT_EQ(h.heSk[0], 1);
     EXPECT_EQ(GameManager::Get().totalGem, 10);

@@ -266,6 +266,7 @@ void UIGamePlayTest::SetDataHero(engine::GameObject* hero, int idHr, bool isChec
     SetDataRavudeGamePlay* calc = _DataHrGP.Get();
     if (!actor || !calc || !calc->SetDataInfo(idHr) || !HeroLoadout::Apply(*actor, *calc)) return;
     HeroLoadout::ApplySkillLevels(*actor, *calc, isCheck);
+    if (!isCheck) HeroLoadout::ApplySkin(*actor, *calc);
 }
 
 void UIGamePlayTest::SetChallenge() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IHealth.h"
 #include "battle/skills/upgraders/SkillLevels.h"
 #include "battle/tasks/items/ItemManager.h"
@@ -10,6 +11,7 @@
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
 #include "game/data/HeroInfo.h"
+#include "game/data/HeroSkins.h"
 #include "game/data/HeroStat.h"
 
 namespace HeroLoadout {
@@ -55,6 +57,11 @@ void ApplySkillLevels(Framework::Character::Actor& actor, const SetDataRavudeGam
         Framework::Skills::ApplyFixedSkillLevel(actor, Framework::Skills::kCompanionDragonLevelIndex);
     else if (computed._InfoHr)
         Framework::Skills::ApplyStoredSkillLevels(actor, computed._InfoHr->lvlSk);
+}
+
+void ApplySkin(Framework::Character::Actor& actor, const SetDataRavudeGamePlay& computed) {
+    if (auto* animation = actor.AnimationEngine())
+        animation->ChangeSkin(hero_skin::Name(computed.idChangeSkin));
 }
 
 void GiveItems(Framework::Character::Actor& actor, const SetDataRavudeGamePlay& computed) {

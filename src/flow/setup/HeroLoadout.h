@@ -38,6 +38,9 @@ bool Apply(Framework::Character::Actor& actor, const SetDataRavudeGamePlay& comp
 // of its own at one fixed level.
 void ApplySkillLevels(Framework::Character::Actor& actor, const SetDataRavudeGamePlay& computed,
                       bool companion);
+// Puts the look the calculator chose (its idChangeSkin: the worn special skin, else the quality's) on the
+// hero's skeleton.
+void ApplySkin(Framework::Character::Actor& actor, const SetDataRavudeGamePlay& computed);
 // The hero's red item (none for a negative id) and, when it wears one, its artifact at its level.
 void GiveItems(Framework::Character::Actor& actor, const SetDataRavudeGamePlay& computed);
 

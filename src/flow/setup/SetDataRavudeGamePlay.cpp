@@ -6,6 +6,7 @@
 #include "engine/Reflection.h"
 #include "flow/setup/CampaignChallenges.h"
 #include "game/data/DataController.h"
+#include "game/data/HeroSkins.h"
 #include "game/profile/GameManager.h"
 
 namespace {
@@ -42,9 +43,8 @@ bool SetDataRavudeGamePlay::Accumulate(int idHr, int& L) {
     AddTalents(gm.levelTalentAtkFake, gm.levelTalentDefFake, gm.levelTalentSupportFake, true);
     UsePotions();
 
-    const int quality = AddAwakeningAndGrowth(idHr, *_InfoHr, *_StatHr, *growth);
-    idChangeSkin = quality == 0 ? 1 : (quality == 1 ? 2 : 3);
-    if (_InfoHr->skin != 0) idChangeSkin = 4;
+    AddAwakeningAndGrowth(idHr, *_InfoHr, *_StatHr, *growth);
+    idChangeSkin = hero_skin::Shown(DataController::Get(), *_InfoHr);
     return true;
 }
 

@@ -63,3 +63,20 @@ std::vector<std::shared_ptr<HeroInfo>> HeroInfo::CreateList(const std::vector<He
 std::vector<HeroInfoObs> HeroInfo::CreateList(const std::vector<std::shared_ptr<HeroInfo>>& heroes) {
     return TwinsFromRecords<HeroInfo, HeroInfoObs>(heroes);
 }
+
+int HeroInfo::LowerSkills(int levels) {
+    int taken = 0;
+    bool lowered = true;
+    while (taken < levels && lowered) {
+        lowered = false;
+        for (int& level : lvlSk) {
+            if (taken == levels) break;
+            if (level > 0) {
+                --level;
+                ++taken;
+                lowered = true;
+            }
+        }
+    }
+    return taken;
+}

@@ -21,4 +21,8 @@ public:
     static std::vector<HeroInfoObs> CreateList(const std::vector<std::shared_ptr<HeroInfo>>& heroes);
     // Integer arrays and their record form are the same type here; both directions copy.
     static std::vector<int> FromInt(const std::vector<int>& values) { return values; }
+
+    // Takes up to `levels` skill levels back in passes over the six skills, each pass lowering every
+    // learnt skill by one, until they are taken or no skill is left learnt; gives the levels taken.
+    int LowerSkills(int levels);
 };

@@ -169,6 +169,7 @@ void GameManager::VisitProfile(ProfileFieldVisitor& v) {
     v.IntArray("levelTalentAtk", levelTalentAtk, Zeros(14));
     v.IntArray("levelTalentDef", levelTalentDef, Zeros(12));
     v.IntArray("levelTalentSupport", levelTalentSupport, Zeros(13));
+    v.IntArray("talentSkillPoints", talentSkillPoints, Zeros(18));
     v.IntArray("BonusDailyRewards", BonusDailyRewards, Zeros(35));
     v.IntArray("NumberMaterial", NumberMaterial, Zeros(100));
     v.IntArray("MaterialUpgrade", MaterialUpgrade, Zeros(6));

@@ -83,7 +83,9 @@ public:
     std::vector<int> levelTalentAtk;      // [14]
     std::vector<int> levelTalentDef;      // [12]
     std::vector<int> levelTalentSupport;  // [13]
-    int countList = 0;                    // the id the next new bag item takes
+    // [18] by hero id: the skill points the support talent 11 has given the hero, which its reset takes back.
+    std::vector<int> talentSkillPoints;
+    int countList = 0;  // the id the next new bag item takes
 
     // ---------------------------------------------------------------- materials and potions
     std::vector<int> NumberMaterial;       // [100] codes 200..231 add to 0..31

@@ -102,11 +102,12 @@ int LearnSkill(int idHr, int skill) {
 }
 
 int ResetPoints(int idHr) {
-    static constexpr int kTalentPoints[] = {0, 2, 3, 5};
     const int* level = LevelOf(idHr);
     int points = level ? *level : 0;
-    const auto& support = GameManager::Get().levelTalentSupport;
-    if (support.size() > 11 && support[11] >= 0 && support[11] <= 3) points += kTalentPoints[support[11]];
+    // The support talent's points count for a hero that received them, not for one that joined later.
+    const auto& given = GameManager::Get().talentSkillPoints;
+    if (idHr >= 0 && static_cast<size_t>(idHr) < given.size())
+        points += std::max(given[static_cast<size_t>(idHr)], 0);
     return points;
 }
 

@@ -43,7 +43,7 @@ UseResult UseSoulStones(int idHr, BonusLevelUp& bonus);
 // The hero level a skill needs to rise from its current level; 0 when it cannot rise further.
 int RequiredLevel(int skill, int skillLevel);
 int LearnSkill(int idHr, int skill);
-// The points a reset gives back: one per hero level plus the support talent 11 bonus.
+// The points a reset gives back: one per hero level plus those the support talent 11 gave this hero.
 int ResetPoints(int idHr);
 // The checks before the reset confirmation shows; ResetSkills makes them again and pays.
 int CanResetSkills(int idHr);

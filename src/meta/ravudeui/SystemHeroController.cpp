@@ -12,17 +12,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataController.h"
+#include "game/data/HeroSkins.h"
 #include "game/profile/GameManager.h"
+#include "meta/awaken/SystemAwakenSkill.h"
+#include "meta/awaken/SystemAwekening.h"
 #include "meta/ravude/BonusLevelUp.h"
 #include "meta/ravude/HeroLevel.h"
 #include "meta/ravude/PickHero.h"
 #include "meta/ravude/SetDataRavude.h"
 #include "meta/ravude/SetPowerHero.h"
 #include "meta/ravudeui/BoxHeroController.h"
+#include "meta/ravudeui/HeroFigure.h"
 #include "meta/ravudeui/InfoSkillHeroController.h"
 #include "meta/ravudeui/LevelBarChain.h"
+#include "meta/ravudeui/ViewSkinHero.h"
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
@@ -103,6 +109,18 @@ void SystemHeroController::Fields(engine::FieldVisitor& f) {
     f("pages", pages);
     f("tabsOn", tabsOn);
     f("tabsOff", tabsOff);
+    f("btnAwaken", btnAwaken);
+    f("btnAwakenSkill", btnAwakenSkill);
+    f("btnSkin", btnSkin);
+    f("btnEquip", btnEquip);
+    f("btnUnEquip", btnUnEquip);
+    f("btnViewSkin", btnViewSkin);
+    f("btnCloseSkinTab", btnCloseSkinTab);
+    f("skeletonHr", skeletonHr);
+    f("tabSkin", tabSkin);
+    f("HaveSkin", HaveSkin);
+    f("DontHaveSkin", DontHaveSkin);
+    f("ImageSkin", ImageSkin);
 }
 
 void SystemHeroController::PreShow() {
@@ -118,6 +136,13 @@ void SystemHeroController::PreShow() {
     listen(btnYesReset, &SystemHeroController::OnclickOKReset);
     listen(btnNoReset, &SystemHeroController::OnclickNoReset);
     listen(btnCloseReset, &SystemHeroController::OnclickNoReset);
+    listen(btnAwaken, &SystemHeroController::OnclickAwaken);
+    listen(btnAwakenSkill, &SystemHeroController::OnclickAwakenSkill);
+    listen(btnSkin, &SystemHeroController::OnclickSkinTab);
+    listen(btnEquip, &SystemHeroController::OnclickEquipSkin);
+    listen(btnUnEquip, &SystemHeroController::OnclickUnequipSkin);
+    listen(btnViewSkin, &SystemHeroController::OnclickViewSkin);
+    listen(btnCloseSkinTab, &SystemHeroController::CloseSkinTab);
     for (int i = 0; i < kSkills; ++i)
         if (engine::Button* b = At(skillButtons, i))
             b->onClick.AddListener(this, [this, i] { OnclickSkillHero(i); });
@@ -163,6 +188,8 @@ void SystemHeroController::Update() {
 void SystemHeroController::Back() {
     if (engine::GameObject* reset = noticeReset.Get(); reset && reset->activeSelf())
         OnclickNoReset();
+    else if (engine::GameObject* skins = tabSkin.Get(); skins && skins->activeSelf())
+        CloseSkinTab();
     else if (engine::GameObject* info = ObjectOf(infoSkill.Get()); info && info->activeSelf())
         CloseInfoSkill();
     else
@@ -210,6 +237,8 @@ void SystemHeroController::OnclickHero(int idHero) {
     SetEnergy();
     ravude::ui::SetActive(ObjectOf(infoSkill.Get()), false);
     ravude::ui::SetKey(textDes.Get(), "HeroDescription/Hero_description" + std::to_string(idHr + 1));
+    SetSkin();
+    CheckbtnHaveSkin();
 }
 
 void SystemHeroController::OnclickTabInfoAndSkill(int id) {
@@ -508,6 +537,92 @@ void SystemHeroController::OnclickOKReset() {
     ravude::ui::SetActive(confirm, false);
 }
 
+// --- Awakening and skill awakening ----------------------------------------------------------------------
+
+void SystemHeroController::OnclickAwaken() {
+    if (!Owned()) return ShowNotifice(hero_level::kNoticeNotOwned);
+    if (auto* screen = ravude::ui::Screen::OpenOn<SystemAwekening>(Anchor())) {
+        screen->idHr = idHr;
+        screen->owner = this;
+    }
+}
+
+void SystemHeroController::OnclickAwakenSkill() {
+    if (!Owned()) return ShowNotifice(hero_level::kNoticeNotOwned);
+    if (auto* screen = ravude::ui::Screen::OpenOn<SystemAwakenSkill>(Anchor())) {
+        screen->idHr = idHr;
+        screen->_systemHero = this;
+    }
+}
+
+void SystemHeroController::HeroAwakened(int idHero) {
+    for (auto& box : boxHero_)
+        if (box && box->idHr == idHero) box->SetBoxHero();
+    if (idHero != idHr) return;
+    SettextInfoHero();
+    SetQuality();
+    SettextStone();
+    SetFrameSkillAwaken();
+    SetSkin();
+}
+
+// --- Skins ---------------------------------------------------------------------------------------------
+
+void SystemHeroController::SetSkin() {
+    ShowHeroFigure(skeletonHr.Get(), idHr, hero_skin::Name(hero_skin::Shown(DataController::Get(), idHr)));
+}
+
+void SystemHeroController::CheckbtnHaveSkin() {
+    ravude::ui::SetActive(tabSkin.Get(), false);
+    ravude::ui::SetActive(btnSkin.Get(), hero_skin::HasSkin(idHr));
+}
+
+void SystemHeroController::OnclickSkinTab() {
+    if (!hero_skin::HasSkin(idHr)) return;
+    ravude::ui::SetActive(tabSkin.Get(), true);
+    SetInfoSkinHero();
+}
+
+void SystemHeroController::CloseSkinTab() {
+    ravude::ui::SetActive(tabSkin.Get(), false);
+}
+
+void SystemHeroController::SetInfoSkinHero() {
+    if (engine::Image* picture = ImageSkin.Get())
+        picture->SetSprite("ImageSkin/skin_" + std::to_string(idHr) + "_0");
+    const bool owned = hero_skin::Unlocked(DataController::Get(), idHr);
+    ravude::ui::SetActive(HaveSkin.Get(), owned);
+    ravude::ui::SetActive(DontHaveSkin.Get(), !owned);
+    if (owned) SetBtnEquip();
+}
+
+void SystemHeroController::SetBtnEquip() {
+    const bool worn = _InfoHero && _InfoHero->skin != 0;
+    ravude::ui::SetActive(btnEquip.Get(), !worn);
+    ravude::ui::SetActive(btnUnEquip.Get(), worn);
+}
+
+void SystemHeroController::OnclickEquipSkin() {
+    // The buttons sit on the owned panel; the rule refuses a skin that is not owned all the same.
+    if (!_InfoHero || hero_skin::SetWorn(DataController::Get(), *_InfoHero, true) != hero_skin::Wear::Done)
+        return;
+    isHaveChangeSkin = true;
+    SetSkin();
+    SetBtnEquip();
+}
+
+void SystemHeroController::OnclickUnequipSkin() {
+    if (!_InfoHero) return;
+    hero_skin::SetWorn(DataController::Get(), *_InfoHero, false);
+    isHaveChangeSkin = true;
+    SetSkin();
+    SetBtnEquip();
+}
+
+void SystemHeroController::OnclickViewSkin() {
+    if (auto* view = ravude::ui::Screen::OpenOn<ViewSkinHero>(Anchor())) view->idHr = idHr;
+}
+
 ENGINE_COMPONENT(SystemHeroController);
 ENGINE_METHOD(SystemHeroController, OnclickHero);
 ENGINE_METHOD(SystemHeroController, OnclickUpgradeLevelHero);
@@ -517,3 +632,8 @@ ENGINE_METHOD(SystemHeroController, OnclickUpgradeSkillHero);
 ENGINE_METHOD(SystemHeroController, OnclickResetSkill);
 ENGINE_METHOD(SystemHeroController, OnclickOKReset);
 ENGINE_METHOD(SystemHeroController, OnclickNoReset);
+ENGINE_METHOD(SystemHeroController, OnclickAwaken);
+ENGINE_METHOD(SystemHeroController, OnclickAwakenSkill);
+ENGINE_METHOD(SystemHeroController, OnclickEquipSkin);
+ENGINE_METHOD(SystemHeroController, OnclickUnequipSkin);
+ENGINE_METHOD(SystemHeroController, OnclickViewSkin);

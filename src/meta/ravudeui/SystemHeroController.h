@@ -15,6 +15,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "meta/awaken/IAwakenOwner.h"
 #include "meta/ravudeui/LevelBarChain.h"
 #include "ui/kit/Screen.h"
 
@@ -24,6 +25,7 @@ class GameObject;
 class Image;
 class Panel;
 class RectTransform;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -33,7 +35,7 @@ class HeroStat;
 class InfoSkillHeroController;
 class NotificeController;
 
-class SystemHeroController : public ravude::ui::Screen {
+class SystemHeroController : public ravude::ui::Screen, public IAwakenOwner {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemHero";
     static constexpr int kSkills = 6;
@@ -66,6 +68,15 @@ public:
     std::vector<engine::Ref<engine::GameObject>> skillSelects;
     // Info and skill pages with their lit and unlit tab marks (none in today's layout: one page).
     std::vector<engine::Ref<engine::GameObject>> pages, tabsOn, tabsOff;
+    // Awakening, skill awakening and the skin tab: the hero's figure in the look it shows, the tab's
+    // button (only for the heroes with a special skin), the tab with its owned and not-owned panels.
+    engine::Ref<engine::Button> btnAwaken, btnAwakenSkill, btnSkin, btnEquip, btnUnEquip, btnViewSkin,
+        btnCloseSkinTab;
+    engine::Ref<engine::SkeletonGraphic> skeletonHr;
+    engine::Ref<engine::GameObject> tabSkin, HaveSkin, DontHaveSkin;
+    engine::Ref<engine::Image> ImageSkin;
+    // A skin was worn or taken off while the screen showed (the opener re-skins its own figures).
+    bool isHaveChangeSkin = false;
 
     // Hero list and tabs.
     void OnclickHero(int idHero);
@@ -107,6 +118,23 @@ public:
                                               float sumArmor, float sumAntiMagic, float sumAtkSpeed,
                                               float sumDodge, float sumTimeCd);
 
+    // Awakening and skill awakening of the selected hero (notice 20 for a hero not owned).
+    void OnclickAwaken();
+    void OnclickAwakenSkill();
+    // IAwakenOwner: the screens' paid step; the hero is redrawn when it is the one shown.
+    void HeroAwakened(int idHero) override;
+
+    // Skins.
+    void SetSkin();
+    void CheckbtnHaveSkin();
+    void OnclickSkinTab();
+    void CloseSkinTab();
+    void SetInfoSkinHero();
+    void SetBtnEquip();
+    void OnclickEquipSkin();
+    void OnclickUnequipSkin();
+    void OnclickViewSkin();
+
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
@@ -116,7 +144,7 @@ protected:
     void OpenMotion(std::function<void()> shown) override;
     void CloseMotion(std::function<void()> closed) override;
     void PreClose() override;
-    // Escape closes the reset confirmation, else the skill panel, else the screen.
+    // Escape closes the reset confirmation, else the skin tab, else the skill panel, else the screen.
     void Back() override;
 
 private:

@@ -92,13 +92,16 @@ int CampaignResultScreen::ElapsedSeconds() const {
 void CampaignResultScreen::ShowItemDrop() {
     engine::Transform* parent = pointParentItem.Get();
     if (!parent) parent = transform();
-    auto place = [&](const engine::Ref<ResultDropCell>& cellTemplate, const std::string& picture, int count) {
+    auto place = [&](const engine::Ref<ResultDropCell>& cellTemplate, const std::string& picture, int count,
+                     int materialCode, const std::string& itemPicture) {
         const ResultDropCell* original = cellTemplate.Get();
         if (!original) return;
         engine::GameObject* cell = gameObject()->engine().Instantiate(original->gameObject(), parent);
         cell->transform()->SetLocalPosition({0, 0, 0});
         cell->transform()->SetLocalScale({1, 1, 1});
-        cell->GetComponent<ResultDropCell>()->Show(picture, count);
+        auto* shown = cell->GetComponent<ResultDropCell>();
+        shown->Show(picture, count);
+        shown->SetInfo(materialCode, itemPicture);
     };
     for (const auto& item : DataController::Get().ItemDropShow) {
         if (!item) continue;
@@ -110,10 +113,10 @@ void CampaignResultScreen::ShowItemDrop() {
                 item->type, item->levelID, item->colour);
             continue;
         }
-        place(ItemDropShow, "ImageItem/" + entry->nameImage, 0);
+        place(ItemDropShow, "ImageItem/" + entry->nameImage, 0, -1, entry->nameImage);
     }
     for (const auto& [id, count] : checkNumberInList(GameManager::Get().AllDropMaterial))
-        place(MaterialDropShow, "ImageMaterial/Material" + std::to_string(id), count);
+        place(MaterialDropShow, "ImageMaterial/Material" + std::to_string(id), count, id, "");
 }
 
 void CampaignResultScreen::PlayBanner(float dropSeconds, float completeAfter) {

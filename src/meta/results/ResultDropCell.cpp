@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/NumberFormat.h"
+#include "ui/rewards/DialogInfoMaterial.h"
+#include "ui/rewards/RewardInfo.h"
 
 void ResultDropCell::Fields(engine::FieldVisitor& f) {
     f("icon", icon);
@@ -20,4 +22,19 @@ void ResultDropCell::Show(const std::string& picture, int number) {
     }
 }
 
+void ResultDropCell::SetInfo(int code, const std::string& picture) {
+    materialCode = code;
+    itemPicture = picture;
+}
+
+void ResultDropCell::ShowInfo() {
+    if (materialCode >= 0) {
+        DialogInfoMaterial::Open(gameObject(), reward_info::RewardOfMaterialCode(materialCode));
+    } else if (!itemPicture.empty()) {
+        if (DialogInfoMaterial* dialog = DialogInfoMaterial::Open(gameObject(), -1))
+            dialog->ShowDialogItemShow(itemPicture, 0, false);
+    }
+}
+
 ENGINE_COMPONENT(ResultDropCell);
+ENGINE_METHOD(ResultDropCell, ShowInfo);

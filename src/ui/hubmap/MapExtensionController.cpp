@@ -1,6 +1,7 @@
 #include "ui/hubmap/MapExtensionController.h"
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/IPlayerInput.h"
 #include "battle/actors/states/ActorPatrolWaypoint.h"
@@ -19,6 +20,8 @@
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/ResourcePath.h"
+#include "game/data/DataController.h"
+#include "game/data/HeroSkins.h"
 #include "game/profile/GameManager.h"
 #include "ui/hubmap/HubMapRules.h"
 #include "ui/menu/IMainMenu.h"
@@ -67,6 +70,9 @@ void MapExtensionController::InstanceHero(int idhr) {
     if (auto* cam = _cam1.Get()) cam->AddTarget(hero->transform());
     Actor* actor = hero->GetInterface<Actor>();
     if (!actor) return;
+    // The leader walks in the look the hero screen shows it in.
+    if (auto* animation = actor->AnimationEngine())
+        animation->ChangeSkin(hero_skin::Name(hero_skin::Shown(DataController::Get(), idhr)));
     SetBound(actor);
     if (auto* input = actor->PlayerInput()) {
         input->SetButtons(_joystick.Get(), nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -89,21 +89,9 @@ void ResetTalent(GameManager& p, DataController& data) {
                 hero.pointLevel -= kPointsTaken;
                 continue;
             }
-            int left = kPointsTaken - hero.pointLevel;
+            const int left = kPointsTaken - hero.pointLevel;
             hero.pointLevel = 0;
-            // Passes over the six skills, each lowering every learned skill by one.
-            bool lowered = true;
-            while (left > 0 && lowered) {
-                lowered = false;
-                for (int& level : hero.lvlSk) {
-                    if (left == 0) break;
-                    if (level > 0) {
-                        --level;
-                        --left;
-                        lowered = true;
-                    }
-                }
-            }
+            hero.LowerSkills(left);
         }
     }
     p.totalPointTeam = p.levelTeam - 1;

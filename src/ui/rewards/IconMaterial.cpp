@@ -3,8 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
-#include "game/profile/GameManager.h"
-#include "services/Platform.h"
+#include "ui/rewards/DialogInfoMaterial.h"
 
 std::string IconMaterial::CountText(int count) {
     return count == 0 ? std::string() : "x" + std::to_string(count);
@@ -19,14 +18,8 @@ void IconMaterial::SetInfo(int id, int newCount, bool clickable) {
 
 void IconMaterial::OnclickIcon() {
     if (!isClick || idReward < 0) return;
-    const services::Localization& texts = services::Platform::Get().localization();
-    const std::string code = std::to_string(idReward);
-    const std::string name = texts.Get("InfoMaterial/info_mat_" + code);
-    const std::string aboutKey = "InfoMaterial/des_mat_" + code;
     // The dialog goes over the whole screen the icon belongs to, not inside the icon's row.
-    engine::Transform* root = transform()->root();
-    GameManager::ShowInfoMode(name, texts.Has(aboutKey) ? texts.Get(aboutKey) : name,
-                              root ? root->gameObject() : gameObject());
+    DialogInfoMaterial::Open(gameObject(), idReward);
 }
 
 void IconMaterial::Fields(engine::FieldVisitor& f) {

@@ -1,7 +1,7 @@
 #pragma once
 // IconMaterial: the component of the reward icon templates "_MaterialShow/icon<code>". Each template holds
 // the reward's picture; SetInfo writes the count ("x" and the count, nothing for 0), the reward code and
-// whether a tap opens the reward's information dialog (its name and description).
+// whether a tap opens the reward's information dialog (DialogInfoMaterial).
 #include <string>
 
 #include "engine/Component.h"

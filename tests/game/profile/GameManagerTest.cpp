@@ -87,6 +87,7 @@ const StartCase kStartValues[] = {
     {"levelTalentAtk", Repeat(14, 0)},
     {"levelTalentDef", Repeat(12, 0)},
     {"levelTalentSupport", Repeat(13, 0)},
+    {"talentSkillPoints", Repeat(18, 0)},
     {"countList", 0},
     // materials and potions
     {"NumberMaterial", Repeat(100, 0)},

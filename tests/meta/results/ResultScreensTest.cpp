@@ -24,6 +24,7 @@
 #include "meta/results/SystemWinController.h"
 #include "support/CampaignPlayer.h"
 #include "ui/notices/NotificeController.h"
+#include "ui/rewards/DialogInfoMaterial.h"
 #include "ui/startup/LoadingFlashController.h"
 #include "ui/tutorial/TutorialController.h"
 #include "ui/tutorial/TutorialText.h"
@@ -294,6 +295,11 @@ TEST_F(ResultScreens, TheDropsShowACellPerMaterialWithItsCount) {
         EXPECT_EQ(cell->icon.Get()->sprite(), shown[i].first);
         EXPECT_EQ(TextOf(cell->count), shown[i].second);
     }
+    // A tap explains the material in the information dialog (battle code 201 is reward 201).
+    drops->children()[0]->gameObject()->GetComponent<ResultDropCell>()->ShowInfo();
+    const std::vector<DialogInfoMaterial*> dialogs = world.engine().FindObjectsOfType<DialogInfoMaterial>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->shownReward(), 201);
 }
 
 // The boards tick the missions the battle met, one by one once the board is in; a defeat meets none that

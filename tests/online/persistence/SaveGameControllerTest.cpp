@@ -263,6 +263,7 @@ const KeyCase kKeys[] = {
     {"levelTalentAtk", 'I'},
     {"levelTalentDef", 'I'},
     {"levelTalentSupport", 'I'},
+    {"talentSkillPoints", 'I'},
     {"BonusDailyRewards", 'I'},
     {"NumberMaterial", 'I'},
     {"MaterialUpgrade", 'I'},

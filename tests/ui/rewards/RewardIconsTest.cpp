@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
+#include "ui/rewards/DialogInfoMaterial.h"
 #include "ui/rewards/IconMaterial.h"
 #include "ui/rewards/ResourcesFly.h"
 #include "ui/rewards/ToastReward.h"
-#include "ui/widgets/DialogInfoMode.h"
 
 namespace {
 
@@ -49,15 +49,21 @@ TEST(RewardIcons, OnlyAClickableIconOpensTheRewardsInformation) {
     auto* shown = MakeRewardIcon(6, 3, false, row)->GetComponent<IconMaterial>();
     shown->OnclickIcon();
     world.Frame();
-    EXPECT_TRUE(world.engine().FindObjectsOfType<DialogInfoMode>().empty());
+    EXPECT_TRUE(world.engine().FindObjectsOfType<DialogInfoMaterial>().empty());
 
     auto* clickable = MakeRewardIcon(6, 3, true, row)->GetComponent<IconMaterial>();
     clickable->OnclickIcon();
     world.Frame();
-    std::vector<DialogInfoMode*> dialogs = world.engine().FindObjectsOfType<DialogInfoMode>();
+    std::vector<DialogInfoMaterial*> dialogs = world.engine().FindObjectsOfType<DialogInfoMaterial>();
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]->transform()->parent(), screen->transform())
         << "over the screen, not inside the row";
+    EXPECT_EQ(dialogs[0]->shownReward(), 6);
+    // The dialog's own icon shows the reward and never opens another dialog.
+    auto* own = dialogs[0]->iconAnchor->GetComponentInChildren<IconMaterial>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->idReward, 6);
+    EXPECT_FALSE(own->isClick);
 }
 
 // The counters of a screen the icons fly to.
