@@ -96,7 +96,7 @@ def icon_base():
     return node("IconBase", rect(size=(96, 96)), panel("icon", raycast=True), {"type": "Button", "onClick": {
         "calls": [{"target": "@/", "component": "IconMaterial", "method": "OnclickIcon"}]}},
         {"type": "LayoutElement", "preferredWidth": 96, "preferredHeight": 96},
-        {"type": "IconMaterial", "_textCount": "@Count"},
+        {"type": "IconMaterial", "_textCount": "@Count", "_picture": "@Picture"},
         children=[node("Picture", rect(pos=(0, 6), size=(72, 72)), image("ImageMaterial/Material0")),
                   node("Count", rect(pos=(-6, 4), size=(90, 26), amin=(1, 0), pivot=(1, 0)),
                        text("", "number", size=18, align=5))])

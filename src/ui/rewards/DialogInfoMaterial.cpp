@@ -82,10 +82,10 @@ void DialogInfoMaterial::Fill(const reward_info::Entry& entry, int count, bool i
         engine::GameObject* icon = engine::Instantiate(templ, anchor->transform());
         icon->transform()->SetLocalScale({1, 1, 1});
         if (auto* rect = icon->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-        if (!entry.picture.empty())
-            if (auto* picture = ravude::ui::Part<engine::Image>(icon, "Picture"))
-                picture->SetSprite(entry.picture);
-        if (auto* reward = icon->GetInterface<IIconMaterial>()) reward->SetInfo(idMat_, count, isClickable);
+        if (auto* reward = icon->GetInterface<IIconMaterial>()) {
+            if (!entry.picture.empty()) reward->SetPicture(entry.picture);
+            reward->SetInfo(idMat_, count, isClickable);
+        }
         icon_ = icon;
     }
     const bool ways = idMat_ >= 0 && TemplateIfAny(IWaysToGain::kTemplate) != nullptr;

@@ -16,6 +16,10 @@ void IconMaterial::SetInfo(int id, int newCount, bool clickable) {
     if (engine::Text* t = _textCount.Get()) t->SetText(CountText(newCount));
 }
 
+void IconMaterial::SetPicture(const std::string& picture) {
+    if (engine::Image* image = _picture.Get()) image->SetSprite(picture);
+}
+
 void IconMaterial::OnclickIcon() {
     if (!isClick || idReward < 0) return;
     // The dialog goes over the whole screen the icon belongs to, not inside the icon's row.
@@ -24,6 +28,7 @@ void IconMaterial::OnclickIcon() {
 
 void IconMaterial::Fields(engine::FieldVisitor& f) {
     f("_textCount", _textCount);
+    f("_picture", _picture);
     f("idReward", idReward);
     f("count", count);
     f("isClick", isClick);

@@ -17,6 +17,8 @@ class IIconMaterial {
 public:
     virtual ~IIconMaterial() = default;
     virtual void SetInfo(int id, int count, bool clickable) = 0;
+    // Shows another picture in the icon's place (a reward its template does not picture itself).
+    virtual void SetPicture(const std::string& picture) = 0;
 };
 
 // Makes the icon template "_MaterialShow/icon<id>" under parent at local position 0 and scale 1 and fills
