@@ -136,6 +136,9 @@ void UIGamePlayTest::Start() {
     _stageInfo = DataController::Get().GetStageInfoByIDStage(crrStage);
     SetSound();
     InstanceBg();
+    // The heroes are computed with the battle copies of the talents: filled first, then zeroed by a
+    // challenge that forbids talents.
+    SetTalent::FillBattleCopies();
     SetChallenge();
     BattleServices::BindEnemyRoster();
     if (auto* items = Framework::Items::ItemManager::DoesInstanceExist())
@@ -295,10 +298,7 @@ void UIGamePlayTest::SilenceTeam() {
 }
 
 void UIGamePlayTest::SetValueSkillTreeFake() {
-    GameManager& gm = GameManager::Get();
-    gm.levelTalentAtkFake = gm.levelTalentAtk;
-    gm.levelTalentDefFake = gm.levelTalentDef;
-    gm.levelTalentSupportFake = gm.levelTalentSupport;
+    SetTalent::FillBattleCopies();
 }
 
 void UIGamePlayTest::SetTextMapAndStage() {
