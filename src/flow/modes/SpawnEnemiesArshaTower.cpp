@@ -34,9 +34,7 @@ void SpawnEnemiesArshaTower::Fields(engine::FieldVisitor& f) {
 
 void SpawnEnemiesArshaTower::Awake() {
     StartCoroutine(BattleStage::FadeOut(_startPanel));
-}
-
-void SpawnEnemiesArshaTower::Start() {
+    // Read as the scene wakes: the controller places the elite from its own start.
     // The tower lobby starts no floor outside 1 to 26; a profile that names one fights the nearest.
     idElite = std::clamp(GameManager::Get().key_floorsTower - 1, 0, kFloors - 1);
     const auto& levels = dataArshaTower[static_cast<size_t>(idElite)];

@@ -70,7 +70,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -553,7 +553,7 @@ std::string SideBattle::DumpJson() const {
             if (t) talents.push_back(t->gameObject()->name());
     out["talents"] = std::move(talents);
     out["outcome"] = _verdict.Decided() ? nlohmann::json(_verdict.Name()) : nlohmann::json(nullptr);
-    out["reason"] = _loseDelay < 0 ? nlohmann::json(nullptr) : nlohmann::json(Rounded(_loseDelay));
+    out["reason"] = _loseDelay < 0 ? nlohmann::json(nullptr) : nlohmann::json(static_cast<int>(_loseDelay));
     out["result"] = _result.Get() != nullptr;
     DumpMode(out);
     return out.dump();
