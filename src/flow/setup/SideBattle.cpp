@@ -87,6 +87,7 @@ void SideBattle::Fields(engine::FieldVisitor& f) {
     f("_music", _music);
     f("pointBG", pointBG);
     f("_background", _background);
+    f("startPanel", startPanel);
 }
 
 void SideBattle::Awake() {
@@ -153,6 +154,7 @@ void SideBattle::Start() {
         checkAuto(main->PlayerInput());
     ReadyPhase::Start(*this, _RunReadyGo.Get(), [this] { EndReadyGo(); });
     OnReadyStarted();
+    StartCoroutine(BattleStage::FadeOut(startPanel));
 }
 
 engine::GameObject* SideBattle::TemplateOf(int h) const {

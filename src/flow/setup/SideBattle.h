@@ -31,6 +31,7 @@
 namespace engine {
 class FollowCamera;
 class GameObject;
+class Image;
 class Joystick;
 class Text;
 class Transform;
@@ -155,6 +156,8 @@ protected:
     engine::Ref<SetTalent> _setTalent;
     std::string _music = "Map2";  // empty: one of "Map0" to "Map2" drawn at the start
     engine::Ref<engine::Transform> pointBG;
+    engine::Ref<engine::Image>
+        startPanel;           // faded out as the fight starts (the tower's spawner fades its own)
     std::string _background;  // the lane's background template, placed under pointBG (none: bare)
 
     BattleRequest _request;
