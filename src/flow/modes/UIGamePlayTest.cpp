@@ -23,6 +23,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "flow/hud/BattleHud.h"
+#include "flow/hud/TeamHud.h"
 #include "flow/loot/DropAllGamePlay.h"
 #include "flow/loot/Drops.h"
 #include "flow/loot/Runes.h"
@@ -388,15 +389,11 @@ void UIGamePlayTest::checkAuto(IPlayerInput* input) const {
 }
 
 void UIGamePlayTest::OnclickAutoMode() {
-    GameManager::Get().isAuto = !GameManager::Get().isAuto;
-    SetImageAutoModeAttack();
-    if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
+    TeamHud::ToggleAuto(false, _prefab.Get(), _PlayerMain.Get());
 }
 
 void UIGamePlayTest::OnclickAutoModeSkill() {
-    GameManager::Get().isAutoSkill = !GameManager::Get().isAutoSkill;
-    SetImageAutoSkillMode();
-    if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
+    TeamHud::ToggleAuto(true, _prefab.Get(), _PlayerMain.Get());
 }
 
 // ---------------------------------------------------------------------------------------- pick-ups

@@ -32,6 +32,7 @@
 #include "flow/hud/BattleHud.h"
 #include "flow/hud/SetSkillGamePlay.h"
 #include "flow/hud/StatusBar.h"
+#include "flow/hud/TeamHud.h"
 #include "flow/hud/TextHealthBar.h"
 #include "flow/setup/BattleDump.h"
 #include "flow/setup/BattleServices.h"
@@ -56,16 +57,6 @@ namespace {
 
 constexpr float kMaxStartingCooldown = 20;
 constexpr float kDashCooldown = 5;
-
-template <class T>
-T* Nth(const std::vector<engine::Ref<T>>& v, size_t i) {
-    return i < v.size() ? v[i].Get() : nullptr;
-}
-
-void ShowPicture(engine::Image* image, const std::vector<std::string>& sprites, bool on) {
-    const size_t i = on ? 1 : 0;
-    if (image && i < sprites.size()) image->SetSprite(sprites[i]);
-}
 
 }  // namespace
 
@@ -233,13 +224,7 @@ void SideBattle::StartingCooldowns(Actor& actor) const {
 }
 
 void SideBattle::BindHeroInput(Actor* actor) const {
-    if (!actor) return;
-    SetSkillGamePlay* panel = _setSkill.Get();
-    PrefabGamePlay* prefab = _prefab.Get();
-    actor->PlayerInput()->SetButtons(
-        _joystick.Get(), prefab ? prefab->_btnDash.Get() : nullptr, panel ? panel->_btnAttack.Get() : nullptr,
-        panel ? Nth(panel->_allBtnSkill, 0) : nullptr, panel ? Nth(panel->_allBtnSkill, 1) : nullptr,
-        panel ? Nth(panel->_allBtnSkill, 2) : nullptr);
+    TeamHud::BindControls(actor, _joystick.Get(), _prefab.Get(), _setSkill.Get());
 }
 
 void SideBattle::SetLevelTexts() {
@@ -252,23 +237,7 @@ void SideBattle::SetLevelTexts() {
 }
 
 void SideBattle::BindHud() {
-    if (PrefabGamePlay* prefab = _prefab.Get()) {
-        for (size_t k = 0; k < std::max(prefab->_healthBars.size(), prefab->_statusBars.size()); ++k) {
-            Actor* actor = static_cast<int>(k) < _team.Count() ? _team.ActorAt(static_cast<int>(k)) : nullptr;
-            if (TextHealthBar* health = Nth(prefab->_healthBars, k)) {
-                health->gameObject()->SetActive(actor != nullptr);
-                if (actor) health->Initialize(actor);
-            }
-            if (StatusBar* statuses = Nth(prefab->_statusBars, k)) {
-                statuses->gameObject()->SetActive(actor != nullptr);
-                if (actor) statuses->Initialize(actor);
-            }
-        }
-    }
-    if (SetSkillGamePlay* panel = _setSkill.Get()) {
-        panel->_actors.assign(static_cast<size_t>(BattleTeam::kSize), {});
-        for (int k = 0; k < _team.Count(); ++k) panel->_actors[static_cast<size_t>(k)] = _team.ActorAt(k);
-    }
+    TeamHud::BindTeam(_prefab.Get(), _setSkill.Get(), _team);
     DressControlled();
 }
 
@@ -283,14 +252,8 @@ void SideBattle::DressControlled() {
 }
 
 void SideBattle::SetEffMainHero() {
-    PrefabGamePlay* prefab = _prefab.Get();
-    engine::GameObject* marker = prefab ? prefab->StatusMainHero.Get() : nullptr;
-    Actor* main = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr;
-    if (!marker || !main || !main->StatusEngine()) return;
-    for (int k = 0; k < _team.Count(); ++k)
-        if (Actor* a = _team.ActorAt(k); a && a != main && a->StatusEngine())
-            a->StatusEngine()->ClearStatuses(gameObject()->GetInstanceID(), true);
-    main->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), marker, true);
+    TeamHud::MarkControlled(_prefab.Get(), _team, _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr,
+                            *this);
 }
 
 engine::FollowCamera* SideBattle::FollowCam() const {
@@ -312,10 +275,7 @@ engine::Transform* SideBattle::CameraTarget() const {
 }
 
 void SideBattle::ShowAutoPictures() {
-    if (PrefabGamePlay* p = _prefab.Get()) {
-        ShowPicture(p->ImageAutoAttackMode.Get(), p->spriteAutoModeAttack, GameManager::Get().isAuto);
-        ShowPicture(p->ImageAutoSkillMode.Get(), p->spriteAutoModeSkill, GameManager::Get().isAutoSkill);
-    }
+    TeamHud::ShowAutoPictures(_prefab.Get());
 }
 
 void SideBattle::checkAuto(IPlayerInput* input) const {
@@ -323,15 +283,11 @@ void SideBattle::checkAuto(IPlayerInput* input) const {
 }
 
 void SideBattle::OnclickAutoMode() {
-    GameManager::Get().isAuto = !GameManager::Get().isAuto;
-    ShowAutoPictures();
-    if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
+    TeamHud::ToggleAuto(false, _prefab.Get(), _PlayerMain.Get());
 }
 
 void SideBattle::OnclickAutoModeSkill() {
-    GameManager::Get().isAutoSkill = !GameManager::Get().isAutoSkill;
-    ShowAutoPictures();
-    if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
+    TeamHud::ToggleAuto(true, _prefab.Get(), _PlayerMain.Get());
 }
 
 void SideBattle::OnclickPause() {
@@ -482,18 +438,7 @@ void SideBattle::ListenHud(bool on) {
 }
 
 void SideBattle::InstanceText(engine::Transform* target, engine::GameObject* prefab, float value) {
-    if (!target || !prefab) return;
-    const engine::Vector3 p = target->position();
-    const engine::Vector3 at{p.x + engine::Random::Range(-0.2f, 0.2f),
-                             p.y + engine::Random::Range(1.4f, 1.8f), 0};
-    engine::GameObject* number = PoolFactory::Spawn(prefab, at, engine::Quaternion::Identity());
-    if (!number) return;
-    if (PrefabGamePlay* holder = _prefab.Get(); holder && holder->textAnchor)
-        number->transform()->SetParent(holder->textAnchor.Get(), true);
-    if (auto* blood = number->GetComponent<TextmeshBlood>()) {
-        const double up = std::ceil(static_cast<double>(value));
-        blood->SetValue(std::isfinite(up) ? static_cast<int>(std::clamp(up, -1.0, 2.0e9)) : -1);
-    }
+    TeamHud::Float(_prefab.Get(), target, prefab, value);
 }
 
 void SideBattle::OnCrit(Actor* attacker, Actor* defender) {
@@ -514,17 +459,7 @@ void SideBattle::OnGetHit(Actor*, Actor* defender, float dmg, int) {
 }
 
 void SideBattle::OnEvade(Actor* attacker, Actor* defender) {
-    PrefabGamePlay* prefab = _prefab.Get();
-    if (!attacker || !defender || !prefab) return;
-    auto word = [](engine::GameObject* tmpl, engine::Vector3 p) {
-        if (!tmpl) return;
-        const engine::Vector3 at{p.x + engine::Random::Range(-0.2f, 0.2f),
-                                 p.y + engine::Random::Range(0.5f, 0.8f), 0};
-        engine::GameObject* o = PoolFactory::Spawn(tmpl, at, engine::Quaternion::Identity());
-        if (auto* t = o ? o->GetComponent<TextmeshBlood>() : nullptr) t->SetValue(0);
-    };
-    word(prefab->textEvade.Get(), defender->transform()->position());
-    word(prefab->textMiss.Get(), attacker->transform()->position());
+    TeamHud::EvadeWords(_prefab.Get(), attacker, defender);
 }
 
 void SideBattle::OnBuffHealth(engine::GameObject* object, float diff) {
