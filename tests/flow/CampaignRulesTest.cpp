@@ -331,9 +331,11 @@ TEST_F(CampaignSceneTest, TheTeamTalentsLearntReachTheTalentManagerAtTheirLevel)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        GameManager::Get().levelTalentAtkFake = k.atk;
-        GameManager::Get().levelTalentDefFake = k.def;
-        GameManager::Get().levelTalentSupportFake = k.sup;
+        // The profile's levels: the battle fills its copies from them as it starts.
+        GameManager::Get().levelTalentAtk = k.atk;
+        GameManager::Get().levelTalentDef = k.def;
+        GameManager::Get().levelTalentSupport = k.sup;
+        GameManager::Get().levelTalentAtkFake = zeros(14);
         ASSERT_NE(Play(), nullptr);
         auto* manager = Framework::Talents::TalentManager::Instance();
         ASSERT_NE(manager, nullptr);

@@ -23,6 +23,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "flow/hud/BattleHud.h"
+#include "flow/hud/TeamHud.h"
 #include "flow/loot/DropAllGamePlay.h"
 #include "flow/loot/Drops.h"
 #include "flow/loot/Runes.h"
@@ -136,6 +137,9 @@ void UIGamePlayTest::Start() {
     _stageInfo = DataController::Get().GetStageInfoByIDStage(crrStage);
     SetSound();
     InstanceBg();
+    // The heroes are computed with the battle copies of the talents: filled first, then zeroed by a
+    // challenge that forbids talents.
+    SetTalent::FillBattleCopies();
     SetChallenge();
     BattleServices::BindEnemyRoster();
     if (auto* items = Framework::Items::ItemManager::DoesInstanceExist())
@@ -296,10 +300,7 @@ void UIGamePlayTest::SilenceTeam() {
 }
 
 void UIGamePlayTest::SetValueSkillTreeFake() {
-    GameManager& gm = GameManager::Get();
-    gm.levelTalentAtkFake = gm.levelTalentAtk;
-    gm.levelTalentDefFake = gm.levelTalentDef;
-    gm.levelTalentSupportFake = gm.levelTalentSupport;
+    SetTalent::FillBattleCopies();
 }
 
 void UIGamePlayTest::SetTextMapAndStage() {
@@ -389,15 +390,11 @@ void UIGamePlayTest::checkAuto(IPlayerInput* input) const {
 }
 
 void UIGamePlayTest::OnclickAutoMode() {
-    GameManager::Get().isAuto = !GameManager::Get().isAuto;
-    SetImageAutoModeAttack();
-    if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
+    TeamHud::ToggleAuto(false, _prefab.Get(), _PlayerMain.Get());
 }
 
 void UIGamePlayTest::OnclickAutoModeSkill() {
-    GameManager::Get().isAutoSkill = !GameManager::Get().isAutoSkill;
-    SetImageAutoSkillMode();
-    if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
+    TeamHud::ToggleAuto(true, _prefab.Get(), _PlayerMain.Get());
 }
 
 // ---------------------------------------------------------------------------------------- pick-ups

@@ -11,6 +11,26 @@ class BattleTeam;
 
 namespace BattleOutcome {
 
+// The outcome of a fight, decided once: the first Decide fixes it, later calls change nothing (a win
+// already decided never turns into a defeat when the last hero falls before its result screen opens).
+class Verdict {
+public:
+    // True when this call decided the fight.
+    bool Decide(bool win) {
+        if (decided_) return false;
+        decided_ = true;
+        win_ = win;
+        return true;
+    }
+    bool Decided() const { return decided_; }
+    bool Win() const { return decided_ && win_; }
+    // "win", "lose", or empty while undecided.
+    const char* Name() const { return !decided_ ? "" : (win_ ? "win" : "lose"); }
+
+private:
+    bool decided_ = false, win_ = false;
+};
+
 // A defeat: every standing enemy of the battle takes its victory pose, and every standing hero's input
 // goes on, so that its brain stops.
 void FreezeOnDefeat();

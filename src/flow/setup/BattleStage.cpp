@@ -1,13 +1,17 @@
 #include "flow/setup/BattleStage.h"
 
+#include <algorithm>
+
 #include "battle/actors/pathfinding/Blockable.h"
 #include "battle/actors/pathfinding/GridManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/Image.h"
 #include "framework/util/ResourcePath.h"
 #include "game/profile/GameManager.h"
 
@@ -53,6 +57,19 @@ void InstanceBackground(engine::Engine& engine, const std::string& path, engine:
                     grids->AddObstacle(b);
     }
     if (grids) grids->InitializeObstacles();
+}
+
+engine::Routine FadeOut(engine::Ref<engine::Image> panel) {
+    if (!panel) co_return;
+    panel->gameObject()->SetActive(true);
+    float t = 0;
+    while (t < 1 && panel) {
+        t = std::min(t + engine::Time::deltaTime(), 1.0f);
+        auto c = panel->color();
+        c.a = 1 - t;
+        panel->SetColor(c);
+        co_await engine::NextFrame{};
+    }
 }
 
 }  // namespace BattleStage

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class Engine;
 class GameObject;
+class Image;
 class Transform;
 }  // namespace engine
 
@@ -25,5 +27,8 @@ void PlayMusic(engine::Engine& engine, const std::string& name);
 // its "Obstacles" group with the path-finding grid, which is then initialised. A missing background
 // leaves the lane bare (logged); the grid is initialised all the same.
 void InstanceBackground(engine::Engine& engine, const std::string& path, engine::Transform* parent);
+
+// The start panel: shown, then faded from opaque to clear over one second of battle time.
+engine::Routine FadeOut(engine::Ref<engine::Image> panel);
 
 }  // namespace BattleStage

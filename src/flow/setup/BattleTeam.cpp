@@ -68,6 +68,14 @@ int BattleTeam::IndexOf(const engine::GameObject* object) const {
     return -1;
 }
 
+int BattleTeam::NextStanding(int k) const {
+    for (int step = 1; step <= count_; ++step) {
+        const int i = ((k + step) % count_ + count_) % count_;
+        if (i != k && !Fallen(i)) return i;
+    }
+    return -1;
+}
+
 engine::GameObject* BattleTeam::Spawn(engine::Engine& engine, engine::GameObject* prefab, engine::Vector3 at,
                                       bool pooled) {
     if (!prefab) return nullptr;

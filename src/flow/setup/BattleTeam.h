@@ -50,6 +50,9 @@ public:
     bool Fallen(int k) const;
     // The entry below Count() holding the object, or -1.
     int IndexOf(const engine::GameObject* object) const;
+    // The first standing entry after entry k, wrapping round to the first entry and never k itself; -1
+    // when no other hero stands. Control passes this way when the controlled hero falls.
+    int NextStanding(int k) const;
     // Every entry, empty ones included (the team talents take the whole list).
     const std::vector<engine::Ref<engine::GameObject>>& Objects() const { return heroes_; }
 

@@ -167,14 +167,14 @@ void HeroStatSum::CalculateArtifact(int kind, int attArtifact) {
     }
 }
 
-void HeroStatSum::CalculateSet() {
+void HeroStatSum::CalculateSet(bool recordFullSet) {
     for (int k = 0; k < static_cast<int>(dem.size()); ++k) {
         const int n = dem[static_cast<size_t>(k)];
         if (n >= 2) CongSet(k, 0);
         if (n >= 4) CongSet(k, 1);
         if (n >= 6) {
             CongSet(k, 2);
-            CheckMissionSystem(k);
+            if (recordFullSet) CheckMissionSystem(k);
         }
     }
 }

@@ -30,7 +30,8 @@ public:
     explicit HeroStatSum(const Rules& rules);
 
     void CalculateArtifact(int kind, int attArtifact);
-    void CalculateSet();
+    // The set bonuses of the counted pieces; recordFullSet: a full set also records mission 62.
+    void CalculateSet(bool recordFullSet = true);
     void CongSet(int levelID, int combo);
     void CongAwekening(int idHr, int quality, int levelquality);
     void CheckMissionSystem(int levelID);

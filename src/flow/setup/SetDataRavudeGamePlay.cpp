@@ -51,7 +51,50 @@ bool SetDataRavudeGamePlay::Accumulate(int idHr, int& L) {
 bool SetDataRavudeGamePlay::SetDataInfo(int idHr) {
     int L = 0;
     if (!Accumulate(idHr, L)) return false;
+    const bool passive = idHr == 1 && !(_challenges && _challenges->isChallengeSkillPassive);
+    Finish(L, *_InfoHr, passive, GameManager::Get().Tutorial == 0);
+    ApplyChallenges();
+    return true;
+}
 
+bool SetDataRavudeGamePlay::SetDataCompetitor(int idCompetitor, int LevelHeroBot,
+                                              const TalentArena& talentArena, const HeroInfo& InfoheroBot,
+                                              const std::vector<std::shared_ptr<ItemController>>& listItem) {
+    // The opponent's artifact is never recorded: what the last own hero left stays.
+    const int keptArtifact = idArtifact, keptArtifactLevel = levelArtifiact;
+    const int L = LevelHeroBot;
+    ResetFields(L);
+    percentHurt = 70;
+    idArtifact = keptArtifact;
+    levelArtifiact = keptArtifactLevel;
+    _StatHr = DataController::Get().GetStatHeroByID(idCompetitor);
+    auto growth = DataController::Get().GetAttributeHeroByID(idCompetitor);
+    if (!_StatHr || !growth) return false;
+
+    // Every listed item counts, an artifact by its main and sub stats like any other piece.
+    for (const auto& listed : listItem) {
+        if (!listed) continue;
+        itemAll = GetListItemByID(listed->ItemID, listItem);
+        if (!itemAll) continue;
+        AddItem(*itemAll, true);
+        if (itemAll->type == 1) idRedItem = itemAll->levelID;
+    }
+    // Another player's full set is no progress of this player's missions.
+    CalculateSet(false);
+    const float bossReduction = percentReduceBossDmg;
+    AddTalents(talentArena.talentAttack, talentArena.talentDefense, talentArena.talentSupport, false);
+    // The opponent's talents reduce no boss damage, and its cooldown takes the support talent alone.
+    percentReduceBossDmg = bossReduction;
+    timeCd -= percentCDSkill;
+
+    const int quality = AddAwakeningAndGrowth(idCompetitor, InfoheroBot, *_StatHr, *growth);
+    idChangeSkin = quality == 0 ? 1 : (quality == 1 ? 2 : 3);
+    if (InfoheroBot.skin != 0) idChangeSkin = 4;
+    Finish(L, InfoheroBot, idCompetitor == 1, false);
+    return true;
+}
+
+void SetDataRavudeGamePlay::Finish(int L, const HeroInfo& info, bool passive, bool firstBattleBoost) {
     HeroStat& row = *_StatHr;
     const float lv = static_cast<float>(L - 1);
     {
@@ -83,24 +126,20 @@ bool SetDataRavudeGamePlay::SetDataInfo(int idHr) {
     row.timecd = Trunc(timeCd + row.iTimecd * lv + row.curTimecd);
 
     float v = speed;
-    const bool passive = idHr == 1 && !(_challenges && _challenges->isChallengeSkillPassive);
     if (passive) {
-        const float s = _InfoHr->lvlSk.size() > 3 ? static_cast<float>(_InfoHr->lvlSk[3]) : 0.0f;
+        const float s = info.lvlSk.size() > 3 ? static_cast<float>(info.lvlSk[3]) : 0.0f;
         atkSpeed += s * 8.4f + 22;
         v = speed + s * 2.6f + 5;
     }
     row.speed = v + Trunc(v * percentSpeed / 100);
     speedTrust = std::min(row.speed / 150 + row.curSpeed / 110, 3.5f);
     curAtkSpeed = atkSpeed + atkSpeed * percentAtkSpeed / 100;
-    if (GameManager::Get().Tutorial == 0) {
+    if (firstBattleBoost) {
         curAtkSpeed += 120;
         row.hp += 1500;
         row.attack += 200;
     }
     row.atkSpeed = curAtkSpeed / 1000 + 1;
-
-    ApplyChallenges();
-    return true;
 }
 
 void SetDataRavudeGamePlay::UsePotions() {

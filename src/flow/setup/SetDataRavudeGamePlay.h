@@ -9,9 +9,11 @@
 // used and no challenge applies. All arithmetic is single precision, truncated toward zero where marked.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "flow/setup/HeroStatSum.h"
+#include "game/data/TalentArena.h"
 
 class HeroInfo;
 class HeroStat;
@@ -35,6 +37,15 @@ public:
     // Computes hero idHr of the profile. False (and nothing written) when the hero has no record, stat row
     // or growth row; the fields then hold their start values.
     bool SetDataInfo(int idHr);
+
+    // Computes one hero of the arena opponent's stored team from its record instead of the profile: its
+    // level, talents, hero record and worn items. The opponent's hurt chance is 70 %, every listed item
+    // counts (an artifact by its main and sub stats only), and neither challenges, potions, the item
+    // boost, the boss-damage, experience and gold talents nor the specials' cooldown percent apply; the
+    // artifact recorded by the last own hero stays. False (nothing written) without a stat or growth row.
+    bool SetDataCompetitor(int idCompetitor, int LevelHeroBot, const TalentArena& talentArena,
+                           const HeroInfo& InfoheroBot,
+                           const std::vector<std::shared_ptr<ItemController>>& listItem);
 
     void ChallengeItem();
     void SetRedItem(int levelRedItem) { idRedItem = levelRedItem; }
@@ -61,6 +72,8 @@ public:
 private:
     bool Accumulate(int idHr, int& level);
     void ResetFields(int level);
+    // The final values from the sums at level L; passive: hero 1's passive by the record's skill 3.
+    void Finish(int L, const HeroInfo& info, bool passive, bool firstBattleBoost);
     void UsePotions();
     void ApplyChallenges();
 

@@ -6,6 +6,13 @@
 
 using Framework::Talents::TalentManager;
 
+void SetTalent::FillBattleCopies() {
+    GameManager& gm = GameManager::Get();
+    gm.levelTalentAtkFake = gm.levelTalentAtk;
+    gm.levelTalentDefFake = gm.levelTalentDef;
+    gm.levelTalentSupportFake = gm.levelTalentSupport;
+}
+
 void SetTalent::SetTalentRavude(const std::vector<engine::Ref<engine::GameObject>>&) {
     for (const auto& [set, id] : kRavudeTalents) AddTalent(set, id);
 }

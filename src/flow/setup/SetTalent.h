@@ -33,6 +33,9 @@ public:
     static constexpr std::array<Talent, 9> kArenaTalents = {
         {{0, 3}, {0, 4}, {0, 5}, {0, 10}, {0, 11}, {0, 13}, {1, 9}, {2, 5}, {2, 10}}};
 
+    // The battle copies of the talent tree take the profile's levels: every battle does this as it starts,
+    // before its heroes are computed (a challenge that forbids talents zeroes the copies afterwards).
+    static void FillBattleCopies();
     // The 13 talents of team 0 from the battle copies. The heroes are found through the battlefield
     // registry; the argument is not read.
     void SetTalentRavude(const std::vector<engine::Ref<engine::GameObject>>& allheroes);

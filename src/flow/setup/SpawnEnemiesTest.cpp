@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/setup/BattleStage.h"
 #include "flow/setup/EnemyLoadout.h"
 #include "flow/setup/SetDataEnemiesGamePlay.h"
 #include "framework/attributes/AttributeGroup.h"
@@ -149,17 +150,7 @@ void SpawnEnemiesTest::LoadTemplates() {
 }
 
 engine::Routine SpawnEnemiesTest::FadePanel() {
-    engine::Image* panel = startPanel.Get();
-    if (!panel) co_return;
-    panel->gameObject()->SetActive(true);
-    float t = 0;
-    while (t < 1 && startPanel) {
-        t = std::min(t + engine::Time::deltaTime(), 1.0f);
-        auto c = startPanel->color();
-        c.a = 1 - t;
-        startPanel->SetColor(c);
-        co_await engine::NextFrame{};
-    }
+    return BattleStage::FadeOut(startPanel);
 }
 
 void SpawnEnemiesTest::RandomElite() {

@@ -815,8 +815,12 @@ std::optional<int GameManager::*> HandOverField(std::string_view key) {
     if (key == "indexLoading") return &GameManager::indexLoading;
     if (key == "stage") return &GameManager::stage;
     if (key == "key_EasyHardHelll") return &GameManager::key_EasyHardHelll;
+    if (key == "typeBossEvent") return &GameManager::typeBossEvent;
     return std::nullopt;
 }
+
+// The arena opponent the arena lobby picked, as the arena server sent its record; never stored.
+constexpr std::string_view kCompetitorHandOver = "_DataCompetitor";
 
 }  // namespace
 
@@ -845,6 +849,14 @@ std::string ProfileStore::StoreKeys(PreferencesStore& store, std::string_view te
         if (auto handOver = HandOverField(key)) {
             if (!IsInt(value)) return fmt::format("\"{}\" takes a whole number", key);
             writes.push_back([member = *handOver, v = value.get<int>()] { GameManager::Get().*member = v; });
+            continue;
+        }
+        if (key == kCompetitorHandOver) {
+            if (!value.is_object()) return fmt::format("\"{}\" is an arena record: give an object", key);
+            auto record = std::make_shared<DataUserArena>();
+            if (services::Status read = services::JsonRecord::FromJson(value.dump(), *record); !read)
+                return fmt::format("\"{}\": {}", key, read.Message());
+            writes.push_back([record] { DataController::Get()._DataCompetitor = record; });
             continue;
         }
         auto field = fields.kinds.find(key);

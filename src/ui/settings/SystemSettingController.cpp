@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "flow/modes/UIGamePlayTest.h"
+#include "flow/setup/IBattleRetreat.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
 #include "services/Platform.h"
@@ -171,7 +172,10 @@ void SystemSettingController::OnClosed() {
     }
     // A retreat ends the running battle as lost; the argument is the delay before its defeat screen.
     if (retreat_) {
-        if (UIGamePlayTest* battle = _UIGamePlay.Get()) battle->Lose(1);
+        if (UIGamePlayTest* battle = _UIGamePlay.Get())
+            battle->Lose(1);
+        else if (auto* other = gameObject()->engine().FindObjectOfType<IBattleRetreat>())
+            other->Retreat();
     }
 }
 

@@ -222,6 +222,7 @@ const Entry kScreens[] = {
     {"uigp/QuickTimePanel", "the quick-time panel"},
     {"uigp/systemLanguage", "the language dialog"},
     {"uigp/systemLose", "the defeat screen"},
+    {"uigp/systemModeResult", "a side mode's plain result"},
     {"uigp/systemSetting", "the settings dialog"},
     {"uigp/systemWin", "the win screen"},
     {"uigp/systemWinRaid", "the raid result"},
@@ -230,6 +231,9 @@ const Entry kScreens[] = {
 // Scenes whose canvas is written in the scene itself, no template: opened as a player reaches them.
 const Entry kScenes[] = {
     {"scene GamePlay", "the campaign battle's HUD, on stage 0", nullptr, "GamePlay"},
+    {"scene Arena", "the arena battle's HUD, no opponent picked (the refusal)", nullptr, "Arena"},
+    {"scene BossEvent", "the boss-event battle's HUD", nullptr, "BossEvent"},
+    {"scene ArshaTower", "the tower battle's HUD", nullptr, "ArshaTower"},
     {"scene SelectMap", "the campaign map", nullptr, "SelectMap"},
     {"scene Loading", "the loading gate", nullptr, "Loading"},
     {"scene Login", "the title", nullptr, "Login"},

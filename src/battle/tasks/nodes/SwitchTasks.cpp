@@ -1,0 +1,98 @@
+#include "battle/tasks/nodes/SwitchTasks.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/IHealth.h"
+#include "battle/actors/pathfinding/BaseArea.h"
+#include "battle/actors/pathfinding/Blockable.h"
+#include "battle/actors/pathfinding/GridManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Reflection.h"
+#include "framework/statemachine/MachineBehaviour.h"
+
+namespace Framework::Tasks {
+
+void SetActiveArea::Fields(engine::FieldVisitor& f) {
+    SkillTask::Fields(f);
+    f("_area", _area);
+    f("_active", _active);
+}
+
+void SetActiveArea::Begin() {
+    SkillTask::Begin();
+    if (PathFinding::BaseArea* area = _area.Get()) {
+        Character::Actor* caster = Caster();
+        if (caster) {
+            area->SetGroupId(caster->TeamId());
+            area->OwnerTransform = caster->transform();
+        }
+        area->gameObject()->SetActive(_active);
+    }
+    SetIsCompleted(true);
+}
+
+void SetActiveArea::Interrupt() {
+    SkillTask::Interrupt();
+    if (PathFinding::BaseArea* area = _area.Get()) area->gameObject()->SetActive(_active);
+    SetIsCompleted(true);
+}
+
+void SetActiveObstacle::Fields(engine::FieldVisitor& f) {
+    Task::Fields(f);
+    f("_obstacle", _obstacle);
+    f("_active", _active);
+}
+
+void SetActiveObstacle::Begin() {
+    Task::Begin();
+    if (PathFinding::Blockable* obstacle = _obstacle.Get()) {
+        obstacle->gameObject()->SetActive(_active);
+        if (auto* grids = PathFinding::GridManager::DoesInstanceExist()) {
+            if (_active)
+                grids->AddObstacle(obstacle);
+            else
+                grids->RemoveObstacle(obstacle);
+            grids->InitializeObstacles();
+        }
+    }
+    SetIsCompleted(true);
+}
+
+void SetCurrentHealth::Fields(engine::FieldVisitor& f) {
+    SkillTask::Fields(f);
+    f("_value", _value);
+}
+
+void SetCurrentHealth::Begin() {
+    SkillTask::Begin();
+    if (Character::Actor* caster = Caster(); caster && caster->Health())
+        caster->Health()->SetCurrentHealth(_value);
+    SetIsCompleted(true);
+}
+
+void ChangeStateTask::Fields(engine::FieldVisitor& f) {
+    Task::Fields(f);
+    f("_machine", _machine);
+    f("_stateType", _stateType.Text());
+}
+
+void ChangeStateTask::Begin() {
+    Task::Begin();
+    if (BrackwynGames::StateMachine::MachineBehaviour* machine = _machine.Get()) {
+        const bool ai = machine->EnableAI();
+        machine->SetEnableAI(false);
+        if (const std::type_info* type = _stateType.Type())
+            machine->ChangeState(*type);
+        else
+            engine::Log::Error("Missing state {} on machine {}", _stateType.Text(), machine->name());
+        machine->SetEnableAI(ai);
+    }
+    SetIsCompleted(true);
+}
+
+}  // namespace Framework::Tasks
+
+ENGINE_COMPONENT(Framework::Tasks::SetActiveArea);
+ENGINE_COMPONENT(Framework::Tasks::SetActiveObstacle);
+ENGINE_COMPONENT(Framework::Tasks::SetCurrentHealth);
+ENGINE_COMPONENT(Framework::Tasks::ChangeStateTask);
