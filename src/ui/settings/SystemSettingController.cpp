@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "flow/modes/IRetreatOwner.h"
 #include "flow/modes/UIGamePlayTest.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
@@ -57,6 +58,7 @@ void SystemSettingController::PreShow() {
     // A battle's pause popup is opened by the battle HUD, which sits below the screens and cannot bind
     // the dialog itself: the dialog finds the running battle.
     if (!_UIGamePlay && type != 1) _UIGamePlay = gameObject()->engine().FindObjectOfType<UIGamePlayTest>();
+    if (!_UIGamePlay && type != 1) _retreatOwner = gameObject()->engine().FindObjectOfType<IRetreatOwner>();
     const ravude::ui::SettingButtons shown = ravude::ui::SettingButtonsFor(type);
     Show(btnBack, shown.back);
     Show(btnExit, shown.exit);
@@ -172,6 +174,7 @@ void SystemSettingController::OnClosed() {
     // A retreat ends the running battle as lost; the argument is the delay before its defeat screen.
     if (retreat_) {
         if (UIGamePlayTest* battle = _UIGamePlay.Get()) battle->Lose(1);
+        if (IRetreatOwner* battle = _retreatOwner.Get()) battle->Retreat();
     }
 }
 

@@ -19,6 +19,7 @@ class Slider;
 class Toggle;
 }  // namespace engine
 class UIGamePlayTest;
+class IRetreatOwner;
 class NotificeController;
 
 // What the main menu does when its settings dialog closes: show the team's level again.
@@ -50,7 +51,8 @@ public:
     engine::Ref<engine::GameObject> btnBack, btnResume, btnRetreat, btnSurrender, btnExit;
     engine::Ref<engine::GameObject> bgMo;
     engine::Ref<UIGamePlayTest> _UIGamePlay;
-    engine::Ref<engine::GameObject> _Main;  // the opener's object, told through ISettingsOpener
+    engine::Ref<IRetreatOwner> _retreatOwner;  // a side-mode battle
+    engine::Ref<engine::GameObject> _Main;     // the opener's object, told through ISettingsOpener
     engine::Ref<engine::Toggle> _toggle;
     // One button per graphics quality level (index = level); the current level's is locked.
     std::vector<engine::Ref<engine::GameObject>> btnQuality;
