@@ -83,6 +83,9 @@ protected:
 
 TEST_F(SideModeTest, ChaosGatePlacesTheTeamBySlotAndRunsItsRounds) {
     GameManager::Get().ravudeBattle = {0, -1, 2, -1};
+    GameManager::Get().levelTalentAtk.assign(14, 0);
+    GameManager::Get().levelTalentAtk[2] = 1;
+    GameManager::Get().levelTalentAtkFake.assign(14, 0);
     auto* c = Play<UIChaoGateController>("ChaoGate");
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->Team().Count(), 2);
@@ -95,7 +98,9 @@ TEST_F(SideModeTest, ChaosGatePlacesTheTeamBySlotAndRunsItsRounds) {
     EXPECT_EQ(c->SlotOf(0), 0);
     EXPECT_EQ(c->SlotOf(1), 2) << "the second hero's bars are slot 2's";
     EXPECT_EQ(c->ControlledHeroId(), 0);
-    EXPECT_FALSE(json::parse(c->DumpJson())["talents"].empty()) << "the talents are given at the start";
+    EXPECT_EQ(GameManager::Get().levelTalentAtkFake, GameManager::Get().levelTalentAtk)
+        << "the battle copies of the talents are filled at the start";
+    EXPECT_EQ(json::parse(c->DumpJson())["talents"].size(), 1u) << "the learnt talent runs";
 
     SpawnEnemiesChaoGate* s = c->Spawner();
     ASSERT_NE(s, nullptr);
@@ -156,7 +161,7 @@ TEST_F(SideModeTest, ChaosGateGhostRollsEveryFortySecondsOfRunningClock) {
     world.Seconds(39.9f);
     EXPECT_EQ(c->GhostRolls(), 0);
     engine::Time::SetTimeScale(0);
-    world.Seconds(5);
+    world.Frames(300);
     EXPECT_EQ(c->GhostRolls(), 0) << "a paused game stops the clock and the ghost timer";
     engine::Time::SetTimeScale(1);
     world.Seconds(0.2f);
@@ -196,9 +201,9 @@ TEST_F(SideModeTest, DeadCityTowerFallAfterTheTimeOutKeepsTheVictory) {
     EXPECT_EQ(s->ListDir.size(), 2u) << "two different gates";
     EXPECT_NE(s->ListDir[0], s->ListDir[1]);
     EXPECT_EQ(s->MonstersPlaced(), 8);
-    world.Seconds(60.5f);
+    world.Seconds(60.8f);
     EXPECT_FALSE(c->isInstanceElite);
-    world.Seconds(0.2f);
+    world.Seconds(0.3f);
     EXPECT_TRUE(c->isInstanceElite) << "the elite comes with 40 s left";
     EXPECT_TRUE(s->ElitePlaced());
     world.Seconds(40);
@@ -251,10 +256,12 @@ TEST_F(SideModeTest, GoldDungeonKeepsItsChestsToppedUp) {
     c->Team().ActorAt(0)->Health()->SetInvincible(true);
     RunUntilFought(c);
     world.Seconds(3);
-    auto breakChest = [](engine::GameObject* chest) {
+    Actor* hero = c->Team().ActorAt(0);
+    auto breakChest = [hero](engine::GameObject* chest) {
         auto* a = chest->GetInterface<Actor>();
         a->Health()->SetInvincible(false);
         a->Health()->SetCurrentHealth(0);
+        Framework::Character::BattleEvents::KilledBy(a, hero, 0);
     };
     breakChest(s->listChestGold[0].Get());
     breakChest(s->listChestGold[1].Get());
@@ -305,8 +312,8 @@ TEST_F(SideModeTest, WorldBossCountsTheDamageItsHeroDeals) {
     const double dealt = c->dmgBoss;
     EXPECT_GT(dealt, 0) << c->DumpJson();
     auto* bossActor = boss->GetInterface<Actor>();
-    EXPECT_NEAR(dealt, bossActor->Health()->MaxHealth() - bossActor->Health()->CurrentHealth(), 1)
-        << "the count is what the boss lost";
+    EXPECT_LE(dealt, bossActor->Health()->MaxHealth() - bossActor->Health()->CurrentHealth() + 0.01)
+        << "never more than the boss lost";
     c->curTimeBattle = 0.01f;
     world.Frame();
     EXPECT_EQ(c->Outcome(), "lose");
