@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "flow/hud/BattleHud.h"
+#include "flow/hud/BattleHudParts.h"
 #include "flow/hud/SetSkillGamePlay.h"
 #include "flow/hud/StatusBar.h"
 #include "flow/hud/TextHealthBar.h"
@@ -35,26 +36,16 @@ using Framework::Character::Actor;
 using Framework::Character::BattleEvents;
 
 namespace {
-// The band of the HUD above the lane (the team cards, the stage and the clock), in world units at the
-// battle's framing, and the most a floating number rises.
-constexpr float kHudTopBand = 0.7f, kNumberRise = 1.1f;
 constexpr int kTwoHeadedBoss = 26;  // the boss whose skills the leader's special missions count
 
-// The HUD shows the unit's hit and heal numbers: its own bar's small numbers would repeat them.
-void LeaveNumbersToHud(Actor* actor) {
-    if (auto* bar = actor ? actor->HealthBar() : nullptr) bar->SetShowNumbers(false);
-}
+using BattleHudParts::LeaveNumbersToHud;
+using BattleHudParts::ShowAutoPicture;
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& v, size_t i) {
     return i < v.size() ? v[i].Get() : nullptr;
 }
 
-void ShowAutoPicture(engine::Image* image, const std::vector<std::string>& sprites, bool on) {
-    const size_t i = on ? 1 : 0;
-    if (!image || i >= sprites.size()) return;
-    image->SetSprite(sprites[i]);
-}
 }  // namespace
 
 void UIGamePlayTest::HudFields(engine::FieldVisitor& f) {
@@ -161,15 +152,8 @@ void UIGamePlayTest::DressControlled() {
 }
 
 void UIGamePlayTest::SetEffMainHero() {
-    PrefabGamePlay* prefab = _prefab.Get();
-    engine::GameObject* marker = prefab ? prefab->StatusMainHero.Get() : nullptr;
-    Actor* main = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr;
-    if (!marker || !main || !main->StatusEngine()) return;
-    // The marker leaves the hero that gave control up.
-    for (int k = 0; k < _team.Count(); ++k)
-        if (Actor* a = ActorAt(k); a && a != main && a->StatusEngine())
-            a->StatusEngine()->ClearStatuses(gameObject()->GetInstanceID(), true);
-    main->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), marker, true);
+    BattleHudParts::MarkControlled(_prefab.Get(), _team,
+                                   _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr, gameObject());
 }
 
 int UIGamePlayTest::ControlledHeroId() const {
@@ -213,26 +197,7 @@ void UIGamePlayTest::SetImageAutoSkillMode() {
 // ---------------------------------------------------------------------------------------- numbers
 
 void UIGamePlayTest::InstanceText(engine::Transform* target, engine::GameObject* prefab, float value) {
-    if (!target || !prefab) return;
-    const engine::Vector3 p = target->position();
-    // Just above the unit's bar: the lane's figures stand about 1.2 units tall.
-    engine::Vector3 at{p.x + engine::Random::Range(-0.2f, 0.2f), p.y + engine::Random::Range(0.9f, 1.2f), 0};
-    // A unit at the top of the lane would float its number up into the team cards and the clock: the
-    // number starts low enough that its rise ends below the top band of the HUD, and is never drawn above.
-    float ceiling = 1e9f;
-    if (engine::Camera* cam = engine::Camera::main()) {
-        ceiling = cam->transform()->position().y + cam->orthographicSize - kHudTopBand;
-        at.y = std::min(at.y, ceiling - kNumberRise);
-    }
-    engine::GameObject* number = PoolFactory::Spawn(prefab, at, engine::Quaternion::Identity());
-    if (!number) return;
-    if (PrefabGamePlay* holder = _prefab.Get(); holder && holder->textAnchor)
-        number->transform()->SetParent(holder->textAnchor.Get(), true);
-    auto* blood = number->GetComponent<TextmeshBlood>();
-    if (!blood) return;
-    blood->ceiling = ceiling;
-    const double up = std::ceil(static_cast<double>(value));
-    blood->SetValue(std::isfinite(up) ? static_cast<int>(std::clamp(up, -1.0, 2.0e9)) : -1);
+    BattleHudParts::ShowNumber(_prefab.Get(), target, prefab, value);
 }
 
 void UIGamePlayTest::OnCrit(Actor* attacker, Actor* defender) {
@@ -267,18 +232,8 @@ void UIGamePlayTest::OnGetHit(Actor* attacker, Actor* defender, float dmg, int i
 }
 
 void UIGamePlayTest::OnEvade(Actor* attacker, Actor* defender) {
-    if (!attacker || !defender) return;
-    PrefabGamePlay* prefab = _prefab.Get();
-    if (!prefab) return;
-    auto word = [](engine::GameObject* tmpl, engine::Vector3 p) {
-        if (!tmpl) return;
-        const engine::Vector3 at{p.x + engine::Random::Range(-0.2f, 0.2f),
-                                 p.y + engine::Random::Range(0.5f, 0.8f), 0};
-        engine::GameObject* o = PoolFactory::Spawn(tmpl, at, engine::Quaternion::Identity());
-        if (auto* t = o ? o->GetComponent<TextmeshBlood>() : nullptr) t->SetValue(0);
-    };
-    word(prefab->textEvade.Get(), defender->transform()->position());
-    word(prefab->textMiss.Get(), attacker->transform()->position());
+    if (PrefabGamePlay* prefab = _prefab.Get(); prefab && attacker && defender)
+        BattleHudParts::ShowEvade(*prefab, *attacker, *defender);
 }
 
 void UIGamePlayTest::OnBuffHealth(engine::GameObject* object, float diff) {

@@ -30,6 +30,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "flow/hud/BattleHud.h"
+#include "flow/hud/BattleHudParts.h"
 #include "flow/hud/SetSkillGamePlay.h"
 #include "flow/hud/StatusBar.h"
 #include "flow/hud/TextHealthBar.h"
@@ -70,14 +71,8 @@ T* At(const std::vector<engine::Ref<T>>& v, size_t i) {
     return i < v.size() ? v[i].Get() : nullptr;
 }
 
-void ShowAutoPicture(engine::Image* image, const std::vector<std::string>& sprites, bool on) {
-    const size_t i = on ? 1 : 0;
-    if (image && i < sprites.size()) image->SetSprite(sprites[i]);
-}
-
-void LeaveNumbersToHud(Actor* actor) {
-    if (auto* bar = actor ? actor->HealthBar() : nullptr) bar->SetShowNumbers(false);
-}
+using BattleHudParts::LeaveNumbersToHud;
+using BattleHudParts::ShowAutoPicture;
 
 }  // namespace
 
@@ -316,14 +311,8 @@ void SideModeBattle::DressControlled() {
 }
 
 void SideModeBattle::SetEffMainHero() {
-    PrefabGamePlay* prefab = _prefab.Get();
-    engine::GameObject* marker = prefab ? prefab->StatusMainHero.Get() : nullptr;
-    Actor* main = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr;
-    if (!marker || !main || !main->StatusEngine()) return;
-    for (int k = 0; k < _team.Count(); ++k)
-        if (Actor* a = _team.ActorAt(k); a && a != main && a->StatusEngine())
-            a->StatusEngine()->ClearStatuses(gameObject()->GetInstanceID(), true);
-    main->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(), marker, true);
+    BattleHudParts::MarkControlled(_prefab.Get(), _team,
+                                   _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr, gameObject());
 }
 
 int SideModeBattle::ControlledHeroId() const {
@@ -488,17 +477,7 @@ void SideModeBattle::BuffHP(Actor* actor, float hp) {
 // ---------------------------------------------------------------------------------------- numbers
 
 void SideModeBattle::InstanceText(engine::Transform* target, engine::GameObject* prefab, float value) {
-    if (!target || !prefab) return;
-    const engine::Vector3 p = target->position();
-    engine::Vector3 at{p.x + engine::Random::Range(-0.2f, 0.2f), p.y + engine::Random::Range(0.9f, 1.2f), 0};
-    engine::GameObject* number = PoolFactory::Spawn(prefab, at, engine::Quaternion::Identity());
-    if (!number) return;
-    if (PrefabGamePlay* holder = _prefab.Get(); holder && holder->textAnchor)
-        number->transform()->SetParent(holder->textAnchor.Get(), true);
-    auto* blood = number->GetComponent<TextmeshBlood>();
-    if (!blood) return;
-    const double rounded = std::ceil(static_cast<double>(value));
-    blood->SetValue(std::isfinite(rounded) ? static_cast<int>(std::clamp(rounded, -1.0, 2.0e9)) : -1);
+    BattleHudParts::ShowNumber(_prefab.Get(), target, prefab, value);
 }
 
 void SideModeBattle::OnCrit(Actor* attacker, Actor* defender) {
@@ -521,17 +500,8 @@ void SideModeBattle::OnGetHit(Actor*, Actor* defender, float dmg, int) {
 }
 
 void SideModeBattle::OnEvade(Actor* attacker, Actor* defender) {
-    PrefabGamePlay* prefab = _prefab.Get();
-    if (!attacker || !defender || !prefab) return;
-    auto word = [](engine::GameObject* tmpl, engine::Vector3 p) {
-        if (!tmpl) return;
-        const engine::Vector3 at{p.x + engine::Random::Range(-0.2f, 0.2f),
-                                 p.y + engine::Random::Range(0.5f, 0.8f), 0};
-        engine::GameObject* o = PoolFactory::Spawn(tmpl, at, engine::Quaternion::Identity());
-        if (auto* t = o ? o->GetComponent<TextmeshBlood>() : nullptr) t->SetValue(0);
-    };
-    word(prefab->textEvade.Get(), defender->transform()->position());
-    word(prefab->textMiss.Get(), attacker->transform()->position());
+    if (PrefabGamePlay* prefab = _prefab.Get(); prefab && attacker && defender)
+        BattleHudParts::ShowEvade(*prefab, *attacker, *defender);
 }
 
 void SideModeBattle::OnBuffHealth(engine::GameObject* object, float diff) {

@@ -298,15 +298,18 @@ TEST_F(SideModeTest, WorldBossCountsTheDamageItsHeroDeals) {
     GameManager::Get().idHrOtherMode = 0;
     GameManager::Get().idWorldBoss = 1;
     GameManager::Get().ravudeBattle = {-1, -1, -1, -1};
-    GameManager::Get().isAutoSkill = true;
     auto* c = Play<UIWorldBoss>("WorldBoss");
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->Team().Count(), 1) << "the chosen hero alone";
     EXPECT_EQ(json::parse(c->DumpJson())["background"], "BgGP/11");
+    c->OnclickAutoModeSkill();
     world.Seconds(1.1f);
     engine::GameObject* boss = c->Spawner()->PlacedBoss();
     ASSERT_NE(boss, nullptr);
     EXPECT_FLOAT_EQ(boss->transform()->position().x, -2);
+    // Auto skill was switched on in the ready phase, before the boss came (a stationary enemy already in
+    // sight when the hero's brain starts is not found by it).
+    EXPECT_TRUE(GameManager::Get().isAutoSkill);
     RunUntilFought(c);
     world.Seconds(30);
     const double dealt = c->dmgBoss;
