@@ -153,6 +153,39 @@ TEST_F(SideModeTest, ChaosGatePlacesTheTeamBySlotAndRunsItsRounds) {
     EXPECT_FALSE(Result()->Win());
 }
 
+// Control passes on to the next standing hero, wrapping round the team, never to one that has fallen;
+// the run is lost only when the last hero falls.
+TEST_F(SideModeTest, ControlPassesToTheNextStandingHeroAndWraps) {
+    GameManager::Get().ravudeBattle = {0, 2, 5, -1};
+    auto* c = Play<UIChaoGateController>("ChaoGate");
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->Team().Count(), 3);
+    RunUntilFought(c);
+    auto fell = [&](int k) {
+        c->Team().ActorAt(k)->Health()->SetCurrentHealth(0);
+        world.Frames(2);
+    };
+    struct Step {
+        int falls;       // placed hero that falls
+        int controlled;  // hero id in control afterwards, -1 once the run is lost
+    };
+    // Hero 2 (the next one) falls first while 0 is in control; then 0 falls: control skips the fallen 2
+    // and goes to 5; then 5 falls, the last.
+    const Step steps[] = {{1, 0}, {0, 5}, {2, -1}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.falls);
+        fell(st.falls);
+        if (st.controlled < 0) {
+            EXPECT_EQ(c->Outcome(), "lose");
+            EXPECT_FLOAT_EQ(c->LoseDelay(), 4);
+        } else {
+            EXPECT_EQ(c->Outcome(), "");
+            EXPECT_EQ(c->ControlledHeroId(), st.controlled);
+            EXPECT_EQ(c->PlayerMain(), c->Team().Object(c->idHrControl));
+        }
+    }
+}
+
 TEST_F(SideModeTest, ChaosGateGhostRollsEveryFortySecondsOfRunningClock) {
     auto* c = Play<UIChaoGateController>("ChaoGate");
     ASSERT_NE(c, nullptr);

@@ -139,6 +139,7 @@ const Entry kScreens[] = {
     {"uigp/systemLanguage", "the language dialog"},
     {"uigp/systemLose", "the defeat screen"},
     {"uigp/systemSetting", "the settings dialog"},
+    {"uigp/systemSideModeResult", "the side modes' end panel"},
     {"uigp/systemWin", "the win screen"},
     {"uigp/systemWinRaid", "the raid result"},
 };
