@@ -14,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "flow/modes/SpawnEnemiesChaoGate.h"
+#include "flow/modes/UIChaoGateController.h"
 #include "flow/modes/UIGamePlayTest.h"
 #include "flow/setup/SpawnEnemiesTest.h"
 #include "game/data/DataController.h"
@@ -164,6 +166,61 @@ void BM_CampaignSetUpToFirstTurn(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CampaignSetUpToFirstTurn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The busiest frame of the side modes: the chaos gate's round 20, its sixteen monsters and its elite all
+// on the field with the same three heroes, who cannot fall. The run starts at round 20 (the rounds
+// before it cleared) and is played again whenever the round's enemies are gone.
+void BM_ChaosGateRound20Frame(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    constexpr int kRound = 20, kField = SpawnEnemiesChaoGate::kGroups * SpawnEnemiesChaoGate::kGroupSize + 1;
+    int64_t frames = 0, runs = 0, peak = 0;
+    std::unique_ptr<engine::Engine> engine;
+    UIChaoGateController* c = nullptr;
+    SpawnEnemiesChaoGate* spawner = nullptr;
+    auto immortal = [&] {
+        for (int k = 0; k < c->Team().Count(); ++k)
+            if (auto* h = c->Team().ActorAt(k)) h->Health()->SetCurrentHealth(1e9f);
+    };
+    auto restart = [&]() -> bool {
+        engine.reset();
+        engine = std::make_unique<engine::Engine>(Options());
+        if (!FillRecords()) return false;
+        SetUpProfile(0);
+        GameManager::Get().indexLoading = 2;
+        if (!engine->scenes().LoadSceneNow("ChaoGate")) return false;
+        c = engine->FindObjectOfType<UIChaoGateController>();
+        spawner = engine->FindObjectOfType<SpawnEnemiesChaoGate>();
+        if (!c || !spawner) return false;
+        engine->Frame();
+        spawner->countWave = kRound - 1;
+        spawner->levels = SpawnEnemiesChaoGate::LevelsOfRound(kRound);
+        ++runs;
+        for (int i = 0; i < 30 * 60; ++i) {
+            immortal();
+            engine->Frame();
+            if (spawner->MonstersPlaced() >= kField - 1 && spawner->ElitesPlaced() == 1) return true;
+        }
+        return false;
+    };
+    for (auto _ : state) {
+        if (!c || LiveEnemies() == 0 || !c->Outcome().empty() || spawner->countWave != kRound - 1) {
+            state.PauseTiming();
+            const bool ok = restart();
+            state.ResumeTiming();
+            if (!ok) return state.SkipWithError("round 20 of the chaos gate was never filled");
+        }
+        immortal();
+        engine->Frame();
+        ++frames;
+        peak = std::max<int64_t>(peak, LiveEnemies());
+    }
+    state.counters["us_per_frame"] = benchmark::Counter(
+        static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["runs"] = static_cast<double>(runs);
+    state.counters["peak_enemies"] = static_cast<double>(peak);
+    engine.reset();
+}
+BENCHMARK(BM_ChaosGateRound20Frame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

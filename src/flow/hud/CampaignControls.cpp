@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "flow/hud/BattleHud.h"
+#include "flow/hud/BattleHudParts.h"
 #include "flow/hud/SetSkillGamePlay.h"
 #include "flow/hud/StatusBar.h"
 #include "flow/hud/TeamHud.h"
@@ -38,10 +39,8 @@ using Framework::Character::BattleEvents;
 namespace {
 constexpr int kTwoHeadedBoss = 26;  // the boss whose skills the leader's special missions count
 
-// The HUD shows the unit's hit and heal numbers: its own bar's small numbers would repeat them.
-void LeaveNumbersToHud(Actor* actor) {
-    if (auto* bar = actor ? actor->HealthBar() : nullptr) bar->SetShowNumbers(false);
-}
+using BattleHudParts::LeaveNumbersToHud;
+using BattleHudParts::ShowAutoPicture;
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& v, size_t i) {

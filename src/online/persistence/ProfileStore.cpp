@@ -816,6 +816,9 @@ std::optional<int GameManager::*> HandOverField(std::string_view key) {
     if (key == "stage") return &GameManager::stage;
     if (key == "key_EasyHardHelll") return &GameManager::key_EasyHardHelll;
     if (key == "typeBossEvent") return &GameManager::typeBossEvent;
+    if (key == "key_EasyHardHelllOtherMode") return &GameManager::key_EasyHardHelllOtherMode;
+    if (key == "idHrOtherMode") return &GameManager::idHrOtherMode;
+    if (key == "idWorldBoss") return &GameManager::idWorldBoss;
     return std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/ProfileSaveHook.h"
 #include "online/account/AccountSignIn.h"
 #include "online/account/BackendSession.h"
 #include "online/persistence/ProfileStore.h"
@@ -43,6 +44,7 @@ void SaveGameController::Awake() {
     profileWriter_ = e.Module<engine::AutomationDriver>().SetProfileWriter(
         [this](const std::string& keys) { return WriteProfileKeys(keys); });
     AccountSignIn::Install(e);
+    ProfileSaveHook::Install([] { return SaveGame(); });
     GameLaunch();
 }
 
@@ -69,6 +71,7 @@ void SaveGameController::OnDestroy() {
         driver->ClearProfileWriter(profileWriter_);
     }
     if (instance_.Get() == this) instance_ = nullptr;
+    ProfileSaveHook::Install({});
 }
 
 void SaveGameController::GameLaunch() {

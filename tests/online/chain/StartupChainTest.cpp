@@ -29,7 +29,7 @@ NotificeController* OpenNotice(TestWorld& world) {
 }
 
 TEST(LoadingGate, AModeWhoseSceneIsNotBuiltShowsComingSoonAndStays) {
-    for (int mode : {2, 7}) {
+    for (int mode : {4, 8}) {
         TestWorld world;
         GameManager::Get().indexLoading = mode;
         engine::Time::SetTimeScale(0);
