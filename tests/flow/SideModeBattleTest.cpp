@@ -35,7 +35,7 @@ void Fell(Actor* a) {
     a->Health()->SetCurrentHealth(0);
 }
 
-class SideModeTest : public testing::Test {
+class WavelessModeTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(campaign_player::FillRecordsWithLearntSkills());
@@ -76,7 +76,7 @@ protected:
     TestWorld world{RAVUDE_TEST_CONTENT_DIR, 1};
 };
 
-TEST_F(SideModeTest, ArenaOpponentsChangeSidesAfterTheReadyPhase) {
+TEST_F(WavelessModeTest, ArenaOpponentsChangeSidesAfterTheReadyPhase) {
     // Slot 1 of the opponent is empty: its row stays empty.
     Opponent(
         {{"ravudeBattle", {3, -1, 4}}, {"InfoHero", {HeroRecord(3, 12), json::object(), HeroRecord(4, 12)}}});
@@ -112,7 +112,7 @@ TEST_F(SideModeTest, ArenaOpponentsChangeSidesAfterTheReadyPhase) {
     EXPECT_LT(c->curTimeBattle, UIArena::kClock);
 }
 
-TEST_F(SideModeTest, ArenaEndsOnTheClockTheWipeAndTheLastOpponent) {
+TEST_F(WavelessModeTest, ArenaEndsOnTheClockTheWipeAndTheLastOpponent) {
     Opponent(
         {{"ravudeBattle", {3, -1, -1}}, {"InfoHero", {HeroRecord(3, 1), json::object(), json::object()}}});
     struct Case {
@@ -150,7 +150,7 @@ TEST_F(SideModeTest, ArenaEndsOnTheClockTheWipeAndTheLastOpponent) {
     }
 }
 
-TEST_F(SideModeTest, ADecidedArenaWinNeverTurnsIntoADefeat) {
+TEST_F(WavelessModeTest, ADecidedArenaWinNeverTurnsIntoADefeat) {
     Opponent(
         {{"ravudeBattle", {3, -1, -1}}, {"InfoHero", {HeroRecord(3, 1), json::object(), json::object()}}});
     UIArena* c = Play<UIArena>("Arena");
@@ -165,7 +165,7 @@ TEST_F(SideModeTest, ADecidedArenaWinNeverTurnsIntoADefeat) {
     EXPECT_EQ(c->ResultPanel()->GetComponent<ModeResult>()->TitleKey(), ModeResult::kVictoryKey);
 }
 
-TEST_F(SideModeTest, ArenaRefusesARecordThatDoesNotRead) {
+TEST_F(WavelessModeTest, ArenaRefusesARecordThatDoesNotRead) {
     auto r = std::make_shared<DataUserArena>();
     r->teamInfo = "{\"ravudeBattle\": [99, -1, -1]}";
     DataController::Get()._DataCompetitor = r;
@@ -180,7 +180,7 @@ TEST_F(SideModeTest, ArenaRefusesARecordThatDoesNotRead) {
     EXPECT_FLOAT_EQ(c->curTimeBattle, UIArena::kClock) << "no clock runs";
 }
 
-TEST_F(SideModeTest, BossEventKeepsTheBossHealthBetweenTries) {
+TEST_F(WavelessModeTest, BossEventKeepsTheBossHealthBetweenTries) {
     GameManager& gm = GameManager::Get();
     gm.typeBossEvent = 0;
     gm.levelBossEvent1 = 0;
@@ -222,7 +222,7 @@ TEST_F(SideModeTest, BossEventKeepsTheBossHealthBetweenTries) {
     EXPECT_EQ(gm.HPBossEvent1[0], 654321);
 }
 
-TEST_F(SideModeTest, TowerFloorsWinThreeSecondsAfterTheLastKillButFloorTwentyTwoAtOnce) {
+TEST_F(WavelessModeTest, TowerFloorsWinThreeSecondsAfterTheLastKillButFloorTwentyTwoAtOnce) {
     GameManager::Get().key_floorsTower = 5;
     UIArshaTower* c = Play<UIArshaTower>("ArshaTower");
     ASSERT_NE(c, nullptr);

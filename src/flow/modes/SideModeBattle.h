@@ -28,9 +28,9 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "flow/loot/IPickupOwner.h"
-#include "flow/setup/IBattleRetreat.h"
 #include "flow/setup/BattleRequest.h"
 #include "flow/setup/BattleTeam.h"
+#include "flow/setup/IBattleRetreat.h"
 #include "flow/setup/IControlledHero.h"
 
 namespace engine {

@@ -50,7 +50,7 @@ public:
     engine::Ref<engine::GameObject> btnBack, btnResume, btnRetreat, btnSurrender, btnExit;
     engine::Ref<engine::GameObject> bgMo;
     engine::Ref<UIGamePlayTest> _UIGamePlay;
-    engine::Ref<engine::GameObject> _Main;     // the opener's object, told through ISettingsOpener
+    engine::Ref<engine::GameObject> _Main;  // the opener's object, told through ISettingsOpener
     engine::Ref<engine::Toggle> _toggle;
     // One button per graphics quality level (index = level); the current level's is locked.
     std::vector<engine::Ref<engine::GameObject>> btnQuality;

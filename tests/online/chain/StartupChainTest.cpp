@@ -28,20 +28,21 @@ NotificeController* OpenNotice(TestWorld& world) {
     return world.engine().FindObjectOfType<NotificeController>();
 }
 
-TEST(LoadingGate, AModeWhoseSceneIsNotBuiltShowsComingSoonAndStays) {
-    for (int mode : {4, 8}) {
-        TestWorld world;
-        GameManager::Get().indexLoading = mode;
-        engine::Time::SetTimeScale(0);
-        ASSERT_TRUE(world.LoadScene("Loading"));
-        world.Frames(3);
-        EXPECT_EQ(world.engine().scenes().activeScene(), "Loading") << mode;
-        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
-        NotificeController* notice = OpenNotice(world);
-        ASSERT_NE(notice, nullptr) << mode;
-        EXPECT_EQ(notice->typeNotifice, LoadingController::kComingSoonNotice);
-        EXPECT_EQ(notice->textNotifice->key(), "UIText/txt_dialog_nextVersion");
-    }
+TEST(LoadingGate, ASceneThatIsNotBuiltShowsComingSoonAndStays) {
+    // Every mode has its scene now; a scene the content lacks (a later version's) is refused the same way.
+    TestWorld world;
+    GameManager::Get().indexLoading = 99;  // names no scene: the gate waits
+    ASSERT_TRUE(world.LoadScene("Loading"));
+    world.Frame();
+    auto* gate = world.engine().FindObjectOfType<LoadingController>();
+    ASSERT_NE(gate, nullptr);
+    gate->LoadScene("NotBuiltYet");
+    world.Frames(3);
+    EXPECT_EQ(world.engine().scenes().activeScene(), "Loading");
+    NotificeController* notice = OpenNotice(world);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->typeNotifice, LoadingController::kComingSoonNotice);
+    EXPECT_EQ(notice->textNotifice->key(), "UIText/txt_dialog_nextVersion");
 }
 
 TEST(LoadingGate, BackgroundLoadFillsTheBarAndStartsTheSceneAtNinetyPercent) {
