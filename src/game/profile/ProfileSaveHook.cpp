@@ -18,6 +18,19 @@ Saver Install(Saver saver) {
     return std::exchange(Installed(), std::move(saver));
 }
 
+Uploader& InstalledUpload() {
+    static Uploader uploader;
+    return uploader;
+}
+
+Uploader InstallUpload(Uploader uploader) {
+    return std::exchange(InstalledUpload(), std::move(uploader));
+}
+
+void UploadInBackground() {
+    if (InstalledUpload()) InstalledUpload()();
+}
+
 bool SaveNow() {
     if (!Installed()) {
         engine::Log::Warning("ProfileSaveHook: no persistence service to save the profile");

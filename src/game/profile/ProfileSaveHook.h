@@ -1,7 +1,8 @@
 #pragma once
-// ProfileSaveHook: how a battle part below the persistence service asks for the whole profile to be
-// written now (the chaos gate's coins are saved the moment a round pays them). The persistence service
-// installs its save while it lives; with none installed a request saves nothing and says so.
+// ProfileSaveHook: how a part below the persistence service asks for the whole profile to be written now
+// (the chaos gate's coins are saved the moment a round pays them) or to be uploaded to its cloud copy in
+// the background (after a summon). The persistence service installs both while it lives; with none
+// installed a save request saves nothing and says so, and an upload request is skipped.
 #include <functional>
 
 namespace ProfileSaveHook {
@@ -12,5 +13,10 @@ using Saver = std::function<bool()>;
 Saver Install(Saver saver);
 // Writes the profile through the installed save: false when none is installed or the save failed.
 bool SaveNow();
+
+using Uploader = std::function<void()>;
+Uploader InstallUpload(Uploader uploader);
+// Starts the background upload of the profile (nothing when none is installed: the upload is skipped).
+void UploadInBackground();
 
 }  // namespace ProfileSaveHook

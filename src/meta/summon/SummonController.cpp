@@ -13,6 +13,7 @@
 #include "framework/util/ResourceTemplate.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/ProfileSaveHook.h"
 #include "game/screenapi/ITutorialHand.h"
 #include "game/screenapi/ITutorialTip.h"
 #include "meta/summon/CardSummon.h"
@@ -186,6 +187,8 @@ void SummonController::AfterDraw(const summon::DrawResult& result) {
         ravude::ui::SetActive(slot, k < cards.size());
         if (slot && k < cards.size()) slot->SetCard(cards[k].quality, cards[k].hero);
     }
+    // The cloud copy follows the draw (a guest's, or a device not linked yet, uploads nothing).
+    ProfileSaveHook::UploadInBackground();
 }
 
 void SummonController::OnclickStone() {

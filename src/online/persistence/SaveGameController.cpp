@@ -45,6 +45,10 @@ void SaveGameController::Awake() {
         [this](const std::string& keys) { return WriteProfileKeys(keys); });
     AccountSignIn::Install(e);
     ProfileSaveHook::Install([] { return SaveGame(); });
+    engine::Ref<SaveGameController> self(this);
+    ProfileSaveHook::InstallUpload([self] {
+        if (SaveGameController* service = self.Get()) service->UpdateUserData();
+    });
     GameLaunch();
 }
 
@@ -72,6 +76,7 @@ void SaveGameController::OnDestroy() {
     }
     if (instance_.Get() == this) instance_ = nullptr;
     ProfileSaveHook::Install({});
+    ProfileSaveHook::InstallUpload({});
 }
 
 void SaveGameController::GameLaunch() {

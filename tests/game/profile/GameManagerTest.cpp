@@ -241,9 +241,9 @@ TEST_F(GameManagerTest, EveryStoredFieldStartsAtTheValueOfABrandNewPlayer) {
     }
 }
 
-TEST_F(GameManagerTest, TheStoredFieldsAre115NumbersAndTextsThen49Arrays) {
+TEST_F(GameManagerTest, TheStoredFieldsAre115NumbersAndTextsThen50Arrays) {
     ProfileSnapshot profile = ProfileSnapshot::Take();
-    ASSERT_EQ(profile.fields().size(), 164u);
+    ASSERT_EQ(profile.fields().size(), 165u);
     int ints = 0, floats = 0, texts = 0, stamps = 0;
     for (size_t i = 0; i < 115; ++i) {
         const auto& f = profile.fields()[i];
@@ -256,7 +256,7 @@ TEST_F(GameManagerTest, TheStoredFieldsAre115NumbersAndTextsThen49Arrays) {
     EXPECT_EQ(floats, 3);
     EXPECT_EQ(texts, 26);
     EXPECT_EQ(stamps, 20);
-    for (size_t i = 115; i < 164; ++i) {
+    for (size_t i = 115; i < 165; ++i) {
         const auto& f = profile.fields()[i];
         EXPECT_TRUE(std::holds_alternative<std::vector<int>>(f.value) ||
                     std::holds_alternative<std::vector<std::string>>(f.value))
