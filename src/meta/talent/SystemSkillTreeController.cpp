@@ -147,6 +147,10 @@ void SystemSkillTreeController::CloseMotion(std::function<void()> closed) {
     Slide(top.Get(), topRestY_ + kSlideAway, 0.25f, engine::Ease::Linear, std::move(closed));
 }
 
+void SystemSkillTreeController::PreClose() {
+    if (menu_) menu_->RefreshDots();
+}
+
 void SystemSkillTreeController::Back() {
     if (engine::GameObject* confirm = NotificeReset.Get(); confirm && confirm->activeSelf())
         OnclickNoReset();

@@ -13,6 +13,7 @@
 #include "game/screenapi/ITutorialScreen.h"
 #include "meta/talent/TalentController.h"
 #include "ui/kit/Screen.h"
+#include "ui/menu/IMainMenu.h"
 
 namespace engine {
 class Button;
@@ -25,7 +26,10 @@ class Text;
 class ITutorialTip;
 class NotificeController;
 
-class SystemSkillTreeController : public ravude::ui::Screen, public ITalentNodeOwner, public ITutorialScreen {
+class SystemSkillTreeController : public ravude::ui::Screen,
+                                  public ITalentNodeOwner,
+                                  public ITutorialScreen,
+                                  public IMenuScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemSkillTree";
     static constexpr int kTutorialStep = 7;
@@ -68,6 +72,9 @@ public:
     void TutorialQuit();
     void OnTutorialOperation(TutorialOperation op, int arg) override;
 
+    // IMenuScreen: the menu whose talent dot the tree's changes move.
+    void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject*) override { menu_ = menu; }
+
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
@@ -78,8 +85,11 @@ protected:
     void CloseMotion(std::function<void()> closed) override;
     // Escape closes the confirmation, else the board, else the screen.
     void Back() override;
+    // The menu counts its red dots again (a talent learnt or the tree reset).
+    void PreClose() override;
 
 private:
+    ravude::ui::Owner<IMainMenu> menu_;
     TalentController* Selected() const;
     void ShowNotice(const std::string& key);
     void RefreshNodes();
