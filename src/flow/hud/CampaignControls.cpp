@@ -21,7 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "flow/hud/BattleHud.h"
-#include "flow/hud/BattleHudParts.h"
+
 #include "flow/hud/SetSkillGamePlay.h"
 #include "flow/hud/StatusBar.h"
 #include "flow/hud/TeamHud.h"
@@ -39,8 +39,8 @@ using Framework::Character::BattleEvents;
 namespace {
 constexpr int kTwoHeadedBoss = 26;  // the boss whose skills the leader's special missions count
 
-using BattleHudParts::LeaveNumbersToHud;
-using BattleHudParts::ShowAutoPicture;
+using TeamHud::LeaveNumbersToHud;
+using TeamHud::ShowAutoPicture;
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& v, size_t i) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/HealthBar.h"
 #include "battle/actors/IPlayerInput.h"
 #include "battle/effects/IStatusEngine.h"
 #include "engine/Component.h"
@@ -145,6 +146,10 @@ void EvadeWords(PrefabGamePlay* prefab, Actor* attacker, Actor* defender) {
     };
     word(prefab->textEvade.Get(), defender->transform()->position());
     word(prefab->textMiss.Get(), attacker->transform()->position());
+}
+
+void LeaveNumbersToHud(Actor* actor) {
+    if (auto* bar = actor ? actor->HealthBar() : nullptr) bar->SetShowNumbers(false);
 }
 
 }  // namespace TeamHud

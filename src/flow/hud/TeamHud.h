@@ -45,5 +45,7 @@ void Float(PrefabGamePlay* prefab, engine::Transform* target, engine::GameObject
 // The evade word over the defender and the miss word over the attacker.
 void EvadeWords(PrefabGamePlay* prefab, Framework::Character::Actor* attacker,
                 Framework::Character::Actor* defender);
+// The HUD shows the unit's hit and heal numbers: its own bar's small numbers would repeat them.
+void LeaveNumbersToHud(Framework::Character::Actor* actor);
 
 }  // namespace TeamHud

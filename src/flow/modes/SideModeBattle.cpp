@@ -30,9 +30,9 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "flow/hud/BattleHud.h"
-#include "flow/hud/BattleHudParts.h"
 #include "flow/hud/SetSkillGamePlay.h"
 #include "flow/hud/StatusBar.h"
+#include "flow/hud/TeamHud.h"
 #include "flow/hud/TextHealthBar.h"
 #include "flow/modes/SideModeResultPanel.h"
 #include "flow/setup/BattleDump.h"
@@ -71,8 +71,8 @@ T* At(const std::vector<engine::Ref<T>>& v, size_t i) {
     return i < v.size() ? v[i].Get() : nullptr;
 }
 
-using BattleHudParts::LeaveNumbersToHud;
-using BattleHudParts::ShowAutoPicture;
+using TeamHud::LeaveNumbersToHud;
+using TeamHud::ShowAutoPicture;
 
 }  // namespace
 
@@ -311,8 +311,8 @@ void SideModeBattle::DressControlled() {
 }
 
 void SideModeBattle::SetEffMainHero() {
-    BattleHudParts::MarkControlled(_prefab.Get(), _team,
-                                   _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr, gameObject());
+    TeamHud::MarkControlled(_prefab.Get(), _team, _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr,
+                            *this);
 }
 
 int SideModeBattle::ControlledHeroId() const {
@@ -477,7 +477,7 @@ void SideModeBattle::BuffHP(Actor* actor, float hp) {
 // ---------------------------------------------------------------------------------------- numbers
 
 void SideModeBattle::InstanceText(engine::Transform* target, engine::GameObject* prefab, float value) {
-    BattleHudParts::ShowNumber(_prefab.Get(), target, prefab, value);
+    TeamHud::Float(_prefab.Get(), target, prefab, value);
 }
 
 void SideModeBattle::OnCrit(Actor* attacker, Actor* defender) {
@@ -500,8 +500,7 @@ void SideModeBattle::OnGetHit(Actor*, Actor* defender, float dmg, int) {
 }
 
 void SideModeBattle::OnEvade(Actor* attacker, Actor* defender) {
-    if (PrefabGamePlay* prefab = _prefab.Get(); prefab && attacker && defender)
-        BattleHudParts::ShowEvade(*prefab, *attacker, *defender);
+    TeamHud::EvadeWords(_prefab.Get(), attacker, defender);
 }
 
 void SideModeBattle::OnBuffHealth(engine::GameObject* object, float diff) {
