@@ -30,19 +30,6 @@ int RangeInclusive(int a, int b) {
     return engine::Random::Range(a, b + 1);
 }
 
-engine::Routine FadePanel(engine::Ref<engine::Image> panel) {
-    if (!panel) co_return;
-    panel->gameObject()->SetActive(true);
-    float t = 0;
-    while (t < 1 && panel) {
-        t = std::min(t + engine::Time::deltaTime(), 1.0f);
-        auto c = panel->color();
-        c.a = 1 - t;
-        panel->SetColor(c);
-        co_await engine::NextFrame{};
-    }
-}
-
 engine::GameObject* LoadTemplate(engine::Engine& e, const std::string& path) {
     if (path.empty()) return nullptr;
     engine::GameObject* prefab =

@@ -31,8 +31,6 @@ struct Levels {
 
 // A whole number from a to b, both ends included.
 int RangeInclusive(int a, int b);
-// The start panel fades from alpha 1 to 0 over one second of battle time.
-engine::Routine FadePanel(engine::Ref<engine::Image> panel);
 // A template by its resource path; none (logged) when it does not load.
 engine::GameObject* LoadTemplate(engine::Engine& engine, const std::string& path);
 // Warms the pool of every template that is there with n instances.

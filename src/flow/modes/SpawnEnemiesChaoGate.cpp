@@ -8,6 +8,7 @@
 #include "engine/Reflection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/setup/BattleStage.h"
 #include "flow/setup/SetDataEnemiesGamePlay.h"
 #include "framework/events/EventManager.h"
 #include "framework/util/MathUtils.h"
@@ -89,7 +90,7 @@ void SpawnEnemiesChaoGate::Awake() {
     SideModeSpawn::Warm(AllPrefab, 6);
     SideModeSpawn::Warm(AllElite, 1);
     SideModeSpawn::Warm(AllGhost, 1);
-    StartCoroutine(SideModeSpawn::FadePanel(_startPanel));
+    StartCoroutine(BattleStage::FadeOut(_startPanel));
 }
 
 void SpawnEnemiesChaoGate::Start() {

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Image.h"
+#include "flow/setup/BattleStage.h"
 #include "flow/setup/SetDataEnemiesGamePlay.h"
 #include "framework/pooling/PoolFactory.h"
 #include "game/profile/GameManager.h"
@@ -51,7 +52,7 @@ void SpawnEnemiesDeadCity::Fields(engine::FieldVisitor& f) {
 void SpawnEnemiesDeadCity::Awake() {
     SideModeSpawn::Warm(AllPrefab, 6);
     if (Elite) BrackwynGames::Pooling::PoolFactory::WarmPool(Elite.Get(), 1);
-    StartCoroutine(SideModeSpawn::FadePanel(_startPanel));
+    StartCoroutine(BattleStage::FadeOut(_startPanel));
 }
 
 void SpawnEnemiesDeadCity::Start() {

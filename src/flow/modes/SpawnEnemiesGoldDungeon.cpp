@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "flow/loot/Drops.h"
+#include "flow/setup/BattleStage.h"
 #include "flow/setup/SetDataEnemiesGamePlay.h"
 #include "framework/pooling/PoolFactory.h"
 #include "game/profile/GameManager.h"
@@ -67,7 +68,7 @@ void SpawnEnemiesGoldDungeon::Fields(engine::FieldVisitor& f) {
 void SpawnEnemiesGoldDungeon::Awake() {
     if (ChestGold) PoolFactory::WarmPool(ChestGold.Get(), kGoldChests + kMonsterChests);
     SideModeSpawn::Warm(ChestEnemies, 3);
-    StartCoroutine(SideModeSpawn::FadePanel(_startPanel));
+    StartCoroutine(BattleStage::FadeOut(_startPanel));
 }
 
 void SpawnEnemiesGoldDungeon::Start() {

@@ -5,6 +5,7 @@
 #include "engine/Reflection.h"
 #include "engine/ui/Image.h"
 #include "flow/modes/SideModeSpawn.h"
+#include "flow/setup/BattleStage.h"
 #include "flow/setup/SetDataEnemiesGamePlay.h"
 #include "game/profile/GameManager.h"
 
@@ -21,7 +22,7 @@ void SpawnEnemiesWorldBoss::Fields(engine::FieldVisitor& f) {
 }
 
 void SpawnEnemiesWorldBoss::Awake() {
-    StartCoroutine(SideModeSpawn::FadePanel(_startPanel));
+    StartCoroutine(BattleStage::FadeOut(_startPanel));
 }
 
 void SpawnEnemiesWorldBoss::RunReadyGo() {
