@@ -3,11 +3,14 @@
 // latency at the median and the 99th percentile.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <atomic>
@@ -279,15 +282,25 @@ void BM_PlayersFetchAndUpload(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
 }
-BENCHMARK(BM_PlayersFetchAndUpload)
-    ->ArgNames({"where", "players"})
-    ->Args({0, 200})
-    ->Args({1, 200})
-    ->Args({2, 200})
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+// The PostgreSQL rows run only where a server is named for the run (scripts/test starts one); without
+// one they are left out with a line saying so, and the SQLite rows still run.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const char* server = std::getenv("RAVUDE_TEST_POSTGRES");
+    const bool postgres = server != nullptr && *server != '\0';
+    auto* players = benchmark::RegisterBenchmark("BM_PlayersFetchAndUpload", BM_PlayersFetchAndUpload)
+                        ->ArgNames({"where", "players"})
+                        ->Args({0, 200});
+    if (postgres)
+        players->Args({1, 200})->Args({2, 200});
+    else
+        std::fprintf(stderr,
+                     "backend_bench: no PostgreSQL server for this run (RAVUDE_TEST_POSTGRES is unset): "
+                     "its PostgreSQL rows are left out\n");
+    players->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
