@@ -114,12 +114,7 @@ void SystemShopInventory::HeroesChanged() {
 }
 
 void SystemShopInventory::SetChild(engine::GameObject* child) {
-    if (!child) return;
-    child->transform()->SetParent(Anchor()->transform(), false);
-    child->transform()->SetLocalPosition({0, 0, 0});
-    child->transform()->SetLocalScale({1, 1, 1});
-    if (auto* rt = child->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
-    child->SetActive(true);
+    ravude::ui::PlaceAt(child, Anchor());
 }
 
 NotificeController* SystemShopInventory::ShowNotifice(int type, int typeNoti, engine::GameObject* obj) {

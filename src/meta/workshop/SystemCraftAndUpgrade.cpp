@@ -142,12 +142,7 @@ void SystemCraftAndUpgrade::SetImageMaterial(int typeMat) {
 }
 
 void SystemCraftAndUpgrade::SetChild(engine::GameObject* child) {
-    if (!child) return;
-    child->transform()->SetParent(Anchor()->transform(), false);
-    child->transform()->SetLocalPosition({0, 0, 0});
-    child->transform()->SetLocalScale({1, 1, 1});
-    if (auto* rt = child->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
-    child->SetActive(true);
+    ravude::ui::PlaceAt(child, Anchor());
 }
 
 void SystemCraftAndUpgrade::ShowDialogWindowStage(int idMap) {

@@ -45,6 +45,7 @@ void SetActive(const engine::Component* c, bool active) {
 void PlaceAt(engine::GameObject* child, engine::GameObject* anchor) {
     if (!child) return;
     if (anchor) child->transform()->SetParent(anchor->transform(), false);
+    child->transform()->SetLocalPosition({0, 0, 0});
     child->transform()->SetLocalScale({1, 1, 1});
     if (auto* rt = child->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
     child->SetActive(true);
