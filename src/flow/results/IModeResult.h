@@ -1,0 +1,19 @@
+#pragma once
+// IModeResult: what a side-mode battle hands to the result screen it opens from a template when the battle
+// is decided. The result screens live above the battle and are known to it only through this; a mode whose
+// screen is missing shows the plain result panel instead.
+#include <cstdint>
+
+struct ModeOutcome {
+    int mode = 0;             // the loading gate's mode number (GameManager::indexLoading)
+    bool win = false;         // the decided outcome
+    int seconds = 0;          // the battle's time as the result shows it
+    std::int64_t figure = 0;  // the mode's own number: the floor, rounds, gold or damage
+};
+
+class IModeResult {
+public:
+    virtual ~IModeResult() = default;
+    // Called once, the frame the screen is made; the screen credits what its mode pays.
+    virtual void SetUp(const ModeOutcome& outcome) = 0;
+};
