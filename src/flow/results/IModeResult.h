@@ -7,8 +7,8 @@
 struct ModeOutcome {
     int mode = 0;             // the loading gate's mode number (GameManager::indexLoading)
     bool win = false;         // the decided outcome
-    int seconds = 0;          // the battle's time as the result shows it
-    std::int64_t figure = 0;  // the mode's own number: the floor, rounds, gold or damage
+    int timeLeft = 0;         // whole seconds left on the mode's battle clock (the screen shows clock - left)
+    std::int64_t figure = 0;  // the mode's own number where it has one: rounds reached, damage dealt
 };
 
 class IModeResult {
