@@ -115,6 +115,23 @@ SOUNDS = {
         "layers": [layer(0, tone(NOISE, 0.12, 0.3, 0.5, p_env_attack=0.1, p_lpf_freq=0.3, p_lpf_ramp=-0.1)),
                    layer(0, tone(SINE, 0.12, 0.25, 0.4, p_freq_ramp=-0.1, p_vib_strength=0.3, p_vib_speed=0.3), 0.5)],
         "peak": 0.6},
+    # The summon's reveal: the map bursts, the stone cracks and shatters, a light carries the souls.
+    "UISFX/mapExplosion": {
+        "layers": [layer(0, tone(NOISE, 0.1, 0.15, 0.6, p_env_punch=0.6, p_lpf_freq=0.35, p_lpf_ramp=-0.15)),
+                   layer(0, tone(SINE, 0.14, 0.1, 0.5, p_freq_ramp=-0.3, p_env_punch=0.5), 0.6)],
+        "peak": 0.65},
+    "UISFX/BreakStoneSummon": {
+        "layers": [layer(0, tone(NOISE, 0.45, 0.03, 0.18, p_env_punch=0.7, p_hpf_freq=0.15)),
+                   layer(0.02, tone(SQUARE, 0.28, 0.03, 0.12, p_freq_ramp=-0.35, p_duty=0.6, p_lpf_freq=0.5), 0.5)],
+        "peak": 0.6},
+    "UISFX/breakoutSummon": {
+        "layers": [layer(0, tone(NOISE, 0.7, 0.05, 0.4, p_env_punch=0.5, p_hpf_freq=0.35)),
+                   layer(0.05, tone(SINE, 0.62, 0.08, 0.45, p_arp_mod=0.35, p_arp_speed=0.45), 0.45)],
+        "peak": 0.6},
+    "UISFX/lightSummonFly": {
+        "params": tone(SINE, 0.45, 0.1, 0.45, p_env_attack=0.2, p_freq_ramp=0.2, p_vib_strength=0.25,
+                       p_vib_speed=0.55, p_pha_offset=0.2, p_pha_ramp=-0.1),
+        "peak": 0.45},
     "UISFX/Cheer": {
         "layers": notes(SINE, (0.5, 0.56, 0.63, 0.7), 0.07, 0.06, 0.4, p_env_punch=0.3)
         + [layer(0, tone(NOISE, 0.85, 0.25, 0.45, p_env_attack=0.15, p_hpf_freq=0.5), 0.3)],

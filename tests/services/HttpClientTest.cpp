@@ -171,7 +171,6 @@ TEST_F(HttpClientTest, FailuresEndTheRequestWithTheirReason) {
     getsockname(blocker, reinterpret_cast<sockaddr*>(&address), &length);
     const std::string refusedUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
 
-    client.SetTimeout(300ms);
     struct Case {
         const char* name;
         std::string url;
@@ -192,6 +191,9 @@ TEST_F(HttpClientTest, FailuresEndTheRequestWithTheirReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Only the slow reply waits for the short timeout; the others have time to fail as they do even
+        // on a busy machine.
+        client.SetTimeout(std::string_view(c.name) == "timed out" ? 300ms : 10s);
         auto r = Wait(client.Get(c.url));
         EXPECT_TRUE(r->Done());
         EXPECT_FALSE(r->Ok());

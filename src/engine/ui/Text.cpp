@@ -433,6 +433,7 @@ void Text::DrawScreen(DrawList& list) {
     Color base = DrawColor();
     if (base.a <= 0) return;
     float scale = rt->lossyScale().y;
+    if (scale <= 0) return;  // scaled to nothing (a card waiting to pop in): nothing to draw
     Placed p = Place();
     if (shadow_ > 0 && shadowColor_.a > 0) {
         Color sc{shadowColor_.r, shadowColor_.g, shadowColor_.b, shadowColor_.a * base.a};

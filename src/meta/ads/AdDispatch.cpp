@@ -1,6 +1,7 @@
 #include "meta/ads/AdDispatch.h"
 
 #include "engine/Reflection.h"
+#include "services/FullScreenAd.h"
 #include "services/RewardedVideo.h"
 
 namespace ads {
@@ -41,6 +42,22 @@ int AdDispatch::Attach(AdKind kind, Payer payer) {
 void AdDispatch::Detach(AdKind kind, int attachment) {
     const auto payer = payers_.find(kind);
     if (payer != payers_.end() && payer->second.id == attachment) payers_.erase(payer);
+}
+
+services::FullScreenAd& AdDispatch::FullScreen() {
+    if (!fullScreen_) fullScreen_ = std::make_shared<services::FullScreenAd>();
+    return *fullScreen_;
+}
+
+void AdDispatch::SetFullScreen(std::shared_ptr<services::FullScreenAd> ad) {
+    fullScreen_ = std::move(ad);
+}
+
+bool AdDispatch::ShowAdFull() {
+    services::FullScreenAd& ad = FullScreen();
+    const bool shown = ad.Ready() && ad.Show();
+    ad.Request();
+    return shown;
 }
 
 }  // namespace ads

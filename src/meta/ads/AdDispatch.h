@@ -3,18 +3,22 @@
 // is for (a point, a card, a day) and gets a token naming both; the reward is paid to the open screen of
 // that kind by the token it came with, so a video asked for by one screen never pays another's kind. A
 // reward that arrives while no screen of its kind is open waits, and is paid once, to the next screen of
-// that kind that opens. There is no advertising network in this build: services::RewardedVideo stands in.
+// that kind that opens. It also shows the full-screen advertisement the result screens ask for between
+// battles. There is no advertising network in this build: services::RewardedVideo and
+// services::FullScreenAd stand in.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/Engine.h"
 
 namespace services {
+class FullScreenAd;
 class RewardedVideo;
-}
+}  // namespace services
 
 namespace ads {
 
@@ -48,7 +52,15 @@ public:
 
     size_t Waiting() const { return waiting_.size(); }
 
+    // The full-screen advertisement between battles: shows one when one is ready, and asks for a fresh
+    // one either way, so the next call has its own. True when one was shown.
+    bool ShowAdFull();
+    services::FullScreenAd& FullScreen();
+    // Another provider (a test's); none puts the stand-in back.
+    void SetFullScreen(std::shared_ptr<services::FullScreenAd> ad);
+
 private:
+    std::shared_ptr<services::FullScreenAd> fullScreen_;
     struct Attached {
         int id = 0;
         Payer pay;

@@ -35,6 +35,7 @@ std::string FormatOne(const std::string& key, int value) {
 }  // namespace
 
 void MissionController::Fields(engine::FieldVisitor& f) {
+    f("posCoin", posCoin);
     f("btnReceive", btnReceive);
     f("btnNotReceive", btnNotReceive);
     f("doneMark", doneMark);
@@ -111,7 +112,8 @@ void MissionController::OnclickReceive() {
     ravude::ui::PlayGroup("UISFX", "coinChange");
     SetTexts();
     SetBtnAndBonus();
-    if (_systemMission) _systemMission->MissionClaimed(c.fly);
+    engine::GameObject* from = posCoin ? posCoin.Get() : ImageBonus ? ImageBonus->gameObject() : gameObject();
+    if (_systemMission) _systemMission->MissionClaimed(c.fly, from);
 }
 
 ENGINE_COMPONENT(MissionController);

@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::Button> btnReceive;
     engine::Ref<engine::GameObject> btnNotReceive, doneMark, clipProgress;
     engine::Ref<engine::Image> IconMission, ImageBonus;
+    engine::Ref<engine::GameObject> posCoin;  // where the reward fly starts; the reward's picture when unset
     engine::Ref<engine::Text> textNameMission, textDesMission, textBonus, textProgress;
 
     // Texts, icon and the tier's state; the panels call it again to refresh a cell.

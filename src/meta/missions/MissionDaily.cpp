@@ -116,7 +116,7 @@ void MissionDaily::onclickCollectBonus() {
     if (!special.Collect()) return;
     collectShown_ = false;
     SetMissionSpecial();
-    if (_systemMissionCon) _systemMissionCon->MissionClaimed(-1);
+    if (_systemMissionCon) _systemMissionCon->MissionClaimed(-1, nullptr);
 }
 
 ENGINE_COMPONENT(MissionDaily);

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
+#include "meta/ads/AdDispatch.h"
 #include "meta/campaign/StageMissionText.h"
 #include "meta/campaign/TextMissionGamePlay.h"
 #include "meta/results/StageClear.h"
@@ -60,9 +61,7 @@ bool SystemLoseController::MissionMet(int slot) const {
 void SystemLoseController::AnimComplete() {
     if (engine::GameObject* s = starBanner.Get()) s->transform()->SetLocalPosition({0, -145, 0});
     const GameManager& gm = GameManager::Get();
-    // The advertising stand-in has no full-screen advertisement ready: the turn only passes.
-    if (stageclear::FullScreenAdTurn(gm.countPlay, gm.key_stageEasy))
-        engine::Log::Info("defeat screen: a full-screen advertisement's turn");
+    if (stageclear::FullScreenAdTurn(gm.countPlay, gm.key_stageEasy)) ads::AdDispatch::Get().ShowAdFull();
     StartCoroutine(AfterAnim());
 }
 

@@ -18,6 +18,7 @@
 #include "game/profile/MailBox.h"
 #include "game/screenapi/ITutorialHand.h"
 #include "game/screenapi/ITutorialTip.h"
+#include "meta/ads/AdDispatch.h"
 #include "meta/campaign/TextMissionGamePlay.h"
 #include "services/Analytics.h"
 #include "services/Platform.h"
@@ -59,6 +60,7 @@ void SystemWinController::Fields(engine::FieldVisitor& f) {
     f("starsBoard", starsBoard);
     f("pointStars", pointStars);
     f("CupWin", CupWin);
+    f("posRate", posRate);
     f("bonusCoinx2", bonusCoinx2);
     f("textCoinx2", textCoinx2);
     f("textSoulStone", textSoulStone);
@@ -224,18 +226,23 @@ bool SystemWinController::MapTutorialTakesTurn() const {
 
 void SystemWinController::RateOrAdvert() {
     const GameManager& gm = GameManager::Get();
-    // The rating dialog and the full-screen advertisement belong to the advertising services; their
-    // stand-ins have nothing to show here, so the turn only passes.
     switch (stageclear::RateOrAdvert(gm.isRate, gm.countPlay, gm.key_stageEasy, MapTutorialTakesTurn())) {
         case stageclear::AfterStars::RateDialog:
-            engine::Log::Info("win screen: the rating dialog's turn");
+            ShowRateProf(posRate ? posRate.Get() : gameObject());
             break;
         case stageclear::AfterStars::FullScreenAd:
-            engine::Log::Info("win screen: a full-screen advertisement's turn");
+            ads::AdDispatch::Get().ShowAdFull();
             break;
         case stageclear::AfterStars::Nothing:
             break;
     }
+}
+
+void SystemWinController::ShowRateProf(engine::GameObject* parent) {
+    engine::GameObject* dialog = BrackwynGames::Util::InstantiateTemplate(kRateDialog, parent);
+    if (!dialog) return;
+    dialog->transform()->SetLocalScale({1, 1, 1});
+    if (auto* rect = dialog->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
 }
 
 void SystemWinController::AfterMoveY() {

@@ -20,6 +20,7 @@ public:
     static constexpr float kTimeCount = 2.2f;
     static constexpr float kBarSeconds = 0.3f;
     static constexpr int kFireworks = 10;
+    static constexpr const char* kRateDialog = "_UI/Dialog/DialogRate";
     // The tips of the win screen's tutorial steps: after the first win, and after the talent win.
     static constexpr int kTipMenu = 20, kTipMenuPicture = 2, kTipTalent = 11;
 
@@ -38,6 +39,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> stars, starsBoard;  // [5]
     std::vector<engine::Ref<engine::Transform>> pointStars;          // [5] where the big stars land
     engine::Ref<engine::GameObject> CupWin, bonusCoinx2;
+    engine::Ref<engine::GameObject> posRate;  // where the rate prompt opens; the screen when unset
     engine::Ref<engine::Text> textCoinx2, textSoulStone, textExpStage, textExpLevelTeam, textLevelTeam;
     engine::Ref<engine::Image> imgAvatar, clipExp;
     engine::Ref<engine::GameObject> BtnReplay, BtnNext, BtnHome, BtnSelectMap;
@@ -77,6 +79,8 @@ private:
     void SetCup();
     // The full-screen advertisement or the rating dialog after the stars.
     void RateOrAdvert();
+    // Opens the rate-the-game dialog under the anchor.
+    void ShowRateProf(engine::GameObject* parent);
     bool MapTutorialTakesTurn() const;
     void SetExp();
     void checkLevel();

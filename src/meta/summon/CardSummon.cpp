@@ -12,6 +12,8 @@
 void CardSummon::Fields(engine::FieldVisitor& f) {
     f("stars", stars);
     f("ImageHero", ImageHero);
+    f("Medal", Medal);
+    f("spriteMedal", spriteMedal);
     f("textNameHero", textNameHero);
     f("textBonus", textBonus);
 }
@@ -21,6 +23,13 @@ void CardSummon::SetCard(int q, int h) {
     if (engine::Image* image = ImageHero.Get()) image->SetSprite("ImageAvatar/ava" + std::to_string(h));
     const auto& names = HeroBalanceTables::nameAllheroes;
     const size_t at = static_cast<size_t>(h);
+    const auto& elements = HeroBalanceTables::idMedalRavude;
+    if (engine::Image* medal = Medal.Get()) {
+        const size_t element =
+            h >= 0 && at < elements.size() ? static_cast<size_t>(elements[at]) : spriteMedal.size();
+        ravude::ui::SetActive(medal, element < spriteMedal.size());
+        if (element < spriteMedal.size()) medal->SetSprite(spriteMedal[element]);
+    }
     ravude::ui::SetText(textNameHero.Get(), h >= 0 && at < names.size() ? names[at] : "");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// CardSummon: one revealed hero card: its stars (one per quality step), the hero's picture and name, and
-// beneath it either the "new hero" mark or the souls a repeated hero brought.
+// CardSummon: one revealed hero card: its stars (one per quality step), the hero's picture, element and name,
+// and beneath it either the "new hero" mark or the souls a repeated hero brought.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -16,6 +17,8 @@ class CardSummon : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::GameObject>> stars;
     engine::Ref<engine::Image> ImageHero;
+    engine::Ref<engine::Image> Medal;      // the hero's element
+    std::vector<std::string> spriteMedal;  // one picture per element id
     engine::Ref<engine::Text> textNameHero;
     engine::Ref<engine::Text> textBonus;  // "New!" or the souls, "x 10"
 

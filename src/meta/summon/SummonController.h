@@ -1,14 +1,21 @@
 #pragma once
 // SummonController: the summon screen (template "SelectMap/systemSummon", also the hero screen's
-// "SelectMap/SummonManager"). It shows the currencies, the single and ten draw buttons with the free
-// draw's count-down, and the chance table's button; a draw is made in full by SummonRules before the
-// reveal starts. The reveal: the main panel gives way to a stone; each tap on it breaks it into the next
-// card (a new hero, or the souls a repeated one brought); a ten draw can skip to the end; the last card
-// leads to all cards laid out side by side, and Confirm brings the main panel back.
+// "SelectMap/SummonManager"). It shows the currencies, a carousel of banners (turned by its arrows or a
+// vertical swipe), the single and ten draw buttons with the free draw's count-down, and the buttons of the
+// hero library and the chance table; a draw is made in full by SummonRules before the reveal starts, so
+// leaving during the reveal loses nothing.
+//
+// The reveal is a timed chain: the map bursts and a special stone rises; a tap breaks it into the quality
+// stone of the card, four lights fly in and flash, the card appears, and for a hero the player had a light
+// carries its souls to the soul stone; two seconds later the next stone slides in, and after the last card
+// the cards fly one by one into their places and Confirm brings the main panel back. Skip (between the
+// cards of a ten draw) cancels every pending step and lays the cards out at once.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/ui/PointerHandler.h"
 #include "game/screenapi/ITutorialScreen.h"
 #include "meta/summon/SummonRules.h"
 #include "ui/kit/Screen.h"
@@ -16,12 +23,33 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
 class CardSummon;
 class NotificeController;
 class SummonChance;
+
+// SwipeImageEvent: on the banner area of the summon screen; a vertical swipe that starts on a banner
+// (an element tagged "UIFrame") turns the carousel: up forward, down back.
+class SwipeImageEvent : public engine::Behaviour, public engine::IPointerHandler {
+public:
+    static constexpr float kMinimumSwipe = 40;  // canvas pixels along the swipe's axis
+    engine::Ref<engine::GameObject> _summonCon;
+
+    unsigned PointerEvents() const override { return engine::PointerEventMask::Dragging; }
+    void OnBeginDrag(const engine::PointerEvent& e) override;
+    void OnEndDrag(const engine::PointerEvent& e) override;
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void OnDisable() override { armed_ = false; }
+
+private:
+    bool armed_ = false;
+};
 
 class SummonController : public ravude::ui::Screen, public ITutorialScreen {
 public:
@@ -30,7 +58,12 @@ public:
     engine::Ref<engine::GameObject> pointParent;  // where toasts and dialogs go; the screen when unset
     engine::Ref<engine::GameObject> _all;         // the main panel
     engine::Ref<engine::Text> textCoin, textGem, textSoul;
-    engine::Ref<engine::Button> btnOneTime, btnTenTime, btnChance, btnBack;
+    engine::Ref<engine::Button> btnOneTime, btnTenTime, btnChance, btnBack, btnLibrary;
+    // The banner carousel: the banners, the front one's index and the one shown behind it.
+    std::vector<engine::Ref<engine::RectTransform>> _allImageEvent;
+    engine::Ref<engine::Button> btnTop, btnBot;
+    int _countEvent = 0;
+    int crrCount = 0;
     engine::Ref<engine::GameObject> textOneFree, textOnePrice, textTime;
     // The reveal.
     engine::Ref<engine::GameObject> reveal;
@@ -39,6 +72,18 @@ public:
     engine::Ref<engine::GameObject> AllCard;           // the final layout
     std::vector<engine::Ref<CardSummon>> _allCardEnd;  // its ten card slots
     engine::Ref<engine::Text> textRevealCount;         // "3/10"
+    engine::Ref<engine::GameObject> _mapHide;          // the map that bursts when a draw starts
+    engine::Ref<engine::Image> qualityStone;           // the broken stone, in its quality's picture
+    std::vector<std::string> spriteStone;              // by quality 0, 1, 2
+    engine::Ref<engine::GameObject> cardAnim;          // the card's appearing glow
+    engine::Ref<engine::GameObject> pointEff;          // where the lights fly
+    std::vector<engine::Ref<engine::GameObject>> PointMidEff, PointEndEff;  // four points each
+    engine::Ref<engine::GameObject> _effLightCard;  // the flash when the first light arrives
+    engine::Ref<engine::GameObject> StoneSoul;      // where a repeated hero's souls go
+    engine::Ref<engine::Image> SoulHero;
+    engine::Ref<engine::Text> _textSoulHero;
+    engine::Ref<engine::GameObject> SourcePointInstanceCard;  // where the small cards of the layout start
+    std::string LightSummon, CardAnimSmall;                   // templates
 
     // The draw just made (what the reveal reads).
     int numberSummon = 0;
@@ -50,6 +95,11 @@ public:
     void OnclickSummonHeroOne();
     void OnclickSummonHeroTen();
     void OnclickSummonChance();
+    void OnclickLibrary();
+    void OnclickTop();
+    void OnclickBot();
+    // Lays the banners out: 0 after turning forward, 1 after turning back.
+    void SetImageEvent(int type);
     void OnclickStone();
     void OnclickSkipTenTime();
     void OnclickConfirm();
@@ -73,7 +123,27 @@ protected:
 private:
     summon::SummonRules Rules();
     void AfterDraw(const summon::DrawResult& result);
+    // The reveal's steps, in their order.
+    void BoomAnim();
+    void ShowCardSummon();
+    void InstanceStoneSpecial();
+    void InstanceStoneAndCardHero();
+    void InstanceEffectCard();
+    void InstanceCardAnim();
+    void InstanceCardHero();
+    void InstanceLightToStoneSoul();
+    void AfterToStoneSoul();
+    void ShowBonus();
+    void InstanceStoneSpecialContinue();
     void ShowAllCard();
+    void InstanceCardAnimSmall(int id);
+    void DeleteAndOpenCard(int id);
+    void DestroyStoneBAS();
+    void DestroyLight();
+    void EndReveal();  // every pending step cancelled, every working object gone
+    // A delayed step of the reveal, cancelled with the others by Skip and on closing.
+    void Later(float seconds, void (SummonController::*step)());
+    std::string RevealTag() const;
     void Settext();
     void SetFreeOneTime();
     void ShowNotifice(int type);
@@ -86,6 +156,12 @@ private:
     void DrawFree();
 
     int shownSeconds_ = -1;
+    int countLight_ = 0;
+    std::vector<engine::Ref<engine::GameObject>> lights_, smallCards_;
+    engine::Ref<engine::GameObject> soulLight_;
+    engine::Vector3 stoneHome_{};
+    bool stoneHomeKnown_ = false;
+    engine::Color flashLit_{};  // the flash's own colour, which its fade starts from
     bool pendingFree_ = false;  // a free draw tapped, made in the next frame
     engine::Ref<engine::GameObject> tu_, tut_;
     struct Lifted {

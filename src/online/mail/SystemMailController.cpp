@@ -10,11 +10,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/util/ResourcePath.h"
+#include "framework/util/ResourceTemplate.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
 #include "meta/mail/MailRules.h"
 #include "online/account/BackendSession.h"
 #include "online/mail/MailButton.h"
+#include "online/mail/MailItemReward.h"
 #include "online/mail/ServerMail.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
@@ -31,25 +33,14 @@ constexpr const char* kWaitingTemplate = "Loading";
 const MailBox* g_fetchedBox = nullptr;
 std::string g_fetchedUser;
 
-std::string RewardText(const MailSystem& mail) {
-    std::string text;
-    for (size_t i = 0; i < mail.idReward.size() && i < mail.countReward.size(); ++i) {
-        const std::string key = "InfoMaterial/info_mat_" + std::to_string(mail.idReward[i]);
-        std::string name = ravude::ui::Localized(key);
-        if (name == key) name = "#" + std::to_string(mail.idReward[i]);
-        if (!text.empty()) text += "   ";
-        text += name + " x" + ravude::ui::Count(mail.countReward[i]);
-    }
-    return text;
-}
-
 }  // namespace
 
 void SystemMailController::Fields(engine::FieldVisitor& f) {
     f("_txtTitle", _txtTitle);
     f("_content", _content);
     f("_txtGetReward", _txtGetReward);
-    f("_txtRewards", _txtRewards);
+    f("_rewardsRow", _rewardsRow);
+    f("_itemReward", _itemReward);
     f("_txtEmpty", _txtEmpty);
     f("_received", _received);
     f("_parentMail", _parentMail);
@@ -169,12 +160,31 @@ void SystemMailController::ShowDataMail(const std::shared_ptr<MailSystem>& data,
     _currentData = data;
     ravude::ui::SetText(_content.Get(), data->_content);
     ravude::ui::SetText(_txtTitle.Get(), data->_title);
-    ravude::ui::SetText(_txtRewards.Get(), RewardText(*data));
+    ShowRewards(*data);
     ravude::ui::SetActive(_received.Get(), data->isRewarded != 0);
     if (row)
         for (auto& r : _listMailButton)
             if (r) r.Get() == row ? r->ActiveMail() : r->DeActiveMail();
     ShowButtonLabel();
+}
+
+void SystemMailController::ShowRewards(const MailSystem& mail) {
+    for (const auto& cell : rewardCells_)
+        if (MailItemReward* c = cell.Get()) engine::Destroy(c->gameObject());
+    rewardCells_.clear();
+    engine::GameObject* row = _rewardsRow.Get();
+    if (!row) return;
+    for (size_t i = 0; i < mail.idReward.size() && i < mail.countReward.size(); ++i) {
+        engine::GameObject* made = BrackwynGames::Util::InstantiateTemplate(_itemReward, row);
+        auto* cell = made ? made->GetComponent<MailItemReward>() : nullptr;
+        if (!cell) {
+            if (made) engine::Destroy(made);
+            continue;
+        }
+        made->transform()->SetLocalScale({1, 1, 1});
+        cell->SetReward(mail.idReward[i], mail.countReward[i], mail.isRewarded != 0);
+        rewardCells_.push_back(cell);
+    }
 }
 
 void SystemMailController::ShowButtonLabel() {

@@ -7,6 +7,7 @@
 // notice and leaves the mail as it was.
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -21,6 +22,7 @@ class Text;
 }  // namespace engine
 
 class MailButton;
+class MailItemReward;
 class NotificeController;
 struct MailSystem;
 
@@ -28,7 +30,9 @@ class SystemMailController : public ravude::ui::Screen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemMail";
 
-    engine::Ref<engine::Text> _txtTitle, _content, _txtGetReward, _txtRewards, _txtEmpty;
+    engine::Ref<engine::Text> _txtTitle, _content, _txtGetReward, _txtEmpty;
+    engine::Ref<engine::GameObject> _rewardsRow;  // the shown mail's reward cells
+    std::string _itemReward;                      // the reward cell's template
     engine::Ref<engine::GameObject> _received, _parentMail, _scrollMail;
     engine::Ref<engine::Button> _btnGetReward, _btnGetAllReward, btnBack;
     engine::Ref<MailButton> _mailButton;  // the row template
@@ -60,6 +64,8 @@ private:
 
     std::shared_ptr<MailSystem> _currentData;
     std::vector<engine::Ref<MailButton>> _listMailButton;
+    std::vector<engine::Ref<MailItemReward>> rewardCells_;
+    void ShowRewards(const MailSystem& mail);
     std::shared_ptr<services::HttpRequest> fetch_, claim_;
     std::shared_ptr<MailSystem> claiming_;
     std::deque<std::shared_ptr<MailSystem>> claimAll_;  // server mails the claim-all still has to claim

@@ -36,13 +36,11 @@ void DialogRate::PreShow() {
 
 void DialogRate::RateGame() {
     if (closing()) return;
-    ravude::ui::GameLinks links = ravude::ui::GameLinks::Load(gameObject()->engine());
     engine::Ref<NotificeController> banner;
-    ravude::ui::OpenLink(
-        links.storePage, banner,
+    ravude::ui::RateGame(
+        gameObject()->engine(), banner,
         gameObject()->transform()->parent() ? gameObject()->transform()->parent()->gameObject() : nullptr);
     services::SocialPlatform::Get().LogAppEvent("Rate Game");
-    GameManager::Get().isRate = 1;
     CloseAtOnce();
 }
 

@@ -528,10 +528,9 @@ void MainController::OpenFacebookPage() {
 }
 
 void MainController::RateGame() {
-    const std::string store = ravude::ui::GameLinks::Load(gameObject()->engine()).storePage;
-    if (ravude::ui::OpenLink(store, toast_, pointMid.Get())) lastMessage_ = store;
+    if (ravude::ui::RateGame(gameObject()->engine(), toast_, pointMid.Get()))
+        lastMessage_ = ravude::ui::GameLinks::Load(gameObject()->engine()).storePage;
     services::Platform::Get().analytics().LogEvent("Rate Game Menu");
-    GameManager::Get().isRate = 1;
 }
 
 void MainController::OnclickLimitedGift() {

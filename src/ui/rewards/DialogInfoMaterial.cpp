@@ -75,19 +75,8 @@ void DialogInfoMaterial::Fill(const reward_info::Entry& entry, int count, bool i
 
     if (engine::GameObject* old = icon_.Get()) engine::Destroy(old);
     icon_ = nullptr;
-    engine::GameObject* templ = TemplateIfAny(entry.iconTemplate);
-    if (!templ) templ = TemplateIfAny("_MaterialShow/IconBase");
     engine::GameObject* anchor = iconAnchor ? iconAnchor.Get() : gameObject();
-    if (templ && anchor) {
-        engine::GameObject* icon = engine::Instantiate(templ, anchor->transform());
-        icon->transform()->SetLocalScale({1, 1, 1});
-        if (auto* rect = icon->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-        if (auto* reward = icon->GetInterface<IIconMaterial>()) {
-            if (!entry.picture.empty()) reward->SetPicture(entry.picture);
-            reward->SetInfo(idMat_, count, isClickable);
-        }
-        icon_ = icon;
-    }
+    icon_ = MakeRewardIcon(entry, idMat_, count, isClickable, anchor);
     const bool ways = idMat_ >= 0 && TemplateIfAny(IWaysToGain::kTemplate) != nullptr;
     ravude::ui::SetActive(btnWaysToGain.Get(), ways);
 }

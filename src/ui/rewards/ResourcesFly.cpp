@@ -29,7 +29,7 @@ void ResourcesFly::DestroyObject() {
 }
 
 void ResourcesFly::Fields(engine::FieldVisitor& f) {
-    f("type", type);
+    f("flyType", type);  // "type" names the component in a template
     f("stt", stt);
     f("_systemMission", _systemMission);
 }

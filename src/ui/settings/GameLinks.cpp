@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "game/profile/GameManager.h"
 #include "services/LinkOpener.h"
 #include "services/Platform.h"
 #include "ui/notices/NotificeController.h"
@@ -43,6 +44,12 @@ bool OpenLink(const std::string& url, engine::Ref<NotificeController>& banner, e
         opened ? texts.Format("UIText/txt_linkOpened", url) : texts.Get("UIText/txt_linkFailed");
     NotificeController::OpenText(banner, parent, shown, 0, 0);
     return static_cast<bool>(opened);
+}
+
+bool RateGame(engine::Engine& engine, engine::Ref<NotificeController>& banner, engine::GameObject* parent) {
+    const bool opened = OpenLink(GameLinks::Load(engine).storePage, banner, parent);
+    GameManager::Get().isRate = 1;
+    return opened;
 }
 
 }  // namespace ravude::ui

@@ -1,7 +1,8 @@
 #pragma once
 // GameLinks: the addresses the game opens outside itself, read from content/config/links.json: the
 // maker's social page and group, and the store page, built from its pattern and the game's package id.
-// OpenLink hands an address to the link opener and shows it in a banner under the given parent.
+// OpenLink hands an address to the link opener and shows it in a banner under the given parent; RateGame
+// opens the store page and marks the game as rated.
 #include <string>
 
 #include "engine/Ref.h"
@@ -25,5 +26,9 @@ struct GameLinks {
 // Opens the address and shows "UIText/txt_linkOpened" with it in a banner; a refused or empty address
 // shows "UIText/txt_linkFailed" instead. True when the address was opened.
 bool OpenLink(const std::string& url, engine::Ref<NotificeController>& banner, engine::GameObject* parent);
+
+// Sends the player to the game's page in the store (as OpenLink) and marks the game as rated, so the rate
+// prompt is not offered again. True when the page was opened.
+bool RateGame(engine::Engine& engine, engine::Ref<NotificeController>& banner, engine::GameObject* parent);
 
 }  // namespace ravude::ui

@@ -129,8 +129,7 @@ void SystemSettingController::OpenFacebookGroup() {
 }
 
 void SystemSettingController::RateGame() {
-    GameManager::Get().isRate = 1;
-    Open(ravude::ui::GameLinks::Load(gameObject()->engine()).storePage);
+    ravude::ui::RateGame(gameObject()->engine(), banner_, pointMid.Get() ? pointMid.Get() : gameObject());
 }
 
 void SystemSettingController::Refresh() {

@@ -1,11 +1,14 @@
 // Rewarded videos: each reward goes by its own token to the open screen of its kind, a reward that arrives
-// while no such screen is open waits and is paid once, and no video means no token.
+// while no such screen is open waits and is paid once, and no video means no token. The full-screen
+// advertisement shows only when one is ready and asks for the next one either way.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "meta/ads/AdDispatch.h"
+#include "services/FullScreenAd.h"
 #include "services/RewardedVideo.h"
 #include "support/TestWorld.h"
 
@@ -62,6 +65,36 @@ TEST(AdDispatch, NoVideoGivesNoToken) {
     services::RewardedVideo none;  // the build's stand-in never has a video
     EXPECT_FALSE(ads::AdDispatch::Get().Request(none, ads::AdKind::CupCard, 1));
     EXPECT_TRUE(video.playing.empty());
+}
+
+class CountedFullScreen : public services::FullScreenAd {
+public:
+    bool ready = false;
+    int shown = 0, requests = 0;
+    bool Ready() const override { return ready; }
+    bool Show() override {
+        ++shown;
+        ready = false;
+        return true;
+    }
+    void Request() override { ++requests; }
+};
+
+TEST(AdDispatch, AFullScreenAdvertisementShowsWhenReadyAndTheNextIsAlwaysAskedFor) {
+    TestWorld world;
+    ads::AdDispatch& dispatch = ads::AdDispatch::Get();
+    EXPECT_FALSE(dispatch.ShowAdFull());  // the build's stand-in has none
+    auto ad = std::make_shared<CountedFullScreen>();
+    dispatch.SetFullScreen(ad);
+    EXPECT_FALSE(dispatch.ShowAdFull());
+    EXPECT_EQ(ad->shown, 0);
+    EXPECT_EQ(ad->requests, 1);
+    ad->ready = true;
+    EXPECT_TRUE(dispatch.ShowAdFull());
+    EXPECT_FALSE(dispatch.ShowAdFull());
+    EXPECT_EQ(ad->shown, 1);
+    EXPECT_EQ(ad->requests, 3);
+    dispatch.SetFullScreen(nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/rewards/DialogInfoMaterial.h"
 #include "ui/rewards/IconMaterial.h"
 #include "ui/rewards/ResourcesFly.h"
+#include "ui/rewards/RewardInfo.h"
 #include "ui/rewards/ToastReward.h"
 
 namespace {
@@ -36,9 +37,20 @@ TEST(RewardIcons, EveryPaidCodeHasAnIconShowingItsCountAndItsOwnPicture) {
         for (const std::string& other : pictures) EXPECT_NE(picture->sprite(), other) << code;
         pictures.push_back(picture->sprite());
     }
-    // A count of 0 writes nothing; a code the build has no icon for makes none.
+    // A count of 0 writes nothing; a code the build has no icon of its own for gets the base icon, and an
+    // equipment piece or a hero the shared icon with its own picture.
     EXPECT_EQ(IconMaterial::CountText(0), "");
-    EXPECT_EQ(MakeRewardIcon(4000, 1, true, row), nullptr);
+    engine::GameObject* unknown = MakeRewardIcon(4000, 1, true, row);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->GetComponent<IconMaterial>()->_textCount->text(), "x1");
+    for (const auto& [code, picture] :
+         {std::pair<int, std::string>{1005, "ImageItem/" + reward_info::EquipmentPicture(5)},
+          {503, "IconHero/iconHero-3"}}) {
+        engine::GameObject* icon = MakeRewardIcon(code, 1, true, row);
+        ASSERT_NE(icon, nullptr) << code;
+        EXPECT_EQ(icon->transform()->Find("Picture")->gameObject()->GetComponent<engine::Image>()->sprite(),
+                  picture);
+    }
 }
 
 TEST(RewardIcons, OnlyAClickableIconOpensTheRewardsInformation) {

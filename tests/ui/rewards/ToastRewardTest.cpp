@@ -27,9 +27,17 @@ TEST(ToastReward, TheProfilesRewardCreditsOnceAndToastsTheNameAndIcon) {
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->_textCount->text(), "x250");
     EXPECT_FALSE(icon->isClick) << "a toast's icon opens nothing";
-    // A reward the build has no icon for still says its count.
+    // A reward with no icon of its own gets the base icon, which says its count.
     EXPECT_EQ(toasts[1]->_nameMatTxt->key(), "InfoMaterial/info_mat_4000");
-    EXPECT_EQ(toasts[1]->_countTxt->text(), "x3");
+    ASSERT_EQ(toasts[1]->_posIcon->transform()->childCount(), 1);
+    EXPECT_EQ(toasts[1]
+                  ->_posIcon->transform()
+                  ->GetChild(0)
+                  ->gameObject()
+                  ->GetComponent<IconMaterial>()
+                  ->_textCount->text(),
+              "x3");
+    EXPECT_EQ(toasts[1]->_countTxt->text(), "");
 }
 
 }  // namespace
