@@ -224,6 +224,26 @@ void PictureBook::Load() {
     groups_ = std::move(groups);
 }
 
+std::string PictureBook::AddRow(std::string_view rowJson) {
+    Load();
+    json row = json::parse(rowJson, nullptr, false);
+    if (row.is_discarded() || !row.is_object()) return "a picture row must be a JSON object";
+    std::unique_ptr<PictureInfo> p;
+    try {
+        p = ReadRow(row, rows_.size());
+    } catch (const RowError& e) {
+        return e.message;
+    }
+    if (byName_.count(p->name) || derived_.count(p->name))
+        return "the picture '" + p->name + "' exists already";
+    byName_[p->name] = p.get();
+    if (size_t slash = p->name.rfind('/'); slash != std::string::npos)
+        groups_.insert(p->name.substr(0, slash));
+    reported_.erase(p->name);
+    rows_.push_back(std::move(p));
+    return {};
+}
+
 int PictureBook::MapOfBackground(int n) {
     // Twelve stages a map; the later maps' stages share the backgrounds "BgGP/60" and "BgGP/72".
     if (n < 0) n = 0;

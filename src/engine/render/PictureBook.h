@@ -6,6 +6,7 @@
 // An unknown name is reported once (one log line per name) and drawn as a placeholder by the renderer.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     bool Claims(const std::string& name);
     // Every row of the table of that kind, in the table's order.
     std::vector<const PictureInfo*> OfKind(const std::string& kind);
+    // Adds a picture row that came with downloaded content (a JSON object in the table's row form). A row
+    // that cannot be read, or whose name the book already has, is refused with the reason and changes
+    // nothing.
+    std::string AddRow(std::string_view rowJson);
     // The SVG text of an icon, read once; empty when its file is missing or unreadable.
     const std::string& IconSvg(const std::string& icon);
     // The map (0 to 6) whose scene stands behind background "BgGP/n".

@@ -1,9 +1,10 @@
-# The four content bundles, packed from content/bundles/<name>/ into the build tree at build time, and the
-# client header that pins their SHA-256. The back end serves them from the same folder.
+# The content bundles, packed from content/bundles/<name>/ into the build tree at build time, and the
+# client header that pins their SHA-256: the four the start-up fetches in order, then the loading
+# screen's pictures. The back end serves them from the same folder.
 set(RAVUDE_BUNDLE_PLATFORM "MacOS")
 set(RAVUDE_BUNDLE_DIR "${CMAKE_BINARY_DIR}/content-bundles" CACHE INTERNAL "")
 set(RAVUDE_BUNDLE_GENERATED "${CMAKE_BINARY_DIR}/generated")
-set(ravude_bundles "ui|Texture" "bggp|Prefabs" "_player|Texture" "_sounds|Sound")
+set(ravude_bundles "ui|Texture" "bggp|Prefabs" "_player|Texture" "_sounds|Sound" "loading|Loading")
 
 file(GLOB_RECURSE ravude_bundle_inputs CONFIGURE_DEPENDS "${RAVUDE_CONTENT_DIR}/bundles/*")
 set(ravude_bundle_outputs "${RAVUDE_BUNDLE_GENERATED}/game/bundles/ContentBundlePins.h")

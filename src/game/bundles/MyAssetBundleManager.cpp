@@ -15,6 +15,7 @@
 #include "engine/audio/AudioEvents.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/automation/LaunchSettings.h"
+#include "engine/render/PictureBook.h"
 #include "engine/ui/Text.h"
 #include "game/bundles/AssetBundleCache.h"
 #include "game/bundles/ContentBundlePins.h"
@@ -75,6 +76,47 @@ void MyAssetBundleManager::Start() {
     dumpSection_ = gameObject()->engine().Module<engine::AutomationDriver>().AddDumpSection(
         kDumpSection, [this] { return DumpJson(); });
     StartCoroutine(LoadAllAsset());
+    StartCoroutine(GetLoadingPictures());
+}
+
+engine::Routine MyAssetBundleManager::GetLoadingPictures() {
+    // The loading screen's pictures come in a bundle of their own, fetched beside the others; without it
+    // the loading screen keeps its own picture. A failure is not retried until the next launch.
+    if (bundles_.size() <= static_cast<size_t>(kLoadingPicturesBundle)) co_return;
+    const int index = kLoadingPicturesBundle;
+    const Bundle& bundle = bundles_[static_cast<size_t>(index)];
+    const std::string url = Address(index);
+    AssetBundleCache cache(CacheFolder());
+    std::string error;
+    std::shared_ptr<AssetBundle> opened;
+    if (AssetBundleCache::IsVersion(bundle.hashBundle) && cache.IsVersionCached(url, bundle.hashBundle))
+        if (auto read = cache.Read(url, bundle.hashBundle)) opened = Open(index, read.Value(), error);
+    if (!opened) {
+        std::shared_ptr<services::HttpRequest> download = services::Platform::Get().http().Get(url);
+        while (!download->Done()) co_await engine::NextFrame{};
+        if (!download->Ok()) {
+            engine::Log::Warning("loading pictures: {}",
+                                 download->Error().empty() ? "HTTP " + std::to_string(download->StatusCode())
+                                                           : download->Error());
+            co_return;
+        }
+        opened = Open(index, download->Body(), error);
+        if (!opened) {
+            engine::Log::Warning("loading pictures: {}", error);
+            co_return;
+        }
+        if (services::Status stored = cache.Store(url, bundle.hashBundle, download->Body()); !stored)
+            engine::Log::Warning("{}", stored.Message());
+    }
+    loadingPictures_ = opened;
+    // Each asset is one picture row of the art table, named as the loading screen asks for it.
+    engine::PictureBook& book = engine::PictureBook::Get();
+    for (const std::string& asset : opened->AssetNames()) {
+        const std::string* row = opened->LoadAsset(asset);
+        if (!row) continue;
+        if (const std::string refused = book.AddRow(*row); !refused.empty())
+            engine::Log::Warning("loading pictures: {}: {}", asset, refused);
+    }
 }
 
 std::string MyAssetBundleManager::DumpJson() const {

@@ -5,7 +5,10 @@
 // SHA-256 pinned in the client's configuration before anything in it is used; a bundle that does not is
 // refused like a failed download. A download failure stops the sequence and shows the connection-error
 // dialog, whose retry button starts over from bundle 0 (bundles already held are kept). After the fourth
-// bundle the title scene "Login" loads. The object survives scene loads, so the bundles stay open.
+// bundle the title scene "Login" loads. The object survives scene loads, so the bundles stay open. Beside
+// them it fetches the loading screen's pictures (a fifth bundle, checked against its pin as well, whose
+// assets are picture rows added to the art table); that fetch failing only leaves the loading screen its
+// own picture.
 //
 // Post-steps: bundle 0 ("ui") patches the map skeletons, bundle 2 ("_player") the hero skeletons, bundle 3
 // ("_sounds") adds its sound table (the asset "SoundGroup", an audio events table) to the audio module.
@@ -43,6 +46,8 @@ public:
         std::string sha256;           // the pinned digest of the bundle's bytes
     };
     static constexpr int countAssetBundle = 4;
+    // The bundle after the four: the loading screen's pictures, fetched at start beside them.
+    static constexpr int kLoadingPicturesBundle = 4;
     static constexpr const char* kSoundGroupAsset = "SoundGroup";
     static constexpr const char* kCacheFolder = "bundle-cache";
     // The automation dump's section: which bundles are held, whether the sequence ended, and its error.
@@ -99,6 +104,7 @@ public:
 
 private:
     engine::Routine LoadAllAsset();
+    engine::Routine GetLoadingPictures();
     engine::Routine LoadAssetBundleCoroutine(std::string url, std::shared_ptr<AsyncResult> result, int index);
     engine::Routine LoadSkeletonBundle();
     engine::Routine ConvertSkeleton();
@@ -119,6 +125,7 @@ private:
 
     std::vector<Bundle> bundles_;
     std::array<std::shared_ptr<AssetBundle>, countAssetBundle> held_;
+    std::shared_ptr<AssetBundle> loadingPictures_;
     std::shared_ptr<AsyncResult> lastResult_;
     std::map<const engine::SkeletonData*, std::string> atlases_;
     std::unique_ptr<engine::AudioEvents> ownSounds_;  // when the audio module had no table of its own

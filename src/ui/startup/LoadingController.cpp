@@ -92,7 +92,8 @@ void LoadingController::ShowComingSoon(const std::string& scene) {
 }
 
 void LoadingController::ChangeImageLoading() {
-    // The loading pictures are rows of the art table; without them the scene keeps its own picture.
+    // The loading pictures are rows their bundle added to the art table; without it the scene keeps its
+    // own picture.
     const int n = engine::Random::Range(1, kLoadingPictures + 1);
     const std::string picture = "Loading/loading" + std::to_string(n);
     engine::GameObject* target = ImageLoading.Get();

@@ -309,6 +309,37 @@ TEST_F(Pictures, EveryKindOfPictureDraws) {
     EXPECT_EQ(LogLinesWith("no picture named"), 0);
 }
 
+TEST_F(Pictures, ARowThatCameWithDownloadedContentJoinsTheTableOnlyWhenItReads) {
+    const std::string row =
+        R"({"name": "Loading/loadingX", "kind": "scene", "icon": "pine-tree", "color": "#5FA8E0"})";
+    ASSERT_FALSE(book().Has("Loading/loadingX"));
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* refusal;  // part of the reason; empty: taken
+    };
+    const Case cases[] = {
+        {"not JSON", "{name", "JSON object"},
+        {"no icon", R"({"name": "Loading/loadingY"})", "icon"},
+        {"unknown field", R"({"name": "Loading/loadingY", "icon": "pine-tree", "script": "x"})",
+         "unknown field"},
+        {"taken", row, ""},
+        {"a name the table has", row, "exists already"},
+        {"a name of the art table", R"({"name": "Currency/Gold", "icon": "pine-tree"})", "exists already"},
+    };
+    for (const Case& c : cases) {
+        const std::string refused = book().AddRow(c.json);
+        if (*c.refusal == 0)
+            EXPECT_TRUE(refused.empty()) << c.what << ": " << refused;
+        else
+            EXPECT_NE(refused.find(c.refusal), std::string::npos) << c.what << ": " << refused;
+    }
+    ASSERT_TRUE(book().Has("Loading/loadingX"));
+    EXPECT_EQ(book().Find("Loading/loadingX")->kind, "scene");
+    EXPECT_FALSE(book().Has("Loading/loadingY"));
+    EXPECT_EQ(book().Find("Currency/Gold")->icon, "coins");
+}
+
 TEST_F(Pictures, AMissingNameDrawsThePlaceholderAndIsReportedOnce) {
     Sprite("ImageItem/NoSuchItem");
     PixelImage img = Shot();

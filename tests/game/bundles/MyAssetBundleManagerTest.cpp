@@ -20,6 +20,7 @@
 #include "engine/animation/SkeletonData.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioEvents.h"
+#include "engine/render/PictureBook.h"
 #include "engine/ui/Text.h"
 #include "game/bundles/AssetBundleCache.h"
 #include "game/bundles/ContentBundlePins.h"
@@ -193,6 +194,51 @@ TEST_F(MyAssetBundleManagerTest, AFirstStartDownloadsEveryBundleWithProgressThen
     EXPECT_EQ(CachedFiles(), 4u);
     EXPECT_TRUE(manager->lastResult()->Done());
     EXPECT_FALSE(manager->lastResult()->IsError());
+}
+
+TEST_F(MyAssetBundleManagerTest, TheLoadingPicturesComeInTheirOwnCheckedBundleBesideTheOthers) {
+    const std::string row =
+        R"({"name": "Loading/loadingTest", "kind": "scene", "icon": "pine-tree", "color": "#5FA8E0"})";
+    struct Case {
+        const char* name;
+        bool tampered;
+        bool pictured;
+    };
+    for (const Case c : {Case{"served as pinned", false, true}, Case{"tampered on the way", true, false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string text = AssetBundle::Write("loading", {{"loadingTest", row}});
+        const std::string sha = Sha256::Hex(text);
+        served["loading"] = c.tampered ? AssetBundle::Write("loading", {{"loadingTest", row + " "}}) : text;
+        std::vector<MyAssetBundleManager::Bundle> five = specs;
+        five.push_back({"loading", "Loading/loading", sha.substr(0, 32), sha});
+        std::error_code ec;
+        fs::remove_all(cache, ec);  // each case downloads
+        Start();
+        manager->bundles() = five;
+        RunSequence();
+        // The start-up went on as always: the loading pictures never hold it up or stop it.
+        EXPECT_TRUE(manager->finished());
+        EXPECT_FALSE(dialog->activeSelf());
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        auto fetched = [this] {
+            for (const TestRequest& r : server.Requests())
+                if (QueryValue(r.target, "filename") == "loading") return true;
+            return false;
+        };
+        while (std::chrono::steady_clock::now() < until && !fetched()) {
+            world->Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // The reply comes back within moments of reaching the server.
+        until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (std::chrono::steady_clock::now() < until &&
+               !engine::PictureBook::Get().Has("Loading/loadingTest")) {
+            world->Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(fetched());
+        EXPECT_EQ(engine::PictureBook::Get().Has("Loading/loadingTest"), c.pictured);
+    }
 }
 
 TEST_F(MyAssetBundleManagerTest, TheBundlesPatchTheSkeletonsAndAddTheirSounds) {
@@ -380,11 +426,13 @@ TEST(MyAssetBundleManagerProgressTest, ProgressIsAFractionOfTheTotalSizeEvenWhen
             << c.fileSize << " " << c.requestProgress << " " << c.totalSize;
 }
 
-TEST(MyAssetBundleManagerConfigTest, TheBuildPinsFourBundlesByDigest) {
-    ASSERT_EQ(kContentBundlePins.size(), 4u);
-    const char* names[] = {"ui", "bggp", "_player", "_sounds"};
-    const char* links[] = {"Texture/ui", "Prefabs/bggp", "Texture/_player", "Sound/_sounds"};
-    for (size_t i = 0; i < 4; ++i) {
+TEST(MyAssetBundleManagerConfigTest, TheBuildPinsItsBundlesByDigest) {
+    // The four of the start-up, then the loading screen's pictures.
+    ASSERT_EQ(kContentBundlePins.size(), 5u);
+    const char* names[] = {"ui", "bggp", "_player", "_sounds", "loading"};
+    const char* links[] = {"Texture/ui", "Prefabs/bggp", "Texture/_player", "Sound/_sounds",
+                           "Loading/loading"};
+    for (size_t i = 0; i < 5; ++i) {
         EXPECT_STREQ(kContentBundlePins[i].fileName, names[i]);
         EXPECT_STREQ(kContentBundlePins[i].assetBundleLink, links[i]);
         EXPECT_TRUE(AssetBundleCache::IsVersion(kContentBundlePins[i].hashBundle));
@@ -392,7 +440,7 @@ TEST(MyAssetBundleManagerConfigTest, TheBuildPinsFourBundlesByDigest) {
     }
     TestWorld world;
     auto* m = world.Create()->AddComponent<MyAssetBundleManager>();
-    EXPECT_EQ(m->bundles().size(), 4u);
+    EXPECT_EQ(m->bundles().size(), 5u);
     EXPECT_EQ(MyAssetBundleManager::Address("http://h", "MacOS", m->bundles()[0]),
               "http://h/SaveDataUser.php?AssetBundle=1&platform=MacOS&path=Texture/ui&filename=ui");
 }
