@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/BattleEvents.h"
 #include "battle/actors/IHealth.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
 #include "engine/GameObject.h"
+#include "engine/Reflection.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "flow/modes/SpawnEnemiesArshaTower.h"
@@ -23,6 +25,30 @@
 #include "game/profile/GameManager.h"
 #include "support/CampaignPlayer.h"
 #include "support/TestWorld.h"
+
+namespace sidemodeprobe {
+// Counts the blows that landed, by their striker.
+class BlowCounter : public engine::Behaviour {
+public:
+    int From(const Framework::Character::Actor* striker) const {
+        int n = 0;
+        for (const auto* s : strikers_) n += s == striker;
+        return n;
+    }
+
+protected:
+    void OnEnable() override { Framework::Character::BattleEvents::Listen(Key::HIT, Handler()); }
+    void OnDisable() override { Framework::Character::BattleEvents::Unlisten(Key::HIT, Handler()); }
+
+private:
+    using Key = Framework::Character::BattleEvents::Key;
+    Framework::Character::BattleEvents::HitHandler Handler() { return {this, &BlowCounter::OnHit}; }
+    void OnHit(Framework::Character::Actor* striker, int, int) { strikers_.push_back(striker); }
+    std::vector<const Framework::Character::Actor*> strikers_;
+};
+}  // namespace sidemodeprobe
+
+ENGINE_COMPONENT(sidemodeprobe::BlowCounter);
 
 namespace {
 
@@ -55,7 +81,7 @@ protected:
         return world.engine().FindObjectOfType<T>();
     }
     // Frames until the battle is decided, at most that many seconds.
-    bool RunToDecision(SideBattle* c, float seconds) {
+    bool RunToDecision(SideModeBattle* c, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && !c->Decided(); ++i) world.Frame();
         return c->Decided();
     }
@@ -262,6 +288,27 @@ TEST_F(WavelessModeTest, TowerFloorsWinThreeSecondsAfterTheLastKillButFloorTwent
     world.Seconds(4);
     EXPECT_FALSE(c->Verdict().Win());
     EXPECT_FLOAT_EQ(c->LoseDelay(), UIArshaTower::kTimeOutDelay);
+}
+
+TEST_F(WavelessModeTest, TowerElitesWalkUpToAStandingHeroAndStrikeIt) {
+    // The elites are tall and wide: their blow must reach a hero's body from where the bodies touch.
+    GameManager::Get().ravudeBattle = {0, -1, -1, -1};
+    GameManager::Get().isAuto = GameManager::Get().isAutoSkill = false;  // the player's, who does nothing
+    for (int floor : {1, 8, 17, 26}) {
+        SCOPED_TRACE(floor);
+        GameManager::Get().key_floorsTower = floor;
+        UIArshaTower* c = Play<UIArshaTower>("ArshaTower");
+        ASSERT_NE(c, nullptr);
+        const auto& blows = *world.Create("Blows")->AddComponent<sidemodeprobe::BlowCounter>();
+        const Actor* elite = c->Spawner()->Elite();
+        ASSERT_NE(elite, nullptr) << "every floor has its elite";
+        EXPECT_EQ(elite->Id(), 99 + floor);
+        Actor* hero = c->Team().ActorAt(0);
+        const float before = hero->Health()->CurrentHealth();
+        world.Seconds(12);
+        EXPECT_GE(blows.From(elite), 2);
+        EXPECT_LT(hero->Health()->CurrentHealth(), before);
+    }
 }
 
 }  // namespace
