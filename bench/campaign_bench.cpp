@@ -108,7 +108,7 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
                 if (auto* h = c->Hero(k))
                     h->GetInterface<Framework::Character::Actor>()->Health()->SetCurrentHealth(1e9f);
             engine->Frame();
-            if (!c->Outcome().empty()) {
+            if (c->Decided()) {
                 why = "the battle ended (" + c->Outcome() + ") in wave " +
                       std::to_string(spawner->countWave) + " before the busiest, wave " +
                       std::to_string(busiest);
@@ -123,7 +123,7 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
         return false;
     };
     for (auto _ : state) {
-        if (!c || LiveEnemies() == 0 || !c->Outcome().empty() || spawner->countWave != busiest) {
+        if (!c || LiveEnemies() == 0 || c->Decided() || spawner->countWave != busiest) {
             state.PauseTiming();
             const bool ok = restart();
             state.ResumeTiming();
@@ -203,7 +203,7 @@ void BM_ChaosGateRound20Frame(benchmark::State& state) {
         return false;
     };
     for (auto _ : state) {
-        if (!c || LiveEnemies() == 0 || !c->Outcome().empty() || spawner->countWave != kRound - 1) {
+        if (!c || LiveEnemies() == 0 || c->Decided() || spawner->countWave != kRound - 1) {
             state.PauseTiming();
             const bool ok = restart();
             state.ResumeTiming();
