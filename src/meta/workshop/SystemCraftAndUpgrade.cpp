@@ -12,6 +12,7 @@
 #include "meta/workshop/EnhanceController.h"
 #include "meta/workshop/MaterialSources.h"
 #include "meta/workshop/SystemCraftItem.h"
+#include "meta/workshop/SystemMaterial.h"
 #include "meta/workshop/WayGainPanel.h"
 #include "meta/workshop/WorkshopLists.h"
 #include "ui/kit/ScreenParts.h"
@@ -53,6 +54,7 @@ void SystemCraftAndUpgrade::Fields(engine::FieldVisitor& f) {
     f("wayGain", wayGain);
     f("craftPanel", craftPanel);
     f("enhancePanel", enhancePanel);
+    f("materialPanel", materialPanel);
 }
 
 void SystemCraftAndUpgrade::Awake() {
@@ -65,6 +67,7 @@ void SystemCraftAndUpgrade::Awake() {
     ravude::ui::SetActive(Info, false);
     if (craftPanel) craftPanel->systemCraftAndUpgrade.Set(this);
     if (enhancePanel) enhancePanel->_systemCraftAndUpgrade.Set(this);
+    if (materialPanel) materialPanel->_systemCraftAndUpgrade.Set(this);
 }
 
 void SystemCraftAndUpgrade::PreShow() {
