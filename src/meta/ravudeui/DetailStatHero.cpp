@@ -5,18 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/ScreenParts.h"
+#include "meta/ravudeui/PopMotion.h"
 
-namespace {
-constexpr float kClosedScale = 0.6f, kScaleTime = 0.25f;
-}  // namespace
-
-DetailStatHero::DetailStatHero()
-    : Screen({.openFrom = kClosedScale,
-              .openSeconds = kScaleTime,
-              .openEase = engine::Ease::OutBack,
-              .closeTo = kClosedScale,
-              .closeSeconds = kScaleTime,
-              .closeEase = engine::Ease::InBack}) {}
+DetailStatHero::DetailStatHero() : Screen(ravude::meta::kPopMotion) {}
 
 void DetailStatHero::Fields(engine::FieldVisitor& f) {
     f("board", board);

@@ -10,19 +10,13 @@
 #include "meta/ravude/PickHero.h"
 #include "meta/ravudeui/BoxHeroController.h"
 #include "ui/kit/ScreenParts.h"
+#include "meta/ravudeui/PopMotion.h"
 
 namespace {
-constexpr float kClosedScale = 0.6f, kScaleTime = 0.25f;
 constexpr float kSelectedScale = 1.1f;
 }  // namespace
 
-EatEnergy::EatEnergy()
-    : Screen({.openFrom = kClosedScale,
-              .openSeconds = kScaleTime,
-              .openEase = engine::Ease::OutBack,
-              .closeTo = kClosedScale,
-              .closeSeconds = kScaleTime,
-              .closeEase = engine::Ease::InBack}) {}
+EatEnergy::EatEnergy() : Screen(ravude::meta::kPopMotion) {}
 
 void EatEnergy::Fields(engine::FieldVisitor& f) {
     f("idHr", idHr);

@@ -12,10 +12,7 @@
 #include "game/profile/HeroBalanceTables.h"
 #include "meta/ravudeui/SystemHeroController.h"
 #include "ui/kit/ScreenParts.h"
-
-namespace {
-constexpr float kClosedScale = 0.6f, kScaleTime = 0.25f;
-}  // namespace
+#include "meta/ravudeui/PopMotion.h"
 
 // ---------------------------------------------------------------------------------------- card
 
@@ -67,13 +64,7 @@ void CardLibrary::OnclickMysefl() {
 
 // ---------------------------------------------------------------------------------------- library
 
-LibraryRavude::LibraryRavude()
-    : Screen({.openFrom = kClosedScale,
-              .openSeconds = kScaleTime,
-              .openEase = engine::Ease::OutBack,
-              .closeTo = kClosedScale,
-              .closeSeconds = kScaleTime,
-              .closeEase = engine::Ease::InBack}) {}
+LibraryRavude::LibraryRavude() : Screen(ravude::meta::kPopMotion) {}
 
 void LibraryRavude::Fields(engine::FieldVisitor& f) {
     f("board", board);
@@ -92,7 +83,7 @@ void LibraryRavude::Awake() {
     std::vector<CardLibrary*> unowned;
     const int count = static_cast<int>(DataController::Get().ListHeroStat.size());
     for (int id = 0; id < count; ++id) {
-        engine::GameObject* made = gameObject()->engine().Instantiate(original->gameObject(), list);
+        engine::GameObject* made = gameObject()->engine().Instantiate(original->gameObject(), list->transform());
         made->SetActive(true);
         made->SetName("Card" + std::to_string(id));
         auto* card = made->GetComponent<CardLibrary>();

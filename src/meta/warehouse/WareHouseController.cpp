@@ -173,7 +173,7 @@ void WareHouseController::Instance(const warehouse::Entry& entry) {
     const MaterialWareHouse* original = templ.Get();
     engine::GameObject* list = content.Get();
     if (!original || !list) return;
-    engine::GameObject* made = gameObject()->engine().Instantiate(original->gameObject(), list);
+    engine::GameObject* made = gameObject()->engine().Instantiate(original->gameObject(), list->transform());
     made->SetActive(true);
     ravude::ui::PlaceAt(made, list);
     auto* cell = made->GetComponent<MaterialWareHouse>();

@@ -19,7 +19,7 @@ constexpr int kUpgradePictureBase = 100, kLampPictureBase = 1000;
 void MaterialShow::Fields(engine::FieldVisitor& f) {
     f("idBoardMaterial", idBoardMaterial);
     f("typeMaterial", typeMaterial);
-    f("type", type);
+    f("materialIndex", type);  // "type" names a template component's class
     f("_Number", _Number);
     f("Image", Image);
     f("_textNumber", _textNumber);
@@ -63,7 +63,7 @@ void SystemMaterial::Rebuild() {
     engine::GameObject* list = content.Get();
     if (!original || !list) return;
     for (const workshop::MaterialCell& entry : workshop::MaterialCells(GameManager::Get())) {
-        engine::GameObject* made = gameObject()->engine().Instantiate(original->gameObject(), list);
+        engine::GameObject* made = gameObject()->engine().Instantiate(original->gameObject(), list->transform());
         made->SetActive(true);
         ravude::ui::PlaceAt(made, list);
         auto* cell = made->GetComponent<MaterialShow>();

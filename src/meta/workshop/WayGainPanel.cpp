@@ -10,6 +10,7 @@
 #include "meta/campaign/WindowStageController.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/startup/LoadingFlashController.h"
+#include "meta/ravudeui/PopMotion.h"
 
 namespace {
 constexpr engine::Color kLockedTint{0.42f, 0.42f, 0.46f, 1};
@@ -82,17 +83,7 @@ void WayGainPanel::Show(int typeMaterial, int type, const ravude::ui::Owner<IWay
     }
 }
 
-namespace {
-constexpr float kClosedScale = 0.6f, kScaleTime = 0.25f;
-}  // namespace
-
-WayGainDialog::WayGainDialog()
-    : Screen({.openFrom = kClosedScale,
-              .openSeconds = kScaleTime,
-              .openEase = engine::Ease::OutBack,
-              .closeTo = kClosedScale,
-              .closeSeconds = kScaleTime,
-              .closeEase = engine::Ease::InBack}) {}
+WayGainDialog::WayGainDialog() : Screen(ravude::meta::kPopMotion) {}
 
 void WayGainDialog::Fields(engine::FieldVisitor& f) {
     f("board", board);

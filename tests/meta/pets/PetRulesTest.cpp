@@ -59,11 +59,13 @@ TEST_F(PetRules, PetOneIsBoughtForEightHundredGemsAndNotWorn) {
         EXPECT_EQ(gm.idPet, 0) << "a purchase equips nothing";
     }
     // Bought: its buy button gives way to an equip button that can be pressed; a second purchase is refused.
-    EXPECT_FALSE(pet_rules::Buttons(gm, 1).buy);
-    gm.totalGem = 800;
+    SetUp();
+    gm.totalGem = 1600;
     ASSERT_TRUE(pet_rules::Buy(gm, 1));
+    EXPECT_FALSE(pet_rules::Buttons(gm, 1).buy);
     EXPECT_TRUE(pet_rules::Buttons(gm, 1).equipEnabled);
     EXPECT_FALSE(pet_rules::Buy(gm, 1));
+    EXPECT_EQ(gm.totalGem, 800);
 }
 
 TEST_F(PetRules, EquippingMovesTheMarkBetweenOwnedPets) {
