@@ -122,13 +122,15 @@ TEST_F(ItemRebuild, RedItemsAndItemsWithoutAnEntryAreLeftAlone) {
 TEST_F(ItemRebuild, ASecondPassChangesNothing) {
     for (int colour = 0; colour <= 2; ++colour) data.Items.push_back(Entry(3, colour, 10.7f, 40.3f));
     data.Items.push_back(Entry(4, 1, 3.3f, 0, 7));
-    for (int colour = 0; colour <= 2; ++colour) data.ItemBags.push_back(Owned(*data.Items[colour], colour * 3 + 1));
+    for (int colour = 0; colour <= 2; ++colour)
+        data.ItemBags.push_back(Owned(*data.Items[colour], colour * 3 + 1));
     data.ItemBags.push_back(Owned(*data.Items[3], 5));
     auto snapshot = [this] {
         std::vector<std::vector<float>> all;
         for (const auto& i : data.ItemBags)
-            all.push_back({i->ATK, i->HP, i->Armor, i->AtkSpeed, i->Speed, i->AntiMagic, i->CritDamage, i->Crit,
-                           static_cast<float>(i->levelItem), static_cast<float>(i->nameImage.size())});
+            all.push_back({i->ATK, i->HP, i->Armor, i->AtkSpeed, i->Speed, i->AntiMagic, i->CritDamage,
+                           i->Crit, static_cast<float>(i->levelItem),
+                           static_cast<float>(i->nameImage.size())});
         return all;
     };
     item_rebuild::ResetAll(data);

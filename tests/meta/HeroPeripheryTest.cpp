@@ -52,7 +52,8 @@ TEST_F(HeroPeriphery, EnergyFeedingFillsUpToTheMaximum) {
 
 TEST_F(HeroPeriphery, StatDetailWritesWholeNumbersAndTwoDecimals) {
     const auto texts = stat_detail::Texts({57.5f, 234.9f, 1.456f, 12.5f, 40.99f, 0.125f, 1.0f, 2.5f, 7.0f});
-    EXPECT_EQ(texts, (std::array<std::string, 9>{"57.5", "234", "1.46", "12", "40", "0.12", "1", "2.5", "7 %"}));
+    EXPECT_EQ(texts,
+              (std::array<std::string, 9>{"57.5", "234", "1.46", "12", "40", "0.12", "1", "2.5", "7 %"}));
     EXPECT_EQ(stat_detail::Texts({-3.7f, -0.5f, 0, 0, 0, 0, 0, 0, 0})[1], "0") << "cut toward zero";
 }
 
@@ -85,8 +86,8 @@ TEST_F(HeroPeriphery, MaterialsTabListsUpgradeThenLampsThenCraftingMaterials) {
     gm.MaterialUpgrade[5] = 3;
     gm.MaterialUpgrade[0] = 9;
     using workshop::MaterialCell;
-    EXPECT_EQ(workshop::MaterialCells(gm), (std::vector<MaterialCell>{{1, 0, 9}, {1, 5, 3}, {2, 2, 1}, {0, 1, 4},
-                                                                      {0, 7, 2}}));
+    EXPECT_EQ(workshop::MaterialCells(gm),
+              (std::vector<MaterialCell>{{1, 0, 9}, {1, 5, 3}, {2, 2, 1}, {0, 1, 4}, {0, 7, 2}}));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 namespace team_pet {
 
-void Spawn(const std::vector<Framework::Character::Actor*>& team, Framework::Character::Actor* leader, int idPet) {
+void Spawn(const std::vector<Framework::Character::Actor*>& team, Framework::Character::Actor* leader,
+           int idPet) {
     auto* pets = Framework::Pet::PetManager::DoesInstanceExist();
     if (!pets || !leader) return;
     for (Framework::Character::Actor* hero : team)
@@ -17,7 +18,8 @@ void Spawn(const std::vector<Framework::Character::Actor*>& team, Framework::Cha
     pets->SpawnPet(idPet, leader, 0);
 }
 
-void SpawnEquipped(const std::vector<Framework::Character::Actor*>& team, Framework::Character::Actor* leader) {
+void SpawnEquipped(const std::vector<Framework::Character::Actor*>& team,
+                   Framework::Character::Actor* leader) {
     Spawn(team, leader, GameManager::Get().idPet);
 }
 

@@ -14,9 +14,11 @@ class Actor;
 
 namespace team_pet {
 
-void Spawn(const std::vector<Framework::Character::Actor*>& team, Framework::Character::Actor* leader, int idPet);
+void Spawn(const std::vector<Framework::Character::Actor*>& team, Framework::Character::Actor* leader,
+           int idPet);
 // The same with the profile's equipped pet.
-void SpawnEquipped(const std::vector<Framework::Character::Actor*>& team, Framework::Character::Actor* leader);
+void SpawnEquipped(const std::vector<Framework::Character::Actor*>& team,
+                   Framework::Character::Actor* leader);
 
 // The dump of side 0's pet: its template, the template of the hero it follows and whether it stands;
 // null without a pet.

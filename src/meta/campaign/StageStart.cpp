@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "flow/setup/SupportPotions.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
-#include "flow/setup/SupportPotions.h"
 #include "game/profile/GameManager.h"
 #include "meta/campaign/CampaignRules.h"
 #include "meta/campaign/HeroEnergy.h"

@@ -9,7 +9,8 @@ bool IsPet(int id) {
 }
 
 bool Owned(const GameManager& p, int id) {
-    return IsPet(id) && static_cast<size_t>(id) < p.levelPet.size() && p.levelPet[static_cast<size_t>(id)] >= 1;
+    return IsPet(id) && static_cast<size_t>(id) < p.levelPet.size() &&
+           p.levelPet[static_cast<size_t>(id)] >= 1;
 }
 
 bool Equipped(const GameManager& p, int id) {

@@ -10,12 +10,10 @@
 #include "game/profile/GameManager.h"
 #include "meta/pets/PetRules.h"
 #include "meta/ravudeui/HeroFigure.h"
+#include "meta/ravudeui/PopMotion.h"
 #include "ui/kit/ScreenParts.h"
 
 namespace {
-// The body rises from below in 0.5 s and drops away in 0.25 s.
-constexpr float kShownY = -42, kHiddenY = -1000;
-
 std::string PetKey(const char* field, int id) {
     return std::string("HeroDescription/Pet_") + field + std::to_string(id);
 }
@@ -53,7 +51,8 @@ void InfoPerPet::SetInfoAgain() {
     ravude::ui::SetActive(btnEquip.Get(), b.equip);
     if (engine::Button* equip = btnEquip.Get()) equip->SetInteractable(b.equipEnabled);
     if (b.equip)
-        ravude::ui::SetKey(textEquip.Get(), b.equipEnabled ? "UIText/txt_Equip" : "UIText/txt_Button_Equiped");
+        ravude::ui::SetKey(textEquip.Get(),
+                           b.equipEnabled ? "UIText/txt_Equip" : "UIText/txt_Button_Equiped");
 }
 
 void InfoPerPet::OnclickMySeft() {
@@ -71,14 +70,7 @@ void InfoPerPet::OnclickEquip() {
 
 // ---------------------------------------------------------------------------------------- screen
 
-SystemPetController::SystemPetController()
-    : Screen({.kind = ravude::ui::ScreenMotion::SlideY,
-              .openSeconds = 0.5f,
-              .openEase = engine::Ease::OutSine,
-              .closeSeconds = 0.25f,
-              .closeEase = engine::Ease::Linear,
-              .shownY = kShownY,
-              .hiddenY = kHiddenY}) {}
+SystemPetController::SystemPetController() : Screen(ravude::meta::kRiseMotion) {}
 
 void SystemPetController::Fields(engine::FieldVisitor& f) {
     f("content", content);
@@ -153,8 +145,8 @@ void SystemPetController::CheckPetEquip(int typePet) {
 
 void SystemPetController::ShowQuestion(int typePet) {
     idPetBuy = typePet;
-    ravude::ui::SetText(_textPrice.Get(),
-                        ravude::ui::Localized("UIText/txt_AUI_Purchare") + " " + std::to_string(pet_rules::kPriceGem));
+    ravude::ui::SetText(_textPrice.Get(), ravude::ui::Localized("UIText/txt_AUI_Purchare") + " " +
+                                              std::to_string(pet_rules::kPriceGem));
     ravude::ui::SetActive(_questionSure.Get(), true);
 }
 

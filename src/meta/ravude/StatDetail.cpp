@@ -15,7 +15,8 @@ std::string Whole(float v) {
 }  // namespace
 
 std::string TwoDecimals(float v) {
-    return services::NumberFormat::Shortest(services::NumberFormat::RoundHalfToEven(static_cast<double>(v), 2));
+    return services::NumberFormat::Shortest(
+        services::NumberFormat::RoundHalfToEven(static_cast<double>(v), 2));
 }
 
 std::array<std::string, kValues> Texts(const std::array<float, kValues>& v) {

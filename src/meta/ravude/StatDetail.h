@@ -11,9 +11,9 @@ namespace stat_detail {
 inline constexpr int kValues = 9;
 // The ten title keys ("UIText/" + word); the tenth, crit damage, has no value.
 inline constexpr std::array<const char*, 10> kTitleKeys = {
-    "UIText/txt_Damage",      "UIText/txt_HP",      "UIText/txt_Speed",  "UIText/txt_CritRate",
-    "UIText/txt_Armor",       "UIText/txt_ResistMagic", "UIText/txt_AttackSpeed", "UIText/txt_Evasion",
-    "UIText/txt_CDSkill",     "UIText/txt_CritDamage"};
+    "UIText/txt_Damage",  "UIText/txt_HP",          "UIText/txt_Speed",       "UIText/txt_CritRate",
+    "UIText/txt_Armor",   "UIText/txt_ResistMagic", "UIText/txt_AttackSpeed", "UIText/txt_Evasion",
+    "UIText/txt_CDSkill", "UIText/txt_CritDamage"};
 
 // At most 2 decimals, halves to even (1.456 reads 1.46, 1.0 reads 1).
 std::string TwoDecimals(float v);

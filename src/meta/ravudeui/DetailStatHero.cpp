@@ -4,8 +4,8 @@
 #include "engine/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "ui/kit/ScreenParts.h"
 #include "meta/ravudeui/PopMotion.h"
+#include "ui/kit/ScreenParts.h"
 
 DetailStatHero::DetailStatHero() : Screen(ravude::meta::kPopMotion) {}
 
@@ -24,7 +24,8 @@ void DetailStatHero::Awake() {
 
 void DetailStatHero::SetText(const std::array<float, stat_detail::kValues>& values) {
     const auto texts = stat_detail::Texts(values);
-    for (size_t i = 0; i < texts.size() && i < _textStat.size(); ++i) ravude::ui::SetText(_textStat[i].Get(), texts[i]);
+    for (size_t i = 0; i < texts.size() && i < _textStat.size(); ++i)
+        ravude::ui::SetText(_textStat[i].Get(), texts[i]);
 }
 
 ENGINE_COMPONENT(DetailStatHero);

@@ -9,8 +9,8 @@
 #include "meta/ravude/EnergyFeeding.h"
 #include "meta/ravude/PickHero.h"
 #include "meta/ravudeui/BoxHeroController.h"
-#include "ui/kit/ScreenParts.h"
 #include "meta/ravudeui/PopMotion.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace {
 constexpr float kSelectedScale = 1.1f;

@@ -10,9 +10,9 @@
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/HeroBalanceTables.h"
+#include "meta/ravudeui/PopMotion.h"
 #include "meta/ravudeui/SystemHeroController.h"
 #include "ui/kit/ScreenParts.h"
-#include "meta/ravudeui/PopMotion.h"
 
 // ---------------------------------------------------------------------------------------- card
 
@@ -31,16 +31,18 @@ void CardLibrary::Awake() {
 
 bool CardLibrary::Owned() const {
     const auto& levels = GameManager::Get().levelHero;
-    return idHero >= 0 && static_cast<size_t>(idHero) < levels.size() && levels[static_cast<size_t>(idHero)] >= 1;
+    return idHero >= 0 && static_cast<size_t>(idHero) < levels.size() &&
+           levels[static_cast<size_t>(idHero)] >= 1;
 }
 
 void CardLibrary::SetCard() {
     auto info = DataController::Get().GetHeroByID(idHero);
     const int quality = info ? info->quality : 0;
-    for (size_t i = 0; i < stars.size(); ++i) ravude::ui::SetActive(stars[i].Get(), static_cast<int>(i) < quality + 1);
+    for (size_t i = 0; i < stars.size(); ++i)
+        ravude::ui::SetActive(stars[i].Get(), static_cast<int>(i) < quality + 1);
     const auto& medals = HeroBalanceTables::idMedalRavude;
-    if (engine::Image* medal = Medal.Get(); medal && _libRavude && idHero >= 0 &&
-                                            static_cast<size_t>(idHero) < medals.size()) {
+    if (engine::Image* medal = Medal.Get();
+        medal && _libRavude && idHero >= 0 && static_cast<size_t>(idHero) < medals.size()) {
         const size_t m = static_cast<size_t>(medals[static_cast<size_t>(idHero)]);
         if (m < _libRavude->spriteMedal.size()) {
             medal->SetSprite(_libRavude->spriteMedal[m]);
@@ -54,8 +56,9 @@ void CardLibrary::SetCard() {
     }
     ravude::ui::SetActive(textLevel.Get(), owned);
     if (owned)
-        ravude::ui::SetText(textLevel.Get(), ravude::ui::Localized("UIText/txt_AUI_Level") +
-                                                 std::to_string(GameManager::Get().levelHero[static_cast<size_t>(idHero)]));
+        ravude::ui::SetText(textLevel.Get(),
+                            ravude::ui::Localized("UIText/txt_AUI_Level") +
+                                std::to_string(GameManager::Get().levelHero[static_cast<size_t>(idHero)]));
 }
 
 void CardLibrary::OnclickMysefl() {
@@ -83,7 +86,8 @@ void LibraryRavude::Awake() {
     std::vector<CardLibrary*> unowned;
     const int count = static_cast<int>(DataController::Get().ListHeroStat.size());
     for (int id = 0; id < count; ++id) {
-        engine::GameObject* made = gameObject()->engine().Instantiate(original->gameObject(), list->transform());
+        engine::GameObject* made =
+            gameObject()->engine().Instantiate(original->gameObject(), list->transform());
         made->SetActive(true);
         made->SetName("Card" + std::to_string(id));
         auto* card = made->GetComponent<CardLibrary>();

@@ -24,13 +24,13 @@
 #include "meta/ravude/PickHero.h"
 #include "meta/ravude/SetDataRavude.h"
 #include "meta/ravude/SetPowerHero.h"
+#include "meta/ravude/StatDetail.h"
 #include "meta/ravudeui/BoxHeroController.h"
+#include "meta/ravudeui/DetailStatHero.h"
 #include "meta/ravudeui/HeroFigure.h"
 #include "meta/ravudeui/InfoSkillHeroController.h"
 #include "meta/ravudeui/LevelBarChain.h"
-#include "meta/ravudeui/DetailStatHero.h"
 #include "meta/ravudeui/ViewSkinHero.h"
-#include "meta/ravude/StatDetail.h"
 #include "services/NumberFormat.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
@@ -623,8 +623,8 @@ void SystemHeroController::OnclickDetailStat() {
     data.SetDataInfo(idHr);
     const HeroTotals& s = data.Sums();
     if (auto* detail = ravude::ui::Screen::OpenOn<DetailStatHero>(Anchor()))
-        detail->SetText({static_cast<float>(s.sumAtk), s.sumHp, s.sumSpeed, s.sumCrit, s.sumArmor, s.sumAntiMagic,
-                         AttackSpeedPoints(s.sumAtkSpeed), s.sumDodge, s.sumTimeCd});
+        detail->SetText({static_cast<float>(s.sumAtk), s.sumHp, s.sumSpeed, s.sumCrit, s.sumArmor,
+                         s.sumAntiMagic, AttackSpeedPoints(s.sumAtkSpeed), s.sumDodge, s.sumTimeCd});
 }
 
 void SystemHeroController::OnclickViewSkin() {

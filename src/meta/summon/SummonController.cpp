@@ -16,6 +16,7 @@
 #include "game/profile/ProfileSaveHook.h"
 #include "game/screenapi/ITutorialHand.h"
 #include "game/screenapi/ITutorialTip.h"
+#include "meta/ravudeui/LibraryRavude.h"
 #include "meta/summon/CardSummon.h"
 #include "meta/summon/SummonChance.h"
 #include "services/Platform.h"
@@ -43,6 +44,7 @@ void SummonController::Fields(engine::FieldVisitor& f) {
     f("btnOneTime", btnOneTime);
     f("btnTenTime", btnTenTime);
     f("btnChance", btnChance);
+    f("btnLibrary", btnLibrary);
     f("btnBack", btnBack);
     f("textOneFree", textOneFree);
     f("textOnePrice", textOnePrice);
@@ -61,6 +63,7 @@ void SummonController::Awake() {
     ravude::ui::OnTap(btnOneTime, this, &SummonController::OnclickSummonHeroOne);
     ravude::ui::OnTap(btnTenTime, this, &SummonController::OnclickSummonHeroTen);
     ravude::ui::OnTap(btnChance, this, &SummonController::OnclickSummonChance);
+    ravude::ui::OnTap(btnLibrary, this, &SummonController::OnclickLibrary);
     ravude::ui::OnTap(btnBack, this, &SummonController::OnclickBack);
     ravude::ui::OnTap(stone, this, &SummonController::OnclickStone);
     ravude::ui::OnTap(btnSkip, this, &SummonController::OnclickSkipTenTime);
@@ -250,6 +253,11 @@ void SummonController::OnclickConfirm() {
 
 void SummonController::OnclickSummonChance() {
     if (SummonChance* chance = ravude::ui::Screen::OpenOn<SummonChance>(Anchor())) (void)chance;
+}
+
+void SummonController::OnclickLibrary() {
+    if (LibraryRavude* library = ravude::ui::Screen::OpenOn<LibraryRavude>(Anchor()))
+        library->pointParent = Anchor();
 }
 
 void SummonController::TutorialHand(engine::GameObject* at, engine::Button* lift, int tip) {

@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::GameObject> pointParent;  // where toasts and dialogs go; the screen when unset
     engine::Ref<engine::GameObject> _all;         // the main panel
     engine::Ref<engine::Text> textCoin, textGem, textSoul;
-    engine::Ref<engine::Button> btnOneTime, btnTenTime, btnChance, btnBack;
+    engine::Ref<engine::Button> btnOneTime, btnTenTime, btnChance, btnBack, btnLibrary;
     engine::Ref<engine::GameObject> textOneFree, textOnePrice, textTime;
     // The reveal.
     engine::Ref<engine::GameObject> reveal;
@@ -50,6 +50,8 @@ public:
     void OnclickSummonHeroOne();
     void OnclickSummonHeroTen();
     void OnclickSummonChance();
+    // The hero library over the summon screen.
+    void OnclickLibrary();
     void OnclickStone();
     void OnclickSkipTenTime();
     void OnclickConfirm();

@@ -7,17 +7,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/util/ResourceTemplate.h"
 #include "game/data/DataController.h"
 #include "game/items/RollSource.h"
 #include "game/profile/GameManager.h"
-#include "framework/util/ResourceTemplate.h"
+#include "meta/ravudeui/PopMotion.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/rewards/DialogInfoMaterial.h"
 #include "ui/rewards/NotificeRewardGeneral.h"
 
 namespace {
-// The body rises from below in 0.5 s and drops away in 0.25 s.
-constexpr float kShownY = -42, kHiddenY = -1000;
 constexpr int kCoinReward = 0;
 
 void ShowPicture(engine::Image* image, const std::string& sprite) {
@@ -82,14 +81,7 @@ void MaterialWareHouse::OnclickShowUseEnergy() {
 
 // ---------------------------------------------------------------------------------------- screen
 
-WareHouseController::WareHouseController()
-    : Screen({.kind = ravude::ui::ScreenMotion::SlideY,
-              .openSeconds = 0.5f,
-              .openEase = engine::Ease::OutSine,
-              .closeSeconds = 0.25f,
-              .closeEase = engine::Ease::Linear,
-              .shownY = kShownY,
-              .hiddenY = kHiddenY}) {}
+WareHouseController::WareHouseController() : Screen(ravude::meta::kRiseMotion) {}
 
 void WareHouseController::Fields(engine::FieldVisitor& f) {
     f("middle", middle);
@@ -132,8 +124,8 @@ void WareHouseController::PreShow() {
 }
 
 void WareHouseController::Back() {
-    const bool confirming = (notiOpenInven && notiOpenInven->activeSelf()) ||
-                            (notiOpenEnergy && notiOpenEnergy->activeSelf());
+    const bool confirming =
+        (notiOpenInven && notiOpenInven->activeSelf()) || (notiOpenEnergy && notiOpenEnergy->activeSelf());
     if (confirming)
         OnclickClose();
     else
@@ -167,9 +159,10 @@ void WareHouseController::OnclickBtnAll(int id) {
 }
 
 void WareHouseController::Instance(const warehouse::Entry& entry) {
-    const engine::Ref<MaterialWareHouse>& templ = entry.kind == warehouse::CellKind::Energy ? _materialShowEnergy
-                                                  : entry.kind == warehouse::CellKind::Chest ? _materialOpenInven
-                                                                                             : _materalWare;
+    const engine::Ref<MaterialWareHouse>& templ =
+        entry.kind == warehouse::CellKind::Energy  ? _materialShowEnergy
+        : entry.kind == warehouse::CellKind::Chest ? _materialOpenInven
+                                                   : _materalWare;
     const MaterialWareHouse* original = templ.Get();
     engine::GameObject* list = content.Get();
     if (!original || !list) return;
@@ -201,7 +194,8 @@ void WareHouseController::OnclickOpen() {
     const int coins = warehouse::OpenChest(GameManager::Get(), roll);
     if (coins <= 0) return;
     if (MaterialWareHouse* cell = chestCell_.Get()) cell->Settext();
-    if (NotificeRewardGeneral* popup = NotificeRewardGeneral::Open(Anchor())) popup->SetBonus(kCoinReward, coins, "");
+    if (NotificeRewardGeneral* popup = NotificeRewardGeneral::Open(Anchor()))
+        popup->SetBonus(kCoinReward, coins, "");
     SetTextGemCoinSoul();
 }
 

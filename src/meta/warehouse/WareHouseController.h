@@ -1,9 +1,10 @@
 #pragma once
-// WareHouseController: the material warehouse (template "SelectMap/WareHouse", content ui/warehouse/WareHouse),
-// the main menu's overview of every stackable thing the player holds apart from items, in three tabs of
-// cells (MaterialWareHouse). Any cell opens the reward information dialog; the energy cell's button leads to
-// the energy feeding panel (which takes the warehouse's place) and the event-chest cell's button opens one
-// chest for coins. The lists and the chest are warehouse's rules; the screen draws them.
+// WareHouseController: the material warehouse (template "SelectMap/WareHouse", content
+// ui/warehouse/WareHouse), the main menu's overview of every stackable thing the player holds apart from
+// items, in three tabs of cells (MaterialWareHouse). Any cell opens the reward information dialog; the energy
+// cell's button leads to the energy feeding panel (which takes the warehouse's place) and the event-chest
+// cell's button opens one chest for coins. The lists and the chest are warehouse's rules; the screen draws
+// them.
 #include <vector>
 
 #include "engine/Component.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "meta/campaign/WindowStageController.h"
+#include "meta/ravudeui/PopMotion.h"
 #include "meta/workshop/EnhanceController.h"
 #include "meta/workshop/MaterialSources.h"
 #include "meta/workshop/SystemCraftItem.h"
@@ -20,19 +21,7 @@
 #include "ui/notices/NotificeController.h"
 #include "ui/startup/LoadingFlashController.h"
 
-namespace {
-// The body rises from below in 0.5 s and drops away in 0.25 s.
-constexpr float kShownY = -42, kHiddenY = -1000;
-}  // namespace
-
-SystemCraftAndUpgrade::SystemCraftAndUpgrade()
-    : Screen({.kind = ravude::ui::ScreenMotion::SlideY,
-              .openSeconds = 0.5f,
-              .openEase = engine::Ease::OutSine,
-              .closeSeconds = 0.25f,
-              .closeEase = engine::Ease::Linear,
-              .shownY = kShownY,
-              .hiddenY = kHiddenY}) {}
+SystemCraftAndUpgrade::SystemCraftAndUpgrade() : Screen(ravude::meta::kRiseMotion) {}
 
 void SystemCraftAndUpgrade::Fields(engine::FieldVisitor& f) {
     f("btnAll", btnAll);

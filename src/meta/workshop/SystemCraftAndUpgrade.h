@@ -1,9 +1,10 @@
 #pragma once
 // SystemCraftAndUpgrade: the workshop hub (template "SelectMap/systemCraftAndUpgrade"). One panel per tab
 // (crafting, the upgrade of owned items, then the materials held), the player's coins, gems and soul
-// stones shown every frame, and the services its panels share: the numbered toast (at most one at a time), the material information
-// panel with its ways to gain, the campaign stage window opened from one of them and placing a dialog under
-// the hub. The main menu's craft button opens it on tab 0; an opener may set type to show another tab.
+// stones shown every frame, and the services its panels share: the numbered toast (at most one at a time),
+// the material information panel with its ways to gain, the campaign stage window opened from one of them and
+// placing a dialog under the hub. The main menu's craft button opens it on tab 0; an opener may set type to
+// show another tab.
 #include <vector>
 
 #include "engine/Component.h"

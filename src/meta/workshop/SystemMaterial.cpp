@@ -63,7 +63,8 @@ void SystemMaterial::Rebuild() {
     engine::GameObject* list = content.Get();
     if (!original || !list) return;
     for (const workshop::MaterialCell& entry : workshop::MaterialCells(GameManager::Get())) {
-        engine::GameObject* made = gameObject()->engine().Instantiate(original->gameObject(), list->transform());
+        engine::GameObject* made =
+            gameObject()->engine().Instantiate(original->gameObject(), list->transform());
         made->SetActive(true);
         ravude::ui::PlaceAt(made, list);
         auto* cell = made->GetComponent<MaterialShow>();

@@ -1,16 +1,16 @@
 #include "meta/workshop/WayGainPanel.h"
 
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/Reflection.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "meta/campaign/WindowStageController.h"
+#include "meta/ravudeui/PopMotion.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/startup/LoadingFlashController.h"
-#include "meta/ravudeui/PopMotion.h"
 
 namespace {
 constexpr engine::Color kLockedTint{0.42f, 0.42f, 0.46f, 1};
@@ -110,8 +110,9 @@ void WayGainDialog::ShowFor(int rewardId) {
 }
 
 void WayGainDialog::ShowDialogWindowStage(int idMap) {
-    engine::GameObject* anchor = gameObject()->transform()->parent() ? gameObject()->transform()->parent()->gameObject()
-                                                                     : gameObject();
+    engine::GameObject* anchor = gameObject()->transform()->parent()
+                                     ? gameObject()->transform()->parent()->gameObject()
+                                     : gameObject();
     if (auto* window = Screen::OpenOn<WindowStageController>(anchor)) {
         window->idMap = idMap;
         window->pointParent = anchor;

@@ -8,8 +8,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "meta/workshop/IWorkshopOwners.h"
 #include "game/screenapi/IWaysToGain.h"
+#include "meta/workshop/IWorkshopOwners.h"
 #include "meta/workshop/MaterialSources.h"
 #include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"

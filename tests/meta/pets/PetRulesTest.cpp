@@ -25,7 +25,7 @@ TEST_F(PetRules, ANewProfileOwnsAndWearsPetZeroAndOffersPetOne) {
     struct Case {
         int pet;
         bool buy, equip, equipEnabled;
-    } cases[] = {{0, false, true, false}, {1, true, false, false}, {5, false, false, false},
+    } cases[] = {{0, false, true, false},  {1, true, false, false},  {5, false, false, false},
                  {8, false, false, false}, {3, false, false, false}, {9, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pet);

@@ -27,7 +27,8 @@ protected:
         gm.totalCoin = 0;
         for (int id = 0; id < 3; ++id)
             data.ListHeroInfo.push_back(HeroInfo::Create(id, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0},
-                                                         {0, 0, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0));
+                                                         {0, 0, 0, 0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+                                                         0));
     }
     std::vector<Entry> Tab(int tab) { return warehouse::List(tab, gm, data); }
 
@@ -57,9 +58,8 @@ TEST_F(Warehouse, TabsListWhatIsHeldInTheirOrder) {
     gm.numberSnowman = 6;
     const auto withEvent = Tab(0);
     EXPECT_EQ(std::vector<Entry>(withEvent.end() - 3, withEvent.end()),
-              (std::vector<Entry>{{3001, 5, CellKind::Ordinary},
-                                  {3006, 6, CellKind::Ordinary},
-                                  {3007, 2, CellKind::Chest}}));
+              (std::vector<Entry>{
+                  {3001, 5, CellKind::Ordinary}, {3006, 6, CellKind::Ordinary}, {3007, 2, CellKind::Chest}}));
 
     gm.totalAncientToken = 9;
     gm.MaterialFragment[0] = 1;
@@ -104,8 +104,8 @@ TEST_F(Warehouse, ChestCoinsByBand) {
     struct Case {
         float roll;
         int coins;
-    } cases[] = {{0, 1000},        {408.9f, 1000},   {409, 2000},    {708.9f, 2000},  {709, 5000},
-                 {929, 10000},     {969, 20000},     {989, 50000},   {999, 100000},   {999.5f, 100000},
+    } cases[] = {{0, 1000},        {408.9f, 1000},   {409, 2000},       {708.9f, 2000}, {709, 5000},
+                 {929, 10000},     {969, 20000},     {989, 50000},      {999, 100000},  {999.5f, 100000},
                  {999.6f, 200000}, {999.9f, 500000}, {999.95f, 500000}, {1000, 500000}};
     for (const Case& c : cases) EXPECT_EQ(warehouse::ChestCoins(c.roll), c.coins) << c.roll;
 }
