@@ -10,6 +10,7 @@
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/HeroBalanceTables.h"
+#include "meta/ravudeui/CellList.h"
 #include "meta/ravudeui/PopMotion.h"
 #include "meta/ravudeui/SystemHeroController.h"
 #include "ui/kit/ScreenParts.h"
@@ -80,17 +81,12 @@ void LibraryRavude::Fields(engine::FieldVisitor& f) {
 
 void LibraryRavude::Awake() {
     ravude::ui::OnTap(btnClose, this, &LibraryRavude::OnclickClose);
-    const CardLibrary* original = cardTemplate.Get();
-    engine::GameObject* list = cardList.Get();
-    if (!original || !list) return;
     std::vector<CardLibrary*> unowned;
     const int count = static_cast<int>(DataController::Get().ListHeroStat.size());
     for (int id = 0; id < count; ++id) {
-        engine::GameObject* made =
-            gameObject()->engine().Instantiate(original->gameObject(), list->transform());
-        made->SetActive(true);
-        made->SetName("Card" + std::to_string(id));
-        auto* card = made->GetComponent<CardLibrary>();
+        CardLibrary* card = ravude::meta::MakeCell(cardTemplate, cardList.Get());
+        if (!card) return;
+        card->gameObject()->SetName("Card" + std::to_string(id));
         card->idHero = id;
         card->_libRavude = this;
         cards_.push_back(card);

@@ -7,10 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/util/ExtensionTransform.h"
 #include "framework/util/ResourceTemplate.h"
 #include "game/data/DataController.h"
 #include "game/items/RollSource.h"
 #include "game/profile/GameManager.h"
+#include "meta/ravudeui/CellList.h"
 #include "meta/ravudeui/PopMotion.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/rewards/DialogInfoMaterial.h"
@@ -144,9 +146,7 @@ void WareHouseController::SetTextGemCoinSoul() {
 }
 
 void WareHouseController::OnclickBtnAll(int id) {
-    if (engine::GameObject* list = content.Get())
-        for (int i = list->transform()->childCount() - 1; i >= 0; --i)
-            engine::Destroy(list->transform()->GetChild(i)->gameObject());
+    if (engine::GameObject* list = content.Get()) ExtensionTransform::DestroyChildren(list->transform());
     chestCell_ = nullptr;
     tab_ = id;
     for (size_t i = 0; i < btnAll.size(); ++i) {
@@ -163,13 +163,8 @@ void WareHouseController::Instance(const warehouse::Entry& entry) {
         entry.kind == warehouse::CellKind::Energy  ? _materialShowEnergy
         : entry.kind == warehouse::CellKind::Chest ? _materialOpenInven
                                                    : _materalWare;
-    const MaterialWareHouse* original = templ.Get();
-    engine::GameObject* list = content.Get();
-    if (!original || !list) return;
-    engine::GameObject* made = gameObject()->engine().Instantiate(original->gameObject(), list->transform());
-    made->SetActive(true);
-    ravude::ui::PlaceAt(made, list);
-    auto* cell = made->GetComponent<MaterialWareHouse>();
+    MaterialWareHouse* cell = ravude::meta::MakeCell(templ, content.Get());
+    if (!cell) return;
     cell->_wareHouse = this;
     cell->SetImageMaterial(entry.code, entry.count);
 }

@@ -8,7 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/util/ExtensionTransform.h"
 #include "game/profile/GameManager.h"
+#include "meta/ravudeui/CellList.h"
 #include "meta/workshop/WorkshopLists.h"
 #include "ui/kit/ScreenParts.h"
 
@@ -52,22 +54,14 @@ void SystemMaterial::Fields(engine::FieldVisitor& f) {
 
 void SystemMaterial::DeleteChild() {
     count_ = 0;
-    if (engine::GameObject* list = content.Get())
-        for (int i = list->transform()->childCount() - 1; i >= 0; --i)
-            engine::Destroy(list->transform()->GetChild(i)->gameObject());
+    if (engine::GameObject* list = content.Get()) ExtensionTransform::DestroyChildren(list->transform());
 }
 
 void SystemMaterial::Rebuild() {
     DeleteChild();
-    const MaterialShow* original = _Material.Get();
-    engine::GameObject* list = content.Get();
-    if (!original || !list) return;
     for (const workshop::MaterialCell& entry : workshop::MaterialCells(GameManager::Get())) {
-        engine::GameObject* made =
-            gameObject()->engine().Instantiate(original->gameObject(), list->transform());
-        made->SetActive(true);
-        ravude::ui::PlaceAt(made, list);
-        auto* cell = made->GetComponent<MaterialShow>();
+        MaterialShow* cell = ravude::meta::MakeCell(_Material, content.Get());
+        if (!cell) return;
         cell->typeMaterial = entry.typeMaterial;
         cell->type = entry.type;
         cell->_Number = entry.count;
