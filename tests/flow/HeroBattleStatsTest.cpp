@@ -127,22 +127,33 @@ TEST_F(HeroStatsTest, TalentsFirstBattleBoostAndHeroOnesPassive) {
     EXPECT_FLOAT_EQ(calc->speed, 0) << "the passive is not part of the move-speed bonus";
 }
 
-TEST_F(HeroStatsTest, PotionsAreUsedByTheFirstHeroAndKeptForTheBattle) {
+// The battle that applies the boosts pays for them, in the campaign and in every side mode alike: the
+// first hero takes the marked potions held (one of each paid), every mark is cleared, the battle's other
+// heroes keep the boosts, and a marked kind with none left gives no boost.
+TEST_F(HeroStatsTest, PotionsArePaidByTheBattleThatAppliesThem) {
     CampaignChallenges none;
-    calc->SetCampaign(&none);
-    GameManager::Get().idPotionSupport = {7, 7, -1, -1, -1};
-    ASSERT_TRUE(calc->SetDataInfo(0));
-    EXPECT_EQ(GameManager::Get().idPotionSupport, (std::vector<int>{-1, -1, -1, -1, -1}));
-    EXPECT_EQ(Row().attack, static_cast<int>(45 * 1.1f));
-    EXPECT_FLOAT_EQ(Row().hp, 840);
-    ASSERT_TRUE(calc->SetDataInfo(1));
-    EXPECT_FLOAT_EQ(Row().hp, 840) << "the second hero keeps the potions of the battle";
-
-    // Outside the campaign no potion is taken.
-    auto* other = world.Create("Other")->AddComponent<SetDataRavudeGamePlay>();
-    GameManager::Get().idPotionSupport = {7, -1, -1, -1, -1};
-    ASSERT_TRUE(other->SetDataInfo(0));
-    EXPECT_EQ(GameManager::Get().idPotionSupport[0], 7);
+    for (const bool campaign : {true, false}) {
+        SCOPED_TRACE(campaign ? "campaign" : "side mode");
+        auto* battle = world.Create("Battle")->AddComponent<SetDataRavudeGamePlay>();
+        if (campaign) battle->SetCampaign(&none);
+        GameManager::Get().numberPotionSupport = {1, 2, 0, 0, 0};
+        GameManager::Get().idPotionSupport = {1, 1, 1, -1, -1};  // armour marked with none held
+        ASSERT_TRUE(battle->SetDataInfo(0));
+        EXPECT_EQ(GameManager::Get().idPotionSupport, (std::vector<int>{-1, -1, -1, -1, -1}));
+        EXPECT_EQ(GameManager::Get().numberPotionSupport, (std::vector<int>{0, 1, 0, 0, 0}));
+        EXPECT_EQ(battle->_StatHr->attack, static_cast<int>(45 * 1.1f));
+        EXPECT_FLOAT_EQ(battle->_StatHr->hp, 840);
+        EXPECT_FLOAT_EQ(battle->_StatHr->armor, 12) << "no armour potion was held";
+        ASSERT_TRUE(battle->SetDataInfo(1));
+        EXPECT_FLOAT_EQ(battle->_StatHr->hp, 840) << "the second hero keeps the potions of the battle";
+        EXPECT_EQ(GameManager::Get().numberPotionSupport, (std::vector<int>{0, 1, 0, 0, 0}))
+            << "one potion of a kind a battle";
+    }
+    // A battle with no marks takes nothing.
+    auto* next = world.Create("Next")->AddComponent<SetDataRavudeGamePlay>();
+    ASSERT_TRUE(next->SetDataInfo(0));
+    EXPECT_FLOAT_EQ(next->_StatHr->hp, 700);
+    EXPECT_EQ(GameManager::Get().numberPotionSupport, (std::vector<int>{0, 1, 0, 0, 0}));
 }
 
 TEST_F(HeroStatsTest, HardAndHellPenalties) {

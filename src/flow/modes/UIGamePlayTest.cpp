@@ -38,6 +38,7 @@
 #include "flow/setup/SetDataRavudeGamePlay.h"
 #include "flow/setup/SetTalent.h"
 #include "flow/setup/SpawnEnemiesTest.h"
+#include "flow/setup/TeamPet.h"
 #include "flow/setup/TeamPickups.h"
 #include "flow/setup/UIMissionChallenge.h"
 #include "framework/events/EventManager.h"
@@ -200,6 +201,8 @@ void UIGamePlayTest::InstanceBg() {
 void UIGamePlayTest::InstancePlayerNormal() {
     _team.Clear();
     const auto& team = _request.team;
+    std::vector<Actor*> fielded;
+    Actor* leader = nullptr;
     for (size_t i = 0; i < team.size(); ++i) {
         const int h = team[i];
         if (h == -1) continue;
@@ -218,13 +221,16 @@ void UIGamePlayTest::InstancePlayerNormal() {
         Actor* actor = hero->GetInterface<Actor>();
         const int k = JoinTeam(hero, actor, h);
         if (_DataHrGP) HeroLoadout::GiveItems(*actor, *_DataHrGP);
+        fielded.push_back(actor);
         if (k != 0) {
             actor->PlayerInput()->SetActive(false);
         } else {
             _PlayerMain = hero;
+            leader = actor;
             actor->PlayerInput()->SetActive(true);
         }
     }
+    team_pet::SpawnEquipped(fielded, leader);
 }
 
 int UIGamePlayTest::JoinTeam(engine::GameObject* hero, Actor* actor, int idHero) {
@@ -435,6 +441,7 @@ std::string UIGamePlayTest::DumpJson() const {
     out["ready"] = isReadyGo;
     out["background"] = _background;
     out["heroes"] = BattleDump::Heroes(_team);
+    out["pet"] = team_pet::Dump();
     out["enemies"] =
         BattleDump::Enemies(GameManager::Get().AllEnemies, spawner ? spawner->MonsterlevelAP : 0);
     out["controlledHero"] = ControlledHeroId();

@@ -5,6 +5,7 @@
 
 #include "engine/Reflection.h"
 #include "flow/setup/CampaignChallenges.h"
+#include "flow/setup/SupportPotions.h"
 #include "game/data/DataController.h"
 #include "game/data/HeroSkins.h"
 #include "game/profile/GameManager.h"
@@ -143,19 +144,19 @@ void SetDataRavudeGamePlay::Finish(int L, const HeroInfo& info, bool passive, bo
 }
 
 void SetDataRavudeGamePlay::UsePotions() {
-    if (!_challenges) return;
-    bool* flags[5] = {&isAtkSupport, &isHpSupport, &isArmorSupport, &isCritSupport, &isSpeedSupport};
-    auto& slots = GameManager::Get().idPotionSupport;
-    for (size_t i = 0; i < slots.size() && i < 5; ++i) {
-        if (slots[i] == -1) continue;
-        *flags[i] = true;
-        slots[i] = -1;
-    }
-    if (isAtkSupport) percentAtk += 10;
-    if (isHpSupport) percentHp += 20;
-    if (isArmorSupport) percentArmor += 10;
-    if (isCritSupport) percentCritRate += 10;
-    if (isSpeedSupport) percentSpeed += 25;
+    // The first hero of the battle takes the marked potions, paying one of each; the calculator keeps
+    // them for the battle's other heroes.
+    const support_potions::Taken taken = support_potions::TakeForBattle(GameManager::Get());
+    bool* flags[support_potions::kKinds] = {&isAtkSupport, &isHpSupport, &isArmorSupport, &isCritSupport,
+                                            &isSpeedSupport};
+    for (size_t i = 0; i < taken.size(); ++i)
+        if (taken[i]) *flags[i] = true;
+    using support_potions::kPercent;
+    if (isAtkSupport) percentAtk += kPercent[0];
+    if (isHpSupport) percentHp += kPercent[1];
+    if (isArmorSupport) percentArmor += kPercent[2];
+    if (isCritSupport) percentCritRate += kPercent[3];
+    if (isSpeedSupport) percentSpeed += kPercent[4];
 }
 
 void SetDataRavudeGamePlay::ApplyChallenges() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/setup/SupportPotions.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
@@ -69,41 +70,25 @@ Shortage ShortageFor(int heroShort) {
     return {false, hero_energy::BottlesNeeded(max, info->energy)};
 }
 
-void SpendEnergyAndPotions(int energyStg) {
-    GameManager& gm = GameManager::Get();
-    for (int id : gm.ravudeBattle) {
+void SpendEnergy(int energyStg) {
+    for (int id : GameManager::Get().ravudeBattle) {
         if (id == -1) continue;
         if (auto info = DataController::Get().GetHeroByID(id)) info->energy -= static_cast<float>(energyStg);
     }
-    for (size_t k = 0; k < gm.idPotionSupport.size() && k < gm.numberPotionSupport.size(); ++k)
-        if (gm.idPotionSupport[k] != -1)
-            gm.numberPotionSupport[k] = std::max(gm.numberPotionSupport[k] - 1, 0);
 }
 
 void SpendStart(int energyStg) {
-    SpendEnergyAndPotions(energyStg);
+    SpendEnergy(energyStg);
     GameManager::Get().indexLoading = kCampaignMode;
 }
 
 void SpendRaid(int energyStg) {
-    SpendEnergyAndPotions(energyStg);
+    SpendEnergy(energyStg);
     GameManager::Get().totalTicketRaid -= 1;
 }
 
 bool ChoosePotion(int k) {
-    GameManager& gm = GameManager::Get();
-    if (k < 0 || static_cast<size_t>(k) >= gm.idPotionSupport.size()) return false;
-    int& chosen = gm.idPotionSupport[static_cast<size_t>(k)];
-    if (chosen != -1) {
-        chosen = -1;
-        return true;
-    }
-    const int held = static_cast<size_t>(k) < gm.numberPotionSupport.size()
-                         ? gm.numberPotionSupport[static_cast<size_t>(k)]
-                         : 0;
-    if (held < 1) return false;
-    chosen = 1;
-    return true;
+    return support_potions::Toggle(GameManager::Get(), k);
 }
 
 int BottlesUsable(int bottlesWanted) {

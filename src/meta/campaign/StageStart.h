@@ -36,8 +36,9 @@ struct Shortage {
 };
 Shortage ShortageFor(int heroShort);
 
-// Spends the stage energy of every team hero and one of each chosen support potion.
-void SpendEnergyAndPotions(int energyStg);
+// Spends the stage energy of every team hero. The chosen support potions are paid by the battle that
+// applies them (support_potions::TakeForBattle), so a raid, which fights none, keeps them.
+void SpendEnergy(int energyStg);
 // The start's spend: energy and potions, then mode 1 for the loading gate.
 void SpendStart(int energyStg);
 // The raid's spend: energy, potions and one ticket.

@@ -10,6 +10,8 @@
 // level or purse changed meanwhile is refused instead of paid twice or past the cap.
 #include <array>
 
+#include "game/items/ResetAllOldItem.h"
+
 class GameManager;
 class ItemController;
 class RollSource;
@@ -37,8 +39,9 @@ inline constexpr int kMissionItemLevel = 59;
 // The mission event every try that is paid raises.
 inline constexpr int kEventUpgradeTry = 2;
 
-// Growth per success in percent of the catalogue value, by colour 0 to 2 (hs).
-inline constexpr std::array<int, 3> growthPercent = {10, 20, 35};
+// Growth per success in percent of the catalogue value, by colour 0 to 2 (hs): the growth the bag's
+// rebuild also grows an item by.
+inline constexpr const std::array<int, 3>& growthPercent = item_rebuild::kGrowthPercent;
 
 // Only colours 0 to 2 of types other than red items (1) and artifacts (2) are upgraded here.
 bool Upgradable(const ItemController& item);

@@ -28,6 +28,7 @@
 #include "meta/ravude/SetDataRavude.h"
 #include "meta/ravude/SetPowerHero.h"
 #include "meta/ravudeui/BoxHeroController.h"
+#include "meta/ravudeui/DetailStatHero.h"
 #include "meta/ravudeui/SystemHeroController.h"
 #include "meta/workshop/SystemAwakenItem.h"
 #include "meta/workshop/SystemRefreshAffix.h"
@@ -65,6 +66,7 @@ void SystemInventoryController::Fields(engine::FieldVisitor& f) {
     f("btnUpLevel", btnUpLevel);
     f("btnAddBag", btnAddBag);
     f("btnQuickSell", btnQuickSell);
+    f("btnDetailStat", btnDetailStat);
     f("btnConfirmSell", btnConfirmSell);
     f("btnCancelSell", btnCancelSell);
     f("selectLight", selectLight);
@@ -93,6 +95,7 @@ void SystemInventoryController::Awake() {
     OnTap(btnUpLevel, this, &SystemInventoryController::OnclickUpgradeLevelHero);
     OnTap(btnAddBag, this, &SystemInventoryController::OnclickBuySlotBag);
     OnTap(btnQuickSell, this, &SystemInventoryController::OnclickQuickSell);
+    OnTap(btnDetailStat, this, &SystemInventoryController::OnclickDetailStat);
     OnTap(btnConfirmSell, this, &SystemInventoryController::OnclickConfirmQuickSell);
     OnTap(btnCancelSell, this, &SystemInventoryController::OnclickCancelQuickSell);
     for (DetailItemController* panel : {detailPanel.Get(), comparePanel.Get()}) {
@@ -203,6 +206,12 @@ void SystemInventoryController::SetItemFollowHero() {
         ItemEquiped* cell = itemEquiped_[static_cast<size_t>(type)];
         ravude::ui::SetActive(At(slotHints, type), !cell || !cell->item());
     }
+}
+
+void SystemInventoryController::OnclickDetailStat() {
+    IInventoryFrame* frame = Frame();
+    if (!frame) return;
+    if (auto* detail = ravude::ui::Screen::OpenOn<DetailStatHero>(frame->Anchor())) detail->SetText(_hrstat2);
 }
 
 void SystemInventoryController::SetTextInfo(int type) {

@@ -71,7 +71,8 @@ public:
 
     // Widgets, bound in the template.
     engine::Ref<engine::GameObject> heroGrid, expBar, bagGrid, quickSellBar;
-    engine::Ref<engine::Button> btnUpLevel, btnAddBag, btnQuickSell, btnConfirmSell, btnCancelSell;
+    engine::Ref<engine::Button> btnUpLevel, btnAddBag, btnQuickSell, btnConfirmSell, btnCancelSell,
+        btnDetailStat;
     engine::Ref<engine::GameObject> selectLight, selectWorn;  // the marks move between slots
     engine::Ref<engine::Text> textName, textLevel, textExp, textEnergy, textPower, textCounter;
     engine::Ref<engine::Image> portrait;
@@ -104,6 +105,8 @@ public:
     void QuickSell();
     void HideShowQuickSell(int type);
     void OnclickQuickSell();
+    // The stat detail panel of the totals the screen shows.
+    void OnclickDetailStat();
     void OnclickConfirmQuickSell();
     void OnclickCancelQuickSell();
     // Locks "Sell marked" while no item is marked.

@@ -9,10 +9,13 @@
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "meta/inventory/SystemInventoryController.h"
+#include "meta/workshop/SystemCraftAndUpgrade.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
 
 namespace {
+// The hub opened from the frame shows the upgrade of owned items.
+constexpr int kCraftHubTab = 1;
 constexpr float kSlideIn = 0.5f;
 constexpr float kSlideOut = 0.25f;
 constexpr float kTopRise = 140;
@@ -45,12 +48,25 @@ engine::GameObject* SystemShopInventory::BackButton() const {
 
 void SystemShopInventory::Awake() {
     ravude::ui::OnTap(btnBack, this, &SystemShopInventory::OnclickBack);
+    ravude::ui::OnTap(btnCraft, this, &SystemShopInventory::OnclickCraft);
+}
+
+void SystemShopInventory::OnclickCraft() {
+    if (closing()) return;
+    engine::GameObject* anchor = Anchor();
+    auto* hub = ravude::ui::Screen::OpenOn<SystemCraftAndUpgrade>(anchor);
+    if (!hub) return;
+    hub->type = kCraftHubTab;
+    hub->pointParent = anchor;
+    ravude::ui::PlaceAt(hub->gameObject(), anchor);
+    CloseAtOnce();
 }
 
 void SystemShopInventory::Fields(engine::FieldVisitor& f) {
     f("topBar", topBar);
     f("body", body);
     f("btnBack", btnBack);
+    f("btnCraft", btnCraft);
     f("equipment", equipment);
     f("textCoins", textCoins);
     f("textGems", textGems);
@@ -127,3 +143,4 @@ NotificeController* SystemShopInventory::ShowNotifice(int type, int typeNoti, en
 
 ENGINE_COMPONENT(SystemShopInventory);
 ENGINE_METHOD(SystemShopInventory, OnclickBack);
+ENGINE_METHOD(SystemShopInventory, OnclickCraft);

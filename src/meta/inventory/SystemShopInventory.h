@@ -35,7 +35,7 @@ public:
 
     // Widgets, bound in the template.
     engine::Ref<engine::RectTransform> topBar, body;
-    engine::Ref<engine::Button> btnBack;
+    engine::Ref<engine::Button> btnBack, btnCraft;
     engine::Ref<SystemInventoryController> equipment;
     engine::Ref<engine::Text> textCoins, textGems, textSouls;
 
@@ -43,6 +43,8 @@ public:
     engine::GameObject* Anchor() const override;
 
     void OnclickBack();
+    // The workshop hub in the frame's place, on its upgrade tab; the frame ends at once.
+    void OnclickCraft();
     // Parents a popup under pointParent at the anchor's centre, scale 1, and shows it.
     void SetChild(engine::GameObject* child) override;
     // A numbered notice: typeNoti 0 a toast 300 above the centre, otherwise a dialog whose Yes acts on obj.

@@ -8,3 +8,5 @@ class SkeletonGraphic;
 }
 
 void ShowHeroFigure(engine::SkeletonGraphic* figure, int idHr, const std::string& skin);
+// The same for any menu skeleton by its resource path (a pet's "PetSkeleton/<id>"); skin may be empty.
+void ShowFigure(engine::SkeletonGraphic* figure, const std::string& resourcePath, const std::string& skin);

@@ -24,7 +24,9 @@
 #include "meta/ravude/PickHero.h"
 #include "meta/ravude/SetDataRavude.h"
 #include "meta/ravude/SetPowerHero.h"
+#include "meta/ravude/StatDetail.h"
 #include "meta/ravudeui/BoxHeroController.h"
+#include "meta/ravudeui/DetailStatHero.h"
 #include "meta/ravudeui/HeroFigure.h"
 #include "meta/ravudeui/InfoSkillHeroController.h"
 #include "meta/ravudeui/LevelBarChain.h"
@@ -41,11 +43,6 @@ constexpr const char* kEffLevelUp = "ui/hero/EffLevelUp";
 constexpr const char* kEffUpSkill = "ui/hero/EffUpSkill";
 constexpr int kStatCount = 9;
 constexpr int kStars = 5;
-
-std::string TwoDecimals(float v) {
-    return services::NumberFormat::Shortest(
-        services::NumberFormat::RoundHalfToEven(static_cast<double>(v), 2));
-}
 
 template <class T>
 T* At(const std::vector<engine::Ref<T>>& list, int i) {
@@ -115,6 +112,7 @@ void SystemHeroController::Fields(engine::FieldVisitor& f) {
     f("btnEquip", btnEquip);
     f("btnUnEquip", btnUnEquip);
     f("btnViewSkin", btnViewSkin);
+    f("btnDetailStat", btnDetailStat);
     f("btnCloseSkinTab", btnCloseSkinTab);
     f("skeletonHr", skeletonHr);
     f("tabSkin", tabSkin);
@@ -142,6 +140,7 @@ void SystemHeroController::PreShow() {
     listen(btnEquip, &SystemHeroController::OnclickEquipSkin);
     listen(btnUnEquip, &SystemHeroController::OnclickUnequipSkin);
     listen(btnViewSkin, &SystemHeroController::OnclickViewSkin);
+    listen(btnDetailStat, &SystemHeroController::OnclickDetailStat);
     listen(btnCloseSkinTab, &SystemHeroController::CloseSkinTab);
     for (int i = 0; i < kSkills; ++i)
         if (engine::Button* b = At(skillButtons, i))
@@ -321,13 +320,13 @@ std::vector<std::string> SystemHeroController::StatTexts(int sumAtk, float sumHp
     using services::NumberFormat;
     return {std::to_string(sumAtk),
             NumberFormat::Shortest(sumHp),
-            TwoDecimals(sumSpeed),
+            stat_detail::TwoDecimals(sumSpeed),
             NumberFormat::Shortest(sumCrit),
             NumberFormat::Shortest(sumArmor),
-            TwoDecimals(sumAntiMagic),
-            TwoDecimals(AttackSpeedPoints(sumAtkSpeed)),
-            TwoDecimals(sumDodge),
-            TwoDecimals(sumTimeCd) + " %"};
+            stat_detail::TwoDecimals(sumAntiMagic),
+            stat_detail::TwoDecimals(AttackSpeedPoints(sumAtkSpeed)),
+            stat_detail::TwoDecimals(sumDodge),
+            stat_detail::TwoDecimals(sumTimeCd) + " %"};
 }
 
 void SystemHeroController::SettextInfoHero() {
@@ -619,6 +618,15 @@ void SystemHeroController::OnclickUnequipSkin() {
     SetBtnEquip();
 }
 
+void SystemHeroController::OnclickDetailStat() {
+    SetDataRavude data;
+    data.SetDataInfo(idHr);
+    const HeroTotals& s = data.Sums();
+    if (auto* detail = ravude::ui::Screen::OpenOn<DetailStatHero>(Anchor()))
+        detail->SetText({static_cast<float>(s.sumAtk), s.sumHp, s.sumSpeed, s.sumCrit, s.sumArmor,
+                         s.sumAntiMagic, AttackSpeedPoints(s.sumAtkSpeed), s.sumDodge, s.sumTimeCd});
+}
+
 void SystemHeroController::OnclickViewSkin() {
     if (auto* view = ravude::ui::Screen::OpenOn<ViewSkinHero>(Anchor())) view->idHr = idHr;
 }
@@ -637,3 +645,4 @@ ENGINE_METHOD(SystemHeroController, OnclickAwakenSkill);
 ENGINE_METHOD(SystemHeroController, OnclickEquipSkin);
 ENGINE_METHOD(SystemHeroController, OnclickUnequipSkin);
 ENGINE_METHOD(SystemHeroController, OnclickViewSkin);
+ENGINE_METHOD(SystemHeroController, OnclickDetailStat);

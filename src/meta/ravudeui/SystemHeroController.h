@@ -72,6 +72,8 @@ public:
     // button (only for the heroes with a special skin), the tab with its owned and not-owned panels.
     engine::Ref<engine::Button> btnAwaken, btnAwakenSkill, btnSkin, btnEquip, btnUnEquip, btnViewSkin,
         btnCloseSkinTab;
+    // The stat detail panel of the shown hero's totals.
+    engine::Ref<engine::Button> btnDetailStat;
     engine::Ref<engine::SkeletonGraphic> skeletonHr;
     engine::Ref<engine::GameObject> tabSkin, HaveSkin, DontHaveSkin;
     engine::Ref<engine::Image> ImageSkin;
@@ -134,6 +136,7 @@ public:
     void OnclickEquipSkin();
     void OnclickUnequipSkin();
     void OnclickViewSkin();
+    void OnclickDetailStat();
 
     void Fields(engine::FieldVisitor& f) override;
 

@@ -23,6 +23,7 @@
 #include "game/profile/ProfileSaveHook.h"
 #include "game/screenapi/ITutorialHand.h"
 #include "game/screenapi/ITutorialTip.h"
+#include "meta/ravudeui/LibraryRavude.h"
 #include "meta/summon/CardSummon.h"
 #include "meta/summon/SummonChance.h"
 #include "services/Platform.h"
@@ -42,8 +43,6 @@ constexpr float kConditionX = -600;
 // The banner carousel: the banner behind the front one, the others out of sight, and the turn's time.
 constexpr float kBannerBehindY = -100, kBannerBehindScale = 0.95f, kBannerHiddenY = -120, kBannerTurn = 0.5f;
 constexpr float kBannerBehindAlpha = 0.45f;
-constexpr const char* kLibraryTemplate = "SelectMap/SystemAwekening";
-constexpr int kComingSoonNotice = 2;
 }  // namespace
 
 void SummonController::Fields(engine::FieldVisitor& f) {
@@ -55,6 +54,7 @@ void SummonController::Fields(engine::FieldVisitor& f) {
     f("btnOneTime", btnOneTime);
     f("btnTenTime", btnTenTime);
     f("btnChance", btnChance);
+    f("btnLibrary", btnLibrary);
     f("btnBack", btnBack);
     f("btnLibrary", btnLibrary);
     f("_allImageEvent", _allImageEvent);
@@ -652,15 +652,13 @@ void SummonController::SetImageEvent(int type) {
         above->transform()->SetAsLastSibling();
 }
 
-void SummonController::OnclickLibrary() {
-    if (closing()) return;
-    engine::GameObject* library = BrackwynGames::Util::InstantiateTemplate(kLibraryTemplate, Anchor());
-    if (!library) return ShowNotifice(kComingSoonNotice);
-    ravude::ui::PlaceAt(library, Anchor());
-}
-
 void SummonController::OnclickSummonChance() {
     if (SummonChance* chance = ravude::ui::Screen::OpenOn<SummonChance>(Anchor())) (void)chance;
+}
+
+void SummonController::OnclickLibrary() {
+    if (LibraryRavude* library = ravude::ui::Screen::OpenOn<LibraryRavude>(Anchor()))
+        library->pointParent = Anchor();
 }
 
 void SummonController::TutorialHand(engine::GameObject* at, engine::Button* lift, int tip) {

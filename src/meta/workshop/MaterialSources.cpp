@@ -127,4 +127,22 @@ std::string FamilyWord(int family) {
     return family >= 0 && family < 3 ? words[static_cast<size_t>(family)] : "";
 }
 
+bool MaterialOfReward(int rewardId, Material& out) {
+    constexpr int kCraftReward = 200, kCraftRewardEnd = 299, kUpgradeReward = 100, kUpgradeRewardEnd = 105,
+                  kLampReward = 3, kLampRewardEnd = 4;
+    if (rewardId >= kCraftReward && rewardId <= kCraftRewardEnd) {
+        out = {kCraftMaterial, rewardId - kCraftReward};
+        return true;
+    }
+    if (rewardId >= kUpgradeReward && rewardId <= kUpgradeRewardEnd) {
+        out = {kUpgradeMaterial, rewardId - kUpgradeReward};
+        return true;
+    }
+    if (rewardId >= kLampReward && rewardId <= kLampRewardEnd) {
+        out = {kSoulLamp, rewardId - kLampReward};
+        return true;
+    }
+    return false;
+}
+
 }  // namespace material_sources

@@ -50,6 +50,14 @@ std::vector<Source> SourcesOf(int family, int materialIndex, const GameManager& 
 inline constexpr int kToCampaignMap = -1, kNothing = -2;
 int Tap(const Source& source, GameManager& gm);
 
+// The family and index of a reward id: 200 to 299 crafting material id - 200, 100 to 105 upgrade material
+// id - 100, 3 and 4 soul lamps 0 and 1. False for a reward that is no material of the workshop.
+struct Material {
+    int family = 0;
+    int index = 0;
+};
+bool MaterialOfReward(int rewardId, Material& out);
+
 // The picture path of a material: "ImageMaterial/Material" + its number (a crafting material its index, an
 // upgrade material index + 100, a soul lamp index + 1000).
 std::string PicturePath(int family, int materialIndex);

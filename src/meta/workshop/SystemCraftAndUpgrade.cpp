@@ -9,9 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "meta/campaign/WindowStageController.h"
+#include "meta/ravudeui/PopMotion.h"
 #include "meta/workshop/EnhanceController.h"
 #include "meta/workshop/MaterialSources.h"
 #include "meta/workshop/SystemCraftItem.h"
+#include "meta/workshop/SystemMaterial.h"
 #include "meta/workshop/WayGainPanel.h"
 #include "meta/workshop/WorkshopLists.h"
 #include "ui/kit/ScreenParts.h"
@@ -19,19 +21,7 @@
 #include "ui/notices/NotificeController.h"
 #include "ui/startup/LoadingFlashController.h"
 
-namespace {
-// The body rises from below in 0.5 s and drops away in 0.25 s.
-constexpr float kShownY = -42, kHiddenY = -1000;
-}  // namespace
-
-SystemCraftAndUpgrade::SystemCraftAndUpgrade()
-    : Screen({.kind = ravude::ui::ScreenMotion::SlideY,
-              .openSeconds = 0.5f,
-              .openEase = engine::Ease::OutSine,
-              .closeSeconds = 0.25f,
-              .closeEase = engine::Ease::Linear,
-              .shownY = kShownY,
-              .hiddenY = kHiddenY}) {}
+SystemCraftAndUpgrade::SystemCraftAndUpgrade() : Screen(ravude::meta::kRiseMotion) {}
 
 void SystemCraftAndUpgrade::Fields(engine::FieldVisitor& f) {
     f("btnAll", btnAll);
@@ -53,6 +43,7 @@ void SystemCraftAndUpgrade::Fields(engine::FieldVisitor& f) {
     f("wayGain", wayGain);
     f("craftPanel", craftPanel);
     f("enhancePanel", enhancePanel);
+    f("materialPanel", materialPanel);
 }
 
 void SystemCraftAndUpgrade::Awake() {
@@ -65,6 +56,7 @@ void SystemCraftAndUpgrade::Awake() {
     ravude::ui::SetActive(Info, false);
     if (craftPanel) craftPanel->systemCraftAndUpgrade.Set(this);
     if (enhancePanel) enhancePanel->_systemCraftAndUpgrade.Set(this);
+    if (materialPanel) materialPanel->_systemCraftAndUpgrade.Set(this);
 }
 
 void SystemCraftAndUpgrade::PreShow() {

@@ -1,9 +1,10 @@
 #pragma once
 // SystemCraftAndUpgrade: the workshop hub (template "SelectMap/systemCraftAndUpgrade"). One panel per tab
-// (crafting, then the upgrade of owned items), the player's coins, gems and soul stones shown every frame,
-// and the services its panels share: the numbered toast (at most one at a time), the material information
-// panel with its ways to gain, the campaign stage window opened from one of them and placing a dialog under
-// the hub. The main menu's craft button opens it on tab 0; an opener may set type to show another tab.
+// (crafting, the upgrade of owned items, then the materials held), the player's coins, gems and soul
+// stones shown every frame, and the services its panels share: the numbered toast (at most one at a time),
+// the material information panel with its ways to gain, the campaign stage window opened from one of them and
+// placing a dialog under the hub. The main menu's craft button opens it on tab 0; an opener may set type to
+// show another tab.
 #include <vector>
 
 #include "engine/Component.h"
@@ -22,6 +23,7 @@ class EnhanceController;
 class MainController;
 class NotificeController;
 class SystemCraftItem;
+class SystemMaterial;
 class WayGainPanel;
 
 class SystemCraftAndUpgrade : public ravude::ui::Screen, public IWorkshopHub, public IWayGainOwner {
@@ -51,6 +53,7 @@ public:
     // The panels that answer to the hub.
     engine::Ref<SystemCraftItem> craftPanel;
     engine::Ref<EnhanceController> enhancePanel;
+    engine::Ref<SystemMaterial> materialPanel;
 
     void OnclickBtnAll(int idBtn);
     int tab() const { return tab_; }

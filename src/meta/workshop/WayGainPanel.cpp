@@ -2,11 +2,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
+#include "meta/campaign/WindowStageController.h"
+#include "meta/ravudeui/PopMotion.h"
 #include "ui/kit/ScreenParts.h"
+#include "ui/startup/LoadingFlashController.h"
 
 namespace {
 constexpr engine::Color kLockedTint{0.42f, 0.42f, 0.46f, 1};
@@ -79,5 +83,48 @@ void WayGainPanel::Show(int typeMaterial, int type, const ravude::ui::Owner<IWay
     }
 }
 
+WayGainDialog::WayGainDialog() : Screen(ravude::meta::kPopMotion) {}
+
+void WayGainDialog::Fields(engine::FieldVisitor& f) {
+    f("board", board);
+    f("ways", ways);
+    f("none", none);
+    f("btnClose", btnClose);
+}
+
+void WayGainDialog::Awake() {
+    ravude::ui::OnTap(btnClose, this, &WayGainDialog::OnclickClose);
+}
+
+void WayGainDialog::ShowFor(int rewardId) {
+    WayGainPanel* panel = ways.Get();
+    if (!panel) return;
+    material_sources::Material material;
+    const bool listed = material_sources::MaterialOfReward(rewardId, material);
+    ravude::ui::SetActive(none.Get(), !listed);
+    if (!listed) {
+        for (const auto& b : panel->buttonWayGain) ravude::ui::SetActive(b.Get(), false);
+        return;
+    }
+    panel->Show(material.family, material.index, ravude::ui::Owner<IWayGainOwner>(this));
+}
+
+void WayGainDialog::ShowDialogWindowStage(int idMap) {
+    engine::GameObject* anchor = gameObject()->transform()->parent()
+                                     ? gameObject()->transform()->parent()->gameObject()
+                                     : gameObject();
+    if (auto* window = Screen::OpenOn<WindowStageController>(anchor)) {
+        window->idMap = idMap;
+        window->pointParent = anchor;
+    }
+    Close();
+}
+
+void WayGainDialog::OpenCampaignMap() {
+    LoadingFlashController::ToSelectMap(gameObject());
+}
+
 ENGINE_COMPONENT(BtnWayGainMaterial);
 ENGINE_COMPONENT(WayGainPanel);
+ENGINE_COMPONENT(WayGainDialog);
+ENGINE_METHOD(WayGainDialog, OnclickClose);

@@ -8,9 +8,11 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/screenapi/IWaysToGain.h"
 #include "meta/workshop/IWorkshopOwners.h"
 #include "meta/workshop/MaterialSources.h"
 #include "ui/kit/Owner.h"
+#include "ui/kit/Screen.h"
 
 namespace engine {
 class Button;
@@ -53,4 +55,30 @@ public:
     void Show(int typeMaterial, int type, const ravude::ui::Owner<IWayGainOwner>& owner);
 
     void Fields(engine::FieldVisitor& f) override;
+};
+
+// WayGainDialog (template "SelectMap/WayGainMaterial", content ui/workshop/WayGainDialog): the ways to gain a
+// reward as the reward information dialog opens them from any screen: the reward id names the workshop
+// material (material_sources::MaterialOfReward) whose list it shows; a reward that is no such material
+// lists no way. A stage button opens that stage's window over the dialog's screen, the others lead to the
+// campaign map.
+class WayGainDialog : public ravude::ui::Screen, public IWaysToGain, public IWayGainOwner {
+public:
+    WayGainDialog();
+
+    engine::Ref<engine::GameObject> board;
+    engine::Ref<WayGainPanel> ways;
+    engine::Ref<engine::GameObject> none;  // shown for a reward with no way to list
+    engine::Ref<engine::Button> btnClose;
+
+    void ShowFor(int rewardId) override;
+    void ShowDialogWindowStage(int idMap) override;
+    void OpenCampaignMap() override;
+    void OnclickClose() { Close(); }
+
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    engine::GameObject* MotionBoard() const override { return board.Get(); }
+    void Awake() override;
 };

@@ -4,6 +4,7 @@
 
 #include "game/data/ItemController.h"
 #include "game/items/RollSource.h"
+#include "game/profile/GameManager.h"
 
 namespace workshop {
 
@@ -57,6 +58,18 @@ std::string Fill(std::string text, const std::string& arg) {
     for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + arg.size()))
         text.replace(at, 3, arg);
     return text;
+}
+
+std::vector<MaterialCell> MaterialCells(const GameManager& p) {
+    std::vector<MaterialCell> cells;
+    auto add = [&cells](int kind, const std::vector<int>& counts) {
+        for (size_t i = 0; i < counts.size(); ++i)
+            if (counts[i] > 0) cells.push_back({kind, static_cast<int>(i), counts[i]});
+    };
+    add(kUpgradeMaterial, p.MaterialUpgrade);
+    add(kConditionMaterial, p.MaterialCondition);
+    add(kCraftMaterial, p.NumberMaterial);
+    return cells;
 }
 
 }  // namespace workshop

@@ -8,6 +8,7 @@
 
 #include "game/data/RecordList.h"
 
+class GameManager;
 class ItemController;
 class RollSource;
 
@@ -32,6 +33,17 @@ bool Holds(const RecordList<ItemController>& list, int ItemID);
 // Removes the items of these ids from the bag and renumbers every item's posList to its index.
 void RemoveFromBag(RecordList<ItemController>& bag, const std::vector<int>& ids);
 void SortPostList(RecordList<ItemController>& bag);
+
+// The materials tab's cells: upgrade materials (kind 1), then soul lamps (kind 2), then crafting
+// materials (kind 0), each in index order and only those held (count above 0).
+struct MaterialCell {
+    int typeMaterial = 0;
+    int type = 0;
+    int count = 0;
+    bool operator==(const MaterialCell&) const = default;
+};
+inline constexpr int kCraftMaterial = 0, kUpgradeMaterial = 1, kConditionMaterial = 2;
+std::vector<MaterialCell> MaterialCells(const GameManager& profile);
 
 // A localized format with every "{0}" replaced by arg.
 std::string Fill(std::string text, const std::string& arg);

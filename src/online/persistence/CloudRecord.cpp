@@ -95,6 +95,7 @@ const Field kRecord[] = {
     {"levelTalentAtk", "levelTalentAtk", Rule::Merged},
     {"levelTalentDef", "levelTalentDef", Rule::Merged},
     {"levelTalentSupport", "levelTalentSupport", Rule::Merged},
+    {"talentSkillPoints", "talentSkillPoints", Rule::Merged},
     {"numberPotionSupport", "numberPotionSupport", Rule::Merged},
     {"BonusDailyRewards", "BonusDailyRewards", Rule::Merged},
     {"BonusPackageLevelTeam", "BonusPackageLevelTeam", Rule::Merged},

@@ -173,6 +173,7 @@ void MainController::CreateMenu() {
     SetAboutLevelTeam();
     ravude::ui::SetTalentFake(p);
     ravude::ui::SetMission(p, data);
+    ravude::ui::FixBagItems(data);
     ravude::ui::CheckVersion(p, ravude::ui::kAppVersion);
 
     StartSky();

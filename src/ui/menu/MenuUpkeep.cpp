@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "game/data/DataController.h"
+#include "game/items/ResetAllOldItem.h"
 #include "game/profile/GameManager.h"
 #include "ui/menu/MenuCalendar.h"
 
@@ -47,6 +48,10 @@ void SetTalentFake(GameManager& p) {
     CopyInto(p.levelTalentAtkFake, p.levelTalentAtk);
     CopyInto(p.levelTalentDefFake, p.levelTalentDef);
     CopyInto(p.levelTalentSupportFake, p.levelTalentSupport);
+}
+
+void FixBagItems(DataController& data) {
+    item_rebuild::ResetAll(data);
 }
 
 void CheckVersion(GameManager& p, const std::string& appVersion) {

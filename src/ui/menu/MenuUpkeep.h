@@ -17,7 +17,9 @@ bool UpgradeDailyList(DataController& data, MenuCalendar& calendar);
 // The limited-event data set up once per save (countOutputGame 3 afterwards).
 bool UpgradeEventMarker(GameManager& profile, const std::string& eventStartStamp);
 void SetTalentFake(GameManager& profile);
-// The app version the menu last ran with.
+// Every bag item rebuilt from the item catalogue (item_rebuild), then the app version the menu last ran
+// with.
+void FixBagItems(DataController& data);
 void CheckVersion(GameManager& profile, const std::string& appVersion);
 // Missions 43, 44, 50, 54, 55, 56 and 58 raised to what the profile already holds, never lowered.
 void SetMission(const GameManager& profile, DataController& data);

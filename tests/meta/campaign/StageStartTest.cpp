@@ -54,7 +54,9 @@ TEST_F(StageStart, AfterTheTutorialTheFirstTapSlidesThePickerInAndTheSecondStart
     EXPECT_FLOAT_EQ(Info(0).energy, 14);
     EXPECT_FLOAT_EQ(Info(1).energy, 14);
     EXPECT_FLOAT_EQ(Info(2).energy, 20);  // not in the team
-    EXPECT_EQ(GameManager::Get().numberPotionSupport, (std::vector<int>{1, 0, 1, 0, 0}));
+    // The chosen potion is paid by the battle that applies it, not by the start.
+    EXPECT_EQ(GameManager::Get().numberPotionSupport, (std::vector<int>{2, 0, 1, 0, 0}));
+    EXPECT_EQ(GameManager::Get().idPotionSupport[0], 1);
     EXPECT_EQ(GameManager::Get().indexLoading, 1);
 }
 
@@ -133,7 +135,9 @@ TEST_F(StageStart, RaidNeedsATicketAndFiveStars) {
     SpendRaid(6);
     EXPECT_EQ(gm.totalTicketRaid, 0);
     EXPECT_FLOAT_EQ(Info(0).energy, 14);
-    EXPECT_EQ(gm.numberPotionSupport, (std::vector<int>{2, 0, 0, 0, 0}));
+    // A raid fights no battle: the chosen potion stays held and chosen for the next one.
+    EXPECT_EQ(gm.numberPotionSupport, (std::vector<int>{2, 0, 1, 0, 0}));
+    EXPECT_EQ(gm.idPotionSupport[2], 1);
     EXPECT_EQ(gm.indexLoading, 0);  // a raid leaves no scene
 }
 

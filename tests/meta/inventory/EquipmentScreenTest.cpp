@@ -15,6 +15,7 @@
 #include "meta/inventory/SystemInventoryController.h"
 #include "meta/inventory/SystemShopInventory.h"
 #include "meta/ravude/SetDataRavude.h"
+#include "meta/workshop/SystemCraftAndUpgrade.h"
 #include "services/Platform.h"
 #include "ui/notices/NotificeController.h"
 
@@ -318,3 +319,22 @@ TEST_F(EquipmentScreenTest, BackSlidesOutAndDestroysTheFrame) {
 }
 
 }  // namespace
+
+// The frame's craft button hands over to the workshop hub on its upgrade tab under the same anchor, and
+// the frame with the equipment screen in it ends.
+TEST_F(EquipmentScreenTest, CraftOpensTheWorkshopOnItsUpgradeTabInTheFramesPlace) {
+    Open();
+    frame->OnclickCraft();
+    world.Seconds(0.6f);
+    SystemCraftAndUpgrade* hub = nullptr;
+    int frames = 0;
+    for (int i = 0; i < anchor->transform()->childCount(); ++i) {
+        engine::GameObject* child = anchor->transform()->GetChild(i)->gameObject();
+        if (auto* h = child->GetComponent<SystemCraftAndUpgrade>()) hub = h;
+        if (child->GetComponent<SystemShopInventory>() && !child->IsDestroyRequested()) ++frames;
+    }
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->tab(), 1);
+    EXPECT_EQ(frames, 0);
+    frame = nullptr;
+}

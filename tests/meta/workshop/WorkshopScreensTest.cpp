@@ -3,10 +3,13 @@
 // plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
 #include "game/profile/GameManager.h"
@@ -14,8 +17,11 @@
 #include "meta/workshop/EnhanceController.h"
 #include "meta/workshop/SystemCraftAndUpgrade.h"
 #include "meta/workshop/SystemCraftItem.h"
+#include "meta/workshop/SystemMaterial.h"
+#include "meta/workshop/WayGainPanel.h"
 #include "services/Platform.h"
 #include "support/TestWorld.h"
+#include "ui/rewards/DialogInfoMaterial.h"
 
 namespace {
 
@@ -125,3 +131,72 @@ TEST_F(WorkshopScreensTest, ACraftPaysOnceWhileItPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+int ShownCount(const std::vector<engine::Ref<BtnWayGainMaterial>>& buttons) {
+    int shown = 0;
+    for (const auto& b : buttons)
+        if (b && b->gameObject()->activeSelf()) ++shown;
+    return shown;
+}
+
+}  // namespace
+
+// The materials tab lists what is held, upgrade materials first, each cell with its "x" count, and a
+// cell's tap opens the hub's information of that material with its ways to gain.
+TEST_F(WorkshopScreensTest, TheMaterialsTabListsWhatIsHeldAndATapShowsItsWays) {
+    GameManager& gm = GameManager::Get();
+    gm.MaterialUpgrade.assign(6, 0);
+    gm.MaterialCondition.assign(4, 0);
+    gm.NumberMaterial.assign(100, 0);
+    gm.MaterialUpgrade[4] = 2;
+    gm.NumberMaterial[5] = 7;
+    SystemCraftAndUpgrade* hub = OpenHub(2);
+    ASSERT_NE(hub->materialPanel.Get(), nullptr);
+    EXPECT_EQ(hub->materialPanel->count(), 2);
+    std::vector<MaterialShow*> cells;
+    engine::GameObject* list = hub->materialPanel->content.Get();
+    for (int i = 0; i < list->transform()->childCount(); ++i)
+        cells.push_back(list->transform()->GetChild(i)->gameObject()->GetComponent<MaterialShow>());
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->typeMaterial, 1);
+    EXPECT_EQ(cells[0]->type, 4);
+    EXPECT_EQ(cells[1]->_textNumber->text(), "x7");
+    cells[1]->OnclickMySelf();
+    world.Frame();
+    EXPECT_TRUE(hub->Info->activeSelf());
+    EXPECT_EQ(ShownCount(hub->wayGain->buttonWayGain),
+              static_cast<int>(std::min<size_t>(material_sources::StagesOf(5).size(), 5)));
+}
+
+// The reward information dialog's ways-to-gain button opens the ways of the workshop material a reward id
+// names, over whatever screen showed the reward; a reward that is no such material lists none.
+TEST_F(WorkshopScreensTest, TheRewardDialogOpensTheWaysOfTheMaterialItShows) {
+    struct Case {
+        int reward;
+        int buttons;
+    } cases[] = {{205, static_cast<int>(std::min<size_t>(material_sources::StagesOf(5).size(), 5))},
+                 {102, 1},
+                 {3, 1},
+                 {1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        DialogInfoMaterial* info = DialogInfoMaterial::Open(canvas, c.reward);
+        ASSERT_NE(info, nullptr);
+        world.Seconds(0.3f);
+        ASSERT_TRUE(info->btnWaysToGain->gameObject()->activeSelf());
+        info->OnclickWaysToGain();
+        world.Frame();
+        WayGainDialog* ways = nullptr;
+        for (int i = 0; i < canvas->transform()->childCount(); ++i)
+            if (auto* w = canvas->transform()->GetChild(i)->gameObject()->GetComponent<WayGainDialog>())
+                ways = w;
+        ASSERT_NE(ways, nullptr);
+        EXPECT_EQ(ShownCount(ways->ways->buttonWayGain), c.buttons);
+        EXPECT_EQ(ways->none->activeSelf(), c.buttons == 0);
+        engine::Destroy(ways->gameObject());
+        engine::Destroy(info->gameObject());
+        world.Frame();
+    }
+}

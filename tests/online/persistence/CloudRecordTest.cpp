@@ -34,18 +34,24 @@ TEST_F(CloudRecordTest, ARecordHoldsItsFieldsInOrderAndRestoresToTheSameProfile)
     p.languageSave = "de";
     p.levelHero = {5, 4, 3};
     p._listLikeComment = {7, 8};
+    p.talentSkillPoints.assign(18, 0);
+    p.talentSkillPoints[4] = 5;
     const nlohmann::ordered_json record = CloudRecord::CreateUserInfo();
-    ASSERT_EQ(record.size(), 95u);
+    ASSERT_EQ(record.size(), 96u);
     EXPECT_EQ(record.begin().key(), "_collectFanpage");
     EXPECT_EQ(std::prev(record.end()).key(), "_saveSupportStartGame");
     EXPECT_EQ(record["avatarID"], 3);
     EXPECT_FALSE(record.contains("idAvatar"));
     EXPECT_FALSE(record.contains("userId"));  // the sign-in fields travel apart
     EXPECT_EQ(record["_listLikeComment"], nlohmann::json::array({7, 8}));
+    // The support talent's points given to each hero travel with the talents, so a reset after a restore
+    // takes back just those.
+    EXPECT_EQ(record["talentSkillPoints"][4], 5);
 
     const std::string before = ProfileStore::ProfileJson();
     p.totalCoin = 0;
     p.levelHero = {1};
+    p.talentSkillPoints.assign(18, 0);
     ASSERT_TRUE(CloudRecord::ParseUserData(record.dump()));
     EXPECT_EQ(ProfileStore::ProfileJson(), before);
 }
