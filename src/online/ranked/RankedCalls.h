@@ -1,0 +1,41 @@
+#pragma once
+// RankedCalls: what the chaos gate's and the world boss's screens share around a back-end call: the
+// spinner shown while a call is out (the newest only), the numbered banner of a failure (notice 21 for a
+// refusal, 22 for no connection) and the back end's address and player.
+#include <memory>
+#include <string>
+
+#include "engine/Ref.h"
+#include "services/HttpRequest.h"
+
+namespace engine {
+class GameObject;
+}
+class NotificeController;
+
+namespace ranked {
+
+inline constexpr int kNoticeRefused = 21, kNoticeNoConnection = 22, kNoticeNoKey = 24, kNoticeTaken = 26;
+
+class RankedCalls {
+public:
+    // The back end's address, empty when the game plays offline (every call then fails as unconnected).
+    static std::string Url();
+    static const std::string& UserId();
+
+    void ShowSpinner(engine::GameObject* parent);
+    void HideSpinner();
+    bool SpinnerShown() const { return static_cast<bool>(spinner_); }
+    // The numbered notice as a banner under parent, replacing the last one this screen showed.
+    void Banner(engine::GameObject* parent, int number);
+    // Shows a result board and grows it to scale 1 while it moves to anchored y 0, 0.25 s each, linear.
+    static void Reveal(engine::GameObject* board);
+    // A request that is finished (or none, which counts as failed).
+    static bool Finished(const std::shared_ptr<services::HttpRequest>& request);
+
+private:
+    engine::Ref<engine::GameObject> spinner_;
+    engine::Ref<NotificeController> notice_;
+};
+
+}  // namespace ranked
