@@ -47,6 +47,11 @@ class RankedScreens : public online_test::BackendTest {
 protected:
     void SetUp() override {
         BackendTest::SetUp();
+        NewWorld();
+    }
+    // A fresh engine signed in to the test's back end, with a player of three heroes and a team of one.
+    void NewWorld() {
+        world.reset();
         world = std::make_unique<TestWorld>();
         services::Platform::Get().SetBackendUrl(server.Url());
         SignIn("test_ranked");
@@ -115,12 +120,28 @@ TEST_F(RankedScreens, AChaosGateRunTheBackEndRefusesOrThatHasNoRecordNeverShowsT
     } cases[] = {{"no record", false}, {"no key was spent for the run", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        NewWorld();
         if (c.registered) Register();
         auto* result = world->Spawn<SystemClearChaoGate>(Path(SystemClearChaoGate::kTemplate));
         ASSERT_NE(result, nullptr);
+        engine::Ref<SystemClearChaoGate> screen(result);
+        engine::Ref<engine::GameObject> board = result->board;
         result->SetUp({.mode = 2, .figure = 12, .elapsed = 200});
-        ASSERT_TRUE(RankedFramesUntil(*world, [&] { return result->CurrentStep() == SystemClearChaoGate::Step::Leaving; }));
-        EXPECT_FALSE(result->board->activeSelf());
+        // Home at once without a record, a second after the refusal's notice otherwise.
+        ASSERT_TRUE(RankedFramesUntil(*world, [&] {
+            return !screen || screen->CurrentStep() == SystemClearChaoGate::Step::Leaving;
+        }));
+        EXPECT_NE(static_cast<bool>(screen), !c.registered);
+        if (board) {
+            EXPECT_FALSE(board->activeSelf());
+        }
+        const std::string stored = Call(ranked::GetUserDataEndless(services::Platform::Get().http(), server.Url(),
+                                                                   BackendSession::Get().UserId()));
+        if (c.registered) {
+            EXPECT_EQ(ranked::ParseChaoGateRecord(stored).value_or(ranked::DataUserChaoGate{}).roundClear, 0);
+        } else {
+            EXPECT_EQ(stored, "-1");
+        }
     }
 }
 
@@ -170,7 +191,6 @@ TEST_F(RankedScreens, TheWorldBossLobbyOpensTheBossesOfTheDayAndRefusesAStartInO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         gm.key_worldBoss = c.keys;
-        gm.idHrOtherMode = c.hero;
         gm.indexLoading = 0;
         auto* lobby = world->Spawn<WorldBossController>(Path(WorldBossController::kTemplate));
         ASSERT_NE(lobby, nullptr);
@@ -182,6 +202,7 @@ TEST_F(RankedScreens, TheWorldBossLobbyOpensTheBossesOfTheDayAndRefusesAStartInO
         EXPECT_EQ(Shown(lobby->textKey[0]), std::to_string(c.keys[0]) + "/1");
         if (lobby->SelectedBoss() != c.boss) lobby->OnclickSelectBoss(c.boss);
         EXPECT_EQ(lobby->SelectedBoss(), c.boss);
+        gm.idHrOtherMode = c.hero;
         lobby->OnclickStart();
         EXPECT_EQ(lobby->LastRefusal(), c.refusal);
         if (c.refusal.empty()) {
