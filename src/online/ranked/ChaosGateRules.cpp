@@ -7,6 +7,8 @@
 #include "game/data/ItemsRefresh.h"
 #include "game/items/RollSource.h"
 #include "game/profile/GameManager.h"
+#include "services/Localization.h"
+#include "services/Platform.h"
 
 namespace chaos_gate {
 
@@ -100,6 +102,29 @@ bool PrepareOffers(GameManager& gm, int cells, RollSource& rolls) {
     RollOffers(cells, rolls);
     gm.checkItemChaoGate = kOffersMade;
     return true;
+}
+
+int PictureCode(const ItemsRefresh& offer) {
+    switch (offer.typeShop) {
+        case kSouls:
+            return 300;
+        case kFragment:
+            return 150 + offer.type;
+        case kEnergy:
+            return 5;
+        case kUpgrade:
+            return 100 + offer.type;
+        default:
+            return 3 + offer.type;
+    }
+}
+
+std::string OfferName(const ItemsRefresh& offer) {
+    const services::Localization& words = services::Platform::Get().localization();
+    if (offer.typeShop != kSouls) return words.Get("InfoMaterial/info_mat_" + std::to_string(PictureCode(offer)));
+    const bool known = offer.type >= 0 && static_cast<std::size_t>(offer.type) < GameManager::nameAllheroes.size();
+    return words.Format("InfoMaterial/info_mat_soul",
+                        std::string(known ? GameManager::nameAllheroes[static_cast<std::size_t>(offer.type)] : "?"));
 }
 
 int Buy(GameManager& gm, ItemsRefresh& offer) {

@@ -51,6 +51,12 @@ void RollOffers(int cells, RollSource& rolls);
 // them made. True when it rolled.
 bool PrepareOffers(GameManager& gm, int cells, RollSource& rolls);
 
+// The reward code an offer's goods are shown by (its picture "ImageMaterial/Material<code>"): 300 for a
+// hero's souls, 150 + n for fragment n, 5 energy, 100 + n for upgrade material n, 3 + n for condition n.
+int PictureCode(const ItemsRefresh& offer);
+// The offer's name as shown: the goods' material name, a hero's souls with the hero's name.
+std::string OfferName(const ItemsRefresh& offer);
+
 // A purchase of the offer: kNoticeFewCoins (nothing changes) or 0 with the price paid, the goods
 // credited and the offer sold out. A sold-out offer sells nothing (-1).
 int Buy(GameManager& gm, ItemsRefresh& offer);

@@ -12,7 +12,10 @@
 #include "framework/util/ResourcePath.h"
 #include "game/profile/GameManager.h"
 #include "online/account/BackendSession.h"
+#include "game/data/DataController.h"
+#include "online/ranked/ChaoGateController.h"
 #include "online/ranked/PickHeroWorldBoss.h"
+#include "online/ranked/ShopChaoGateController.h"
 #include "online/ranked/RankWorldBoss.h"
 #include "online/ranked/RankedRecords.h"
 #include "online/ranked/SystemClearChaoGate.h"
@@ -255,6 +258,94 @@ TEST_F(RankedScreens, TheRankBoardShowsARowForEachRankedPlayerOfTheTab) {
     board->SwitchRankBoard(2);
     ASSERT_TRUE(RankedFramesUntil(*world, [&] { return board->RowsShown() == 3; }));
     EXPECT_EQ(board->Tab(), 2);
+}
+
+
+TEST_F(RankedScreens, TheChaosGateLobbyAsksANewPlayersNameRegistersAndStartsARunOnTheBackEndsKey) {
+    GameManager& gm = GameManager::Get();
+    gm.userName = "user_48213";
+    auto* lobby = world->Spawn<ChaoGateController>(Path(ChaoGateController::kTemplate));
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return lobby->NameAsked() && !lobby->Busy(); }));
+    EXPECT_EQ(Shown(lobby->TextKey), "0");
+    lobby->AcceptName("Ranked");
+    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return !lobby->Busy(); }));
+    EXPECT_EQ(lobby->Keys(), 1);
+    EXPECT_EQ(gm.userName, "Ranked");
+    world->Frame();
+    EXPECT_EQ(Shown(lobby->TextKey), "1");
+    // The back end holds the one key: a start spends it there, and the run is loaded.
+    gm.indexLoading = 0;
+    lobby->OnclickStart();
+    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return gm.indexLoading == 2; }));
+    EXPECT_EQ(Endless("DecreaseEnergy"), "0") << "the key is spent";
+}
+
+TEST_F(RankedScreens, AChaosGateStartWithoutAKeyOrTeamSendsNothing) {
+    Register();
+    ASSERT_EQ(Endless("DecreaseEnergy"), "1");
+    GameManager& gm = GameManager::Get();
+    auto* lobby = world->Spawn<ChaoGateController>(Path(ChaoGateController::kTemplate));
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return !lobby->Busy(); }));
+    EXPECT_EQ(lobby->Keys(), 0);
+    gm.ravudeBattle = {-1, -1, -1, -1};
+    lobby->OnclickStart();
+    EXPECT_FALSE(lobby->Busy()) << "no key: notice 24 and no call";
+    EXPECT_EQ(gm.ravudeBattle[0], -1);
+}
+
+TEST_F(RankedScreens, TheChaosGateTopListShowsTheBestRunsAndThePlayersRank) {
+    Register();
+    ASSERT_EQ(Endless("DecreaseEnergy"), "1");
+    ASSERT_EQ(Endless("SetUserDataEndless", {{"userName", "Ranked"}, {"roundClear", "30"}, {"timeClear", "400"},
+                                             {"formation", R"({"ravudeBattle":[2,-1,7],"levelRavudeBattle":[30,-1,28]})"}}),
+              "1");
+    auto* lobby = world->Spawn<ChaoGateController>(Path(ChaoGateController::kTemplate));
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return !lobby->Busy(); }));
+    lobby->OnclickViewReward();
+    EXPECT_EQ(Shown(lobby->textMyRankingNow), "--") << "the rank is read with the top list";
+    lobby->OnclickRank();
+    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return !lobby->Busy(); }));
+    EXPECT_EQ(lobby->RowsShown(), 1);
+    EXPECT_EQ(lobby->Rank(), 1);
+    EXPECT_TRUE(lobby->UIRank->activeSelf());
+    engine::Transform* row = lobby->rowParent->transform()->Find("Row0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Find("Round")->gameObject()->GetComponent<engine::Text>()->text(), "Round 30");
+    EXPECT_EQ(row->Find("Time")->gameObject()->GetComponent<engine::Text>()->text(), "0:06:40");
+    EXPECT_TRUE(row->Find("Hero0")->gameObject()->activeSelf());
+    EXPECT_FALSE(row->Find("Hero1")->gameObject()->activeSelf());
+    EXPECT_TRUE(row->Find("Hero2")->gameObject()->activeSelf());
+}
+
+TEST_F(RankedScreens, TheChaosGateShopSellsEachOfferOnceForChaosCoins) {
+    Register();
+    GameManager& gm = GameManager::Get();
+    gm.checkItemChaoGate = 0;
+    gm.totalCoinChao = 45;
+    gm.MaterialFragment.assign(3, 0);
+    auto* lobby = world->Spawn<ChaoGateController>(Path(ChaoGateController::kTemplate));
+    ASSERT_NE(lobby, nullptr);
+    world->Frame();
+    lobby->OnclickShop();
+    world->Frames(2);
+    ShopChaoGateController* shop = lobby->_shop.Get();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->CellsShown(), 10);
+    EXPECT_EQ(DataController::Get().ListItemChaoGate.size(), 10u);
+    shop->ShowUIBuyItem(4);  // ten of fragment 0 for 30
+    EXPECT_TRUE(shop->InfoBuy->activeSelf());
+    shop->OnclickOK();
+    EXPECT_EQ(gm.totalCoinChao, 15);
+    EXPECT_EQ(gm.MaterialFragment[0], 10);
+    shop->ShowUIBuyItem(4);
+    EXPECT_FALSE(shop->InfoBuy->activeSelf()) << "sold out";
+    shop->ShowUIBuyItem(5);
+    shop->OnclickOK();
+    EXPECT_EQ(gm.totalCoinChao, 15) << "too few coins";
+    EXPECT_EQ(gm.MaterialFragment[1], 0);
 }
 
 }  // namespace
