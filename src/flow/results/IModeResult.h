@@ -9,7 +9,6 @@ struct ModeOutcome {
     bool win = false;         // the decided outcome
     int timeLeft = 0;         // whole seconds left on the mode's battle clock (the screen shows clock - left)
     std::int64_t figure = 0;  // the mode's own number where it has one: rounds reached, damage dealt
-    int elapsed = 0;          // whole seconds the battle ran (a clock that counts up: the chaos gate's run)
 };
 
 class IModeResult {

@@ -23,7 +23,8 @@ void SystemClearChaoGate::Fields(engine::FieldVisitor& f) {
 void SystemClearChaoGate::SetUp(const ModeOutcome& outcome) {
     if (step_ != Step::Waiting) return;
     numberRound = static_cast<int>(std::max<std::int64_t>(outcome.figure, 0));
-    Time = std::max(outcome.elapsed, 0);
+    // The chaos gate's clock counts up from 0: its reading is the run's whole seconds.
+    Time = std::max(outcome.timeLeft, 0);
     if (auto* b = board.Get()) b->SetActive(false);
     calls_.ShowSpinner(gameObject());
     step_ = Step::Reading;

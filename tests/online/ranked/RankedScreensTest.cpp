@@ -102,7 +102,7 @@ TEST_F(RankedScreens, TheChaosGateResultPostsTheRunAndShowsItsBoardOnlyOnceStore
     ASSERT_EQ(Endless("DecreaseEnergy"), "1");
     auto* result = world->Spawn<SystemClearChaoGate>(Path(SystemClearChaoGate::kTemplate));
     ASSERT_NE(result, nullptr);
-    result->SetUp({.mode = 2, .figure = 35, .elapsed = 3725});
+    result->SetUp({.mode = 2, .figure = 35, .timeLeft = 3725});
     ASSERT_TRUE(RankedFramesUntil(*world, [&] { return result->CurrentStep() == SystemClearChaoGate::Step::Shown; }));
     EXPECT_TRUE(result->board->activeSelf());
     EXPECT_EQ(Shown(result->textCurRound), "35");
@@ -129,7 +129,7 @@ TEST_F(RankedScreens, AChaosGateRunTheBackEndRefusesOrThatHasNoRecordNeverShowsT
         ASSERT_NE(result, nullptr);
         engine::Ref<SystemClearChaoGate> screen(result);
         engine::Ref<engine::GameObject> board = result->board;
-        result->SetUp({.mode = 2, .figure = 12, .elapsed = 200});
+        result->SetUp({.mode = 2, .figure = 12, .timeLeft = 200});
         // Home at once without a record, a second after the refusal's notice otherwise.
         ASSERT_TRUE(RankedFramesUntil(*world, [&] {
             return !screen || screen->CurrentStep() == SystemClearChaoGate::Step::Leaving;
