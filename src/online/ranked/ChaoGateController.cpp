@@ -8,6 +8,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
 #include "framework/events/EventManager.h"
 #include "game/profile/GameManager.h"
 #include "online/ranked/ChaosGateRules.h"
@@ -47,6 +50,25 @@ void ChaoGateController::Fields(engine::FieldVisitor& f) {
     f("rowTemplate", rowTemplate);
     f("teamIcons", teamIcons);
     f("_shop", _shop);
+}
+
+void ChaoGateController::Awake() {
+    dump_.Add(gameObject()->engine(), "chaosGateLobby", [this] {
+        nlohmann::ordered_json out;
+        out["keys"] = numberKey;
+        out["rank"] = yourRank;
+        out["isReward"] = isReward;
+        out["rankReward"] = rankReward;
+        out["busy"] = Busy();
+        out["nameAsked"] = nameAsked_;
+        out["rowsShown"] = RowsShown();
+        out["coins"] = GameManager::Get().totalCoinChao;
+        return out.dump();
+    });
+}
+
+void ChaoGateController::OnDestroy() {
+    dump_.Remove(gameObject()->engine());
 }
 
 void ChaoGateController::SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject* point) {

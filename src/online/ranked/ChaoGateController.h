@@ -64,6 +64,8 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void PreShow() override;
     void Update() override;
     void OnClosed() override;
@@ -84,6 +86,7 @@ private:
 
     std::map<Call, std::shared_ptr<services::HttpRequest>> pending_;
     ranked::RankedCalls calls_;
+    ranked::RankedDump dump_;
     ravude::ui::Owner<IMainMenu> menu_;
     engine::GameObject* menuPoint_ = nullptr;
     std::vector<engine::Ref<engine::GameObject>> rows_;

@@ -7,6 +7,9 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
@@ -29,6 +32,23 @@ void RankWorldBoss::Fields(engine::FieldVisitor& f) {
     f("rowTemplate", rowTemplate);
     f("rewardBoard", rewardBoard);
     f("btnTabs", btnTabs);
+}
+
+void RankWorldBoss::Awake() {
+    dump_.Add(gameObject()->engine(), "worldBossRanking", [this] {
+        nlohmann::ordered_json out;
+        out["tab"] = tab_;
+        out["rowsShown"] = RowsShown();
+        nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+        for (const ranked::PlayerWorldBoss& p : ranking_[static_cast<std::size_t>(tab_)])
+            rows.push_back({{"name", p.userName}, {"damage", p.damage}, {"level", p.levelTeam}});
+        out["rows"] = std::move(rows);
+        return out.dump();
+    });
+}
+
+void RankWorldBoss::OnDestroy() {
+    dump_.Remove(gameObject()->engine());
 }
 
 void RankWorldBoss::PreShow() {

@@ -48,6 +48,8 @@ public:
 
 protected:
     engine::GameObject* MotionBoard() const override { return Board.Get(); }
+    void Awake() override;
+    void OnDestroy() override;
     void PreShow() override;
     void Update() override;
 
@@ -66,5 +68,6 @@ private:
     std::array<std::shared_ptr<services::HttpRequest>, 3> requests_;
     int tab_ = 0;
     ranked::RankedCalls calls_;
+    ranked::RankedDump dump_;
     engine::Ref<NotificeController> notice_;
 };

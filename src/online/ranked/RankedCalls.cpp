@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/automation/AutomationDriver.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/util/ResourcePath.h"
@@ -13,6 +14,17 @@ namespace ranked {
 
 namespace {
 constexpr const char* kSpinnerTemplate = "Loading";
+}
+
+void RankedDump::Add(engine::Engine& engine, const std::string& name, std::function<std::string()> section) {
+    auto& driver = engine.Module<engine::AutomationDriver>();
+    if (id_ == 0 && !driver.HasDumpSection(name)) id_ = driver.AddDumpSection(name, std::move(section));
+}
+
+void RankedDump::Remove(engine::Engine& engine) {
+    if (id_ == 0) return;
+    if (auto* driver = engine.FindModule<engine::AutomationDriver>()) driver->RemoveDumpSection(id_);
+    id_ = 0;
 }
 
 std::string RankedCalls::Url() {

@@ -2,6 +2,7 @@
 // RankedCalls: what the chaos gate's and the world boss's screens share around a back-end call: the
 // spinner shown while a call is out (the newest only), the numbered banner of a failure (notice 21 for a
 // refusal, 22 for no connection) and the back end's address and player.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "services/HttpRequest.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 }
 class NotificeController;
@@ -16,6 +18,16 @@ class NotificeController;
 namespace ranked {
 
 inline constexpr int kNoticeRefused = 21, kNoticeNoConnection = 22, kNoticeNoKey = 24, kNoticeTaken = 26;
+
+// A screen's section of the automation dump (its state as a JSON object), for as long as the screen lives.
+class RankedDump {
+public:
+    void Add(engine::Engine& engine, const std::string& name, std::function<std::string()> section);
+    void Remove(engine::Engine& engine);
+
+private:
+    int id_ = 0;
+};
 
 class RankedCalls {
 public:

@@ -7,6 +7,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
 #include "game/profile/GameManager.h"
 #include "online/ranked/ChaosGateRules.h"
 #include "online/ranked/RankedRecords.h"
@@ -18,6 +21,26 @@ void SystemClearChaoGate::Fields(engine::FieldVisitor& f) {
     f("textTime", textTime);
     f("textCoin", textCoin);
     f("board", board);
+}
+
+void SystemClearChaoGate::Awake() {
+    dump_.Add(gameObject()->engine(), "chaosGateResult", [this] {
+        static constexpr const char* kSteps[] = {"waiting", "reading", "posting", "shown", "leaving"};
+        nlohmann::ordered_json out;
+        out["step"] = kSteps[static_cast<int>(step_)];
+        out["rounds"] = numberRound;
+        out["seconds"] = Time;
+        out["best"] = HightRound;
+        out["shownRounds"] = textCurRound ? textCurRound->text() : "";
+        out["shownBest"] = textHightRound ? textHightRound->text() : "";
+        out["shownTime"] = textTime ? textTime->text() : "";
+        out["shownCoins"] = textCoin ? textCoin->text() : "";
+        return out.dump();
+    });
+}
+
+void SystemClearChaoGate::OnDestroy() {
+    dump_.Remove(gameObject()->engine());
 }
 
 void SystemClearChaoGate::SetUp(const ModeOutcome& outcome) {

@@ -42,6 +42,8 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     bool CanBack() const override { return false; }
 
@@ -53,4 +55,5 @@ private:
     Step step_ = Step::Waiting;
     std::shared_ptr<services::HttpRequest> request_;
     ranked::RankedCalls calls_;
+    ranked::RankedDump dump_;
 };

@@ -8,6 +8,9 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
 #include "game/profile/GameManager.h"
 #include "online/persistence/SaveGameController.h"
 #include "online/ranked/RankedRecords.h"
@@ -22,6 +25,23 @@ void SystemClearWorldBoss::Fields(engine::FieldVisitor& f) {
     f("textMaterial", textMaterial);
     f("imgMaterial", imgMaterial);
     f("spriteMaterial", spriteMaterial);
+}
+
+void SystemClearWorldBoss::Awake() {
+    dump_.Add(gameObject()->engine(), "worldBossResult", [this] {
+        nlohmann::ordered_json out;
+        out["damage"] = damage;
+        out["posted"] = posted_;
+        out["posts"] = posts_;
+        out["retryShown"] = Noti && Noti->activeSelf();
+        out["shownTime"] = textTime ? textTime->text() : "";
+        out["shownReward"] = textMaterial ? textMaterial->text() : "";
+        return out.dump();
+    });
+}
+
+void SystemClearWorldBoss::OnDestroy() {
+    dump_.Remove(gameObject()->engine());
 }
 
 void SystemClearWorldBoss::SetUp(const ModeOutcome& outcome) {

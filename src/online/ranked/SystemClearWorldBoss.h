@@ -49,6 +49,8 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     bool CanBack() const override { return false; }
 
@@ -61,4 +63,5 @@ private:
     int posts_ = 0;
     std::shared_ptr<services::HttpRequest> request_;
     ranked::RankedCalls calls_;
+    ranked::RankedDump dump_;
 };

@@ -6,6 +6,9 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
 #include "framework/events/EventManager.h"
 #include "game/profile/GameManager.h"
 #include "online/ranked/PickHeroWorldBoss.h"
@@ -38,6 +41,24 @@ void WorldBossController::Fields(engine::FieldVisitor& f) {
     f("popupPoint", popupPoint);
     f("_timeEndSeason", _timeEndSeason);
     f("_pickHero", _pickHero);
+}
+
+void WorldBossController::Awake() {
+    dump_.Add(gameObject()->engine(), "worldBossLobby", [this] {
+        nlohmann::ordered_json out;
+        out["boss"] = idBtn;
+        nlohmann::ordered_json health = nlohmann::ordered_json::array();
+        for (const ranked::DataBoss& b : _dataServer.dataBoss) health.push_back(b.currentHP);
+        out["health"] = std::move(health);
+        out["keys"] = GameManager::Get().key_worldBoss;
+        out["hero"] = GameManager::Get().idHrOtherMode;
+        out["refusal"] = refusal_;
+        return out.dump();
+    });
+}
+
+void WorldBossController::OnDestroy() {
+    dump_.Remove(gameObject()->engine());
 }
 
 void WorldBossController::SetServerConfig(const std::string& reply) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "online/ranked/RankedCalls.h"
 #include "online/ranked/RankedRecords.h"
 #include "ui/kit/Screen.h"
 #include "ui/menu/IMainMenu.h"
@@ -53,6 +54,8 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void PreShow() override;
 
 private:
@@ -67,4 +70,5 @@ private:
     ravude::ui::Owner<IMainMenu> menu_;
     engine::GameObject* menuPoint_ = nullptr;
     engine::Ref<NotificeController> notice_;
+    ranked::RankedDump dump_;
 };
