@@ -22,6 +22,23 @@ inline std::optional<std::int64_t> ReadWhole(const std::optional<std::string>& t
     return value;
 }
 
+// The name a ranking shows for a player: the cloud copy's, else the name inside its flat profile record,
+// else the public name the chaos gate registered (fallback).
+inline std::string PublicName(const std::string& cloudRecord, const std::string& fallback) {
+    const nlohmann::json record = nlohmann::json::parse(cloudRecord, nullptr, false);
+    if (!record.is_object()) return fallback;
+    const auto text = [](const nlohmann::json& object) {
+        return object.is_object() && object.contains("userName") && object["userName"].is_string()
+                   ? object["userName"].get<std::string>()
+                   : std::string();
+    };
+    if (std::string name = text(record); !name.empty()) return name;
+    nlohmann::json standard = record.value("standardData", nlohmann::json());
+    if (standard.is_string()) standard = nlohmann::json::parse(standard.get<std::string>(), nullptr, false);
+    if (std::string name = text(standard); !name.empty()) return name;
+    return fallback;
+}
+
 // The fields of a player's flat profile record (the cloud copy's standardData) that a ranking board shows,
 // and nothing else of it: {"avatarID":A,"levelTeam":L}. Zeros when the player has no cloud copy.
 inline std::string BoardStandard(const std::string& cloudRecord) {

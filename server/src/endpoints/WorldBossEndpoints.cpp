@@ -80,19 +80,15 @@ Response Ranking(EndpointContext& context, const Request& request) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     if (season) {
         Statement query = transaction.Prepare(
-            "SELECT d.user_id, d.damage, r.record FROM world_boss_damage d LEFT JOIN user_records r ON"
-            " r.user_id = d.user_id WHERE d.season = ? AND d.boss_id = ?"
-            " ORDER BY d.damage DESC, d.updated_at, d.user_id LIMIT ?");
+            "SELECT d.user_id, d.damage, r.record, e.user_name FROM world_boss_damage d"
+            " LEFT JOIN user_records r ON r.user_id = d.user_id LEFT JOIN endless_records e ON e.user_id = d.user_id"
+            " WHERE d.season = ? AND d.boss_id = ? ORDER BY d.damage DESC, d.updated_at, d.user_id LIMIT ?");
         query.BindInt(1, season->number).BindInt(2, *boss).BindInt(3, kRankRows);
         while (query.Step()) {
             const std::string record = query.ColumnIsNull(2) ? std::string() : query.ColumnText(2);
-            const nlohmann::json parsed = nlohmann::json::parse(record, nullptr, false);
             nlohmann::ordered_json row;
             row["userID"] = query.ColumnText(0);
-            row["userName"] =
-                parsed.is_object() && parsed.contains("userName") && parsed["userName"].is_string()
-                    ? parsed["userName"].get<std::string>()
-                    : std::string();
+            row["userName"] = ranked::PublicName(record, query.ColumnIsNull(3) ? std::string() : query.ColumnText(3));
             row["damage"] = query.ColumnInt(1);
             row["standardData"] = ranked::BoardStandard(record);
             rows.push_back(std::move(row));

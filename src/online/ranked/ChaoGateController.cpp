@@ -60,6 +60,7 @@ void ChaoGateController::Awake() {
         out["isReward"] = isReward;
         out["rankReward"] = rankReward;
         out["busy"] = Busy();
+        out["spinner"] = calls_.SpinnerShown();
         out["nameAsked"] = nameAsked_;
         out["rowsShown"] = RowsShown();
         out["coins"] = GameManager::Get().totalCoinChao;

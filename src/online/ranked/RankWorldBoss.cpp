@@ -53,6 +53,12 @@ void RankWorldBoss::OnDestroy() {
 
 void RankWorldBoss::PreShow() {
     MakeRows();
+    for (std::size_t i = 0; i < btnTabs.size(); ++i) {
+        engine::Transform* label = btnTabs[i] ? btnTabs[i]->transform()->Find("Label") : nullptr;
+        ravude::ui::SetText(label ? label->gameObject()->GetComponent<engine::Text>() : nullptr,
+                            services::Platform::Get().localization().Format("UIText/txt_ranked_boss",
+                                                                            static_cast<int>(i) + 1));
+    }
     ravude::ui::SetActive(rewardBoard.Get(), false);
     SwitchRankBoard(0);
 }
