@@ -81,14 +81,16 @@ Response Ranking(EndpointContext& context, const Request& request) {
     if (season) {
         Statement query = transaction.Prepare(
             "SELECT d.user_id, d.damage, r.record, e.user_name FROM world_boss_damage d"
-            " LEFT JOIN user_records r ON r.user_id = d.user_id LEFT JOIN endless_records e ON e.user_id = d.user_id"
+            " LEFT JOIN user_records r ON r.user_id = d.user_id LEFT JOIN endless_records e ON e.user_id = "
+            "d.user_id"
             " WHERE d.season = ? AND d.boss_id = ? ORDER BY d.damage DESC, d.updated_at, d.user_id LIMIT ?");
         query.BindInt(1, season->number).BindInt(2, *boss).BindInt(3, kRankRows);
         while (query.Step()) {
             const std::string record = query.ColumnIsNull(2) ? std::string() : query.ColumnText(2);
             nlohmann::ordered_json row;
             row["userID"] = query.ColumnText(0);
-            row["userName"] = ranked::PublicName(record, query.ColumnIsNull(3) ? std::string() : query.ColumnText(3));
+            row["userName"] =
+                ranked::PublicName(record, query.ColumnIsNull(3) ? std::string() : query.ColumnText(3));
             row["damage"] = query.ColumnInt(1);
             row["standardData"] = ranked::BoardStandard(record);
             rows.push_back(std::move(row));

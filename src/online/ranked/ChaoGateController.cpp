@@ -250,15 +250,14 @@ void ChaoGateController::Send(const std::string& name) {
     GameManager& gm = GameManager::Get();
     MyName = name;
     gm.userName = name;
-    Begin(Call::Create,
-          ranked::PostEndless(services::Platform::Get().http(), ranked::RankedCalls::Url(), "CreateUserDataEndless",
-                              ranked::RankedCalls::UserId(),
-                              {{"userName", MyName},
-                               {"roundClear", "0"},
-                               {"timeClear", "0"},
-                               {"formation", ranked::FormationChaoGate::OfTeam(gm).Json()},
-                               {"country", ""},
-                               {"timeZone", ""}}));
+    Begin(Call::Create, ranked::PostEndless(services::Platform::Get().http(), ranked::RankedCalls::Url(),
+                                            "CreateUserDataEndless", ranked::RankedCalls::UserId(),
+                                            {{"userName", MyName},
+                                             {"roundClear", "0"},
+                                             {"timeClear", "0"},
+                                             {"formation", ranked::FormationChaoGate::OfTeam(gm).Json()},
+                                             {"country", ""},
+                                             {"timeZone", ""}}));
 }
 
 void ChaoGateController::OnclickStart() {
@@ -286,7 +285,8 @@ void ChaoGateController::OnclickRank() {
     const std::string url = ranked::RankedCalls::Url();
     if (url.empty()) return ConnectionLost();
     Begin(Call::Top, ranked::GetTopRankEndless(services::Platform::Get().http(), url));
-    Begin(Call::MyRank, ranked::GetUserRankEndless(services::Platform::Get().http(), url, ranked::RankedCalls::UserId()));
+    Begin(Call::MyRank,
+          ranked::GetUserRankEndless(services::Platform::Get().http(), url, ranked::RankedCalls::UserId()));
 }
 
 void ChaoGateController::OnclickCloseShopAndRank() {
@@ -341,15 +341,17 @@ void ChaoGateController::FillTop(const std::vector<ranked::DataUserChaoGate>& ro
         if (!row) continue;
         row->SetActive(true);
         ravude::ui::SetText(RowPart<engine::Text>(row, "Name"), r.userName);
-        ravude::ui::SetText(RowPart<engine::Text>(row, "Round"),
-                            services::Platform::Get().localization().Format("UIText/txt_ranked_round", r.roundClear));
+        ravude::ui::SetText(
+            RowPart<engine::Text>(row, "Round"),
+            services::Platform::Get().localization().Format("UIText/txt_ranked_round", r.roundClear));
         ravude::ui::SetText(RowPart<engine::Text>(row, "Time"), chaos_gate::RunTime(r.timeClear));
         const auto team = ranked::FormationChaoGate::Parse(r.formation).value_or(ranked::FormationChaoGate{});
         for (int slot = 0; slot < 3; ++slot) {
             const int hero = team.ravudeBattle[static_cast<std::size_t>(slot)];
             engine::Transform* frame = row->transform()->Find("Hero" + std::to_string(slot));
             ravude::ui::SetActive(frame ? frame->gameObject() : nullptr, hero != -1);
-            if (auto* icon = RowPart<engine::Image>(row, "Hero" + std::to_string(slot) + "/Icon"); icon && hero != -1)
+            if (auto* icon = RowPart<engine::Image>(row, "Hero" + std::to_string(slot) + "/Icon");
+                icon && hero != -1)
                 icon->SetSprite("IconHero/iconHero-" + std::to_string(hero));
         }
     }

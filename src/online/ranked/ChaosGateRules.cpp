@@ -121,10 +121,13 @@ int PictureCode(const ItemsRefresh& offer) {
 
 std::string OfferName(const ItemsRefresh& offer) {
     const services::Localization& words = services::Platform::Get().localization();
-    if (offer.typeShop != kSouls) return words.Get("InfoMaterial/info_mat_" + std::to_string(PictureCode(offer)));
-    const bool known = offer.type >= 0 && static_cast<std::size_t>(offer.type) < GameManager::nameAllheroes.size();
-    return words.Format("InfoMaterial/info_mat_soul",
-                        std::string(known ? GameManager::nameAllheroes[static_cast<std::size_t>(offer.type)] : "?"));
+    if (offer.typeShop != kSouls)
+        return words.Get("InfoMaterial/info_mat_" + std::to_string(PictureCode(offer)));
+    const bool known =
+        offer.type >= 0 && static_cast<std::size_t>(offer.type) < GameManager::nameAllheroes.size();
+    return words.Format(
+        "InfoMaterial/info_mat_soul",
+        std::string(known ? GameManager::nameAllheroes[static_cast<std::size_t>(offer.type)] : "?"));
 }
 
 int Buy(GameManager& gm, ItemsRefresh& offer) {

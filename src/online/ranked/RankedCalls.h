@@ -12,7 +12,7 @@
 namespace engine {
 class Engine;
 class GameObject;
-}
+}  // namespace engine
 class NotificeController;
 
 namespace ranked {

@@ -79,7 +79,8 @@ void ShopChaoGateController::ShowCells() {
         Cell& cell = cells_[i];
         ravude::ui::SetActive(cell.cell.Get(), offer != nullptr);
         if (!offer) continue;
-        if (auto* icon = cell.icon.Get()) icon->SetSprite("ImageMaterial/Material" + std::to_string(chaos_gate::PictureCode(*offer)));
+        if (auto* icon = cell.icon.Get())
+            icon->SetSprite("ImageMaterial/Material" + std::to_string(chaos_gate::PictureCode(*offer)));
         ravude::ui::SetText(cell.count.Get(), "x" + std::to_string(offer->numberShop));
         ravude::ui::SetText(cell.price.Get(), std::to_string(offer->valuePrice));
         ravude::ui::SetActive(cell.soldOut.Get(), offer->soldOut != 0);
@@ -95,8 +96,8 @@ void ShopChaoGateController::ShowUIBuyItem(int cell) {
         image->SetSprite("ImageMaterial/Material" + std::to_string(chaos_gate::PictureCode(*_itemClick)));
     ravude::ui::SetText(textName.Get(), chaos_gate::OfferName(*_itemClick));
     ravude::ui::SetText(textNumber.Get(), "x" + std::to_string(_itemClick->numberShop));
-    ravude::ui::SetText(textPrice.Get(),
-                        ravude::ui::Localized("UIText/txt_AUI_Purchare") + " " + std::to_string(_itemClick->valuePrice));
+    ravude::ui::SetText(textPrice.Get(), ravude::ui::Localized("UIText/txt_AUI_Purchare") + " " +
+                                             std::to_string(_itemClick->valuePrice));
     ravude::ui::SetActive(InfoBuy.Get(), true);
 }
 

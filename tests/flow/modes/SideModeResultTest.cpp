@@ -47,8 +47,8 @@ public:
         for (const auto& entry : fs::directory_iterator(content))
             if (entry.path().filename() != "uigp")
                 fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
-        const std::set<std::string> recorded = {"systemClearArshaTower", "systemClearBossEvent",
-                                                "systemClearChaoGate",   "systemClearDeadCity",
+        const std::set<std::string> recorded = {"systemClearArshaTower",  "systemClearBossEvent",
+                                                "systemClearChaoGate",    "systemClearDeadCity",
                                                 "systemClearGoldDungeon", "systemClearWorldBoss"};
         // The game's own result screens are left out: writing the recording screen through a link to one
         // would overwrite the game's template.

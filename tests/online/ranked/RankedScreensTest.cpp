@@ -7,17 +7,17 @@
 #include <chrono>
 #include <thread>
 
-#include "online/TestBackend.h"
 #include "engine/ui/Text.h"
 #include "framework/util/ResourcePath.h"
-#include "game/profile/GameManager.h"
-#include "online/account/BackendSession.h"
 #include "game/data/DataController.h"
+#include "game/profile/GameManager.h"
+#include "online/TestBackend.h"
+#include "online/account/BackendSession.h"
 #include "online/ranked/ChaoGateController.h"
 #include "online/ranked/PickHeroWorldBoss.h"
-#include "online/ranked/ShopChaoGateController.h"
 #include "online/ranked/RankWorldBoss.h"
 #include "online/ranked/RankedRecords.h"
+#include "online/ranked/ShopChaoGateController.h"
 #include "online/ranked/SystemClearChaoGate.h"
 #include "online/ranked/SystemClearWorldBoss.h"
 #include "online/ranked/WorldBossController.h"
@@ -67,7 +67,8 @@ protected:
     }
     void SignIn(const std::string& account) {
         services::HttpClient& http = services::Platform::Get().http();
-        auto started = BackendSession::Get().Start(http, server.Url(), account, *services::Platform::Get().preferences());
+        auto started = BackendSession::Get().Start(http, server.Url(), account,
+                                                   *services::Platform::Get().preferences());
         ASSERT_TRUE(started) << started.Message();
         auto reply = started.Value();
         ASSERT_TRUE(http.WaitBlocking(reply));
@@ -84,13 +85,17 @@ protected:
     }
     void Register() {
         ASSERT_EQ(Endless("CreateUserDataEndless",
-                          {{"userName", "Ranked"}, {"roundClear", "0"}, {"timeClear", "0"},
+                          {{"userName", "Ranked"},
+                           {"roundClear", "0"},
+                           {"timeClear", "0"},
                            {"formation", ranked::FormationChaoGate::OfTeam(GameManager::Get()).Json()},
-                           {"country", "de"}, {"timeZone", "Europe/Berlin"}}),
+                           {"country", "de"},
+                           {"timeZone", "Europe/Berlin"}}),
                   "1");
     }
     ranked::ServerWorldBoss Config() {
-        auto reply = services::Platform::Get().http().Get(server.Url() + "/WorldBossController.php?SeverConfig");
+        auto reply =
+            services::Platform::Get().http().Get(server.Url() + "/WorldBossController.php?SeverConfig");
         return ranked::ParseServerWorldBoss(Call(reply)).value_or(ranked::ServerWorldBoss{});
     }
 
@@ -102,8 +107,9 @@ TEST_F(RankedScreens, TheChaosGateResultPostsTheRunAndShowsItsBoardOnlyOnceStore
     ASSERT_EQ(Endless("DecreaseEnergy"), "1");
     auto* result = world->Spawn<SystemClearChaoGate>(Path(SystemClearChaoGate::kTemplate));
     ASSERT_NE(result, nullptr);
-    result->SetUp({.mode = 2, .figure = 35, .timeLeft = 3725});
-    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return result->CurrentStep() == SystemClearChaoGate::Step::Shown; }));
+    result->SetUp({.mode = 2, .timeLeft = 3725, .figure = 35});
+    ASSERT_TRUE(
+        RankedFramesUntil(*world, [&] { return result->CurrentStep() == SystemClearChaoGate::Step::Shown; }));
     EXPECT_TRUE(result->board->activeSelf());
     EXPECT_EQ(Shown(result->textCurRound), "35");
     EXPECT_EQ(Shown(result->textHightRound), "35");
@@ -129,17 +135,16 @@ TEST_F(RankedScreens, AChaosGateRunTheBackEndRefusesOrThatHasNoRecordNeverShowsT
         ASSERT_NE(result, nullptr);
         engine::Ref<SystemClearChaoGate> screen(result);
         engine::Ref<engine::GameObject> board = result->board;
-        result->SetUp({.mode = 2, .figure = 12, .timeLeft = 200});
+        result->SetUp({.mode = 2, .timeLeft = 200, .figure = 12});
         // Home at once without a record, a second after the refusal's notice otherwise.
-        ASSERT_TRUE(RankedFramesUntil(*world, [&] {
-            return !screen || screen->CurrentStep() == SystemClearChaoGate::Step::Leaving;
-        }));
+        ASSERT_TRUE(RankedFramesUntil(
+            *world, [&] { return !screen || screen->CurrentStep() == SystemClearChaoGate::Step::Leaving; }));
         EXPECT_NE(static_cast<bool>(screen), !c.registered);
         if (board) {
             EXPECT_FALSE(board->activeSelf());
         }
-        const std::string stored = Call(ranked::GetUserDataEndless(services::Platform::Get().http(), server.Url(),
-                                                                   BackendSession::Get().UserId()));
+        const std::string stored = Call(ranked::GetUserDataEndless(
+            services::Platform::Get().http(), server.Url(), BackendSession::Get().UserId()));
         if (c.registered) {
             EXPECT_EQ(ranked::ParseChaoGateRecord(stored).value_or(ranked::DataUserChaoGate{}).roundClear, 0);
         } else {
@@ -249,7 +254,9 @@ TEST_F(RankedScreens, ThePickerLocksOtherMedalsAndSelectingABossClearsAStaleChoi
 TEST_F(RankedScreens, TheRankBoardShowsARowForEachRankedPlayerOfTheTab) {
     for (const char* player : {"test_a", "test_b", "test_c"}) {
         SignIn(player);
-        ASSERT_EQ(Call(ranked::UpdateUserDamage(services::Platform::Get().http(), server.Url(), player, 2, 1000)), "1");
+        ASSERT_EQ(
+            Call(ranked::UpdateUserDamage(services::Platform::Get().http(), server.Url(), player, 2, 1000)),
+            "1");
     }
     auto* board = world->Spawn<RankWorldBoss>(Path(RankWorldBoss::kTemplate));
     ASSERT_NE(board, nullptr);
@@ -259,7 +266,6 @@ TEST_F(RankedScreens, TheRankBoardShowsARowForEachRankedPlayerOfTheTab) {
     ASSERT_TRUE(RankedFramesUntil(*world, [&] { return board->RowsShown() == 3; }));
     EXPECT_EQ(board->Tab(), 2);
 }
-
 
 TEST_F(RankedScreens, TheChaosGateLobbyAsksANewPlayersNameRegistersAndStartsARunOnTheBackEndsKey) {
     GameManager& gm = GameManager::Get();
@@ -298,8 +304,11 @@ TEST_F(RankedScreens, AChaosGateStartWithoutAKeyOrTeamSendsNothing) {
 TEST_F(RankedScreens, TheChaosGateTopListShowsTheBestRunsAndThePlayersRank) {
     Register();
     ASSERT_EQ(Endless("DecreaseEnergy"), "1");
-    ASSERT_EQ(Endless("SetUserDataEndless", {{"userName", "Ranked"}, {"roundClear", "30"}, {"timeClear", "400"},
-                                             {"formation", R"({"ravudeBattle":[2,-1,7],"levelRavudeBattle":[30,-1,28]})"}}),
+    ASSERT_EQ(Endless("SetUserDataEndless",
+                      {{"userName", "Ranked"},
+                       {"roundClear", "30"},
+                       {"timeClear", "400"},
+                       {"formation", R"({"ravudeBattle":[2,-1,7],"levelRavudeBattle":[30,-1,28]})"}}),
               "1");
     auto* lobby = world->Spawn<ChaoGateController>(Path(ChaoGateController::kTemplate));
     ASSERT_NE(lobby, nullptr);
