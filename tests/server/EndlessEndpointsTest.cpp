@@ -22,24 +22,8 @@ using backend::testing::RankedReply;
 constexpr std::int64_t kDay = 86400;
 const std::string kTeam = R"({"ravudeBattle":[4,-1,-1],"levelRavudeBattle":[12,-1,-1]})";
 
-class EndlessEndpointsTest : public testing::TestWithParam<const char*> {
+class EndlessEndpointsTest : public backend::testing::RankedServerTest {
 protected:
-    void SetUp() override {
-        scratch = std::make_unique<backend::testing::ScratchDatabase>(GetParam());
-        RAVUDE_NEEDS(*scratch);
-        backend::BackendServer::Options options;
-        options.testAccounts = true;
-        options.clock = [this] { return now.load(); };
-        server.SetOptions(options);
-        ASSERT_TRUE(server.Start("127.0.0.1", 0, scratch->Location())) << server.LastError();
-    }
-    void TearDown() override { server.Stop(); }
-
-    RankedClient Player(const std::string& name) {
-        RankedClient player(server.Url(), name);
-        EXPECT_TRUE(player.SignedIn()) << name;
-        return player;
-    }
     static RankedReply Call(const RankedClient& p, const char* op, RankedClient::Form more = {}) {
         RankedClient::Form form = {{op, ""}, {"userID", p.User()}};
         form.insert(form.end(), more.begin(), more.end());
@@ -77,10 +61,6 @@ protected:
         return p.Get("/Endless.php?GetUserRankEndless&userID=" + RankedClient::Encode(p.User())).body;
     }
     void NextDay() { now += kDay; }
-
-    std::atomic<std::int64_t> now{1'800'000'000};
-    std::unique_ptr<backend::testing::ScratchDatabase> scratch;
-    backend::BackendServer server;
 };
 
 TEST_P(EndlessEndpointsTest, ANewPlayerRegistersOnceAndARenameKeepsTheBestRun) {

@@ -1,13 +1,19 @@
 #pragma once
 // A player of the ranked modes talking to a back end over HTTP: signs in a test account and sends the
 // game's GET queries and form posts with its session.
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ScratchDatabase.h"
+#include "backend/BackendServer.h"
 
 namespace backend::testing {
 
@@ -61,6 +67,32 @@ private:
     }
 
     std::string _url, _user, _token;
+};
+
+// A back end of the test's own on the engine of the test's parameter, taking test accounts, its clock the
+// test's (now).
+class RankedServerTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        scratch = std::make_unique<ScratchDatabase>(GetParam());
+        RAVUDE_NEEDS(*scratch);
+        BackendServer::Options options;
+        options.testAccounts = true;
+        options.clock = [this] { return now.load(); };
+        server.SetOptions(options);
+        ASSERT_TRUE(server.Start("127.0.0.1", 0, scratch->Location())) << server.LastError();
+    }
+    void TearDown() override { server.Stop(); }
+
+    RankedClient Player(const std::string& name) {
+        RankedClient player(server.Url(), name);
+        EXPECT_TRUE(player.SignedIn()) << name;
+        return player;
+    }
+
+    std::atomic<std::int64_t> now{1'800'000'000};
+    std::unique_ptr<ScratchDatabase> scratch;
+    BackendServer server;
 };
 
 }  // namespace backend::testing

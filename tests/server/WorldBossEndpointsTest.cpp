@@ -50,23 +50,8 @@ std::vector<std::pair<double, double>> Health(const std::string& url) {
     return out;
 }
 
-class WorldBossEndpointsTest : public testing::TestWithParam<const char*> {
+class WorldBossEndpointsTest : public backend::testing::RankedServerTest {
 protected:
-    void SetUp() override {
-        scratch = std::make_unique<backend::testing::ScratchDatabase>(GetParam());
-        RAVUDE_NEEDS(*scratch);
-        backend::BackendServer::Options options;
-        options.testAccounts = true;
-        server.SetOptions(options);
-        ASSERT_TRUE(server.Start("127.0.0.1", 0, scratch->Location())) << server.LastError();
-    }
-    void TearDown() override { server.Stop(); }
-
-    RankedClient Player(const std::string& name) {
-        RankedClient player(server.Url(), name);
-        EXPECT_TRUE(player.SignedIn()) << name;
-        return player;
-    }
     // The player's cloud copy, as an upload leaves it.
     void CloudCopy(const std::string& user, const std::string& name, const std::string& standard) {
         auto database = backend::Database::Open(scratch->Location());
@@ -86,9 +71,6 @@ protected:
         EXPECT_EQ(reply.status, 200) << reply.body;
         return reply.status == 200 ? nlohmann::json::parse(reply.body)["rank"] : nlohmann::json();
     }
-
-    std::unique_ptr<backend::testing::ScratchDatabase> scratch;
-    backend::BackendServer server;
 };
 
 TEST_P(WorldBossEndpointsTest, AFightsDamageLowersTheSharedHealthAndRanksThePlayer) {

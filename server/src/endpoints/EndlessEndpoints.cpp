@@ -89,6 +89,14 @@ std::optional<std::string> ReadText(const Request& request, const char* name, st
     return value;
 }
 
+// Commits a change that RETURNING shows to have found the player's row: "1"; "0" when it changed nothing.
+Response CommitWhenChanged(Transaction& transaction, Statement& change) {
+    if (!change.Step()) return Response::Text(200, "0");
+    change.Run();
+    transaction.Commit();
+    return Response::Text(200, "1");
+}
+
 // The ranking's order: more rounds first, then the shorter time, then the earlier run, then the account.
 constexpr const char* kBetterThanRow =
     "(e.round_clear > r.round_clear OR (e.round_clear = r.round_clear AND (e.time_clear < r.time_clear OR"
@@ -128,9 +136,7 @@ constexpr const char* kRecordColumns =
     "user_id, user_name, gold_key, rank_reward, is_reward, refresh_day, round_clear, time_clear, formation,"
     " country, time_zone";
 
-Response GetRecord(EndpointContext& context, const Request& request) {
-    const std::string userId = request.Param("userID").value_or("");
-    if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
+Response GetRecord(EndpointContext& context, const Request&, const std::string& userId) {
     Transaction transaction = context.database.Begin();
     Statement query = transaction.Prepare(std::string("SELECT ") + kRecordColumns +
                                           " FROM endless_records WHERE user_id = ?");
@@ -141,9 +147,7 @@ Response GetRecord(EndpointContext& context, const Request& request) {
 
 // A new record holds one key and counts as refreshed today. A player who has one already (the lobby
 // registers again after a "user_" name is replaced) keeps it and its best run: only the name changes.
-Response Create(EndpointContext& context, const Request& request) {
-    const std::string userId = request.Param("userID").value_or("");
-    if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
+Response Create(EndpointContext& context, const Request& request, const std::string& userId) {
     const auto name = ReadText(request, "userName", kNameLimit, false);
     const auto country = ReadText(request, "country", kCountryLimit, true);
     const auto timeZone = ReadText(request, "timeZone", kTimeZoneLimit, true);
@@ -181,9 +185,7 @@ Response Create(EndpointContext& context, const Request& request) {
 
 // The daily refresh, once a day: the keys go back to one, and the rank the player holds now becomes the
 // reward waiting for them (none without a ranked run).
-Response Refresh(EndpointContext& context, const Request& request) {
-    const std::string userId = request.Param("userID").value_or("");
-    if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
+Response Refresh(EndpointContext& context, const Request&, const std::string& userId) {
     Transaction transaction = context.database.Begin();
     const std::optional<std::int64_t> rank = RankOf(transaction, userId);
     Statement refresh = transaction.Prepare(
@@ -194,15 +196,10 @@ Response Refresh(EndpointContext& context, const Request& request) {
         .BindInt(3, rank ? 1 : 0)
         .BindText(4, userId)
         .BindInt(5, Today(context));
-    if (!refresh.Step()) return Response::Text(200, "0");
-    refresh.Run();
-    transaction.Commit();
-    return Response::Text(200, "1");
+    return CommitWhenChanged(transaction, refresh);
 }
 
-Response Rank(EndpointContext& context, const Request& request) {
-    const std::string userId = request.Param("userID").value_or("");
-    if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
+Response Rank(EndpointContext& context, const Request&, const std::string& userId) {
     Transaction transaction = context.database.Begin();
     const std::optional<std::int64_t> rank = RankOf(transaction, userId);
     return Response::Text(200, rank ? Reply(*rank) : "-1");
@@ -224,9 +221,7 @@ Response Top(EndpointContext& context, const Request& request) {
 }
 
 // The rank reward, paid once: the rank it is for, then "-1" for every later claim.
-Response Claim(EndpointContext& context, const Request& request) {
-    const std::string userId = request.Param("userID").value_or("");
-    if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
+Response Claim(EndpointContext& context, const Request&, const std::string& userId) {
     Transaction transaction = context.database.Begin();
     Statement take = transaction.Prepare(
         "UPDATE endless_records SET is_reward = 0 WHERE user_id = ? AND is_reward = 1 AND rank_reward > 0"
@@ -244,26 +239,19 @@ Response Claim(EndpointContext& context, const Request& request) {
 }
 
 // A run starts: one key spent, and the run is open until its result is posted.
-Response SpendKey(EndpointContext& context, const Request& request) {
-    const std::string userId = request.Param("userID").value_or("");
-    if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
+Response SpendKey(EndpointContext& context, const Request&, const std::string& userId) {
     Transaction transaction = context.database.Begin();
     Statement spend = transaction.Prepare(
         "UPDATE endless_records SET gold_key = gold_key - 1, run_open = 1 WHERE user_id = ? AND gold_key >= 1"
         " RETURNING gold_key");
     spend.BindText(1, userId);
-    if (!spend.Step()) return Response::Text(200, "0");
-    spend.Run();
-    transaction.Commit();
-    return Response::Text(200, "1");
+    return CommitWhenChanged(transaction, spend);
 }
 
 // A finished run: only a run that a spent key opened, within what the mode allows in its time, and it
 // replaces the stored best only when it is better (more rounds, or as many in less time). The name is the
 // player's current one either way.
-Response PostRun(EndpointContext& context, const Request& request) {
-    const std::string userId = request.Param("userID").value_or("");
-    if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
+Response PostRun(EndpointContext& context, const Request& request, const std::string& userId) {
     const auto name = ReadText(request, "userName", kNameLimit, false);
     const auto time = ranked::ReadWhole(request.Param("timeClear"), 0, kLongestRun);
     const auto rounds = ranked::ReadWhole(request.Param("roundClear"), 0, kLongestRun + 1);
@@ -308,18 +296,24 @@ Response PostRun(EndpointContext& context, const Request& request) {
 //   POST DecreaseEnergy=, userID        "1" and one key spent, "0" without a key
 //   POST SetUserDataEndless=, userID, userName, roundClear, timeClear, formation
 void RegisterEndlessEndpoints(Router& router, EndpointContext& context) {
-    using Handler = Response (*)(EndpointContext&, const Request&);
-    const auto route = [&context](Handler handler) {
-        return [&context, handler](const Request& request) { return handler(context, request); };
+    // Every operation but the top list acts on the record of the session's owner only.
+    using Handler = Response (*)(EndpointContext&, const Request&, const std::string&);
+    const auto owned = [&context](Handler handler) {
+        return [&context, handler](const Request& request) {
+            const std::string userId = request.Param("userID").value_or("");
+            if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
+            return handler(context, request, userId);
+        };
     };
-    router.Get("/Endless.php", "GetUserDataEndless", route(endless::GetRecord));
-    router.Get("/Endless.php", "GetUserRankEndless", route(endless::Rank));
-    router.Get("/Endless.php", "GetTopRankEndless", route(endless::Top));
-    router.Post("/Endless.php", "CreateUserDataEndless", route(endless::Create));
-    router.Post("/Endless.php", "UserRefresh", route(endless::Refresh));
-    router.Post("/Endless.php", "UserGetReward", route(endless::Claim));
-    router.Post("/Endless.php", "DecreaseEnergy", route(endless::SpendKey));
-    router.Post("/Endless.php", "SetUserDataEndless", route(endless::PostRun));
+    router.Get("/Endless.php", "GetUserDataEndless", owned(endless::GetRecord));
+    router.Get("/Endless.php", "GetUserRankEndless", owned(endless::Rank));
+    router.Get("/Endless.php", "GetTopRankEndless",
+               [&context](const Request& request) { return endless::Top(context, request); });
+    router.Post("/Endless.php", "CreateUserDataEndless", owned(endless::Create));
+    router.Post("/Endless.php", "UserRefresh", owned(endless::Refresh));
+    router.Post("/Endless.php", "UserGetReward", owned(endless::Claim));
+    router.Post("/Endless.php", "DecreaseEnergy", owned(endless::SpendKey));
+    router.Post("/Endless.php", "SetUserDataEndless", owned(endless::PostRun));
 }
 
 }  // namespace backend

@@ -28,12 +28,6 @@ bool NameMissing(const std::string& name) {
     return name.empty() || name.find("user_") != std::string::npos;
 }
 
-template <class T>
-T* RowPart(engine::GameObject* row, const std::string& path) {
-    engine::Transform* t = row ? row->transform()->Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void ChaoGateController::Fields(engine::FieldVisitor& f) {
@@ -340,17 +334,17 @@ void ChaoGateController::FillTop(const std::vector<ranked::DataUserChaoGate>& ro
         const ranked::DataUserChaoGate& r = rows[i];
         if (!row) continue;
         row->SetActive(true);
-        ravude::ui::SetText(RowPart<engine::Text>(row, "Name"), r.userName);
+        ravude::ui::SetText(ranked::PartOf<engine::Text>(row, "Name"), r.userName);
         ravude::ui::SetText(
-            RowPart<engine::Text>(row, "Round"),
+            ranked::PartOf<engine::Text>(row, "Round"),
             services::Platform::Get().localization().Format("UIText/txt_ranked_round", r.roundClear));
-        ravude::ui::SetText(RowPart<engine::Text>(row, "Time"), chaos_gate::RunTime(r.timeClear));
+        ravude::ui::SetText(ranked::PartOf<engine::Text>(row, "Time"), chaos_gate::RunTime(r.timeClear));
         const auto team = ranked::FormationChaoGate::Parse(r.formation).value_or(ranked::FormationChaoGate{});
         for (int slot = 0; slot < 3; ++slot) {
             const int hero = team.ravudeBattle[static_cast<std::size_t>(slot)];
             engine::Transform* frame = row->transform()->Find("Hero" + std::to_string(slot));
             ravude::ui::SetActive(frame ? frame->gameObject() : nullptr, hero != -1);
-            if (auto* icon = RowPart<engine::Image>(row, "Hero" + std::to_string(slot) + "/Icon");
+            if (auto* icon = ranked::PartOf<engine::Image>(row, "Hero" + std::to_string(slot) + "/Icon");
                 icon && hero != -1)
                 icon->SetSprite("IconHero/iconHero-" + std::to_string(hero));
         }

@@ -18,12 +18,6 @@ namespace {
 
 constexpr engine::Color kTabChosen{1, 0.82f, 0.3f, 1};
 
-template <class T>
-T* Part(engine::GameObject* row, const char* path) {
-    engine::Transform* t = row ? row->transform()->Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void RankWorldBoss::Fields(engine::FieldVisitor& f) {
@@ -73,8 +67,9 @@ void RankWorldBoss::MakeRows() {
         engine::GameObject* made = gameObject()->engine().Instantiate(original, parent->transform());
         if (!made) continue;
         made->SetName("Row" + std::to_string(i));
-        rows_.push_back({made, Part<engine::Image>(made, "Avatar"), Part<engine::Text>(made, "Name"),
-                         Part<engine::Text>(made, "Level"), Part<engine::Text>(made, "Damage")});
+        rows_.push_back(
+            {made, ranked::PartOf<engine::Image>(made, "Avatar"), ranked::PartOf<engine::Text>(made, "Name"),
+             ranked::PartOf<engine::Text>(made, "Level"), ranked::PartOf<engine::Text>(made, "Damage")});
     }
 }
 

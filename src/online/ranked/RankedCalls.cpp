@@ -3,10 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/util/ResourcePath.h"
+#include "game/profile/GameManager.h"
 #include "online/account/BackendSession.h"
 #include "ui/notices/NotificeController.h"
 
@@ -14,6 +17,14 @@ namespace ranked {
 
 namespace {
 constexpr const char* kSpinnerTemplate = "Loading";
+}
+
+void LeaveForMenu(engine::GameObject* from, int lobbyIndex) {
+    engine::Time::SetTimeScale(1);
+    GameManager& gm = GameManager::Get();
+    gm.indexLoading = 0;
+    if (lobbyIndex != 0) gm.indexMain = lobbyIndex;
+    if (from) from->engine().scenes().LoadScene("Loading");
 }
 
 void RankedDump::Add(engine::Engine& engine, const std::string& name, std::function<std::string()> section) {

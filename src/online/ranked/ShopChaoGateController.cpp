@@ -13,16 +13,11 @@
 #include "game/profile/GameManager.h"
 #include "online/ranked/ChaoGateController.h"
 #include "online/ranked/ChaosGateRules.h"
+#include "online/ranked/RankedCalls.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
 
 namespace {
-
-template <class T>
-T* PartOf(engine::GameObject* cell, const char* path) {
-    engine::Transform* t = cell ? cell->transform()->Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 std::shared_ptr<ItemsRefresh> OfferAt(int cell) {
     for (const auto& offer : DataController::Get().ListItemChaoGate)
@@ -68,8 +63,9 @@ void ShopChaoGateController::MakeCells() {
         if (auto* button = made->GetComponent<engine::Button>())
             button->onClick.AddListener(this, [this, i] { ShowUIBuyItem(i); });
         engine::Transform* sold = made->transform()->Find("SoldOut");
-        cells_.push_back({made, sold ? sold->gameObject() : nullptr, PartOf<engine::Image>(made, "Icon"),
-                          PartOf<engine::Text>(made, "Count"), PartOf<engine::Text>(made, "Price")});
+        cells_.push_back(
+            {made, sold ? sold->gameObject() : nullptr, ranked::PartOf<engine::Image>(made, "Icon"),
+             ranked::PartOf<engine::Text>(made, "Count"), ranked::PartOf<engine::Text>(made, "Price")});
     }
 }
 

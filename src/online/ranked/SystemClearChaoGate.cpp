@@ -108,14 +108,11 @@ void SystemClearChaoGate::Fail(int notice) {
 }
 
 void SystemClearChaoGate::OnclickHome() {
-    engine::Time::SetTimeScale(1);
-    GameManager::Get().indexLoading = 0;
-    gameObject()->engine().scenes().LoadScene("Loading");
+    ranked::LeaveForMenu(gameObject(), 0);
 }
 
 void SystemClearChaoGate::OnclickReplay() {
-    GameManager::Get().indexMain = kReplayIndex;
-    OnclickHome();
+    ranked::LeaveForMenu(gameObject(), kReplayIndex);
 }
 
 ENGINE_COMPONENT(SystemClearChaoGate);

@@ -103,14 +103,11 @@ void SystemClearWorldBoss::OnclickNo() {
 }
 
 void SystemClearWorldBoss::OnclickHome() {
-    engine::Time::SetTimeScale(1);
-    GameManager::Get().indexLoading = 0;
-    gameObject()->engine().scenes().LoadScene("Loading");
+    ranked::LeaveForMenu(gameObject(), 0);
 }
 
 void SystemClearWorldBoss::OnclickReplay() {
-    GameManager::Get().indexMain = kReplayIndex;
-    OnclickHome();
+    ranked::LeaveForMenu(gameObject(), kReplayIndex);
 }
 
 ENGINE_COMPONENT(SystemClearWorldBoss);
