@@ -62,6 +62,30 @@ const std::vector<Schema::Migration>& Schema::Migrations() {
              " claimed {{INT}} NOT NULL, created_at {{INT}} NOT NULL){{STRICT}}",
              "CREATE INDEX mails_by_user ON mails (user_id)",
          }},
+        // Version 5 belongs to the arena's tables, which come with the arena's endpoints.
+        {5, {}},
+        {6,
+         {
+             // The chaos gate: each player's keys, the day of their last refresh, the rank reward waiting
+             // for them, their best run (rounds, seconds, team, when it was run), country and time zone, and
+             // whether a spent key opened a run whose result has not come yet.
+             "CREATE TABLE endless_records (user_id TEXT PRIMARY KEY NOT NULL REFERENCES accounts (user_id),"
+             " user_name TEXT NOT NULL, gold_key {{INT}} NOT NULL, refresh_day {{INT}} NOT NULL,"
+             " rank_reward {{INT}} NOT NULL, is_reward {{INT}} NOT NULL, round_clear {{INT}} NOT NULL,"
+             " time_clear {{INT}} NOT NULL, formation TEXT NOT NULL, country TEXT NOT NULL,"
+             " time_zone TEXT NOT NULL, run_open {{INT}} NOT NULL, best_at {{INT}} NOT NULL){{STRICT}}",
+             "CREATE INDEX endless_by_run ON endless_records (round_clear DESC, time_clear, best_at, "
+             "user_id)",
+             // The world boss: the shared health of each season's bosses, and each player's damage to each.
+             "CREATE TABLE world_boss_health (season {{INT}} NOT NULL, boss_id {{INT}} NOT NULL,"
+             " max_hp {{INT}} NOT NULL, current_hp {{INT}} NOT NULL, PRIMARY KEY (season, "
+             "boss_id)){{STRICT}}",
+             "CREATE TABLE world_boss_damage (season {{INT}} NOT NULL, boss_id {{INT}} NOT NULL,"
+             " user_id TEXT NOT NULL REFERENCES accounts (user_id), damage {{INT}} NOT NULL,"
+             " fights {{INT}} NOT NULL, updated_at {{INT}} NOT NULL,"
+             " PRIMARY KEY (season, boss_id, user_id)){{STRICT}}",
+             "CREATE INDEX world_boss_ranking ON world_boss_damage (season, boss_id, damage DESC)",
+         }},
     };
     return migrations;
 }

@@ -91,7 +91,8 @@ TEST_F(BackendServerTest, RoutesByExactPathAndMethod) {
         {"GET", "/healthz", 404, nullptr},  // a path is never a pattern
         {"POST", "/health", 405, "GET"},
         {"DELETE", "/health", 405, "GET"},
-        {"POST", "/Endless.php", 404, nullptr},  // a family not served yet
+        {"POST", "/Nowhere.php", 404, nullptr},  // a family no one serves
+        {"POST", "/Endless.php", 400, nullptr},  // a served family, no operation it knows
     };
 
     backend::BackendServer server;

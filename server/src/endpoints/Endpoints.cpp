@@ -9,6 +9,8 @@ void RegisterAllEndpoints(Router& router, EndpointContext& context) {
     RegisterAccountEndpoints(router, context);
     RegisterSaveEndpoints(router, context);
     RegisterMailEndpoints(router, context);
+    RegisterEndlessEndpoints(router, context);
+    RegisterWorldBossEndpoints(router, context);
 }
 
 }  // namespace backend

@@ -15,5 +15,7 @@ void RegisterModeConfigEndpoints(Router& router, EndpointContext& context);
 void RegisterAccountEndpoints(Router& router, EndpointContext& context);
 void RegisterSaveEndpoints(Router& router, EndpointContext& context);
 void RegisterMailEndpoints(Router& router, EndpointContext& context);
+void RegisterEndlessEndpoints(Router& router, EndpointContext& context);
+void RegisterWorldBossEndpoints(Router& router, EndpointContext& context);
 
 }  // namespace backend

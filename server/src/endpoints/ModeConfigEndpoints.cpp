@@ -13,6 +13,7 @@
 #include "EndpointContext.h"
 #include "Router.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/WorldBoss.h"
 
 namespace backend {
 namespace {
@@ -91,10 +92,11 @@ void RegisterModeConfigEndpoints(Router& router, EndpointContext& context) {
         auto c = ReadConfig(context, "world_boss");
         if (!c) return Response::Text(200, "0");
         return Response::Json(
-            200, fmt::format("{{\"dataBoss\":{},\"timeEndSeason\":{},\"timeStartSeason\":{},\"isOpen\":{},"
-                             "\"AndroidVersion\":{},\"IOSVersion\":{}}}",
-                             JsonText(c->bossData), c->minutesLeft, c->minutesRun, c->isOpen,
-                             JsonText(c->androidVersion), JsonText(c->iosVersion)));
+            200,
+            fmt::format("{{\"dataBoss\":{},\"timeEndSeason\":{},\"timeStartSeason\":{},\"isOpen\":{},"
+                        "\"AndroidVersion\":{},\"IOSVersion\":{}}}",
+                        JsonText(WorldBossHealth(context.database, c->season, c->bossData)), c->minutesLeft,
+                        c->minutesRun, c->isOpen, JsonText(c->androidVersion), JsonText(c->iosVersion)));
     });
 }
 

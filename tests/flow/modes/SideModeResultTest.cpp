@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,15 @@ public:
         for (const auto& entry : fs::directory_iterator(content))
             if (entry.path().filename() != "uigp")
                 fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
+        const std::set<std::string> recorded = {"systemClearArshaTower",  "systemClearBossEvent",
+                                                "systemClearChaoGate",    "systemClearDeadCity",
+                                                "systemClearGoldDungeon", "systemClearWorldBoss"};
+        // The game's own result screens are left out: writing the recording screen through a link to one
+        // would overwrite the game's template.
         for (const auto& entry : fs::directory_iterator(content / "uigp"))
-            fs::create_symlink(entry.path(), root_ / "uigp" / entry.path().filename());
-        for (const char* name : {"systemClearArshaTower", "systemClearBossEvent", "systemClearChaoGate",
-                                 "systemClearDeadCity", "systemClearGoldDungeon", "systemClearWorldBoss"}) {
+            if (!recorded.count(entry.path().stem().string()))
+                fs::create_symlink(entry.path(), root_ / "uigp" / entry.path().filename());
+        for (const std::string& name : recorded) {
             std::ofstream(root_ / "uigp" / (std::string(name) + ".json"))
                 << R"({"name": ")" << name
                 << R"(", "components": [{"type": "RectTransform"}, {"type": "RecordingResult"}]})";

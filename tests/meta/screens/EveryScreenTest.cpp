@@ -115,6 +115,14 @@ const Entry kScreens[] = {
     {"selectmap/systemMission", "alias of ui/missions/SystemMission"},
     {"selectmap/systemSummon", "alias of ui/summon/SystemSummon"},
     {"selectmap/systemTutorialMain", "the guide"},
+    {"selectmap/ChaoGate", "alias of ui/ranked/ChaosGateLobby"},
+    {"selectmap/WorldBoss", "alias of ui/ranked/WorldBossLobby"},
+    {"selectmap/RankWorldBoss", "alias of ui/ranked/RankWorldBoss"},
+    {"ui/ranked/ChaosGateLobby", "the chaos gate's lobby"},
+    {"ui/ranked/ChaosGateResult", "the chaos gate's result"},
+    {"ui/ranked/WorldBossLobby", "the world boss's lobby"},
+    {"ui/ranked/WorldBossResult", "the world boss's result"},
+    {"ui/ranked/RankWorldBoss", "the world boss's damage rankings"},
     {"ui/events/EventsHub0", "the events hub of the snowman week"},
     {"ui/events/EventsHub1", "the events hub of the summon week"},
     {"selectmap/ViewSkin", "alias of ui/hero/ViewSkin"},
@@ -250,6 +258,8 @@ const Entry kScreens[] = {
     {"uigp/systemSetting", "the settings dialog"},
     {"uigp/systemWin", "the win screen"},
     {"uigp/systemWinRaid", "the raid result"},
+    {"uigp/systemClearChaoGate", "alias of ui/ranked/ChaosGateResult"},
+    {"uigp/systemClearWorldBoss", "alias of ui/ranked/WorldBossResult"},
 };
 
 // Scenes whose canvas is written in the scene itself, no template: opened as a player reaches them.
