@@ -21,4 +21,6 @@ public:
     virtual void DestroyAll() = 0;
     // Lets taps pass through the condition panel's background.
     virtual void HideImageBGCondition() = 0;
+    // The stage window whose energy lesson the tip's OK walks (may be none).
+    virtual void SetStageWindow(engine::GameObject* window) { (void)window; }
 };
