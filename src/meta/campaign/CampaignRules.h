@@ -68,7 +68,8 @@ int PickStage(int indexPickStage, int map, int keyStage);
 int SelectedSlot(int selectedStage, int map, int tutorial);
 // The tutorial on the campaign map: at saved steps 1, 4, 5 and 6 the map's first button is the step's,
 // its tap the step table's row (step, 1), with tip 4 (and its picture on the first visit, step 1).
-inline constexpr int kMapTutorialSubStep = 1, kMapTutorialTip = 4, kMapTutorialPicture = 2;
+inline constexpr int kMapTutorialSubStep = 1, kMapTutorialTip = 4, kMapTutorialPicture = 2,
+                     kMapArrivalTip = 3;
 bool MapTutorialStep(int tutorial);
 // What the stage window teaches once its list is built: the start button (steps 1, 5 and 6) or the cup
 // chest (step 4).

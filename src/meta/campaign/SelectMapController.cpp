@@ -86,8 +86,11 @@ void SelectMapController::Start() {
     SetTalentFake();
     if (auto* t = textTickets.Get()) t->SetText(std::to_string(gm.totalTicketRaid));
     if (auto* t = textBottles.Get()) t->SetText(std::to_string(gm.totalEnergy));
-    if (gm.Tutorial == 1)
+    if (gm.Tutorial == 1) {
         if (engine::GameObject* back = btnBack.Get()) back->SetActive(false);
+        // Until the first map has been revealed the tip says where the player is.
+        tutorial_.Tip(pointParent.Get(), campaign::kMapArrivalTip, -1, {50, 0});
+    }
 }
 
 void SelectMapController::SetMap() {

@@ -15,9 +15,9 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/screenapi/ITutorialScreen.h"
 #include "meta/awaken/IAwakenOwner.h"
 #include "meta/ravudeui/LevelBarChain.h"
-#include "game/screenapi/ITutorialScreen.h"
 #include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
 #include "ui/menu/IMainMenu.h"

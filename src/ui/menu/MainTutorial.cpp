@@ -93,6 +93,8 @@ bool MainController::TutorialOverlay(engine::GameObject* button, int tip, int pi
     }
     engine::GameObject* parent = pointCanvasTut ? pointCanvasTut.Get() : pointMid.Get();
     if (!tutorial_.Open(parent, gameObject(), "main menu")) return false;
+    // The hub's buttons stand along the left edge: the mirrored hand points at them from inside.
+    if (button != btnAdventure.Get()) tutorial_.SetHandType(kMirroredHand);
     if (!handShown) tutorial_.hand()->HideHand();
     tutorial_.PlaceAt(button);
     tutorial_.Lift(button);
@@ -113,8 +115,7 @@ void MainController::TutorialIventory() {
 }
 
 void MainController::TutorialHero() {
-    if (TutorialOverlay(MainButton(kMenuHeroButton), kMenuTipHero, kMenuTipPicture, false))
-        tutorial_.SetHandType(kMirroredHand);
+    TutorialOverlay(MainButton(kMenuHeroButton), kMenuTipHero, kMenuTipPicture, false);
 }
 
 void MainController::TutorialTalent() {

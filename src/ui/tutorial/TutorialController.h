@@ -37,7 +37,9 @@ public:
     void SetImageShown(bool shown) override;
     void SetBackgroundShown(bool shown) override;
     void OnclickHandTutorial() override;
-    void SetBeforeRemove(std::function<void()> beforeRemove) override { beforeRemove_ = std::move(beforeRemove); }
+    void SetBeforeRemove(std::function<void()> beforeRemove) override {
+        beforeRemove_ = std::move(beforeRemove);
+    }
     static void LogTutProgressEvent(int progress);
     static void LogCompletedTutorialEvent(const std::string& contentId, int success);
 

@@ -82,7 +82,8 @@ ITutorialHand* TutorialGuide::hand() const {
     return o ? o->GetInterface<ITutorialHand>() : nullptr;
 }
 
-engine::GameObject* TutorialGuide::Open(engine::GameObject* parent, engine::GameObject* screen, const char* who) {
+engine::GameObject* TutorialGuide::Open(engine::GameObject* parent, engine::GameObject* screen,
+                                        const char* who) {
     Remove();
     engine::GameObject* made = BrackwynGames::Util::InstantiateTemplate(ITutorialHand::kTemplate, parent);
     ITutorialHand* h = made ? made->GetInterface<ITutorialHand>() : nullptr;
@@ -155,7 +156,8 @@ void TutorialGuide::Move(engine::GameObject* control, int index, engine::GameObj
 
 void TutorialGuide::PutBack(engine::GameObject* control) {
     auto& all = state_->lifted;
-    auto it = std::find_if(all.begin(), all.end(), [control](const State::Lifted& l) { return l.control.Get() == control; });
+    auto it = std::find_if(all.begin(), all.end(),
+                           [control](const State::Lifted& l) { return l.control.Get() == control; });
     if (it == all.end()) return;
     state_->PutBack(*it);
     all.erase(it);
