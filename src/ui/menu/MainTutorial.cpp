@@ -9,7 +9,6 @@
 #include "game/screenapi/ITutorialHand.h"
 #include "game/screenapi/ITutorialTip.h"
 #include "ui/menu/MainController.h"
-#include "ui/tutorial/TutorialText.h"
 
 namespace {
 
@@ -127,8 +126,7 @@ void MainController::TutorialSummon() {
 }
 
 void MainController::Tuttext(int idtext, int idImage) {
-    if (!tutorial_.Tip(pointMid.Get(), idtext, idImage)) return;
-    if (auto* box = tutorial_.tipBox()->GetComponent<TutorialText>()) box->_main = this;
+    if (ITutorialTip* tip = tutorial_.Tip(pointMid.Get(), idtext, idImage)) tip->SetMainMenu(gameObject());
 }
 
 void MainController::BtnBack(int id) {

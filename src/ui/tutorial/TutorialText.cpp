@@ -132,6 +132,10 @@ void TutorialText::DestroyAll() {
     }
 }
 
+void TutorialText::SetMainMenu(engine::GameObject* menu) {
+    _main = menu ? menu->GetComponent<MainController>() : nullptr;
+}
+
 void TutorialText::HideImageBGCondition() {
     if (auto* image = ImageBGCondition.Get()) image->SetRaycastTarget(false);
 }

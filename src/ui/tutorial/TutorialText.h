@@ -47,6 +47,7 @@ public:
     void DestroyAll() override;
     void HideImageBGCondition() override;
     void SetStageWindow(engine::GameObject* window) override { _windowStage = window; }
+    void SetMainMenu(engine::GameObject* menu) override;
 
     void Fields(engine::FieldVisitor& f) override;
 
