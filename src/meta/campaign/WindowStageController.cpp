@@ -703,10 +703,12 @@ void WindowStageController::TutorialEnergy() {
     if (!tutorial_.Open(TutorialParent(), gameObject(), "stage window")) return;
     tutorial_.hand()->HideHand();
     ITutorialTip* tip = tutorial_.Tip(TutorialParent(), kTipEnergy, kTipEnergyPicture);
+    if (tip) {
+        tutorial_.TipPartsInto();
+        tip->SetStageWindow(gameObject());
+    }
+    // The team's energy stands out of the dim background, under the tips that speak of it.
     tutorial_.Raise(EnergyOfHero.Get(), kEnergyIndex);
-    if (!tip) return;
-    tutorial_.TipPartsInto();
-    tip->SetStageWindow(gameObject());
 }
 
 void WindowStageController::BtnStartComback() {
