@@ -40,8 +40,10 @@ struct TutorialGuide::State {
     engine::Ref<engine::GameObject> overlay, tipBox;
     std::vector<Lifted> lifted;
 
-    void PutBack(Lifted& l) {
-        if (engine::GameObject* b = l.button.Get(); b && l.listener >= 0)
+    // keepTap: the overlay is going, and a tap under way (the one that closes the screen) still reaches
+    // its hand; the tap drops out with the overlay at the end of the frame.
+    void PutBack(Lifted& l, bool keepTap = false) {
+        if (engine::GameObject* b = l.button.Get(); b && l.listener >= 0 && !keepTap)
             if (auto* button = b->GetComponent<engine::Button>()) button->onClick.RemoveListener(l.listener);
         engine::GameObject* control = l.control.Get();
         engine::GameObject* parent = l.parent.Get();
@@ -52,9 +54,9 @@ struct TutorialGuide::State {
         control->transform()->SetLocalScale(l.localScale);
         if (auto* rect = RectOf(control); rect && l.anchored) rect->SetAnchoredPosition(*l.anchored);
     }
-    void PutBackAll() {
+    void PutBackAll(bool keepTaps = false) {
         // The last lifted goes back first, so controls lifted from one parent find their places again.
-        for (auto it = lifted.rbegin(); it != lifted.rend(); ++it) PutBack(*it);
+        for (auto it = lifted.rbegin(); it != lifted.rend(); ++it) PutBack(*it, keepTaps);
         lifted.clear();
     }
     void RemoveTip() {
@@ -218,7 +220,7 @@ void TutorialGuide::RemoveTip() {
 }
 
 void TutorialGuide::Remove() {
-    state_->PutBackAll();
+    state_->PutBackAll(true);
     state_->RemoveTip();
     if (engine::GameObject* o = overlay()) engine::Destroy(o);
     state_->overlay = nullptr;

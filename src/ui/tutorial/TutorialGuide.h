@@ -64,7 +64,8 @@ public:
     void MoveInto(engine::GameObject* part, int index);
     void RemoveTip();
 
-    // Ends the step: every control back, the tip and the overlay removed.
+    // Ends the step: every control back, the tip and the overlay removed. A tap under way on a lifted
+    // control (the one that closes its screen) still runs the hand's row.
     void Remove();
 
 private:
