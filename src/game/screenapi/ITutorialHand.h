@@ -4,6 +4,8 @@
 // template, finds this interface on its root, sets the screen it guides, and moves the button to be
 // pressed under the overlay's object; a tap on the hand, or a call from the lifted button, runs one row
 // of the tutorial's step table.
+#include <functional>
+
 namespace engine {
 class GameObject;
 }
@@ -22,4 +24,7 @@ public:
     virtual void SetBackgroundShown(bool shown) = 0;
     // The tap: one row of the step table for the saved step and the sub-step, then the progress event.
     virtual void OnclickHandTutorial() = 0;
+    // Runs once, just before a row of the step table removes the overlay: its opener puts the controls it
+    // lifted into the overlay back, so they do not go with it.
+    virtual void SetBeforeRemove(std::function<void()> beforeRemove) = 0;
 };

@@ -21,4 +21,8 @@ public:
     virtual void DestroyAll() = 0;
     // Lets taps pass through the condition panel's background.
     virtual void HideImageBGCondition() = 0;
+    // The main menu whose daily rewards the closing tips open (may be none).
+    virtual void SetMainMenu(engine::GameObject* menu) { (void)menu; }
+    // The stage window whose energy lesson the tip's OK walks (may be none).
+    virtual void SetStageWindow(engine::GameObject* window) { (void)window; }
 };

@@ -119,6 +119,20 @@ int PickStage(int indexPickStage, int map, int keyStage) {
     return keyStage < first + kStagesPerMap ? keyStage : first;
 }
 
+bool MapTutorialStep(int tutorial) {
+    return tutorial == 1 || tutorial == 4 || tutorial == 5 || tutorial == 6;
+}
+
+WindowTutorial WindowTutorialOf(int tutorial) {
+    if (tutorial == 4) return WindowTutorial::Cup;
+    return tutorial == 1 || tutorial == 5 || tutorial == 6 ? WindowTutorial::Start : WindowTutorial::None;
+}
+
+int StartTutorialSubStep(int tutorial) {
+    // Step 5 comes to the start button from the cup chest's energy lesson, with sub-step 10.
+    return tutorial == 5 ? 10 : 2;
+}
+
 int SelectedSlot(int selectedStage, int map, int tutorial) {
     const int first = FirstStage(map);
     if (selectedStage >= first + kStagesPerMap || tutorial == 4) return 0;

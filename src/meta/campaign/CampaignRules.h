@@ -66,6 +66,19 @@ int PickStage(int indexPickStage, int map, int keyStage);
 // The slot (0 to 11) drawn as selected when the list is built; slot 0 once the map is cleared and
 // during the cup tutorial (step 4).
 int SelectedSlot(int selectedStage, int map, int tutorial);
+// The tutorial on the campaign map: at saved steps 1, 4, 5 and 6 the map's first button is the step's,
+// its tap the step table's row (step, 1), with tip 4 (and its picture on the first visit, step 1).
+inline constexpr int kMapTutorialSubStep = 1, kMapTutorialTip = 4, kMapTutorialPicture = 2,
+                     kMapArrivalTip = 3;
+bool MapTutorialStep(int tutorial);
+// What the stage window teaches once its list is built: the start button (steps 1, 5 and 6) or the cup
+// chest (step 4).
+enum class WindowTutorial { None, Start, Cup };
+WindowTutorial WindowTutorialOf(int tutorial);
+// The sub-step the start button's tap is matched under (its row of the step table).
+int StartTutorialSubStep(int tutorial);
+inline constexpr int kCupTutorialSubStep = 2;
+
 // Whether the built list scrolls to its end (the selected stage lies in the map's second half).
 bool ScrollsToEnd(int selectedStage, int map);
 

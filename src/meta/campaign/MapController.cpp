@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/profile/GameManager.h"
+#include "meta/campaign/CampaignRules.h"
 
 namespace {
 constexpr float kUnlockDelay = 1.0f;
@@ -111,12 +112,17 @@ void MapController::ShowActive() {
     gameObject()->engine().Module<engine::Audio>().PlayEvent("StoneMap", transform()->position());
     SetAnimMap("born");
     engine::GameObject* picture = skeletonMap.Get();
-    if (!picture) return;
+    if (!picture) {
+        TutorialCheck();
+        return;
+    }
     engine::Tweens::Current().PunchScale(picture->transform(), {0.08f, 0.08f, 0}, 0.5f).WhenDone([this] {
         SetAnimMap("idle2");
         ShowNameMap();
         if (id == 1 && _selectMap) _selectMap->OpenScroll();
         CatchTaps(true);
+        // The map focused on this visit leads the tutorial on, as a newly revealed one does.
+        if (id == 1) TutorialCheck();
     });
 }
 
@@ -158,8 +164,7 @@ void MapController::BannerOpened() {
 }
 
 void MapController::TutorialCheck() {
-    const int step = GameManager::Get().Tutorial;
-    if (_selectMap && (step == 1 || step == 4 || step == 5 || step == 6)) _selectMap->Tutorial1();
+    if (_selectMap && campaign::MapTutorialStep(GameManager::Get().Tutorial)) _selectMap->Tutorial1();
 }
 
 ENGINE_COMPONENT(MapController);

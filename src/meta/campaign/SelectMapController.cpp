@@ -18,6 +18,8 @@
 #include "game/data/DataController.h"
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
+#include "game/screenapi/ITutorialHand.h"
+#include "game/screenapi/ITutorialTip.h"
 #include "meta/campaign/CampaignRules.h"
 #include "meta/campaign/MapController.h"
 #include "meta/campaign/ScreenPlacement.h"
@@ -84,8 +86,11 @@ void SelectMapController::Start() {
     SetTalentFake();
     if (auto* t = textTickets.Get()) t->SetText(std::to_string(gm.totalTicketRaid));
     if (auto* t = textBottles.Get()) t->SetText(std::to_string(gm.totalEnergy));
-    if (gm.Tutorial == 1)
+    if (gm.Tutorial == 1) {
         if (engine::GameObject* back = btnBack.Get()) back->SetActive(false);
+        // Until the first map has been revealed the tip says where the player is.
+        tutorial_.Tip(pointParent.Get(), campaign::kMapArrivalTip, -1, {50, 0});
+    }
 }
 
 void SelectMapController::SetMap() {
@@ -232,15 +237,42 @@ void SelectMapController::ShowNotifice(int type) {
     NotificeController::Open(notice_, pointParent.Get(), type, NotificeController::Kind::Dialog);
 }
 
+void SelectMapController::CanClick() {
+    isClick = false;
+    if (campaign::MapTutorialStep(GameManager::Get().Tutorial)) Tutorial1();
+}
+
 void SelectMapController::Tutorial1() {
-    // The tutorial's hand overlay and tip boxes come with the tutorial; until then the step only
-    // brings map 0 into view.
+    GameManager& gm = GameManager::Get();
+    MapController* first = MapAt(0);
+    if (!campaign::MapTutorialStep(gm.Tutorial) || !first || tutorial_.open() || isClick) return;
     if (auto* s = scrollMap.Get(); s && !valueScroll.empty())
         s->SetVerticalNormalizedPosition(valueScroll[0]);
+    engine::GameObject* button = first->gameObject();
+    if (!tutorial_.Open(pointTut ? pointTut.Get() : pointParent.Get(), gameObject(), "campaign map")) return;
+    // The map's tap is the step's, however the player came to the map.
+    gm.TutorialNoSave = campaign::kMapTutorialSubStep;
+    tutorial_.PlaceAt(button);
+    tutorial_.Lift(button);
+    const bool first_visit = gm.Tutorial == 1;
+    if (first_visit) tutorial_.hand()->HideHand();
+    ITutorialTip* tip = tutorial_.Tip(pointParent.Get(), campaign::kMapTutorialTip,
+                                      first_visit ? campaign::kMapTutorialPicture : -1, {50, 0});
+    if (!tip) return;
+    if (first_visit)
+        tutorial_.TipPartsInto(ravude::ui::TutorialGuide::kHideTextIndex, 2);
+    else
+        tutorial_.TipInto(2);
+    tip->HideImageBGCondition();
 }
 
 void SelectMapController::SetMapBack() {
-    if (MapController* c = MapAt(0)) c->SetMapBackPointParent();
+    if (MapController* c = MapAt(0)) tutorial_.PutBack(c->gameObject());
+}
+
+void SelectMapController::OnTutorialOperation(TutorialOperation op, int) {
+    if (op == TutorialOperation::SetMapBack) return SetMapBack();
+    engine::Log::Error("campaign map: no tutorial step {}", TutorialOperationName(op));
 }
 
 ENGINE_COMPONENT(SelectMapController);

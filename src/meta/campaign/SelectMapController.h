@@ -6,7 +6,9 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/screenapi/ITutorialScreen.h"
 #include "meta/campaign/ICampaignMapOwner.h"
+#include "ui/tutorial/TutorialGuide.h"
 
 namespace engine {
 class GameObject;
@@ -16,12 +18,11 @@ class Text;
 class MapController;
 class NotificeController;
 
-class SelectMapController : public engine::Behaviour, public ICampaignMapOwner {
+class SelectMapController : public engine::Behaviour, public ICampaignMapOwner, public ITutorialScreen {
 public:
     engine::Ref<engine::GameObject> pointParent, pointTut;
     std::vector<engine::Ref<engine::GameObject>> map;  // [7]
     engine::Ref<engine::GameObject> mapFreemanIsland;
-    engine::Ref<engine::GameObject> tu;
     engine::Ref<engine::GameObject> WindowStage;  // the stage window template
     engine::Ref<engine::GameObject> btnBack, nameSoulDream;
     bool isHide = false;
@@ -30,7 +31,6 @@ public:
     std::vector<float> valueScroll = {0.04f, 0.18f, 0.34f, 0.48f, 0.67f, 0.8f, 1.0f};
     float valueScrollFreemanIsland = 0.58f;
     float timeOnMouse = 0;
-    engine::Ref<engine::GameObject> _tut;
     engine::Ref<engine::GameObject> window;  // the open stage window
     engine::Ref<engine::Text> textTickets, textBottles;
 
@@ -40,9 +40,14 @@ public:
     void OnclickPointStart();
     void ShowNotifice(int type);
     void OpenScroll() override;
-    void CanClick() override { isClick = false; }
+    // The stage window closed: the map takes taps again, and a tutorial step that led into the window
+    // leads there again.
+    void CanClick() override;
+    // The map's tutorial step (saved steps 1, 4, 5 and 6): map 0's button lifted above the hand overlay.
     void Tutorial1() override;
     void SetMapBack();
+    void OnTutorialOperation(TutorialOperation op, int arg) override;
+    const ravude::ui::TutorialGuide& tutorialGuide() const { return tutorial_; }
 
     void Fields(engine::FieldVisitor& f) override;
 
@@ -62,4 +67,5 @@ private:
     void LockScroll();
 
     engine::Ref<NotificeController> notice_;
+    ravude::ui::TutorialGuide tutorial_;
 };

@@ -24,6 +24,8 @@
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "game/screenapi/ITabScreen.h"
+#include "game/screenapi/ITutorialHand.h"
+#include "game/screenapi/ITutorialTip.h"
 #include "meta/campaign/CampaignRules.h"
 #include "meta/campaign/HeroEnergy.h"
 #include "meta/campaign/InfoStage.h"
@@ -42,6 +44,12 @@ using BrackwynGames::Util::ResourcePath;
 namespace {
 
 constexpr float kSlideIn = 0.5f;
+// The tutorial in the window: the step of the energy lesson, and tips with their pictures.
+constexpr int kEnergyLessonStep = 5;
+constexpr int kTipStart = 5, kTipStartPicture = 2, kTipCup = 10, kTipCupPicture = 2, kTipEnergy = 38,
+              kTipEnergyPicture = 0;
+constexpr float kTipCupX = 80;
+constexpr int kCupWinIndex = 2, kEnergyIndex = 3, kBottleIndex = 5;
 // Where the potion board waits off the right side: far enough that a wide phone (whose canvas is wider
 // than 1280) does not show its left edge.
 constexpr float kPotionBoardParkedX = 1800;
@@ -258,6 +266,7 @@ void WindowStageController::AfterClickMode() {
 
 void WindowStageController::BuildStageButtons() {
     if (buildRoutine_ >= 0) CancelInvoke();
+    built_ = false;
     engine::GameObject* original =
         engine::Engine::Current().resources().LoadTemplate(ResourcePath::ToContent(kStageTemplate));
     if (!original || !content.Get()) {
@@ -292,6 +301,8 @@ void WindowStageController::BuildStageButtons() {
                     if (auto* s = screoll.Get()) s->SetVerticalNormalizedPosition(0);
                 Show(BGChe, false);
                 (void)first;
+                built_ = true;
+                TutorialCheck();
             },
             0.05f * static_cast<float>(i));
     }
@@ -387,6 +398,7 @@ void WindowStageController::AfterCollectBonus() {
     for (auto& ref : arrStage)
         if (engine::GameObject* o = ref.Get())
             if (auto* b = o->GetComponent<StageController>()) b->SetNotiCup();
+    if (GameManager::Get().Tutorial == kEnergyLessonStep) TutorialEnergy();
 }
 
 // ---------------------------------------------------------------- closing and picker slides
@@ -397,6 +409,7 @@ void WindowStageController::OnclickBack() {
 
 void WindowStageController::PreClose() {
     PlayUi("openDialog");
+    tutorial_.Remove();
     if (_selectMap) _selectMap->CanClick();
 }
 
@@ -620,6 +633,119 @@ void WindowStageController::ShowNotifice(int type, int typeNoti) {
 void WindowStageController::ShowTextNotice(const std::string& key) {
     NotificeController::OpenText(Noti, pointParent.Get() ? pointParent.Get() : gameObject(),
                                  services::Platform::Get().localization().Get(key), 0, 0);
+}
+
+// ---------------------------------------------------------------- tutorial
+
+void WindowStageController::PostShow() {
+    shown_ = true;
+    TutorialCheck();
+}
+
+void WindowStageController::TutorialCheck() {
+    if (!built_ || !shown_ || tutorial_.open()) return;
+    switch (campaign::WindowTutorialOf(GameManager::Get().Tutorial)) {
+        case campaign::WindowTutorial::Start:
+            return TutorialStart();
+        case campaign::WindowTutorial::Cup:
+            return TutorialCup();
+        case campaign::WindowTutorial::None:
+            return;
+    }
+}
+
+engine::GameObject* WindowStageController::TutorialParent() const {
+    return pointParent ? pointParent.Get() : gameObject();
+}
+
+void WindowStageController::TutorialStart() {
+    tutorial_.Remove();
+    GameManager& gm = GameManager::Get();
+    engine::GameObject* start = btnStart.Get();
+    if (!start || !tutorial_.Open(TutorialParent(), gameObject(), "stage window")) return;
+    gm.TutorialNoSave = campaign::StartTutorialSubStep(gm.Tutorial);
+    tutorial_.PlaceAt(start);
+    tutorial_.Lift(start);
+    if (gm.Tutorial == 1) {
+        tutorial_.hand()->HideHand();
+        if (tutorial_.Tip(TutorialParent(), kTipStart, kTipStartPicture)) tutorial_.TipPartsInto();
+    } else if (tutorial_.Tip(TutorialParent(), kTipStart, -1)) {
+        tutorial_.TipInto();
+    }
+}
+
+void WindowStageController::TutorialCup() {
+    changeStage(0);
+    GameManager& gm = GameManager::Get();
+    engine::GameObject* collect = Collect.Get();
+    if (!collect || !collect->activeInHierarchy()) {
+        // No chest to collect (the first stage was won with fewer than five stars): the lesson of the
+        // chest and its energy is passed over, and the step goes on to the second stage's start.
+        gm.Tutorial = kEnergyLessonStep;
+        gm.TutorialNoSave = campaign::StartTutorialSubStep(gm.Tutorial);
+        changeStage(1);
+        TutorialStart();
+        return;
+    }
+    if (!tutorial_.Open(TutorialParent(), gameObject(), "stage window")) return;
+    gm.TutorialNoSave = campaign::kCupTutorialSubStep;
+    tutorial_.PlaceAt(collect);
+    tutorial_.Lift(collect);
+    tutorial_.Raise(CupWin.Get(), kCupWinIndex);
+    tutorial_.hand()->HideHand();
+    if (tutorial_.Tip(TutorialParent(), kTipCup, kTipCupPicture, {kTipCupX, 0})) tutorial_.TipPartsInto();
+}
+
+void WindowStageController::TutorialEnergy() {
+    Slide(board.Get(), 0, -1600, kSlideIn);
+    Slide(board2.Get(), 0, 1600, kSlideIn);
+    if (auto* rt = Rect(board3.Get())) rt->SetAnchoredPosition({-350, rt->anchoredPosition().y});
+    if (!tutorial_.Open(TutorialParent(), gameObject(), "stage window")) return;
+    tutorial_.hand()->HideHand();
+    ITutorialTip* tip = tutorial_.Tip(TutorialParent(), kTipEnergy, kTipEnergyPicture);
+    if (tip) {
+        tutorial_.TipPartsInto();
+        tip->SetStageWindow(gameObject());
+    }
+    // The team's energy stands out of the dim background, under the tips that speak of it.
+    tutorial_.Raise(EnergyOfHero.Get(), kEnergyIndex);
+}
+
+void WindowStageController::BtnStartComback() {
+    tutorial_.PutBack(btnStart.Get());
+}
+
+void WindowStageController::BtnCollectAndCupBack() {
+    tutorial_.PutBack(CupWin.Get());
+    tutorial_.PutBack(Collect.Get());
+    changeStage(1);
+}
+
+void WindowStageController::EnergyComeBack() {
+    tutorial_.PutBack(EnergyOfHero.Get());
+    tutorial_.Raise(bottleEnergy.Get(), kBottleIndex);
+    RunTimeInvokeEnergy();
+}
+
+void WindowStageController::PotionEnergyComeBack() {
+    tutorial_.PutBack(bottleEnergy.Get());
+}
+
+void WindowStageController::OnTutorialOperation(TutorialOperation op, int) {
+    switch (op) {
+        case TutorialOperation::BtnStartComback:
+            return BtnStartComback();
+        case TutorialOperation::BtnCollectAndCupBack:
+            return BtnCollectAndCupBack();
+        case TutorialOperation::EnergyComeBack:
+            return EnergyComeBack();
+        case TutorialOperation::PotionEnergyComeBack:
+            return PotionEnergyComeBack();
+        case TutorialOperation::TutorialStart:
+            return TutorialStart();
+        default:
+            engine::Log::Error("stage window: no tutorial step {}", TutorialOperationName(op));
+    }
 }
 
 ENGINE_COMPONENT(WindowStageController);

@@ -15,11 +15,13 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/screenapi/IStageWindow.h"
+#include "game/screenapi/ITutorialScreen.h"
 #include "meta/campaign/ICampaignMapOwner.h"
 #include "meta/campaign/StageController.h"
 #include "meta/campaign/StageStart.h"
 #include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
+#include "ui/tutorial/TutorialGuide.h"
 
 namespace engine {
 class GameObject;
@@ -35,7 +37,10 @@ class NotificeController;
 class StageInfo;
 class TextMissionGamePlay;
 
-class WindowStageController : public ravude::ui::Screen, public IStageWindow, public IStageButtonOwner {
+class WindowStageController : public ravude::ui::Screen,
+                              public IStageWindow,
+                              public IStageButtonOwner,
+                              public ITutorialScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/WindowStage";
     static constexpr const char* kStageTemplate = "SelectMap/Stage";
@@ -113,9 +118,23 @@ public:
     void RunTimeSingleEnergy();
     void SetTextAndClipEnergy();
 
+    // The tutorial's steps in the window: the start button (saved steps 1, 5 and 6), the cup chest
+    // (step 4) and, once its chest is collected, the energy lesson (step 5), whose tips call the window
+    // back; the step table ends each with the operations below.
+    void TutorialStart();
+    void TutorialCup();
+    void TutorialEnergy();
+    void BtnStartComback();
+    void BtnCollectAndCupBack();
+    void EnergyComeBack();
+    void PotionEnergyComeBack();
+    void OnTutorialOperation(TutorialOperation op, int arg) override;
+    const ravude::ui::TutorialGuide& tutorialGuide() const { return tutorial_; }
+
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
+    void PostShow() override;
     void Enabled() override;
     void Disabled() override;
     void PreShow() override;
@@ -145,6 +164,12 @@ private:
     engine::GameObject* Make(const char* path);
     void ShowModeBoard(bool on);
 
+    // The tutorial's step, once the list is built and the window has slid in.
+    void TutorialCheck();
+    engine::GameObject* TutorialParent() const;
+
+    ravude::ui::TutorialGuide tutorial_;
+    bool built_ = false, shown_ = false;
     int energyInvoke_ = -1;
     int buildRoutine_ = -1;
 };

@@ -51,7 +51,15 @@ engine::Routine SystemInventoryController::ShoesLater() {
 }
 
 void SystemInventoryController::TutorialShoes() {
-    if (tu || anchors_.empty() || ListAllItem_.empty() || !ListAllItem_.front()) return;
+    if (tu) return;
+    if (anchors_.empty() || ListAllItem_.empty() || !ListAllItem_.front()) {
+        // An empty bag has nothing to upgrade or equip: the lesson is passed over, and the main menu
+        // leads on to the hero screen once this screen closes.
+        GameManager& gm = GameManager::Get();
+        gm.Tutorial = kStageEquip;
+        gm.TutorialNoSave = 0;
+        return;
+    }
     IInventoryFrame* frame = Frame();
     auto objectOf = [](engine::Component* c) { return c ? c->gameObject() : nullptr; };
     if (DetailItemController* panel = detailPanel.Get()) {

@@ -112,6 +112,7 @@ void SystemShopInventory::PreClose() {
     if (Noti) engine::Destroy(Noti->gameObject());
     if (onBack) onBack();
     if (_Main) _Main->RefreshDots();
+    if (_Main) _Main->ContinueTutorial();
 }
 
 void SystemShopInventory::CloseMotion(std::function<void()> closed) {

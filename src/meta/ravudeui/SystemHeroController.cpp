@@ -258,7 +258,9 @@ void SystemHeroController::OnclickBack() {
 
 void SystemHeroController::PreClose() {
     StopLevelRun();
+    tutorial_.Remove();
     if (onBack) onBack();
+    if (menu_) menu_->ContinueTutorial();
 }
 
 void SystemHeroController::CloseMotion(std::function<void()> closed) {

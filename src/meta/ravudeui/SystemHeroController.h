@@ -15,9 +15,13 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/screenapi/ITutorialScreen.h"
 #include "meta/awaken/IAwakenOwner.h"
 #include "meta/ravudeui/LevelBarChain.h"
+#include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
+#include "ui/menu/IMainMenu.h"
+#include "ui/tutorial/TutorialGuide.h"
 
 namespace engine {
 class Button;
@@ -35,7 +39,10 @@ class HeroStat;
 class InfoSkillHeroController;
 class NotificeController;
 
-class SystemHeroController : public ravude::ui::Screen, public IAwakenOwner {
+class SystemHeroController : public ravude::ui::Screen,
+                             public IAwakenOwner,
+                             public IMenuScreen,
+                             public ITutorialScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemHero";
     static constexpr int kSkills = 6;
@@ -138,10 +145,23 @@ public:
     void OnclickViewSkin();
     void OnclickDetailStat();
 
+    // The main menu that opened the screen; it goes on with its tutorial when the screen closes.
+    void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject*) override { menu_ = menu; }
+
+    // The tutorial's hero-screen steps (saved step 3): level up with soul stones, the first skill, its
+    // upgrade, then the back button; the step table calls the three after the first.
+    void TutorialUpLevel();
+    void TutorialViewSkill();
+    void TutorialUpSkill();
+    void TutorialQuit();
+    void OnTutorialOperation(TutorialOperation op, int arg) override;
+    const ravude::ui::TutorialGuide& tutorialGuide() const { return tutorial_; }
+
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
     void PreShow() override;
+    void PostShow() override;
     void Update() override;
     // The top bar drops in; it rises away and the right-hand panel slides out as the screen closes.
     void OpenMotion(std::function<void()> shown) override;
@@ -160,6 +180,11 @@ private:
                 const std::string& argument = {});
     engine::GameObject* Anchor();
 
+    // Moves the tutorial's hand onto a control, lifts it and shows the tip in the overlay.
+    void TutorialPoint(engine::GameObject* control, int tip);
+
+    ravude::ui::Owner<IMainMenu> menu_;
+    ravude::ui::TutorialGuide tutorial_;
     std::vector<engine::Ref<BoxHeroController>> boxHero_;
     engine::Ref<NotificeController> noti_;
     LevelBarChain chain_;

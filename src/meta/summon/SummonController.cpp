@@ -750,8 +750,10 @@ void SummonController::PreClose() {
 void SummonController::OnClosed() {
     // The main menu counts the heroes owned now (its mission 50) and redraws its dots and currencies.
     ravude::ui::SetMissionHaveRavude(GameManager::Get(), DataController::Get());
-    if (MainController* menu = engine::Engine::Current().FindObjectOfType<MainController>())
+    if (MainController* menu = engine::Engine::Current().FindObjectOfType<MainController>()) {
         menu->SetPointRedAll();
+        menu->ContinueTutorial();
+    }
 }
 
 // ---------------------------------------------------------------------------------------- the swipe

@@ -149,6 +149,7 @@ void SystemSkillTreeController::CloseMotion(std::function<void()> closed) {
 
 void SystemSkillTreeController::PreClose() {
     if (menu_) menu_->RefreshDots();
+    if (menu_) menu_->ContinueTutorial();
 }
 
 void SystemSkillTreeController::Back() {

@@ -113,6 +113,9 @@ void MainController::Fields(engine::FieldVisitor& f) {
     f("_btnGiftSocial", _btnGiftSocial);
     f("_btnFB", _btnFB);
     f("_limitGift", _limitGift);
+    f("btnAdventure", btnAdventure);
+    f("btnMain", btnMain);
+    f("pointCanvasTut", pointCanvasTut);
 }
 
 void MainController::Awake() {
@@ -195,6 +198,7 @@ void MainController::CreateMenu() {
     if (btnFirstPurchase) btnFirstPurchase->SetActive(p.countFirstPurchase < 2);
     if (LimitedGiftController* offer = _limitGift.Get()) offer->SetTimeLimitGift();
     SetPointRedAll();
+    ProgressTutorial();
 }
 
 void MainController::Update() {
@@ -393,7 +397,9 @@ void MainController::ShowToast(const std::string& text, bool localized) {
 // ------------------------------------------------------------------ buttons
 
 void MainController::OnclickStart() {
-    OpenScreen("SelectMap/LoadingFlash");
+    // The campaign button and the tutorial's hand may both ask in one tap: one door is enough.
+    if (flash_ && !flash_->IsDestroyRequested()) return;
+    flash_ = OpenScreen("SelectMap/LoadingFlash");
 }
 void MainController::OnclickHero() {
     OpenScreen("SelectMap/systemHero");

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
+#include "game/screenapi/ITutorialScreen.h"
 #include "ui/guide/TutorialMainController.h"
 #include "ui/menu/IMainMenu.h"
 #include "ui/menu/MenuGates.h"
@@ -23,6 +24,7 @@
 #include "ui/rewards/ResourcesFly.h"
 #include "ui/settings/SystemSettingController.h"
 #include "ui/startup/LoginDialogs.h"
+#include "ui/tutorial/TutorialGuide.h"
 
 class LimitedGiftController;
 class SetPointRedMain;
@@ -35,7 +37,8 @@ class MainController : public engine::Behaviour,
                        public ISettingsOpener,
                        public IGuideOwner,
                        public ISignInOwner,
-                       public IProfileOwner {  // an IMainMenu, and the profile screen's owner
+                       public IProfileOwner,  // an IMainMenu, and the profile screen's owner
+                       public ITutorialScreen {
 public:
     // The number of the "coming soon" notice, shown by every button whose screen is not built yet.
     static constexpr int kComingSoonNotice = 2;
@@ -60,6 +63,11 @@ public:
     engine::Ref<engine::GameObject> btnArrow;
     engine::Ref<engine::GameObject> _btnGiftSocial, _btnFB;
     engine::Ref<LimitedGiftController> _limitGift;
+    // The buttons the tutorial leads to: the campaign button and the hub's buttons by number (0 hero,
+    // 1 talent tree, 3 inventory, 6 summon; the others none), and where its hand overlays go.
+    engine::Ref<engine::GameObject> btnAdventure;
+    std::vector<engine::Ref<engine::GameObject>> btnMain;
+    engine::Ref<engine::GameObject> pointCanvasTut;
     bool isLockArrow = false;
     int countArrow = 1;  // odd: the panel is open
 
@@ -128,6 +136,20 @@ public:
     void GoToFromGuide(int idGo) override;
     std::optional<ravude::ui::MenuMode> PendingSignIn() const { return pendingSignIn_; }
 
+    // ---- the tutorial's steps on the menu
+    // The step of the saved tutorial step: the campaign (1, 4, 5, 6), the inventory (2), the hero screen
+    // (3), the talent tree (7) or the summon (20) button lifted above a dim overlay with the hand and a
+    // tip, or the closing tips (23, which completes the tutorial at 24). Any step shown before goes.
+    void ProgressTutorial();
+    void SetTutorial() { ProgressTutorial(); }
+    void ContinueTutorial() override;
+    // A tip box under the middle anchor (idImage -1: no picture).
+    void Tuttext(int idtext, int idImage);
+    // Puts hub button number id back where it stood.
+    void BtnBack(int id);
+    void OnTutorialOperation(TutorialOperation op, int arg) override;
+    const ravude::ui::TutorialGuide& tutorialGuide() const { return tutorial_; }
+
     // ---- refresh operations for the screens the menu opens
     void SettextCoinDiamond();
     void SetAboutLevelTeam() override;
@@ -174,6 +196,18 @@ private:
     engine::Routine CheckServerConfig(ravude::ui::MenuMode mode);
 
     std::string DumpJson() const;
+    void TutorialAdventure();
+    void TutorialIventory();
+    void TutorialHero();
+    void TutorialTalent();
+    void TutorialSummon();
+    // The common start of the steps with an overlay: the overlay, the button lifted, the tip.
+    bool TutorialOverlay(engine::GameObject* button, int tip, int picture, bool handShown);
+    engine::GameObject* MainButton(int id) const;
+    engine::Routine ContinueLater();
+
+    ravude::ui::TutorialGuide tutorial_;
+    engine::Ref<engine::GameObject> flash_;  // the door transition to the campaign map, once opened
 
     std::optional<ravude::ui::MenuMode> pendingSignIn_;
     std::optional<engine::Vector2> upperRightOpen_;  // the panel's size before its first fold

@@ -1,6 +1,7 @@
 #include "ui/tutorial/TutorialController.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -96,6 +97,7 @@ void TutorialController::OnclickHandTutorial() {
         }
         if (!row->keepOverlay) {
             removing_ = true;
+            if (auto beforeRemove = std::exchange(beforeRemove_, nullptr)) beforeRemove();
             engine::Destroy(gameObject());
         }
     }

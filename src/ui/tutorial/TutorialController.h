@@ -5,7 +5,9 @@
 // GameManager.Tutorial, sub-step GameManager.TutorialNoSave) up in the step table (TutorialSteps), moves
 // the counters on, calls the row's operation on the guided screen and usually removes the overlay; every
 // tap ends with the progress event. The two hands swing left and right without end while it lives.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -35,6 +37,9 @@ public:
     void SetImageShown(bool shown) override;
     void SetBackgroundShown(bool shown) override;
     void OnclickHandTutorial() override;
+    void SetBeforeRemove(std::function<void()> beforeRemove) override {
+        beforeRemove_ = std::move(beforeRemove);
+    }
     static void LogTutProgressEvent(int progress);
     static void LogCompletedTutorialEvent(const std::string& contentId, int success);
 
@@ -52,4 +57,5 @@ private:
     void HideOtherHand();
     void Swing(engine::GameObject* hand, float x);
     bool removing_ = false;
+    std::function<void()> beforeRemove_;
 };

@@ -122,9 +122,18 @@ void TutorialText::CallStageWindow(int op) {
 }
 
 void TutorialText::DestroyAll() {
-    if (auto* o = HideText.Get()) engine::Destroy(o);
-    if (auto* o = Condition.Get()) engine::Destroy(o);
-    engine::Destroy(gameObject());
+    // The parts leave their parents at once: the screen that removes a tip usually places the next step
+    // by sibling index in the same frame, and a part waiting for the end of the frame would still count.
+    for (engine::GameObject* o : {HideText.Get(), Condition.Get(), gameObject()}) {
+        if (!o || o->IsDestroyRequested()) continue;
+        o->SetActive(false);
+        o->transform()->SetParent(nullptr, false);
+        engine::Destroy(o);
+    }
+}
+
+void TutorialText::SetMainMenu(engine::GameObject* menu) {
+    _main = menu ? menu->GetComponent<MainController>() : nullptr;
 }
 
 void TutorialText::HideImageBGCondition() {

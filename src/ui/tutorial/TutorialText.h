@@ -46,6 +46,8 @@ public:
     engine::GameObject* ConditionPart() const override { return Condition.Get(); }
     void DestroyAll() override;
     void HideImageBGCondition() override;
+    void SetStageWindow(engine::GameObject* window) override { _windowStage = window; }
+    void SetMainMenu(engine::GameObject* menu) override;
 
     void Fields(engine::FieldVisitor& f) override;
 

@@ -87,12 +87,19 @@ TEST(TutorialController, EachTapRunsTheRowOfItsPair) {
         Guided guided(world);
         TutorialController* overlay = MakeOverlay(world, guided.screen);
         engine::Ref<engine::GameObject> self(overlay->gameObject());
+        // The opener's call-back runs once, before a removing row takes the overlay (and its children).
+        int before = 0;
+        overlay->SetBeforeRemove([&] {
+            ++before;
+            EXPECT_TRUE(self && !self->IsDestroyRequested());
+        });
         GameManager::Get().Tutorial = c.step;
         GameManager::Get().TutorialNoSave = c.sub;
         world.Frame();
 
         overlay->OnclickHandTutorial();
         world.Frame();
+        EXPECT_EQ(before, c.removed ? 1 : 0);
 
         EXPECT_EQ(GameManager::Get().Tutorial, c.stepAfter);
         EXPECT_EQ(GameManager::Get().TutorialNoSave, c.subAfter);
