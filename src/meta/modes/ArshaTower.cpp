@@ -12,7 +12,7 @@
 #include "ui/kit/ScreenParts.h"
 
 namespace {
-constexpr float kPickerIn = 0, kPickerOut = -1600, kPickerSeconds = 0.5f;
+constexpr float kPickerIn = -290, kPickerOut = -1600, kPickerSeconds = 0.5f;
 }
 
 void ArshaTower::Fields(engine::FieldVisitor& f) {

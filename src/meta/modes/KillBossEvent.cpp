@@ -17,13 +17,16 @@ void KillBossEvent::Fields(engine::FieldVisitor& f) {
     f("btnAddKey", btnAddKey);
 }
 
-void KillBossEvent::Start() {
-    // The tab stands inside the hub's template.
-    if (!_systemEvent) _systemEvent = gameObject()->GetComponentInParent<SystemEventController>(true);
+void KillBossEvent::Awake() {
     for (size_t i = 0; i < btnBattle.size(); ++i)
         if (engine::Button* b = btnBattle[i].Get())
             b->onClick.AddListener(this, [this, i] { OnclickBattle(static_cast<int>(i)); });
     ravude::ui::OnTap(btnAddKey, this, &KillBossEvent::OnclickAddKey);
+}
+
+void KillBossEvent::OnEnable() {
+    // The tab stands inside the hub's template.
+    if (!_systemEvent) _systemEvent = gameObject()->GetComponentInParent<SystemEventController>(true);
     Settext();
     SetBtnBattle();
 }

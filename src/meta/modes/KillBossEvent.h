@@ -33,7 +33,8 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
-    void Start() override;
+    void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
 private:

@@ -225,7 +225,7 @@ TEST_F(ModeScreensTest, TheTowersFirstStartBringsThePickerAndAFullBagRefuses) {
     Tap(lobby->btnStart);
     EXPECT_EQ(lobby->numberStart, 1);
     world.Seconds(0.6f);
-    EXPECT_NEAR(lobby->pickerPanel.Get()->anchoredPosition().x, 0, 1);
+    EXPECT_NEAR(lobby->pickerPanel.Get()->anchoredPosition().x, -290, 1);
     EXPECT_EQ(p.indexLoading, 0);
     Tap(lobby->btnStart);
     EXPECT_EQ(p.ravudeBattle[0], 0);
