@@ -2,6 +2,7 @@
 // outcome once through IModeResult; a mode whose screen does not exist yet shows the plain panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -46,10 +47,15 @@ public:
         for (const auto& entry : fs::directory_iterator(content))
             if (entry.path().filename() != "uigp")
                 fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
+        const std::vector<std::string> recorded = {"systemClearArshaTower",  "systemClearBossEvent",
+                                                   "systemClearChaoGate",    "systemClearDeadCity",
+                                                   "systemClearGoldDungeon", "systemClearWorldBoss"};
+        // A result template of the game is not linked: the recording one is written in its place, never
+        // through a link into the game's own file.
         for (const auto& entry : fs::directory_iterator(content / "uigp"))
-            fs::create_symlink(entry.path(), root_ / "uigp" / entry.path().filename());
-        for (const char* name : {"systemClearArshaTower", "systemClearBossEvent", "systemClearChaoGate",
-                                 "systemClearDeadCity", "systemClearGoldDungeon", "systemClearWorldBoss"}) {
+            if (std::find(recorded.begin(), recorded.end(), entry.path().stem().string()) == recorded.end())
+                fs::create_symlink(entry.path(), root_ / "uigp" / entry.path().filename());
+        for (const std::string& name : recorded) {
             std::ofstream(root_ / "uigp" / (std::string(name) + ".json"))
                 << R"({"name": ")" << name
                 << R"(", "components": [{"type": "RectTransform"}, {"type": "RecordingResult"}]})";
