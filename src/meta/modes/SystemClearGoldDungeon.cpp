@@ -18,7 +18,6 @@ void SystemClearGoldDungeon::Credit(const ModeOutcome&) {
     GameManager& p = GameManager::Get();
     petBonus = PetBonus(p.coinStage, p.idPet);
     p.totalCoin += petBonus;
-    if (petBonus > 0) GameManager::LogEarnCurrency("GoldDungeonPet", "Coin", petBonus);
     ravude::ui::SetText(textGoldCollect.Get(), std::to_string(p.coinStage + petBonus));
 }
 

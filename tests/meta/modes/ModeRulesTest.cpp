@@ -3,11 +3,13 @@
 // the result screens' time texts.
 #include <gtest/gtest.h>
 
+#include "engine/Random.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
 #include "game/items/SetDataItemsInGame.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/MailBox.h"
 #include "meta/modes/BossEventRules.h"
 #include "meta/modes/DeadCityRules.h"
 #include "meta/modes/LobbyStart.h"
@@ -15,7 +17,9 @@
 #include "meta/modes/SystemClearGoldDungeon.h"
 #include "meta/modes/TowerRules.h"
 #include "services/Clock.h"
+#include "services/Localization.h"
 #include "support/TestWorld.h"
+#include "ui/menu/MenuCalendar.h"
 
 namespace modeprobe {
 // Hears the mission events with their key, id and amount.
@@ -392,6 +396,43 @@ TEST_F(ModeRulesTest, TheCoinPetsBonusIsATenthOfTheGoldPickedUp) {
     EXPECT_EQ(SystemClearGoldDungeon::PetBonus(1234, 4), 0);
     EXPECT_EQ(SystemClearGoldDungeon::PetBonus(9, 5), 0);
     EXPECT_EQ(SystemClearGoldDungeon::PetBonus(-50, 5), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The day's tries come from the menu's new day, decided on whole local dates: a clock set back and forth
+// gives no second day's keys, and only the next real date refills them.
+TEST_F(ModeRulesTest, AClockMovedBackAndForthGivesNoSecondDaysTries) {
+    using services::Clock;
+    GameManager& p = GameManager::Get();
+    Clock clock;
+    clock.SetUtcOffset(std::chrono::seconds(0));
+    engine::RandomSource random{3};
+    services::Localization texts;
+    ravude::ui::MenuCalendar calendar{p, DataController::Get(), MailBox::Get(), clock, random, texts};
+    auto at = [&](int day, int hour) { clock.SetFixedLocalNow(*Clock::FromCivil(2027, 1, day, hour)); };
+
+    at(4, 9);
+    ASSERT_TRUE(calendar.RefreshNewDay());
+    EXPECT_EQ(p.key_goldDungeon, 1);
+    EXPECT_EQ(p.key_dailyDungeon, 2);
+    ASSERT_EQ(side_lobby::Start(p, Lobby::GoldDungeon), StartStep::Go);
+    ASSERT_EQ(side_lobby::Start(p, Lobby::DeadCity), StartStep::Go);
+    ASSERT_EQ(side_lobby::Start(p, Lobby::DeadCity), StartStep::Go);
+
+    struct Step {
+        int day, hour;
+        bool refills;
+    } steps[] = {{3, 9, false}, {1, 20, false}, {4, 23, false}, {5, 0, true}, {4, 10, false}, {5, 12, false}};
+    for (const Step& s : steps) {
+        at(s.day, s.hour);
+        p.key_goldDungeon = 0;
+        p.key_dailyDungeon = 0;
+        EXPECT_EQ(calendar.RefreshNewDay(), s.refills) << "January " << s.day << " " << s.hour << ":00";
+        EXPECT_EQ(side_lobby::Start(p, Lobby::GoldDungeon) == StartStep::Go, s.refills) << s.day;
+    }
 }
 
 }  // namespace
