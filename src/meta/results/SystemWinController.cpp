@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "engine/audio/Audio.h"
@@ -20,6 +19,7 @@
 #include "game/screenapi/ITutorialTip.h"
 #include "meta/ads/AdDispatch.h"
 #include "meta/campaign/TextMissionGamePlay.h"
+#include "meta/results/Fireworks.h"
 #include "services/Analytics.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
@@ -168,18 +168,7 @@ void SystemWinController::ShowTeamTexts() {
 }
 
 engine::Routine SystemWinController::StartEffectFireWork() {
-    if (effects.empty()) co_return;
-    for (int i = 0; i < kFireworks; ++i) {
-        if (engine::GameObject* fx = BrackwynGames::Util::InstantiateTemplate(effects, gameObject())) {
-            const float scale = static_cast<float>(engine::Random::Range(70, 200)) / 100.0f;
-            fx->transform()->SetLocalScale({scale, scale, 1});
-            if (auto* rect = fx->GetComponent<engine::RectTransform>())
-                rect->SetAnchoredPosition({static_cast<float>(engine::Random::Range(-750, 750)),
-                                           static_cast<float>(engine::Random::Range(-350, 350))});
-            gameObject()->engine().Destroy(fx, 5.0f);
-        }
-        co_await engine::WaitForSeconds{engine::Random::Range(0.1f, 0.6f)};
-    }
+    return results::Fireworks(gameObject(), effects, kFireworks);
 }
 
 void SystemWinController::AnimComplete() {

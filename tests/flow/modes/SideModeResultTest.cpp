@@ -2,6 +2,7 @@
 // outcome once through IModeResult; a mode whose screen does not exist yet shows the plain panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>

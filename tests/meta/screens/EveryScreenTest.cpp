@@ -248,6 +248,22 @@ const Entry kScreens[] = {
     {"ui/talent/EffUpgrade", "the talent upgrade effect"},
     {"ui/talent/SystemSkillTree", "the talent tree", "SystemSkillTreeController.OnclickResetTalent"},
     {"ui/talent/TalentNode", "a node of the talent tree"},
+    {"selectmap/ArshaTower", "alias of ui/modes/ArshaTower"},
+    {"selectmap/DeadCity", "alias of ui/modes/DeadCity"},
+    {"selectmap/GoldDungeon", "alias of ui/modes/GoldDungeon"},
+    {"selectmap/WindowKillBoss", "alias of ui/modes/WindowKillBoss"},
+    {"ui/modes/ArshaTower", "the tower lobby", "ArshaTower.ClickStartFirstTime"},  // and its team picker
+    {"ui/modes/BossTab", "the boss tab of the events hub"},
+    {"ui/modes/ClearArshaTower", "the tower result"},
+    {"ui/modes/ClearBossEvent", "the boss-event result"},
+    {"ui/modes/ClearDeadCity", "the dead-city result"},
+    {"ui/modes/ClearGoldDungeon", "the gold-dungeon result"},
+    {"ui/modes/DeadCity", "the dead-city lobby"},
+    {"ui/modes/DifficultyRow", "the difficulty buttons of a side-mode lobby"},
+    {"ui/modes/GoldDungeon", "the gold-dungeon lobby"},
+    {"ui/modes/LobbyTop", "the top bar of a side-mode lobby"},
+    {"ui/modes/ResultFrame", "the frame of the side modes' results"},
+    {"ui/modes/WindowKillBoss", "the boss-event lobby"},
     {"uigp/DropCell", "a drop of the results"},
     {"uigp/Firework", "the win firework"},
     {"uigp/NewMonster", "the new-monster card"},
@@ -260,6 +276,10 @@ const Entry kScreens[] = {
     {"uigp/systemWinRaid", "the raid result"},
     {"uigp/systemClearChaoGate", "alias of ui/ranked/ChaosGateResult"},
     {"uigp/systemClearWorldBoss", "alias of ui/ranked/WorldBossResult"},
+    {"uigp/systemClearArshaTower", "alias of ui/modes/ClearArshaTower"},
+    {"uigp/systemClearBossEvent", "alias of ui/modes/ClearBossEvent"},
+    {"uigp/systemClearDeadCity", "alias of ui/modes/ClearDeadCity"},
+    {"uigp/systemClearGoldDungeon", "alias of ui/modes/ClearGoldDungeon"},
 };
 
 // Scenes whose canvas is written in the scene itself, no template: opened as a player reaches them.
