@@ -9,6 +9,9 @@ void RegisterAllEndpoints(Router& router, EndpointContext& context) {
     RegisterAccountEndpoints(router, context);
     RegisterSaveEndpoints(router, context);
     RegisterMailEndpoints(router, context);
+    RegisterCommentEndpoints(router, context);
+    RegisterGiftCodeEndpoints(router, context);
+    RegisterBotEndpoints(router, context);
 }
 
 }  // namespace backend

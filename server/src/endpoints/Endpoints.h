@@ -15,5 +15,8 @@ void RegisterModeConfigEndpoints(Router& router, EndpointContext& context);
 void RegisterAccountEndpoints(Router& router, EndpointContext& context);
 void RegisterSaveEndpoints(Router& router, EndpointContext& context);
 void RegisterMailEndpoints(Router& router, EndpointContext& context);
+void RegisterCommentEndpoints(Router& router, EndpointContext& context);
+void RegisterGiftCodeEndpoints(Router& router, EndpointContext& context);
+void RegisterBotEndpoints(Router& router, EndpointContext& context);
 
 }  // namespace backend
