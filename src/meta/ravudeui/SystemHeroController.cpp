@@ -26,6 +26,8 @@
 #include "meta/ravude/SetPowerHero.h"
 #include "meta/ravudeui/BoxHeroController.h"
 #include "meta/ravudeui/HeroFigure.h"
+#include "meta/ravudeui/IHeroCommentBoard.h"
+#include "framework/util/ResourceTemplate.h"
 #include "meta/ravudeui/InfoSkillHeroController.h"
 #include "meta/ravudeui/LevelBarChain.h"
 #include "meta/ravudeui/ViewSkinHero.h"
@@ -110,6 +112,7 @@ void SystemHeroController::Fields(engine::FieldVisitor& f) {
     f("tabsOn", tabsOn);
     f("tabsOff", tabsOff);
     f("btnAwaken", btnAwaken);
+    f("btnComments", btnComments);
     f("btnAwakenSkill", btnAwakenSkill);
     f("btnSkin", btnSkin);
     f("btnEquip", btnEquip);
@@ -137,6 +140,7 @@ void SystemHeroController::PreShow() {
     listen(btnNoReset, &SystemHeroController::OnclickNoReset);
     listen(btnCloseReset, &SystemHeroController::OnclickNoReset);
     listen(btnAwaken, &SystemHeroController::OnclickAwaken);
+    listen(btnComments, &SystemHeroController::OnclickComments);
     listen(btnAwakenSkill, &SystemHeroController::OnclickAwakenSkill);
     listen(btnSkin, &SystemHeroController::OnclickSkinTab);
     listen(btnEquip, &SystemHeroController::OnclickEquipSkin);
@@ -201,6 +205,8 @@ void SystemHeroController::OnclickHero(int idHero) {
     StopLevelRun();
     ravude::ui::PlayEvent(pick_hero::VoiceEvent(idHero));
     idHr = idHero;
+    if (engine::GameObject* board = commentBoard_.Get())
+        if (IHeroCommentBoard* comments = board->GetInterface<IHeroCommentBoard>()) comments->ChangeHero(idHr);
     _InfoHero = DataController::Get().GetHeroByID(idHr);
     _HrStat = DataController::Get().GetStatHeroByID(idHr);
     OnclickTabInfoAndSkill(0);
@@ -545,6 +551,14 @@ void SystemHeroController::OnclickAwaken() {
         screen->idHr = idHr;
         screen->owner = this;
     }
+}
+
+void SystemHeroController::OnclickComments() {
+    if (commentBoard_) return;
+    engine::GameObject* board = BrackwynGames::Util::InstantiateTemplate(kCommentBoard, gameObject());
+    if (!board) return;
+    commentBoard_ = board;
+    if (IHeroCommentBoard* comments = board->GetInterface<IHeroCommentBoard>()) comments->ShowHero(idHr);
 }
 
 void SystemHeroController::OnclickAwakenSkill() {

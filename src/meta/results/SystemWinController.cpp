@@ -224,11 +224,12 @@ bool SystemWinController::MapTutorialTakesTurn() const {
 
 void SystemWinController::RateOrAdvert() {
     const GameManager& gm = GameManager::Get();
-    // The rating dialog and the full-screen advertisement belong to the advertising services; their
-    // stand-ins have nothing to show here, so the turn only passes.
+    // The full-screen advertisement belongs to the advertising services, whose stand-in has nothing to show
+    // here, so its turn only passes.
     switch (stageclear::RateOrAdvert(gm.isRate, gm.countPlay, gm.key_stageEasy, MapTutorialTakesTurn())) {
         case stageclear::AfterStars::RateDialog:
             engine::Log::Info("win screen: the rating dialog's turn");
+            BrackwynGames::Util::InstantiateTemplate(kRateDialog, gameObject());
             break;
         case stageclear::AfterStars::FullScreenAd:
             engine::Log::Info("win screen: a full-screen advertisement's turn");

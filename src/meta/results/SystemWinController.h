@@ -20,6 +20,8 @@ public:
     static constexpr float kTimeCount = 2.2f;
     static constexpr float kBarSeconds = 0.3f;
     static constexpr int kFireworks = 10;
+    // The rating prompt, made over the screen when its turn comes.
+    static constexpr const char* kRateDialog = "_UI/Dialog/DialogRate";
     // The tips of the win screen's tutorial steps: after the first win, and after the talent win.
     static constexpr int kTipMenu = 20, kTipMenuPicture = 2, kTipTalent = 11;
 
