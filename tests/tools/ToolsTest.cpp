@@ -16,7 +16,9 @@
 #include "engine/Log.h"
 #include "services/HttpClient.h"
 #include "support/TestWorld.h"
+#include "game/data/PlayerRecords.h"
 #include "tools/AdminPost.h"
+#include "tools/ArenaSeeder.h"
 #include "tools/BotNames.h"
 #include "tools/EndlessSeeder.h"
 #include "tools/GiftCodeMaker.h"
@@ -289,6 +291,38 @@ TEST(ToolsEndlessSeeder, DrawsEachPositionInItsBand) {
     EXPECT_EQ(form[1], (std::pair<std::string, std::string>{"userID", "Bot_25"}));
     EXPECT_EQ(form[2].second, "Zhang'Ming");
     EXPECT_EQ(form[5].second, R"({"ravudeBattle":[3,0,5],"levelRavudeBattle":[-1,-1,-1]})");
+}
+
+TEST(ToolsArenaSeederRun, PostsItsBotsOneAtATimeAndRefusesARunLongerThanItsNames) {
+    TestWorld world;
+    ASSERT_TRUE(PlayerRecords::FillFromTables());
+    PlayerRecords::Complete();
+    RecordingBackend backend;
+    services::HttpClient http;
+    ToolConfig config{backend.Url(), "key", ""};
+    Logged log;
+    AdminPost post(config, http, log.Sink());
+    ArenaSeeder tool(4);
+    tool.min = 3;
+    tool.max = 5;
+    int posted = 0;
+    std::string why;
+    ASSERT_TRUE(tool.AddBot(post, posted, why)) << why;
+    EXPECT_EQ(posted, 2);
+    const auto posts = backend.Posts();
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_FALSE(backend.Overlapped());
+    for (const auto& p : posts) {
+        EXPECT_EQ(p.path, "/PVPMode.php");
+        EXPECT_TRUE(p.Field("star") == "0" || p.Field("star") == "1");
+        EXPECT_EQ(p.Field("userID"), "Bot_" + p.Field("userName"));
+    }
+    EXPECT_NE(posts[0].Field("userID"), posts[1].Field("userID"));
+    tool.min = 0;
+    tool.max = 861;
+    EXPECT_FALSE(tool.AddBot(post, posted, why));
+    EXPECT_EQ(posted, 0);
+    EXPECT_EQ(backend.Posts().size(), 2u);
 }
 
 }  // namespace
