@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "Database.h"
 #include "Crypto.h"
+#include "Database.h"
 #include "DatabaseError.h"
 #include "EndpointContext.h"
 #include "HttpServer.h"

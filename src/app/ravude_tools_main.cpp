@@ -51,9 +51,10 @@ int main(int argc, char** argv) {
     CLI::App app{"ravude-tools: the Ravude Lanes developer tools"};
     app.require_subcommand(1);
     std::string configPath;
-    app.add_option("--config", configPath,
-                   "The tools' configuration (JSON: backend, adminKey, testAccount); default $RAVUDE_TOOLS_CONFIG "
-                   "or ~/.config/ravude-tools/config.json");
+    app.add_option(
+        "--config", configPath,
+        "The tools' configuration (JSON: backend, adminKey, testAccount); default $RAVUDE_TOOLS_CONFIG "
+        "or ~/.config/ravude-tools/config.json");
     std::string contentDir = RAVUDE_DEFAULT_CONTENT_DIR;
     app.add_option("--content", contentDir, "The game's content folder")->capture_default_str();
     std::uint32_t seed = std::random_device{}();
@@ -62,23 +63,29 @@ int main(int argc, char** argv) {
     CLI::App* gift = app.add_subcommand("make-gift-codes", "Ask the back end for 100 gift codes of event 10");
     CLI::App* rescale = app.add_subcommand("rescale", "Print the built-in balance lists scaled by 1.2");
     int min = 0, max = 0;
-    CLI::App* arena = app.add_subcommand("seed-arena", "Post generated opponents to the arena, one at a time");
+    CLI::App* arena =
+        app.add_subcommand("seed-arena", "Post generated opponents to the arena, one at a time");
     arena->add_option("--min", min, "First index of the run")->capture_default_str();
     arena->add_option("--max", max, "End of the run (exclusive)")->capture_default_str();
-    CLI::App* endless = app.add_subcommand("seed-endless", "Post generated players to the endless leaderboard");
+    CLI::App* endless =
+        app.add_subcommand("seed-endless", "Post generated players to the endless leaderboard");
     endless->add_option("--min", min, "First leaderboard position")->capture_default_str();
     endless->add_option("--max", max, "End of the positions (exclusive)")->capture_default_str();
+#if !defined(NDEBUG)
     std::string dataDir;
     bool localTest = false;
     std::vector<int> items;
     CLI::App* hooks = nullptr;
-    if constexpr (ravude::tools::TestHooks::kBuilt) {
-        hooks = app.add_subcommand("test-hooks", "Debug builds: switch a stored profile to the test account, "
-                                                 "or put rolled items of catalogue ids in its bag");
+    {
+        hooks = app.add_subcommand("test-hooks",
+                                   "Debug builds: switch a stored profile to the test account, "
+                                   "or put rolled items of catalogue ids in its bag");
         hooks->add_option("--data-dir", dataDir, "The player's store folder")->required();
-        hooks->add_flag("--local-test", localTest, "Sign the profile in under the configuration's test account");
+        hooks->add_flag("--local-test", localTest,
+                        "Sign the profile in under the configuration's test account");
         hooks->add_option("--add-item", items, "Catalogue ids to roll an item of, each into the bag");
     }
+#endif
     CLI11_PARSE(app, argc, argv);
 
     if (rescale->parsed()) {
@@ -99,6 +106,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+#if !defined(NDEBUG)
     if (hooks && hooks->parsed()) {
         auto engine = GameEngine(contentDir, dataDir);
         services::PreferencesStore* store = services::Platform::Get().preferences();
@@ -133,6 +141,8 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+
+#endif
 
     if (config->backend.empty()) {
         Line(true, "ravude-tools: the configuration names no backend");

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <numeric>
 
-#include "services/JsonRecord.h"
 #include "game/data/DataController.h"
 #include "game/data/HeroInfo.h"
 #include "game/data/ItemController.h"
 #include "game/items/SetDataItemsInGame.h"
 #include "meta/ravude/SetDataRavude.h"
 #include "meta/ravude/SetPowerHero.h"
+#include "services/JsonRecord.h"
 #include "tools/AdminPost.h"
 #include "tools/BotNames.h"
 
@@ -67,7 +67,8 @@ int ArenaSeeder::ColourOfStar(int star) {
     return 2;
 }
 
-std::shared_ptr<ItemController> ArenaSeeder::CalculateItems(int i, int idHr, int type, int levelID, int colour) {
+std::shared_ptr<ItemController> ArenaSeeder::CalculateItems(int i, int idHr, int type, int levelID,
+                                                            int colour) {
     const int levelItem = levelTeam;
     const int catalogueHero = type == 0 ? Draw(0, 3) : 0;
     const std::shared_ptr<ItemController> base =
@@ -81,10 +82,10 @@ std::shared_ptr<ItemController> ArenaSeeder::CalculateItems(int i, int idHr, int
     item->levelItem = levelItem;
     item->isUse = idHr;
     item->posList = i;
-    for (std::string* range : {&item->stringsubHP, &item->stringsubATK, &item->stringsubArmor,
-                               &item->stringsubAntiMagic, &item->stringsubSpeed, &item->stringsubAtkSpeed,
-                               &item->stringsubDodge, &item->stringsubCrit, &item->priceUp, &item->priceUpGem,
-                               &item->idMaterial, &item->numberMaterial})
+    for (std::string* range :
+         {&item->stringsubHP, &item->stringsubATK, &item->stringsubArmor, &item->stringsubAntiMagic,
+          &item->stringsubSpeed, &item->stringsubAtkSpeed, &item->stringsubDodge, &item->stringsubCrit,
+          &item->priceUp, &item->priceUpGem, &item->idMaterial, &item->numberMaterial})
         *range = "0";
     item->idArtifact.assign(ItemController::kAffixSlots, 0);
     item->attributeArtifact.assign(ItemController::kAffixSlots, 0);
@@ -134,23 +135,40 @@ std::shared_ptr<ItemController> ArenaSeeder::CalculateItems(int i, int idHr, int
         }
         // The sub-stats: one from the type's list, a second different one for colour 2.
         if (base->type >= 0 && base->type < 9) {
-            const std::vector<int>& ids = SetDataItemsInGame::SubFollowType[static_cast<std::size_t>(base->type)];
+            const std::vector<int>& ids =
+                SetDataItemsInGame::SubFollowType[static_cast<std::size_t>(base->type)];
             auto value = [&](int id) {
-                const std::string* ranges[8] = {&base->stringsubATK,      &base->stringsubHP,
-                                                &base->stringsubArmor,    &base->stringsubAtkSpeed,
-                                                &base->stringsubSpeed,    &base->stringsubAntiMagic,
-                                                &base->stringsubDodge,    &base->stringsubCrit};
+                const std::string* ranges[8] = {&base->stringsubATK,   &base->stringsubHP,
+                                                &base->stringsubArmor, &base->stringsubAtkSpeed,
+                                                &base->stringsubSpeed, &base->stringsubAntiMagic,
+                                                &base->stringsubDodge, &base->stringsubCrit};
                 const auto range = ItemController::ParseRange(*ranges[id]);
                 const int drawn = range ? Draw(range->first, range->second) : 0;
                 switch (id) {
-                    case 0: item->subATK = drawn; break;
-                    case 1: item->subHP = static_cast<float>(drawn); break;
-                    case 2: item->subArmor = drawn; break;
-                    case 3: item->subAtkSpeed = static_cast<float>(drawn); break;
-                    case 4: item->subSpeed = static_cast<float>(drawn); break;
-                    case 5: item->subAntiMagic = static_cast<float>(drawn); break;
-                    case 6: item->subDodge = static_cast<float>(drawn); break;
-                    default: item->subCrit = static_cast<float>(drawn); break;
+                    case 0:
+                        item->subATK = drawn;
+                        break;
+                    case 1:
+                        item->subHP = static_cast<float>(drawn);
+                        break;
+                    case 2:
+                        item->subArmor = drawn;
+                        break;
+                    case 3:
+                        item->subAtkSpeed = static_cast<float>(drawn);
+                        break;
+                    case 4:
+                        item->subSpeed = static_cast<float>(drawn);
+                        break;
+                    case 5:
+                        item->subAntiMagic = static_cast<float>(drawn);
+                        break;
+                    case 6:
+                        item->subDodge = static_cast<float>(drawn);
+                        break;
+                    default:
+                        item->subCrit = static_cast<float>(drawn);
+                        break;
                 }
             };
             item->idSubStat = ids[static_cast<std::size_t>(Draw(0, static_cast<int>(ids.size()) - 1))];
@@ -159,7 +177,8 @@ std::shared_ptr<ItemController> ArenaSeeder::CalculateItems(int i, int idHr, int
                 std::vector<int> others;
                 for (const int id : ids)
                     if (id != item->idSubStat) others.push_back(id);
-                item->idSubStat2 = others[static_cast<std::size_t>(Draw(0, static_cast<int>(others.size()) - 1))];
+                item->idSubStat2 =
+                    others[static_cast<std::size_t>(Draw(0, static_cast<int>(others.size()) - 1))];
                 value(item->idSubStat2);
             }
         }

@@ -5,9 +5,12 @@
 #include "game/items/SetDataItemsInGame.h"
 #include "game/profile/GameManager.h"
 
+#if !defined(NDEBUG)
+
 namespace ravude::tools {
 
-bool TestHooks::LocalTest(GameManager& profile, bool isTest, const std::string& testAccount, std::string& why) {
+bool TestHooks::LocalTest(GameManager& profile, bool isTest, const std::string& testAccount,
+                          std::string& why) {
     if (!isTest) return true;
     if (testAccount.size() != 21) {
         why = "the test account of the tools' configuration must be 21 characters";
@@ -55,10 +58,10 @@ std::shared_ptr<ItemController> TestHooks::AddItemToList(const ItemController& i
     item->subAtkSpeed = roller.subAtkSpeed;
     item->subDodge = roller.subDodge;
     item->subCrit = roller.subCrit;
-    for (std::string* text : {&item->stringsubHP, &item->stringsubATK, &item->stringsubArmor,
-                              &item->stringsubAntiMagic, &item->stringsubSpeed, &item->stringsubAtkSpeed,
-                              &item->stringsubDodge, &item->stringsubCrit, &item->idMaterial,
-                              &item->numberMaterial})
+    for (std::string* text :
+         {&item->stringsubHP, &item->stringsubATK, &item->stringsubArmor, &item->stringsubAntiMagic,
+          &item->stringsubSpeed, &item->stringsubAtkSpeed, &item->stringsubDodge, &item->stringsubCrit,
+          &item->idMaterial, &item->numberMaterial})
         *text = "0";
     item->idSubStat = roller.idSubStat;
     item->idSubStat2 = roller.idSubStat2;
@@ -77,3 +80,5 @@ std::shared_ptr<ItemController> TestHooks::AddItemToList(const ItemController& i
 }
 
 }  // namespace ravude::tools
+
+#endif  // the test hooks are not part of a release build

@@ -19,14 +19,17 @@ struct TestHooks {
     static constexpr bool kBuilt = false;
 #endif
 
+#if !defined(NDEBUG)
     // The hook's item settings: type, owning hero, set and colour of the items it makes.
     int type = 0, heroId = 0, levelID = 0, colorItem = 0;
 
     // Signs the profile in under the test account when the switch is on; false (nothing changed) for an
     // account that is not 21 characters.
-    static bool LocalTest(GameManager& profile, bool isTest, const std::string& testAccount, std::string& why);
+    static bool LocalTest(GameManager& profile, bool isTest, const std::string& testAccount,
+                          std::string& why);
     // The item made and put in the bag; none when the roller has no such entry.
     std::shared_ptr<ItemController> AddItemToList(const ItemController& itemGet);
+#endif
 };
 
 }  // namespace ravude::tools

@@ -43,8 +43,9 @@ protected:
     static std::string Ids(const std::vector<int>& ids) {
         return nlohmann::json{{"_dataLikeHero", ids}}.dump();
     }
-    httplib::Result Vote(const std::string& token, const std::vector<int>& like, const std::vector<int>& unlike,
-                         const std::vector<int>& dislike, const std::vector<int>& undislike) {
+    httplib::Result Vote(const std::string& token, const std::vector<int>& like,
+                         const std::vector<int>& unlike, const std::vector<int>& dislike,
+                         const std::vector<int>& undislike) {
         return Post("/HeroComment.php",
                     {{"SendDataComment", ""},
                      {"idCommentLike", Ids(like)},
@@ -84,8 +85,8 @@ TEST_P(SocialCommentsTest, APlayerWritesOneCommentPerHeroInTheGamesForm) {
     Comments({"test_ana"});
     const nlohmann::json own = Own("2", "test_ana");
     ASSERT_TRUE(own.is_object());
-    const std::vector<std::string> keys = {"id",      "heroID",    "userID",       "userName",
-                                           "userLevel", "avatarID", "content",      "likeCount",
+    const std::vector<std::string> keys = {"id",           "heroID",     "userID",   "userName",
+                                           "userLevel",    "avatarID",   "content",  "likeCount",
                                            "dislikeCount", "timeUpload", "language", "isBlock"};
     std::vector<std::string> got;
     for (auto it = own.begin(); it != own.end(); ++it) got.push_back(it.key());
@@ -131,7 +132,8 @@ TEST_P(SocialCommentsTest, WritesAreRefusedWithoutTheOwnersSessionOrOutsideTheLi
         {"1000 characters", [&] { return Create("test_ana", ana, "4", thousand); }, 200},
         {"1000 wide characters", [&] { return Create("test_ana", ana, "5", wide); }, 200},
         {"edit without a token", [&] { return Update("test_ana", "", anaComment, "edited"); }, 401},
-        {"edit of another player's comment", [&] { return Update("test_bo", bo, anaComment, "mine now"); }, 404},
+        {"edit of another player's comment", [&] { return Update("test_bo", bo, anaComment, "mine now"); },
+         404},
         {"edit to nothing", [&] { return Update("test_ana", ana, anaComment, ""); }, 400},
         {"edit by its owner", [&] { return Update("test_ana", ana, anaComment, "edited"); }, 200},
         {"a like batch without a token", [&] { return Vote("", {ids[0]}, {}, {}, {}); }, 401},
@@ -148,7 +150,8 @@ TEST_P(SocialCommentsTest, WritesAreRefusedWithoutTheOwnersSessionOrOutsideTheLi
     EXPECT_EQ(edited["avatarID"], 4);
     EXPECT_EQ(edited["heroID"], "2") << "an edit keeps the hero";
     EXPECT_EQ(Own("2", "test_bo")["content"], "by test_bo");
-    EXPECT_EQ(Page("GetTopCommentWorld", "2", 0, 9)[0]["likeCount"], 0) << "the refused batch counted nothing";
+    EXPECT_EQ(Page("GetTopCommentWorld", "2", 0, 9)[0]["likeCount"], 0)
+        << "the refused batch counted nothing";
 }
 
 TEST_P(SocialCommentsTest, PagesFollowTheirOrderWithinBoundedPositionsAndHideBlockedComments) {

@@ -30,7 +30,8 @@ protected:
                      {"ValueCode", rewards}},
                     "", headers);
     }
-    std::vector<std::string> Codes(const std::string& count, const std::string& days, const std::string& uses) {
+    std::vector<std::string> Codes(const std::string& count, const std::string& days,
+                                   const std::string& uses) {
         auto reply = Make(kAdminKey, count, days, uses);
         EXPECT_TRUE(reply && reply->status == 200) << (reply ? reply->body : "no reply");
         std::vector<std::string> codes;
@@ -83,7 +84,7 @@ TEST(SocialGiftCodes, WithoutAnOperatorsKeyAdminCallsAreOff) {
     httplib::Client client(server.Url());
     for (const char* path : {"/GiftCode.php", "/PVPMode.php", "/Endless.php"}) {
         SCOPED_TRACE(path);
-        const char* action = std::string(path) == "/GiftCode.php" ? "MakeNewGiftCode="
+        const char* action = std::string(path) == "/GiftCode.php"  ? "MakeNewGiftCode="
                              : std::string(path) == "/PVPMode.php" ? "InsertBot="
                                                                    : "AddBot=";
         auto reply = client.Post(path, {{"X-Admin-Key", ""}}, action, "application/x-www-form-urlencoded");
@@ -141,14 +142,21 @@ TEST_P(SocialGiftCodesTest, PressesRacingForOneCodeRedeemItOnce) {
 }
 
 TEST_P(SocialGiftCodesTest, BotCallsTakeOnlyTheOperatorsKeyAndBotsOfTheirForm) {
-    const Form arena = {{"InsertBot", ""},      {"userID", "Bot_12"},   {"userName", "Nguyễn Văn A"},
-                        {"star", "1"},          {"levelTeam", "4"},     {"power", "1234"},
-                        {"teamInfo", "{\"ravudeBattle\":[1,2,-1]}"}, {"talent", "{\"talentAttack\":[1]}"},
-                        {"country", "vn"},      {"avatar", "1"}};
-    const Form endless = {{"AddBot", ""},         {"userID", "Bot_25"},    {"userName", "O'Brien"},
-                          {"roundClear", "41"},   {"timeClear", "1500"},
-                          {"formation", "{\"ravudeBattle\":[3,0,5],\"levelRavudeBattle\":[-1,-1,-1]}"},
-                          {"country", "us"}};
+    const Form arena = {{"InsertBot", ""},
+                        {"userID", "Bot_12"},
+                        {"userName", "Nguyễn Văn A"},
+                        {"star", "1"},
+                        {"levelTeam", "4"},
+                        {"power", "1234"},
+                        {"teamInfo", "{\"ravudeBattle\":[1,2,-1]}"},
+                        {"talent", "{\"talentAttack\":[1]}"},
+                        {"country", "vn"},
+                        {"avatar", "1"}};
+    const Form endless = {
+        {"AddBot", ""},          {"userID", "Bot_25"},
+        {"userName", "O'Brien"}, {"roundClear", "41"},
+        {"timeClear", "1500"},   {"formation", "{\"ravudeBattle\":[3,0,5],\"levelRavudeBattle\":[-1,-1,-1]}"},
+        {"country", "us"}};
     auto with = [](Form form, const std::string& name, const std::string& value) {
         for (auto& [n, v] : form)
             if (n == name) v = value;

@@ -38,14 +38,16 @@ protected:
         std::string body;
         for (const auto& [name, value] : form) {
             if (!body.empty()) body += '&';
-            body += httplib::detail::encode_query_param(name) + "=" + httplib::detail::encode_query_param(value);
+            body +=
+                httplib::detail::encode_query_param(name) + "=" + httplib::detail::encode_query_param(value);
         }
         return body;
     }
     std::string SignIn(const std::string& user) {
         httplib::Client client(server.Url());
-        auto reply = client.Post("/Account.php", Encode({{"SignIn", ""}, {"kind", "test"}, {"account", user}}),
-                                 "application/x-www-form-urlencoded");
+        auto reply =
+            client.Post("/Account.php", Encode({{"SignIn", ""}, {"kind", "test"}, {"account", user}}),
+                        "application/x-www-form-urlencoded");
         EXPECT_TRUE(reply && reply->status == 200);
         return reply && reply->status == 200 ? nlohmann::json::parse(reply->body)["token"].get<std::string>()
                                              : "";

@@ -167,12 +167,14 @@ TEST_F(ToolsArenaSeederTest, AnItemIsRaisedByTheTeamLevelAndCarriesOnlyTheSubSta
             const auto rare = seeder.CalculateItems(0, 1, 0, 0, 2);
             if (!DataController::Get().GetInfoItemBytype(0, 0, 2, rare->heroID)) continue;
             EXPECT_NE(rare->idSubStat, rare->idSubStat2);
-            for (const int id : {rare->idSubStat, rare->idSubStat2}) EXPECT_TRUE(id == 0 || id == 3 || id == 7);
+            for (const int id : {rare->idSubStat, rare->idSubStat2})
+                EXPECT_TRUE(id == 0 || id == 3 || id == 7);
             EXPECT_EQ(seeder.CalculateItems(1, 1, 0, 0, 0)->idSubStat2, 0);
         }
     }
 }
 
+#if !defined(NDEBUG)  // the test hooks are built into debug builds only
 TEST(ToolsTestHooks, TheSwitchSignsInUnderTheTestAccountAndItemsGoToTheBag) {
     TestWorld world;
     ASSERT_TRUE(PlayerRecords::FillFromTables());
@@ -197,11 +199,13 @@ TEST(ToolsTestHooks, TheSwitchSignsInUnderTheTestAccountAndItemsGoToTheBag) {
     p.countList = 40;
     TestHooks hook;
     const auto weapon = data.GetInfoItemBytype(0, 0, 0, 0);
-    const auto artifact = std::find_if(data.Items.begin(), data.Items.end(), [](const auto& i) { return i && i->type == 2; });
+    const auto artifact =
+        std::find_if(data.Items.begin(), data.Items.end(), [](const auto& i) { return i && i->type == 2; });
     ASSERT_TRUE(weapon);
     const auto first = hook.AddItemToList(*weapon);
     hook.type = 2;
-    const auto second = artifact != data.Items.end() ? hook.AddItemToList(**artifact) : hook.AddItemToList(*weapon);
+    const auto second =
+        artifact != data.Items.end() ? hook.AddItemToList(**artifact) : hook.AddItemToList(*weapon);
     EXPECT_EQ(first->ItemID, 40);
     EXPECT_EQ(second->ItemID, 41);
     EXPECT_EQ(p.countList, 42);
@@ -218,5 +222,6 @@ TEST(ToolsTestHooks, TheSwitchSignsInUnderTheTestAccountAndItemsGoToTheBag) {
     EXPECT_EQ(data.ItemBags.size(), bag + 2);
     EXPECT_EQ(data.ItemDropShow.back(), second);
 }
+#endif
 
 }  // namespace

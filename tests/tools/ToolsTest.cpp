@@ -14,9 +14,9 @@
 
 #include "backend/BackendServer.h"
 #include "engine/Log.h"
+#include "game/data/PlayerRecords.h"
 #include "services/HttpClient.h"
 #include "support/TestWorld.h"
-#include "game/data/PlayerRecords.h"
 #include "tools/AdminPost.h"
 #include "tools/ArenaSeeder.h"
 #include "tools/BotNames.h"
@@ -54,9 +54,9 @@ TEST(ToolsRescaler, RoundsHalvesToEvenAndRefusesWhatIsNoNumber) {
         const char* list;
         const char* out;  // none: refused
     } cases[] = {
-        {"2", "2"},       {"55", "66"},    {"28_127", "34_152"}, {"1.25", "2"},  // 1.5 goes to 2
-        {"3.75", "4"},                                                            // 4.5 goes to 4
-        {"", nullptr},    {"1__2", nullptr}, {"_1", nullptr},     {"1_", nullptr}, {"a_1", nullptr},
+        {"2", "2"},    {"55", "66"},      {"28_127", "34_152"}, {"1.25", "2"},  // 1.5 goes to 2
+        {"3.75", "4"},                                                          // 4.5 goes to 4
+        {"", nullptr}, {"1__2", nullptr}, {"_1", nullptr},      {"1_", nullptr}, {"a_1", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -267,8 +267,8 @@ TEST(ToolsEndlessSeeder, DrawsEachPositionInItsBand) {
     EndlessSeeder tool(3);
     struct Band {
         int top, roundLow, roundHigh, minuteLow, minuteHigh;
-    } bands[] = {{-5, 40, 42, 22, 30},  {0, 40, 42, 22, 30},   {10, 40, 42, 22, 30}, {11, 25, 39, 16, 21},
-                 {100, 25, 39, 16, 21}, {101, 11, 24, 7, 15},  {1000, 11, 24, 7, 15}, {1001, 1, 10, 1, 3}};
+    } bands[] = {{-5, 40, 42, 22, 30},  {0, 40, 42, 22, 30},  {10, 40, 42, 22, 30},  {11, 25, 39, 16, 21},
+                 {100, 25, 39, 16, 21}, {101, 11, 24, 7, 15}, {1000, 11, 24, 7, 15}, {1001, 1, 10, 1, 3}};
     for (const Band& b : bands) {
         SCOPED_TRACE(b.top);
         for (int draw = 0; draw < 30; ++draw) {

@@ -48,15 +48,15 @@ Response NoTable(const char* mode) {
 // country, avatar), operators only.
 Response InsertArenaBot(EndpointContext& context, const Request& request) {
     if (auto refusal = RequireAdmin(context, request)) return *refusal;
-    const bool numbers = ReadInteger(request.Param("star"), 0, 100000) &&
-                         ReadInteger(request.Param("levelTeam"), 1, 1000) &&
-                         ReadInteger(request.Param("power"), 0, INT32_MAX) &&
-                         ReadInteger(request.Param("avatar"), 0, 1000);
+    const bool numbers =
+        ReadInteger(request.Param("star"), 0, 100000) && ReadInteger(request.Param("levelTeam"), 1, 1000) &&
+        ReadInteger(request.Param("power"), 0, INT32_MAX) && ReadInteger(request.Param("avatar"), 0, 1000);
     if (!ReadBotId(request) || !IsName(request.Param("userName").value_or("")) || !numbers ||
         !IsRecord(request.Param("teamInfo")) || !IsRecord(request.Param("talent")) ||
         !IsCountry(request.Param("country").value_or("")))
-        return Response::Text(400, "a bot needs userID Bot_NAME, userName, star, levelTeam, power, teamInfo,"
-                                   " talent, a two-letter country and avatar");
+        return Response::Text(400,
+                              "a bot needs userID Bot_NAME, userName, star, levelTeam, power, teamInfo,"
+                              " talent, a two-letter country and avatar");
     return NoTable("arena");
 }
 
@@ -68,8 +68,9 @@ Response AddEndlessBot(EndpointContext& context, const Request& request) {
                          ReadInteger(request.Param("timeClear"), 0, 1000000);
     if (!ReadBotId(request) || !IsName(request.Param("userName").value_or("")) || !numbers ||
         !IsRecord(request.Param("formation")) || !IsCountry(request.Param("country").value_or("")))
-        return Response::Text(400, "a bot needs userID Bot_N, userName, roundClear, timeClear, formation and"
-                                   " a two-letter country");
+        return Response::Text(400,
+                              "a bot needs userID Bot_N, userName, roundClear, timeClear, formation and"
+                              " a two-letter country");
     return NoTable("endless-mode");
 }
 
@@ -80,8 +81,8 @@ void RegisterBotEndpoints(Router& router, EndpointContext& context) {
         "/PVPMode.php", "InsertBot",
         [&context](const Request& request) { return InsertArenaBot(context, request); }, 64 * 1024);
     router.Post(
-        "/Endless.php", "AddBot", [&context](const Request& request) { return AddEndlessBot(context, request); },
-        64 * 1024);
+        "/Endless.php", "AddBot",
+        [&context](const Request& request) { return AddEndlessBot(context, request); }, 64 * 1024);
 }
 
 }  // namespace backend

@@ -203,7 +203,8 @@ Response Votes(EndpointContext& context, const Request& request) {
     }
     Transaction transaction = context.database.Begin();
     Statement cast = transaction.Prepare(
-        "INSERT INTO comment_votes (comment_id, user_id, vote) SELECT id, ?, ? FROM hero_comments WHERE id = ?"
+        "INSERT INTO comment_votes (comment_id, user_id, vote) SELECT id, ?, ? FROM hero_comments WHERE id = "
+        "?"
         " ON CONFLICT (comment_id, user_id) DO UPDATE SET vote = excluded.vote");
     Statement withdraw =
         transaction.Prepare("DELETE FROM comment_votes WHERE comment_id = ? AND user_id = ? AND vote = ?");

@@ -19,11 +19,11 @@ namespace backend {
 
 namespace {
 
-constexpr std::int64_t kCodesMax = 1000;          // codes one call makes
-constexpr std::int64_t kDaysMax = 3650;           // a code's life
-constexpr std::int64_t kUsesMax = 1000000;        // players one code serves
+constexpr std::int64_t kCodesMax = 1000;    // codes one call makes
+constexpr std::int64_t kDaysMax = 3650;     // a code's life
+constexpr std::int64_t kUsesMax = 1000000;  // players one code serves
 constexpr std::size_t kCodeLength = 10;
-constexpr std::size_t kCodeTextMax = 64;          // what a player may type
+constexpr std::size_t kCodeTextMax = 64;  // what a player may type
 constexpr std::int64_t kDay = 24 * 3600;
 // Letters and digits a player reads without doubt (no 0/O, 1/I/L).
 constexpr std::string_view kAlphabet = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
@@ -73,14 +73,16 @@ Response Make(EndpointContext& context, const Request& request) {
     const auto days = ReadInteger(request.Param("DayEnd"), 1, kDaysMax);
     const auto uses = ReadInteger(request.Param("Multiple"), 1, kUsesMax);
     if (!event || !count || !days || !uses)
-        return Response::Text(400, "EventID, Count (1 to 1000), DayEnd (1 to 3650) and Multiple (1 to 1000000)"
-                                   " must be whole numbers in range");
+        return Response::Text(400,
+                              "EventID, Count (1 to 1000), DayEnd (1 to 3650) and Multiple (1 to 1000000)"
+                              " must be whole numbers in range");
     std::string why;
     const auto rewards = ReadRewards(request.Param("ValueCode").value_or(""), why);
     if (!rewards) return Response::Text(400, why);
     Transaction transaction = context.database.Begin();
     Statement insert = transaction.Prepare(
-        "INSERT INTO gift_codes (code, event_id, rewards, expires_at, uses_max, uses) VALUES (?, ?, ?, ?, ?, 0)"
+        "INSERT INTO gift_codes (code, event_id, rewards, expires_at, uses_max, uses) VALUES (?, ?, ?, ?, ?, "
+        "0)"
         " ON CONFLICT (code) DO NOTHING RETURNING code");
     std::string reply;
     for (std::int64_t made = 0; made < *count;) {

@@ -22,9 +22,9 @@
 #include "engine/automation/VisibleWidgets.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/TextInput.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
+#include "framework/util/ResourceTemplate.h"
 #include "game/data/DataController.h"
 #include "game/data/HeroSkins.h"
 #include "game/profile/GameManager.h"
@@ -27,7 +28,6 @@
 #include "meta/ravudeui/BoxHeroController.h"
 #include "meta/ravudeui/HeroFigure.h"
 #include "meta/ravudeui/IHeroCommentBoard.h"
-#include "framework/util/ResourceTemplate.h"
 #include "meta/ravudeui/InfoSkillHeroController.h"
 #include "meta/ravudeui/LevelBarChain.h"
 #include "meta/ravudeui/ViewSkinHero.h"
@@ -206,7 +206,8 @@ void SystemHeroController::OnclickHero(int idHero) {
     ravude::ui::PlayEvent(pick_hero::VoiceEvent(idHero));
     idHr = idHero;
     if (engine::GameObject* board = commentBoard_.Get())
-        if (IHeroCommentBoard* comments = board->GetInterface<IHeroCommentBoard>()) comments->ChangeHero(idHr);
+        if (IHeroCommentBoard* comments = board->GetInterface<IHeroCommentBoard>())
+            comments->ChangeHero(idHr);
     _InfoHero = DataController::Get().GetHeroByID(idHr);
     _HrStat = DataController::Get().GetStatHeroByID(idHr);
     OnclickTabInfoAndSkill(0);

@@ -24,8 +24,8 @@ CommentBoard::Ticket CommentBoard::NextPage() {
     return {reload_, tab_, Start(tab_)};
 }
 
-std::vector<CommentBoard::Row> CommentBoard::PageArrived(const Ticket& ticket,
-                                                         const std::optional<std::vector<CommentHero>>& page) {
+std::vector<CommentBoard::Row> CommentBoard::PageArrived(
+    const Ticket& ticket, const std::optional<std::vector<CommentHero>>& page) {
     if (!Current(ticket)) return {};
     std::vector<CommentHero>& list = List(ticket.tab);
     if (!page) {

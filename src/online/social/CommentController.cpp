@@ -44,7 +44,8 @@ void CommentController::RefreshComment() {
     ravude::ui::SetText(textNameCharacter.Get(), c.userName);
     ravude::ui::SetText(textNumberLike.Get(), std::to_string(c.likeCount));
     ravude::ui::SetText(textNumberDislike.Get(), std::to_string(c.dislikeCount));
-    ravude::ui::SetText(textLevelHero.Get(), ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(c.userLevel));
+    ravude::ui::SetText(textLevelHero.Get(),
+                        ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(c.userLevel));
     const GameManager& p = GameManager::Get();
     Mark(_btnLike.Get(), CommentLikes::Get().Liked(p, c.id));
     Mark(_btnDisLike.Get(), CommentLikes::Get().Disliked(p, c.id));

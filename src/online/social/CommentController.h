@@ -20,7 +20,8 @@ public:
     // A like or dislike mark, lit while the player's vote is that one.
     static void Mark(engine::Image* image, bool marked);
 
-    engine::Ref<engine::Text> textComment, textNameCharacter, textNumberLike, textNumberDislike, textLevelHero;
+    engine::Ref<engine::Text> textComment, textNameCharacter, textNumberLike, textNumberDislike,
+        textLevelHero;
     engine::Ref<engine::Image> _btnLike, _btnDisLike, _btnShowFull, _avatar;
     engine::Ref<engine::Button> btnLike, btnDislike, btnShowFull;
     engine::Ref<engine::GameObject> _labelHot;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/util/ResourcePath.h"
@@ -31,8 +32,6 @@ constexpr const char* kSendSuccess = "Notification/sendCommentSuccess";
 constexpr const char* kLengthRefused = "Notification/commentLength";
 constexpr const char* kNotOwned = "UIText/txt_dialog_noti_UnlockRavude";
 constexpr const char* kSignIn = "Notification/required_Signin";
-constexpr const char* kWaitingTemplate = "Loading";
-
 
 HeroComments::Writer Writer(const GameManager& p) {
     return {p.userId, p.userName, p.levelTeam, p.idAvatar};
@@ -76,8 +75,7 @@ void CommentListController::Awake() {
     if (engine::Button* fresh = ravude::ui::At(imageHotNew, 1))
         fresh->onClick.AddListener(this, &CommentListController::OnclickNewComment);
     for (engine::ScrollRect* scroll : {_scrollHot.Get(), _scrollNew.Get()})
-        if (scroll)
-            scroll->onValueChanged.AddListener(this, [this](engine::Vector2 p) { OnMaxScroll(p.y); });
+        if (scroll) scroll->onValueChanged.AddListener(this, [this](engine::Vector2 p) { OnMaxScroll(p.y); });
     if (engine::InputField* input = _contentInputField.Get())
         input->onValueChanged.AddListener(this, [this](const std::string&) { MyCommentRemaining(); });
 }
@@ -93,6 +91,8 @@ void CommentListController::ShowHero(int idHero) {
 }
 
 void CommentListController::ChangeHero(int idHero) {
+    // The hero screen picks its hero again as it settles; only another hero reloads the board.
+    if (idHero == heroId_) return;
     heroId_ = idHero;
     Reload(HeroComments::Tab::Hot);
 }
@@ -111,8 +111,14 @@ void CommentListController::SaveDataComment() {
 
 void CommentListController::SetTabs() {
     const int tab = static_cast<int>(board_.CurrentTab());
-    for (size_t i = 0; i < imageHotNew.size(); ++i)
-        if (engine::Button* b = imageHotNew[i].Get()) b->SetInteractable(static_cast<int>(i) != tab);
+    // The shown tab is lit and takes no tap.
+    for (size_t i = 0; i < imageHotNew.size(); ++i) {
+        engine::Button* b = imageHotNew[i].Get();
+        if (!b) continue;
+        b->SetInteractable(static_cast<int>(i) != tab);
+        if (auto* look = b->gameObject()->GetComponent<engine::Panel>())
+            look->SetStyle(static_cast<int>(i) == tab ? "tabOn" : "tab");
+    }
     ravude::ui::SetActive(_scrollHot.Get(), tab == 0);
     ravude::ui::SetActive(_scrollNew.Get(), tab == 1);
 }
@@ -194,7 +200,8 @@ void CommentListController::Update() {
             if (!reply->Ok()) Notice(kNetworkProblems);
             const std::vector<CommentBoard::Row> rows = board_.PageArrived(pageTicket_, comments);
             std::vector<CommentHero>& list = board_.List(pageTicket_.tab);
-            for (const CommentBoard::Row& row : rows) MakeRow(list[static_cast<size_t>(row.position)], row.hot, false);
+            for (const CommentBoard::Row& row : rows)
+                MakeRow(list[static_cast<size_t>(row.position)], row.hot, false);
         }
         Waiting(Busy());
     }
@@ -223,7 +230,10 @@ void CommentListController::Update() {
 
 void CommentListController::OnMaxScroll(float verticalPosition) {
     armed_ = false;
-    if (verticalPosition >= -PULL_VALUE) {
+    // Only a drag past the end pulls: a list shorter than its view sits past it without one.
+    engine::ScrollRect* scroll =
+        board_.CurrentTab() == HeroComments::Tab::Hot ? _scrollHot.Get() : _scrollNew.Get();
+    if (verticalPosition >= -PULL_VALUE || !scroll || !scroll->dragging()) {
         ravude::ui::SetActive(BottomLabel.Get(), false);
         return;
     }
@@ -246,7 +256,8 @@ CommentController* CommentListController::MakeRow(const CommentHero& comment, bo
     engine::GameObject* parent =
         board_.CurrentTab() == HeroComments::Tab::New ? pointParentNew.Get() : pointParent.Get();
     if (!parent || !ObjComment) return nullptr;
-    engine::GameObject* made = gameObject()->engine().Instantiate(ObjComment->gameObject(), parent->transform());
+    engine::GameObject* made =
+        gameObject()->engine().Instantiate(ObjComment->gameObject(), parent->transform());
     CommentController* row = made ? made->GetComponent<CommentController>() : nullptr;
     if (!row) return nullptr;
     made->SetActive(true);
@@ -365,11 +376,12 @@ void CommentListController::SendComment() {
             Notice(kLengthRefused);
             return;
         case CommentBoard::Send::Update:
-            send_ = HeroComments::Update(services::Platform::Get().http(), base, Writer(p), idCommentShow_, text);
+            send_ =
+                HeroComments::Update(services::Platform::Get().http(), base, Writer(p), idCommentShow_, text);
             break;
         case CommentBoard::Send::Create:
-            send_ = HeroComments::Create(services::Platform::Get().http(), base, Writer(p), board_.HeroId(), text,
-                                         LoginController::DeviceLanguage());
+            send_ = HeroComments::Create(services::Platform::Get().http(), base, Writer(p), board_.HeroId(),
+                                         text, LoginController::DeviceLanguage());
             break;
     }
     Waiting(true);
@@ -416,17 +428,7 @@ void CommentListController::Notice(const std::string& key) {
 }
 
 void CommentListController::Waiting(bool on) {
-    if (!on) {
-        if (waiting_) engine::Destroy(waiting_.Get());
-        waiting_ = nullptr;
-        return;
-    }
-    if (waiting_) return;
-    engine::Engine& e = engine::Engine::Current();
-    const std::string path = BrackwynGames::Util::ResourcePath::ToContent(kWaitingTemplate);
-    if (!e.resources().Exists(path + ".json")) return;
-    if (engine::GameObject* original = e.resources().LoadTemplate(path))
-        waiting_ = e.Instantiate(original, transform());
+    ravude::ui::ShowWaiting(waiting_, gameObject(), on);
 }
 
 void CommentListController::Back() {

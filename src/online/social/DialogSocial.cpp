@@ -36,8 +36,8 @@ void DialogSocial::PreShow() {
     CheckShare();
 }
 
-void DialogSocial::ShowCollected(engine::Text* caption, const std::vector<engine::Ref<engine::GameObject>>& views,
-                                 bool taken) {
+void DialogSocial::ShowCollected(engine::Text* caption,
+                                 const std::vector<engine::Ref<engine::GameObject>>& views, bool taken) {
     ravude::ui::SetKey(caption, taken ? "UIText/txt_Collected" : "UIText/txt_Collect");
     ravude::ui::SetActive(ravude::ui::At(views, 0), !taken);
     ravude::ui::SetActive(ravude::ui::At(views, 1), taken);
@@ -70,10 +70,11 @@ void DialogSocial::HandleResultShare(const services::SocialPlatform::Result& res
 
 void DialogSocial::InviteFriends() {
     engine::Ref<DialogSocial> self(this);
-    services::SocialPlatform::Get().InviteFriends(
-        ravude::ui::Localized("UIText/txt_InviteFacebook"), [self](const services::SocialPlatform::Result& result) {
-            if (DialogSocial* dialog = self.Get()) dialog->HandleResultInvite(result);
-        });
+    services::SocialPlatform::Get().InviteFriends(ravude::ui::Localized("UIText/txt_InviteFacebook"),
+                                                  [self](const services::SocialPlatform::Result& result) {
+                                                      if (DialogSocial* dialog = self.Get())
+                                                          dialog->HandleResultInvite(result);
+                                                  });
 }
 
 void DialogSocial::HandleResultInvite(const services::SocialPlatform::Result& result) {
@@ -100,7 +101,8 @@ void DialogSocial::CollectFanpage() {
 void DialogSocial::CollectGroup() {
     GameManager& p = GameManager::Get();
     if (p._collectGroup == 1) return;
-    ravude::ui::OpenLink(ravude::ui::GameLinks::Load(gameObject()->engine()).socialGroup, noti_, gameObject());
+    ravude::ui::OpenLink(ravude::ui::GameLinks::Load(gameObject()->engine()).socialGroup, noti_,
+                         gameObject());
     social_rules::CollectGroup(p);
     ShowCollected(_txtCollectGroup.Get(), dialogGroup, true);
     GameManager::LogEarnCurrency("CollectGroup", "Gem", social_rules::kGroupGems);
@@ -111,7 +113,8 @@ void DialogSocial::OpenFanpage() {
 }
 
 void DialogSocial::OpenGroup() {
-    ravude::ui::OpenLink(ravude::ui::GameLinks::Load(gameObject()->engine()).socialGroup, noti_, gameObject());
+    ravude::ui::OpenLink(ravude::ui::GameLinks::Load(gameObject()->engine()).socialGroup, noti_,
+                         gameObject());
 }
 
 void DialogSocial::SubmitCode() {
@@ -155,7 +158,8 @@ void DialogSocial::Update() {
             break;
     }
     if (_inputCode) _inputCode->SetText("");
-    if (NotificeRewardGeneral* popup = NotificeRewardGeneral::Open(gameObject())) popup->SetBonusMulti(read.id, read.count);
+    if (NotificeRewardGeneral* popup = NotificeRewardGeneral::Open(gameObject()))
+        popup->SetBonusMulti(read.id, read.count);
 }
 
 ENGINE_COMPONENT(DialogSocial);

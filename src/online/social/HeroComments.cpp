@@ -150,9 +150,9 @@ std::shared_ptr<services::HttpRequest> GetPage(services::HttpClient& http, const
 
 std::shared_ptr<services::HttpRequest> GetOwn(services::HttpClient& http, const std::string& base,
                                               const std::string& heroId, const std::string& userId) {
-    return http.Get(Endpoint(base) + "?GetCommentHeroUserID=1&&heroID=" + Query(heroId) +
-                        "&&userID=" + Query(userId),
-                    SaveServer::GetHeaders());
+    return http.Get(
+        Endpoint(base) + "?GetCommentHeroUserID=1&&heroID=" + Query(heroId) + "&&userID=" + Query(userId),
+        SaveServer::GetHeaders());
 }
 
 std::shared_ptr<services::HttpRequest> Create(services::HttpClient& http, const std::string& base,
@@ -166,7 +166,8 @@ std::shared_ptr<services::HttpRequest> Create(services::HttpClient& http, const 
 }
 
 std::shared_ptr<services::HttpRequest> Update(services::HttpClient& http, const std::string& base,
-                                              const Writer& writer, int commentId, const std::string& content) {
+                                              const Writer& writer, int commentId,
+                                              const std::string& content) {
     services::HttpFields fields = {{"UpdateComment", ""}, {"idComment", std::to_string(commentId)}};
     for (auto& f : WriterFields(writer)) fields.push_back(std::move(f));
     fields.emplace_back("content", content);

@@ -88,7 +88,8 @@ std::shared_ptr<services::HttpRequest> Create(services::HttpClient& http, const 
                                               const Writer& writer, const std::string& heroId,
                                               const std::string& content, const std::string& language);
 std::shared_ptr<services::HttpRequest> Update(services::HttpClient& http, const std::string& base,
-                                              const Writer& writer, int commentId, const std::string& content);
+                                              const Writer& writer, int commentId,
+                                              const std::string& content);
 
 // The four lists of a like batch.
 struct Batch {

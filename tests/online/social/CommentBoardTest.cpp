@@ -124,7 +124,8 @@ TEST(SocialCommentBoard, SendCreatesUpdatesTheOwnCommentOnlyAndRefusesTextsOutOf
     own.userID = "me";
     board.OwnArrived(board.OwnTicket(), {HeroComments::Own::Kind::Comment, own});
     EXPECT_EQ(board.SendKind(12, "edited"), S::Update);
-    EXPECT_EQ(board.SendKind(-1, "a second one"), S::Nothing) << "the full view on a new comment sends nothing";
+    EXPECT_EQ(board.SendKind(-1, "a second one"), S::Nothing)
+        << "the full view on a new comment sends nothing";
     EXPECT_EQ(board.SendKind(0, "edited"), S::Nothing);
     EXPECT_EQ(board.SendKind(13, "someone else's"), S::Nothing);
     EXPECT_EQ(board.SendKind(12, ""), S::TextRefused);

@@ -100,7 +100,8 @@ protected:
     }
     int MakeComment(const std::string& account) {
         SignIn(account);
-        auto made = HeroComments::Create(http(), server.Url(), {account, "Writer", 3, 1}, "4", "Hello", "English");
+        auto made =
+            HeroComments::Create(http(), server.Url(), {account, "Writer", 3, 1}, "4", "Hello", "English");
         EXPECT_TRUE(http().WaitBlocking(made));
         EXPECT_TRUE(HeroComments::Written(*made)) << made->Body();
         auto own = HeroComments::GetOwn(http(), server.Url(), "4", account);

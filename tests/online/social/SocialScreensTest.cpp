@@ -41,8 +41,8 @@ protected:
     }
     services::HttpClient& http() { return services::Platform::Get().http(); }
     void SignIn(const std::string& account, const std::string& name = "Reader") {
-        auto started =
-            BackendSession::Get().Start(http(), server.Url(), account, *services::Platform::Get().preferences());
+        auto started = BackendSession::Get().Start(http(), server.Url(), account,
+                                                   *services::Platform::Get().preferences());
         ASSERT_TRUE(started) << started.Message();
         ASSERT_TRUE(http().WaitBlocking(started.Value()));
         ASSERT_TRUE(BackendSession::Get().Finish(*started.Value()));
@@ -53,7 +53,8 @@ protected:
     }
     void Comment(const std::string& account, const std::string& text) {
         SignIn(account, "Writer");
-        auto made = HeroComments::Create(http(), server.Url(), {account, "Writer", 9, 1}, "2", text, "English");
+        auto made =
+            HeroComments::Create(http(), server.Url(), {account, "Writer", 9, 1}, "2", text, "English");
         ASSERT_TRUE(http().WaitBlocking(made));
         ASSERT_TRUE(HeroComments::Written(*made)) << made->Body();
     }
