@@ -91,7 +91,7 @@ TEST_F(BackendServerTest, RoutesByExactPathAndMethod) {
         {"GET", "/healthz", 404, nullptr},  // a path is never a pattern
         {"POST", "/health", 405, "GET"},
         {"DELETE", "/health", 405, "GET"},
-        {"POST", "/Endless.php", 404, nullptr},  // a family not served yet
+        {"POST", "/Guild.php", 404, nullptr},  // a family not served
     };
 
     backend::BackendServer server;
