@@ -83,14 +83,10 @@ TEST_F(BackendServerTest, RoutesByExactPathAndMethod) {
         const char* allow;  // expected Allow header, or nullptr
     };
     const Case cases[] = {
-        {"GET", "/health", 200, nullptr},
-        {"GET", "/nothing-here", 404, nullptr},
-        {"GET", "/", 404, nullptr},
-        {"GET", "/health/more", 404, nullptr},
-        {"GET", "/Health", 404, nullptr},
-        {"GET", "/healthz", 404, nullptr},  // a path is never a pattern
-        {"POST", "/health", 405, "GET"},
-        {"DELETE", "/health", 405, "GET"},
+        {"GET", "/health", 200, nullptr},     {"GET", "/nothing-here", 404, nullptr},
+        {"GET", "/", 404, nullptr},           {"GET", "/health/more", 404, nullptr},
+        {"GET", "/Health", 404, nullptr},     {"GET", "/healthz", 404, nullptr},  // a path is never a pattern
+        {"POST", "/health", 405, "GET"},      {"DELETE", "/health", 405, "GET"},
         {"POST", "/Guild.php", 404, nullptr},  // a family not served
     };
 
