@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Crypto.h"
 #include "Database.h"
 #include "DatabaseError.h"
 #include "EndpointContext.h"
@@ -41,7 +42,10 @@ struct BackendServer::Impl {
 
     Impl(std::unique_ptr<Database> db, const Options& options)
         : database(std::move(db)),
-          context{*database, {options.testAccounts, options.sessionSeconds}, options.clock} {
+          context{*database,
+                  {options.testAccounts, options.sessionSeconds},
+                  options.clock,
+                  options.adminKey.empty() ? std::string() : Sha256Hex(options.adminKey)} {
         if (!context.now) {
             context.now = [] {
                 return std::chrono::duration_cast<std::chrono::seconds>(

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace backend {
 
@@ -22,6 +23,8 @@ struct EndpointContext {
     AccountOptions accounts;
     // UTC seconds now; tests may set it.
     std::function<std::int64_t()> now;
+    // The SHA-256 of the operators' key (Admin.h); empty: no one may make gift codes or bots.
+    std::string adminKeyHash;
 };
 
 }  // namespace backend

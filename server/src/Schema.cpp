@@ -86,6 +86,27 @@ const std::vector<Schema::Migration>& Schema::Migrations() {
              " PRIMARY KEY (season, boss_id, user_id)){{STRICT}}",
              "CREATE INDEX world_boss_ranking ON world_boss_damage (season, boss_id, damage DESC)",
          }},
+        {7,
+         {
+             // Hero comments: one per player and hero, with its writer's name, level and avatar at the last
+             // write; the two counts are those of the votes below, kept with the comment for the hot order. A
+             // blocked comment is listed to no one.
+             "CREATE TABLE hero_comments (id {{ID}}, hero_id TEXT NOT NULL, user_id TEXT NOT NULL,"
+             " user_name TEXT NOT NULL, user_level {{INT}} NOT NULL, avatar_id {{INT}} NOT NULL,"
+             " content TEXT NOT NULL, like_count {{INT}} NOT NULL, dislike_count {{INT}} NOT NULL,"
+             " time_upload TEXT NOT NULL, language TEXT NOT NULL, is_block {{INT}} NOT NULL,"
+             " UNIQUE (hero_id, user_id)){{STRICT}}",
+             // One vote per player and comment: 1 a like, -1 a dislike.
+             "CREATE TABLE comment_votes (comment_id {{INT}} NOT NULL, user_id TEXT NOT NULL,"
+             " vote {{INT}} NOT NULL, PRIMARY KEY (comment_id, user_id)){{STRICT}}",
+             // Gift codes: the rewards a code pays ({"_id":[...],"_count":[...]}), when it ends (UTC
+             // seconds), how many players may redeem it and how many have; each player redeems it once.
+             "CREATE TABLE gift_codes (code TEXT PRIMARY KEY NOT NULL, event_id {{INT}} NOT NULL,"
+             " rewards TEXT NOT NULL, expires_at {{INT}} NOT NULL, uses_max {{INT}} NOT NULL,"
+             " uses {{INT}} NOT NULL){{STRICT}}",
+             "CREATE TABLE gift_code_uses (code TEXT NOT NULL, user_id TEXT NOT NULL,"
+             " used_at {{INT}} NOT NULL, PRIMARY KEY (code, user_id)){{STRICT}}",
+         }},
     };
     return migrations;
 }

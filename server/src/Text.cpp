@@ -68,4 +68,11 @@ std::string UrlDecode(std::string_view text, bool plusIsSpace) {
     return out;
 }
 
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
 }  // namespace backend

@@ -3,12 +3,14 @@
 #include <signal.h>
 #include <CLI/CLI.hpp>
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "Admin.h"
 #include "Database.h"
 #include "backend/BackendServer.h"
 #include "endpoints/Mail.h"
@@ -32,6 +34,11 @@ int main(int argc, char** argv) {
     bool testAccounts = false;
     app.add_flag("--test-accounts", testAccounts,
                  "Let named test accounts sign in by name alone (for a back end only you reach)");
+    std::string adminKeyFile;
+    app.add_option("--admin-key-file", adminKeyFile,
+                   "A file (readable by the operator alone) whose first line is the operators' key, which "
+                   "gift-code and bot calls must carry; without it those calls are refused")
+        ->check(CLI::ExistingFile);
     std::string mailFile;
     app.add_option("--post-mail", mailFile,
                    "Post the mails of a JSON file to their players and end: a list of {userID, title, date, "
@@ -73,6 +80,17 @@ int main(int argc, char** argv) {
     backend::BackendServer server;
     backend::BackendServer::Options options;
     options.testAccounts = testAccounts;
+    if (!adminKeyFile.empty()) {
+        std::ifstream in(adminKeyFile);
+        std::getline(in, options.adminKey);
+        while (!options.adminKey.empty() && std::isspace(static_cast<unsigned char>(options.adminKey.back())))
+            options.adminKey.pop_back();
+        if (options.adminKey.size() < backend::kAdminKeyMin) {
+            fmt::print(stderr, "ravude-backend: the operators' key in {} must hold at least {} characters\n",
+                       adminKeyFile, backend::kAdminKeyMin);
+            return 1;
+        }
+    }
     server.SetOptions(options);
     if (!server.Start(host, port, dbPath)) {
         fmt::print(stderr, "ravude-backend: {}\n", server.LastError());

@@ -9,6 +9,8 @@
 //     given;
 //   - the analytics dependency check reports its status at once (0: available; a test may set another).
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Engine.h"
@@ -30,6 +32,23 @@ public:
     void LogAppEvent(std::string_view name);
     void SetSocialInitFails(bool fails) { socialFails_ = fails; }
 
+    // What the social network hands back from a share or a friend invite: none (the call did not reach
+    // it), an error, a cancel, or its raw reply text ({"to":"id,id,..."} for an invite).
+    struct Result {
+        bool present = true;
+        std::string error;
+        bool cancelled = false;
+        std::string raw;
+    };
+    // A share of a link and a friend invite with a message; the stand-in answers at once with the result
+    // a test set, else with a clean one (an invite of nobody).
+    void ShareLink(const std::string& url, const std::function<void(const Result&)>& done);
+    void InviteFriends(const std::string& message, const std::function<void(const Result&)>& done);
+    void SetNextResult(Result result) { nextResult_ = std::move(result); }
+    // Whether a user is signed in to the social network (the game's own sign-in kind 2 counts).
+    bool SocialSignedIn() const { return socialSignedIn_; }
+    void SetSocialSignedIn(bool on) { socialSignedIn_ = on; }
+
     // The games service's client.
     void InitGamesService();
     void SetGamesServiceDebugLog(bool on) { gamesDebugLog_ = on; }
@@ -48,6 +67,8 @@ private:
     engine::Engine& engine_;
     bool socialInitialized_ = false, socialFails_ = false;
     std::function<void(bool)> onHideUnity_;
+    std::optional<Result> nextResult_;
+    bool socialSignedIn_ = false;
     bool gamesActive_ = false, gamesDebugLog_ = false;
     int gamesInits_ = 0;
     int analyticsStatus_ = 0;

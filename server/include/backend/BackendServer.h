@@ -33,6 +33,10 @@ public:
         bool testAccounts = false;
         std::int64_t sessionSeconds = 30 * 24 * 3600;
         std::function<std::int64_t()> clock;  // UTC seconds; empty: the system clock
+        // The operators' key, which gift-code and bot calls carry in "X-Admin-Key"; read from the
+        // operator's own configuration, never stored or logged by the server. Empty: those calls are
+        // refused.
+        std::string adminKey;
     };
     // Takes effect at the next Start.
     void SetOptions(Options options) { _options = std::move(options); }

@@ -11,6 +11,9 @@ void RegisterAllEndpoints(Router& router, EndpointContext& context) {
     RegisterMailEndpoints(router, context);
     RegisterEndlessEndpoints(router, context);
     RegisterWorldBossEndpoints(router, context);
+    RegisterCommentEndpoints(router, context);
+    RegisterGiftCodeEndpoints(router, context);
+    RegisterBotEndpoints(router, context);
 }
 
 }  // namespace backend

@@ -17,5 +17,8 @@ void RegisterSaveEndpoints(Router& router, EndpointContext& context);
 void RegisterMailEndpoints(Router& router, EndpointContext& context);
 void RegisterEndlessEndpoints(Router& router, EndpointContext& context);
 void RegisterWorldBossEndpoints(Router& router, EndpointContext& context);
+void RegisterCommentEndpoints(Router& router, EndpointContext& context);
+void RegisterGiftCodeEndpoints(Router& router, EndpointContext& context);
+void RegisterBotEndpoints(Router& router, EndpointContext& context);
 
 }  // namespace backend

@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <string>
 
 #include "Database.h"
@@ -8,6 +7,7 @@
 #include "Router.h"
 #include "Sessions.h"
 #include "endpoints/Endpoints.h"
+#include "endpoints/Fields.h"
 #include "endpoints/Mail.h"
 
 namespace backend {
@@ -21,11 +21,7 @@ nlohmann::json Rewards(const MailDraft& draft) {
 }
 
 std::optional<std::int64_t> ReadId(const std::optional<std::string>& text) {
-    if (!text || text->empty()) return std::nullopt;
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (ec != std::errc() || end != text->data() + text->size() || value < 1) return std::nullopt;
-    return value;
+    return ReadInteger(text, 1, INT64_MAX);
 }
 
 // The player's mails, oldest first, as the game reads them: {"emailReward":[{id, type, _title, _time,

@@ -24,6 +24,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
@@ -115,6 +116,9 @@ public:
                 return Joystick(s.direction, s.seconds);
             case Kind::Key:
                 engine_.Module<Input>().TapKey(s.text);
+                return std::nullopt;
+            case Kind::Type:
+                engine_.Module<TextInput>().Push(s.text);
                 return std::nullopt;
             case Kind::Expect:
                 return Check(s);

@@ -55,6 +55,7 @@ const std::vector<KindName>& Kinds() {
         {"hold", Kind::Hold, {"seconds"}},
         {"joystick", Kind::Joystick, {}},
         {"key", Kind::Key, {}},
+        {"type", Kind::Type, {}},
         {"expect", Kind::Expect, {}},
         {"screenshot", Kind::Screenshot, {}},
         {"dump", Kind::Dump, {"sections", "except"}},
@@ -288,6 +289,9 @@ AutomationStep ParseStep(const json& j) {
             if (!arg.is_number_unsigned() || arg.get<uint64_t>() > 0xFFFFFFFFu)
                 Refuse("\"random_seed\" must be a whole number from 0 to 4294967295");
             step.seed = arg.get<uint32_t>();
+            break;
+        case Kind::Type:
+            step.text = Text(arg, "\"type\"");
             break;
         case Kind::Log:
             if (!arg.is_string()) Refuse("\"log\" must be a text");

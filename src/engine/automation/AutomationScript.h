@@ -21,6 +21,7 @@
 //                                              refused as a tap by label is
 //   {"joystick": {"x": X, "y": Y, "seconds": S}}  push the first active joystick, wait, release
 //   {"key": NAME}                              tap a key for one frame
+//   {"type": T}                                type T into the focused text field, as the keyboard would
 //   {"expect": {"text": PATH, "equals": T}}    the text shown by PATH (or its children) is T
 //   {"expect": {"active": PATH, "equals": B}}  the object at PATH is (or is not) active
 //   {"expect": {"scene": NAME}}                NAME is the active scene

@@ -18,6 +18,7 @@ struct AutomationStep {
         Hold,         // text: object path, or the label shown when flag is set; seconds
         Joystick,     // direction, seconds
         Key,          // text: key name
+        Type,         // text: typed into the focused text field, as the keyboard would
         Expect,       // condition, text, expected
         Screenshot,   // text: file
         Dump,         // text: file, names: the sections to write (all of the dump when empty),

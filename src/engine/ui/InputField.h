@@ -17,7 +17,11 @@ namespace engine {
 
 class Text;
 
-class InputField : public Selectable, public ITextSource, public IScreenDrawable, public ISelectHandler {
+class InputField : public Selectable,
+                   public IClickable,
+                   public ITextSource,
+                   public IScreenDrawable,
+                   public ISelectHandler {
 public:
     enum class ContentType { Standard = 0, IntegerNumber = 1, DecimalNumber = 2, Alphanumeric = 3 };
 
@@ -49,6 +53,12 @@ public:
     std::string DisplayedText() const override { return text_; }
     unsigned PointerEvents() const override { return Selectable::PointerEvents() | PointerEventMask::Click; }
     void OnPointerClick(const PointerEvent& e) override { ActivateInputField(); }
+    // A script's tap focuses the field as the pointer's does.
+    bool SimulateClick() override {
+        if (!isActiveAndEnabled() || !IsInteractable()) return false;
+        ActivateInputField();
+        return true;
+    }
     void OnSelect() override {}
     void OnDeselect() override { DeactivateInputField(); }
     void DrawScreen(DrawList& list) override;

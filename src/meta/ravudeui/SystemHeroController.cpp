@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
+#include "framework/util/ResourceTemplate.h"
 #include "game/data/DataController.h"
 #include "game/data/HeroSkins.h"
 #include "game/profile/GameManager.h"
@@ -28,6 +29,7 @@
 #include "meta/ravudeui/BoxHeroController.h"
 #include "meta/ravudeui/DetailStatHero.h"
 #include "meta/ravudeui/HeroFigure.h"
+#include "meta/ravudeui/IHeroCommentBoard.h"
 #include "meta/ravudeui/InfoSkillHeroController.h"
 #include "meta/ravudeui/LevelBarChain.h"
 #include "meta/ravudeui/ViewSkinHero.h"
@@ -107,6 +109,7 @@ void SystemHeroController::Fields(engine::FieldVisitor& f) {
     f("tabsOn", tabsOn);
     f("tabsOff", tabsOff);
     f("btnAwaken", btnAwaken);
+    f("btnComments", btnComments);
     f("btnAwakenSkill", btnAwakenSkill);
     f("btnSkin", btnSkin);
     f("btnEquip", btnEquip);
@@ -135,6 +138,7 @@ void SystemHeroController::PreShow() {
     listen(btnNoReset, &SystemHeroController::OnclickNoReset);
     listen(btnCloseReset, &SystemHeroController::OnclickNoReset);
     listen(btnAwaken, &SystemHeroController::OnclickAwaken);
+    listen(btnComments, &SystemHeroController::OnclickComments);
     listen(btnAwakenSkill, &SystemHeroController::OnclickAwakenSkill);
     listen(btnSkin, &SystemHeroController::OnclickSkinTab);
     listen(btnEquip, &SystemHeroController::OnclickEquipSkin);
@@ -200,6 +204,9 @@ void SystemHeroController::OnclickHero(int idHero) {
     StopLevelRun();
     ravude::ui::PlayEvent(pick_hero::VoiceEvent(idHero));
     idHr = idHero;
+    if (engine::GameObject* board = commentBoard_.Get())
+        if (IHeroCommentBoard* comments = board->GetInterface<IHeroCommentBoard>())
+            comments->ChangeHero(idHr);
     _InfoHero = DataController::Get().GetHeroByID(idHr);
     _HrStat = DataController::Get().GetStatHeroByID(idHr);
     OnclickTabInfoAndSkill(0);
@@ -546,6 +553,14 @@ void SystemHeroController::OnclickAwaken() {
         screen->idHr = idHr;
         screen->owner = this;
     }
+}
+
+void SystemHeroController::OnclickComments() {
+    if (commentBoard_) return;
+    engine::GameObject* board = BrackwynGames::Util::InstantiateTemplate(kCommentBoard, gameObject());
+    if (!board) return;
+    commentBoard_ = board;
+    if (IHeroCommentBoard* comments = board->GetInterface<IHeroCommentBoard>()) comments->ShowHero(idHr);
 }
 
 void SystemHeroController::OnclickAwakenSkill() {

@@ -46,6 +46,7 @@ class SystemHeroController : public ravude::ui::Screen,
 public:
     static constexpr const char* kTemplate = "SelectMap/systemHero";
     static constexpr int kSkills = 6;
+    static constexpr const char* kCommentBoard = "SelectMap/CommentBoard";
 
     int idHr = 0;                         // the selected hero; an opener may set it before the start
     std::shared_ptr<HeroInfo> _InfoHero;  // its record
@@ -133,6 +134,11 @@ public:
     // IAwakenOwner: the screens' paid step; the hero is redrawn when it is the one shown.
     void HeroAwakened(int idHero) override;
 
+    // The comment board of the hero shown, over the screen (template "SelectMap/CommentBoard"); it follows
+    // the hero picked while it shows.
+    void OnclickComments();
+    engine::Ref<engine::Button> btnComments;
+
     // Skins.
     void SetSkin();
     void CheckbtnHaveSkin();
@@ -187,6 +193,7 @@ private:
     ravude::ui::TutorialGuide tutorial_;
     std::vector<engine::Ref<BoxHeroController>> boxHero_;
     engine::Ref<NotificeController> noti_;
+    engine::Ref<engine::GameObject> commentBoard_;
     LevelBarChain chain_;
     float shownExp_ = 0;  // the bar's value (runClipExp)
     float rightRestX_ = 0;

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr const char* kNetworkProblems = "Notification/networkProblems";
-constexpr const char* kWaitingTemplate = "Loading";
 
 // The account whose server mails this run has fetched, and the box they went into (a new game context
 // fetches again).
@@ -112,17 +111,7 @@ void SystemMailController::Update() {
 }
 
 void SystemMailController::ShowWaiting(bool on) {
-    if (!on) {
-        if (waiting_) engine::Destroy(waiting_.Get());
-        waiting_ = nullptr;
-        return;
-    }
-    if (waiting_) return;
-    engine::Engine& e = engine::Engine::Current();
-    const std::string path = BrackwynGames::Util::ResourcePath::ToContent(kWaitingTemplate);
-    if (!e.resources().Exists(path + ".json")) return;
-    if (engine::GameObject* original = e.resources().LoadTemplate(path))
-        waiting_ = e.Instantiate(original, transform());
+    ravude::ui::ShowWaiting(waiting_, gameObject(), on);
 }
 
 void SystemMailController::ShowNetworkProblem() {

@@ -1,12 +1,14 @@
 #include "ui/kit/ScreenParts.h"
 
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextCatalog.h"
+#include "framework/util/ResourcePath.h"
 #include "services/NumberFormat.h"
 
 namespace ravude::ui {
@@ -49,6 +51,20 @@ void PlaceAt(engine::GameObject* child, engine::GameObject* anchor) {
     child->transform()->SetLocalScale({1, 1, 1});
     if (auto* rt = child->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, 0});
     child->SetActive(true);
+}
+
+void ShowWaiting(engine::Ref<engine::GameObject>& slot, engine::GameObject* parent, bool on) {
+    if (!on) {
+        if (slot) engine::Destroy(slot.Get());
+        slot = nullptr;
+        return;
+    }
+    if (slot || !parent) return;
+    engine::Engine& e = engine::Engine::Current();
+    const std::string path = BrackwynGames::Util::ResourcePath::ToContent("Loading");
+    if (!e.resources().Exists(path + ".json")) return;
+    if (engine::GameObject* original = e.resources().LoadTemplate(path))
+        slot = e.Instantiate(original, parent->transform());
 }
 
 void SlideBoardX(engine::RectTransform* board, float from, float to, float seconds, engine::Ease ease,

@@ -30,6 +30,9 @@ void SetActive(engine::GameObject* o, bool active);
 void SetActive(const engine::Component* c, bool active);
 // Puts a popup under an anchor at its centre with scale 1, and shows it.
 void PlaceAt(engine::GameObject* child, engine::GameObject* anchor);
+// The loading overlay ("Loading") over a screen while its request to the back end waits: made under parent
+// when on and none stands, destroyed when off; slot keeps it.
+void ShowWaiting(engine::Ref<engine::GameObject>& slot, engine::GameObject* parent, bool on);
 // Slides a screen's board along x from `from` to `to` (its y kept), then runs done.
 void SlideBoardX(engine::RectTransform* board, float from, float to, float seconds, engine::Ease ease,
                  std::function<void()> done);

@@ -525,8 +525,7 @@ void MainController::UnlockArrow() {
 }
 
 void MainController::OpenSocial() {
-    // The social dialog (the one-time rewards for following the maker) is not part of the game yet.
-    ShowNotifice(kComingSoonNotice);
+    OpenScreen("SelectMap/DialogSocial");
 }
 
 void MainController::OpenFacebookPage() {
