@@ -9,6 +9,7 @@ void RegisterAllEndpoints(Router& router, EndpointContext& context) {
     RegisterAccountEndpoints(router, context);
     RegisterSaveEndpoints(router, context);
     RegisterMailEndpoints(router, context);
+    RegisterArenaEndpoints(router, context);
 }
 
 }  // namespace backend

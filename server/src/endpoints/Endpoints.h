@@ -15,5 +15,6 @@ void RegisterModeConfigEndpoints(Router& router, EndpointContext& context);
 void RegisterAccountEndpoints(Router& router, EndpointContext& context);
 void RegisterSaveEndpoints(Router& router, EndpointContext& context);
 void RegisterMailEndpoints(Router& router, EndpointContext& context);
+void RegisterArenaEndpoints(Router& router, EndpointContext& context);
 
 }  // namespace backend
