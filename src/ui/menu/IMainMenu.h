@@ -2,6 +2,8 @@
 // IMainMenu: what a screen opened from the main menu may ask of it. IMenuScreen: a screen that keeps the
 // menu that opened it and the anchor for its own popups; the menu hands both over as it makes the screen,
 // before the screen first shows (the hub map hands over its anchor alone).
+#include <string>
+
 #include "ui/kit/Owner.h"
 
 namespace engine {
@@ -21,4 +23,12 @@ class IMenuScreen {
 public:
     virtual ~IMenuScreen() = default;
     virtual void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject* popupPoint) = 0;
+};
+
+// A lobby the menu opens once its mode's configuration request was answered: the reply's text, handed
+// over before the lobby first shows.
+class IConfiguredScreen {
+public:
+    virtual ~IConfiguredScreen() = default;
+    virtual void SetServerConfig(const std::string& reply) = 0;
 };

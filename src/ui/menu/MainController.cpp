@@ -689,7 +689,9 @@ engine::Routine MainController::CheckServerConfig(MenuMode mode) {
             ShowToast(ravude::ui::ClosedToast(mode));
             break;
         case ConfigOutcome::Open:
-            OpenScreen(gate.lobbyTemplate);
+            if (engine::GameObject* lobby = OpenScreen(gate.lobbyTemplate))
+                for (IConfiguredScreen* configured : lobby->GetInterfaces<IConfiguredScreen>())
+                    configured->SetServerConfig(reply);
             break;
     }
 }
