@@ -287,6 +287,16 @@ engine::Routine ArenaController::FetchCompetitors(bool opening, bool paid) {
     while (!request->Done()) co_await engine::NextFrame{};
     End();
     ArenaProtocol::ListReply list = ArenaProtocol::ReadCompetitors(ArenaProtocol::ReplyOf(*request));
+    if (list.empty) {
+        // No one to fight yet (the first players of a ladder): the lobby stays for the defence team, the
+        // shop and the boards, with no opponent to start against.
+        ShowNotifice(kNoticeRefused);
+        listCompetitor.clear();
+        FillCompetitors();
+        DataController::Get()._DataCompetitor.reset();
+        if (opening) CheckChangeMedal(gm.starMedalArena, false);
+        co_return;
+    }
     if (list.outcome != Outcome::Ok) {
         if (opening)
             Fail(NoticeOf(list.outcome));

@@ -255,7 +255,10 @@ int AvatarOf(const std::string& text) {
 
 ListReply ReadCompetitors(const Reply& reply) {
     ListReply out = ReadList(reply, "listCompetitor");
-    if (out.outcome == Outcome::Ok && out.records.empty()) out.outcome = Outcome::Refused;
+    if (out.outcome == Outcome::Ok && out.records.empty()) {
+        out.outcome = Outcome::Refused;
+        out.empty = true;
+    }
     return out;
 }
 

@@ -111,6 +111,7 @@ struct ListReply {
     Outcome outcome = Outcome::Failed;
     std::vector<DataUserArena> records;
     int dropped = 0;
+    bool empty = false;  // a list that was read but leaves no one to show
 };
 // {"listCompetitor":[...]}: an empty list (or one of no sound record) is Refused.
 ListReply ReadCompetitors(const Reply& reply);

@@ -128,7 +128,9 @@ TEST(ArenaProtocol, OtherPlayersRecordsAreCheckedBeforeTheyAreShown) {
         EXPECT_EQ(list.records[0].avatar, f.shownAvatar);
     }
     EXPECT_EQ(ArenaProtocol::ReadTopRank(Ok(R"({"topRank":[]})")).outcome, Outcome::Ok);
-    EXPECT_EQ(ArenaProtocol::ReadCompetitors(Ok(R"({"listCompetitor":[]})")).outcome, Outcome::Refused);
+    const auto none = ArenaProtocol::ReadCompetitors(Ok(R"({"listCompetitor":[]})"));
+    EXPECT_EQ(none.outcome, Outcome::Refused);
+    EXPECT_TRUE(none.empty);
     EXPECT_EQ(ArenaProtocol::ReadCompetitors(Ok("0")).outcome, Outcome::Refused);
     EXPECT_EQ(ArenaProtocol::ReadCompetitors({Outcome::Failed, ""}).outcome, Outcome::Failed);
 }
