@@ -55,7 +55,7 @@ protected:
         return world.engine().FindObjectOfType<T>();
     }
     // Frames until the battle is decided, at most that many seconds.
-    bool RunToDecision(SideBattle* c, float seconds) {
+    bool RunToDecision(SideModeBattle* c, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && !c->Decided(); ++i) world.Frame();
         return c->Decided();
     }

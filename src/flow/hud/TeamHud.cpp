@@ -51,17 +51,26 @@ void BindControls(Actor* actor, engine::Joystick* joystick, PrefabGamePlay* pref
                                      panel ? Nth(panel->_allBtnSkill, 2) : nullptr);
 }
 
-void BindTeam(PrefabGamePlay* prefab, SetSkillGamePlay* panel, const BattleTeam& team) {
+void BindTeam(PrefabGamePlay* prefab, SetSkillGamePlay* panel, const BattleTeam& team,
+              std::span<const int> slots) {
+    // The entry shown in HUD slot s, or none.
+    auto entryIn = [&](size_t s) -> Actor* {
+        for (int k = 0; k < team.Count(); ++k) {
+            const int slot = static_cast<size_t>(k) < slots.size() ? slots[static_cast<size_t>(k)] : k;
+            if (slot == static_cast<int>(s)) return team.ActorAt(k);
+        }
+        return nullptr;
+    };
     if (prefab) {
-        for (size_t k = 0; k < std::max(prefab->_healthBars.size(), prefab->_statusBars.size()); ++k) {
-            Actor* actor = static_cast<int>(k) < team.Count() ? team.ActorAt(static_cast<int>(k)) : nullptr;
+        for (size_t s = 0; s < std::max(prefab->_healthBars.size(), prefab->_statusBars.size()); ++s) {
+            Actor* actor = entryIn(s);
             // A slot that fills later (the tutorial's allies join after the start) shows its bars then;
             // a bar already bound to its hero keeps what it shows.
-            if (TextHealthBar* health = Nth(prefab->_healthBars, k)) {
+            if (TextHealthBar* health = Nth(prefab->_healthBars, s)) {
                 health->gameObject()->SetActive(actor != nullptr);
                 if (actor && health->BoundActor() != actor) health->Initialize(actor);
             }
-            if (StatusBar* statuses = Nth(prefab->_statusBars, k)) {
+            if (StatusBar* statuses = Nth(prefab->_statusBars, s)) {
                 statuses->gameObject()->SetActive(actor != nullptr);
                 if (actor && statuses->BoundActor() != actor) statuses->Initialize(actor);
             }
@@ -69,7 +78,7 @@ void BindTeam(PrefabGamePlay* prefab, SetSkillGamePlay* panel, const BattleTeam&
     }
     if (panel) {
         panel->_actors.assign(static_cast<size_t>(BattleTeam::kSize), {});
-        for (int k = 0; k < team.Count(); ++k) panel->_actors[static_cast<size_t>(k)] = team.ActorAt(k);
+        for (size_t s = 0; s < panel->_actors.size(); ++s) panel->_actors[s] = entryIn(s);
     }
 }
 

@@ -3,6 +3,7 @@
 // the side modes: the team's health and status bars and the skill panel's heroes bound by entry, the
 // controlled hero's marker, the auto toggles (their pictures and the rule on the controlled hero), and the
 // floating numbers and evade words over the units.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,11 @@ namespace TeamHud {
 void BindControls(Framework::Character::Actor* actor, engine::Joystick* joystick, PrefabGamePlay* prefab,
                   SetSkillGamePlay* panel);
 
-// Bar k shows entry k of the team (a bar without a hero is hidden; one already bound to its hero keeps
-// what it shows), and the skill panel's hero k is entry k's.
-void BindTeam(PrefabGamePlay* prefab, SetSkillGamePlay* panel, const BattleTeam& team);
+// Bar s shows the team's entry placed from team slot s (a bar without a hero is hidden; one already
+// bound to its hero keeps what it shows), and the skill panel's hero s is that entry's. slots names the
+// team slot of each entry; none: entry k stands for slot k.
+void BindTeam(PrefabGamePlay* prefab, SetSkillGamePlay* panel, const BattleTeam& team,
+              std::span<const int> slots = {});
 // The controlled hero wears the marker status (from source), and no other hero of the team does.
 void MarkControlled(PrefabGamePlay* prefab, const BattleTeam& team, Framework::Character::Actor* controlled,
                     engine::Behaviour& source);

@@ -99,19 +99,9 @@ void UIGamePlayTest::ActorDeath(Actor* actor) {
 }
 
 void UIGamePlayTest::ChangeControl() {
-    const int n = _team.Count();
-    for (int step = 1; step <= n; ++step) {
-        const int i = (idHrControl + step) % n;
-        Actor* next = ActorAt(i);
-        if (!next || Fallen(i) || next->gameObject() == _PlayerMain.Get()) continue;
-        if (Actor* old = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr)
-            old->PlayerInput()->SetActive(false);
-        idHrControl = i;
-        _PlayerMain = _team.Object(i);
-        checkAuto(next->PlayerInput());
+    if (_team.PassControl(idHrControl, _PlayerMain, GameManager::Get().isAuto,
+                          GameManager::Get().isAutoSkill))
         DressControlled();
-        return;
-    }
 }
 
 void UIGamePlayTest::OnEndDeathAnimation(int objectId) {

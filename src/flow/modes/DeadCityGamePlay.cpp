@@ -95,7 +95,7 @@ void DeadCityGamePlay::ModeDump(nlohmann::json& out) const {
     out["monstersPlaced"] = s ? s->MonstersPlaced() : 0;
     out["elite"] = s && s->ElitePlaced();
     out["eliteCalled"] = isInstanceElite;
-    out["isWin"] = isWin;
+    out["isWin"] = Verdict().Win();
 }
 
 ENGINE_COMPONENT(DeadCityGamePlay);

@@ -30,11 +30,11 @@ public:
 
 protected:
     const char* DumpName() const override { return "deadCity"; }
+    const char* ResultTemplate() const override { return "UIGP/systemClearDeadCity"; }
     float ClockStart() const override { return kBattleSeconds; }
-    std::string Music() const override { return "Map2"; }
-    std::string Background() const override { return "BgGP/24"; }
     engine::Vector3 SpawnPoint(int k) const override;
     BattleTeam::Bound2D HeroArea() const override { return {-6.5f, 6.5f, -4.4f, 3}; }
+    HeroRules Heroes() const override { return ComputedHeroes(); }
     void StartSpawner() override;
     void StopSpawner() override;
     engine::Transform* SpawnerTransform() const override;

@@ -3,76 +3,56 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
-#include "battle/actors/HealthBar.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/IPlayerInput.h"
-#include "battle/behaviours/CollectAllItems.h"
 #include "battle/effects/IStatusEngine.h"
+#include "battle/skills/BaseSkill.h"
+#include "battle/skills/ISkillEngine.h"
 #include "battle/skills/talents/BaseTalent.h"
 #include "battle/skills/talents/TalentManager.h"
+#include "battle/skills/upgraders/SkillLevels.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "flow/hud/BattleHud.h"
 #include "flow/hud/SetSkillGamePlay.h"
-#include "flow/hud/StatusBar.h"
 #include "flow/hud/TeamHud.h"
-#include "flow/hud/TextHealthBar.h"
-#include "flow/modes/SideModeResultPanel.h"
 #include "flow/setup/BattleDump.h"
-#include "flow/setup/BattleOutcome.h"
 #include "flow/setup/BattleServices.h"
 #include "flow/setup/BattleStage.h"
-#include "flow/setup/HeroLoadout.h"
+#include "flow/setup/ModeResult.h"
 #include "flow/setup/ReadyPhase.h"
 #include "flow/setup/ResetStaticInGamePlay.h"
 #include "flow/setup/RunReadyGo.h"
 #include "flow/setup/SetDataRavudeGamePlay.h"
 #include "flow/setup/SetTalent.h"
 #include "framework/events/EventManager.h"
-#include "framework/pooling/PoolFactory.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 
-using BrackwynGames::Pooling::PoolFactory;
 using Framework::Character::Actor;
 using Framework::Character::BattleEvents;
 using Framework::Character::IPlayerInput;
+using Framework::Skills::BaseSkill;
 
 namespace {
 
-// Side-mode heroes take the calculator's hurt chance and keep their template's melee and range
-// reductions.
-HeroTuning SideModeTuning() {
-    HeroTuning t;
-    t.hurtChance = std::nullopt;
-    t.rangeReductions = false;
-    return t;
-}
-
-template <class T>
-T* At(const std::vector<engine::Ref<T>>& v, size_t i) {
-    return i < v.size() ? v[i].Get() : nullptr;
-}
-
-using TeamHud::LeaveNumbersToHud;
-using TeamHud::ShowAutoPicture;
+constexpr float kMaxStartingCooldown = 20;
 
 }  // namespace
 
@@ -90,6 +70,9 @@ void SideModeBattle::Fields(engine::FieldVisitor& f) {
     f("_timeText", _timeText);
     f("bgIconHero", bgIconHero);
     f("_setTalent", _setTalent);
+    f("startPanel", startPanel);
+    f("_music", _music);
+    f("_background", _background);
 }
 
 void SideModeBattle::Awake() {
@@ -110,8 +93,6 @@ void SideModeBattle::OnEnable() {
                          BattleEvents::ActorPairHandler(this, &SideModeBattle::OnEvade));
     BattleEvents::Listen(BattleEvents::Key::BUFF_HEALTH,
                          BattleEvents::ObjectAmountHandler(this, &SideModeBattle::OnBuffHealth));
-    EventManager::RegisterListener("HeroKiller",
-                                   EventManager::Listener(this, &SideModeBattle::ChangeControlAndLose));
     _listening = true;
 }
 
@@ -129,12 +110,12 @@ void SideModeBattle::OnDisable() {
                            BattleEvents::ActorPairHandler(this, &SideModeBattle::OnEvade));
     BattleEvents::Unlisten(BattleEvents::Key::BUFF_HEALTH,
                            BattleEvents::ObjectAmountHandler(this, &SideModeBattle::OnBuffHealth));
-    EventManager::RemoveListener("HeroKiller",
-                                 EventManager::Listener(this, &SideModeBattle::ChangeControlAndLose));
     _listening = false;
 }
 
 void SideModeBattle::OnDestroy() {
+    GameManager::Get().AllEnemies.clear();
+    GameManager::Get().AllRavude.clear();
     if (_dumpSection == 0) return;
     if (auto* driver = gameObject()->engine().FindModule<engine::AutomationDriver>())
         driver->RemoveDumpSection(_dumpSection);
@@ -144,37 +125,49 @@ void SideModeBattle::OnDestroy() {
 // ---------------------------------------------------------------------------------------- set-up
 
 void SideModeBattle::Start() {
-    _dumpSection = gameObject()->engine().Module<engine::AutomationDriver>().AddDumpSection(
-        DumpName(), [this] { return DumpJson(); });
+    engine::Engine& e = gameObject()->engine();
+    _dumpSection =
+        e.Module<engine::AutomationDriver>().AddDumpSection(DumpName(), [this] { return DumpJson(); });
     ResetStaticInGamePlay::ResetStatic();
-    FillTalentCopies();
+    SetTalent::FillBattleCopies();
     curTimeBattle = ClockStart();
+    if (auto* clock = _timeText.Get()) clock->SetTextTime(curTimeBattle);
     LoadPlayer();
-    BattleStage::PlayMusic(gameObject()->engine(), Music());
-    _background = Background();
-    BattleStage::InstanceBackground(gameObject()->engine(), _background, pointBG.Get());
+    static constexpr const char* kSongs[] = {"Map0", "Map1", "Map2"};
+    BattleStage::PlayMusic(e, _music.empty() ? kSongs[engine::Random::Range(0, 3)] : _music);
+    if (!Prepare()) {
+        _refused = true;
+        isReadyGo = false;
+        HideButtons();
+        return;
+    }
+    _shownBackground = Background();
+    if (!_shownBackground.empty()) BattleStage::InstanceBackground(e, _shownBackground, pointBG.Get());
     BattleServices::BindEnemyRoster();
     InstancePlayerNormal();
-    BindHud();
-    if (auto* talents = _setTalent.Get()) talents->SetTalentRavude(_team.Objects());
     SetTextLevel();
-    if (auto* clock = _timeText.Get()) clock->SetTextTime(curTimeBattle);
-    ReadyGo();
+    PlaceEnemies();
+    BindHud();
+    if (TalentsAtStart())
+        if (auto* talents = _setTalent.Get()) talents->SetTalentRavude(_team.Objects());
+    ReadyPhase::Start(*this, _RunReadyGo.Get(), [this] { EndReadyGo(); });
+    StartSpawner();
     AfterSetUp();
-}
-
-void SideModeBattle::FillTalentCopies() {
-    // Every battle start gives the heroes the talent tree as it stands.
-    GameManager& gm = GameManager::Get();
-    gm.levelTalentAtkFake = gm.levelTalentAtk;
-    gm.levelTalentDefFake = gm.levelTalentDef;
-    gm.levelTalentSupportFake = gm.levelTalentSupport;
+    StartCoroutine(BattleStage::FadeOut(startPanel));
 }
 
 void SideModeBattle::LoadPlayer() {
     AllPlayer.assign(GameManager::Get().levelHero.size(), {});
     for (int h : TeamSlots())
-        if (h != -1) BattleStage::LoadHeroTemplate(gameObject()->engine(), AllPlayer, h);
+        if (h != -1) TemplateOf(h);
+}
+
+engine::GameObject* SideModeBattle::TemplateOf(int h) const {
+    if (h < 0 || static_cast<size_t>(h) >= AllPlayer.size()) return nullptr;
+    if (!AllPlayer[static_cast<size_t>(h)])
+        BattleStage::LoadHeroTemplate(
+            gameObject()->engine(), const_cast<std::vector<engine::Ref<engine::GameObject>>&>(AllPlayer), h);
+    return AllPlayer[static_cast<size_t>(h)].Get();
 }
 
 void SideModeBattle::InstancePlayerNormal() {
@@ -184,29 +177,23 @@ void SideModeBattle::InstancePlayerNormal() {
     for (size_t i = 0; i < slots.size() && !_team.Full(); ++i) {
         const int h = slots[i];
         if (h == -1) continue;
-        engine::GameObject* prefab = h >= 0 && static_cast<size_t>(h) < AllPlayer.size()
-                                         ? AllPlayer[static_cast<size_t>(h)].Get()
-                                         : nullptr;
-        if (!prefab || !DataController::Get().GetHeroByID(h)) {
+        engine::GameObject* prefab = TemplateOf(h);
+        auto info = DataController::Get().GetHeroByID(h);
+        SetDataRavudeGamePlay* calc = _DataHrGP.Get();
+        if (!prefab || !info || !calc || !calc->SetDataInfo(h)) {
             engine::Log::Warning("{}: team slot {} holds hero {} without a template or record; skipped",
                                  DumpName(), i, h);
             continue;
         }
-        engine::GameObject* hero =
-            BattleTeam::Spawn(gameObject()->engine(), prefab, SpawnPoint(_team.Count()), true);
-        if (!hero) continue;
-        Actor* actor = hero->GetInterface<Actor>();
+        Actor* actor = PlaceHero(prefab, SpawnPoint(_team.Count()), true);
+        if (!actor) continue;
+        engine::GameObject* hero = actor->gameObject();
         const int k = _team.Add(hero, h);
         _slot[static_cast<size_t>(k)] = static_cast<int>(i);
-        SetSkillGamePlay* panel = _setSkill.Get();
-        PrefabGamePlay* prefabs = _prefab.Get();
-        actor->PlayerInput()->SetButtons(
-            _joystick.Get(), prefabs ? prefabs->_btnDash.Get() : nullptr,
-            panel ? panel->_btnAttack.Get() : nullptr, panel ? At(panel->_allBtnSkill, 0) : nullptr,
-            panel ? At(panel->_allBtnSkill, 1) : nullptr, panel ? At(panel->_allBtnSkill, 2) : nullptr);
-        SetDataHero(hero, h);
+        SetSkillVariations(*actor, info->heSk);
+        LoadOut(*actor, info->lvlSk);
         BattleTeam::Enlist(hero, *actor, HeroArea());
-        if (_DataHrGP) HeroLoadout::GiveItems(*actor, *_DataHrGP);
+        HeroLoadout::GiveItems(*actor, *calc);
         AfterHeroPlaced(hero, *actor);
         if (k == 0) {
             _PlayerMain = hero;
@@ -217,35 +204,45 @@ void SideModeBattle::InstancePlayerNormal() {
     }
 }
 
-void SideModeBattle::SetDataHero(engine::GameObject* hero, int idHr) {
+SideModeBattle::Actor* SideModeBattle::PlaceHero(engine::GameObject* prefab, engine::Vector3 at,
+                                                 bool faceRight) {
+    engine::GameObject* hero = BattleTeam::Spawn(gameObject()->engine(), prefab, at, true);
     Actor* actor = hero ? hero->GetInterface<Actor>() : nullptr;
+    if (!actor) return nullptr;
+    TeamHud::BindControls(actor, _joystick.Get(), _prefab.Get(), _setSkill.Get());
+    BattleTeam::SetBounds(*actor, HeroArea());
+    if (auto* move = actor->MovementEngine()) move->SyncGraphicDirection({faceRight ? 1.0f : -1.0f, 0, 0});
+    return actor;
+}
+
+void SideModeBattle::SetSkillVariations(Actor& actor, const std::vector<int>& flags) {
+    auto* skills = actor.SkillEngine();
+    if (!skills) return;
+    for (size_t j = 0; j < flags.size() && j < 6; ++j)
+        skills->SetSkillVariation(static_cast<int>(j), flags[j] != 0 ? 1 : 0);
+}
+
+void SideModeBattle::LoadOut(Actor& actor, const std::vector<int>& skillLevels) const {
     SetDataRavudeGamePlay* calc = _DataHrGP.Get();
-    if (!actor || !calc || !calc->SetDataInfo(idHr) || !HeroLoadout::Apply(*actor, *calc, SideModeTuning()))
-        return;
-    HeroLoadout::ApplySkillLevels(*actor, *calc, false);
+    if (!calc) return;
+    const HeroRules rules = Heroes();
+    if (auto* statuses = actor.StatusEngine(); statuses && rules.negativeStatusMul > 0)
+        statuses->SetNegativeStatusDurationMul(rules.negativeStatusMul);
+    HeroLoadout::Apply(actor, *calc, rules.tuning);
+    Framework::Skills::ApplyStoredSkillLevels(actor, skillLevels);
+    auto* skills = actor.SkillEngine();
+    if (!skills) return;
+    if (rules.dashCooldown > 0)
+        if (BaseSkill* dash = skills->GetSkillById(BaseSkill::DASH)) dash->SetCooldown(rules.dashCooldown);
+    if (rules.startingCooldownShare > 0)
+        for (int id = 0; id <= 2; ++id)
+            if (BaseSkill* s = skills->GetSkillById(id))
+                s->SetStartingCooldown(
+                    std::clamp(s->Cooldown() * rules.startingCooldownShare, 0.0f, kMaxStartingCooldown));
 }
 
 void SideModeBattle::BindHud() {
-    if (PrefabGamePlay* prefab = _prefab.Get()) {
-        for (size_t s = 0; s < std::max(prefab->_healthBars.size(), prefab->_statusBars.size()); ++s) {
-            Actor* actor = nullptr;
-            for (int k = 0; k < _team.Count(); ++k)
-                if (_slot[static_cast<size_t>(k)] == static_cast<int>(s)) actor = _team.ActorAt(k);
-            if (TextHealthBar* health = At(prefab->_healthBars, s)) {
-                health->gameObject()->SetActive(actor != nullptr);
-                if (actor) health->Initialize(actor);
-            }
-            if (StatusBar* statuses = At(prefab->_statusBars, s)) {
-                statuses->gameObject()->SetActive(actor != nullptr);
-                if (actor) statuses->Initialize(actor);
-            }
-        }
-    }
-    if (SetSkillGamePlay* panel = _setSkill.Get()) {
-        panel->_actors.assign(static_cast<size_t>(kTeamSize), {});
-        for (int k = 0; k < _team.Count(); ++k)
-            panel->_actors[static_cast<size_t>(_slot[static_cast<size_t>(k)])] = _team.ActorAt(k);
-    }
+    TeamHud::BindTeam(_prefab.Get(), _setSkill.Get(), _team, _slot);
     DressControlled();
     const std::vector<int> slots = TeamSlots();
     for (size_t s = 0; s < bgIconHero.size(); ++s) {
@@ -255,8 +252,7 @@ void SideModeBattle::BindHud() {
         icon->gameObject()->SetActive(h != -1);
         if (h != -1) icon->SetIconRavudeFollowId(h);
     }
-    SetImageAutoModeAttack();
-    SetImageAutoSkillMode();
+    TeamHud::ShowAutoPictures(_prefab.Get());
 }
 
 void SideModeBattle::SetTextLevel() {
@@ -271,19 +267,9 @@ void SideModeBattle::SetTextLevel() {
     }
 }
 
-void SideModeBattle::SetImageAutoModeAttack() {
-    if (PrefabGamePlay* p = _prefab.Get())
-        ShowAutoPicture(p->ImageAutoAttackMode.Get(), p->spriteAutoModeAttack, GameManager::Get().isAuto);
-}
-
-void SideModeBattle::SetImageAutoSkillMode() {
-    if (PrefabGamePlay* p = _prefab.Get())
-        ShowAutoPicture(p->ImageAutoSkillMode.Get(), p->spriteAutoModeSkill, GameManager::Get().isAutoSkill);
-}
-
-void SideModeBattle::ReadyGo() {
-    ReadyPhase::Start(*this, _RunReadyGo.Get(), [this] { isReadyGo = false; });
-    StartSpawner();
+void SideModeBattle::EndReadyGo() {
+    isReadyGo = false;
+    OnReadyEnded();
 }
 
 // ---------------------------------------------------------------------------------------- control
@@ -298,6 +284,12 @@ void SideModeBattle::FollowOnCamera(engine::Transform* target) {
     if (!cam) return;
     cam->ClearTargets();
     if (target) cam->AddTarget(target, 1, 0);
+}
+
+engine::Transform* SideModeBattle::CameraTarget() const {
+    engine::FollowCamera* cam = FollowCam();
+    engine::CameraTarget* t = cam ? cam->TargetAt(0) : nullptr;
+    return t ? t->transform.Get() : nullptr;
 }
 
 void SideModeBattle::DressControlled() {
@@ -325,56 +317,74 @@ void SideModeBattle::checkAuto(IPlayerInput* input) const {
 
 void SideModeBattle::ActorDeath(Actor* actor) {
     if (!actor) return;
-    if (actor->TeamId() == 1) _dyingEnemies.insert(actor->gameObject()->GetInstanceID());
-    if (actor->TeamId() != 0 || !actor->gameObject()->CompareTag("Hero")) return;
+    const int id = actor->gameObject()->GetInstanceID();
+    if (actor->TeamId() != 0) {
+        _dyingEnemies.insert(id);
+        // A hero template fighting for the other side lies where it fell and ends no death animation:
+        // its fall is raised once its death animation would have played.
+        if (actor->gameObject()->CompareTag("Hero"))
+            Invoke([this, id] { ReportEnemyDeath(id); }, kDeathReportSeconds);
+        return;
+    }
+    if (!actor->gameObject()->CompareTag("Hero")) return;
     const int k = _team.IndexOf(actor->gameObject());
     if (k < 0) return;
     const int h = _team.HeroIdAt(k);
     if (std::find(listIdHero.begin(), listIdHero.end(), h) != listIdHero.end()) return;
     listIdHero.push_back(h);  // a fall is handled once
     std::erase_if(GameManager::Get().AllRavude,
-                  [&](const auto& o) { return o.Get() == actor->gameObject(); });
-    const float maxHp = actor->Health() ? actor->Health()->MaxHealth() : 0;
-    EventManager::TriggerEvent("HeroKiller", actor->gameObject(), maxHp);
-}
-
-void SideModeBattle::ChangeControlAndLose(const EventParam& param) {
-    if (GameManager::Get().AllRavude.empty()) {
-        FollowOnCamera(SpawnerTransform());
+                  [&](const auto& o) { return !o || o.Get() == actor->gameObject(); });
+    EventManager::TriggerEvent("HeroKiller", actor->gameObject(),
+                               actor->Health() ? actor->Health()->MaxHealth() : 0.0f);
+    if (_team.NextStanding(k) < 0) {
+        engine::Transform* spawner = SpawnerTransform();
+        FollowOnCamera(spawner ? spawner : transform());
         Lose(kLoseFall);
         return;
     }
-    engine::GameObject* const* fallen = EventParam::As<engine::GameObject*>(param.data);
-    if (fallen && *fallen == _PlayerMain.Get()) ChangeControl();
+    if (_team.Object(k) == _PlayerMain.Get()) ChangeControl();
 }
 
 void SideModeBattle::ChangeControl() {
-    // The next standing hero after the controlled one, wrapping round; never a fallen one.
-    const int n = _team.Count();
-    for (int step = 1; step <= n; ++step) {
-        const int i = (idHrControl + step) % n;
-        Actor* next = _team.ActorAt(i);
-        if (!next || _team.Fallen(i) || next->gameObject() == _PlayerMain.Get()) continue;
-        if (Actor* old = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr)
-            old->PlayerInput()->SetActive(false);
-        idHrControl = i;
-        _PlayerMain = _team.Object(i);
-        checkAuto(next->PlayerInput());
-        DressControlled();
+    if (!_team.PassControl(idHrControl, _PlayerMain, GameManager::Get().isAuto,
+                           GameManager::Get().isAutoSkill)) {
+        engine::Transform* spawner = SpawnerTransform();
+        FollowOnCamera(spawner ? spawner : transform());
         return;
     }
-    FollowOnCamera(SpawnerTransform());
+    DressControlled();
 }
 
 void SideModeBattle::OnEndDeathAnimation(int objectId) {
-    // The enemy left the battle's list when its death began: its finished death is told by its id.
-    if (_dyingEnemies.erase(objectId) > 0) EventManager::TriggerEvent("EnemyKiller", 1);
+    // The enemy may have left the battle's list when its death began: its finished death is told by id.
+    if (_dyingEnemies.count(objectId) > 0) ReportEnemyDeath(objectId);
+}
+
+void SideModeBattle::ReportEnemyDeath(int objectId) {
+    if (!_reported.insert(objectId).second) return;
+    _dyingEnemies.erase(objectId);
+    EventManager::TriggerEvent("EnemyKiller", 1);
+    OnEnemyDown();
+}
+
+bool SideModeBattle::SweepEnemies() {
+    auto& list = GameManager::Get().AllEnemies;
+    for (size_t i = list.size(); i-- > 0;) {
+        engine::GameObject* o = list[i].Get();
+        const Actor* a = o ? o->GetInterface<Actor>() : nullptr;
+        if (!o || !o->activeInHierarchy() || (a && a->Die())) list.erase(list.begin() + static_cast<long>(i));
+    }
+    return list.empty();
+}
+
+void SideModeBattle::WinWhenCleared() {
+    if (SweepEnemies() && !Decided()) ShowUIWin();
 }
 
 // ---------------------------------------------------------------------------------------- clock, outcome
 
 void SideModeBattle::Update() {
-    if (isWinLose || isReadyGo) return;
+    if (Decided() || isReadyGo || _refused) return;
     const bool up = ClockStart() <= 0;
     curTimeBattle += up ? engine::Time::deltaTime() : -engine::Time::deltaTime();
     if (!up && curTimeBattle <= 0) curTimeBattle = 0;
@@ -390,12 +400,14 @@ int SideModeBattle::ResultSeconds() const {
     return static_cast<int>(std::trunc(curTimeBattle));
 }
 
+ModeOutcome SideModeBattle::Outcome() const {
+    return {GameManager::Get().indexLoading, _verdict.Win(), ResultSeconds(), ResultFigure().value_or(0)};
+}
+
 void SideModeBattle::Lose(float time) {
-    if (isWinLose) return;
-    isWinLose = true;
-    isWin = false;
-    _outcome = "lose";
+    if (!_verdict.Decide(false)) return;
     _loseDelay = time;
+    OnDecided(false);
     if (StopsSpawnerOnLose()) StopSpawner();
     BattleOutcome::FreezeOnDefeat();
     HideButtons();
@@ -403,12 +415,11 @@ void SideModeBattle::Lose(float time) {
 }
 
 void SideModeBattle::ShowUIWin() {
-    if (isWinLose) return;
-    isWin = true;
-    isWinLose = true;
-    _outcome = "win";
+    if (!_verdict.Decide(true)) return;
+    OnDecided(true);
     StopSpawner();
     BattleOutcome::Cheer(_team);
+    // The enemies still standing stop acting.
     for (const auto& e : GameManager::Get().AllEnemies)
         if (Actor* a = e ? e->GetInterface<Actor>() : nullptr; a && !a->Die()) a->SetEnabled(false);
     StartCoroutine(ShowUIClear(kWinDelay));
@@ -424,31 +435,42 @@ void SideModeBattle::HideButtons() {
 
 engine::Routine SideModeBattle::ShowUIClear(float time) {
     if (time > 0) co_await engine::WaitForSeconds{time};
+    OpenResult();
+}
+
+void SideModeBattle::OpenResult() {
     _resultShown = true;
-    engine::GameObject* panel =
-        BattleOutcome::OpenResult(gameObject()->engine(), kResultPanel, pointMid.Get());
-    if (auto* result = panel ? panel->GetComponent<SideModeResultPanel>() : nullptr)
-        result->SetUp(isWin, ShownSeconds(), ResultFigure());
+    engine::Engine& e = gameObject()->engine();
+    _result = BattleOutcome::OpenIfPresent(e, ResultTemplate(), pointMid.Get());
+    if (_result) {
+        if (auto* screen = _result->GetInterface<IModeResult>()) screen->SetUp(Outcome());
+        return;
+    }
+    _result = BattleOutcome::OpenResult(e, kPlainResult, pointMid.Get());
+    if (auto* panel = _result ? _result->GetComponent<ModeResult>() : nullptr)
+        panel->Show(_verdict.Win(), ShownSeconds(), ResultFigure());
+}
+
+void SideModeBattle::ShowRefusal(const char* reasonKey) {
+    _result = BattleOutcome::OpenResult(gameObject()->engine(), kPlainResult, pointMid.Get());
+    if (auto* panel = _result ? _result->GetComponent<ModeResult>() : nullptr) panel->ShowRefused(reasonKey);
 }
 
 // ---------------------------------------------------------------------------------------- controls
 
 void SideModeBattle::OnclickPause() {
+    if (Decided()) return;
     engine::Time::SetTimeScale(0);
     ShowUI* show = _showUI.Get();
     if (!show || !show->ShowUIPauseGamePlay()) engine::Time::SetTimeScale(1);
 }
 
 void SideModeBattle::OnclickAutoMode() {
-    GameManager::Get().isAuto = !GameManager::Get().isAuto;
-    SetImageAutoModeAttack();
-    if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
+    TeamHud::ToggleAuto(false, _prefab.Get(), _PlayerMain.Get());
 }
 
 void SideModeBattle::OnclickAutoModeSkill() {
-    GameManager::Get().isAutoSkill = !GameManager::Get().isAutoSkill;
-    SetImageAutoSkillMode();
-    if (Actor* a = _PlayerMain ? _PlayerMain->GetInterface<Actor>() : nullptr) checkAuto(a->PlayerInput());
+    TeamHud::ToggleAuto(true, _prefab.Get(), _PlayerMain.Get());
 }
 
 void SideModeBattle::ShakeCamera(int idPreset) {
@@ -487,7 +509,7 @@ void SideModeBattle::OnCrit(Actor* attacker, Actor* defender) {
 void SideModeBattle::OnGetHit(Actor*, Actor* defender, float dmg, int) {
     if (!(dmg > 1) || !defender || !defender->Health() || defender->Health()->Invincible()) return;
     PrefabGamePlay* prefab = _prefab.Get();
-    if (prefab) LeaveNumbersToHud(defender);
+    if (prefab) TeamHud::LeaveNumbersToHud(defender);
     engine::GameObject* tmpl = nullptr;
     if (defender->TeamId() != 0) {
         if (prefab) tmpl = isCrit ? prefab->textDmgEnemiesCritFly.Get() : prefab->textDmgEnemiesFly.Get();
@@ -506,7 +528,7 @@ void SideModeBattle::OnEvade(Actor* attacker, Actor* defender) {
 void SideModeBattle::OnBuffHealth(engine::GameObject* object, float diff) {
     Actor* actor = object ? object->GetInterface<Actor>() : nullptr;
     PrefabGamePlay* prefab = _prefab.Get();
-    if (actor && prefab) LeaveNumbersToHud(actor);
+    if (actor && prefab) TeamHud::LeaveNumbersToHud(actor);
     if (actor && prefab && prefab->StatusBuffHp && actor->StatusEngine())
         actor->StatusEngine()->AddStatus(gameObject(), gameObject()->GetInstanceID(),
                                          prefab->StatusBuffHp.Get(), false);
@@ -524,8 +546,9 @@ std::string SideModeBattle::DumpJson() const {
     nlohmann::json out;
     out["clock"] = Rounded(curTimeBattle);
     out["ready"] = isReadyGo;
-    out["background"] = _background;
+    out["background"] = _shownBackground;
     out["heroes"] = BattleDump::Heroes(_team);
+    out["enemies"] = BattleDump::Enemies(GameManager::Get().AllEnemies, 0);
     nlohmann::json slots = nlohmann::json::array();
     for (int k = 0; k < _team.Count(); ++k) slots.push_back(_slot[static_cast<size_t>(k)]);
     out["slots"] = std::move(slots);
@@ -538,7 +561,7 @@ std::string SideModeBattle::DumpJson() const {
         for (const auto& t : manager->Talents())
             if (t) talents.push_back(t->gameObject()->name());
     out["talents"] = std::move(talents);
-    out["outcome"] = _outcome.empty() ? nlohmann::json(nullptr) : nlohmann::json(_outcome);
+    out["outcome"] = _verdict.Decided() ? nlohmann::json(_verdict.Name()) : nlohmann::json(nullptr);
     out["loseDelay"] = _loseDelay < 0 ? nlohmann::json(nullptr) : nlohmann::json(Rounded(_loseDelay));
     out["resultSeconds"] = ResultSeconds();
     out["resultShown"] = _resultShown;

@@ -11,10 +11,10 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "flow/modes/SideModeBattle.h"
 #include "flow/setup/BattleStage.h"
 #include "flow/setup/EnemyLoadout.h"
 #include "flow/setup/SetDataEnemiesGamePlay.h"
-#include "flow/setup/SideBattle.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
 #include "framework/events/EventManager.h"
@@ -113,7 +113,7 @@ void SpawnEnemiesArshaTower::EnemyDeath(const EventParam& param) {
 }
 
 void SpawnEnemiesArshaTower::checkEnemiesDeath() {
-    if (SideBattle::SweepEnemies() && _owner && !_owner->FloorDecided()) _owner->FloorWon();
+    if (SideModeBattle::SweepEnemies() && _owner && !_owner->FloorDecided()) _owner->FloorWon();
 }
 
 ENGINE_COMPONENT(SpawnEnemiesArshaTower);

@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "flow/setup/ModeResult.h"
 #include "flow/setup/SetDataRavudeGamePlay.h"
 #include "flow/setup/SetTalent.h"
 #include "game/data/DataController.h"
@@ -27,8 +26,12 @@ bool UIArena::Prepare() {
         if (_opponent) return true;
     }
     engine::Log::Error("UIArena: the opponent's record is refused: {}", _refusal);
-    OpenResult();
+    ShowRefusal(kRefusedKey);
     return false;
+}
+
+engine::Vector3 UIArena::SpawnPoint(int k) const {
+    return {k == 0 ? -4.0f : -5.0f, posY[static_cast<size_t>(k < kTeamSize ? k : 0)], 0};
 }
 
 void UIArena::PlaceEnemies() {
@@ -77,17 +80,7 @@ void UIArena::OnReadyEnded() {
                                       _opponent->talents.talentSupport);
 }
 
-void UIArena::OpenResult() {
-    if (_opponent) {
-        SideBattle::OpenResult();
-        return;
-    }
-    engine::GameObject* panel =
-        BattleOutcome::OpenResult(gameObject()->engine(), kResultPanel, pointMid.Get());
-    if (auto* result = panel ? panel->GetComponent<ModeResult>() : nullptr) result->ShowRefused(kRefusedKey);
-}
-
-void UIArena::DumpMode(nlohmann::json& out) const {
+void UIArena::ModeDump(nlohmann::json& out) const {
     nlohmann::json opponents = nlohmann::json::array();
     if (_opponent)
         for (int h : _opponent->team.ravudeBattle) opponents.push_back(h);

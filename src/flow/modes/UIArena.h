@@ -14,10 +14,10 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "flow/modes/SideModeBattle.h"
 #include "flow/setup/ArenaRecord.h"
-#include "flow/setup/SideBattle.h"
 
-class UIArena : public SideBattle {
+class UIArena : public SideModeBattle {
 public:
     static constexpr float kClock = 90;
     static constexpr const char* kRefusedKey = "UIText/txt_arenaRecordRefused";
@@ -31,21 +31,19 @@ public:
     bool Swapped() const { return _swapped; }
 
 protected:
-    const char* SectionName() const override { return "arena"; }
-    float ClockSeconds() const override { return kClock; }
-    float TimeOutDelay() const override { return kRetreatDelay; }
-    float FirstHeroX() const override { return -4; }
-    float LaterHeroX() const override { return -5; }
-    const std::vector<float>& RowsY() const override { return posY; }
-    BattleTeam::Bound2D Bound() const override { return {-6, 6, -4.4f, 2.2f}; }
-    HeroTuning Tuning() const override { return ArenaTuning(); }
-    float StartingCooldownShare() const override { return 0.5f; }
+    const char* DumpName() const override { return "arena"; }
+    const char* ResultTemplate() const override { return "UIGP/systemClearArena"; }
+    float ClockStart() const override { return kClock; }
+    void OnClockOut() override { Lose(kLoseRetreat); }
+    engine::Vector3 SpawnPoint(int k) const override;
+    BattleTeam::Bound2D HeroArea() const override { return {-6, 6, -4.4f, 2.2f}; }
+    HeroRules Heroes() const override { return {ArenaTuning(), 0.5f, 5, 0.5f}; }
     bool TalentsAtStart() const override { return false; }
     bool Prepare() override;
     void PlaceEnemies() override;
     void OnReadyEnded() override;
-    void OpenResult() override;
-    void DumpMode(nlohmann::json& out) const override;
+    void OnEnemyDown() override { WinWhenCleared(); }
+    void ModeDump(nlohmann::json& out) const override;
 
 private:
     std::vector<float> posY{-1.25f, -3.25f, 0.75f};

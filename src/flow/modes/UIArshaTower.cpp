@@ -6,31 +6,33 @@
 #include "battle/actors/IHealth.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Transform.h"
 #include "flow/setup/BattleDump.h"
 #include "game/profile/GameManager.h"
 
 void UIArshaTower::Fields(engine::FieldVisitor& f) {
-    SideBattle::Fields(f);
+    SideModeBattle::Fields(f);
     f("_SpawnEnemy", _SpawnEnemy);
 }
 
 void UIArshaTower::Awake() {
-    SideBattle::Awake();
+    SideModeBattle::Awake();
     if (auto* spawner = _SpawnEnemy.Get()) spawner->SetController(this);
 }
 
-void UIArshaTower::OnReadyStarted() {
+void UIArshaTower::StartSpawner() {
     if (auto* spawner = _SpawnEnemy.Get()) spawner->RunReadyGo();
 }
 
-void UIArshaTower::OnDecided(bool win) {
-    if (!win) return;
-    // The enemies still standing stop acting.
-    for (const auto& e : GameManager::Get().AllEnemies)
-        if (Actor* a = e ? e->GetInterface<Actor>() : nullptr; a && !a->Die()) a->SetEnabled(false);
+engine::Vector3 UIArshaTower::SpawnPoint(int k) const {
+    return {k == 0 ? -3.0f : -4.0f, kPosY[static_cast<size_t>(k < kTeamSize ? k : 0)], 0};
 }
 
-void UIArshaTower::DumpMode(nlohmann::json& out) const {
+engine::Transform* UIArshaTower::SpawnerTransform() const {
+    return _SpawnEnemy ? _SpawnEnemy->transform() : nullptr;
+}
+
+void UIArshaTower::ModeDump(nlohmann::json& out) const {
     const SpawnEnemiesArshaTower* spawner = _SpawnEnemy.Get();
     const Actor* elite = spawner ? spawner->Elite() : nullptr;
     out["floor"] = spawner ? spawner->idElite + 1 : 0;

@@ -6,10 +6,10 @@
 // cheer and the standing enemies stop acting. The heroes take the calculator's hurt chance and keep the
 // template's melee and range reductions; the team talents apply from the start.
 #include "engine/Ref.h"
+#include "flow/modes/SideModeBattle.h"
 #include "flow/modes/SpawnEnemiesArshaTower.h"
-#include "flow/setup/SideBattle.h"
 
-class UIArshaTower : public SideBattle, public IFloorOwner {
+class UIArshaTower : public SideModeBattle, public IFloorOwner {
 public:
     static constexpr float kClock = 90, kTimeOutDelay = 2;
 
@@ -21,21 +21,19 @@ public:
 
 protected:
     void Awake() override;
-    const char* SectionName() const override { return "tower"; }
-    float ClockSeconds() const override { return kClock; }
-    float TimeOutDelay() const override { return kTimeOutDelay; }
-    float FirstHeroX() const override { return -3; }
-    float LaterHeroX() const override { return -4; }
-    const std::vector<float>& RowsY() const override { return posY; }
-    BattleTeam::Bound2D Bound() const override { return {-6.5f, 6.5f, -3.8f, 2.2f}; }
-    HeroTuning Tuning() const override { return {1, 0, 0, std::nullopt, false}; }
-    void OnReadyStarted() override;
-    // The floor is the spawner's to win.
-    void OnEnemiesCleared() override {}
-    void OnDecided(bool win) override;
-    void DumpMode(nlohmann::json& out) const override;
+    const char* DumpName() const override { return "tower"; }
+    const char* ResultTemplate() const override { return "UIGP/systemClearArshaTower"; }
+    float ClockStart() const override { return kClock; }
+    void OnClockOut() override { Lose(kTimeOutDelay); }
+    engine::Vector3 SpawnPoint(int k) const override;
+    BattleTeam::Bound2D HeroArea() const override { return {-6.5f, 6.5f, -3.8f, 2.2f}; }
+    HeroRules Heroes() const override { return {{1, 0, 0, std::nullopt, false}, 0.5f, 5, 0}; }
+    void StartSpawner() override;
+    engine::Transform* SpawnerTransform() const override;
+    // The floor is the spawner's to win; the enemy list is swept for it.
+    void OnEnemyDown() override { SweepEnemies(); }
+    void ModeDump(nlohmann::json& out) const override;
 
 private:
-    std::vector<float> posY{-1.25f, -2.45f, 0.05f};
     engine::Ref<SpawnEnemiesArshaTower> _SpawnEnemy;
 };

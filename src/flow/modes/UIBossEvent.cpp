@@ -17,7 +17,6 @@
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
 #include "flow/setup/BattleDump.h"
-#include "flow/setup/ModeResult.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
 #include "framework/util/ResourcePath.h"
@@ -73,7 +72,7 @@ std::vector<int>* UIBossEvent::SavedHp() const {
 }
 
 void UIBossEvent::Awake() {
-    SideBattle::Awake();
+    SideModeBattle::Awake();
     const GameManager& gm = GameManager::Get();
     const int t = gm.typeBossEvent;
     const int L = t == 0 ? gm.levelBossEvent1 : (t == 1 ? gm.levelBossEvent2 : gm.levelBossEvent3);
@@ -94,15 +93,20 @@ bool UIBossEvent::Prepare() {
         engine::Log::Error("UIBossEvent: event boss {} has no level {}", GameManager::Get().typeBossEvent,
                            _boss.level);
     }
-    OpenResult();
+    ShowRefusal(kRefusedKey);
     return false;
+}
+
+engine::Vector3 UIBossEvent::SpawnPoint(int k) const {
+    return {k == 0 ? -4.0f : -5.0f, posY[static_cast<size_t>(k < kTeamSize ? k : 0)], 0};
 }
 
 void UIBossEvent::PlaceEnemies() {
     Actor* boss = PlaceHero(_bossTemplate.Get(), {5, posY[0], 0}, false);
     if (!boss) return;
     SetSkillVariations(*boss, std::vector<int>(6, 1));
-    if (auto* statuses = boss->StatusEngine()) statuses->SetNegativeStatusDurationMul(kNegativeStatusMul);
+    if (auto* statuses = boss->StatusEngine())
+        statuses->SetNegativeStatusDurationMul(Heroes().negativeStatusMul);
     if (auto* group = boss->Attribute()) {
         group->SetBaseValue(AttributeKey::HEALTH, _boss.Hpmax);
         group->SetBaseValue(AttributeKey::DAMAGE, _boss.dmg);
@@ -156,17 +160,7 @@ void UIBossEvent::OnDecided(bool win) {
     engine::Log::Info("UIBossEvent: boss health {} of {} at the start of the try", hpCurrent, _boss.hpStart);
 }
 
-void UIBossEvent::OpenResult() {
-    if (_boss.type >= 0 && _bossTemplate) {
-        SideBattle::OpenResult();
-        return;
-    }
-    engine::GameObject* panel =
-        BattleOutcome::OpenResult(gameObject()->engine(), kResultPanel, pointMid.Get());
-    if (auto* result = panel ? panel->GetComponent<ModeResult>() : nullptr) result->ShowRefused(kRefusedKey);
-}
-
-void UIBossEvent::DumpMode(nlohmann::json& out) const {
+void UIBossEvent::ModeDump(nlohmann::json& out) const {
     const Actor* boss = _bossActor.Get();
     out["boss"] = {
         {"type", _boss.type},

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "flow/setup/SideBattle.h"
+#include "flow/modes/SideModeBattle.h"
 
-class UIBossEvent : public SideBattle {
+class UIBossEvent : public SideModeBattle {
 public:
     static constexpr float kClock = 120;
     static constexpr int kLevels = 5, kBosses = 3;
@@ -55,21 +55,22 @@ public:
 
 protected:
     void Awake() override;
-    const char* SectionName() const override { return "bossEvent"; }
-    float ClockSeconds() const override { return kClock; }
-    float TimeOutDelay() const override { return kRetreatDelay; }
-    float FirstHeroX() const override { return -4; }
-    float LaterHeroX() const override { return -5; }
-    const std::vector<float>& RowsY() const override { return posY; }
-    BattleTeam::Bound2D Bound() const override { return {-6, 6, -4.4f, 2.2f}; }
-    HeroTuning Tuning() const override { return {1, 0, 0, 0.15f, false}; }
+    const char* DumpName() const override { return "bossEvent"; }
+    const char* ResultTemplate() const override { return "UIGP/systemClearBossEvent"; }
+    float ClockStart() const override { return kClock; }
+    void OnClockOut() override { Lose(kLoseRetreat); }
+    engine::Vector3 SpawnPoint(int k) const override;
+    BattleTeam::Bound2D HeroArea() const override { return {-6, 6, -4.4f, 2.2f}; }
+    HeroRules Heroes() const override { return {{1, 0, 0, 0.15f, false}, 0.5f, 5, 0}; }
     bool TalentsAtStart() const override { return false; }
     bool Prepare() override;
     void PlaceEnemies() override;
     void OnReadyEnded() override;
+    void OnEnemyDown() override { WinWhenCleared(); }
     void OnDecided(bool win) override;
-    void OpenResult() override;
-    void DumpMode(nlohmann::json& out) const override;
+    // The damage of the try.
+    std::optional<std::int64_t> ResultFigure() const override { return dmgLost; }
+    void ModeDump(nlohmann::json& out) const override;
 
 private:
     std::vector<int>* SavedHp() const;

@@ -67,8 +67,8 @@ void UIChaoGateController::BuffRune(const EventParam& param) {
         });
 }
 
-std::string UIChaoGateController::ResultFigure() const {
-    return std::to_string(_SpawnEnemy ? _SpawnEnemy->countWave : 0);
+std::optional<std::int64_t> UIChaoGateController::ResultFigure() const {
+    return _SpawnEnemy ? _SpawnEnemy->countWave : 0;
 }
 
 void UIChaoGateController::ModeDump(nlohmann::json& out) const {

@@ -24,11 +24,11 @@ public:
 
 protected:
     const char* DumpName() const override { return "chaosGate"; }
+    const char* ResultTemplate() const override { return "UIGP/systemClearChaoGate"; }
     float ClockStart() const override { return 0; }
-    std::string Music() const override { return "Map0"; }
-    std::string Background() const override { return "BgGP/0"; }
     engine::Vector3 SpawnPoint(int k) const override;
     BattleTeam::Bound2D HeroArea() const override { return {-5.5f, 5.5f, -4.4f, 1.4f}; }
+    HeroRules Heroes() const override { return ComputedHeroes(); }
     void StartSpawner() override;
     void StopSpawner() override;
     engine::Transform* SpawnerTransform() const override;
@@ -36,7 +36,8 @@ protected:
     void OnTick() override;
     void ModeDump(nlohmann::json& out) const override;
     int ShownSeconds() const override { return ResultSeconds(); }
-    std::string ResultFigure() const override;
+    // The rounds cleared.
+    std::optional<std::int64_t> ResultFigure() const override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -6,7 +6,6 @@
 #include "battle/actors/IMovementEngine.h"
 #include "battle/behaviours/CollectAllItems.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "flow/modes/SpawnEnemiesGoldDungeon.h"
@@ -17,11 +16,6 @@ void UIGoldDungeon::Fields(engine::FieldVisitor& f) {
     SideModeBattle::Fields(f);
     f("_SpawnEnemy", _SpawnEnemy);
     f("textGold", textGold);
-}
-
-std::string UIGoldDungeon::Music() const {
-    static constexpr const char* kSongs[] = {"Map0", "Map1", "Map2"};
-    return kSongs[engine::Random::Range(0, 3)];
 }
 
 engine::Vector3 UIGoldDungeon::SpawnPoint(int k) const {
@@ -52,8 +46,8 @@ void UIGoldDungeon::OnPickedUp(const std::string& tag, int amount, int text, eng
     if (text == 0 && amount > 0) InstanceText(at, textGold.Get(), static_cast<float>(amount));
 }
 
-std::string UIGoldDungeon::ResultFigure() const {
-    return std::to_string(GameManager::Get().coinStage);
+std::optional<std::int64_t> UIGoldDungeon::ResultFigure() const {
+    return GameManager::Get().coinStage;
 }
 
 void UIGoldDungeon::ModeDump(nlohmann::json& out) const {
@@ -68,7 +62,7 @@ void UIGoldDungeon::ModeDump(nlohmann::json& out) const {
     out["goldValue"] = s ? s->valueGold : 0;
     out["coinsPicked"] = _coinsPicked;
     out["coinStage"] = GameManager::Get().coinStage;
-    out["isWin"] = isWin;
+    out["isWin"] = Verdict().Win();
 }
 
 ENGINE_COMPONENT(UIGoldDungeon);

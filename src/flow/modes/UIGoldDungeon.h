@@ -19,18 +19,19 @@ public:
 
 protected:
     const char* DumpName() const override { return "goldDungeon"; }
+    const char* ResultTemplate() const override { return "UIGP/systemClearGoldDungeon"; }
     float ClockStart() const override { return kBattleSeconds; }
-    std::string Music() const override;
-    std::string Background() const override { return "BgGP/12"; }
     engine::Vector3 SpawnPoint(int k) const override;
     BattleTeam::Bound2D HeroArea() const override { return {-6.5f, 6.5f, -3, 2.1f}; }
+    HeroRules Heroes() const override { return ComputedHeroes(); }
     void StartSpawner() override;
     void StopSpawner() override;
     engine::Transform* SpawnerTransform() const override;
     void OnClockOut() override { ShowUIWin(); }
     void AfterHeroPlaced(engine::GameObject* hero, Actor& actor) override;
     void ModeDump(nlohmann::json& out) const override;
-    std::string ResultFigure() const override;
+    // The gold of the run.
+    std::optional<std::int64_t> ResultFigure() const override;
 
 private:
     engine::Ref<SpawnEnemiesGoldDungeon> _SpawnEnemy;

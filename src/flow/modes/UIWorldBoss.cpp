@@ -57,7 +57,7 @@ void UIWorldBoss::OnCountedHit(Actor* defender, float dmg) {
     const auto* h = defender ? defender->Health() : nullptr;
     const float counted =
         CountedDamage(dmg, defender != nullptr, h && h->Invincible(), defender ? defender->TeamId() : -1,
-                      defender ? defender->Id() : -1, h ? h->CurrentHealth() : 0, isWinLose);
+                      defender ? defender->Id() : -1, h ? h->CurrentHealth() : 0, Decided());
     if (counted <= 0) return;
     dmgBoss += counted;
     ++_hitsCounted;

@@ -30,9 +30,10 @@ public:
 
 protected:
     const char* DumpName() const override { return "worldBoss"; }
+    const char* ResultTemplate() const override { return "UIGP/systemClearWorldBoss"; }
     float ClockStart() const override { return kBattleSeconds; }
-    std::string Music() const override { return "Map2"; }
     std::string Background() const override;
+    HeroRules Heroes() const override { return ComputedHeroes(); }
     std::vector<int> TeamSlots() const override;
     engine::Vector3 SpawnPoint(int) const override { return {-5, -1.25f, 0}; }
     BattleTeam::Bound2D HeroArea() const override;
@@ -42,7 +43,7 @@ protected:
     void OnClockOut() override { Lose(kLoseRetreat); }
     void OnCountedHit(Actor* defender, float dmg) override;
     void ModeDump(nlohmann::json& out) const override;
-    std::string ResultFigure() const override { return std::to_string(ResultDamage()); }
+    std::optional<std::int64_t> ResultFigure() const override { return ResultDamage(); }
     bool StopsSpawnerOnLose() const override { return false; }
 
 private:

@@ -38,4 +38,9 @@ engine::GameObject* OpenResult(engine::Engine& e, const char* path, engine::Tran
     return e.Instantiate(prefab, parent);
 }
 
+engine::GameObject* OpenIfPresent(engine::Engine& e, const char* path, engine::Transform* parent) {
+    if (!e.resources().Exists(ResourcePath::ToContent(path) + ".json")) return nullptr;
+    return OpenResult(e, path, parent);
+}
+
 }  // namespace BattleOutcome

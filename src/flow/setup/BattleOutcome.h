@@ -39,5 +39,8 @@ void Cheer(const BattleTeam& team);
 // Makes the result screen from its template (a resource path) under parent; none, logged, when the
 // template did not load.
 engine::GameObject* OpenResult(engine::Engine& engine, const char* path, engine::Transform* parent);
+// The same for a screen that may not be built yet: none, and nothing logged, when its template does not
+// exist (one that exists and does not load is logged).
+engine::GameObject* OpenIfPresent(engine::Engine& engine, const char* path, engine::Transform* parent);
 
 }  // namespace BattleOutcome

@@ -76,6 +76,18 @@ int BattleTeam::NextStanding(int k) const {
     return -1;
 }
 
+bool BattleTeam::PassControl(int& controlled, engine::Ref<engine::GameObject>& main, bool isAuto,
+                             bool isAutoSkill) const {
+    const int next = NextStanding(controlled);
+    Actor* actor = next < 0 ? nullptr : ActorAt(next);
+    if (!actor) return false;
+    if (Actor* old = main ? main->GetInterface<Actor>() : nullptr) old->PlayerInput()->SetActive(false);
+    controlled = next;
+    main = Object(next);
+    ApplyAuto(actor->PlayerInput(), isAuto, isAutoSkill);
+    return true;
+}
+
 engine::GameObject* BattleTeam::Spawn(engine::Engine& engine, engine::GameObject* prefab, engine::Vector3 at,
                                       bool pooled) {
     if (!prefab) return nullptr;

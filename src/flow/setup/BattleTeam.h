@@ -53,6 +53,11 @@ public:
     // The first standing entry after entry k, wrapping round to the first entry and never k itself; -1
     // when no other hero stands. Control passes this way when the controlled hero falls.
     int NextStanding(int k) const;
+    // Control passes from entry controlled to the next standing hero: the old hero's input goes off, the
+    // new one takes the auto rule, and controlled and main name it. False (nothing changed) when no other
+    // hero stands.
+    bool PassControl(int& controlled, engine::Ref<engine::GameObject>& main, bool isAuto,
+                     bool isAutoSkill) const;
     // Every entry, empty ones included (the team talents take the whole list).
     const std::vector<engine::Ref<engine::GameObject>>& Objects() const { return heroes_; }
 

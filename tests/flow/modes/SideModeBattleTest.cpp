@@ -16,7 +16,6 @@
 #include "engine/Transform.h"
 #include "flow/loot/Drops.h"
 #include "flow/modes/DeadCityGamePlay.h"
-#include "flow/modes/SideModeResultPanel.h"
 #include "flow/modes/SpawnEnemiesChaoGate.h"
 #include "flow/modes/SpawnEnemiesDeadCity.h"
 #include "flow/modes/SpawnEnemiesGoldDungeon.h"
@@ -24,6 +23,7 @@
 #include "flow/modes/UIChaoGateController.h"
 #include "flow/modes/UIGoldDungeon.h"
 #include "flow/modes/UIWorldBoss.h"
+#include "flow/setup/ModeResult.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileSaveHook.h"
@@ -74,7 +74,7 @@ protected:
                 a->Health()->SetCurrentHealth(0);
             }
     }
-    SideModeResultPanel* Result() { return world.engine().FindObjectOfType<SideModeResultPanel>(); }
+    ModeResult* Result() { return world.engine().FindObjectOfType<ModeResult>(); }
 
     int saves = 0;
     ProfileSaveHook::Saver previous;
@@ -141,7 +141,7 @@ TEST_F(SideModeTest, ChaosGatePlacesTheTeamBySlotAndRunsItsRounds) {
     // The wipe loses 4 s later; a retreat after it changes nothing.
     FellTeam(c);
     world.Frames(2);
-    EXPECT_EQ(c->Outcome(), "lose");
+    EXPECT_EQ(std::string(c->Verdict().Name()), "lose");
     EXPECT_FLOAT_EQ(c->LoseDelay(), 4);
     EXPECT_TRUE(s->isStopGame);
     c->Retreat();
@@ -176,10 +176,10 @@ TEST_F(SideModeTest, ControlPassesToTheNextStandingHeroAndWraps) {
         SCOPED_TRACE(st.falls);
         fell(st.falls);
         if (st.controlled < 0) {
-            EXPECT_EQ(c->Outcome(), "lose");
+            EXPECT_EQ(std::string(c->Verdict().Name()), "lose");
             EXPECT_FLOAT_EQ(c->LoseDelay(), 4);
         } else {
-            EXPECT_EQ(c->Outcome(), "");
+            EXPECT_EQ(std::string(c->Verdict().Name()), "");
             EXPECT_EQ(c->ControlledHeroId(), st.controlled);
             EXPECT_EQ(c->PlayerMain(), c->Team().Object(c->idHrControl));
         }
@@ -207,7 +207,7 @@ TEST_F(SideModeTest, ChaosGateRetreatInTheReadyPhaseHandsNoRoundsAndNoTime) {
     auto* c = Play<UIChaoGateController>("ChaoGate");
     ASSERT_NE(c, nullptr);
     c->Retreat();
-    EXPECT_EQ(c->Outcome(), "lose");
+    EXPECT_EQ(std::string(c->Verdict().Name()), "lose");
     world.Seconds(1.1f);
     ASSERT_NE(Result(), nullptr);
     EXPECT_EQ(c->ResultSeconds(), 0);
@@ -240,16 +240,16 @@ TEST_F(SideModeTest, DeadCityTowerFallAfterTheTimeOutKeepsTheVictory) {
     EXPECT_TRUE(c->isInstanceElite) << "the elite comes with 40 s left";
     EXPECT_TRUE(s->ElitePlaced());
     world.Seconds(40);
-    ASSERT_EQ(c->Outcome(), "win");
-    EXPECT_TRUE(c->isWin);
+    ASSERT_EQ(std::string(c->Verdict().Name()), "win");
+    EXPECT_TRUE(c->Verdict().Win());
     EXPECT_EQ(c->ResultSeconds(), 0);
     // The tower falling now must not turn the decided win into a defeat.
     tower->Health()->SetInvincible(false);
     tower->Health()->SetCurrentHealth(0);
     FellTeam(c);
     world.Frames(2);
-    EXPECT_EQ(c->Outcome(), "win");
-    EXPECT_TRUE(c->isWin);
+    EXPECT_EQ(std::string(c->Verdict().Name()), "win");
+    EXPECT_TRUE(c->Verdict().Win());
     world.Seconds(2.1f);
     ASSERT_NE(Result(), nullptr);
     EXPECT_TRUE(Result()->Win());
@@ -265,11 +265,11 @@ TEST_F(SideModeTest, DeadCityIsLostWhenTheTowerFalls) {
     world.Seconds(3);
     // Another object's health reaching zero is not the tower's.
     Framework::Character::BattleEvents::HealthZero(c->Team().Object(0)->GetInstanceID());
-    EXPECT_EQ(c->Outcome(), "");
+    EXPECT_EQ(std::string(c->Verdict().Name()), "");
     c->curTimeBattle = 53.7f;
     tower->Health()->SetCurrentHealth(0);
-    EXPECT_EQ(c->Outcome(), "lose");
-    EXPECT_FALSE(c->isWin);
+    EXPECT_EQ(std::string(c->Verdict().Name()), "lose");
+    EXPECT_FALSE(c->Verdict().Win());
     EXPECT_FLOAT_EQ(c->LoseDelay(), 4);
     EXPECT_EQ(c->ResultSeconds(), 53);
     EXPECT_TRUE(c->Spawner()->isStopGame);
@@ -315,10 +315,10 @@ TEST_F(SideModeTest, GoldDungeonKeepsItsChestsToppedUp) {
     // The clock running out wins; the result shows 2 s later.
     c->curTimeBattle = 0.01f;
     world.Frame();
-    EXPECT_EQ(c->Outcome(), "win");
+    EXPECT_EQ(std::string(c->Verdict().Name()), "win");
     FellTeam(c);
     world.Frames(2);
-    EXPECT_EQ(c->Outcome(), "win");
+    EXPECT_EQ(std::string(c->Verdict().Name()), "win");
     world.Seconds(2.1f);
     ASSERT_NE(Result(), nullptr);
     EXPECT_TRUE(Result()->Win());
@@ -352,7 +352,7 @@ TEST_F(SideModeTest, WorldBossCountsTheDamageItsHeroDeals) {
         << "never more than the boss lost";
     c->curTimeBattle = 0.01f;
     world.Frame();
-    EXPECT_EQ(c->Outcome(), "lose");
+    EXPECT_EQ(std::string(c->Verdict().Name()), "lose");
     EXPECT_FLOAT_EQ(c->LoseDelay(), 1);
     const double atEnd = c->dmgBoss;
     world.Seconds(0.9f);

@@ -237,7 +237,6 @@ const Entry kScreens[] = {
     {"uigp/systemLose", "the defeat screen"},
     {"uigp/systemModeResult", "a side mode's plain result"},
     {"uigp/systemSetting", "the settings dialog"},
-    {"uigp/systemSideModeResult", "the side modes' end panel"},
     {"uigp/systemWin", "the win screen"},
     {"uigp/systemWinRaid", "the raid result"},
 };
