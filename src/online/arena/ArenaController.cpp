@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "engine/Engine.h"
+#include "engine/automation/AutomationDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
@@ -75,6 +76,9 @@ void ArenaController::SetServerConfig(const std::string& reply) {
 }
 
 void ArenaController::PreShow() {
+    if (auto* driver = engine::Engine::Current().FindModule<engine::AutomationDriver>();
+        driver && !driver->HasDumpSection(kDumpSection))
+        dumpSection_ = driver->AddDumpSection(kDumpSection, [this] { return DumpJson(); });
     GameManager& gm = GameManager::Get();
     for (size_t i = 0; i < ravudeDefArena.size(); ++i)
         ravudeDefArena[i] = i < gm.ravudeDefArena.size() ? gm.ravudeDefArena[i] : -1;
@@ -108,6 +112,38 @@ void ArenaController::OnClosed() {
     if (pending_) services::Platform::Get().http().Cancel(pending_);
     pending_.reset();
     if (IMainMenu* menu = menu_.Get()) menu->RefreshDots();
+}
+
+void ArenaController::OnDestroy() {
+    if (dumpSection_ == 0) return;
+    if (auto* driver = engine::Engine::Current().FindModule<engine::AutomationDriver>())
+        driver->RemoveDumpSection(dumpSection_);
+}
+
+std::string ArenaController::DumpJson() const {
+    nlohmann::json out;
+    out["keys"] = numberKey;
+    out["coins"] = numberCoinArena;
+    out["busy"] = Busy();
+    out["hasData"] = hasData_;
+    out["tab"] = tab_;
+    out["lastNotice"] = lastNotice_;
+    out["defence"] = ravudeDefArena;
+    auto ids = [](const std::vector<DataUserArena>& list) {
+        nlohmann::json a = nlohmann::json::array();
+        for (const auto& r : list) a.push_back(r.userID);
+        return a;
+    };
+    out["competitors"] = ids(listCompetitor);
+    out["topRanking"] = ids(listTopRanking);
+    nlohmann::json history = nlohmann::json::array();
+    for (const auto& e : listsHistory)
+        history.push_back({{"idComperit", e.idComperit}, {"victory", e.victory}, {"isAttack", e.isAttack},
+                           {"pointChange", e.pointChange}});
+    out["history"] = std::move(history);
+    const auto& picked = DataController::Get()._DataCompetitor;
+    out["opponent"] = picked ? nlohmann::json(picked->userID) : nlohmann::json(nullptr);
+    return out.dump();
 }
 
 std::string ArenaController::Url() const {
@@ -476,11 +512,12 @@ void ArenaController::OnclickPickDefensive() {
 void ArenaController::UpdateDefensive(const std::vector<int>& heroDef) {
     std::vector<int> formation(3, -1);
     for (size_t i = 0; i < formation.size() && i < heroDef.size(); ++i) formation[i] = heroDef[i];
+    std::vector<int> before = ravudeDefArena;
     ravudeDefArena = formation;
-    StartCoroutine(PostUpdateDefensive(formation));
+    StartCoroutine(PostUpdateDefensive(formation, std::move(before)));
 }
 
-engine::Routine ArenaController::PostUpdateDefensive(std::vector<int> formation) {
+engine::Routine ArenaController::PostUpdateDefensive(std::vector<int> formation, std::vector<int> before) {
     const std::string user = GameManager::Get().userId;
     const ArenaProtocol::Upload upload = OwnUpload(formation);
     auto request = Begin(ArenaProtocol::UpdatePlayer(Http(), Url(), user, upload));
@@ -488,6 +525,10 @@ engine::Routine ArenaController::PostUpdateDefensive(std::vector<int> formation)
     End();
     const Outcome outcome = ArenaProtocol::ReadDone(ArenaProtocol::ReplyOf(*request));
     if (outcome != Outcome::Ok) {
+        // The picker wrote its edits into the profile as they were made: the defence the back end holds
+        // is still the one before them.
+        ravudeDefArena = before;
+        GameManager::Get().ravudeDefArena = before;
         if (outcome == Outcome::Failed)
             Fail(kNoticeNoConnection);
         else

@@ -48,6 +48,7 @@ public:
     static constexpr const char* kSeasonEnd = "_UI/Dialog/DialogEndRank";
     static constexpr const char* kMedalOverlay = "SelectMap/UpdownMedalArena";
     static constexpr const char* kMedalInfo = "SelectMap/InfoMedal";
+    static constexpr const char* kDumpSection = "arenaLobby";
     static constexpr int kNoticeRefused = 21, kNoticeNoConnection = 22, kNoticeNoKey = 24, kNoticeKeysLeft = 33,
                          kNoticeNoGem = 13;
     static constexpr int kArenaMode = 4;
@@ -114,6 +115,7 @@ protected:
     void PreShow() override;
     void Update() override;
     void OnClosed() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine GetUserData();
@@ -121,7 +123,7 @@ private:
     engine::Routine FetchCompetitors(bool opening, bool paid);
     engine::Routine FetchRanking();
     engine::Routine FetchHistory();
-    engine::Routine PostUpdateDefensive(std::vector<int> formation);
+    engine::Routine PostUpdateDefensive(std::vector<int> formation, std::vector<int> before);
     engine::Routine PostEnterBattle();
     engine::Routine PostBuy(int idShop);
     engine::Routine PostResetKeys();
@@ -142,6 +144,7 @@ private:
     void ShowPicker(bool in);
     ArenaProtocol::Upload OwnUpload(const std::vector<int>& formation);
     std::string Url() const;
+    std::string DumpJson() const;
 
     int numberKey = 0, numberCoinArena = 0, numberStart = 0, _idShop = -1;
     std::vector<int> ravudeDefArena{-1, -1, -1};
@@ -152,6 +155,7 @@ private:
     int tab_ = 0, busy_ = 0, lastNotice_ = -1;
     bool hasData_ = false;
     bool limited_ = false;
+    int dumpSection_ = 0;
     std::chrono::milliseconds usualWait_{0};
     std::shared_ptr<services::HttpRequest> pending_;
     ravude::ui::Owner<IMainMenu> menu_;
