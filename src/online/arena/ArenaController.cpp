@@ -256,6 +256,8 @@ engine::Routine ArenaController::GetUserData() {
 
 void ArenaController::ShowStanding() {
     const GameManager& gm = GameManager::Get();
+    if (SetDataRavude* calc = calc_.Get())
+        SetText(_textForceBattle.Get(), std::to_string(arena::PowerOf(*calc, ravudeDefArena)));
     SetText(_textTotalLose.Get(), std::to_string(gm.countTotalLoseArena));
     SetText(_textTotalWin.Get(), std::to_string(gm.countTotalWinArena));
     SetText(_textCurrentWin.Get(), std::to_string(gm.countWinArena));

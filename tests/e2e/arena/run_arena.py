@@ -2,7 +2,7 @@
 """Two players of the arena on one back end: starts `ravude-backend --test-accounts` on a free port and plays,
 each on a data folder of its own, first.json (account arenaone registers and sets its defence), second.json
 (account arenatwo registers, is offered arenaone, fights its stored team and wins) and first_again.json
-(arenaone reads the lost defence), then checks both players' records on the back end: the attacker's star,
+(in a new season, arenaone is paid the season reward of its stored stars and reads the lost defence), then checks both players' records on the back end: the attacker's star,
 coins, win and spent key, the defender's loss, and both histories.
 
     run_arena.py GAME BACKEND CONTENT WORK_DIR
@@ -11,6 +11,7 @@ import json
 import os
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import urllib.parse
@@ -63,6 +64,9 @@ def main():
         url = line.split("listening on ")[1].split()[0]
         play(game, "first.json", "arenaone", os.path.join(work, "data1"), os.path.join(work, "run1"), content, url)
         play(game, "second.json", "arenatwo", os.path.join(work, "data2"), os.path.join(work, "run2"), content, url)
+        # A new season on the back end: the first player's next visit brings the record into it.
+        with sqlite3.connect(os.path.join(work, "backend.db")) as db:
+            db.execute("UPDATE mode_config SET season = season + 1 WHERE mode = 'arena'")
         play(game, "first_again.json", "arenaone", os.path.join(work, "data1"), os.path.join(work, "run3"), content,
              url)
         attacker, attacks = record(url, "arenatwo")
@@ -73,7 +77,7 @@ def main():
 
     problems = []
     expected = [(attacker, "star", 1), (attacker, "coinPVP", 3), (attacker, "winTotal", 1), (attacker, "keyEnergy", 4),
-                (defender, "star", 0), (defender, "loseTotal", 1), (defender, "coinPVP", 0),
+                (defender, "star", 0), (defender, "loseTotal", 1), (defender, "coinPVP", 70),
                 (defender, "keyEnergy", 5)]
     for rec, key, value in expected:
         if rec.get(key) != value:
