@@ -66,8 +66,9 @@ protected:
 
     std::string SignIn(const std::string& user) {
         httplib::Client client(server.Url());
-        auto reply = client.Post("/Account.php", ArenaForm({{"SignIn", ""}, {"kind", "test"}, {"account", user}}),
-                                 "application/x-www-form-urlencoded");
+        auto reply =
+            client.Post("/Account.php", ArenaForm({{"SignIn", ""}, {"kind", "test"}, {"account", user}}),
+                        "application/x-www-form-urlencoded");
         EXPECT_TRUE(reply && reply->status == 200);
         return reply && reply->status == 200 ? nlohmann::json::parse(reply->body)["token"].get<std::string>()
                                              : "";
@@ -88,10 +89,11 @@ protected:
     // The upload fields of a player with a team.
     static Form Upload(const char* operation, const std::string& user, const std::string& team,
                        const std::string& talent = Talent()) {
-        return {{operation, ""},       {"userID", user}, {"userName", "Name " + user}, {"levelTeam", "12"},
-                {"power", "3400"},     {"teamInfo", team}, {"talent", talent},       {"avatar", "3"}};
+        return {{operation, ""},   {"userID", user},   {"userName", "Name " + user}, {"levelTeam", "12"},
+                {"power", "3400"}, {"teamInfo", team}, {"talent", talent},           {"avatar", "3"}};
     }
-    void Register(const std::string& user, const std::string& token, const std::string& team = Team({0, 4, -1})) {
+    void Register(const std::string& user, const std::string& token,
+                  const std::string& team = Team({0, 4, -1})) {
         Form form = Upload("InsertNewUser", user, team);
         form.emplace_back("country", "VN");
         form.emplace_back("timeZone", "Asia/Ho_Chi_Minh");
@@ -107,12 +109,18 @@ protected:
     }
     void SetStars(const std::string& user, int stars) {
         backend::Transaction t = database->Begin();
-        t.Prepare("UPDATE arena_players SET star = ? WHERE user_id = ?").BindInt(1, stars).BindText(2, user).Run();
+        t.Prepare("UPDATE arena_players SET star = ? WHERE user_id = ?")
+            .BindInt(1, stars)
+            .BindText(2, user)
+            .Run();
         t.Commit();
     }
     void SetCoins(const std::string& user, int coins) {
         backend::Transaction t = database->Begin();
-        t.Prepare("UPDATE arena_players SET coin_pvp = ? WHERE user_id = ?").BindInt(1, coins).BindText(2, user).Run();
+        t.Prepare("UPDATE arena_players SET coin_pvp = ? WHERE user_id = ?")
+            .BindInt(1, coins)
+            .BindText(2, user)
+            .Run();
         t.Commit();
     }
     // ana defends, bo attacks: both registered, bo offered ana.
@@ -131,7 +139,9 @@ protected:
         return Post(form, bo);
     }
     httplib::Result Result(int victory, const std::string& opponent = "test_ana") {
-        return Post({{"SendResult", ""}, {"userID", "test_bo"}, {"comperitID", opponent},
+        return Post({{"SendResult", ""},
+                     {"userID", "test_bo"},
+                     {"comperitID", opponent},
                      {"victory", std::to_string(victory)}},
                     bo);
     }
@@ -179,7 +189,8 @@ TEST_P(ArenaEndpointsTest, EveryCallActsOnlyForTheSessionsOwner) {
         {{"BuyShop", ""}, {"userID", "test_ana"}, {"idShop", "1"}},
         {{"ResetEnergy", ""}, {"userID", "test_ana"}},
     };
-    for (const auto& [token, status] : {std::pair{std::string(), 401}, {std::string("not-a-token"), 401}, {bo, 403}}) {
+    for (const auto& [token, status] :
+         {std::pair{std::string(), 401}, {std::string("not-a-token"), 401}, {bo, 403}}) {
         for (const std::string& query : gets) {
             SCOPED_TRACE(query);
             auto reply = Get(query, token);
@@ -305,7 +316,8 @@ TEST_P(ArenaEndpointsTest, StarsMoveByTheGapBetweenThePlayers) {
     };
     TwoPlayers();
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.attacker << " against " << c.defender << " victory " << c.victory);
+        SCOPED_TRACE(testing::Message()
+                     << c.attacker << " against " << c.defender << " victory " << c.victory);
         SetStars("test_bo", c.attacker);
         SetStars("test_ana", c.defender);
         auto entered = Enter();
@@ -361,12 +373,17 @@ TEST_P(ArenaEndpointsTest, TheShopTakesItsOwnPriceForAnOffer) {
         int status;
         int coinsAfter;
     } cases[] = {
-        {"a price the game names, without an offer", {{"BuyShop", ""}, {"userID", "test_ana"}, {"value", "-50"}}, 400,
+        {"a price the game names, without an offer",
+         {{"BuyShop", ""}, {"userID", "test_ana"}, {"value", "-50"}},
+         400,
          50},
         {"a negative offer", {{"BuyShop", ""}, {"userID", "test_ana"}, {"idShop", "-1"}}, 400, 50},
         {"an offer past the shop", {{"BuyShop", ""}, {"userID", "test_ana"}, {"idShop", "12"}}, 400, 50},
         {"an offer that is no number", {{"BuyShop", ""}, {"userID", "test_ana"}, {"idShop", "9x"}}, 400, 50},
-        {"an offer dearer than the coins", {{"BuyShop", ""}, {"userID", "test_ana"}, {"idShop", "10"}}, 409, 50},
+        {"an offer dearer than the coins",
+         {{"BuyShop", ""}, {"userID", "test_ana"}, {"idShop", "10"}},
+         409,
+         50},
         {"soul stones for 50, a low value sent beside it",
          {{"BuyShop", ""}, {"userID", "test_ana"}, {"idShop", "9"}, {"value", "1"}},
          200,
@@ -402,13 +419,17 @@ TEST_P(ArenaEndpointsTest, TheSeasonRewardComesFromTheStoredStarsOnce) {
         nlohmann::json before = Own("test_ana", token);
         EXPECT_EQ(before["currentSeason"], season - 1);
         EXPECT_EQ(before["starOldSeason"], c.stars);
-        auto wrongSeason = Post({{"GetRewardSeasonFix", ""}, {"userID", "test_ana"},
-                                 {"currentSeason", std::to_string(season + 1)}, {"starReward", "99999"}},
+        auto wrongSeason = Post({{"GetRewardSeasonFix", ""},
+                                 {"userID", "test_ana"},
+                                 {"currentSeason", std::to_string(season + 1)},
+                                 {"starReward", "99999"}},
                                 token);
         ASSERT_TRUE(wrongSeason);
         EXPECT_EQ(wrongSeason->status, 400);
-        const Form fix = {{"GetRewardSeasonFix", ""}, {"userID", "test_ana"},
-                          {"currentSeason", std::to_string(season)}, {"starReward", "99999"}};
+        const Form fix = {{"GetRewardSeasonFix", ""},
+                          {"userID", "test_ana"},
+                          {"currentSeason", std::to_string(season)},
+                          {"starReward", "99999"}};
         auto paid = Post(fix, token);
         ASSERT_TRUE(paid);
         EXPECT_EQ(paid->body, "1");
@@ -469,8 +490,9 @@ TEST_P(ArenaEndpointsTest, TheLookupStandInAnswersFromTheRequestsLanguage) {
         const char* language;
         const char* country;
         const char* zone;
-    } cases[] = {{"de-DE", "DE", "Europe/Berlin"}, {"vi_VN", "VN", "Asia/Ho_Chi_Minh"}, {"", "US", "America/New_York"},
-                 {"en", "US", "America/New_York"},  {"pt-1x", "US", "America/New_York"}, {"fr-CA", "CA", "UTC"}};
+    } cases[] = {{"de-DE", "DE", "Europe/Berlin"},    {"vi_VN", "VN", "Asia/Ho_Chi_Minh"},
+                 {"", "US", "America/New_York"},      {"en", "US", "America/New_York"},
+                 {"pt-1x", "US", "America/New_York"}, {"fr-CA", "CA", "UTC"}};
     httplib::Client client(server.Url());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

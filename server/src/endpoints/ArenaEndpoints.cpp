@@ -39,7 +39,7 @@ constexpr int kKeysPerDay = 5;
 constexpr int kKeyResetsPerDay = 3;
 constexpr int kCompetitorsShown = 3;
 constexpr int kCompetitorPool = 10;  // the nearest players by stars a set is drawn from
-constexpr int kHistoryRows = 5;  // the rows of the game's history board
+constexpr int kHistoryRows = 5;      // the rows of the game's history board
 constexpr int kTopRows = 10;
 constexpr int kWinCoins = 3;
 constexpr int kHeroes = 18, kMaxQuality = 4, kMaxHeroLevel = 300, kMaxItems = 9, kMaxTalentLevel = 3,
@@ -53,11 +53,13 @@ Response Refuse(int status, std::string why = "0") {
     return Response::Text(status, std::move(why));
 }
 
-std::optional<std::int64_t> ReadInt(const std::optional<std::string>& text, std::int64_t lo, std::int64_t hi) {
+std::optional<std::int64_t> ReadInt(const std::optional<std::string>& text, std::int64_t lo,
+                                    std::int64_t hi) {
     if (!text || text->empty()) return std::nullopt;
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (ec != std::errc() || end != text->data() + text->size() || value < lo || value > hi) return std::nullopt;
+    if (ec != std::errc() || end != text->data() + text->size() || value < lo || value > hi)
+        return std::nullopt;
     return value;
 }
 
@@ -87,7 +89,8 @@ std::string CheckTeam(const std::string& text, int& heroes) {
         ++heroes;
         const nlohmann::json& hero = (*infos)[i];
         if (!hero.is_object()) return "a hero of the team is not a record";
-        if (const auto level = hero.find("levelHero"); level == hero.end() || !IsInt(*level, 1, kMaxHeroLevel))
+        if (const auto level = hero.find("levelHero");
+            level == hero.end() || !IsInt(*level, 1, kMaxHeroLevel))
             return "a hero's level is out of range";
         if (const auto items = hero.find("listItem");
             items != hero.end() && (!items->is_array() || items->size() > kMaxItems))
@@ -105,7 +108,8 @@ std::string CheckTalent(const std::string& text) {
     if (text.size() > kTalentLimit) return "talent is too long";
     const nlohmann::json talent = nlohmann::json::parse(text, nullptr, false);
     if (!talent.is_object()) return "talent is not a talent record";
-    for (const auto& [name, length] : {std::pair{"talentAttack", 14u}, {"talentDefense", 12u}, {"talentSupport", 13u}}) {
+    for (const auto& [name, length] :
+         {std::pair{"talentAttack", 14u}, {"talentDefense", 12u}, {"talentSupport", 13u}}) {
         const auto levels = talent.find(name);
         if (levels == talent.end() || !levels->is_array() || levels->size() != length)
             return std::string(name) + " must hold " + std::to_string(length) + " levels";
@@ -178,15 +182,16 @@ Player ReadPlayer(const Statement& q) {
     p.country = q.ColumnText(5);
     p.timeZone = q.ColumnText(6);
     p.competitors = q.ColumnText(7);
-    std::int64_t* ints[] = {&p.levelTeam,  &p.power,       &p.keys,     &p.keyDay,      &p.resetsUsed,
-                            &p.winStreak,  &p.topWinStreak, &p.winCurrent, &p.loseCurrent, &p.winTotal,
-                            &p.loseTotal,  &p.coins,       &p.star,     &p.season,      &p.starOldSeason};
+    std::int64_t* ints[] = {&p.levelTeam, &p.power,        &p.keys,       &p.keyDay,      &p.resetsUsed,
+                            &p.winStreak, &p.topWinStreak, &p.winCurrent, &p.loseCurrent, &p.winTotal,
+                            &p.loseTotal, &p.coins,        &p.star,       &p.season,      &p.starOldSeason};
     for (int i = 0; i < 15; ++i) *ints[i] = q.ColumnInt(8 + i);
     return p;
 }
 
 std::optional<Player> FindPlayer(Transaction& t, const std::string& userId) {
-    Statement q = t.Prepare(std::string("SELECT ") + kPlayerColumns + " FROM arena_players WHERE user_id = ?");
+    Statement q =
+        t.Prepare(std::string("SELECT ") + kPlayerColumns + " FROM arena_players WHERE user_id = ?");
     q.BindText(1, userId);
     if (!q.Step()) return std::nullopt;
     return ReadPlayer(q);
@@ -333,7 +338,8 @@ Response InsertNewUser(EndpointContext& context, const Request& request) {
          "INSERT INTO arena_players (user_id, user_name, avatar, team_info, talent, country, time_zone,"
          " competitors, level_team, power, has_team, key_energy, key_day, resets_used, win_streak,"
          " top_win_streak, win_current, lose_current, win_total, lose_total, coin_pvp, star, season,"
-         " star_old_season, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, '[]', ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0,"
+         " star_old_season, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, '[]', ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, "
+         "0, 0,"
          " 0, ?, 0, ?)")
         .BindText(1, userId)
         .BindText(2, u->userName)
@@ -411,7 +417,8 @@ Response GetCompetitor(EndpointContext& context, const Request& request) {
     std::vector<Player> shown;
     for (const std::string& id : ids)
         if (std::optional<Player> p = FindPlayer(t, id)) shown.push_back(std::move(*p));
-    std::stable_sort(shown.begin(), shown.end(), [](const Player& a, const Player& b) { return a.star > b.star; });
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Player& a, const Player& b) { return a.star > b.star; });
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Player& p : shown) list.push_back(Record(t, p, false, season));
     nlohmann::ordered_json out;
@@ -500,7 +507,8 @@ Response SeasonReward(EndpointContext& context, const Request& request) {
     if (!asked || *asked != season) return Refuse(400, "currentSeason is not the running season");
     if (p->season == season) return Refuse(409);
     t.Prepare(
-         "UPDATE arena_players SET coin_pvp = coin_pvp + ?, star_old_season = star, star = 0, win_current = 0,"
+         "UPDATE arena_players SET coin_pvp = coin_pvp + ?, star_old_season = star, star = 0, win_current = "
+         "0,"
          " lose_current = 0, season = ? WHERE user_id = ? AND season <> ?")
         .BindInt(1, SeasonCoins(p->star))
         .BindInt(2, season)
@@ -532,7 +540,8 @@ Response EnterBattle(EndpointContext& context, const Request& request) {
     StoreKeys(t, *p);
     StoreUpload(t, userId, *u);
     t.Prepare(
-         "INSERT INTO arena_battles (attacker, defender, entered_at, result, attacker_change, defender_change)"
+         "INSERT INTO arena_battles (attacker, defender, entered_at, result, attacker_change, "
+         "defender_change)"
          " VALUES (?, ?, ?, -1, 0, 0)")
         .BindText(1, userId)
         .BindText(2, opponent)
@@ -552,7 +561,8 @@ Response SendResult(EndpointContext& context, const Request& request) {
     if (!victory) return Refuse(400, "victory must be 0 or 1");
     Transaction t = context.database.Begin();
     Statement pending = t.Prepare(
-        "SELECT id FROM arena_battles WHERE attacker = ? AND defender = ? AND result = -1 ORDER BY id LIMIT 1");
+        "SELECT id FROM arena_battles WHERE attacker = ? AND defender = ? AND result = -1 ORDER BY id LIMIT "
+        "1");
     pending.BindText(1, userId).BindText(2, opponent);
     if (!pending.Step()) return Refuse(409, "no battle of this pair waits for a result");
     const std::int64_t battle = pending.ColumnInt(0);
@@ -569,7 +579,8 @@ Response SendResult(EndpointContext& context, const Request& request) {
         theirs = 1;
     }
     Statement mark = t.Prepare(
-        "UPDATE arena_battles SET result = ?, attacker_change = ?, defender_change = ? WHERE id = ? AND result = -1"
+        "UPDATE arena_battles SET result = ?, attacker_change = ?, defender_change = ? WHERE id = ? AND "
+        "result = -1"
         " RETURNING id");
     mark.BindInt(1, *victory).BindInt(2, mine).BindInt(3, theirs).BindInt(4, battle);
     if (!mark.Step()) return Refuse(409, "no battle of this pair waits for a result");
@@ -589,7 +600,9 @@ Response SendResult(EndpointContext& context, const Request& request) {
             .BindInt(7, win ? 1 : 0)
             .BindText(8, id)
             .Run();
-        t.Prepare("UPDATE arena_players SET top_win_streak = win_streak WHERE user_id = ? AND win_streak > top_win_streak")
+        t.Prepare(
+             "UPDATE arena_players SET top_win_streak = win_streak WHERE user_id = ? AND win_streak > "
+             "top_win_streak")
             .BindText(1, id)
             .Run();
     };
@@ -608,7 +621,8 @@ Response BuyShop(EndpointContext& context, const Request& request) {
     const int price = kShopPrices[static_cast<std::size_t>(*offer)];
     Transaction t = context.database.Begin();
     Statement take = t.Prepare(
-        "UPDATE arena_players SET coin_pvp = coin_pvp - ? WHERE user_id = ? AND coin_pvp >= ? RETURNING coin_pvp");
+        "UPDATE arena_players SET coin_pvp = coin_pvp - ? WHERE user_id = ? AND coin_pvp >= ? RETURNING "
+        "coin_pvp");
     take.BindInt(1, price).BindText(2, userId).BindInt(3, price);
     if (!take.Step()) return Refuse(409, "not enough PvP coins");
     take.Run();

@@ -6,16 +6,17 @@
 #include <chrono>
 
 #include "engine/Engine.h"
-#include "engine/automation/AutomationDriver.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/automation/AutomationDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
+#include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
@@ -33,7 +34,6 @@
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
-#include "framework/util/ResourcePath.h"
 
 namespace {
 
@@ -93,8 +93,10 @@ void ArenaController::PreShow() {
     }
     StartCoroutine(GetUserData());
     SelectTab(0);
-    if (SetDataRavude* calc = calc_.Get()) SetText(_textForceBattle.Get(), std::to_string(arena::PowerOf(*calc, ravudeDefArena)));
-    SetText(_textLevelTeam.Get(), ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(gm.levelTeam));
+    if (SetDataRavude* calc = calc_.Get())
+        SetText(_textForceBattle.Get(), std::to_string(arena::PowerOf(*calc, ravudeDefArena)));
+    SetText(_textLevelTeam.Get(),
+            ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(gm.levelTeam));
     SetActive(_btnResetKey.Get(), gm.countResetKeyArena != 0);
     const arena::SeasonTime t = arena::SeasonTimeLeft(minutesLeft_, minutesRun_);
     if (engine::Text* remain = arenaRemain.Get())
@@ -138,7 +140,9 @@ std::string ArenaController::DumpJson() const {
     out["topRanking"] = ids(listTopRanking);
     nlohmann::json history = nlohmann::json::array();
     for (const auto& e : listsHistory)
-        history.push_back({{"idComperit", e.idComperit}, {"victory", e.victory}, {"isAttack", e.isAttack},
+        history.push_back({{"idComperit", e.idComperit},
+                           {"victory", e.victory},
+                           {"isAttack", e.isAttack},
                            {"pointChange", e.pointChange}});
     out["history"] = std::move(history);
     const auto& picked = DataController::Get()._DataCompetitor;
@@ -162,7 +166,8 @@ services::HttpClient& ArenaController::Http() {
     return http;
 }
 
-std::shared_ptr<services::HttpRequest> ArenaController::Begin(std::shared_ptr<services::HttpRequest> request) {
+std::shared_ptr<services::HttpRequest> ArenaController::Begin(
+    std::shared_ptr<services::HttpRequest> request) {
     if (limited_) {
         services::Platform::Get().http().SetTimeout(usualWait_);
         limited_ = false;
@@ -193,7 +198,8 @@ void ArenaController::Fail(int type) {
 namespace {
 
 int NoticeOf(Outcome outcome) {
-    return outcome == Outcome::Failed ? ArenaController::kNoticeNoConnection : ArenaController::kNoticeRefused;
+    return outcome == Outcome::Failed ? ArenaController::kNoticeNoConnection
+                                      : ArenaController::kNoticeRefused;
 }
 
 }  // namespace
@@ -220,7 +226,8 @@ engine::Routine ArenaController::GetUserData() {
     if (!own.registered) {
         if (arena::NeedsName(GameManager::Get().userName)) {
             engine::GameObject* parent = popupPoint_.Get() ? popupPoint_.Get() : gameObject();
-            if (auto* dialog = ravude::ui::Screen::OpenOn<EnterNameChaoGate>(parent)) dialog->_InfoChar = this;
+            if (auto* dialog = ravude::ui::Screen::OpenOn<EnterNameChaoGate>(parent))
+                dialog->_InfoChar = this;
         } else {
             Send(GameManager::Get().userName);
         }
@@ -342,7 +349,8 @@ engine::Routine ArenaController::FetchCompetitors(bool opening, bool paid) {
             ShowNotifice(NoticeOf(list.outcome));
         co_return;
     }
-    if (list.dropped > 0) engine::Log::Warning("arena: {} opponents with unreadable records left out", list.dropped);
+    if (list.dropped > 0)
+        engine::Log::Warning("arena: {} opponents with unreadable records left out", list.dropped);
     listCompetitor = std::move(list.records);
     gm.refreshArena = 0;
     FillCompetitors();
@@ -497,7 +505,8 @@ engine::Routine ArenaController::PostEnterBattle() {
     }
     GameManager::Get().indexLoading = kArenaMode;
     EventManager::TriggerEvent("MissionSystem", 1012, 1);
-    if (!gameObject()->engine().scenes().LoadScene("Loading")) engine::Log::Error("arena: the loading scene is missing");
+    if (!gameObject()->engine().scenes().LoadScene("Loading"))
+        engine::Log::Error("arena: the loading scene is missing");
 }
 
 void ArenaController::OnclickPickDefensive() {
@@ -557,7 +566,8 @@ void ArenaController::OnclickPickCompetitor(int id) {
     if (id < 0 || static_cast<size_t>(id) >= listCompetitor.size()) return;
     for (size_t i = 0; i < competitorRows.size(); ++i)
         if (BoardHistory* row = competitorRows[i].Get()) row->ChangeColor(static_cast<int>(i) == id ? 0 : 1);
-    DataController::Get()._DataCompetitor = std::make_shared<DataUserArena>(listCompetitor[static_cast<size_t>(id)]);
+    DataController::Get()._DataCompetitor =
+        std::make_shared<DataUserArena>(listCompetitor[static_cast<size_t>(id)]);
 }
 
 void ArenaController::OnclickRefreshCompetitor() {
@@ -632,7 +642,8 @@ void ArenaController::OnclickBuyItemShop(int idShop) {
         picture->SetNativeSize();
     }
     SetText(textNumber.Get(), "x" + std::to_string(offer->count));
-    SetText(textPrice.Get(), ravude::ui::Localized("UIText/txt_AUI_Purchare") + " " + std::to_string(offer->price));
+    SetText(textPrice.Get(),
+            ravude::ui::Localized("UIText/txt_AUI_Purchare") + " " + std::to_string(offer->price));
     SetActive(InfoBuy.Get(), true);
 }
 
@@ -642,7 +653,8 @@ void ArenaController::OnclickOKBuy() {
     if (!offer || Busy()) return;
     if (numberCoinArena < offer->price) {
         lastNotice_ = -1;
-        GameManager::ShowNotification(ravude::ui::Localized("UIText/txt_dialog_noti_notEnoughGold"), gameObject());
+        GameManager::ShowNotification(ravude::ui::Localized("UIText/txt_dialog_noti_notEnoughGold"),
+                                      gameObject());
         return;
     }
     StartCoroutine(PostBuy(_idShop));
@@ -689,14 +701,15 @@ void ArenaController::CheckChangeMedal(int current, bool newSeason) {
 
 void ArenaController::ShowSeasonEnd(int oldStars) {
     engine::GameObject* parent = popupPoint_.Get() ? popupPoint_.Get() : gameObject();
-    if (auto* dialog = ravude::ui::Screen::OpenOn<EndSeason>(parent, kSeasonEnd)) dialog->SetRankEnd(oldStars);
+    if (auto* dialog = ravude::ui::Screen::OpenOn<EndSeason>(parent, kSeasonEnd))
+        dialog->SetRankEnd(oldStars);
     const arena::SeasonReward reward = arena::SeasonRewardOf(oldStars);
     MailBox& box = MailBox::Get();
     const std::string date =
         services::Clock::Format(services::Platform::Get().clock().LocalNow(), "MM-dd-yyyy");
-    box.listMail.push_back(std::make_shared<MailSystem>(arena::SeasonMail(
-        box.NextId(), reward, ravude::ui::Localized("UIText/txt_Mail_TitleEndSeason"),
-        ravude::ui::Localized("UIText/txt_Mail_DesEndSeason"), date)));
+    box.listMail.push_back(std::make_shared<MailSystem>(
+        arena::SeasonMail(box.NextId(), reward, ravude::ui::Localized("UIText/txt_Mail_TitleEndSeason"),
+                          ravude::ui::Localized("UIText/txt_Mail_DesEndSeason"), date)));
 }
 
 void ArenaController::OnclickMedal() {

@@ -49,21 +49,21 @@ public:
     static constexpr const char* kMedalOverlay = "SelectMap/UpdownMedalArena";
     static constexpr const char* kMedalInfo = "SelectMap/InfoMedal";
     static constexpr const char* kDumpSection = "arenaLobby";
-    static constexpr int kNoticeRefused = 21, kNoticeNoConnection = 22, kNoticeNoKey = 24, kNoticeKeysLeft = 33,
-                         kNoticeNoGem = 13;
+    static constexpr int kNoticeRefused = 21, kNoticeNoConnection = 22, kNoticeNoKey = 24,
+                         kNoticeKeysLeft = 33, kNoticeNoGem = 13;
     static constexpr int kArenaMode = 4;
     // How long a call may wait for its reply before it counts as refused.
     static constexpr float kReplySeconds = 15;
 
     // Widgets, bound in the template.
-    engine::Ref<engine::Text> _textName, _textLevelTeam, _textForceBattle, textKey, _textCoinPVP, _textTotalWin,
-        _textTotalLose, _textCurrentWin, _textCurrentLose, _textYourRank, arenaRemain, textNoHistory,
-        _textStarThua, textPrice, textNumber;
+    engine::Ref<engine::Text> _textName, _textLevelTeam, _textForceBattle, textKey, _textCoinPVP,
+        _textTotalWin, _textTotalLose, _textCurrentWin, _textCurrentLose, _textYourRank, arenaRemain,
+        textNoHistory, _textStarThua, textPrice, textNumber;
     engine::Ref<engine::Image> ImageAvatar, ImageFlag, ImageMedal, ImageOffer;
     std::vector<engine::Ref<engine::Image>> ImageStar, allButton;
     std::vector<engine::Ref<engine::GameObject>> systemAll;
-    engine::Ref<engine::GameObject> starRank, starThua, btnstart, pickerArea, NotificeBuyKey, _btnResetKey, UIShop,
-        InfoBuy, Loading, _progressSeason, RetryPanel;
+    engine::Ref<engine::GameObject> starRank, starThua, btnstart, pickerArea, NotificeBuyKey, _btnResetKey,
+        UIShop, InfoBuy, Loading, _progressSeason, RetryPanel;
     std::vector<engine::Ref<BoardHistory>> competitorRows, rankRows, historyRows;
     std::vector<std::string> spriteBtnAll{"Ui/ItemBg3", "Ui/ItemBg0"};  // [0] selected tab, [1] not
 

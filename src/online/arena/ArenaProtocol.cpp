@@ -18,13 +18,15 @@ constexpr int kHeroes = 18, kMaxQuality = 4;
 constexpr std::size_t kMaxRecords = 50;  // the most rows a list reply may hold
 
 services::HttpHeaders GetHeaders() {
-    services::HttpHeaders headers = {{"Cache-Control", "max-age=0, no-cache, no-store"}, {"Pragma", "no-cache"}};
+    services::HttpHeaders headers = {{"Cache-Control", "max-age=0, no-cache, no-store"},
+                                     {"Pragma", "no-cache"}};
     for (const auto& h : BackendSession::Get().AuthHeaders()) headers.push_back(h);
     return headers;
 }
 
 std::shared_ptr<services::HttpRequest> Query(services::HttpClient& http, const std::string& url,
-                                             const std::string& operation, const services::HttpFields& fields) {
+                                             const std::string& operation,
+                                             const services::HttpFields& fields) {
     std::string query = url + kEndpoint + "?" + operation;
     if (!fields.empty()) query += "&" + services::HttpClient::EncodeForm(fields);
     return http.Get(query, GetHeaders());
@@ -99,7 +101,8 @@ std::shared_ptr<services::HttpRequest> GetUserData(services::HttpClient& http, c
 
 std::shared_ptr<services::HttpRequest> InsertNewUser(services::HttpClient& http, const std::string& url,
                                                      const std::string& userId, const Upload& upload,
-                                                     const std::string& country, const std::string& timeZone) {
+                                                     const std::string& country,
+                                                     const std::string& timeZone) {
     services::HttpFields fields = UploadFields(userId, upload);
     // The registration's order: avatar goes last, after the country and time zone.
     const auto avatar = fields.back();
@@ -127,7 +130,9 @@ std::shared_ptr<services::HttpRequest> GetTopRank(services::HttpClient& http, co
 std::shared_ptr<services::HttpRequest> SeasonReward(services::HttpClient& http, const std::string& url,
                                                     const std::string& userId, int season, int starReward) {
     return Form(http, url, "GetRewardSeasonFix",
-                {{"userID", userId}, {"currentSeason", std::to_string(season)}, {"starReward", std::to_string(starReward)}});
+                {{"userID", userId},
+                 {"currentSeason", std::to_string(season)},
+                 {"starReward", std::to_string(starReward)}});
 }
 
 std::shared_ptr<services::HttpRequest> UpdatePlayer(services::HttpClient& http, const std::string& url,
@@ -140,7 +145,8 @@ std::shared_ptr<services::HttpRequest> EnterBattle(services::HttpClient& http, c
                                                    const std::string& opponentId) {
     services::HttpFields fields = UploadFields(userId, upload);
     // The battle's order: avatar and name first.
-    services::HttpFields ordered = {fields[0], fields[6], fields[1], fields[2], fields[3], fields[4], fields[5]};
+    services::HttpFields ordered = {fields[0], fields[6], fields[1], fields[2],
+                                    fields[3], fields[4], fields[5]};
     ordered.emplace_back("comperitID", opponentId);
     return Form(http, url, "EnterBattle", std::move(ordered));
 }
@@ -233,10 +239,12 @@ std::optional<BoardTeam> ReadBoardTeam(const std::string& teamInfo) {
         if (h == -1) continue;
         if (h < 0 || h >= kHeroes || !seen.insert(static_cast<int>(h)).second) return std::nullopt;
         const nlohmann::json& hero = (*heroes)[i];
-        if (!hero.is_object() || !hero.contains("heroInfo") || !hero["heroInfo"].is_object()) return std::nullopt;
+        if (!hero.is_object() || !hero.contains("heroInfo") || !hero["heroInfo"].is_object())
+            return std::nullopt;
         const nlohmann::json& info = hero["heroInfo"];
         const nlohmann::json quality = info.contains("quality") ? info["quality"] : nlohmann::json(0);
-        if (!quality.is_number_integer() || quality.get<long long>() < 0 || quality.get<long long>() > kMaxQuality)
+        if (!quality.is_number_integer() || quality.get<long long>() < 0 ||
+            quality.get<long long>() > kMaxQuality)
             return std::nullopt;
         out.ids[i] = static_cast<int>(h);
         out.quality[i] = quality.get<int>();
@@ -282,9 +290,9 @@ HistoryReply ReadHistory(const Reply& reply) {
         out.outcome = Outcome::Refused;
         return out;
     }
-    static constexpr const char* kChildren[] = {"idBattle", "idComperit", "name",     "pointChange",
-                                                "star",     "levelTeam",  "power",    "teamInfo",
-                                                "country",  "avatar",     "victory",  "isAttack"};
+    static constexpr const char* kChildren[] = {"idBattle", "idComperit", "name",    "pointChange",
+                                                "star",     "levelTeam",  "power",   "teamInfo",
+                                                "country",  "avatar",     "victory", "isAttack"};
     for (const pugi::xpath_node& node : doc.select_nodes("//battle")) {
         const pugi::xml_node battle = node.node();
         std::string text[12];
@@ -309,8 +317,9 @@ HistoryReply ReadHistory(const Reply& reply) {
         e.teamInfo = text[7];
         e.country = FlagCode(text[8]);
         e.avatar = std::to_string(AvatarOf(text[9]));
-        if (!number(0, e.idBattle) || !number(3, e.pointChange) || !number(4, e.star) || !number(5, e.levelTeam) ||
-            !number(6, e.power) || !number(10, e.victory) || !number(11, e.isAttack) || !ReadBoardTeam(e.teamInfo)) {
+        if (!number(0, e.idBattle) || !number(3, e.pointChange) || !number(4, e.star) ||
+            !number(5, e.levelTeam) || !number(6, e.power) || !number(10, e.victory) ||
+            !number(11, e.isAttack) || !ReadBoardTeam(e.teamInfo)) {
             out.outcome = Outcome::Refused;
             out.entries.clear();
             return out;
@@ -331,7 +340,8 @@ LookupReply ReadLookup(const Reply& reply) {
     if (out.outcome != Outcome::Ok) return out;
     const nlohmann::json parsed = nlohmann::json::parse(reply.body, nullptr, false);
     out.outcome = Outcome::Refused;
-    if (!parsed.is_object() || !parsed.contains("country_code") || !parsed["country_code"].is_string()) return out;
+    if (!parsed.is_object() || !parsed.contains("country_code") || !parsed["country_code"].is_string())
+        return out;
     std::string country = parsed["country_code"].get<std::string>();
     if (!TwoLetters(country)) return out;
     for (char& c : country) c = static_cast<char>(c | 0x20);
@@ -347,9 +357,9 @@ LookupReply ReadLookup(const Reply& reply) {
 
 std::string LanguageTag(const std::string& language) {
     static constexpr std::pair<const char*, const char*> kTags[] = {
-        {"German", "de-DE"},    {"Spanish", "es-ES"}, {"Portuguese", "pt-BR"}, {"Russian", "ru-RU"},
-        {"Vietnamese", "vi-VN"}, {"Thai", "th-TH"},    {"Korean", "ko-KR"},     {"Chinese", "zh-CN"},
-        {"Indonesian", "id-ID"},
+        {"German", "de-DE"},  {"Spanish", "es-ES"},    {"Portuguese", "pt-BR"},
+        {"Russian", "ru-RU"}, {"Vietnamese", "vi-VN"}, {"Thai", "th-TH"},
+        {"Korean", "ko-KR"},  {"Chinese", "zh-CN"},    {"Indonesian", "id-ID"},
     };
     for (const auto& [name, tag] : kTags)
         if (language == name) return tag;

@@ -74,7 +74,8 @@ std::vector<std::string> MedalWalk(const MedalChange& change) {
     const int step = change.type == 0 ? 1 : -1;
     while (shown != change.to && shown + step >= 0 && shown + step <= kTopTier) {
         const int next = shown + step;
-        names.push_back((change.type == 0 ? "up" : "down") + std::to_string(shown + 1) + std::to_string(next + 1));
+        names.push_back((change.type == 0 ? "up" : "down") + std::to_string(shown + 1) +
+                        std::to_string(next + 1));
         names.push_back("idle" + std::to_string(next + 1));
         shown = next;
     }
@@ -91,7 +92,8 @@ SeasonReward SeasonRewardOf(int stars) {
     return reward;
 }
 
-MailSystem SeasonMail(int id, const SeasonReward& reward, std::string title, std::string body, std::string date) {
+MailSystem SeasonMail(int id, const SeasonReward& reward, std::string title, std::string body,
+                      std::string date) {
     return MailSystem(id, 0, std::move(title), std::move(date), std::move(body),
                       {kSeasonMailGemCode, kSeasonMailCoinCode}, {reward.gems, reward.coins}, 0);
 }
@@ -198,7 +200,8 @@ std::string TeamInfoOf(const std::vector<int>& formation) {
         if (id < 0) continue;
         team.ravudeBattle[i] = id;
         InfoHeroArena& hero = team.InfoHero[i];
-        hero.levelHero = static_cast<size_t>(id) < gm.levelHero.size() ? gm.levelHero[static_cast<size_t>(id)] : 1;
+        hero.levelHero =
+            static_cast<size_t>(id) < gm.levelHero.size() ? gm.levelHero[static_cast<size_t>(id)] : 1;
         RecordList<ItemController> worn;
         for (const auto& item : data.ItemBags)
             if (item && item->isUse == id) worn.push_back(item);
@@ -218,9 +221,10 @@ std::string TalentOf(const GameManager& gm) {
 }
 
 int PowerOf(SetDataRavude& calc, const std::vector<int>& formation) {
-    std::vector<int> team(formation.begin(),
-                          formation.begin() + std::min<std::ptrdiff_t>(ArenaRecord::kTeamSlots,
-                                                                       static_cast<std::ptrdiff_t>(formation.size())));
+    std::vector<int> team(
+        formation.begin(),
+        formation.begin() +
+            std::min<std::ptrdiff_t>(ArenaRecord::kTeamSlots, static_cast<std::ptrdiff_t>(formation.size())));
     return calc.TeamPower(team);
 }
 

@@ -59,7 +59,8 @@ void BoardHistory::SetLevelAndPower(int level, int power) {
 }
 
 void BoardHistory::SetTeam(const std::string& teamInfo) {
-    const ArenaProtocol::BoardTeam team = ArenaProtocol::ReadBoardTeam(teamInfo).value_or(ArenaProtocol::BoardTeam{});
+    const ArenaProtocol::BoardTeam team =
+        ArenaProtocol::ReadBoardTeam(teamInfo).value_or(ArenaProtocol::BoardTeam{});
     for (size_t i = 0; i < 3; ++i) {
         const int id = team.ids[i];
         SetActive(ravude::ui::At(bgHero, i), id != -1);

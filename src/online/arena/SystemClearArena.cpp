@@ -104,7 +104,8 @@ void SystemClearArena::SetDataEnemy() {
         name->SetText(_dataCompetitor.userName);
     }
     SetText(textYourPower.Get(), ravude::ui::Count(_dataCompetitor.power));
-    Sprite(YourAvatar.Get(), "ImageAvatar/ava" + std::to_string(ArenaProtocol::AvatarOf(_dataCompetitor.avatar)), grey);
+    Sprite(YourAvatar.Get(),
+           "ImageAvatar/ava" + std::to_string(ArenaProtocol::AvatarOf(_dataCompetitor.avatar)), grey);
     const ArenaProtocol::BoardTeam team =
         ArenaProtocol::ReadBoardTeam(_dataCompetitor.teamInfo).value_or(ArenaProtocol::BoardTeam{});
     DrawTeam(team.ids, team.quality, grey, _bgYourHero, ImageYourHero, starsYourHero);
@@ -129,7 +130,8 @@ void SystemClearArena::Update() {
     if (!request_ || !request_->Done()) return;
     const ArenaProtocol::Outcome outcome = ArenaProtocol::ReadDone(ArenaProtocol::ReplyOf(*request_));
     if (outcome != ArenaProtocol::Outcome::Ok)
-        engine::Log::Warning("arena: the result was not taken ({} {})", request_->StatusCode(), request_->Error());
+        engine::Log::Warning("arena: the result was not taken ({} {})", request_->StatusCode(),
+                             request_->Error());
     request_.reset();
     SetActive(Loading.Get(), false);
     sent_ = outcome == ArenaProtocol::Outcome::Ok;
@@ -149,7 +151,8 @@ void SystemClearArena::Leave(int indexMain) {
     GameManager& gm = GameManager::Get();
     gm.indexLoading = 0;
     gm.indexMain = indexMain;
-    if (!gameObject()->engine().scenes().LoadScene("Loading")) engine::Log::Error("arena: the loading scene is missing");
+    if (!gameObject()->engine().scenes().LoadScene("Loading"))
+        engine::Log::Error("arena: the loading scene is missing");
 }
 
 void SystemClearArena::OnclickHome() {

@@ -32,7 +32,8 @@ public:
     engine::Ref<engine::Image> MyAvatar, MyMedal, YourAvatar, YourMedal;
     std::vector<engine::Ref<engine::Image>> ImageMyStar, ImageYouStar, ImageMyHero, ImageYourHero;
     std::vector<engine::Ref<engine::GameObject>> _bgMyHero, _bgYourHero;
-    std::vector<engine::Ref<engine::GameObject>> starsMyHero, starsYourHero;  // five per slot, slot after slot
+    std::vector<engine::Ref<engine::GameObject>> starsMyHero,
+        starsYourHero;  // five per slot, slot after slot
 
     void SetUp(const ModeOutcome& outcome) override;
     void PostResult();

@@ -1,7 +1,7 @@
 #include "online/arena/UpdownMedalArena.h"
 
-#include "engine/GameObject.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,7 +23,8 @@ void UpdownMedalArena::Play(size_t index) {
     played_.push_back(name);
     ravude::ui::SetText(label.Get(), name);
     if (name.rfind("idle", 0) == 0) {
-        if (engine::Image* m = medal.Get()) m->SetSprite("ImageMedal/" + std::to_string(std::stoi(name.substr(4)) - 1));
+        if (engine::Image* m = medal.Get())
+            m->SetSprite("ImageMedal/" + std::to_string(std::stoi(name.substr(4)) - 1));
         if (index + 1 >= walk_.size()) {
             Play(index + 1);
             return;

@@ -28,16 +28,24 @@ std::string TeamOf(int a, int b, int c, int quality = 1) {
 
 std::string Record(const std::string& id, const std::string& team, const std::string& country = "vn",
                    const std::string& avatar = "4") {
-    return nlohmann::json{{"userID", id},     {"userName", "N" + id}, {"avatar", avatar}, {"teamInfo", team},
-                          {"country", country}, {"star", 12}}
+    return nlohmann::json{{"userID", id},     {"userName", "N" + id}, {"avatar", avatar},
+                          {"teamInfo", team}, {"country", country},   {"star", 12}}
         .dump();
 }
 
 std::string Battle(int id, const std::string& team, const char* skip = "") {
-    const std::pair<const char*, std::string> children[] = {
-        {"idBattle", std::to_string(id)}, {"idComperit", "test_b"}, {"name", "B &amp; co"}, {"pointChange", "-1"},
-        {"star", "7"}, {"levelTeam", "9"}, {"power", "1200"}, {"teamInfo", team}, {"country", "de"},
-        {"avatar", "2"}, {"victory", "1"}, {"isAttack", "0"}};
+    const std::pair<const char*, std::string> children[] = {{"idBattle", std::to_string(id)},
+                                                            {"idComperit", "test_b"},
+                                                            {"name", "B &amp; co"},
+                                                            {"pointChange", "-1"},
+                                                            {"star", "7"},
+                                                            {"levelTeam", "9"},
+                                                            {"power", "1200"},
+                                                            {"teamInfo", team},
+                                                            {"country", "de"},
+                                                            {"avatar", "2"},
+                                                            {"victory", "1"},
+                                                            {"isAttack", "0"}};
     std::string xml = "<battle>";
     for (const auto& [name, value] : children)
         if (std::string(name) != skip) xml += std::string("<") + name + ">" + value + "</" + name + ">";
@@ -71,7 +79,8 @@ TEST(ArenaProtocol, TheOwnRecordIsARecordOrNotYetRegistered) {
     const auto notYet = ArenaProtocol::ReadOwn(Ok("-1"));
     EXPECT_EQ(notYet.outcome, Outcome::Ok);
     EXPECT_FALSE(notYet.registered);
-    const auto own = ArenaProtocol::ReadOwn(Ok(R"({"userID":"test_a","keyEnergy":4,"star":-3,"country":"x1"})"));
+    const auto own =
+        ArenaProtocol::ReadOwn(Ok(R"({"userID":"test_a","keyEnergy":4,"star":-3,"country":"x1"})"));
     ASSERT_EQ(own.outcome, Outcome::Ok);
     EXPECT_TRUE(own.registered);
     EXPECT_EQ(own.record.keyEnergy, 4);
@@ -117,12 +126,13 @@ TEST(ArenaProtocol, OtherPlayersRecordsAreCheckedBeforeTheyAreShown) {
         std::string country, avatar;
         const char* shownCountry;
         const char* shownAvatar;
-    } fields[] = {{"vn", "4", "vn", "4"},          {"../../etc", "4", "", "4"}, {"VN1", "4", "", "4"},
-                  {"de", "3; drop", "de", "0"},      {"de", "-1", "de", "0"},     {"de", "100", "de", "0"}};
+    } fields[] = {{"vn", "4", "vn", "4"},       {"../../etc", "4", "", "4"}, {"VN1", "4", "", "4"},
+                  {"de", "3; drop", "de", "0"}, {"de", "-1", "de", "0"},     {"de", "100", "de", "0"}};
     for (const Field& f : fields) {
         SCOPED_TRACE(f.country + " / " + f.avatar);
-        const auto list = ArenaProtocol::ReadTopRank(
-            Ok(std::string(R"({"topRank":[)") + Record("test_a", TeamOf(1, -1, -1), f.country, f.avatar) + "]}"));
+        const auto list =
+            ArenaProtocol::ReadTopRank(Ok(std::string(R"({"topRank":[)") +
+                                          Record("test_a", TeamOf(1, -1, -1), f.country, f.avatar) + "]}"));
         ASSERT_EQ(list.records.size(), 1u);
         EXPECT_EQ(list.records[0].country, f.shownCountry);
         EXPECT_EQ(list.records[0].avatar, f.shownAvatar);
@@ -141,8 +151,8 @@ TEST(ArenaProtocol, TheHistoryIsStrictXmlOfTheLastBattles) {
     EXPECT_EQ(empty.outcome, Outcome::Ok);
     EXPECT_TRUE(empty.entries.empty());
 
-    const auto three = ArenaProtocol::ReadHistory(
-        Ok("<?xml version=\"1.0\"?><history>" + Battle(1, team) + Battle(2, team) + Battle(3, team) + "</history>"));
+    const auto three = ArenaProtocol::ReadHistory(Ok("<?xml version=\"1.0\"?><history>" + Battle(1, team) +
+                                                     Battle(2, team) + Battle(3, team) + "</history>"));
     ASSERT_EQ(three.outcome, Outcome::Ok);
     ASSERT_EQ(three.entries.size(), 3u);
     EXPECT_EQ(three.entries[0].idBattle, 1);
@@ -167,8 +177,8 @@ TEST(ArenaProtocol, TheHistoryIsStrictXmlOfTheLastBattles) {
         {"a battle without its power", "<history>" + Battle(1, team, "power") + "</history>"},
         {"a battle without its team", "<history>" + Battle(1, team, "teamInfo") + "</history>"},
         {"a team out of range", "<history>" + Battle(1, TeamOf(30, -1, -1)) + "</history>"},
-        {"an entity of the sender's",
-         "<?xml version=\"1.0\"?><!DOCTYPE h [<!ENTITY x \"boom\">]><history>" + Battle(1, team) + "</history>"},
+        {"an entity of the sender's", "<?xml version=\"1.0\"?><!DOCTYPE h [<!ENTITY x \"boom\">]><history>" +
+                                          Battle(1, team) + "</history>"},
         {"text that is no XML", "<history><battle>"},
         {"a refusal", "0"},
     };
@@ -181,8 +191,8 @@ TEST(ArenaProtocol, TheHistoryIsStrictXmlOfTheLastBattles) {
 }
 
 TEST(ArenaProtocol, TheLookupGivesALowerCaseCountryAndTheZonesId) {
-    const auto tokyo = ArenaProtocol::ReadLookup(
-        Ok(R"({"country_code":"JP","time_zone":{"id":"Asia/Tokyo","current_time":"2026-12-29T17:00:00+09:00"}})"));
+    const auto tokyo = ArenaProtocol::ReadLookup(Ok(
+        R"({"country_code":"JP","time_zone":{"id":"Asia/Tokyo","current_time":"2026-12-29T17:00:00+09:00"}})"));
     ASSERT_EQ(tokyo.outcome, Outcome::Ok);
     EXPECT_EQ(tokyo.country, "jp");
     EXPECT_EQ(tokyo.timeZone, "Asia/Tokyo");

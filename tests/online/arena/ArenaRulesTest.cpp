@@ -39,8 +39,8 @@ TEST(ArenaRules, TheSeasonRewardComesFromTheOldSeasonsStars) {
     struct Case {
         int stars, tier, within, coins, gems;
     } cases[] = {
-        {0, 1, 0, 70, 40},       {14, 1, 14, 140, 82},    {37, 3, 7, 245, 141},
-        {104, 7, 14, 560, 322},  {105, 7, 15, 565, 325},  {300, 7, 15, 565, 325},
+        {0, 1, 0, 70, 40},      {14, 1, 14, 140, 82},   {37, 3, 7, 245, 141},
+        {104, 7, 14, 560, 322}, {105, 7, 15, 565, 325}, {300, 7, 15, 565, 325},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stars);
@@ -92,7 +92,7 @@ TEST(ArenaRules, TheSeasonEndDialogDrawsTheOldMedal) {
         int stars;
         const char* idle;
         int colour, lit;
-    } cases[] = {{0, "idle1", 0, 1}, {4, "idle1", 0, 5}, {22, "idle2", 1, 3},
+    } cases[] = {{0, "idle1", 0, 1},   {4, "idle1", 0, 5},   {22, "idle2", 1, 3},
                  {104, "idle7", 2, 5}, {105, "idle7", 2, 5}, {500, "idle7", 2, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stars);
@@ -122,16 +122,20 @@ protected:
 TEST_F(ArenaShopTest, EachOfferGrantsItsOwnThing) {
     GameManager& gm = GameManager::Get();
     DataController& data = DataController::Get();
-    for (int id : {7, 13, 14}) data.ListHeroInfo.push_back(HeroInfo::Create(id, 0, 0, 0, 0, 0, {}, {}, {}, {}, {}, 0));
+    for (int id : {7, 13, 14})
+        data.ListHeroInfo.push_back(HeroInfo::Create(id, 0, 0, 0, 0, 0, {}, {}, {}, {}, {}, 0));
     gm.MaterialUpgrade.assign(6, 0);
     gm.MaterialCondition.assign(4, 0);
     const int stones = gm.totalStone;
     struct Case {
         int offer, group;
         const char* picture;
-    } cases[] = {{0, 0, "ImageSoulRavude/7"},       {1, 1, "ImageMaterial/Material100"},
-                 {4, 1, "ImageMaterial/Material103"}, {8, 1, "ImageMaterial/Material1001"},
-                 {9, 2, "Currency/Soul"},           {11, 0, "ImageSoulRavude/14"}};
+    } cases[] = {{0, 0, "ImageSoulRavude/7"},
+                 {1, 1, "ImageMaterial/Material100"},
+                 {4, 1, "ImageMaterial/Material103"},
+                 {8, 1, "ImageMaterial/Material1001"},
+                 {9, 2, "Currency/Soul"},
+                 {11, 0, "ImageSoulRavude/14"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offer);
         EXPECT_EQ(arena::PictureGroup(c.offer), c.group);
