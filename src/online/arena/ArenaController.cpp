@@ -195,6 +195,15 @@ void ArenaController::Fail(int type) {
     Close();
 }
 
+bool ArenaController::Stop(ArenaProtocol::Outcome outcome) {
+    if (outcome == Outcome::Ok) return false;
+    if (outcome == Outcome::Failed)
+        Fail(kNoticeNoConnection);
+    else
+        ShowNotifice(kNoticeRefused);
+    return true;
+}
+
 namespace {
 
 int NoticeOf(Outcome outcome) {
@@ -306,13 +315,7 @@ engine::Routine ArenaController::SendmyRank() {
     while (!insert->Done()) co_await engine::NextFrame{};
     End();
     const Outcome outcome = ArenaProtocol::ReadCount(ArenaProtocol::ReplyOf(*insert));
-    if (outcome != Outcome::Ok) {
-        if (outcome == Outcome::Failed)
-            Fail(kNoticeNoConnection);
-        else
-            ShowNotifice(kNoticeRefused);
-        co_return;
-    }
+    if (Stop(outcome)) co_return;
     numberKey = arena::kKeysAfterReset;
     gm.starMedalArena = 0;
     gm.winStreakArena = 0;
@@ -496,13 +499,7 @@ engine::Routine ArenaController::PostEnterBattle() {
     while (!request->Done()) co_await engine::NextFrame{};
     End();
     const Outcome outcome = ArenaProtocol::ReadDone(ArenaProtocol::ReplyOf(*request));
-    if (outcome != Outcome::Ok) {
-        if (outcome == Outcome::Failed)
-            Fail(kNoticeNoConnection);
-        else
-            ShowNotifice(kNoticeRefused);
-        co_return;
-    }
+    if (Stop(outcome)) co_return;
     GameManager::Get().indexLoading = kArenaMode;
     EventManager::TriggerEvent("MissionSystem", 1012, 1);
     if (!gameObject()->engine().scenes().LoadScene("Loading"))
@@ -540,10 +537,7 @@ engine::Routine ArenaController::PostUpdateDefensive(std::vector<int> formation,
         // is still the one before them.
         ravudeDefArena = before;
         GameManager::Get().ravudeDefArena = before;
-        if (outcome == Outcome::Failed)
-            Fail(kNoticeNoConnection);
-        else
-            ShowNotifice(kNoticeRefused);
+        Stop(outcome);
         co_return;
     }
     GameManager::Get().ravudeDefArena = formation;
@@ -670,13 +664,7 @@ engine::Routine ArenaController::PostBuy(int idShop) {
     while (!request->Done()) co_await engine::NextFrame{};
     End();
     const Outcome outcome = ArenaProtocol::ReadDone(ArenaProtocol::ReplyOf(*request));
-    if (outcome != Outcome::Ok) {
-        if (outcome == Outcome::Failed)
-            Fail(kNoticeNoConnection);
-        else
-            ShowNotifice(kNoticeRefused);
-        co_return;
-    }
+    if (Stop(outcome)) co_return;
     numberCoinArena -= arena::OfferOf(idShop)->price;
     arena::GrantOffer(GameManager::Get(), idShop);
 }

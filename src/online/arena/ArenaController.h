@@ -135,6 +135,8 @@ private:
     void ShowNotifice(int type);
     // A failure the lobby cannot go on from: its notice, then the lobby closes.
     void Fail(int type);
+    // Whether a reply ends the call: no answer closes the lobby with notice 22, a refusal shows 21.
+    bool Stop(ArenaProtocol::Outcome outcome);
     void SelectTab(int t);
     void SetMedalPVP();
     void CheckChangeMedal(int current, bool newSeason);
