@@ -1,10 +1,13 @@
 #include "online/arena/SystemClearArena.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/SceneManager.h"
+#include "engine/automation/AutomationDriver.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
@@ -56,6 +59,9 @@ MedalWidgets Medal(engine::Image* medal, const std::vector<engine::Ref<engine::I
 void SystemClearArena::SetUp(const ModeOutcome& outcome) {
     if (setUp_) return;
     setUp_ = true;
+    if (auto* driver = engine::Engine::Current().FindModule<engine::AutomationDriver>();
+        driver && !driver->HasDumpSection(kDumpSection))
+        dumpSection_ = driver->AddDumpSection(kDumpSection, [this] { return DumpJson(); });
     if (const auto& record = DataController::Get()._DataCompetitor) _dataCompetitor = *record;
     const bool win = outcome.win;
     victory = win ? 1 : 0;
@@ -166,6 +172,20 @@ void SystemClearArena::OnclickReplay() {
 void SystemClearArena::OnDestroy() {
     if (request_) services::Platform::Get().http().Cancel(request_);
     request_.reset();
+    if (dumpSection_ == 0) return;
+    if (auto* driver = engine::Engine::Current().FindModule<engine::AutomationDriver>())
+        driver->RemoveDumpSection(dumpSection_);
+}
+
+std::string SystemClearArena::DumpJson() const {
+    nlohmann::json out;
+    out["victory"] = victory;
+    out["coins"] = bonuscoin;
+    out["myStars"] = myStarAfterResult;
+    out["yourStars"] = yourStarAfterResult;
+    out["posting"] = request_ != nullptr;
+    out["sent"] = sent_;
+    return out.dump();
 }
 
 void SystemClearArena::Fields(engine::FieldVisitor& f) {

@@ -24,6 +24,7 @@ class Text;
 class SystemClearArena : public engine::Behaviour, public IModeResult {
 public:
     static constexpr int kWinCoins = 3;
+    static constexpr const char* kDumpSection = "arenaResult";
 
     std::vector<engine::Ref<engine::GameObject>> title;  // [0] victory, [1] defeat
     engine::Ref<engine::GameObject> bgCoin, Noti, Loading;
@@ -60,8 +61,10 @@ private:
     void SetDataMine();
     void SetDataEnemy();
     void Leave(int indexMain);
+    std::string DumpJson() const;
 
     DataUserArena _dataCompetitor;
     std::shared_ptr<services::HttpRequest> request_;
     bool sent_ = false, setUp_ = false;
+    int dumpSection_ = 0;
 };
