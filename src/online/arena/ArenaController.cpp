@@ -31,9 +31,11 @@
 #include "services/Clock.h"
 #include "services/HttpClient.h"
 #include "services/Localization.h"
+#include "services/NumberFormat.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
+#include "ui/rewards/RewardInfo.h"
 
 namespace {
 
@@ -636,6 +638,16 @@ void ArenaController::OnclickBuyItemShop(int idShop) {
         picture->SetNativeSize();
     }
     SetText(textNumber.Get(), "x" + std::to_string(offer->count));
+    // Named as the reward information names what it grants.
+    const reward_info::Entry entry = reward_info::ForReward(arena::OfferReward(idShop));
+    const std::string argument =
+        entry.argumentKey.empty() ? std::string() : ravude::ui::Localized(entry.argumentKey);
+    auto shown = [&argument](const std::string& key) {
+        const std::string text = ravude::ui::Localized(key);
+        return argument.empty() ? text : services::NumberFormat::Format(text, argument);
+    };
+    SetText(textName.Get(), shown(entry.nameKey));
+    SetText(textDes.Get(), shown(entry.desKey));
     SetText(textPrice.Get(),
             ravude::ui::Localized("UIText/txt_AUI_Purchare") + " " + std::to_string(offer->price));
     SetActive(InfoBuy.Get(), true);
@@ -721,6 +733,8 @@ void ArenaController::Fields(engine::FieldVisitor& f) {
     f("_textStarThua", _textStarThua);
     f("textPrice", textPrice);
     f("textNumber", textNumber);
+    f("textName", textName);
+    f("textDes", textDes);
     f("ImageAvatar", ImageAvatar);
     f("ImageFlag", ImageFlag);
     f("ImageMedal", ImageMedal);

@@ -58,7 +58,7 @@ public:
     // Widgets, bound in the template.
     engine::Ref<engine::Text> _textName, _textLevelTeam, _textForceBattle, textKey, _textCoinPVP,
         _textTotalWin, _textTotalLose, _textCurrentWin, _textCurrentLose, _textYourRank, arenaRemain,
-        textNoHistory, _textStarThua, textPrice, textNumber;
+        textNoHistory, _textStarThua, textPrice, textNumber, textName, textDes;
     engine::Ref<engine::Image> ImageAvatar, ImageFlag, ImageMedal, ImageOffer;
     std::vector<engine::Ref<engine::Image>> ImageStar, allButton;
     std::vector<engine::Ref<engine::GameObject>> systemAll;

@@ -140,6 +140,14 @@ std::string OfferPicture(int idShop) {
     return "Currency/Soul";
 }
 
+int OfferReward(int idShop) {
+    const Offer* offer = OfferOf(idShop);
+    if (!offer) return -1;
+    if (offer->soulHero >= 0) return 300 + offer->soulHero;
+    if (offer->material >= 1000) return 3 + (offer->material - 1000);
+    return offer->material > 0 ? offer->material : 2;
+}
+
 bool GrantOffer(GameManager& gm, int idShop) {
     const Offer* offer = OfferOf(idShop);
     if (!offer) return false;

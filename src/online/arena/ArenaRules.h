@@ -88,6 +88,9 @@ const Offer* OfferOf(int idShop);
 int PictureGroup(int idShop);
 // The offer's picture name ("ImageSoulRavude/7", "ImageMaterial/Material100", "ImageStone").
 std::string OfferPicture(int idShop);
+// The reward id whose information texts name the offer (a hero's souls 300 + id, the upgrade materials
+// 100 to 105, the condition materials 3 and 4, soul stones 2); -1 for an id that is no offer.
+int OfferReward(int idShop);
 // Adds a bought offer to the profile; false (nothing added) for an id that is no offer.
 bool GrantOffer(GameManager& gm, int idShop);
 

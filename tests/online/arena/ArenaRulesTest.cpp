@@ -130,16 +130,18 @@ TEST_F(ArenaShopTest, EachOfferGrantsItsOwnThing) {
     struct Case {
         int offer, group;
         const char* picture;
-    } cases[] = {{0, 0, "ImageSoulRavude/7"},
-                 {1, 1, "ImageMaterial/Material100"},
-                 {4, 1, "ImageMaterial/Material103"},
-                 {8, 1, "ImageMaterial/Material1001"},
-                 {9, 2, "Currency/Soul"},
-                 {11, 0, "ImageSoulRavude/14"}};
+        int reward;  // the reward whose texts name it
+    } cases[] = {{0, 0, "ImageSoulRavude/7", 307},
+                 {1, 1, "ImageMaterial/Material100", 100},
+                 {4, 1, "ImageMaterial/Material103", 103},
+                 {8, 1, "ImageMaterial/Material1001", 4},
+                 {9, 2, "Currency/Soul", 2},
+                 {11, 0, "ImageSoulRavude/14", 314}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offer);
         EXPECT_EQ(arena::PictureGroup(c.offer), c.group);
         EXPECT_EQ(arena::OfferPicture(c.offer), c.picture);
+        EXPECT_EQ(arena::OfferReward(c.offer), c.reward);
         EXPECT_TRUE(arena::GrantOffer(gm, c.offer));
     }
     EXPECT_EQ(data.GetHeroByID(7)->soul, 1);
