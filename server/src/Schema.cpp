@@ -62,8 +62,29 @@ const std::vector<Schema::Migration>& Schema::Migrations() {
              " claimed {{INT}} NOT NULL, created_at {{INT}} NOT NULL){{STRICT}}",
              "CREATE INDEX mails_by_user ON mails (user_id)",
          }},
-        // Version 5 belongs to the arena's tables, which come with the arena's endpoints.
-        {5, {}},
+        {5,
+         {
+             // The arena's players: the record others see (name, avatar, team, talents, country), the keys of
+             // the day, the ladder's numbers, the season the record was last brought into, and the ids of
+             // the opponents offered last (a JSON list).
+             "CREATE TABLE arena_players (user_id TEXT PRIMARY KEY NOT NULL REFERENCES accounts (user_id),"
+             " user_name TEXT NOT NULL, avatar TEXT NOT NULL, team_info TEXT NOT NULL, talent TEXT NOT NULL,"
+             " country TEXT NOT NULL, time_zone TEXT NOT NULL, competitors TEXT NOT NULL,"
+             " level_team {{INT}} NOT NULL, power {{INT}} NOT NULL, has_team {{INT}} NOT NULL,"
+             " key_energy {{INT}} NOT NULL, key_day {{INT}} NOT NULL, resets_used {{INT}} NOT NULL,"
+             " win_streak {{INT}} NOT NULL, top_win_streak {{INT}} NOT NULL, win_current {{INT}} NOT NULL,"
+             " lose_current {{INT}} NOT NULL, win_total {{INT}} NOT NULL, lose_total {{INT}} NOT NULL,"
+             " coin_pvp {{INT}} NOT NULL, star {{INT}} NOT NULL, season {{INT}} NOT NULL,"
+             " star_old_season {{INT}} NOT NULL, created_at {{INT}} NOT NULL){{STRICT}}",
+             "CREATE INDEX arena_players_by_star ON arena_players (star)",
+             // Battles entered: result -1 while the one result the battle takes has not come, then 1 won or
+             // 0 lost by the attacker, with both players' star changes.
+             "CREATE TABLE arena_battles (id {{ID}}, attacker TEXT NOT NULL, defender TEXT NOT NULL,"
+             " entered_at {{INT}} NOT NULL, result {{INT}} NOT NULL, attacker_change {{INT}} NOT NULL,"
+             " defender_change {{INT}} NOT NULL){{STRICT}}",
+             "CREATE INDEX arena_battles_by_pair ON arena_battles (attacker, defender, result)",
+             "CREATE INDEX arena_battles_by_defender ON arena_battles (defender)",
+         }},
         {6,
          {
              // The chaos gate: each player's keys, the day of their last refresh, the rank reward waiting

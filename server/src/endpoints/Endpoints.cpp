@@ -14,6 +14,7 @@ void RegisterAllEndpoints(Router& router, EndpointContext& context) {
     RegisterCommentEndpoints(router, context);
     RegisterGiftCodeEndpoints(router, context);
     RegisterBotEndpoints(router, context);
+    RegisterArenaEndpoints(router, context);
 }
 
 }  // namespace backend

@@ -20,5 +20,6 @@ void RegisterWorldBossEndpoints(Router& router, EndpointContext& context);
 void RegisterCommentEndpoints(Router& router, EndpointContext& context);
 void RegisterGiftCodeEndpoints(Router& router, EndpointContext& context);
 void RegisterBotEndpoints(Router& router, EndpointContext& context);
+void RegisterArenaEndpoints(Router& router, EndpointContext& context);
 
 }  // namespace backend
