@@ -2,7 +2,12 @@
 // Plays a skeletal animation and waits for its end, or for a named event of it; the usual clock of an
 // attack graph (wait for the hit event, strike in the next step). A task that does not wait starts the
 // animation and completes when it begins.
+//
+// PlayAnimationMultipleSkeletons plays one animation on several skeletons at once (a boss and its parts)
+// and waits until every one has finished it; the named event is looked for on the first skeleton only,
+// and ends the wait whenever that skeleton plays the animation.
 #include <string>
+#include <vector>
 
 #include "battle/tasks/Task.h"
 #include "engine/Ref.h"
@@ -37,6 +42,30 @@ private:
     void OnAnimationEvent(engine::TrackEntry& entry, const engine::Event& e);
 
     engine::Ref<engine::SkeletonAnimation> _skeleton;
+    std::string _animation;
+    std::string _eventName;
+    bool _loop = false;
+    bool _waitingForCompletion = true;
+    engine::UiEvent<> _onEventTrigger;
+    const engine::EventData* _eventData = nullptr;
+    engine::Ref<engine::SkeletonAnimation> _subscribed;
+};
+
+class PlayAnimationMultipleSkeletons : public BrackwynGames::TaskManagement::Task {
+public:
+    void EngineAwake() override;
+    void Begin() override;
+    void Run() override;
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool Subscribe();
+    void OnAnimationEvent(engine::TrackEntry& entry, const engine::Event& e);
+
+    std::vector<engine::Ref<engine::SkeletonAnimation>> _skeletons;
     std::string _animation;
     std::string _eventName;
     bool _loop = false;
