@@ -203,7 +203,7 @@ void BM_ChaosGateRound20Frame(benchmark::State& state) {
         return false;
     };
     for (auto _ : state) {
-        if (!c || LiveEnemies() == 0 || !c->Outcome().empty() || spawner->countWave != kRound - 1) {
+        if (!c || LiveEnemies() == 0 || c->Decided() || spawner->countWave != kRound - 1) {
             state.PauseTiming();
             const bool ok = restart();
             state.ResumeTiming();

@@ -7,6 +7,7 @@
 #include "battle/actors/pathfinding/BaseArea.h"
 #include "battle/actors/pathfinding/Blockable.h"
 #include "battle/actors/pathfinding/GridManager.h"
+#include "battle/tasks/nodes/PresentationTasks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
@@ -127,18 +128,10 @@ void SetInvisible::Begin() {
     }
     engine::Ref<Character::Actor> who = caster;
     const bool showing = !_active;
-    _id = engine::Tweens::Current()
-              .To<float>([who] { return who ? who->AnimationEngine()->SkeletonAlpha() : 1.0f; },
-                         [who](float a) {
-                             if (who) who->AnimationEngine()->SetSkeletonAlpha(a);
-                         },
-                         _opacity, _duration)
-              .Bind(this)
-              .WhenDone([this, who, showing] {
-                  if (showing && who) who->SetActiveCollider(true);
-                  SetIsCompleted(true);
-              })
-              .id();
+    _id = FadeSkeleton(*this, *caster, _opacity, _duration, [this, who, showing] {
+        if (showing && who) who->SetActiveCollider(true);
+        SetIsCompleted(true);
+    });
 }
 
 void SetInvisible::End() {
