@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the campaign battle's story monsters under content/ from the names the tables use:
 
-  units/monsters/story/<nameEnemy>.json   monsters 0 to 86 (80 to 86 the map bosses), the map elites,
-                                          the black and white ghosts, the tutorial ghosts and boss
+  units/monsters/story/<nameEnemy>.json   monsters 0 to 86 (80 to 86 the map bosses), the elites (the
+                                          maps' and the tower floors': the first 26 monsters' elite
+                                          forms), the black and white ghosts, the tutorial ghosts and boss
 
 Every one extends a shared base (units/monsters/MonsterBase, units/monsters/story/StoryBoss,
-units/monsters/story/Ghost). The heroes (units/heroes/), the story boss base, the battle scene
+units/monsters/story/StoryElite, units/monsters/story/Ghost). The heroes (units/heroes/), the story boss
+and elite bases, the battle scene
 (scenes/GamePlay.json) and the win and defeat screens began here too, but each has grown its own
 kit, camera or board since and is written by hand now; this script no longer touches them.
 Run it after changing a name or a list here; --check only reports whether the files on disk are what
@@ -21,6 +23,7 @@ sys.path.insert(0, HERE)
 import make_tables  # noqa: E402  (the monster names and bosses are the tables')
 
 MAPS = 7
+ELITES = 26  # one a tower floor; the first MAPS are the maps' too
 
 
 def monster_names():
@@ -30,7 +33,7 @@ def monster_names():
                       else 'Monster%02d' % mid)
     for k, boss in enumerate(make_tables.BOSSES):
         names[80 + k] = 'Boss_' + boss
-    for m in range(MAPS):
+    for m in range(ELITES):
         names[100 + m] = 'Elite@' + make_tables.CAMPAIGN_MONSTERS[m]
     return names
 
@@ -53,8 +56,8 @@ def monster(mid, name):
     return node
 
 
-def boss(mid, name):
-    return {'extends': 'units/monsters/story/StoryBoss', 'name': name, 'components': [{'type': 'Actor', '_id': mid}]}
+def boss(mid, name, base='StoryBoss'):
+    return {'extends': 'units/monsters/story/' + base, 'name': name, 'components': [{'type': 'Actor', '_id': mid}]}
 
 
 
@@ -94,8 +97,8 @@ def outputs():
         out[story + names[mid] + '.json'] = monster(mid, names[mid])
     for mid in range(80, 87):
         out[story + names[mid] + '.json'] = boss(mid, names[mid])
-    for m in range(MAPS):
-        out[story + names[100 + m] + '.json'] = boss(100 + m, names[100 + m])
+    for m in range(ELITES):
+        out[story + names[100 + m] + '.json'] = boss(100 + m, names[100 + m], 'StoryElite')
     for i in range(4):
         out[story + 'GhostBlack%d.json' % i] = ghost('GhostBlack%d' % i, 200)
         out[story + 'GhostWhite%d.json' % i] = ghost('GhostWhite%d' % i, 201)

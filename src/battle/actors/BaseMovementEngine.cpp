@@ -22,7 +22,7 @@ void BaseMovementEngine::Fields(engine::FieldVisitor& f) {
     f("_usingObstacleDetection", _usingObstacleDetection);
     f("_blockMovement", _blockMovement);
     f("_usingMovementBound", _usingMovementBound);
-    f("_movementBound", _movementBound);
+    f("_movementBound", *_movementBound);
 }
 
 void BaseMovementEngine::SetGrid(PathFinding::GridContainer* grid) {
@@ -46,16 +46,16 @@ void BaseMovementEngine::SetIsMoving(bool value) {
 }
 
 bool BaseMovementEngine::ReachBoundLeft() const {
-    return engine::math::Approximately(Position().x, _movementBound.XLow);
+    return engine::math::Approximately(Position().x, _movementBound->XLow);
 }
 bool BaseMovementEngine::ReachBoundRight() const {
-    return engine::math::Approximately(Position().x, _movementBound.XHigh);
+    return engine::math::Approximately(Position().x, _movementBound->XHigh);
 }
 bool BaseMovementEngine::ReachBoundTop() const {
-    return engine::math::Approximately(Position().y, _movementBound.YHigh);
+    return engine::math::Approximately(Position().y, _movementBound->YHigh);
 }
 bool BaseMovementEngine::ReachBoundBottom() const {
-    return engine::math::Approximately(Position().y, _movementBound.YLow);
+    return engine::math::Approximately(Position().y, _movementBound->YLow);
 }
 bool BaseMovementEngine::ReachBound() const {
     return ReachBoundBottom() || ReachBoundLeft() || ReachBoundRight() || ReachBoundTop();
@@ -104,14 +104,14 @@ void BaseMovementEngine::LookAt(engine::Vector3 position) {
 engine::Vector3 BaseMovementEngine::Bound(engine::Vector3 position) const {
     if (!_usingMovementBound) return position;
     position.x =
-        std::clamp(position.x, _movementBound.XLow, std::max(_movementBound.XLow, _movementBound.XHigh));
+        std::clamp(position.x, _movementBound->XLow, std::max(_movementBound->XLow, _movementBound->XHigh));
     position.y =
-        std::clamp(position.y, _movementBound.YLow, std::max(_movementBound.YLow, _movementBound.YHigh));
+        std::clamp(position.y, _movementBound->YLow, std::max(_movementBound->YLow, _movementBound->YHigh));
     return position;
 }
 
 void BaseMovementEngine::Bound() {
-    Bound(_movementBound);
+    Bound(*_movementBound);
 }
 
 void BaseMovementEngine::Bound(const Bound2D& bounds) {
@@ -177,7 +177,7 @@ int BaseMovementEngine::MoveTweeningLocal(engine::Vector3 localPosition, float d
 bool BaseMovementEngine::CheckingPositionAvailable(engine::Vector3 position) const {
     // Without a grid there is no walkable cell to stand on.
     PathFinding::GridContainer* g = _grid.Get();
-    return g && g->IsWorldPositionAvailable(position) && _movementBound.Contains(position);
+    return g && g->IsWorldPositionAvailable(position) && _movementBound->Contains(position);
 }
 
 bool BaseMovementEngine::CheckingObstacleAhead() const {

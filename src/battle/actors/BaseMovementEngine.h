@@ -2,6 +2,8 @@
 // What every movement engine shares: speed, the movement bound, the blocking flags, facing and the turn
 // of the "Graphic" child (a yaw of 180 degrees faces right, since the art faces left), grid-cell
 // queries, tweened moves and the periodic stuck check. Concrete engines make the movement steps.
+#include <memory>
+
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/pathfinding/AgentLayer.h"
 #include "engine/Component.h"
@@ -32,9 +34,11 @@ public:
     float Speed() const override { return _speed; }
     void SetBlockMovement(bool value) override { _blockMovement = value; }
     bool BlockMovement() const override { return _blockMovement; }
-    void SetMovementBound(const Bound2D& bound) override { _movementBound = bound; }
-    Bound2D& MovementBound() override { return _movementBound; }
-    const Bound2D& MovementBound() const { return _movementBound; }
+    void SetMovementBound(const Bound2D& bound) override { *_movementBound = bound; }
+    Bound2D& MovementBound() override { return *_movementBound; }
+    const Bound2D& MovementBound() const { return *_movementBound; }
+    // From now on this engine keeps to the very bound of source: a later change of either shows in both.
+    void ShareMovementBound(const BaseMovementEngine& source) { _movementBound = source._movementBound; }
     int ObstacleMask() const override { return _obstacleMask; }
     void SetUsingMovementBound(bool value) override { _usingMovementBound = value; }
     bool UsingMovementBound() const override { return _usingMovementBound; }
@@ -96,7 +100,7 @@ private:
     bool _usingObstacleDetection = true;
     bool _blockMovement = false;
     bool _usingMovementBound = true;
-    Bound2D _movementBound;
+    std::shared_ptr<Bound2D> _movementBound = std::make_shared<Bound2D>();
     bool _isMoving = false;
     engine::Transform* _trans = nullptr;  // the actor's root: lives as long as this component
     engine::Ref<engine::Transform> _graphicTrans;

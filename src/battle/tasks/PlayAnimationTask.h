@@ -2,7 +2,13 @@
 // Plays a skeletal animation and waits for its end, or for a named event of it; the usual clock of an
 // attack graph (wait for the hit event, strike in the next step). A task that does not wait starts the
 // animation and completes when it begins.
+//
+// PlayAnimationMultipleSkeletons plays one animation on several skeletons at once (a boss and its parts)
+// and waits until every one has finished it; the named event is looked for on the first skeleton only,
+// and ends the wait whenever that skeleton plays the animation.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "battle/tasks/Task.h"
 #include "engine/Ref.h"
@@ -16,6 +22,23 @@ class TrackEntry;
 }  // namespace engine
 
 namespace Framework::Tasks {
+
+// A task's subscription to one named event of a skeleton's animations: looked up in the skeleton's data
+// and subscribed once, for the life of the task (Release when it goes).
+class AnimationEventLink {
+public:
+    using Handler = std::function<void(const engine::Event&)>;
+    // True once subscribed (again a no-op for the same skeleton); false when the name is empty, the
+    // skeleton missing or the event not in its data.
+    bool Subscribe(engine::SkeletonAnimation* skeleton, const std::string& name, const void* owner,
+                   Handler handler);
+    void Release(const void* owner);
+    const engine::EventData* Event() const { return _eventData; }
+
+private:
+    const engine::EventData* _eventData = nullptr;
+    engine::Ref<engine::SkeletonAnimation> _subscribed;
+};
 
 class PlayAnimationTask : public BrackwynGames::TaskManagement::Task {
 public:
@@ -32,9 +55,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Looks the named event up in the skeleton's data and subscribes once; false when it is missing.
     bool Subscribe();
-    void OnAnimationEvent(engine::TrackEntry& entry, const engine::Event& e);
+    void OnAnimationEvent(const engine::Event& e);
 
     engine::Ref<engine::SkeletonAnimation> _skeleton;
     std::string _animation;
@@ -42,8 +64,30 @@ private:
     bool _loop = false;
     bool _waitingForCompletion = true;
     engine::UiEvent<> _onEventTrigger;
-    const engine::EventData* _eventData = nullptr;
-    engine::Ref<engine::SkeletonAnimation> _subscribed;
+    AnimationEventLink _event;
+};
+
+class PlayAnimationMultipleSkeletons : public BrackwynGames::TaskManagement::Task {
+public:
+    void EngineAwake() override;
+    void Begin() override;
+    void Run() override;
+    void Fields(engine::FieldVisitor& f) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool Subscribe();
+    void OnAnimationEvent(const engine::Event& e);
+
+    std::vector<engine::Ref<engine::SkeletonAnimation>> _skeletons;
+    std::string _animation;
+    std::string _eventName;
+    bool _loop = false;
+    bool _waitingForCompletion = true;
+    engine::UiEvent<> _onEventTrigger;
+    AnimationEventLink _event;
 };
 
 }  // namespace Framework::Tasks

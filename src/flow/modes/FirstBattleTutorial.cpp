@@ -42,6 +42,9 @@ using Framework::Character::Actor;
 
 namespace {
 
+// The companion's leaving skill: it flies off the field.
+constexpr int kLeavingSkill = 7;
+
 constexpr float kAllyStartX = 5.5f;
 constexpr float kClearRadius = 15;
 constexpr float kHandFadeSeconds = 0.5f;
@@ -431,12 +434,31 @@ void UIGamePlayTest::DestroyBGTUt() {
 
 void UIGamePlayTest::TutorialDragonGoAway() {
     Actor* dragon = _dragon.Get();
-    if (dragon && !dragon->Die()) {
-        // The companion's leaving skill is not built yet: it leaves at once.
-        if (auto* health = dragon->Health()) health->SetCurrentHealth(0);
-        for (size_t i = 0; i < bgIconHero.size(); ++i)
-            if (auto* icon = bgIconHero[i].Get())
-                icon->gameObject()->SetActive(static_cast<int>(i) < _team.Count() - 1);
+    if (!dragon || dragon->Die()) {
+        RdGo();
+        return;
     }
+    auto* skills = dragon->SkillEngine();
+    Framework::Skills::BaseSkill* leave = skills ? skills->GetSkillById(kLeavingSkill) : nullptr;
+    if (!leave) {
+        // A companion without its leaving skill leaves at once.
+        EndPostionDragon();
+        return;
+    }
+    for (auto* m : dragon->MovementEngines()) m->SetUsingMovementBound(false);
+    leave->SetIsLocked(false);
+    leave->OnExitEvent().AddListener(this, [this] { EndPostionDragon(); });
+    leave->Cast();
+    if (!leave->IsExecuting()) EndPostionDragon();  // it could not fly: it leaves at once
+}
+
+void UIGamePlayTest::EndPostionDragon() {
+    if (_dragonGone) return;
+    _dragonGone = true;
+    if (Actor* dragon = _dragon.Get(); dragon && !dragon->Die())
+        if (auto* health = dragon->Health()) health->SetCurrentHealth(0);
+    for (size_t i = 0; i < bgIconHero.size(); ++i)
+        if (auto* icon = bgIconHero[i].Get())
+            icon->gameObject()->SetActive(static_cast<int>(i) < _team.Count() - 1);
     RdGo();
 }

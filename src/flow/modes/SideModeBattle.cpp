@@ -192,6 +192,7 @@ void SideModeBattle::InstancePlayerNormal() {
         _slot[static_cast<size_t>(k)] = static_cast<int>(i);
         SetSkillVariations(*actor, info->heSk);
         LoadOut(*actor, info->lvlSk);
+        HeroLoadout::ApplySkin(*actor, *calc);  // the skin the hero wears
         BattleTeam::Enlist(hero, *actor, HeroArea());
         HeroLoadout::GiveItems(*actor, *calc);
         AfterHeroPlaced(hero, *actor);

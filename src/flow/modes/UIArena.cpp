@@ -54,6 +54,7 @@ void UIArena::PlaceEnemies() {
         if (!actor) continue;
         SetSkillVariations(*actor, info->heSk);
         LoadOut(*actor, info->lvlSk);
+        HeroLoadout::ApplySkin(*actor, *calc);  // the skin its owner dressed it in
         if (auto* health = actor->Health()) health->SetInvincible(false);
         actor->PlayerInput()->SetActive(false);
         // An opponent wields its red item; its artifact has no effect.

@@ -21,8 +21,7 @@
 // (FirstBattleTutorial.cpp): two allies join, a dialogue freezes the fight, hints teach the joystick,
 // the attack and a skill, and the team's fall ends in a fade to black, a sword on the field and a second
 // dialogue that leads to the main menu with the team reset to the first hero at level 1.
-// Not built yet, and left to their own work: pets, skins and the companion's leaving skill; the result
-// screens are plain panels naming the outcome.
+// The result screens are plain panels naming the outcome.
 // The stage music ("Map0_N" to "Map4_N", else "Map0") and the "ready"/"go" variations of "GamePlaySFX"
 // are asked for by name; they sound once such assets exist.
 #include <array>
@@ -123,6 +122,8 @@ public:
     void BtnAttackComeBack();
     // The companion's farewell line has been read: it leaves and the ready-go starts.
     void TutorialDragonGoAway();
+    // The companion has flown off (or could not fly): it leaves the field and the ready-go starts.
+    void EndPostionDragon();
     // The dialogue box (template "TutorialTalking") and the tip box (template "TutorialSweetDream").
     void TuttextTalking(int idtext, int idImage);
     void Tuttext(int idtext, int idImage);
@@ -337,6 +338,7 @@ private:
     std::vector<int> listIdHero;                             // hero ids whose fall has been handled
     engine::Ref<engine::GameObject> _PlayerMain;
     engine::Ref<Framework::Character::Actor> _dragon;
+    bool _dragonGone = false;  // the companion has left the field
     CampaignChallenges _challenges;
     std::string _outcome;
     int _loseReason = -1;

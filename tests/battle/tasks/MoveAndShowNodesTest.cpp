@@ -11,6 +11,7 @@
 #include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IMovementEngine.h"
 #include "battle/actors/ITargetFinder.h"
+#include "battle/actors/MovementEngine.h"
 #include "battle/effects/projectiles/ThrownObjects.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
@@ -21,6 +22,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/camera/CameraShake.h"
 #include "engine/camera/FollowCamera.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -222,6 +224,71 @@ TEST(PresentationNodes, AFadeInterruptedByItsSkillsStopEndsOnItsOpacity) {
     EXPECT_FLOAT_EQ(w.unit->AnimationEngine()->SkeletonAlpha(), 0.2f);
     w.Seconds(0.5f);
     EXPECT_FLOAT_EQ(w.unit->AnimationEngine()->SkeletonAlpha(), 0.2f);
+}
+
+TEST(InvisibleNode, HidesAtOnceFadesAndShowsOnlyWhenTheFadeEnds) {
+    MoverWorld w;
+    auto* body = w.unit->gameObject()->GetInterface<engine::Collider2D>();
+    ASSERT_NE(body, nullptr);
+    w.Skill(70)->Cast();
+    w.bw.Frame();
+    EXPECT_FALSE(body->enabled()) << "hidden from the first frame";
+    w.Seconds(0.25f);
+    const float halfway = w.unit->AnimationEngine()->SkeletonAlpha();
+    EXPECT_GT(halfway, 0.35f);
+    EXPECT_LT(halfway, 0.95f);
+    w.Seconds(0.35f);
+    EXPECT_NEAR(w.unit->AnimationEngine()->SkeletonAlpha(), 0.3f, 1e-4f);
+    w.RunOut(70);
+    EXPECT_FALSE(body->enabled());
+
+    w.Skill(71)->Cast();
+    w.Seconds(0.25f);
+    EXPECT_FALSE(body->enabled()) << "shown only when the fade ends";
+    w.RunOut(71);
+    EXPECT_TRUE(body->enabled());
+    EXPECT_FLOAT_EQ(w.unit->AnimationEngine()->SkeletonAlpha(), 1) << "the step's end shows it whole";
+
+    // A stop snaps to the node's final state.
+    w.Skill(70)->Cast();
+    w.Seconds(0.1f);
+    w.Skill(70)->Stop();
+    EXPECT_FALSE(body->enabled());
+    EXPECT_FLOAT_EQ(w.unit->AnimationEngine()->SkeletonAlpha(), 0.3f);
+}
+
+TEST(MovementBoundNode, TheTargetKeepsToTheSourcesVeryBound) {
+    MoverWorld w;
+    auto* source = w.unit->CachedTransform()
+                       ->Find("Shadow")
+                       ->gameObject()
+                       ->GetComponent<Framework::Character::MovementEngine>();
+    auto* target = w.unit->CachedTransform()
+                       ->Find("Follower")
+                       ->gameObject()
+                       ->GetComponent<Framework::Character::MovementEngine>();
+    ASSERT_TRUE(source && target);
+    source->SetMovementBound({-1, 1, -2, 2});
+    w.Skill(72)->Cast();
+    w.bw.Frames(2);
+    EXPECT_FLOAT_EQ(target->MovementBound().XHigh, 1);
+    source->SetMovementBound({-3, 4, -2, 2});  // later changes show in both
+    EXPECT_FLOAT_EQ(target->MovementBound().XHigh, 4);
+    target->MovementBound().XLow = -5;
+    EXPECT_FLOAT_EQ(source->MovementBound().XLow, -5);
+}
+
+TEST(MultipleSkeletonsNode, CompletesWhenTheSlowestSkeletonHasFinished) {
+    MoverWorld w;
+    auto* twin =
+        w.unit->CachedTransform()->Find("Twin")->gameObject()->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(twin, nullptr);
+    w.Skill(73)->Cast();
+    w.Seconds(0.6f);  // the main skeleton's 0.4 s are over, the twin at half speed has 0.8 s
+    EXPECT_TRUE(w.Skill(73)->IsExecuting());
+    EXPECT_TRUE(twin->IsPlaying("attack"));
+    w.Seconds(0.35f);
+    EXPECT_FALSE(w.Skill(73)->IsExecuting());
 }
 
 }  // namespace

@@ -85,6 +85,20 @@ void ChangeSpriteTask::Begin() {
     SetIsCompleted(true);
 }
 
+int FadeSkeleton(SkillTask& task, Character::Actor& caster, float opacity, float duration,
+                 std::function<void()> done) {
+    engine::Ref<Character::Actor> who = &caster;
+    return engine::Tweens::Current()
+        .To<float>([who] { return who ? who->AnimationEngine()->SkeletonAlpha() : 1.0f; },
+                   [who](float a) {
+                       if (who) who->AnimationEngine()->SetSkeletonAlpha(a);
+                   },
+                   opacity, duration)
+        .Bind(&task)
+        .WhenDone(std::move(done))
+        .id();
+}
+
 void SetGraphicAlpha::Fields(engine::FieldVisitor& f) {
     SkillTask::Fields(f);
     f("_duration", _duration);
@@ -104,16 +118,7 @@ void SetGraphicAlpha::Begin() {
         SetIsCompleted(true);
         return;
     }
-    engine::Ref<Character::Actor> who = caster;
-    _id = engine::Tweens::Current()
-              .To<float>([who] { return who ? who->AnimationEngine()->SkeletonAlpha() : 1.0f; },
-                         [who](float a) {
-                             if (who) who->AnimationEngine()->SetSkeletonAlpha(a);
-                         },
-                         _opacity, _duration)
-              .Bind(this)
-              .WhenDone([this] { SetIsCompleted(true); })
-              .id();
+    _id = FadeSkeleton(*this, *caster, _opacity, _duration, [this] { SetIsCompleted(true); });
 }
 
 void SetGraphicAlpha::End() {

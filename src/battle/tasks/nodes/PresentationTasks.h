@@ -1,6 +1,7 @@
 #pragma once
 // The presentation nodes: each changes how the skill looks or sounds when it begins and completes (the
 // fade waits for its tween).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 namespace Framework::Character {
+class Actor;
 class AnimationEngine;
-}
+}  // namespace Framework::Character
 
 namespace Framework::Tasks {
 
@@ -74,6 +76,11 @@ private:
     engine::Ref<engine::SpriteRenderer> _renderer;
     std::string _sprite;
 };
+
+// Fades the caster's skeleton from its alpha to opacity over duration seconds (the tween bound to the
+// task); done runs when the fade ends. The tween's id, for the task to cancel it.
+int FadeSkeleton(SkillTask& task, Character::Actor& caster, float opacity, float duration,
+                 std::function<void()> done);
 
 class SetGraphicAlpha : public SkillTask {
 public:

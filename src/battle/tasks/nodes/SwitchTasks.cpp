@@ -1,13 +1,17 @@
 #include "battle/tasks/nodes/SwitchTasks.h"
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/BaseMovementEngine.h"
+#include "battle/actors/IAnimationEngine.h"
 #include "battle/actors/IHealth.h"
 #include "battle/actors/pathfinding/BaseArea.h"
 #include "battle/actors/pathfinding/Blockable.h"
 #include "battle/actors/pathfinding/GridManager.h"
+#include "battle/tasks/nodes/PresentationTasks.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
+#include "engine/tween/Tweens.h"
 #include "framework/statemachine/MachineBehaviour.h"
 
 namespace Framework::Tasks {
@@ -90,9 +94,77 @@ void ChangeStateTask::Begin() {
     SetIsCompleted(true);
 }
 
+void SetInvisible::Fields(engine::FieldVisitor& f) {
+    SkillTask::Fields(f);
+    f("_active", _active);
+    f("_duration", _duration);
+    f("_opacity", _opacity);
+}
+
+void SetInvisible::Snap() {
+    Character::Actor* caster = Caster();
+    if (!caster) return;
+    if (_active) {
+        caster->SetActiveCollider(false);
+        caster->AnimationEngine()->SetSkeletonAlpha(_opacity);
+    } else {
+        caster->AnimationEngine()->SetSkeletonAlpha(1);
+        caster->SetActiveCollider(true);
+    }
+}
+
+void SetInvisible::Begin() {
+    SkillTask::Begin();
+    Character::Actor* caster = Caster();
+    if (!caster) {
+        SetIsCompleted(true);
+        return;
+    }
+    if (_active) caster->SetActiveCollider(false);
+    if (_duration <= 0) {
+        Snap();
+        SetIsCompleted(true);
+        return;
+    }
+    engine::Ref<Character::Actor> who = caster;
+    const bool showing = !_active;
+    _id = FadeSkeleton(*this, *caster, _opacity, _duration, [this, who, showing] {
+        if (showing && who) who->SetActiveCollider(true);
+        SetIsCompleted(true);
+    });
+}
+
+void SetInvisible::End() {
+    SkillTask::End();
+    engine::Tweens::Current().Kill(_id);
+    Snap();
+}
+
+void SetInvisible::Interrupt() {
+    engine::Tweens::Current().Kill(_id);
+    Snap();
+    SetIsCompleted(true);
+}
+
+void SetMovementBound::Fields(engine::FieldVisitor& f) {
+    Task::Fields(f);
+    f("_sourceBound", _sourceBound);
+    f("_targetBound", _targetBound);
+}
+
+void SetMovementBound::Begin() {
+    Task::Begin();
+    if (Character::BaseMovementEngine* target = _targetBound.Get())
+        if (const Character::BaseMovementEngine* source = _sourceBound.Get())
+            target->ShareMovementBound(*source);
+    SetIsCompleted(true);
+}
+
 }  // namespace Framework::Tasks
 
 ENGINE_COMPONENT(Framework::Tasks::SetActiveArea);
 ENGINE_COMPONENT(Framework::Tasks::SetActiveObstacle);
 ENGINE_COMPONENT(Framework::Tasks::SetCurrentHealth);
 ENGINE_COMPONENT(Framework::Tasks::ChangeStateTask);
+ENGINE_COMPONENT(Framework::Tasks::SetInvisible);
+ENGINE_COMPONENT(Framework::Tasks::SetMovementBound);
