@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kNotEnoughGems = 13;
 
+Sale Refused(int notice) {
+    Sale sale;
+    sale.notice = notice;
+    return sale;
+}
+
 int& At(std::vector<int>& values, size_t index) {
     static int spare = 0;
     spare = 0;
@@ -74,8 +80,8 @@ PotionOffer PotionOfferOf(int offer) {
 
 Sale BuyPotion(GameManager& profile, int offer) {
     const PotionOffer o = PotionOfferOf(offer);
-    if (o.kind < 0) return {-1};
-    if (!PayGems(profile, o.gems, "BuyPotion")) return {kNotEnoughGems};
+    if (o.kind < 0) return Refused(-1);
+    if (!PayGems(profile, o.gems, "BuyPotion")) return Refused(kNotEnoughGems);
     At(profile.numberPotionSupport, static_cast<size_t>(o.kind)) += o.potions;
     return {};
 }
@@ -94,8 +100,8 @@ void Give(GameManager& profile, Sale& sale, int code, int count) {
 }  // namespace
 
 Sale BuyMaterialBundle(GameManager& profile, int bundle) {
-    if (bundle < 0 || bundle >= static_cast<int>(kMaterialBundlePrices.size())) return {-1};
-    if (!PayGems(profile, kMaterialBundlePrices[static_cast<size_t>(bundle)], "BuyBundle")) return {kNotEnoughGems};
+    if (bundle < 0 || bundle >= static_cast<int>(kMaterialBundlePrices.size())) return Refused(-1);
+    if (!PayGems(profile, kMaterialBundlePrices[static_cast<size_t>(bundle)], "BuyBundle")) return Refused(kNotEnoughGems);
     Sale sale;
     const int first = bundle == 0 ? 100 : 103;
     for (int code = first; code < first + 3; ++code) Give(profile, sale, code, 5);
@@ -107,8 +113,8 @@ Sale BuyMaterialBundle(GameManager& profile, int bundle) {
 }
 
 Sale BuyHeroBundle(GameManager& profile, int bundle) {
-    if (bundle < 0 || bundle >= kHeroBundles) return {-1};
-    if (!PayGems(profile, kHeroBundlePrice, "BuyBundleHero")) return {kNotEnoughGems};
+    if (bundle < 0 || bundle >= kHeroBundles) return Refused(-1);
+    if (!PayGems(profile, kHeroBundlePrice, "BuyBundleHero")) return Refused(kNotEnoughGems);
     Sale sale;
     Give(profile, sale, 9, 30);
     Give(profile, sale, 150 + kHeroBundleFragment[static_cast<size_t>(bundle)], 15);

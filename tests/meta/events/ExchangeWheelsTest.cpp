@@ -117,7 +117,9 @@ TEST_F(EventTradeTest, ASuperSpinPaysItsSegmentAndRaisesTheLuckyWheelsPities) {
             EXPECT_EQ(spin->item->heroID, 11);
             EXPECT_EQ(spin->item->levelItem, 6);
         }
-        if (c.segment == 7) EXPECT_EQ(p.levelPet[8], 1);
+        if (c.segment == 7) {
+            EXPECT_EQ(p.levelPet[8], 1);
+        }
     }
     EXPECT_EQ(probe->heard.size(), 8u);
     EXPECT_EQ(probe->heard.front(), std::make_pair(1013, 1));
