@@ -30,6 +30,7 @@
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/menu/MainController.h"
+#include "ui/menu/MenuDots.h"
 #include "ui/notices/NotificeController.h"
 
 namespace {
@@ -180,7 +181,7 @@ void SystemShopController::SetFirstPurchase() {
 
 void SystemShopController::CheckPointRed() {
     ravude::ui::SetActive(_pointRedFacility.Get(),
-                          shop::FacilityReady(GameManager::Get(), services::Platform::Get().clock()));
+                          ravude::ui::ShopDot(GameManager::Get(), services::Platform::Get().clock()));
 }
 
 void SystemShopController::SetChild(engine::GameObject* child) {
