@@ -13,6 +13,7 @@
 #include "game/profile/GameManager.h"
 #include "game/screenapi/IStageWindow.h"
 #include "meta/events/ShopFacility.h"
+#include "meta/shop/FirstPurchase.h"
 #include "meta/shop/ShopBoosts.h"
 #include "meta/shop/ShopFixture.h"
 #include "meta/shop/ShopPotion.h"
@@ -136,6 +137,27 @@ TEST_F(PanelScreens, TheGemMinesAreBoughtThroughTheStore) {
     facilities->OnclickOK();
     EXPECT_EQ(gm._saveTimeReceiveBigGemMine, 30);
     EXPECT_EQ(gm.totalGem, gems + 800);
+}
+
+TEST_F(PanelScreens, TheFirstPurchaseBonusIsClaimedOnceAfterAPurchase) {
+    auto* dialog = Open("selectmap/FirstPurchase")->GetComponent<FirstPurchase>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->btnGet->gameObject()->activeSelf()) << "nothing bought yet: only the hint";
+    EXPECT_TRUE(dialog->textReward->activeSelf());
+    dialog->OnclickGetReward();
+    EXPECT_EQ(gm.countFirstPurchase, 0);
+
+    gm.countFirstPurchase = 1;
+    dialog->SetPurchase();
+    const int coins = gm.totalCoin;
+    ASSERT_TRUE(dialog->btnGet->Press());
+    EXPECT_EQ(gm.countFirstPurchase, 2);
+    EXPECT_EQ(gm.totalCoin - coins, 5000);
+    EXPECT_GE(gm.levelHero[16], 1);
+    EXPECT_FALSE(dialog->btnGet->gameObject()->activeSelf());
+    EXPECT_TRUE(dialog->textReward->activeSelf());
+    dialog->OnclickGetReward();
+    EXPECT_EQ(gm.totalCoin - coins, 5000) << "claimed once";
 }
 
 }  // namespace
