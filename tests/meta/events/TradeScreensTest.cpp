@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "meta/events/BuyKeyBossEvent.h"
 #include "meta/events/EventFixture.h"
 #include "meta/events/ExchangeScreens.h"
 #include "meta/events/LuckyCircle.h"
@@ -96,6 +97,34 @@ TEST_F(TradeScreensTest, TheLimitedExchangeShowsTheItemsHeld) {
     world.Frame();
     EXPECT_EQ(gm().numberItemEvent, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(exchange->_textNumberItemEvent[1]->text(), "0");
+}
+
+TEST_F(TradeScreensTest, BossKeysAreChosenUpToThePurseAndBoughtOnce) {
+    gm().totalGem = 100;
+    gm().key_KillBossEvent = 0;
+    gm().progressSpendGemEvent = 0;
+    auto* dialog = Open<BuyKeyBossEvent>(BuyKeyBossEvent::kTemplate);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->textPrice->text(), "100/0");
+    dialog->btnMinus->Press();
+    EXPECT_EQ(dialog->numberKey, 0) << "never below 0";
+    for (int i = 0; i < 3; ++i) dialog->btnPlus->Press();
+    EXPECT_EQ(dialog->numberKey, 2) << "100 gems pay for two";
+    EXPECT_EQ(dialog->textNumberKey->text(), "2");
+    EXPECT_EQ(dialog->textPrice->text(), "100/100");
+    gm().totalGem = 60;  // spent elsewhere while the dialog stood open
+    dialog->btnBuy->Press();
+    EXPECT_EQ(gm().key_KillBossEvent, 0) << "the purse is checked again at the purchase";
+    EXPECT_TRUE(dialog->closing());
+
+    gm().totalGem = 100;
+    auto* again = Open<BuyKeyBossEvent>(BuyKeyBossEvent::kTemplate);
+    again->OnclickPlus();
+    again->OnclickPlus();
+    again->OnclickBuy();
+    EXPECT_EQ(gm().key_KillBossEvent, 2);
+    EXPECT_EQ(gm().totalGem, 0);
+    EXPECT_EQ(gm().progressSpendGemEvent, 100);
 }
 
 }  // namespace
