@@ -31,7 +31,8 @@ void BuyKeyBossEvent::PreShow() {
 void BuyKeyBossEvent::SetTextKey() {
     price = numberKey * exchange::kKeyPrice;
     ravude::ui::SetText(textNumberKey.Get(), std::to_string(numberKey));
-    ravude::ui::SetText(textPrice.Get(), ravude::ui::Count(GameManager::Get().totalGem) + "/" + ravude::ui::Count(price));
+    ravude::ui::SetText(textPrice.Get(),
+                        ravude::ui::Count(GameManager::Get().totalGem) + "/" + ravude::ui::Count(price));
 }
 
 void BuyKeyBossEvent::OnclickPlus() {
@@ -47,7 +48,8 @@ void BuyKeyBossEvent::OnclickMinus() {
 
 void BuyKeyBossEvent::OnclickBuy() {
     // The purse is checked again: the gems may have gone elsewhere since plus was pressed.
-    if (numberKey > 0 && exchange::BuyKeys(GameManager::Get(), numberKey)) ravude::ui::PlayGroup("UISFX", "coinChange");
+    if (numberKey > 0 && exchange::BuyKeys(GameManager::Get(), numberKey))
+        ravude::ui::PlayGroup("UISFX", "coinChange");
     Close();
 }
 

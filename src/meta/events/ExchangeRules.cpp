@@ -128,8 +128,9 @@ Trade Exchange(GameManager& profile, RollSource& rolls, SetDataItemsInGame& roll
     DataController& data = DataController::Get();
     t.item = chest::BuildItem(card, roller, profile.countList, static_cast<int>(data.ItemBags.size()));
     if (!t.item) {
-        engine::Log::Warning("exchange: no catalogue item of type {} level id {} colour 2; the items are given back",
-                             card.typesItem, card.levelID);
+        engine::Log::Warning(
+            "exchange: no catalogue item of type {} level id {} colour 2; the items are given back",
+            card.typesItem, card.levelID);
         TakeItems(profile, cost, -1);
         t.refusal = Refusal::MissingCatalogue;
         return t;

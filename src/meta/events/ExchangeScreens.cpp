@@ -30,8 +30,8 @@ void TradeScreen::ShowTrade(const exchange::Trade& trade) {
     }
     ravude::ui::PlayGroup("UISFX", "openPaperScroll");
     if (trade.item) {
-        NotificeController::OpenText(toast_, ToastParent(), ravude::ui::Localized("UIText/txt_event_itemToBag"), 0,
-                                     0);
+        NotificeController::OpenText(toast_, ToastParent(),
+                                     ravude::ui::Localized("UIText/txt_event_itemToBag"), 0, 0);
         return;
     }
     GameManager::Get().GetYourNoReward(trade.codes, trade.counts, ToastParent());
@@ -93,7 +93,8 @@ void ChangeEvent::SetBtn() {
         const int left = exchange::SoulOfferLeft(gm, i);
         ravude::ui::SetText(ravude::ui::At(_textLitmit, static_cast<size_t>(i)),
                             std::to_string(left) + " " + ravude::ui::Localized("UIText/txt_AUI_Time"));
-        if (engine::Button* b = ravude::ui::At(offerButtons, static_cast<size_t>(i))) b->SetInteractable(left > 0);
+        if (engine::Button* b = ravude::ui::At(offerButtons, static_cast<size_t>(i)))
+            b->SetInteractable(left > 0);
     }
 }
 

@@ -65,9 +65,9 @@ class ChangeEvent : public TradeScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/ChangeEvent";
 
-    engine::Ref<engine::Text> _textMaterialChange;       // snowmen held
+    engine::Ref<engine::Text> _textMaterialChange;          // snowmen held
     std::vector<engine::Ref<engine::Button>> offerButtons;  // the fourteen offers
-    std::vector<engine::Ref<engine::Text>> _textLitmit;  // the hero-soul offers' exchanges left
+    std::vector<engine::Ref<engine::Text>> _textLitmit;     // the hero-soul offers' exchanges left
 
     void OnclickChange(int id);
     void Fields(engine::FieldVisitor& f) override;

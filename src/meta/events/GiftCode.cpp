@@ -26,8 +26,9 @@ bool IsRewardCode(int code) {
         case 4000:
             return true;
         default:
-            return (code >= 100 && code <= 105) || (code >= 150 && code <= 152) || (code >= 200 && code <= 231) ||
-                   (code >= 300 && code <= 310) || (code >= 3000 && code <= 3002);
+            return (code >= 100 && code <= 105) || (code >= 150 && code <= 152) ||
+                   (code >= 200 && code <= 231) || (code >= 300 && code <= 310) ||
+                   (code >= 3000 && code <= 3002);
     }
 }
 
@@ -50,9 +51,11 @@ std::optional<GiftCode> GiftCode::FromJson(const std::string& text, std::string*
         const auto it = j.find(name);
         if (it == j.end() || !it->is_array()) return fail(std::string("no list \"") + name + "\"");
         for (const auto& v : *it) {
-            if (!v.is_number_integer()) return fail(std::string("\"") + name + "\" holds a value that is not a whole number");
+            if (!v.is_number_integer())
+                return fail(std::string("\"") + name + "\" holds a value that is not a whole number");
             const auto n = v.get<int64_t>();
-            if (n < INT32_MIN || n > INT32_MAX) return fail(std::string("\"") + name + "\" holds a value out of range");
+            if (n < INT32_MIN || n > INT32_MAX)
+                return fail(std::string("\"") + name + "\" holds a value out of range");
             list->push_back(static_cast<int>(n));
         }
     }
@@ -68,7 +71,8 @@ std::string GiftCode::Problem() const {
     for (size_t i = 0; i < _id.size(); ++i) {
         if (!IsRewardCode(_id[i])) return "unknown reward code " + std::to_string(_id[i]);
         if (_count[i] < 1 || _count[i] > kMaxCount)
-            return "count " + std::to_string(_count[i]) + " of code " + std::to_string(_id[i]) + " out of range";
+            return "count " + std::to_string(_count[i]) + " of code " + std::to_string(_id[i]) +
+                   " out of range";
     }
     return {};
 }

@@ -186,8 +186,8 @@ void LuckyCircle::OnclickCloseNoti() {
 
 void LuckyCircle::OnclickSuperWheel() {
     if (spinning_ || closing()) return;
-    engine::GameObject* anchor = gameObject()->transform()->parent() ? gameObject()->transform()->parent()->gameObject()
-                                                                    : nullptr;
+    engine::GameObject* anchor =
+        gameObject()->transform()->parent() ? gameObject()->transform()->parent()->gameObject() : nullptr;
     if (auto* wheel = Screen::OpenOn<SuperLuckyCircle>(anchor)) {
         wheel->SetMenu(_main, pointParent.Get());
         ravude::ui::PlaceAt(wheel->gameObject(), anchor);

@@ -125,8 +125,8 @@ void ShopFacility::OnclickOK() {
     ravude::ui::SetActive(InfoBuy.Get(), false);
     if (_typeBoard != 0) {
         // The gem mines are sold by the store: granted for its receipt, then shown.
-        const packs::Grant g =
-            shop::BuyFromStore(shop::ProductOf(_typeBoard == 1 ? "small.gem.mining" : "big.gem.mining"), roller_);
+        const packs::Grant g = shop::BuyFromStore(
+            shop::ProductOf(_typeBoard == 1 ? "small.gem.mining" : "big.gem.mining"), roller_);
         if (g.refusal != packs::Refusal::None) return Notice(packs::MessageKey(g.refusal));
         GameManager::Get().GetYourNoReward(g.granted.codes, g.granted.counts, ToastParent());
         return _typeBoard == 1 ? BuySmallMiningSuccess() : BuyBigMiningSuccess();

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "meta/events/EventScreen.h"
 #include "game/items/RollSource.h"
 #include "game/items/SetDataItemsInGame.h"
+#include "meta/events/EventScreen.h"
 #include "meta/events/FacilityRules.h"
 #include "ui/notices/NotificeController.h"
 

@@ -41,7 +41,8 @@ std::array<float, SuperWheelRules::kSegments> SuperWheelRules::Weights(const Gam
 }
 
 int SuperWheelRules::SegmentOf(const std::array<float, kSegments>& weights, float u) {
-    const int i = BrackwynGames::Util::MathUtils::IndexByChance(std::vector<float>(weights.begin(), weights.end()), u);
+    const int i =
+        BrackwynGames::Util::MathUtils::IndexByChance(std::vector<float>(weights.begin(), weights.end()), u);
     return i < 0 ? 0 : i;
 }
 

@@ -28,9 +28,9 @@ public:
 
     struct Spin {
         int segment = 0;
-        int shortBy = 0;       // degrees short of the segment's centre, 4 to 13
-        float stopAngle = 0;   // the wheel's rotation at the end of the turn
-        int material = -1;     // segment 1's ingot, 3 to 5
+        int shortBy = 0;                       // degrees short of the segment's centre, 4 to 13
+        float stopAngle = 0;                   // the wheel's rotation at the end of the turn
+        int material = -1;                     // segment 1's ingot, 3 to 5
         std::shared_ptr<ItemController> item;  // segment 5's red item or 6's artifact
         bool missingItem = false;              // an item prize the catalogue has no entry for
     };

@@ -12,16 +12,24 @@
 
 namespace events {
 
-WheelEventRules::WheelEventRules(GameManager& profile, RollSource& rolls) : profile_(profile), rolls_(rolls) {}
+WheelEventRules::WheelEventRules(GameManager& profile, RollSource& rolls)
+    : profile_(profile), rolls_(rolls) {}
 
 bool WheelEventRules::CanSpin() const {
     return profile_.numberSnowman >= 1;
 }
 
 int WheelEventRules::SegmentOf(float r) {
-    static constexpr std::array<std::pair<float, int>, 10> kBounds = {
-        {{200, 0}, {380, 1}, {507.5f, 2}, {567.5f, 3}, {687.5f, 4}, {807.5f, 5}, {927.5f, 6}, {947.5f, 7},
-         {997.5f, 8}, {999.5f, 9}}};
+    static constexpr std::array<std::pair<float, int>, 10> kBounds = {{{200, 0},
+                                                                       {380, 1},
+                                                                       {507.5f, 2},
+                                                                       {567.5f, 3},
+                                                                       {687.5f, 4},
+                                                                       {807.5f, 5},
+                                                                       {927.5f, 6},
+                                                                       {947.5f, 7},
+                                                                       {997.5f, 8},
+                                                                       {999.5f, 9}}};
     for (auto [bound, segment] : kBounds)
         if (r < bound) return segment;
     return kHeroSegment;

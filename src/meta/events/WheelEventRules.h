@@ -22,8 +22,8 @@ public:
         int segment = 0;
         int shortBy = 0;
         float stopAngle = 0;
-        int points = 0;           // event points the prize added (0 for the other prizes)
-        bool converted = false;   // 300 points turned into 3 special leaves
+        int points = 0;            // event points the prize added (0 for the other prizes)
+        bool converted = false;    // 300 points turned into 3 special leaves
         bool heroGranted = false;  // segment 11 gave the hero itself (else her souls)
         // What the popup shows, as reward codes and counts (the points are shown as a flying text).
         std::vector<int> codes, counts;

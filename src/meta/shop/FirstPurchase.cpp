@@ -29,7 +29,8 @@ void FirstPurchase::SetPurchase() {
 void FirstPurchase::OnclickGetReward() {
     GameManager& gm = GameManager::Get();
     if (shop::ClaimFirstPurchase(gm)) {
-        gm.GetYourNoReward(std::vector<int>{0, 2}, std::vector<int>{shop::kFirstPurchaseCoins, shop::kFirstPurchaseStones},
+        gm.GetYourNoReward(std::vector<int>{0, 2},
+                           std::vector<int>{shop::kFirstPurchaseCoins, shop::kFirstPurchaseStones},
                            ToastParent());
         ravude::ui::PlayGroup("UISFX", "openPaperScroll");
     }

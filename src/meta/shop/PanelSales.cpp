@@ -101,7 +101,8 @@ void Give(GameManager& profile, Sale& sale, int code, int count) {
 
 Sale BuyMaterialBundle(GameManager& profile, int bundle) {
     if (bundle < 0 || bundle >= static_cast<int>(kMaterialBundlePrices.size())) return Refused(-1);
-    if (!PayGems(profile, kMaterialBundlePrices[static_cast<size_t>(bundle)], "BuyBundle")) return Refused(kNotEnoughGems);
+    if (!PayGems(profile, kMaterialBundlePrices[static_cast<size_t>(bundle)], "BuyBundle"))
+        return Refused(kNotEnoughGems);
     Sale sale;
     const int first = bundle == 0 ? 100 : 103;
     for (int code = first; code < first + 3; ++code) Give(profile, sale, code, 5);
@@ -184,7 +185,8 @@ MilestoneRow TeamMilestone(const GameManager& profile, int row) {
     if (row < 0 || row >= static_cast<int>(kTeamMilestones.size())) return {};
     const int state = Get(profile.BonusPackageLevelTeam, static_cast<size_t>(row));
     const bool bought = Get(profile.BonusPackageLevelTeam, 0) > 0;
-    return RowOf(profile.levelTeam, kTeamMilestones[static_cast<size_t>(row)], state >= 2, bought && state == 1);
+    return RowOf(profile.levelTeam, kTeamMilestones[static_cast<size_t>(row)], state >= 2,
+                 bought && state == 1);
 }
 
 MilestoneRow WukuMilestone(const GameManager& profile, int row) {

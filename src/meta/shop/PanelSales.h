@@ -78,10 +78,10 @@ bool ClaimFirstPurchase(GameManager& profile);
 // What a milestone row pays, straight into the profile.
 struct MilestoneReward {
     int gems = 0, coins = 0, stones = 0, superTickets = 0;
-    int material86 = 0;    // NumberMaterial[86]
-    int condition1 = 0;    // MaterialCondition[1]
-    int heroSouls = 0;     // souls of hero 17
-    int fragment0 = 0;     // MaterialFragment[0]
+    int material86 = 0;  // NumberMaterial[86]
+    int condition1 = 0;  // MaterialCondition[1]
+    int heroSouls = 0;   // souls of hero 17
+    int fragment0 = 0;   // MaterialFragment[0]
     int blackPearls = 0;
 };
 constexpr std::array<int, 8> kTeamMilestones = {1, 10, 20, 30, 40, 50, 60, 70};

@@ -134,7 +134,8 @@ void ShopBoosts::OnclickStoreBundle(int id) {
     if (id < 0 || id >= static_cast<int>(kStoreBundles.size())) return;
     // The one-time pack sells while hero 7 is not owned, whatever the panel showed.
     if (id == 0 && OwnsKamadier()) return SetPackOneTimePurchase();
-    const packs::Grant g = shop::BuyFromStore(shop::ProductOf(kStoreBundles[static_cast<size_t>(id)]), roller_);
+    const packs::Grant g =
+        shop::BuyFromStore(shop::ProductOf(kStoreBundles[static_cast<size_t>(id)]), roller_);
     if (IShopScreen* s = Shop()) s->ShowGrant(g);
     SetPackOneTimePurchase();
 }

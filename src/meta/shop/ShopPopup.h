@@ -21,7 +21,8 @@ template <class T>
 void OnEachTap(const std::vector<engine::Ref<engine::Button>>& buttons, T* receiver, void (T::*method)(int)) {
     for (size_t i = 0; i < buttons.size(); ++i)
         if (engine::Button* b = buttons[i].Get())
-            b->onClick.AddListener(receiver, [receiver, method, i] { (receiver->*method)(static_cast<int>(i)); });
+            b->onClick.AddListener(receiver,
+                                   [receiver, method, i] { (receiver->*method)(static_cast<int>(i)); });
 }
 
 }  // namespace shop

@@ -33,7 +33,8 @@ void ShopPotion::Fields(engine::FieldVisitor& f) {
 void ShopPotion::Awake() {
     shop::OnEachTap(kindButtons, this, &ShopPotion::OnclickKind);
     if (btnBuyTwo) btnBuyTwo->onClick.AddListener(this, [this] { OnclickBuyPotion(kind); });
-    if (btnBuyTen) btnBuyTen->onClick.AddListener(this, [this] { OnclickBuyPotion(kind + shop::kPotionKinds); });
+    if (btnBuyTen)
+        btnBuyTen->onClick.AddListener(this, [this] { OnclickBuyPotion(kind + shop::kPotionKinds); });
     ravude::ui::OnTap(btnOK, this, &ShopPotion::OnclickOK);
     ravude::ui::OnTap(btnNo, this, &ShopPotion::OnclickNo);
     ravude::ui::OnTap(btnClose, this, &ShopPotion::OnclickClose);
@@ -52,7 +53,8 @@ void ShopPotion::PreShow() {
 void ShopPotion::OnclickKind(int k) {
     if (k < 0 || k >= shop::kPotionKinds) return;
     kind = k;
-    for (size_t i = 0; i < kindMarks.size(); ++i) ravude::ui::SetActive(kindMarks[i].Get(), static_cast<int>(i) == k);
+    for (size_t i = 0; i < kindMarks.size(); ++i)
+        ravude::ui::SetActive(kindMarks[i].Get(), static_cast<int>(i) == k);
     if (imageKind) imageKind->SetSprite("PotionSupport/" + std::to_string(k));
     ravude::ui::SetKey(textKindName.Get(), "UIText/txt_AUI_PotionSupport_" + std::to_string(k));
 }
@@ -78,8 +80,9 @@ void ShopPotion::Back() {
 void ShopPotion::SetTexts() {
     const GameManager& gm = GameManager::Get();
     for (size_t k = 0; k < textOwned.size(); ++k)
-        ravude::ui::SetText(textOwned[k].Get(),
-                            "x" + std::to_string(k < gm.numberPotionSupport.size() ? gm.numberPotionSupport[k] : 0));
+        ravude::ui::SetText(
+            textOwned[k].Get(),
+            "x" + std::to_string(k < gm.numberPotionSupport.size() ? gm.numberPotionSupport[k] : 0));
     ravude::ui::SetText(textGem.Get(), ravude::ui::Count(gm.totalGem));
 }
 
@@ -87,13 +90,13 @@ void ShopPotion::OnclickBuyPotion(int id) {
     const shop::PotionOffer offer = shop::PotionOfferOf(id);
     if (offer.kind < 0) return;
     if (GameManager::Get().totalGem < offer.gems) {
-        NotificeController::OpenText(noti_, Anchor(), ravude::ui::Localized("UIText/txt_dialog_noti_notEnoughGem"),
-                                     0, 0);
+        NotificeController::OpenText(noti_, Anchor(),
+                                     ravude::ui::Localized("UIText/txt_dialog_noti_notEnoughGem"), 0, 0);
         return;
     }
     idBuy = id;
-    ravude::ui::SetText(textPrice.Get(),
-                        ravude::ui::Localized("UIText/txt_AUI_Purchare") + " " + ravude::ui::Count(offer.gems));
+    ravude::ui::SetText(textPrice.Get(), ravude::ui::Localized("UIText/txt_AUI_Purchare") + " " +
+                                             ravude::ui::Count(offer.gems));
     ravude::ui::SetActive(Notifice.Get(), true);
 }
 
@@ -102,14 +105,15 @@ void ShopPotion::OnclickOK() {
     // The purse is checked again at payment: the board may have stood open while the gems went elsewhere.
     const shop::Sale sale = shop::BuyPotion(GameManager::Get(), idBuy);
     if (sale.notice > 0) {
-        NotificeController::OpenText(noti_, Anchor(), ravude::ui::Localized("UIText/txt_dialog_noti_notEnoughGem"),
-                                     0, 0);
+        NotificeController::OpenText(noti_, Anchor(),
+                                     ravude::ui::Localized("UIText/txt_dialog_noti_notEnoughGem"), 0, 0);
         return;
     }
     if (sale.notice < 0) return;
     SetTexts();
     // The stage window under the shop, when there is one, shows the new counts.
-    if (auto* window = engine::Engine::Current().FindObjectOfType<IStageWindow>()) window->SetAgainAfterRaid();
+    if (auto* window = engine::Engine::Current().FindObjectOfType<IStageWindow>())
+        window->SetAgainAfterRaid();
 }
 
 void ShopPotion::OnclickNo() {

@@ -1,7 +1,8 @@
 #pragma once
 // ShopPotion: the potion shop (template "SelectMap/ShopPotion"), opened by the campaign stage window's
 // potion-shop button: two or ten of each of the five support potions for gems (PanelSales sells them).
-// The player picks a kind from the list, then two or ten of it, and confirms on the board. After a purchase the stage window under it redraws its potion counts.
+// The player picks a kind from the list, then two or ten of it, and confirms on the board. After a purchase
+// the stage window under it redraws its potion counts.
 #include <vector>
 
 #include "engine/Ref.h"
@@ -24,7 +25,7 @@ public:
     static constexpr float kSlideIn = 0.5f, kSlideOut = 0.25f, kSlideFrom = 2000;
 
     engine::Ref<engine::RectTransform> board;
-    engine::Ref<engine::GameObject> pointParent;  // toasts; the screen itself when unset
+    engine::Ref<engine::GameObject> pointParent;             // toasts; the screen itself when unset
     std::vector<engine::Ref<engine::Button>> kindButtons;    // the five kinds
     std::vector<engine::Ref<engine::GameObject>> kindMarks;  // the chosen kind's mark
     std::vector<engine::Ref<engine::Text>> textOwned;        // potions owned, per kind

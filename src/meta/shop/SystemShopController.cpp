@@ -150,7 +150,8 @@ void SystemShopController::Back() {
     if (InfoChest && InfoChest->activeSelf()) return OnclickCloseChest();
     if (InfoBuyEnergy && InfoBuyEnergy->activeSelf()) return OnclickCloseBuyEnergy();
     if (engine::GameObject* tab = ravude::ui::At(systemAll, shop::kTabBundles))
-        if (auto* boosts = tab->GetComponent<ShopBoosts>(); boosts && boosts->BoardOpen()) return boosts->OnclickNo();
+        if (auto* boosts = tab->GetComponent<ShopBoosts>(); boosts && boosts->BoardOpen())
+            return boosts->OnclickNo();
     OnclickBack();
 }
 

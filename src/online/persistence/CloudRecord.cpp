@@ -177,7 +177,8 @@ public:
     void IntArray(const char* key, std::vector<int>& field, const std::vector<int>&) override {
         Put(key, field);
     }
-    void TextArray(const char* key, std::vector<std::string>& field, const std::vector<std::string>&) override {
+    void TextArray(const char* key, std::vector<std::string>& field,
+                   const std::vector<std::string>&) override {
         Put(key, field);
     }
 
@@ -261,7 +262,8 @@ public:
             field = std::move(array);
         }
     }
-    void TextArray(const char* key, std::vector<std::string>& field, const std::vector<std::string>&) override {
+    void TextArray(const char* key, std::vector<std::string>& field,
+                   const std::vector<std::string>&) override {
         const Field* f = nullptr;
         const nlohmann::json* v = Value(key, f);
         if (v == nullptr) return;

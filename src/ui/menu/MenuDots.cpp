@@ -107,11 +107,12 @@ bool FacilityReady(const GameManager& p, const services::Clock& clock, int facil
         int64_t period;
         int days;  // payouts left; 1 for the mines that always run
     };
-    const std::array<Mine, kFacilities> mines = {{{p._saveTimeGoldMine, 14400, 1},
-                                                   {p._saveTimeEnergyMine, 14400, 1},
-                                                   {p._saveTimeSoulMine, 86400, p._saveTimeReceiveSoul},
-                                                   {p._saveTimeSmallGemMine, 86400, p._saveTimeReceiveSmallGemMine},
-                                                   {p._saveTimeBigGemMine, 86400, p._saveTimeReceiveBigGemMine}}};
+    const std::array<Mine, kFacilities> mines = {
+        {{p._saveTimeGoldMine, 14400, 1},
+         {p._saveTimeEnergyMine, 14400, 1},
+         {p._saveTimeSoulMine, 86400, p._saveTimeReceiveSoul},
+         {p._saveTimeSmallGemMine, 86400, p._saveTimeReceiveSmallGemMine},
+         {p._saveTimeBigGemMine, 86400, p._saveTimeReceiveBigGemMine}}};
     if (facility < 0 || facility >= kFacilities) return false;
     const Mine& m = mines[static_cast<size_t>(facility)];
     if (m.days < 1) return false;

@@ -49,14 +49,23 @@ TEST_F(EventTradeTest, SuperWheelWeightsShareOutOf2100UntilThePetIsOwned) {
     struct Case {
         float u;
         int segment;
-    } cases[] = {{0.f, 0},          {999.f / 2100, 0}, {1001.f / 2100, 1}, {1499.f / 2100, 1},
-                 {1600.f / 2100, 2}, {1800.f / 2100, 3}, {2000.f / 2100, 4}, {2050.f / 2100, 5},
-                 {2080.f / 2100, 6}, {2095.f / 2100, 7}, {1.f, 7}};
+    } cases[] = {{0.f, 0},
+                 {999.f / 2100, 0},
+                 {1001.f / 2100, 1},
+                 {1499.f / 2100, 1},
+                 {1600.f / 2100, 2},
+                 {1800.f / 2100, 3},
+                 {2000.f / 2100, 4},
+                 {2050.f / 2100, 5},
+                 {2080.f / 2100, 6},
+                 {2095.f / 2100, 7},
+                 {1.f, 7}};
     for (const Case& c : cases) EXPECT_EQ(SuperWheelRules::SegmentOf(w, c.u), c.segment) << c.u * 2100;
     gm().levelPet[8] = 1;
     w = SuperWheelRules::Weights(gm());
     EXPECT_FLOAT_EQ(w[7], 0);
-    for (float u : {0.999f, 1.f}) EXPECT_NE(SuperWheelRules::SegmentOf(w, u), 7) << "an owned pet never comes out";
+    for (float u : {0.999f, 1.f})
+        EXPECT_NE(SuperWheelRules::SegmentOf(w, u), 7) << "an owned pet never comes out";
     EXPECT_EQ(SuperWheelRules::SegmentOf(w, 2089.f / 2090), 6) << "the other seven share 2090";
 }
 
@@ -155,9 +164,9 @@ TEST_F(EventTradeTest, SnowmanWheelBoundsPickTheSegments) {
     struct Case {
         float r;
         int segment;
-    } cases[] = {{0, 0},       {199.99f, 0}, {200, 1},     {379.9f, 1},  {380, 2},    {507.4f, 2},
-                 {507.5f, 3},  {567.5f, 4},  {687.5f, 5},  {807.5f, 6},  {927.5f, 7}, {947.5f, 8},
-                 {997.4f, 8},  {997.5f, 9},  {999.4f, 9},  {999.5f, 11}, {1000, 11}};
+    } cases[] = {{0, 0},      {199.99f, 0}, {200, 1},    {379.9f, 1},  {380, 2},    {507.4f, 2},
+                 {507.5f, 3}, {567.5f, 4},  {687.5f, 5}, {807.5f, 6},  {927.5f, 7}, {947.5f, 8},
+                 {997.4f, 8}, {997.5f, 9},  {999.4f, 9}, {999.5f, 11}, {1000, 11}};
     for (const Case& c : cases) EXPECT_EQ(WheelEventRules::SegmentOf(c.r), c.segment) << c.r;
 }
 
@@ -165,12 +174,11 @@ TEST_F(EventTradeTest, SnowmanWheelPointsTurnIntoLeavesOncePerPrize) {
     struct Case {
         int before, segment, after, leaves;
     } cases[] = {
-        {290, 3, 70, 3},   // +80: 370, then 70
-        {0, 9, 0, 3},      // +300: 300, then 0
-        {299, 2, 19, 3},   // +20: 319, then 19
-        {100, 7, 280, 0},  // +180
-        {0, 2, 20, 0},
-        {550, 9, 550, 3},  // 850: one conversion only
+        {290, 3, 70, 3},                     // +80: 370, then 70
+        {0, 9, 0, 3},                        // +300: 300, then 0
+        {299, 2, 19, 3},                     // +20: 319, then 19
+        {100, 7, 280, 0},                    // +180
+        {0, 2, 20, 0},    {550, 9, 550, 3},  // 850: one conversion only
     };
     const float rOf[] = {100, 300, 450, 530, 600, 700, 850, 940, 960, 998, 0, 999.7f};
     for (const Case& c : cases) {
@@ -192,7 +200,8 @@ TEST_F(EventTradeTest, SnowmanWheelPrizesAndTheHeroSegment) {
     struct Case {
         int segment;
         std::vector<int> codes, counts;
-    } cases[] = {{0, {0}, {2000}}, {1, {2}, {50}}, {4, {150}, {5}}, {5, {151}, {5}}, {6, {152}, {5}}, {8, {15}, {4}}};
+    } cases[] = {{0, {0}, {2000}}, {1, {2}, {50}},  {4, {150}, {5}},
+                 {5, {151}, {5}},  {6, {152}, {5}}, {8, {15}, {4}}};
     const float rOf[] = {100, 300, 0, 0, 600, 700, 850, 0, 960};
     for (const Case& c : cases) {
         gm().numberSnowman = 1;
@@ -231,10 +240,11 @@ TEST_F(EventTradeTest, RecipesTakeTheirCostsAndDrawTheirTables) {
         int recipe;
         float r;
         int row;
-    } cases[] = {{0, 0, 0},      {0, 24.9f, 0},  {0, 25, 1},     {0, 98.99f, 3}, {0, 99, -1},   {1, 30.9f, 0},
-                 {1, 31, 1},     {1, 99.4f, 4},  {1, 99.5f, -1}, {2, 22.3f, 0},  {2, 76.5f, 3}, {2, 95.6f, 6},
-                 {2, 99.4f, 6},  {2, 99.5f, -1}, {2, 100, -1}};
-    for (const Case& c : cases) EXPECT_EQ(exchange::RecipeRow(c.recipe, c.r), c.row) << c.recipe << " " << c.r;
+    } cases[] = {{0, 0, 0},     {0, 24.9f, 0}, {0, 25, 1},    {0, 98.99f, 3}, {0, 99, -1},
+                 {1, 30.9f, 0}, {1, 31, 1},    {1, 99.4f, 4}, {1, 99.5f, -1}, {2, 22.3f, 0},
+                 {2, 76.5f, 3}, {2, 95.6f, 6}, {2, 99.4f, 6}, {2, 99.5f, -1}, {2, 100, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(exchange::RecipeRow(c.recipe, c.r), c.row) << c.recipe << " " << c.r;
 
     // Exactly the cost runs and leaves nothing; one short refuses and keeps every count.
     gm().numberItemEvent = {2, 3, 2};
@@ -263,8 +273,8 @@ TEST_F(EventTradeTest, RecipesTakeTheirCostsAndDrawTheirTables) {
 TEST_F(EventTradeTest, ARecipesItemIsAColourTwoPieceInTheBag) {
     struct Case {
         int recipe, typeDraw, levelDraw, type, levelID, hero;
-    } cases[] = {{0, 2, 0, 0, 2, 0}, {0, 5, 1, 5, 4, -1}, {1, 2, 0, 0, 4, 0},
-                 {1, 8, 0, 8, 7, -1}, {2, 2, 0, 0, 5, 0}, {2, 3, 1, 3, 10, -1}};
+    } cases[] = {{0, 2, 0, 0, 2, 0},  {0, 5, 1, 5, 4, -1}, {1, 2, 0, 0, 4, 0},
+                 {1, 8, 0, 8, 7, -1}, {2, 2, 0, 0, 5, 0},  {2, 3, 1, 3, 10, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE("recipe " + std::to_string(c.recipe) + " type " + std::to_string(c.type));
         gm().numberItemEvent = {15, 15, 15};
@@ -344,7 +354,10 @@ TEST_F(EventTradeTest, BossKeysCostFiftyGemsEachAndNoMoreThanThePurseHolds) {
         int gems, keys;
         bool bought;
         int gemsLeft, keysAfter;
-    } cases[] = {{49, 1, false, 49, 0}, {100, 2, true, 0, 2}, {100, 3, false, 100, 0}, {100, 0, false, 100, 0},
+    } cases[] = {{49, 1, false, 49, 0},
+                 {100, 2, true, 0, 2},
+                 {100, 3, false, 100, 0},
+                 {100, 0, false, 100, 0},
                  {120, 2, true, 20, 2}};
     for (const Case& c : cases) {
         gm().totalGem = c.gems;
@@ -378,11 +391,11 @@ TEST_F(EventTradeTest, TheGiftCodeRecordRoundTripsAndRefusesBadLists) {
     struct Case {
         const char* text;
     } bad[] = {
-        {R"({"_id":[0,1],"_count":[5]})"},            // unequal lengths
-        {R"({"_id":[8],"_count":[5]})"},              // a code the reward switch does not know
-        {R"({"_id":[0],"_count":[0]})"},              // no count
+        {R"({"_id":[0,1],"_count":[5]})"},  // unequal lengths
+        {R"({"_id":[8],"_count":[5]})"},    // a code the reward switch does not know
+        {R"({"_id":[0],"_count":[0]})"},    // no count
         {R"({"_id":[0],"_count":[-5]})"},
-        {R"({"_id":[1],"_count":[1000001]})"},        // beyond the bound
+        {R"({"_id":[1],"_count":[1000001]})"},  // beyond the bound
         {R"({"_id":[1],"_count":[99999999999]})"},
         {R"({"_id":[1.5],"_count":[1]})"},
         {R"({"_id":[1]})"},

@@ -18,9 +18,9 @@ TEST_F(FacilityDotTest, RowsTabAndMenuDotReadTheStampsAlike) {
         int payouts;
         bool ready;
     } cases[] = {
-        {0, 14399, 0, false}, {0, 14400, 0, true},   {1, 14400, 0, true},  {1, -5000, 0, false},
-        {2, 86400, 0, false}, {2, 86400, 3, true},   {2, 86399, 3, false}, {3, 90000, 1, true},
-        {3, 90000, 0, false}, {4, 86400, 30, true},  {4, -1, 30, false},
+        {0, 14399, 0, false}, {0, 14400, 0, true},  {1, 14400, 0, true},  {1, -5000, 0, false},
+        {2, 86400, 0, false}, {2, 86400, 3, true},  {2, 86399, 3, false}, {3, 90000, 1, true},
+        {3, 90000, 0, false}, {4, 86400, 30, true}, {4, -1, 30, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("facility " + std::to_string(c.facility) + ", " + std::to_string(c.ago) + " s ago");

@@ -45,7 +45,8 @@ TEST_F(TradeScreensTest, TheSuperWheelOpensFromTheLuckyWheelAndStopsOnItsSegment
     EXPECT_EQ(gm().countLuckyWheelRedItem, 1) << "a super spin raises the lucky wheel's pities";
     const int segment = super->idLucky();
     world.Seconds(super->spinSeconds + 0.1f);
-    const float shortBy = std::fmod(std::fmod(45.f * static_cast<float>(segment) - super->WheelAngle(), 360.f) + 360.f, 360.f);
+    const float shortBy =
+        std::fmod(std::fmod(45.f * static_cast<float>(segment) - super->WheelAngle(), 360.f) + 360.f, 360.f);
     EXPECT_GE(shortBy, 4 - 0.01f) << "segment " << segment;
     EXPECT_LE(shortBy, 13 + 0.01f) << "segment " << segment;
     world.Seconds(1.1f);

@@ -26,8 +26,8 @@ services::Clock& TheClock() {
 
 std::string StampAgo(int64_t seconds) {
     services::Clock& c = TheClock();
-    return services::TimeStamp::Encode({c.LocalNow() - std::chrono::seconds(seconds), services::DateKind::Local},
-                                       c);
+    return services::TimeStamp::Encode(
+        {c.LocalNow() - std::chrono::seconds(seconds), services::DateKind::Local}, c);
 }
 
 TEST(PanelPotionShop, EachOfferAddsItsPotionsForItsGems) {
@@ -35,12 +35,11 @@ TEST(PanelPotionShop, EachOfferAddsItsPotionsForItsGems) {
         int offer, gems;
         int result, gemsLeft, kind, potionsAfter;
     } cases[] = {
-        {0, 50, 0, 0, 0, 3},     // exactly 50 gems: two "Damage" potions, 0 gems left
-        {4, 60, 0, 10, 4, 3},    // two "Speed"
-        {5, 50, 13, 50, 0, 1},   // ten cost 200: refused, nothing changes
-        {7, 200, 0, 0, 2, 11},   // ten "Armor" (kind 2)
-        {9, 1000, 0, 800, 4, 11},
-        {10, 1000, -1, 1000, 0, 1},  // no such offer
+        {0, 50, 0, 0, 0, 3},    // exactly 50 gems: two "Damage" potions, 0 gems left
+        {4, 60, 0, 10, 4, 3},   // two "Speed"
+        {5, 50, 13, 50, 0, 1},  // ten cost 200: refused, nothing changes
+        {7, 200, 0, 0, 2, 11},  // ten "Armor" (kind 2)
+        {9, 1000, 0, 800, 4, 11},   {10, 1000, -1, 1000, 0, 1},  // no such offer
         {-1, 1000, -1, 1000, 0, 1},
     };
     for (const Case& c : cases) {
@@ -98,7 +97,8 @@ TEST(PanelBundles, GemBundlesPayTheirContentsAndRefuseAShortPurse) {
         ASSERT_EQ(shop::BuyHeroBundle(gm, bundle).notice, 0);
         const int fragment = bundle == 0 ? 1 : bundle == 1 ? 0 : 2;
         for (int f = 0; f < 3; ++f)
-            EXPECT_EQ(gm.MaterialFragment[static_cast<size_t>(f)], f == fragment ? 15 : 0) << "bundle " << bundle;
+            EXPECT_EQ(gm.MaterialFragment[static_cast<size_t>(f)], f == fragment ? 15 : 0)
+                << "bundle " << bundle;
         EXPECT_EQ(gm.totalAncientToken, 30);
         EXPECT_EQ(gm.totalCoin, 8000);
         EXPECT_EQ(gm.totalEnergy - energy, 5);
@@ -117,12 +117,11 @@ TEST(PanelBoosts, SecondsLeftAreTheDaysLessTheTimeSinceTheStamp) {
         int64_t ago;
         int64_t left;
     } cases[] = {
-        {0, 0, 0},                 // no boost
-        {3, 0, 259200},            // just bought: 72:00:00
-        {3, 3600, 255600},
-        {6, 86400, 432000},        // bought again during a boost: 3 more days, the same stamp
-        {3, 259200, 0},            // ran out exactly
-        {3, 300000, -40800},       // ran out while the game was closed: below 1 ends it
+        {0, 0, 0},                                // no boost
+        {3, 0, 259200},                           // just bought: 72:00:00
+        {3, 3600, 255600},   {6, 86400, 432000},  // bought again during a boost: 3 more days, the same stamp
+        {3, 259200, 0},                           // ran out exactly
+        {3, 300000, -40800},                      // ran out while the game was closed: below 1 ends it
     };
     for (const Case& c : cases)
         EXPECT_EQ(shop::BoostSecondsLeft(c.days, StampAgo(c.ago), clock), c.left)
@@ -138,11 +137,8 @@ TEST(PanelFirstPurchase, TheBonusIsClaimedOnceAndOnlyAfterAPurchase) {
     } cases[] = {
         {0, 0, 0, false, 0},  // nothing bought (or only the small monthly card)
         {2, 0, 0, false, 0},  // claimed before
-        {1, 0, 0, true, 0},
-        {1, 1, 0, true, 2},
-        {1, 2, 0, true, 3},
-        {1, 3, 0, true, 5},
-        {1, 0, 7, true, 0},  // an owned hero keeps its level
+        {1, 0, 0, true, 0},  {1, 1, 0, true, 2}, {1, 2, 0, true, 3},
+        {1, 3, 0, true, 5},  {1, 0, 7, true, 0},  // an owned hero keeps its level
     };
     for (const Case& c : cases) {
         TestWorld world;
@@ -265,7 +261,8 @@ TEST(PanelPromotions, AMonthlyCardRunsThirtyDaysFromItsPurchase) {
         {30 * 86400, 1, 0},              // the offer returns on day 30
         {86400, 0, 0},                   // a stamp without its flag does not run
     };
-    for (const Case& c : cases) EXPECT_EQ(shop::CardDaysLeft(StampAgo(c.ago), c.flag, clock), c.left) << c.ago;
+    for (const Case& c : cases)
+        EXPECT_EQ(shop::CardDaysLeft(StampAgo(c.ago), c.flag, clock), c.left) << c.ago;
     EXPECT_EQ(shop::CardDaysLeft("", 1, clock), 0) << "never bought";
     EXPECT_EQ(shop::CardDaysLeft("garbage", 1, clock), 0);
 }

@@ -101,7 +101,8 @@ TEST_F(PanelScreens, AGemBundleChecksThePurseAgainAtPayment) {
     EXPECT_EQ(gm.MaterialUpgrade[0], 5);
     gm.levelHero[7] = 1;
     boosts->OnclickStoreBundle(0);
-    EXPECT_TRUE(services::Payment::Get().issued().empty()) << "the kamadier pack is not sold once hero 7 is owned";
+    EXPECT_TRUE(services::Payment::Get().issued().empty())
+        << "the kamadier pack is not sold once hero 7 is owned";
     EXPECT_FALSE(boosts->PackFishBone->activeSelf());
 }
 

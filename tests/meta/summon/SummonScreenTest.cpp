@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileSaveHook.h"
 #include "meta/summon/SummonController.h"
@@ -54,8 +54,8 @@ TEST(SummonScreen, PricesShowTheirGemAndTheCountDownItsCaption) {
     if (screen->isFreeOneTime) screen->OnclickSummonHeroOne();  // the free draw starts its count-down
     world.Seconds(1.5f);
     for (const auto* button : {&screen->btnOneTime, &screen->btnTenTime}) {
-        engine::GameObject* gem = (*button)->transform()->Find("Gem") ? (*button)->transform()->Find("Gem")->gameObject()
-                                                                      : nullptr;
+        engine::GameObject* gem =
+            (*button)->transform()->Find("Gem") ? (*button)->transform()->Find("Gem")->gameObject() : nullptr;
         ASSERT_NE(gem, nullptr);
         EXPECT_EQ(gem->GetComponent<engine::Image>()->sprite(), "Currency/Gem");
     }

@@ -113,8 +113,8 @@ TEST_F(CloudRecordTest, ARecordWithOneWrongValueChangesNothing) {
         {"an array past any profile's", R"({"totalCoin": 5, "levelHero": )" + longArray + "}"},
         {"a number among the transactions", R"({"totalCoin": 5, "_listTransactionPack": ["GPA.1", 3]})"},
         {"a text for the transactions", R"({"totalCoin": 5, "_listTransactionPack": "GPA.1"})"},
-        {"a transaction id past any store's", R"({"totalCoin": 5, "_listTransactionPack": [")" +
-                                                  std::string(300, 'x') + R"("]})"},
+        {"a transaction id past any store's",
+         R"({"totalCoin": 5, "_listTransactionPack": [")" + std::string(300, 'x') + R"("]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
