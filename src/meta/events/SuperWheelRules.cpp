@@ -60,8 +60,8 @@ std::optional<SuperWheelRules::Spin> SuperWheelRules::SpinOnce(int turns) {
     EventManager::TriggerEvent("MissionSystem", LuckyWheelRules::kSpinMission, 1);
     Spin spin;
     spin.segment = SegmentOf(Weights(profile_), rolls_.Unit());
-    spin.shortBy = rolls_.Int(4, 13);
-    spin.stopAngle = static_cast<float>(kAnglePerSegment * spin.segment + turns * 360 - spin.shortBy);
+    spin.shortBy = rolls_.Int(LuckyWheelRules::kShortByMin, LuckyWheelRules::kShortByMax);
+    spin.stopAngle = LuckyWheelRules::StopAngle(kAnglePerSegment, spin.segment, turns, spin.shortBy);
     Credit(spin);
     return spin;
 }

@@ -56,8 +56,8 @@ std::optional<WheelEventRules::Spin> WheelEventRules::SpinOnce(int turns) {
     EventManager::TriggerEvent("MissionSystem", LuckyWheelRules::kSpinMission, 1);
     Spin spin;
     spin.segment = SegmentOf(rolls_.Unit() * 1000.f);
-    spin.shortBy = rolls_.Int(4, 13);
-    spin.stopAngle = static_cast<float>(kAnglePerSegment * spin.segment + turns * 360 - spin.shortBy);
+    spin.shortBy = rolls_.Int(LuckyWheelRules::kShortByMin, LuckyWheelRules::kShortByMax);
+    spin.stopAngle = LuckyWheelRules::StopAngle(kAnglePerSegment, spin.segment, turns, spin.shortBy);
     Credit(spin);
     return spin;
 }

@@ -13,6 +13,7 @@
 #include "game/profile/GameManager.h"
 #include "game/screenapi/IStageWindow.h"
 #include "meta/events/ShopFacility.h"
+#include "meta/shop/EventPacks.h"
 #include "meta/shop/FirstPurchase.h"
 #include "meta/shop/ShopBoosts.h"
 #include "meta/shop/ShopFixture.h"
@@ -159,6 +160,31 @@ TEST_F(PanelScreens, TheFirstPurchaseBonusIsClaimedOnceAfterAPurchase) {
     EXPECT_TRUE(dialog->textReward->activeSelf());
     dialog->OnclickGetReward();
     EXPECT_EQ(gm.totalCoin - coins, 5000) << "claimed once";
+}
+
+TEST_F(PanelScreens, AnEventPackSlotWithNoBuysLeftIsGreyAndRefused) {
+    gm.limitBuyEvent = {4, 4, 0, 4, 4, 4};
+    gm.numberSnowman = 0;
+    auto* packs = Open("selectmap/BuyPackEvent")->GetComponent<EventPacks>();
+    ASSERT_NE(packs, nullptr);
+    EXPECT_FALSE(packs->_button[2]->interactable());
+    EXPECT_TRUE(packs->_button[1]->interactable());
+    EXPECT_EQ(packs->_textNumberLimit[2]->text(), "Limit: 0");
+    packs->OnclickBuy(2);
+    packs->OnclickBuy(6);
+    EXPECT_TRUE(services::Payment::Get().issued().empty()) << "nothing is sold for a slot without buys";
+
+    const int gems = gm.totalGem;
+    packs->OnclickBuy(0);
+    EXPECT_EQ(gm.numberSnowman, 50);
+    EXPECT_EQ(gm.totalGem - gems, 50);
+    EXPECT_EQ(gm.limitBuyEvent[0], 4) << "the event packs keep their slot's buys";
+    w.world.Frame();
+    EXPECT_EQ(packs->_textNumberItemEvent->text(), "50");
+    packs->OnclickBuyMonthly(0);
+    EXPECT_EQ(gm.totalTicketSuper, 2);
+    packs->OnclickBuyMonthly(5);
+    EXPECT_EQ(services::Payment::Get().issued().size(), 2u);
 }
 
 }  // namespace
