@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Ease.h"
@@ -13,11 +15,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "meta/events/EventScreen.h"
 #include "meta/events/LuckyWheelRules.h"
-#include "meta/events/WheelScreens.h"
 #include "ui/kit/ScreenParts.h"
 
 namespace events {
@@ -188,9 +190,14 @@ void LuckyCircle::OnclickSuperWheel() {
     if (spinning_ || closing()) return;
     engine::GameObject* anchor =
         gameObject()->transform()->parent() ? gameObject()->transform()->parent()->gameObject() : nullptr;
-    if (auto* wheel = Screen::OpenOn<SuperLuckyCircle>(anchor)) {
-        wheel->SetMenu(_main, pointParent.Get());
-        ravude::ui::PlaceAt(wheel->gameObject(), anchor);
+    // Made by its template path and handed the menu as the menu hands it to the screens it opens.
+    engine::Engine& e = engine::Engine::Current();
+    if (engine::GameObject* original =
+            e.resources().LoadTemplate(BrackwynGames::Util::ResourcePath::ToContent(kSuperTemplate))) {
+        engine::GameObject* wheel = e.Instantiate(original);
+        for (IMenuScreen* screen : wheel->GetInterfaces<IMenuScreen>())
+            screen->SetMenu(_main, pointParent.Get());
+        ravude::ui::PlaceAt(wheel, anchor);
     }
     Close();
 }

@@ -24,6 +24,7 @@ namespace events {
 class LuckyCircle : public EventScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/LuckyCircle";
+    static constexpr const char* kSuperTemplate = "SelectMap/SuperLuckyCircle";
 
     LuckyCircle();
 
