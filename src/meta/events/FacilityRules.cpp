@@ -5,6 +5,7 @@
 #include "framework/events/EventManager.h"
 #include "game/profile/GameManager.h"
 #include "meta/events/EventTime.h"
+#include "ui/menu/MenuDots.h"
 
 namespace events {
 
@@ -62,10 +63,12 @@ int64_t FacilityRules::SecondsLeft(Facility f) const {
     return events::SecondsLeft(StampOf(f), period, clock_);
 }
 
+bool FacilityRules::Ready(Facility f) const {
+    return ravude::ui::FacilityReady(gm_, clock_, static_cast<int>(f));
+}
+
 bool FacilityRules::AnyReady() const {
-    for (int i = 0; i < kFacilities; ++i)
-        if (Ready(static_cast<Facility>(i))) return true;
-    return false;
+    return ravude::ui::ShopDot(gm_, clock_);
 }
 
 bool FacilityRules::Collect(Facility f) {

@@ -40,7 +40,7 @@ public:
     int DaysLeft(Facility f) const;
     // Seconds until a running facility is ready (0 once ready); the whole period for a stopped mine.
     int64_t SecondsLeft(Facility f) const;
-    bool Ready(Facility f) const { return Running(f) && SecondsLeft(f) <= 0; }
+    bool Ready(Facility f) const;
     bool AnyReady() const;
 
     // Pays a ready facility, stamps it now and uses up one day of a day-limited mine; false, and nothing

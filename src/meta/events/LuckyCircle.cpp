@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Reflection.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Ease.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
 #include "meta/events/EventScreen.h"
@@ -35,6 +38,7 @@ void LuckyCircle::Fields(engine::FieldVisitor& f) {
     f("radius", radius);
     f("spinButton", spinButton);
     f("btnCloseNoti", btnCloseNoti);
+    f("btnSuperWheel", btnSuperWheel);
     f("textTicket", textTicket);
     f("textCoin", textCoin);
     f("textDiamond", textDiamond);
@@ -52,9 +56,7 @@ void LuckyCircle::SetAngle(float degrees) {
     for (size_t i = 0; i < segments.size(); ++i) {
         auto* rt = segments[i] ? dynamic_cast<engine::RectTransform*>(segments[i]->transform()) : nullptr;
         if (!rt) continue;
-        const float clockwise =
-            (static_cast<float>(LuckyWheelRules::kAnglePerSegment * static_cast<int>(i)) - degrees) *
-            kRadians;
+        const float clockwise = (AnglePerSegment() * static_cast<float>(i) - degrees) * kRadians;
         rt->SetAnchoredPosition({radius * std::sin(clockwise), radius * std::cos(clockwise)});
     }
 }
@@ -66,12 +68,13 @@ void LuckyCircle::PreShow() {
     ravude::ui::SetActive(NotificeBonus.Get(), false);
     ravude::ui::OnTap(spinButton, this, &LuckyCircle::onClickSpinNow);
     ravude::ui::OnTap(btnCloseNoti, this, &LuckyCircle::OnclickCloseNoti);
+    ravude::ui::OnTap(btnSuperWheel, this, &LuckyCircle::OnclickSuperWheel);
     SetTexts();
 }
 
 void LuckyCircle::SetTexts() {
     const GameManager& gm = GameManager::Get();
-    ravude::ui::SetText(textTicket.Get(), "x" + std::to_string(gm.totalTicket));
+    ravude::ui::SetText(textTicket.Get(), "x" + std::to_string(Tickets()));
     ravude::ui::SetText(textCoin.Get(), ravude::ui::Count(gm.totalCoin));
     ravude::ui::SetText(textDiamond.Get(), ravude::ui::Count(gm.totalGem));
     ravude::ui::SetText(textSoulStone.Get(), ravude::ui::Count(gm.totalStone));
@@ -86,31 +89,55 @@ void LuckyCircle::Toast(const char* key) {
     NotificeController::OpenText(toast_, ToastParent(), ravude::ui::Localized(key), 0, 0);
 }
 
-void LuckyCircle::onClickSpinNow() {
-    if (spinning_ || closing()) return;
+int LuckyCircle::Tickets() const {
+    return GameManager::Get().totalTicket;
+}
+
+bool LuckyCircle::LosingSegment(int segment) const {
+    switch (segment) {
+        case 0:
+        case 1:
+        case 2:
+        case 4:
+        case 6:
+        case 7:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<LuckyCircle::Turn> LuckyCircle::Draw() {
     LuckyWheelRules rules(GameManager::Get(), DataController::Get(), engine::Random::Source());
     switch (rules.Check()) {
         case LuckyWheelRules::Refusal::BagFull:
             Toast("UIText/txt_dialog_noti_fullBagChest");
-            return;
+            return std::nullopt;
         case LuckyWheelRules::Refusal::NoTicket:
             Toast("Notification/notEnougn_Ticket");
-            return;
+            return std::nullopt;
         case LuckyWheelRules::Refusal::None:
             break;
     }
-    // The prize is credited now; the turn only shows it.
     auto spin = rules.SpinOnce(hadRedItem_, speedMultiplier);
-    if (!spin) return;
-    idLucky_ = spin->segment;
-    material_ = spin->material;
+    if (!spin) return std::nullopt;
+    return Turn{spin->segment, spin->stopAngle, spin->material};
+}
+
+void LuckyCircle::onClickSpinNow() {
+    if (spinning_ || closing()) return;
+    // The prize is credited now; the turn only shows it.
+    const std::optional<Turn> turn = Draw();
+    if (!turn) return;
+    idLucky_ = turn->segment;
+    material_ = turn->material;
     SetButtons(false);
     SetTexts();
     spinning_ = true;
     spinElapsed_ = 0;
     spinStart_ = std::fmod(std::fmod(angle_, 360.f) + 360.f, 360.f);
-    spinSpan_ = spin->stopAngle - spinStart_;
-    lastTick_ = static_cast<int>(std::floor(spinStart_ / LuckyWheelRules::kAnglePerSegment));
+    spinSpan_ = turn->stopAngle - spinStart_;
+    lastTick_ = static_cast<int>(std::floor(spinStart_ / AnglePerSegment()));
     SetAngle(spinStart_);
 }
 
@@ -121,7 +148,7 @@ void LuckyCircle::Update() {
     const float angle = spinStart_ + spinSpan_ * engine::ease::Evaluate(engine::Ease::OutQuart, t);
     SetAngle(angle);
     // A peg passes the pointer at every segment boundary.
-    const int tick = static_cast<int>(std::floor(angle / LuckyWheelRules::kAnglePerSegment));
+    const int tick = static_cast<int>(std::floor(angle / AnglePerSegment()));
     if (tick != lastTick_) {
         lastTick_ = tick;
         ravude::ui::PlayGroup("UISFX", "WendyLuckyHit");
@@ -131,6 +158,7 @@ void LuckyCircle::Update() {
 
 void LuckyCircle::GivePrize() {
     spinning_ = false;
+    if (LosingSegment(idLucky_)) ravude::ui::PlayGroup("UISFX", "WendySound");
     engine::Ref<LuckyCircle> self(this);
     engine::Tweens::Current()
         .After(kPopupDelay,
@@ -156,6 +184,22 @@ void LuckyCircle::ShowNotificeBonus() {
 void LuckyCircle::OnclickCloseNoti() {
     ravude::ui::SetActive(NotificeBonus.Get(), false);
     ravude::ui::PlayGroup("UISFX", "closePaperScroll");
+}
+
+void LuckyCircle::OnclickSuperWheel() {
+    if (spinning_ || closing()) return;
+    engine::GameObject* anchor =
+        gameObject()->transform()->parent() ? gameObject()->transform()->parent()->gameObject() : nullptr;
+    // Made by its template path and handed the menu as the menu hands it to the screens it opens.
+    engine::Engine& e = engine::Engine::Current();
+    if (engine::GameObject* original =
+            e.resources().LoadTemplate(BrackwynGames::Util::ResourcePath::ToContent(kSuperTemplate))) {
+        engine::GameObject* wheel = e.Instantiate(original);
+        for (IMenuScreen* screen : wheel->GetInterfaces<IMenuScreen>())
+            screen->SetMenu(_main, pointParent.Get());
+        ravude::ui::PlaceAt(wheel, anchor);
+    }
+    Close();
 }
 
 void LuckyCircle::PreClose() {

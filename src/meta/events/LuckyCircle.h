@@ -3,7 +3,9 @@
 // and by the hub map's wheel building. A spin spends a ticket and credits its prize at once (the rules are
 // LuckyWheelRules); the wheel then turns for `spinSeconds`, easing out, and stops on the drawn segment,
 // ticking as each segment passes the pointer, and a second later the prize popup shows. The buttons take
-// no taps while the wheel turns; closing during the turn loses nothing.
+// no taps while the wheel turns; closing during the turn loses nothing. The super wheel and the snowman
+// wheel are this screen with their own draw (Draw), tickets and prize shown.
+#include <optional>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -22,6 +24,7 @@ namespace events {
 class LuckyCircle : public EventScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/LuckyCircle";
+    static constexpr const char* kSuperTemplate = "SelectMap/SuperLuckyCircle";
 
     LuckyCircle();
 
@@ -32,6 +35,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> segments;
     float radius = 160;
     engine::Ref<engine::Button> spinButton, btnCloseNoti;
+    engine::Ref<engine::Button> btnSuperWheel;  // the lucky wheel's way to the super wheel
     engine::Ref<engine::Text> textTicket, textCoin, textDiamond, textSoulStone;
     engine::Ref<engine::GameObject> NotificeBonus;                 // the prize popup
     std::vector<engine::Ref<engine::GameObject>> bonusLuckyWheel;  // the popup's entry per segment
@@ -43,6 +47,8 @@ public:
     void onClickSpinNow();
     void OnclickCloseNoti();
     void OnclickClose() { Close(); }
+    // Opens the super wheel in this screen's place, handing it the menu and the anchor.
+    void OnclickSuperWheel();
 
     bool spinning() const { return spinning_; }
     // The segment of the last spin, -1 before any.
@@ -53,18 +59,35 @@ public:
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
+    // What a spin drew and credited: the segment, the wheel's rotation at its end, the material shown.
+    struct Turn {
+        int segment = 0;
+        float stopAngle = 0;
+        int material = -1;
+    };
+    // Spends, draws and credits one spin; none (after the refusal's toast) when refused.
+    virtual std::optional<Turn> Draw();
+    // The tickets the spin button spends.
+    virtual int Tickets() const;
+    // The character's losing look for the segment, with its sound.
+    virtual bool LosingSegment(int segment) const;
+    // Shows the prize of the last spin (the popup's entry by default).
+    virtual void ShowNotificeBonus();
+
     engine::GameObject* MotionBoard() const override { return board.Get(); }
     void PreShow() override;
     void PreClose() override;
     void Update() override;
-
-private:
     void SetTexts();
-    void SetAngle(float degrees);
     void SetButtons(bool on);
     void Toast(const char* key);
+    int material() const { return material_; }
+    int Segments() const { return segments.empty() ? 1 : static_cast<int>(segments.size()); }
+    float AnglePerSegment() const { return 360.f / static_cast<float>(Segments()); }
+
+private:
+    void SetAngle(float degrees);
     void GivePrize();
-    void ShowNotificeBonus();
 
     bool spinning_ = false;
     float angle_ = 0;

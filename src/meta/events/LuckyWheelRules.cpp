@@ -145,8 +145,8 @@ std::optional<LuckyWheelRules::Spin> LuckyWheelRules::SpinOnce(bool& hadRedItem,
     EventManager::TriggerEvent("MissionSystem", kSpinMission, 1);
     Spin spin;
     spin.segment = Draw(hadRedItem);
-    spin.shortBy = random_.Range(4, 14);
-    spin.stopAngle = static_cast<float>(kAnglePerSegment * spin.segment + turns * 360 - spin.shortBy);
+    spin.shortBy = random_.Range(kShortByMin, kShortByMax + 1);
+    spin.stopAngle = StopAngle(kAnglePerSegment, spin.segment, turns, spin.shortBy);
     Credit(spin);
     return spin;
 }

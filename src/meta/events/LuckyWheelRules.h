@@ -43,6 +43,14 @@ public:
     // nothing changed, when refused.
     std::optional<Spin> SpinOnce(bool& hadRedItem, int turns);
 
+    // How far short of a drawn segment's centre a wheel stops, in degrees (drawn from this range).
+    static constexpr int kShortByMin = 4, kShortByMax = 13;
+    // The rotation at which a wheel of `anglePerSegment` degrees a segment stops on `segment` after
+    // `turns` whole turns, `shortBy` degrees short of its centre. The three wheels stop by it.
+    static float StopAngle(int anglePerSegment, int segment, int turns, int shortBy) {
+        return static_cast<float>(anglePerSegment * segment + turns * 360 - shortBy);
+    }
+
     // The segment of a table draw r in [0, 1000].
     static int TableSegment(float r);
     // Any bag item, worn or not, is red.

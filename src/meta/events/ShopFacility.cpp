@@ -11,6 +11,7 @@
 #include "meta/events/EventCells.h"
 #include "meta/events/EventScreen.h"
 #include "meta/events/EventTime.h"
+#include "meta/shop/StoreSale.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
 
@@ -123,9 +124,12 @@ void ShopFacility::OnclickBuyFacility(int typeBoard) {
 void ShopFacility::OnclickOK() {
     ravude::ui::SetActive(InfoBuy.Get(), false);
     if (_typeBoard != 0) {
-        // The gem mines are sold by the store; its purchase calls the success handlers back.
-        NotificeController::Open(notice_, ToastParent(), 2, NotificeController::Kind::Dialog);
-        return;
+        // The gem mines are sold by the store: granted for its receipt, then shown.
+        const packs::Grant g = shop::BuyFromStore(
+            shop::ProductOf(_typeBoard == 1 ? "small.gem.mining" : "big.gem.mining"), roller_);
+        if (g.refusal != packs::Refusal::None) return Notice(packs::MessageKey(g.refusal));
+        GameManager::Get().GetYourNoReward(g.granted.codes, g.granted.counts, ToastParent());
+        return _typeBoard == 1 ? BuySmallMiningSuccess() : BuyBigMiningSuccess();
     }
     if (Rules().BuySoulMine() == FacilityRules::Purchase::NotEnoughGems) {
         Notice("UIText/txt_dialog_noti_notEnoughGem");

@@ -3,10 +3,12 @@
 // and the three mines that run for days once bought. Each row counts its timer down from the profile's
 // stamps once a second, fills its bar, and shows Collect when ready, or Buy for a stopped mine; the buy
 // board confirms a purchase. The soul mine is bought with gems here; the two gem mines are sold by the
-// store, whose purchase hands back to BuySmallMiningSuccess / BuyBigMiningSuccess.
+// store (StoreSale), whose grant is followed by BuySmallMiningSuccess / BuyBigMiningSuccess.
 #include <vector>
 
 #include "engine/Ref.h"
+#include "game/items/RollSource.h"
+#include "game/items/SetDataItemsInGame.h"
 #include "meta/events/EventScreen.h"
 #include "meta/events/FacilityRules.h"
 #include "ui/notices/NotificeController.h"
@@ -63,6 +65,8 @@ private:
     int _typeBoard = 0;
     float tick_ = 0;
     engine::Ref<NotificeController> notice_;
+    EngineRollSource rolls_;
+    SetDataItemsInGame roller_{rolls_};
 };
 
 }  // namespace events

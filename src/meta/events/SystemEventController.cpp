@@ -19,7 +19,6 @@ void SystemEventController::Fields(engine::FieldVisitor& f) {
     f("mainDaily", mainDaily);
     f("btnBack", btnBack);
     f("btnShopEvent", btnShopEvent);
-    f("btnLimitEvent", btnLimitEvent);
     f("btnOff", btnOff);
     f("tabMarks", tabMarks);
     f("systemAll", systemAll);
@@ -32,7 +31,6 @@ void SystemEventController::Fields(engine::FieldVisitor& f) {
 void SystemEventController::Awake() {
     ravude::ui::OnTap(btnBack, this, &SystemEventController::OnclickClose);
     ravude::ui::OnTap(btnShopEvent, this, &SystemEventController::OnclickShopEvent);
-    ravude::ui::OnTap(btnLimitEvent, this, &SystemEventController::OnclickLimitEvent);
     for (size_t i = 0; i < btnOff.size(); ++i)
         if (engine::Button* b = btnOff[i].Get())
             b->onClick.AddListener(this, [this, i] { OnclickBtnAll(static_cast<int>(i)); });
@@ -128,11 +126,6 @@ void SystemEventController::OnclickShopEvent() {
         shop->pointParent = Anchor();
         SetChild(shop->gameObject());
     }
-}
-
-void SystemEventController::OnclickLimitEvent() {
-    NotificeController::OpenText(noti_, Anchor(), ravude::ui::Localized("UIText/txt_dialog_nextVersion"), 1,
-                                 0);
 }
 
 void SystemEventController::GotoMission(int idMission) {

@@ -2,9 +2,9 @@
 // SystemEventController: the events hub (templates "SelectMap/systemEvent0" for the snowman week and
 // "SelectMap/systemEvent1" for the summon week), opened by the main menu's events button. It is the frame
 // around the event panels: tab buttons with the weekly and monthly red dots, a panel per tab whose buttons
-// open the event screens by their template paths (a missing one shows "coming soon"), the event shop, the
-// limited event's next-version notice, the reward popups the panels show what they credited with, and the
-// go-to of an event mission. EventsHubRules decides; this screen draws.
+// open the event screens by their template paths (a missing one shows "coming soon": the wheel, the
+// exchanges), the event shop, the reward popups the panels show what they credited with, and the go-to of
+// an event mission. EventsHubRules decides; this screen draws.
 #include <string>
 #include <vector>
 
@@ -30,7 +30,7 @@ public:
     engine::Ref<MainController> _main;
 
     engine::Ref<engine::RectTransform> mainDaily;
-    engine::Ref<engine::Button> btnBack, btnShopEvent, btnLimitEvent;
+    engine::Ref<engine::Button> btnBack, btnShopEvent;
     std::vector<engine::Ref<engine::Button>> btnOff;             // the tab buttons
     std::vector<engine::Ref<engine::GameObject>> tabMarks;       // the selected tab's mark
     std::vector<engine::Ref<engine::GameObject>> systemAll;      // the tab panels
@@ -50,7 +50,6 @@ public:
     // Opens an event screen by its template path under the hub's anchor; "coming soon" when it is missing.
     engine::GameObject* OpenPanel(const std::string& templatePath);
     void OnclickShopEvent();
-    void OnclickLimitEvent();
     // Opens the place where an event mission is played and closes the hub at once.
     void GotoMission(int idMission);
     void OnclickClose();

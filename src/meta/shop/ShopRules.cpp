@@ -3,8 +3,6 @@
 #include <string>
 
 #include "game/profile/GameManager.h"
-#include "services/Clock.h"
-#include "ui/menu/MenuDots.h"
 
 namespace shop {
 
@@ -22,10 +20,6 @@ EnergyPurchase BuyEnergy(GameManager& profile, int offer) {
     profile.totalEnergy += o.energy;
     GameManager::LogSpendCurrency("BuyEnergy", o.gems ? "Gem" : "Coin", o.price);
     return {0, o.energy};
-}
-
-bool FacilityReady(const GameManager& p, const services::Clock& clock) {
-    return ravude::ui::ShopDot(p, clock);  // the mines' tab shows the menu's own shop dot
 }
 
 }  // namespace shop

@@ -1,14 +1,10 @@
 #pragma once
 // ShopRules: the shop screen's own sales as plain functions over the profile: the four energy offers (two
-// for coins, two for gems) and the facilities tab's red dot. The gem packs are sold for real money
-// through the store and granted by PackGrants.
+// for coins, two for gems). The facilities tab's red dot is the menu's shop dot (ravude::ui::ShopDot); the
+// gem packs are sold for real money through the store and granted by PackGrants.
 #include <array>
 
 class GameManager;
-
-namespace services {
-class Clock;
-}
 
 namespace shop {
 
@@ -31,9 +27,5 @@ struct EnergyPurchase {
     int energy = 0;
 };
 EnergyPurchase BuyEnergy(GameManager& profile, int offer);
-
-// True when a production facility has something to collect: the gold or energy mine 4 hours after its
-// stamp, a running gem mine or the soul mine a day after theirs.
-bool FacilityReady(const GameManager& profile, const services::Clock& clock);
 
 }  // namespace shop

@@ -21,25 +21,21 @@
 #include "meta/shop/ItemShopRules.h"
 #include "meta/shop/OpenChest.h"
 #include "meta/shop/PackGrants.h"
+#include "meta/shop/ShopBoosts.h"
 #include "meta/shop/ShopOfferCell.h"
+#include "meta/shop/ShopPopup.h"
 #include "meta/shop/ShopRules.h"
+#include "meta/shop/StoreSale.h"
 #include "services/Payment.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/menu/MainController.h"
+#include "ui/menu/MenuDots.h"
 #include "ui/notices/NotificeController.h"
 
 namespace {
 
 constexpr int kComingSoonNotice = 2;
-
-// Calls `method(i)` of the screen at each tap of button i of a list.
-template <class F>
-void OnEachTap(std::vector<engine::Ref<engine::Button>>& buttons, SystemShopController* screen, F method) {
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (engine::Button* b = buttons[i].Get())
-            b->onClick.AddListener(screen, [screen, method, i] { (screen->*method)(static_cast<int>(i)); });
-}
 
 }  // namespace
 
@@ -80,6 +76,7 @@ void SystemShopController::Fields(engine::FieldVisitor& f) {
 
 void SystemShopController::Awake() {
     using S = SystemShopController;
+    using shop::OnEachTap;
     ravude::ui::OnTap(btnBack, this, &S::OnclickBack);
     OnEachTap(tabButtons, this, &S::OnclickBtnAllShop);
     for (size_t i = 0; i < itemS.size(); ++i)
@@ -139,6 +136,7 @@ void SystemShopController::CloseMotion(std::function<void()> closed) {
 void SystemShopController::OnClosed() {
     if (_Main) {
         _Main->SettextCoinDiamond();
+        _Main->SetUIExpGold();
         _Main->SetPointRedAll();
     }
 }
@@ -151,6 +149,9 @@ void SystemShopController::OnclickBack() {
 void SystemShopController::Back() {
     if (InfoChest && InfoChest->activeSelf()) return OnclickCloseChest();
     if (InfoBuyEnergy && InfoBuyEnergy->activeSelf()) return OnclickCloseBuyEnergy();
+    if (engine::GameObject* tab = ravude::ui::At(systemAll, shop::kTabBundles))
+        if (auto* boosts = tab->GetComponent<ShopBoosts>(); boosts && boosts->BoardOpen())
+            return boosts->OnclickNo();
     OnclickBack();
 }
 
@@ -181,7 +182,7 @@ void SystemShopController::SetFirstPurchase() {
 
 void SystemShopController::CheckPointRed() {
     ravude::ui::SetActive(_pointRedFacility.Get(),
-                          shop::FacilityReady(GameManager::Get(), services::Platform::Get().clock()));
+                          ravude::ui::ShopDot(GameManager::Get(), services::Platform::Get().clock()));
 }
 
 void SystemShopController::SetChild(engine::GameObject* child) {
@@ -327,28 +328,24 @@ void SystemShopController::OnclickCloseBuyEnergy() {
 // ------------------------------------------------------------------ gem packs and the store
 
 void SystemShopController::OnclickBuyGem(int idGem) {
-    if (idGem >= 0 && static_cast<size_t>(idGem) < packs::kGemPacks.size()) {
-        const std::string& product = packs::kGemPacks[static_cast<size_t>(idGem)];
-        const packs::Refusal refusal = packs::CanSell(GameManager::Get(), product);
-        if (refusal != packs::Refusal::None) {
-            ShowToastKey(packs::MessageKey(refusal));
-        } else {
-            services::Result<services::Receipt> receipt = services::Payment::Get().Purchase(product);
-            if (receipt)
-                Redeem(receipt.Value());
-            else
-                ShowToastKey(packs::MessageKey(packs::Refusal::NotVerified));
-        }
-    }
+    if (idGem >= 0 && static_cast<size_t>(idGem) < packs::kGemPacks.size())
+        ShowGrant(shop::BuyFromStore(packs::kGemPacks[static_cast<size_t>(idGem)], roller_));
     SetFirstPurchase();
 }
 
-void SystemShopController::Redeem(const services::Receipt& receipt) {
-    const packs::Grant g = packs::Redeem(GameManager::Get(), services::Platform::Get().clock(), roller_,
-                                         receipt, services::Payment::Get().Verify(receipt));
+void SystemShopController::ShowGrant(const packs::Grant& g) {
     if (g.refusal != packs::Refusal::None) return ShowToastKey(packs::MessageKey(g.refusal));
     SettextGemCoin();
-    GameManager::Get().GetYourNoReward(g.granted.codes, g.granted.counts, Anchor());
+    ShowRewards(g.granted.codes, g.granted.counts);
+}
+
+void SystemShopController::ShowRewards(const std::vector<int>& codes, const std::vector<int>& counts) {
+    GameManager::Get().GetYourNoReward(codes, counts, Anchor());
+}
+
+void SystemShopController::Redeem(const services::Receipt& receipt) {
+    ShowGrant(packs::Redeem(GameManager::Get(), services::Platform::Get().clock(), roller_, receipt,
+                            services::Payment::Get().Verify(receipt)));
 }
 
 void SystemShopController::OnclickRestore() {

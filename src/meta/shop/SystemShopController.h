@@ -1,7 +1,7 @@
 #pragma once
 // SystemShopController: the shop screen (template "SelectMap/systemShop"). Its six tabs: the item shop's
 // fourteen rolled offers with their renewal count-down, the nine chests with their info board, the four
-// energy offers with their confirmation, the boosts and bundles (not sold yet), the six gem packs sold
+// energy offers with their confirmation, the boosts and bundles (ShopBoosts), the six gem packs sold
 // through the store (with their first-purchase marks and a restore of past purchases), and the production
 // facilities. The rules are ItemShopRules, ChestRules, ShopRules and PackGrants; this screen calls them
 // and draws. It shows the currencies every frame, its notices as toasts over the screen, and refreshes the
@@ -15,6 +15,7 @@
 #include "game/items/SetDataItemsInGame.h"
 #include "game/screenapi/ITabScreen.h"
 #include "meta/shop/IShopScreen.h"
+#include "meta/shop/PackGrants.h"
 #include "ui/kit/Screen.h"
 
 namespace engine {
@@ -104,6 +105,8 @@ public:
     // IShopScreen
     void ShowShopNotice(int number) override;
     void OfferBought() override;
+    void ShowGrant(const packs::Grant& grant) override;
+    void ShowRewards(const std::vector<int>& codes, const std::vector<int>& counts) override;
 
     // Parents a popup under pointParent at its centre, scale 1, and shows it.
     void SetChild(engine::GameObject* child);

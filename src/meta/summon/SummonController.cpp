@@ -146,7 +146,10 @@ void SummonController::Update() {
     }
     if (left == shownSeconds_) return;
     shownSeconds_ = left;
-    if (textTime) ravude::ui::SetText(textTime->GetComponent<engine::Text>(), TimeText(left));
+    if (textTime)
+        ravude::ui::SetText(
+            textTime->GetComponent<engine::Text>(),
+            services::Platform::Get().localization().Format("UIText/txt_summon_freeIn", TimeText(left)));
 }
 
 std::string SummonController::TimeText(int seconds) {

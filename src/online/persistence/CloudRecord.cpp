@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <map>
@@ -120,6 +121,9 @@ const Field kRecord[] = {
     {"_saveDayBigCard", "_saveDayBigCard", Rule::NonEmpty},
     {"_saveTimeBigCard", "_saveTimeBigCard", Rule::NonEmpty},
     {"_saveSupportStartGame", "_saveSupportStartGame", Rule::Always},
+    // The store transactions already granted: a restore keeps the device's and adds the copy's, so no
+    // receipt is granted twice on either side.
+    {"_listTransactionPack", "_listTransactionPack", Rule::Merged},
 };
 
 // The event snapshot, in its order; each key is its profile field's.
@@ -152,6 +156,8 @@ const Field kEvent[] = {
 
 // The longest array a record may hold: far past any profile array, short of a record made to exhaust memory.
 constexpr std::size_t kLongestArray = 4096;
+// The longest text an array of texts may hold (a store's transaction id is far shorter).
+constexpr std::size_t kLongestText = 256;
 
 template <std::size_t N>
 const Field* FindByProfileKey(const Field (&table)[N], std::string_view key) {
@@ -172,7 +178,10 @@ public:
     void IntArray(const char* key, std::vector<int>& field, const std::vector<int>&) override {
         Put(key, field);
     }
-    void TextArray(const char*, std::vector<std::string>&, const std::vector<std::string>&) override {}
+    void TextArray(const char* key, std::vector<std::string>& field,
+                   const std::vector<std::string>&) override {
+        Put(key, field);
+    }
 
     nlohmann::ordered_json InOrder() const {
         nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -254,7 +263,27 @@ public:
             field = std::move(array);
         }
     }
-    void TextArray(const char*, std::vector<std::string>&, const std::vector<std::string>&) override {}
+    void TextArray(const char* key, std::vector<std::string>& field,
+                   const std::vector<std::string>&) override {
+        const Field* f = nullptr;
+        const nlohmann::json* v = Value(key, f);
+        if (v == nullptr) return;
+        if (!v->is_array() || v->size() > kLongestArray) return Wrong(f->key, "an array of texts");
+        for (const nlohmann::json& e : *v)
+            if (!e.is_string() || e.get_ref<const std::string&>().size() > kLongestText)
+                return Wrong(f->key, "an array of texts");
+        if (!apply_) return;
+        if (f->rule != Rule::Merged) {
+            field.clear();
+            for (const nlohmann::json& e : *v) field.push_back(e.get<std::string>());
+            return;
+        }
+        for (const nlohmann::json& e : *v) {
+            const std::string& text = e.get_ref<const std::string&>();
+            if (std::find(field.begin(), field.end(), text) == field.end() && field.size() < kLongestArray)
+                field.push_back(text);
+        }
+    }
 
     const std::string& Fault() const { return fault_; }
 

@@ -101,16 +101,34 @@ bool DailyRewardDot(const GameManager& profile) {
            profile.CheckClickPromo.end();
 }
 
-bool ShopDot(const GameManager& profile, const services::Clock& clock) {
-    auto ready = [&](const std::string& stamp, int64_t seconds) {
-        auto then = services::TimeStamp::ReadLocal(stamp, clock);
-        return then && services::Clock::WholeSeconds(clock.LocalNow() - *then) >= seconds;
+bool FacilityReady(const GameManager& p, const services::Clock& clock, int facility) {
+    struct Mine {
+        const std::string& stamp;
+        int64_t period;
+        int days;  // payouts left; 1 for the mines that always run
     };
-    constexpr int64_t kMine = 14400, kGemMine = 86400;
-    return ready(profile._saveTimeGoldMine, kMine) || ready(profile._saveTimeEnergyMine, kMine) ||
-           (profile._saveTimeReceiveSmallGemMine >= 1 && ready(profile._saveTimeSmallGemMine, kGemMine)) ||
-           (profile._saveTimeReceiveBigGemMine >= 1 && ready(profile._saveTimeBigGemMine, kGemMine)) ||
-           (profile._saveTimeReceiveSoul >= 1 && ready(profile._saveTimeSoulMine, kGemMine));
+    const std::array<Mine, kFacilities> mines = {
+        {{p._saveTimeGoldMine, 14400, 1},
+         {p._saveTimeEnergyMine, 14400, 1},
+         {p._saveTimeSoulMine, 86400, p._saveTimeReceiveSoul},
+         {p._saveTimeSmallGemMine, 86400, p._saveTimeReceiveSmallGemMine},
+         {p._saveTimeBigGemMine, 86400, p._saveTimeReceiveBigGemMine}}};
+    if (facility < 0 || facility >= kFacilities) return false;
+    const Mine& m = mines[static_cast<size_t>(facility)];
+    if (m.days < 1) return false;
+    // The stamp's instant counts, so a change of zone moves nothing; an unreadable stamp or one ahead of now
+    // is not ready.
+    const auto date = services::TimeStamp::Decode(m.stamp, clock);
+    if (!date) return false;
+    const services::Clock::TimePoint then =
+        date->kind == services::DateKind::Utc ? date->time : clock.ToUtc(date->time);
+    return services::Clock::WholeSeconds(clock.UtcNow() - then) >= m.period;
+}
+
+bool ShopDot(const GameManager& profile, const services::Clock& clock) {
+    for (int f = 0; f < kFacilities; ++f)
+        if (FacilityReady(profile, clock, f)) return true;
+    return false;
 }
 
 bool EventDot(const GameManager& p) {

@@ -31,7 +31,13 @@ inline constexpr std::array<int, 6> kDailyCollectThresholds = {300, 900, 1800, 3
 bool FreeGiftDot(const GameManager& profile, bool videoReady);
 // Some tab of the daily-reward screen has not been shown in this run.
 bool DailyRewardDot(const GameManager& profile);
-// Some production facility can be collected; a stamp ahead of now never counts.
+// The production facilities, in the order of their rows: 0 gold, 1 energy, 2 soul, 3 small gem, 4 big gem
+// mine. One can be collected once its period (4 hours for gold and energy, a day for the others) has
+// passed since its stamp and, for the last three, while it has payouts left; a stamp ahead of now never
+// counts. The one rule of the facilities' rows, the shop's mines tab and the menu's shop dot.
+constexpr int kFacilities = 5;
+bool FacilityReady(const GameManager& profile, const services::Clock& clock, int facility);
+// Some production facility can be collected.
 bool ShopDot(const GameManager& profile, const services::Clock& clock);
 bool EventDot(const GameManager& profile);
 

@@ -9,6 +9,7 @@
 #include "meta/shop/ShopFixture.h"
 #include "meta/shop/ShopRules.h"
 #include "services/TimeStamp.h"
+#include "ui/menu/MenuDots.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ TEST(ShopFacilities, TheRedDotShowsWhenAFacilityHasSomethingToCollect) {
         const auto then = clock.LocalNow() - std::chrono::hours(c.hoursAgo);
         gm.*c.stamp = services::TimeStamp::Encode({then, services::DateKind::Local}, clock);
         if (c.payouts) gm.*c.payouts = c.payoutsLeft;
-        EXPECT_EQ(shop::FacilityReady(gm, clock), c.dot) << c.what;
+        EXPECT_EQ(ravude::ui::ShopDot(gm, clock), c.dot) << c.what;
     }
     TestWorld fresh;
-    EXPECT_FALSE(shop::FacilityReady(GameManager::Get(), services::Platform::Get().clock()))
+    EXPECT_FALSE(ravude::ui::ShopDot(GameManager::Get(), services::Platform::Get().clock()))
         << "no stamps yet";
 }
 

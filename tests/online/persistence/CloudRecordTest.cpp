@@ -36,10 +36,12 @@ TEST_F(CloudRecordTest, ARecordHoldsItsFieldsInOrderAndRestoresToTheSameProfile)
     p._listLikeComment = {7, 8};
     p.talentSkillPoints.assign(18, 0);
     p.talentSkillPoints[4] = 5;
+    p._listTransactionPack = {"GPA.1", "GPA.2"};
     const nlohmann::ordered_json record = CloudRecord::CreateUserInfo();
-    ASSERT_EQ(record.size(), 96u);
+    ASSERT_EQ(record.size(), 97u);
     EXPECT_EQ(record.begin().key(), "_collectFanpage");
-    EXPECT_EQ(std::prev(record.end()).key(), "_saveSupportStartGame");
+    EXPECT_EQ(std::prev(record.end()).key(), "_listTransactionPack");
+    EXPECT_EQ(record["_listTransactionPack"], nlohmann::json::array({"GPA.1", "GPA.2"}));
     EXPECT_EQ(record["avatarID"], 3);
     EXPECT_FALSE(record.contains("idAvatar"));
     EXPECT_FALSE(record.contains("userId"));  // the sign-in fields travel apart
@@ -52,6 +54,7 @@ TEST_F(CloudRecordTest, ARecordHoldsItsFieldsInOrderAndRestoresToTheSameProfile)
     p.totalCoin = 0;
     p.levelHero = {1};
     p.talentSkillPoints.assign(18, 0);
+    p._listTransactionPack.clear();
     ASSERT_TRUE(CloudRecord::ParseUserData(record.dump()));
     EXPECT_EQ(ProfileStore::ProfileJson(), before);
 }
@@ -84,6 +87,13 @@ TEST_F(CloudRecordTest, EachFieldComesBackByItsRule) {
     EXPECT_EQ(p._saveTime, "1");
     EXPECT_EQ(p.levelHero, (std::vector<int>{7, 7, 7, 7, 7}));
 
+    // The granted transactions: the device keeps its own and adds the copy's, each once.
+    p._listTransactionPack = {"GPA.1", "GPA.3"};
+    restore({{"_listTransactionPack", {"GPA.2", "GPA.3", "GPA.2"}}});
+    EXPECT_EQ(p._listTransactionPack, (std::vector<std::string>{"GPA.1", "GPA.3", "GPA.2"}));
+    restore({{"_listTransactionPack", nlohmann::json::array()}});
+    EXPECT_EQ(p._listTransactionPack.size(), 3u) << "an empty list forgets no granted purchase";
+
     EXPECT_EQ(CloudRecord::FixArrayIntServer({1, 2}, {0, 0, 0, 5}), (std::vector<int>{1, 2, 0, 5}));
     EXPECT_EQ(CloudRecord::FixArrayIntServer({1, 2, 3}, {9}), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(CloudRecord::FixArrayIntServer({}, {4, 5}), (std::vector<int>{4, 5}));
@@ -107,6 +117,10 @@ TEST_F(CloudRecordTest, ARecordWithOneWrongValueChangesNothing) {
         {"a number for a text", R"({"totalCoin": 5, "languageSave": 7})"},
         {"a text in an array", R"({"totalCoin": 5, "levelHero": [1, "2"]})"},
         {"an array past any profile's", R"({"totalCoin": 5, "levelHero": )" + longArray + "}"},
+        {"a number among the transactions", R"({"totalCoin": 5, "_listTransactionPack": ["GPA.1", 3]})"},
+        {"a text for the transactions", R"({"totalCoin": 5, "_listTransactionPack": "GPA.1"})"},
+        {"a transaction id past any store's",
+         R"({"totalCoin": 5, "_listTransactionPack": [")" + std::string(300, 'x') + R"("]})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,63 @@
+#pragma once
+// ExchangeRules: the events hub's trades, as plain functions over the profile: the limited event's three
+// recipes (event items for a random reward, the rarest a colour-2 item for the bag), the snowman exchange's
+// fourteen offers (the four hero-soul offers once a week each) and the boss-event key purchase. A trade
+// that is refused changes nothing; one whose item prize the catalogue lacks gives its price back.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GameManager;
+class ItemController;
+class RollSource;
+class SetDataItemsInGame;
+
+namespace exchange {
+
+enum class Refusal { None, NoSuchOffer, BagFull, NotEnough, LimitReached, MissingCatalogue };
+
+// The text key of a refusal's toast (empty for None).
+const char* MessageKey(Refusal refusal);
+
+// What a trade gave, as reward codes and counts for the hub's popup (a hero's souls as 300 + hero), and
+// the bag item when it made one.
+struct Trade {
+    Refusal refusal = Refusal::None;
+    std::vector<int> codes, counts;
+    std::shared_ptr<ItemController> item;
+};
+
+// ------------------------------------------------------------------ the limited event's recipes
+
+constexpr int kRecipes = 3;
+constexpr std::array<std::array<int, 3>, kRecipes> kRecipeCosts = {{{2, 3, 2}, {7, 6, 6}, {15, 15, 15}}};
+
+// The row a draw r in [0, 100] takes in a recipe's table (the last row is the item).
+int RecipeRow(int recipe, float r);
+// Runs recipe `recipe`: the bag needs a free slot, the three event items their costs; then the table is
+// drawn and its reward credited.
+Trade Exchange(GameManager& profile, RollSource& rolls, SetDataItemsInGame& roller, int recipe);
+
+// ------------------------------------------------------------------ the snowman exchange
+
+constexpr int kSnowmanOffers = 14;
+constexpr int kHeroSoulOffers = 4;
+constexpr std::array<int, kSnowmanOffers> kSnowmanPrices = {1000, 1000, 1000, 1000, 5,  40, 40,
+                                                            60,   60,   60,   60,   60, 60, 200};
+constexpr std::array<int, kHeroSoulOffers> kSoulOfferHeroes = {14, 13, 9, 6};
+constexpr int kSoulOfferLimit = 1;  // each hero-soul offer, per week
+
+// Exchanges left this week of hero-soul offer `offer` (0 to 3).
+int SoulOfferLeft(const GameManager& profile, int offer);
+Trade BuySnowmanOffer(GameManager& profile, int offer);
+
+// ------------------------------------------------------------------ boss-event keys
+
+constexpr int kKeyPrice = 50;
+// The most keys the gems held can pay for.
+int AffordableKeys(const GameManager& profile);
+// Buys `keys` keys at 50 gems each: false and nothing changed for none, or more than the gems pay for.
+bool BuyKeys(GameManager& profile, int keys);
+
+}  // namespace exchange
