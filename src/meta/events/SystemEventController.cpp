@@ -118,6 +118,8 @@ engine::GameObject* SystemEventController::OpenPanel(const std::string& template
     }
     engine::GameObject* panel = e.Instantiate(original);
     SetChild(panel);
+    // A panel that leads to where an event mission is played keeps the hub.
+    for (IEventHubPanel* part : panel->GetInterfacesInChildren<IEventHubPanel>(true)) part->SetHub(this);
     return panel;
 }
 

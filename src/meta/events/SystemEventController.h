@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "meta/events/IEventHub.h"
 #include "ui/kit/Screen.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class RectTransform;
 class MainController;
 class NotificeController;
 
-class SystemEventController : public ravude::ui::Screen {
+class SystemEventController : public ravude::ui::Screen, public IEventHub {
 public:
     static constexpr float kSlideIn = 0.5f, kSlideOut = 0.25f, kSlideFrom = 2000;
     static constexpr int kComingSoonNotice = 2;
@@ -51,7 +52,7 @@ public:
     engine::GameObject* OpenPanel(const std::string& templatePath);
     void OnclickShopEvent();
     // Opens the place where an event mission is played and closes the hub at once.
-    void GotoMission(int idMission);
+    void GotoMission(int idMission) override;
     void OnclickClose();
 
     void Fields(engine::FieldVisitor& f) override;
