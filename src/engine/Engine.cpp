@@ -165,6 +165,8 @@ void Engine::Step() {
     time_.deltaTime = dt * time_.timeScale;
     time_.time += time_.deltaTime;
     time_.unscaledTime += dt;
+    time_.exactTime += time_.deltaTime;
+    time_.exactUnscaledTime += dt;
     time_.realtimeSinceStartup += dt;
 
     for (size_t i = 0; i < moduleOrder_.size(); ++i) moduleOrder_[i]->BeginFrame();

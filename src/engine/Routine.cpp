@@ -36,11 +36,12 @@ const TimeState& Now() {
 }  // namespace
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().wait = RoutineWait{RoutineWait::Kind::Scaled, Now().time + seconds, Now().frameCount, {}, 0};
+    h.promise().wait =
+        RoutineWait{RoutineWait::Kind::Scaled, Now().exactTime + seconds, Now().frameCount, {}, 0};
 }
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     h.promise().wait =
-        RoutineWait{RoutineWait::Kind::Unscaled, Now().unscaledTime + seconds, Now().frameCount, {}, 0};
+        RoutineWait{RoutineWait::Kind::Unscaled, Now().exactUnscaledTime + seconds, Now().frameCount, {}, 0};
 }
 void NextFrame::await_suspend(Routine::Handle h) const {
     h.promise().wait = RoutineWait{RoutineWait::Kind::NextFrame, 0, Now().frameCount, {}, 0};
@@ -162,9 +163,9 @@ bool RoutineScheduler::Ready(const Entry& e) const {
         case RoutineWait::Kind::NextFrame:
             return t.frameCount > w.frame;
         case RoutineWait::Kind::Scaled:
-            return t.frameCount > w.frame && t.time >= w.until - 1e-6;
+            return t.frameCount > w.frame && t.exactTime >= w.until - 1e-6;
         case RoutineWait::Kind::Unscaled:
-            return t.frameCount > w.frame && t.unscaledTime >= w.until - 1e-6;
+            return t.frameCount > w.frame && t.exactUnscaledTime >= w.until - 1e-6;
         case RoutineWait::Kind::Until:
             return w.condition && w.condition();
         case RoutineWait::Kind::Child:
@@ -176,7 +177,7 @@ bool RoutineScheduler::Ready(const Entry& e) const {
 int RoutineScheduler::Schedule(std::function<void()> call, float delay, float rate, Behaviour* owner,
                                bool unscaled, std::string tag) {
     const TimeState& t = Engine::Current().timeState();
-    double now = unscaled ? t.unscaledTime : t.time;
+    double now = unscaled ? t.exactUnscaledTime : t.exactTime;
     auto timer = std::make_unique<Timer>(Timer{nextTimerId_++, std::move(call), now + std::max(0.0f, delay),
                                                rate, owner, unscaled, std::move(tag)});
     int id = timer->id;
@@ -210,7 +211,7 @@ void RoutineScheduler::Tick() {
     for (size_t i = 0; i < timerCount; ++i) {
         Timer* t = timers_[i].get();
         if (t->cancelled) continue;
-        double now = t->unscaled ? ts.unscaledTime : ts.time;
+        double now = t->unscaled ? ts.exactUnscaledTime : ts.exactTime;
         if (now + 1e-6 < t->due) continue;
         if (t->rate > 0)
             t->due += t->rate;

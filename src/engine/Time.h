@@ -7,6 +7,11 @@ struct TimeState {
     float unscaledDeltaTime = 0;
     float time = 0;
     float unscaledTime = 0;
+    // The same two clocks summed in double: exact sums of the frame times, so a wait of so many seconds
+    // ends on the same frame of a scene whatever the clock read when it began (the float clocks round
+    // coarser the longer the game runs).
+    double exactTime = 0;
+    double exactUnscaledTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     float fixedTime = 0;

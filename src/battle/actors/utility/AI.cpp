@@ -18,9 +18,10 @@ void AI::Process(IContextProvider& contextProvider) {
     IContext* context = contextProvider.GetContext();
     if (!context) return;
     Brain* brain = _brain.Get();
-    const float now = engine::Time::time();
-    if (brain && now >= _nextUpdateTime) {
-        _nextUpdateTime = now + brain->settings.updateInterval;
+    _sinceChoice += engine::Time::deltaTime();
+    if (brain && (!_chosen || _sinceChoice >= brain->settings.updateInterval)) {
+        _chosen = true;
+        _sinceChoice = 0;
         if (&contextProvider == AIDebuggingHook::currentDebuggedContextProvider) {
             AIDebuggingHook::debugger = AIDebuggingHook::currentDebugger;
             if (AIDebuggingHook::debugger) AIDebuggingHook::debugger->FrameReset();

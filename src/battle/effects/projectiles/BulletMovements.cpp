@@ -232,6 +232,7 @@ void MoveSinWave::Fields(engine::FieldVisitor& f) {
 void MoveSinWave::StartMovement() {
     _base = transform()->position();
     _axis = transform()->up();
+    _flown = 0;
     if (randomInRange) {
         frequency = engine::Random::Range(frequencyRange.x, frequencyRange.y);
         magnitude = engine::Random::Range(magnitudeRange.x, magnitudeRange.y);
@@ -239,8 +240,9 @@ void MoveSinWave::StartMovement() {
 }
 
 void MoveSinWave::Update() {
+    _flown += engine::Time::deltaTime();
     _base += transform()->right() * (engine::Time::deltaTime() * speed);
-    transform()->SetPosition(_base + _axis * (std::sin(engine::Time::time() * frequency) * magnitude));
+    transform()->SetPosition(_base + _axis * (std::sin(_flown * frequency) * magnitude));
 }
 
 // --- straight flights

@@ -140,6 +140,7 @@ protected:
 private:
     engine::Vector3 _axis{0, 1, 0};
     engine::Vector3 _base{};
+    float _flown = 0;  // seconds since the start: the wave's phase, whatever the clock read then
 };
 
 class MoveStraightDirection : public BulletMovement {
