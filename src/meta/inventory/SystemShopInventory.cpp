@@ -58,6 +58,7 @@ void SystemShopInventory::OnclickCraft() {
     if (!hub) return;
     hub->type = kCraftHubTab;
     hub->pointParent = anchor;
+    hub->SetMenu(_Main, anchor);
     ravude::ui::PlaceAt(hub->gameObject(), anchor);
     CloseAtOnce();
 }

@@ -29,7 +29,6 @@
 #include "services/Payment.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
-#include "ui/menu/MainController.h"
 #include "ui/menu/MenuDots.h"
 #include "ui/notices/NotificeController.h"
 
@@ -102,8 +101,6 @@ engine::GameObject* SystemShopController::Anchor() const {
 }
 
 void SystemShopController::PreShow() {
-    if (!_Main) _Main = engine::Engine::Current().FindObjectOfType<MainController>();
-    if (!pointParent && _Main && _Main->pointMid) pointParent = _Main->pointMid.Get();
     ravude::ui::SetActive(InfoChest.Get(), false);
     ravude::ui::SetActive(InfoBuyEnergy.Get(), false);
     OnclickBtnAllShop(typeClickShop);
@@ -134,10 +131,9 @@ void SystemShopController::CloseMotion(std::function<void()> closed) {
 }
 
 void SystemShopController::OnClosed() {
-    if (_Main) {
-        _Main->SettextCoinDiamond();
-        _Main->SetUIExpGold();
-        _Main->SetPointRedAll();
+    if (IMainMenu* menu = _Main.Get()) {
+        menu->RefreshWallet();
+        menu->RefreshDots();
     }
 }
 

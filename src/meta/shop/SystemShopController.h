@@ -16,7 +16,9 @@
 #include "game/screenapi/ITabScreen.h"
 #include "meta/shop/IShopScreen.h"
 #include "meta/shop/PackGrants.h"
+#include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
+#include "ui/menu/IMainMenu.h"
 
 namespace engine {
 class Button;
@@ -30,11 +32,13 @@ namespace services {
 struct Receipt;
 }
 
-class MainController;
 class NotificeController;
 class ShopOfferCell;
 
-class SystemShopController : public ravude::ui::Screen, public ITabScreen, public IShopScreen {
+class SystemShopController : public ravude::ui::Screen,
+                             public ITabScreen,
+                             public IShopScreen,
+                             public IMenuScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemShop";
     static constexpr const char* kFacilitiesTemplate = "SelectMap/ShopFacility";
@@ -42,7 +46,12 @@ public:
 
     int typeClickShop = 0;                        // the tab shown first
     engine::Ref<engine::GameObject> pointParent;  // notices and popups; the menu's middle by default
-    engine::Ref<MainController> _Main;
+    ravude::ui::Owner<IMainMenu> _Main;           // the menu that opened it: its wallet and dots on closing
+
+    void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject* popupPoint) override {
+        _Main = menu;
+        if (!pointParent) pointParent = popupPoint;
+    }
 
     // Widgets, bound in the template.
     engine::Ref<engine::RectTransform> board;

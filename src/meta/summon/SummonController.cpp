@@ -28,7 +28,6 @@
 #include "meta/summon/SummonChance.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
-#include "ui/menu/MainController.h"
 #include "ui/menu/MenuUpkeep.h"
 #include "ui/notices/NotificeController.h"
 
@@ -753,8 +752,8 @@ void SummonController::PreClose() {
 void SummonController::OnClosed() {
     // The main menu counts the heroes owned now (its mission 50) and redraws its dots and currencies.
     ravude::ui::SetMissionHaveRavude(GameManager::Get(), DataController::Get());
-    if (MainController* menu = engine::Engine::Current().FindObjectOfType<MainController>()) {
-        menu->SetPointRedAll();
+    if (IMainMenu* menu = menu_.Get()) {
+        menu->RefreshDots();
         menu->ContinueTutorial();
     }
 }

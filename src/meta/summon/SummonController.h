@@ -18,7 +18,9 @@
 #include "engine/ui/PointerHandler.h"
 #include "game/screenapi/ITutorialScreen.h"
 #include "meta/summon/SummonRules.h"
+#include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
+#include "ui/menu/IMainMenu.h"
 
 namespace engine {
 class Button;
@@ -51,7 +53,7 @@ private:
     bool armed_ = false;
 };
 
-class SummonController : public ravude::ui::Screen, public ITutorialScreen {
+class SummonController : public ravude::ui::Screen, public ITutorialScreen, public IMenuScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemSummon";
 
@@ -108,6 +110,9 @@ public:
     // The tutorial: the hand's tap on the single-draw button puts the button back (TutorialOneTimeBack).
     void OnTutorialOperation(TutorialOperation op, int arg) override;
 
+    // The menu that opened the screen: told on closing to count its dots and show the tutorial's step.
+    void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject*) override { menu_ = menu; }
+
     // The count-down text of the free draw, "47:59:59".
     static std::string TimeText(int seconds);
 
@@ -121,6 +126,7 @@ protected:
     void OnClosed() override;
 
 private:
+    ravude::ui::Owner<IMainMenu> menu_;
     summon::SummonRules Rules();
     void AfterDraw(const summon::DrawResult& result);
     // The reveal's steps, in their order.

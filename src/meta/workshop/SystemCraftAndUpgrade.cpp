@@ -17,7 +17,6 @@
 #include "meta/workshop/WayGainPanel.h"
 #include "meta/workshop/WorkshopLists.h"
 #include "ui/kit/ScreenParts.h"
-#include "ui/menu/MainController.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/startup/LoadingFlashController.h"
 
@@ -60,7 +59,6 @@ void SystemCraftAndUpgrade::Awake() {
 }
 
 void SystemCraftAndUpgrade::PreShow() {
-    if (!Main) Main = engine::Engine::Current().FindObjectOfType<MainController>();
     SetTextGemCoinSoul();
     OnclickBtnAll(type);
 }
@@ -71,7 +69,7 @@ void SystemCraftAndUpgrade::Update() {
 
 void SystemCraftAndUpgrade::PreClose() {
     if (Noti) engine::Destroy(Noti->gameObject());
-    if (Main) Main->SetPointRedAll();
+    if (IMainMenu* menu = menu_.Get()) menu->RefreshDots();
 }
 
 engine::GameObject* SystemCraftAndUpgrade::Anchor() const {

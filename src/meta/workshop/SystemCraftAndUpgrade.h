@@ -10,7 +10,9 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "meta/workshop/IWorkshopOwners.h"
+#include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
+#include "ui/menu/IMainMenu.h"
 
 namespace engine {
 class Button;
@@ -20,21 +22,25 @@ class Text;
 }  // namespace engine
 
 class EnhanceController;
-class MainController;
 class NotificeController;
 class SystemCraftItem;
 class SystemMaterial;
 class WayGainPanel;
 
-class SystemCraftAndUpgrade : public ravude::ui::Screen, public IWorkshopHub, public IWayGainOwner {
+class SystemCraftAndUpgrade : public ravude::ui::Screen,
+                              public IWorkshopHub,
+                              public IWayGainOwner,
+                              public IMenuScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemCraftAndUpgrade";
 
     SystemCraftAndUpgrade();
 
+    // The main menu that opened it (told to count its dots again on closing), if any.
+    void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject*) override { menu_ = menu; }
+
     int type = 0;                                 // the tab to show
     engine::Ref<engine::GameObject> pointParent;  // dialogs and toasts; the hub itself by default
-    engine::Ref<MainController> Main;             // the main menu that opened it, if any
 
     // Widgets, bound in the template: the tab buttons and their panels (same order), the wallet, the back
     // button, the material information panel with its picture, name, description and use, its button to
@@ -81,6 +87,7 @@ protected:
     void PreClose() override;
 
 private:
+    ravude::ui::Owner<IMainMenu> menu_;
     engine::GameObject* Anchor() const;
     engine::Ref<NotificeController> Noti;
     int tab_ = -1;

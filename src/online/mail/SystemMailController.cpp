@@ -20,7 +20,6 @@
 #include "online/mail/ServerMail.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
-#include "ui/menu/MainController.h"
 #include "ui/notices/NotificeController.h"
 
 namespace {
@@ -239,8 +238,7 @@ void SystemMailController::ClaimNextOfAll() {
 }
 
 void SystemMailController::OnClosed() {
-    if (MainController* menu = engine::Engine::Current().FindObjectOfType<MainController>())
-        menu->SetPointRedAll();
+    if (IMainMenu* menu = menu_.Get()) menu->RefreshDots();
 }
 
 ENGINE_COMPONENT(SystemMailController);

@@ -13,7 +13,9 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "services/HttpRequest.h"
+#include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
+#include "ui/menu/IMainMenu.h"
 
 namespace engine {
 class Button;
@@ -26,7 +28,7 @@ class MailItemReward;
 class NotificeController;
 struct MailSystem;
 
-class SystemMailController : public ravude::ui::Screen {
+class SystemMailController : public ravude::ui::Screen, public IMenuScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemMail";
 
@@ -38,6 +40,8 @@ public:
     engine::Ref<MailButton> _mailButton;  // the row template
 
     void RefreshMail();
+    // The main menu that opened it: told to count its dots again on closing.
+    void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject*) override { menu_ = menu; }
     void ShowDataMail(const std::shared_ptr<MailSystem>& data, MailButton* row);
     void GetRewardOrDelete();
     void GetAllReward();
@@ -55,6 +59,7 @@ protected:
     void OnClosed() override;
 
 private:
+    ravude::ui::Owner<IMainMenu> menu_;
     void StartFetch();
     void StartClaim(const std::shared_ptr<MailSystem>& mail);
     void ClaimNextOfAll();

@@ -14,6 +14,7 @@
 #include "framework/events/EventManager.h"
 #include "game/profile/GameManager.h"
 #include "online/ranked/ChaosGateRules.h"
+#include "online/ranked/RankedParts.h"
 #include "online/ranked/ShopChaoGateController.h"
 #include "services/Clock.h"
 #include "services/Platform.h"
@@ -334,17 +335,17 @@ void ChaoGateController::FillTop(const std::vector<ranked::DataUserChaoGate>& ro
         const ranked::DataUserChaoGate& r = rows[i];
         if (!row) continue;
         row->SetActive(true);
-        ravude::ui::SetText(ranked::PartOf<engine::Text>(row, "Name"), r.userName);
-        ravude::ui::SetText(
-            ranked::PartOf<engine::Text>(row, "Round"),
-            services::Platform::Get().localization().Format("UIText/txt_ranked_round", r.roundClear));
-        ravude::ui::SetText(ranked::PartOf<engine::Text>(row, "Time"), chaos_gate::RunTime(r.timeClear));
+        const ranked::RankRow* parts = row->GetComponent<ranked::RankRow>();
+        if (!parts) continue;
+        ravude::ui::SetText(parts->name.Get(), r.userName);
+        ravude::ui::SetText(parts->round.Get(), services::Platform::Get().localization().Format(
+                                                    "UIText/txt_ranked_round", r.roundClear));
+        ravude::ui::SetText(parts->time.Get(), chaos_gate::RunTime(r.timeClear));
         const auto team = ranked::FormationChaoGate::Parse(r.formation).value_or(ranked::FormationChaoGate{});
-        for (int slot = 0; slot < 3; ++slot) {
-            const int hero = team.ravudeBattle[static_cast<std::size_t>(slot)];
-            engine::Transform* frame = row->transform()->Find("Hero" + std::to_string(slot));
-            ravude::ui::SetActive(frame ? frame->gameObject() : nullptr, hero != -1);
-            if (auto* icon = ranked::PartOf<engine::Image>(row, "Hero" + std::to_string(slot) + "/Icon");
+        for (std::size_t slot = 0; slot < team.ravudeBattle.size(); ++slot) {
+            const int hero = team.ravudeBattle[slot];
+            if (slot < parts->heroes.size()) ravude::ui::SetActive(parts->heroes[slot].Get(), hero != -1);
+            if (engine::Image* icon = slot < parts->heroIcons.size() ? parts->heroIcons[slot].Get() : nullptr;
                 icon && hero != -1)
                 icon->SetSprite("IconHero/iconHero-" + std::to_string(hero));
         }

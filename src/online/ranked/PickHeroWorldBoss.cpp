@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "meta/ravude/SetDataRavude.h"
+#include "online/ranked/RankedParts.h"
 #include "online/ranked/WorldBossRules.h"
 #include "ui/kit/ScreenParts.h"
 
@@ -39,11 +40,12 @@ void PickHeroWorldBoss::MakeBoxes() {
         Box box;
         box.hero = hero;
         box.box = made;
-        if (engine::Transform* t = made->transform()->Find("Lock")) box.lock = t->gameObject();
-        if (engine::Transform* t = made->transform()->Find("Picked")) box.picked = t->gameObject();
-        if (engine::Transform* t = made->transform()->Find("Icon"))
-            if (auto* icon = t->gameObject()->GetComponent<engine::Image>())
+        if (const ranked::HeroPickBox* parts = made->GetComponent<ranked::HeroPickBox>()) {
+            box.lock = parts->lock;
+            box.picked = parts->picked;
+            if (engine::Image* icon = parts->icon.Get())
                 icon->SetSprite("IconHero/iconHero-" + std::to_string(hero));
+        }
         if (auto* button = made->GetComponent<engine::Button>())
             button->onClick.AddListener(this, [this, hero] { OnclickHero(hero); });
         boxes_.push_back(std::move(box));

@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
-#include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -26,6 +25,7 @@ void RankWorldBoss::Fields(engine::FieldVisitor& f) {
     f("rowTemplate", rowTemplate);
     f("rewardBoard", rewardBoard);
     f("btnTabs", btnTabs);
+    f("tabLabels", tabLabels);
 }
 
 void RankWorldBoss::Awake() {
@@ -47,12 +47,9 @@ void RankWorldBoss::OnDestroy() {
 
 void RankWorldBoss::PreShow() {
     MakeRows();
-    for (std::size_t i = 0; i < btnTabs.size(); ++i) {
-        engine::Transform* label = btnTabs[i] ? btnTabs[i]->transform()->Find("Label") : nullptr;
-        ravude::ui::SetText(label ? label->gameObject()->GetComponent<engine::Text>() : nullptr,
-                            services::Platform::Get().localization().Format("UIText/txt_ranked_boss",
-                                                                            static_cast<int>(i) + 1));
-    }
+    for (std::size_t i = 0; i < tabLabels.size(); ++i)
+        ravude::ui::SetText(tabLabels[i].Get(), services::Platform::Get().localization().Format(
+                                                    "UIText/txt_ranked_boss", static_cast<int>(i) + 1));
     ravude::ui::SetActive(rewardBoard.Get(), false);
     SwitchRankBoard(0);
 }
@@ -67,9 +64,7 @@ void RankWorldBoss::MakeRows() {
         engine::GameObject* made = gameObject()->engine().Instantiate(original, parent->transform());
         if (!made) continue;
         made->SetName("Row" + std::to_string(i));
-        rows_.push_back(
-            {made, ranked::PartOf<engine::Image>(made, "Avatar"), ranked::PartOf<engine::Text>(made, "Name"),
-             ranked::PartOf<engine::Text>(made, "Level"), ranked::PartOf<engine::Text>(made, "Damage")});
+        rows_.push_back({made, made->GetComponent<ranked::RankRow>()});
     }
 }
 
@@ -117,15 +112,16 @@ void RankWorldBoss::ShowTab() {
         Row& row = rows_[i];
         const bool shown = i < entries.size();
         ravude::ui::SetActive(row.row.Get(), shown);
-        if (!shown) continue;
+        const ranked::RankRow* parts = row.parts.Get();
+        if (!shown || !parts) continue;
         const ranked::PlayerWorldBoss& p = entries[i];
-        if (auto* avatar = row.avatar.Get()) {
+        if (auto* avatar = parts->avatar.Get()) {
             avatar->SetSprite("ImageAvatar/ava" + std::to_string(p.avatarID));
             avatar->SetNativeSize();
         }
-        ravude::ui::SetText(row.name.Get(), p.userName);
-        ravude::ui::SetText(row.level.Get(), "Lv." + std::to_string(p.levelTeam));
-        ravude::ui::SetText(row.damage.Get(), std::to_string(p.damage));
+        ravude::ui::SetText(parts->name.Get(), p.userName);
+        ravude::ui::SetText(parts->level.Get(), "Lv." + std::to_string(p.levelTeam));
+        ravude::ui::SetText(parts->damage.Get(), std::to_string(p.damage));
     }
 }
 

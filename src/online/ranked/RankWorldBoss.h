@@ -11,6 +11,7 @@
 
 #include "engine/Ref.h"
 #include "online/ranked/RankedCalls.h"
+#include "online/ranked/RankedParts.h"
 #include "online/ranked/RankedRecords.h"
 #include "services/HttpRequest.h"
 #include "ui/kit/Screen.h"
@@ -35,6 +36,7 @@ public:
 
     engine::Ref<engine::GameObject> Board, rowParent, rowTemplate, rewardBoard;
     std::vector<engine::Ref<engine::Image>> btnTabs;
+    std::vector<engine::Ref<engine::Text>> tabLabels;  // each tab's "Boss N", in tab order
 
     void SwitchRankBoard(int idBoard);
     void OnclickReward();
@@ -60,8 +62,7 @@ private:
 
     struct Row {
         engine::Ref<engine::GameObject> row;
-        engine::Ref<engine::Image> avatar;
-        engine::Ref<engine::Text> name, level, damage;
+        engine::Ref<ranked::RankRow> parts;
     };
     std::vector<Row> rows_;
     std::array<std::vector<ranked::PlayerWorldBoss>, 3> ranking_;

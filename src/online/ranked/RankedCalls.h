@@ -20,13 +20,6 @@ namespace ranked {
 
 inline constexpr int kNoticeRefused = 21, kNoticeNoConnection = 22, kNoticeNoKey = 24, kNoticeTaken = 26;
 
-// The component T of the object at path below root; none when either is missing.
-template <class T>
-T* PartOf(engine::GameObject* root, const std::string& path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 // Leaves a result for the main menu through "Loading" (which saves); the menu then reopens the lobby of
 // lobbyIndex (GameManager::indexMain), none for 0.
 void LeaveForMenu(engine::GameObject* from, int lobbyIndex);

@@ -11,6 +11,7 @@
 #include "game/data/ItemsRefresh.h"
 #include "game/items/RollSource.h"
 #include "game/profile/GameManager.h"
+#include "meta/shop/ShopOfferCell.h"
 #include "online/ranked/ChaoGateController.h"
 #include "online/ranked/ChaosGateRules.h"
 #include "online/ranked/RankedCalls.h"
@@ -62,10 +63,7 @@ void ShopChaoGateController::MakeCells() {
         made->SetActive(true);
         if (auto* button = made->GetComponent<engine::Button>())
             button->onClick.AddListener(this, [this, i] { ShowUIBuyItem(i); });
-        engine::Transform* sold = made->transform()->Find("SoldOut");
-        cells_.push_back(
-            {made, sold ? sold->gameObject() : nullptr, ranked::PartOf<engine::Image>(made, "Icon"),
-             ranked::PartOf<engine::Text>(made, "Count"), ranked::PartOf<engine::Text>(made, "Price")});
+        cells_.push_back({made, made->GetComponent<ShopOfferCell>()});
     }
 }
 
@@ -74,12 +72,13 @@ void ShopChaoGateController::ShowCells() {
         const std::shared_ptr<ItemsRefresh> offer = OfferAt(static_cast<int>(i));
         Cell& cell = cells_[i];
         ravude::ui::SetActive(cell.cell.Get(), offer != nullptr);
-        if (!offer) continue;
-        if (auto* icon = cell.icon.Get())
+        const ShopOfferCell* parts = cell.parts.Get();
+        if (!offer || !parts) continue;
+        if (auto* icon = parts->picture.Get())
             icon->SetSprite("ImageMaterial/Material" + std::to_string(chaos_gate::PictureCode(*offer)));
-        ravude::ui::SetText(cell.count.Get(), "x" + std::to_string(offer->numberShop));
-        ravude::ui::SetText(cell.price.Get(), std::to_string(offer->valuePrice));
-        ravude::ui::SetActive(cell.soldOut.Get(), offer->soldOut != 0);
+        ravude::ui::SetText(parts->count.Get(), "x" + std::to_string(offer->numberShop));
+        ravude::ui::SetText(parts->price.Get(), std::to_string(offer->valuePrice));
+        ravude::ui::SetActive(parts->soldOut.Get(), offer->soldOut != 0);
         if (auto* button = cell.cell ? cell.cell->GetComponent<engine::Button>() : nullptr)
             button->SetInteractable(offer->soldOut == 0);
     }

@@ -17,6 +17,7 @@ class Text;
 
 class ChaoGateController;
 class ItemsRefresh;
+class ShopOfferCell;
 
 class ShopChaoGateController : public engine::Behaviour {
 public:
@@ -45,9 +46,8 @@ private:
     void ShowCells();
 
     struct Cell {
-        engine::Ref<engine::GameObject> cell, soldOut;
-        engine::Ref<engine::Image> icon;
-        engine::Ref<engine::Text> count, price;
+        engine::Ref<engine::GameObject> cell;
+        engine::Ref<ShopOfferCell> parts;
     };
     std::vector<Cell> cells_;
     std::shared_ptr<ItemsRefresh> _itemClick;

@@ -17,6 +17,9 @@ public:
     virtual engine::GameObject* PopupPoint() const = 0;
     // Counts the menu's red dots again, after a screen changed what they count.
     virtual void RefreshDots() = 0;
+    // Shows the wallet (coins, gems) and the double experience and gold marks again, after a screen spent
+    // or granted them.
+    virtual void RefreshWallet() {}
     // A screen that teaches or leads to a tutorial step has closed: the menu shows the step of the saved
     // tutorial step again, once the tap that closed the screen has been handled in full.
     virtual void ContinueTutorial() {}

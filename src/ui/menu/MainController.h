@@ -167,6 +167,10 @@ public:
     // IMainMenu
     engine::GameObject* PopupPoint() const override { return pointMid.Get(); }
     void RefreshDots() override { SetPointRedAll(); }
+    void RefreshWallet() override {
+        SettextCoinDiamond();
+        SetUIExpGold();
+    }
     // IResourceCounters: the coin (0) or gem (1) counter counts up from what it shows to the profile's
     // value over kCountUpSeconds; the menu shows no soul-stone counter, so 2 changes nothing.
     static constexpr float kCountUpSeconds = 0.5f;

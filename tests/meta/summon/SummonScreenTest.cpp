@@ -1,7 +1,8 @@
 // The summon screen: every draw it makes goes to the cloud copy's background upload (a refused one does
 // not), its prices show the gem they are paid in and the free draw's count-down says what it counts to,
 // the banner carousel wraps both ways, and the reveal's timed chain offers skip only between the cards of
-// a ten draw and ends in the full layout with its confirm button.
+// a ten draw and ends in the full layout with its confirm button; closed, it has the menu that handed
+// itself over count its dots again and show the tutorial's step.
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
@@ -15,6 +16,7 @@
 #include "meta/summon/CardSummon.h"
 #include "meta/summon/SummonController.h"
 #include "support/TestWorld.h"
+#include "ui/menu/IMainMenu.h"
 
 namespace {
 
@@ -200,6 +202,28 @@ TEST(SummonScreen, PricesShowTheirGemAndTheCountDownItsCaption) {
     const std::string shown = screen->textTime->GetComponent<engine::Text>()->text();
     EXPECT_EQ(shown.rfind("Free in ", 0), 0u) << shown;
     ProfileSaveHook::InstallUpload(std::move(before));
+}
+
+// The menu as the screen sees it: how often each of its calls was made.
+class SummonScreenMenu : public engine::Behaviour, public IMainMenu {
+public:
+    int dots = 0, tutorial = 0;
+    engine::GameObject* PopupPoint() const override { return nullptr; }
+    void RefreshDots() override { ++dots; }
+    void ContinueTutorial() override { ++tutorial; }
+};
+
+TEST(SummonScreen, ClosingTellsTheMenuThatOpenedItOnceAndNoMenuIsNoFault) {
+    for (const bool handedOver : {true, false}) {
+        SCOPED_TRACE(handedOver ? "handed over" : "no menu");
+        SummonScreenWorld w;
+        auto* menu = w.world.Create("Menu")->AddComponent<SummonScreenMenu>();
+        if (handedOver) w.screen->SetMenu(menu, nullptr);
+        w.screen->Close();
+        w.world.Seconds(1);
+        EXPECT_EQ(menu->dots, handedOver ? 1 : 0);
+        EXPECT_EQ(menu->tutorial, handedOver ? 1 : 0);
+    }
 }
 
 }  // namespace
