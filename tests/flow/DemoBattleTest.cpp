@@ -10,12 +10,14 @@
 #include "battle/actors/IPlayerInput.h"
 #include "battle/actors/minions/PetManager.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "flow/demo/DemoGameplay.h"
 #include "flow/demo/SystemClearDemo.h"
 #include "framework/attributes/AttributeGroup.h"
+#include "game/profile/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -145,6 +147,16 @@ TEST_F(DemoBattleTest, OnlyTheMonstersRunningOutAfterTheBossWinAndOpenTheBoard) 
     EXPECT_FALSE(board->BoardShown());
     world.Seconds(1.7f);
     EXPECT_TRUE(board->BoardShown());
+    // The replay reloads the demo itself, from its start.
+    board->OnclickReplay();
+    world.Frames(3);
+    EXPECT_EQ(GameManager::Get().indexMain, 2);
+    EXPECT_EQ(GameManager::Get().indexLoading, 0);
+    EXPECT_EQ(world.engine().scenes().activeScene(), "scene_demo");
+    auto* again = world.engine().FindObjectOfType<DemoGameplay>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->Won());
+    EXPECT_EQ(again->Board(), nullptr);
 }
 
 }  // namespace

@@ -274,18 +274,7 @@ void DemoGameplay::OnCrit(Actor* attacker, Actor* defender) {
 }
 
 void DemoGameplay::OnGetHit(Actor*, Actor* defender, float dmg, int) {
-    if (!(dmg > 1) || !defender || !defender->Health() || defender->Health()->Invincible()) return;
-    PrefabGamePlay* prefab = _prefab.Get();
-    if (!prefab) return;
-    TeamHud::LeaveNumbersToHud(defender);
-    engine::GameObject* tmpl = nullptr;
-    if (defender->TeamId() != 0) {
-        tmpl = _isCrit ? prefab->textDmgEnemiesCritFly.Get() : prefab->textDmgEnemiesFly.Get();
-        _isCrit = false;
-    } else {
-        tmpl = prefab->textDmgPlayerFly.Get();
-    }
-    TeamHud::Float(prefab, defender->transform(), tmpl, dmg);
+    TeamHud::HitNumber(_prefab.Get(), defender, dmg, _isCrit);
 }
 
 void DemoGameplay::OnEvade(Actor* attacker, Actor* defender) {
