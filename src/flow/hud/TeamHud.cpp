@@ -5,6 +5,7 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/HealthBar.h"
+#include "battle/actors/IHealth.h"
 #include "battle/actors/IPlayerInput.h"
 #include "battle/effects/IStatusEngine.h"
 #include "engine/Component.h"
@@ -142,6 +143,20 @@ void Float(PrefabGamePlay* prefab, engine::Transform* target, engine::GameObject
     blood->ceiling = ceiling;
     const double up = std::ceil(static_cast<double>(value));
     blood->SetValue(std::isfinite(up) ? static_cast<int>(std::clamp(up, -1.0, 2.0e9)) : -1);
+}
+
+bool HitNumber(PrefabGamePlay* prefab, Actor* defender, float dmg, bool& crit) {
+    if (!(dmg > 1) || !defender || !defender->Health() || defender->Health()->Invincible()) return false;
+    if (prefab) LeaveNumbersToHud(defender);
+    engine::GameObject* tmpl = nullptr;
+    if (defender->TeamId() != 0) {
+        if (prefab) tmpl = crit ? prefab->textDmgEnemiesCritFly.Get() : prefab->textDmgEnemiesFly.Get();
+        crit = false;
+    } else if (prefab) {
+        tmpl = prefab->textDmgPlayerFly.Get();
+    }
+    Float(prefab, defender->transform(), tmpl, dmg);
+    return true;
 }
 
 void EvadeWords(PrefabGamePlay* prefab, Actor* attacker, Actor* defender) {

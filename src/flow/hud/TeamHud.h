@@ -45,6 +45,10 @@ void ToggleAuto(bool skill, PrefabGamePlay* prefab, engine::GameObject* controll
 // A floating number from the template over the target, showing value rounded up, parented under the HUD's
 // text anchor; kept below the HUD's top band.
 void Float(PrefabGamePlay* prefab, engine::Transform* target, engine::GameObject* tmpl, float value);
+// The number of a hit over its defender: for a hit above 1 on a defender that is not invincible, the crit
+// number (which clears crit) or the plain one over an enemy, the player's number over a hero. False when
+// the hit shows no number.
+bool HitNumber(PrefabGamePlay* prefab, Framework::Character::Actor* defender, float dmg, bool& crit);
 // The evade word over the defender and the miss word over the attacker.
 void EvadeWords(PrefabGamePlay* prefab, Framework::Character::Actor* attacker,
                 Framework::Character::Actor* defender);

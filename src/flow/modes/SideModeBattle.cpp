@@ -508,18 +508,7 @@ void SideModeBattle::OnCrit(Actor* attacker, Actor* defender) {
 }
 
 void SideModeBattle::OnGetHit(Actor*, Actor* defender, float dmg, int) {
-    if (!(dmg > 1) || !defender || !defender->Health() || defender->Health()->Invincible()) return;
-    PrefabGamePlay* prefab = _prefab.Get();
-    if (prefab) TeamHud::LeaveNumbersToHud(defender);
-    engine::GameObject* tmpl = nullptr;
-    if (defender->TeamId() != 0) {
-        if (prefab) tmpl = isCrit ? prefab->textDmgEnemiesCritFly.Get() : prefab->textDmgEnemiesFly.Get();
-        isCrit = false;
-    } else if (prefab) {
-        tmpl = prefab->textDmgPlayerFly.Get();
-    }
-    InstanceText(defender->transform(), tmpl, dmg);
-    OnCountedHit(defender, dmg);
+    if (TeamHud::HitNumber(_prefab.Get(), defender, dmg, isCrit)) OnCountedHit(defender, dmg);
 }
 
 void SideModeBattle::OnEvade(Actor* attacker, Actor* defender) {
