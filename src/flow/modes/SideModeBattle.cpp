@@ -41,6 +41,7 @@
 #include "flow/setup/RunReadyGo.h"
 #include "flow/setup/SetDataRavudeGamePlay.h"
 #include "flow/setup/SetTalent.h"
+#include "flow/setup/TeamPet.h"
 #include "framework/events/EventManager.h"
 #include "game/data/DataController.h"
 #include "game/profile/GameManager.h"
@@ -174,6 +175,8 @@ void SideModeBattle::InstancePlayerNormal() {
     _team.Clear();
     _slot.fill(-1);
     const std::vector<int> slots = TeamSlots();
+    std::vector<Actor*> fielded;
+    Actor* leader = nullptr;
     for (size_t i = 0; i < slots.size() && !_team.Full(); ++i) {
         const int h = slots[i];
         if (h == -1) continue;
@@ -196,13 +199,16 @@ void SideModeBattle::InstancePlayerNormal() {
         BattleTeam::Enlist(hero, *actor, HeroArea());
         HeroLoadout::GiveItems(*actor, *calc);
         AfterHeroPlaced(hero, *actor);
+        fielded.push_back(actor);
         if (k == 0) {
             _PlayerMain = hero;
+            leader = actor;
             checkAuto(actor->PlayerInput());
         } else {
             actor->PlayerInput()->SetActive(false);
         }
     }
+    team_pet::SpawnEquipped(fielded, leader);
 }
 
 SideModeBattle::Actor* SideModeBattle::PlaceHero(engine::GameObject* prefab, engine::Vector3 at,
@@ -538,6 +544,7 @@ std::string SideModeBattle::DumpJson() const {
     out["ready"] = isReadyGo;
     out["background"] = _shownBackground;
     out["heroes"] = BattleDump::Heroes(_team);
+    out["pet"] = team_pet::Dump();
     out["enemies"] = BattleDump::Enemies(GameManager::Get().AllEnemies, 0);
     nlohmann::json slots = nlohmann::json::array();
     for (int k = 0; k < _team.Count(); ++k) slots.push_back(_slot[static_cast<size_t>(k)]);

@@ -5,10 +5,11 @@
 //
 // At start it resets the shared battle state, fills the battle copies of the talent tree, loads the
 // team's hero templates, starts the music (one of "Map0" to "Map2" drawn when the scene names none),
-// lets the mode refuse the fight, places the background and the team where the mode says (no walk-in),
-// then the mode's opponents, binds the controls and the HUD by team slot, hands out the team talents
-// (unless the mode gives them later) and starts the 2 s ready phase beside the mode's spawner. The clock
-// then runs (down from the mode's length, or up from 0), frozen while the game is paused.
+// lets the mode refuse the fight, places the background and the team where the mode says (no walk-in)
+// with the equipped pet beside the controlled hero, then the mode's opponents, binds the controls and the
+// HUD by team slot, hands out the team talents (unless the mode gives them later) and starts the 2 s ready
+// phase beside the mode's spawner. The clock then runs (down from the mode's length, or up from 0), frozen
+// while the game is paused.
 //
 // A hero's first fall takes it off the battle's hero list and raises "HeroKiller"; with no hero left the
 // camera follows the spawner (or this controller) and the battle is lost (Lose(4)), else a fallen

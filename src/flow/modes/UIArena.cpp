@@ -12,6 +12,7 @@
 #include "engine/Reflection.h"
 #include "flow/setup/SetDataRavudeGamePlay.h"
 #include "flow/setup/SetTalent.h"
+#include "flow/setup/TeamPet.h"
 #include "game/data/DataController.h"
 #include "game/data/HeroInfo.h"
 #include "game/data/ItemController.h"
@@ -38,6 +39,7 @@ void UIArena::PlaceEnemies() {
     SetDataRavudeGamePlay* calc = _DataHrGP.Get();
     if (!_opponent || !calc) return;
     const InfoTeamArena& team = _opponent->team;
+    std::vector<Actor*> fielded;
     for (int s = 0; s < ArenaRecord::kTeamSlots; ++s) {
         const int h = team.ravudeBattle[static_cast<size_t>(s)];
         if (h == -1) continue;
@@ -62,7 +64,10 @@ void UIArena::PlaceEnemies() {
             manager->AddHeroItems(actor, Framework::Items::HeroItems{calc->idRedItem, -1, 0});
         GameManager::Get().AllEnemies.emplace_back(actor->gameObject());
         _enemyActors[static_cast<size_t>(s)] = actor;
+        fielded.push_back(actor);
     }
+    // The opponent's pet follows its first slot's hero (none when that slot is empty).
+    team_pet::Spawn(fielded, EnemyActor(0), team.idPet, 1);
 }
 
 UIArena::Actor* UIArena::EnemyActor(int slot) const {
@@ -92,6 +97,7 @@ void UIArena::ModeDump(nlohmann::json& out) const {
     for (const auto& ref : _enemyActors)
         if (const Actor* a = ref.Get(); a && !a->Die()) ++standing;
     out["opponentsStanding"] = standing;
+    out["opponentPet"] = team_pet::Dump(1);
 }
 
 ENGINE_COMPONENT(UIArena);

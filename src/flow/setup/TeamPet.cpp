@@ -10,12 +10,12 @@
 namespace team_pet {
 
 void Spawn(const std::vector<Framework::Character::Actor*>& team, Framework::Character::Actor* leader,
-           int idPet) {
+           int idPet, int side) {
     auto* pets = Framework::Pet::PetManager::DoesInstanceExist();
     if (!pets || !leader) return;
     for (Framework::Character::Actor* hero : team)
-        if (hero) pets->AddTeamMember(hero, 0);
-    pets->SpawnPet(idPet, leader, 0);
+        if (hero) pets->AddTeamMember(hero, side);
+    pets->SpawnPet(idPet, leader, side);
 }
 
 void SpawnEquipped(const std::vector<Framework::Character::Actor*>& team,
@@ -23,9 +23,9 @@ void SpawnEquipped(const std::vector<Framework::Character::Actor*>& team,
     Spawn(team, leader, GameManager::Get().idPet);
 }
 
-nlohmann::json Dump() {
+nlohmann::json Dump(int side) {
     auto* pets = Framework::Pet::PetManager::DoesInstanceExist();
-    Framework::Pet::PetTeamData* team = pets ? pets->Team(0) : nullptr;
+    Framework::Pet::PetTeamData* team = pets ? pets->Team(side) : nullptr;
     Framework::Character::Actor* pet = team ? team->CurrentPet.Get() : nullptr;
     if (!pet) return nullptr;
     Framework::Character::Actor* master = team->CurrentMaster.Get();

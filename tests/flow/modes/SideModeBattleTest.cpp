@@ -1,9 +1,11 @@
 // The side-mode battles on the game's own scenes: the chaos gate's rounds, coins and saves, the dead
 // city's tower and elite, the gold dungeon's chests and the world boss's damage count, each fought to its
-// endings (the wipe, the clock, the retreat), each decided once.
+// endings (the wipe, the clock, the retreat), each decided once; and every mode's pets (the equipped one
+// beside the controlled hero, the arena opponent's on its side).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleEvents.h"
 #include "battle/actors/IHealth.h"
+#include "battle/actors/minions/PetManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -20,11 +23,14 @@
 #include "flow/modes/SpawnEnemiesDeadCity.h"
 #include "flow/modes/SpawnEnemiesGoldDungeon.h"
 #include "flow/modes/SpawnEnemiesWorldBoss.h"
+#include "flow/modes/UIArena.h"
 #include "flow/modes/UIChaoGateController.h"
 #include "flow/modes/UIGoldDungeon.h"
 #include "flow/modes/UIWorldBoss.h"
 #include "flow/setup/ModeResult.h"
 #include "framework/attributes/AttributeGroup.h"
+#include "game/data/DataController.h"
+#include "game/data/DataUserArena.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/ProfileSaveHook.h"
 #include "support/CampaignPlayer.h"
@@ -360,6 +366,127 @@ TEST_F(SideModeTest, WorldBossCountsTheDamageItsHeroDeals) {
     world.Seconds(0.3f);
     ASSERT_NE(Result(), nullptr);
     EXPECT_EQ(c->ResultDamage(), static_cast<long long>(atEnd));
+}
+
+// A side's record in the scene's pet service, none before its first member joined.
+Framework::Pet::PetTeamData* PetSide(int side) {
+    auto* pets = Framework::Pet::PetManager::DoesInstanceExist();
+    return pets ? pets->Team(side) : nullptr;
+}
+
+// The arena's picked opponent: its heroes by slot (-1 empty) at level 10 and its stored pet.
+void PetOpponent(const std::vector<int>& heroes, int idPet) {
+    json infos = json::array();
+    for (int h : heroes)
+        infos.push_back(h == -1 ? json::object()
+                                : json{{"levelHero", 10},
+                                       {"listItem", json::array()},
+                                       {"heroInfo", {{"id", h}, {"lvlSk", {1, 1, 1, 1, 1, 1}}}}});
+    auto r = std::make_shared<DataUserArena>();
+    r->teamInfo = json{{"ravudeBattle", heroes}, {"InfoHero", infos}, {"idPet", idPet}}.dump();
+    r->talent = json{{"talentAttack", std::vector<int>(14, 0)},
+                     {"talentDefense", std::vector<int>(12, 0)},
+                     {"talentSupport", std::vector<int>(13, 0)}}
+                    .dump();
+    DataController::Get()._DataCompetitor = r;
+}
+
+TEST_F(SideModeTest, EveryModeFieldsTheEquippedPetBesideItsControlledHero) {
+    struct Case {
+        const char* scene;
+        std::vector<int> team;  // the profile's team slots
+        int chosen;             // the world boss's one hero
+        std::function<void()> prepare;
+    };
+    const std::vector<Case> cases = {
+        {"Arena",
+         {0, 1, 2, -1},
+         -1,
+         [] {
+             PetOpponent({3, -1, 4}, -1);
+         }},
+        {"BossEvent", {1, 0, -1, -1}, -1, [] { GameManager::Get().typeBossEvent = 0; }},
+        {"ArshaTower", {0, -1, 2, -1}, -1, [] { GameManager::Get().key_floorsTower = 1; }},
+        // An empty first slot: the pet follows the first hero placed.
+        {"ChaoGate", {-1, 2, 0, -1}, -1, [] {}},
+        {"DeadCity", {0, 1, -1, -1}, -1, [] {}},
+        {"GoldDungeon", {2, -1, -1, -1}, -1, [] {}},
+        {"WorldBoss", {-1, -1, -1, -1}, 1, [] { GameManager::Get().idWorldBoss = 0; }},
+    };
+    for (const Case& k : cases)
+        for (int idPet : {3, -1}) {
+            SCOPED_TRACE(std::string(k.scene) + " with pet " + std::to_string(idPet));
+            GameManager& gm = GameManager::Get();
+            gm.ravudeBattle = k.team;
+            gm.idHrOtherMode = k.chosen;
+            gm.idPet = idPet;
+            k.prepare();
+            SideModeBattle* c = Play<SideModeBattle>(k.scene);
+            ASSERT_NE(c, nullptr);
+            ASSERT_GE(c->Team().Count(), 1);
+            const json dumped = json::parse(c->DumpJson())["pet"];
+            if (idPet < 0) {
+                EXPECT_TRUE(dumped.is_null()) << dumped;
+                Framework::Pet::PetTeamData* side = PetSide(0);
+                EXPECT_TRUE(!side || !side->CurrentPet.Get());
+                continue;
+            }
+            Framework::Pet::PetTeamData* side = PetSide(0);
+            ASSERT_NE(side, nullptr) << "the team joined the pet service";
+            EXPECT_EQ(side->Members.size(), static_cast<size_t>(c->Team().Count()));
+            ASSERT_NE(side->CurrentPet.Get(), nullptr);
+            EXPECT_EQ(side->CurrentMaster.Get(), c->Team().ActorAt(0)) << "the controlled hero leads the pet";
+            EXPECT_EQ(c->Team().Object(0), c->PlayerMain());
+            EXPECT_NE(dumped["template"].get<std::string>().find("Pet3"), std::string::npos) << dumped;
+            EXPECT_EQ(dumped["master"], c->PlayerMain()->name());
+            EXPECT_EQ(dumped["active"], true);
+            EXPECT_TRUE(side->BuffData.Get()) << "the pet hands its master its buff";
+        }
+}
+
+TEST_F(SideModeTest, ArenaOpponentsPetStandsOnTheirSideBesideTheirFirstSlot) {
+    GameManager& gm = GameManager::Get();
+    gm.ravudeBattle = {0, 1, -1, -1};
+    gm.idPet = 2;
+    struct Case {
+        std::vector<int> opponents;
+        int idPet;
+        bool fielded;
+    };
+    const std::vector<Case> cases = {
+        {{3, -1, 4}, 5, true},
+        {{3, 4, -1}, -1, false},  // the opponent keeps no pet
+        {{3, 4, -1}, 99, false},  // an id outside the table
+        {{-1, 3, 4}, 5, false},   // nobody in the first slot to follow
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE("opponent pet " + std::to_string(k.idPet) + " after hero " +
+                     std::to_string(k.opponents[0]));
+        PetOpponent(k.opponents, k.idPet);
+        auto* c = Play<UIArena>("Arena");
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(c->Opponent()) << c->Refusal();
+        Framework::Pet::PetTeamData* own = PetSide(0);
+        ASSERT_NE(own, nullptr);
+        ASSERT_NE(own->CurrentPet.Get(), nullptr) << "the player's pet stands whatever the opponent keeps";
+        EXPECT_EQ(own->CurrentMaster.Get(), c->Team().ActorAt(0));
+        const json dumped = json::parse(c->DumpJson())["opponentPet"];
+        Framework::Pet::PetTeamData* theirs = PetSide(1);
+        if (!k.fielded) {
+            EXPECT_TRUE(dumped.is_null()) << dumped;
+            EXPECT_TRUE(!theirs || !theirs->CurrentPet.Get());
+            continue;
+        }
+        ASSERT_NE(theirs, nullptr);
+        EXPECT_EQ(theirs->Members.size(), 2u) << "the placed opponents joined side 1";
+        ASSERT_NE(theirs->CurrentPet.Get(), nullptr);
+        EXPECT_NE(theirs->CurrentPet.Get(), own->CurrentPet.Get());
+        EXPECT_EQ(theirs->CurrentMaster.Get(), c->EnemyActor(0));
+        EXPECT_NE(dumped["template"].get<std::string>().find("Pet5"), std::string::npos) << dumped;
+        EXPECT_EQ(dumped["master"], c->EnemyActor(0)->gameObject()->name());
+        for (const auto& m : own->Members)
+            EXPECT_NE(m.Get(), c->EnemyActor(0)) << "no opponent on the player's side";
+    }
 }
 
 }  // namespace
