@@ -311,6 +311,7 @@ const Entry kScreens[] = {
     {"uigp/systemSetting", "the settings dialog"},
     {"uigp/systemWin", "the win screen"},
     {"uigp/systemWinRaid", "the raid result"},
+    {"uigp/systemClearDemo", "the demo battle's board"},
     {"uigp/systemClearChaoGate", "alias of ui/ranked/ChaosGateResult"},
     {"uigp/systemClearWorldBoss", "alias of ui/ranked/WorldBossResult"},
     {"uigp/systemClearArshaTower", "alias of ui/modes/ClearArshaTower"},
