@@ -1,5 +1,7 @@
 #include "meta/events/SystemEventController.h"
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
@@ -12,7 +14,6 @@
 #include "meta/events/EventsHubRules.h"
 #include "meta/shop/ShopEventController.h"
 #include "ui/kit/ScreenParts.h"
-#include "ui/menu/MainController.h"
 #include "ui/notices/NotificeController.h"
 
 void SystemEventController::Fields(engine::FieldVisitor& f) {
@@ -44,8 +45,6 @@ engine::GameObject* SystemEventController::Anchor() const {
 }
 
 void SystemEventController::PreShow() {
-    if (!_main) _main = engine::Engine::Current().FindObjectOfType<MainController>();
-    if (!pointParent && _main && _main->pointMid) pointParent = _main->pointMid.Get();
     OnclickBtnAll(0);
     CheckPointRedWeek();
     CheckPointRedMonth();
@@ -67,7 +66,7 @@ void SystemEventController::CloseMotion(std::function<void()> closed) {
 void SystemEventController::PreClose() {
     ravude::ui::PlayEvent("CloseDialog");
     // The menu's events dot is refreshed as the slide-out starts.
-    if (_main) _main->SetPointRedAll();
+    if (_main) _main->RefreshDots();
 }
 
 void SystemEventController::OnclickClose() {
@@ -132,37 +131,39 @@ void SystemEventController::OnclickShopEvent() {
 
 void SystemEventController::GotoMission(int idMission) {
     using events_hub::Goto;
-    if (MainController* menu = _main.Get()) switch (events_hub::GotoOf(idMission)) {
-            case Goto::Campaign:
-                menu->OnclickStart();
-                break;
-            case Goto::CraftTab0:
-                menu->ShowCraft(0);
-                break;
-            case Goto::Inventory:
-                menu->OnclickInventory();
-                break;
-            case Goto::Arena:
-                menu->OnclickArena();
-                break;
-            case Goto::DeadCity:
-                menu->OnclickDeadCity();
-                break;
-            case Goto::ChaosGate:
-                menu->OnclickChaoGate();
-                break;
-            case Goto::GoldDungeon:
-                menu->OnclickGoldDungeon();
-                break;
-            case Goto::Summon:
-                menu->OnclickSummoner();
-                break;
-            case Goto::CraftTab1:
-                menu->ShowCraft(1);
-                break;
-            case Goto::Nowhere:
-                break;
-        }
+    std::optional<MenuDestination> place;
+    switch (events_hub::GotoOf(idMission)) {
+        case Goto::Campaign:
+            place = MenuDestination::Campaign;
+            break;
+        case Goto::CraftTab0:
+            place = MenuDestination::WorkshopTab0;
+            break;
+        case Goto::Inventory:
+            place = MenuDestination::Inventory;
+            break;
+        case Goto::Arena:
+            place = MenuDestination::Arena;
+            break;
+        case Goto::DeadCity:
+            place = MenuDestination::DeadCity;
+            break;
+        case Goto::ChaosGate:
+            place = MenuDestination::ChaosGate;
+            break;
+        case Goto::GoldDungeon:
+            place = MenuDestination::GoldDungeon;
+            break;
+        case Goto::Summon:
+            place = MenuDestination::Summon;
+            break;
+        case Goto::CraftTab1:
+            place = MenuDestination::WorkshopTab1;
+            break;
+        case Goto::Nowhere:
+            break;
+    }
+    if (place && _main) _main->GoTo(*place);
     CloseAtOnce();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "meta/events/IEventHub.h"
 #include "ui/kit/Screen.h"
+#include "ui/menu/IMainMenu.h"
 
 namespace engine {
 class Button;
@@ -19,16 +20,15 @@ class GameObject;
 class RectTransform;
 }  // namespace engine
 
-class MainController;
 class NotificeController;
 
-class SystemEventController : public ravude::ui::Screen, public IEventHub {
+class SystemEventController : public ravude::ui::Screen, public IEventHub, public IMenuScreen {
 public:
     static constexpr float kSlideIn = 0.5f, kSlideOut = 0.25f, kSlideFrom = 2000;
     static constexpr int kComingSoonNotice = 2;
 
     engine::Ref<engine::GameObject> pointParent;  // popups and sub-screens; the menu's middle by default
-    engine::Ref<MainController> _main;
+    ravude::ui::Owner<IMainMenu> _main;           // the main menu that opened the hub
 
     engine::Ref<engine::RectTransform> mainDaily;
     engine::Ref<engine::Button> btnBack, btnShopEvent;
@@ -54,6 +54,10 @@ public:
     // Opens the place where an event mission is played and closes the hub at once.
     void GotoMission(int idMission) override;
     void OnclickClose();
+    void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject* popupPoint) override {
+        _main = menu;
+        if (!pointParent) pointParent = popupPoint;
+    }
 
     void Fields(engine::FieldVisitor& f) override;
 

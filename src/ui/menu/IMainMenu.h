@@ -10,6 +10,19 @@ namespace engine {
 class GameObject;
 }
 
+// The places of the menu a screen may send the player to (the events hub's missions lead there).
+enum class MenuDestination {
+    Campaign,
+    WorkshopTab0,
+    WorkshopTab1,
+    Inventory,
+    Arena,
+    DeadCity,
+    ChaosGate,
+    GoldDungeon,
+    Summon
+};
+
 class IMainMenu {
 public:
     virtual ~IMainMenu() = default;
@@ -23,6 +36,8 @@ public:
     // A screen that teaches or leads to a tutorial step has closed: the menu shows the step of the saved
     // tutorial step again, once the tap that closed the screen has been handled in full.
     virtual void ContinueTutorial() {}
+    // Opens one of the menu's places, as its button does.
+    virtual void GoTo(MenuDestination) {}
 };
 
 class IMenuScreen {

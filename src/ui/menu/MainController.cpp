@@ -362,6 +362,38 @@ void MainController::SetPointRedAll() {
 
 // ------------------------------------------------------------------ screens and notices
 
+void MainController::GoTo(MenuDestination place) {
+    switch (place) {
+        case MenuDestination::Campaign:
+            OnclickStart();
+            break;
+        case MenuDestination::WorkshopTab0:
+            ShowCraft(0);
+            break;
+        case MenuDestination::WorkshopTab1:
+            ShowCraft(1);
+            break;
+        case MenuDestination::Inventory:
+            OnclickInventory();
+            break;
+        case MenuDestination::Arena:
+            OnclickArena();
+            break;
+        case MenuDestination::DeadCity:
+            OnclickDeadCity();
+            break;
+        case MenuDestination::ChaosGate:
+            OnclickChaoGate();
+            break;
+        case MenuDestination::GoldDungeon:
+            OnclickGoldDungeon();
+            break;
+        case MenuDestination::Summon:
+            OnclickSummoner();
+            break;
+    }
+}
+
 void MainController::HandOver(engine::GameObject* screen) {
     if (!screen) return;
     for (IMenuScreen* opened : screen->GetInterfaces<IMenuScreen>()) opened->SetMenu(this, pointMid.Get());

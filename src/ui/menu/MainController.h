@@ -167,6 +167,7 @@ public:
     // IMainMenu
     engine::GameObject* PopupPoint() const override { return pointMid.Get(); }
     void RefreshDots() override { SetPointRedAll(); }
+    void GoTo(MenuDestination place) override;
     void RefreshWallet() override {
         SettextCoinDiamond();
         SetUIExpGold();
