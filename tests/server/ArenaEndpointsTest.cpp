@@ -13,21 +13,13 @@
 #include <vector>
 
 #include "Database.h"
+#include "FormClient.h"
 #include "ScratchDatabase.h"
 #include "backend/BackendServer.h"
 
 namespace {
 
-using Form = std::vector<std::pair<std::string, std::string>>;
-
-std::string ArenaForm(const Form& form) {
-    std::string body;
-    for (const auto& [name, value] : form) {
-        if (!body.empty()) body += '&';
-        body += httplib::detail::encode_query_param(name) + "=" + httplib::detail::encode_query_param(value);
-    }
-    return body;
-}
+using server_test::Form;
 
 // A defence team of the given heroes (-1 empty) at quality 2.
 std::string Team(std::vector<int> ids, int quality = 2) {
@@ -64,15 +56,7 @@ protected:
         server.Stop();
     }
 
-    std::string SignIn(const std::string& user) {
-        httplib::Client client(server.Url());
-        auto reply =
-            client.Post("/Account.php", ArenaForm({{"SignIn", ""}, {"kind", "test"}, {"account", user}}),
-                        "application/x-www-form-urlencoded");
-        EXPECT_TRUE(reply && reply->status == 200);
-        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body)["token"].get<std::string>()
-                                             : "";
-    }
+    std::string SignIn(const std::string& user) { return server_test::SignInTestAccount(server.Url(), user); }
     static httplib::Headers Auth(const std::string& token) {
         httplib::Headers headers;
         if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
@@ -84,7 +68,8 @@ protected:
     }
     httplib::Result Post(const Form& form, const std::string& token) {
         httplib::Client client(server.Url());
-        return client.Post("/PVPMode.php", Auth(token), ArenaForm(form), "application/x-www-form-urlencoded");
+        return client.Post("/PVPMode.php", Auth(token), server_test::EncodeForm(form),
+                           "application/x-www-form-urlencoded");
     }
     // The upload fields of a player with a team.
     static Form Upload(const char* operation, const std::string& user, const std::string& team,

@@ -14,22 +14,14 @@
 #include <vector>
 
 #include "Database.h"
+#include "FormClient.h"
 #include "ScratchDatabase.h"
 #include "backend/BackendServer.h"
 #include "endpoints/Mail.h"
 
 namespace {
 
-using Form = std::vector<std::pair<std::string, std::string>>;
-
-std::string EncodeMailForm(const Form& form) {
-    std::string body;
-    for (const auto& [name, value] : form) {
-        if (!body.empty()) body += '&';
-        body += httplib::detail::encode_query_param(name) + "=" + httplib::detail::encode_query_param(value);
-    }
-    return body;
-}
+using server_test::Form;
 
 class MailEndpointsTest : public testing::TestWithParam<const char*> {
 protected:
@@ -48,15 +40,7 @@ protected:
         server.Stop();
     }
 
-    std::string SignIn(const std::string& user) {
-        httplib::Client client(server.Url());
-        auto reply =
-            client.Post("/Account.php", EncodeMailForm({{"SignIn", ""}, {"kind", "test"}, {"account", user}}),
-                        "application/x-www-form-urlencoded");
-        EXPECT_TRUE(reply && reply->status == 200);
-        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body)["token"].get<std::string>()
-                                             : "";
-    }
+    std::string SignIn(const std::string& user) { return server_test::SignInTestAccount(server.Url(), user); }
     std::int64_t Post(const std::string& user, std::vector<int> ids, std::vector<int> counts) {
         return backend::PostMail(*database, {user, "Gift", "12-29-2026", "For you", ids, counts}, 1);
     }
@@ -72,7 +56,7 @@ protected:
         httplib::Headers headers;
         if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
         return client.Post("/SaveDataUser.php", headers,
-                           EncodeMailForm({{"POSTMailReward", ""}, {"userID", user}, {"id", id}}),
+                           server_test::EncodeForm({{"POSTMailReward", ""}, {"userID", user}, {"id", id}}),
                            "application/x-www-form-urlencoded");
     }
 

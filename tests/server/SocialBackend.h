@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "FormClient.h"
 #include "ScratchDatabase.h"
 #include "backend/BackendServer.h"
 
@@ -19,7 +20,7 @@ namespace backend::testing {
 
 class SocialBackend : public ::testing::TestWithParam<const char*> {
 protected:
-    using Form = std::vector<std::pair<std::string, std::string>>;
+    using Form = server_test::Form;
     static constexpr const char* kAdminKey = "operators-key-for-tests-only";
 
     void SetUp() override {
@@ -34,24 +35,8 @@ protected:
     }
     void TearDown() override { server.Stop(); }
 
-    static std::string Encode(const Form& form) {
-        std::string body;
-        for (const auto& [name, value] : form) {
-            if (!body.empty()) body += '&';
-            body +=
-                httplib::detail::encode_query_param(name) + "=" + httplib::detail::encode_query_param(value);
-        }
-        return body;
-    }
-    std::string SignIn(const std::string& user) {
-        httplib::Client client(server.Url());
-        auto reply =
-            client.Post("/Account.php", Encode({{"SignIn", ""}, {"kind", "test"}, {"account", user}}),
-                        "application/x-www-form-urlencoded");
-        EXPECT_TRUE(reply && reply->status == 200);
-        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body)["token"].get<std::string>()
-                                             : "";
-    }
+    static std::string Encode(const Form& form) { return server_test::EncodeForm(form); }
+    std::string SignIn(const std::string& user) { return server_test::SignInTestAccount(server.Url(), user); }
     // A form post with the session's token (none when empty) and any other headers.
     httplib::Result Post(const std::string& path, const Form& form, const std::string& token,
                          httplib::Headers headers = {}) {
