@@ -1,10 +1,8 @@
 #include "ui/widgets/PickAvatar.h"
 
-#include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
 #include "game/profile/GameManager.h"
-#include "ui/menu/MainController.h"
 
 namespace {
 
@@ -40,11 +38,7 @@ void PickAvatar::PreShow() {
 
 void PickAvatar::OnclickAvatar(int idAvar) {
     GameManager::Get().idAvatar = idAvar;
-    if (IAvatarOwner* owner = _infoCha.Get()) {
-        owner->SetAvatar();
-    } else if (auto* hub = engine::Engine::Current().FindObjectOfType<MainController>()) {
-        hub->SetAvatar();
-    }
+    if (IAvatarOwner* owner = _infoCha.Get()) owner->SetAvatar();
     OnclickClose();
 }
 

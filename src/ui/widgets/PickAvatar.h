@@ -2,7 +2,7 @@
 // PickAvatar: the avatar picker of the profile screen ("SelectMap/PickAvatar"): one button per hero id, the
 // heroes the player owns first and clickable, the others grey at the end of the list. A pick sets the
 // profile's avatar, tells the screen that opened the picker (which shows it and passes it on to the main
-// menu; without one the main menu's avatar is refreshed) and closes the picker; its close button and
+// menu) and closes the picker; its close button and
 // Escape close it too.
 #include <vector>
 
