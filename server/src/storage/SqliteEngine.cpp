@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "DatabaseError.h"
@@ -14,6 +16,9 @@ namespace backend::storage {
 namespace {
 
 PostgresOpener g_postgresOpener = nullptr;
+
+// How long a statement waits for another connection's lock on the file before it fails.
+constexpr int kBusyTimeoutMs = 5000;
 
 class SqliteStatement final : public StatementImpl {
 public:
@@ -156,7 +161,18 @@ public:
     }
     // Set only after the migrations, which read the file first: a file that is not a database, or one from
     // a newer back end, is refused before anything in it changes.
-    void Ready() override { Exec(_db, "PRAGMA journal_mode = WAL"); }
+    // The switch needs the file to itself, and SQLite answers "locked" at once, without waiting on the busy
+    // timeout, while another back end starting on the same file holds it: wait for it as long as for a lock.
+    void Ready() override {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+        int rc = sqlite3_exec(_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        while (rc == SQLITE_BUSY && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            rc = sqlite3_exec(_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        }
+        if (rc != SQLITE_OK)
+            throw DatabaseError(fmt::format("cannot switch the database to WAL: {}", sqlite3_errmsg(_db)));
+    }
 
 private:
     sqlite3* _db;
@@ -188,7 +204,7 @@ std::unique_ptr<Engine> OpenSqlite(const std::string& path) {
     auto engine = std::make_unique<SqliteEngine>(handle);
     // SQLite opens a file it may not write read-only without saying so; the back end must be able to store.
     if (sqlite3_db_readonly(handle, "main") == 1) throw DatabaseError("the database file is read-only");
-    sqlite3_busy_timeout(handle, 5000);
+    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
     Exec(handle, "PRAGMA foreign_keys = ON");
     return engine;
 }
