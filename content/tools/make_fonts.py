@@ -35,6 +35,10 @@ CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 THAI = "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf"
 LATIN = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"
 
+# The language's name as the language list writes it: every font keeps it, so the list reads in each
+# language's own script whichever language is in use.
+OWN_NAMES = {"Korean": "한국어", "Chinese": "中文", "Thai": "ภาษาไทย"}
+
 # language file -> (output file, script for shaping, how it is made)
 FONTS = {
     "Korean": ("NotoSansKR-Game.otf", "Hang", ("cjk", "Noto Sans CJK KR")),
@@ -101,7 +105,7 @@ def main():
     english = texts_of("English")
     table = {}
     for language, (out, script, how) in FONTS.items():
-        chars = (texts_of(language) | english | ALWAYS) - {"\n", "\t", "\r"}
+        chars = (texts_of(language) | english | ALWAYS | set(OWN_NAMES[language])) - {"\n", "\t", "\r"}
         size, missing = make(language, out, how, chars)
         table[language] = {"file": out, "script": script}
         note = (", no glyph for " + "".join(sorted(missing))) if missing else ""

@@ -25,6 +25,8 @@ public:
     Status Load(const std::filesystem::path& table);
     // The face of the language; none (the engine's font) for a language not listed.
     const Face* For(std::string_view language) const;
+    // Every listed face, by language name.
+    const std::map<std::string, Face, std::less<>>& All() const { return faces_; }
 
 private:
     std::map<std::string, Face, std::less<>> faces_;

@@ -30,6 +30,11 @@ Platform::Platform(engine::Engine& engine) : dataDir_(engine.options().dataDir) 
     if (faces && std::filesystem::is_regular_file(*faces, ec)) {
         Status s = fonts_.Load(*faces);
         if (!s) engine::Log::Error("{}", s.Message());
+        // Their letters show in any language, so each language's name reads in its own script in the
+        // language list.
+        std::vector<engine::Fonts::Face> extras;
+        for (const auto& [language, face] : fonts_.All()) extras.push_back({face.file, face.script});
+        engine.Module<engine::Fonts>().SetExtraFaces(std::move(extras));
     }
     ApplyFace(engine);
     // Text widgets holding a key read it here, and show it anew when the language changes.

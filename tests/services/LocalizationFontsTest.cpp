@@ -73,7 +73,9 @@ TEST(LocalizationFonts, ThePlatformDrawsEachLanguageWithItsFont) {
     Platform& platform = e.Module<Platform>();
     engine::Fonts& fonts = e.Module<engine::Fonts>();
     EXPECT_EQ(fonts.face(), engine::Fonts::DefaultFace());
-    EXPECT_FALSE(fonts.MissingGlyphs("ตกลง").empty());  // DejaVu has no Thai
+    // DejaVu has no Thai; the Thai font lends its letters to every language (a name in its own script).
+    EXPECT_TRUE(fonts.MissingGlyphs("ตกลง OK").empty());
+    EXPECT_EQ(fonts.MissingGlyphs("ตกลง 한국어"), U"한국어");
 
     ASSERT_TRUE(platform.localization().SetLanguage("Thai"));
     EXPECT_EQ(fonts.face(), (content / "fonts/Thai.ttf").string());
@@ -81,6 +83,13 @@ TEST(LocalizationFonts, ThePlatformDrawsEachLanguageWithItsFont) {
 
     ASSERT_TRUE(platform.localization().SetLanguage("German"));
     EXPECT_EQ(fonts.face(), engine::Fonts::DefaultFace());
+    EXPECT_TRUE(fonts.MissingGlyphs("ตกลง").empty());
+
+    // A lent font that cannot be opened is passed over.
+    fonts.SetExtraFaces(
+        {{(content / "fonts/none.ttf").string(), ""}, {(content / "fonts/Thai.ttf").string(), "Thai"}});
+    EXPECT_TRUE(fonts.MissingGlyphs("ตกลง").empty());
+    EXPECT_GT(fonts.Width("ตกลง", 16), 0.0f);
     engine::Log::SetQuiet(false);
 }
 

@@ -118,9 +118,28 @@ TEST(PlatformTexts, EveryLanguageHasEveryEnglishTextWithItsPlaceholdersInEnglish
     }
 }
 
+void CollectTexts(const nlohmann::json& node, std::string& out) {
+    if (node.is_object()) {
+        for (auto& [key, value] : node.items()) {
+            if (key == "text" && value.is_string())
+                out += value.get<std::string>();
+            else
+                CollectTexts(value, out);
+        }
+    } else if (node.is_array()) {
+        for (const nlohmann::json& item : node) CollectTexts(item, out);
+    }
+}
+
 // The font each language draws with has a glyph for every character of its texts: Korean, Chinese and
-// Thai their own fonts (which the renderer picks with the language), the others DejaVu Sans.
+// Thai their own fonts (which the renderer picks with the language), the others DejaVu Sans. The language
+// list writes each language's name in its own script, and reads so in every language.
 TEST(PlatformTexts, EveryLanguageDrawsWithAFontThatHasEveryCharacterOfItsTexts) {
+    std::string languageNames;
+    CollectTexts(nlohmann::json::parse(
+                     Read(std::filesystem::path(RAVUDE_TEST_CONTENT_DIR) / "uigp" / "systemLanguage.json")),
+                 languageNames);
+    ASSERT_NE(languageNames.find("한국어"), std::string::npos);
     TestWorld w;
     Platform& platform = w.engine().Module<Platform>();
     engine::Fonts& fonts = w.engine().Module<engine::Fonts>();
@@ -136,7 +155,7 @@ TEST(PlatformTexts, EveryLanguageDrawsWithAFontThatHasEveryCharacterOfItsTexts) 
         else
             EXPECT_EQ(fonts.face(), engine::Fonts::DefaultFace());
         nlohmann::json table = nlohmann::json::parse(Read(folder / (std::string(language) + ".json")));
-        std::string all;
+        std::string all = languageNames;
         for (auto& [key, text] : table.items()) all += text.get<std::string>();
         std::u32string missing = fonts.MissingGlyphs(all);
         std::string shown;

@@ -47,6 +47,9 @@ void Fonts::Impl::CloseAll() {
     for (auto& [px, f] : fallbacks)
         if (f) TTF_CloseFont(f);
     fallbacks.clear();
+    for (auto& [key, f] : extraFonts)
+        if (f) TTF_CloseFont(f);
+    extraFonts.clear();
     widths.clear();
 }
 
@@ -59,12 +62,33 @@ TTF_Font* Fonts::Impl::Fallback(int pixels) {
     return f;
 }
 
+std::vector<TTF_Font*> Fonts::Impl::Candidates(int pixels) {
+    std::vector<TTF_Font*> candidates;
+    TTF_Font* face = Font(pixels);
+    if (!face) return candidates;
+    candidates.push_back(face);
+    if (TTF_Font* other = Fallback(pixels)) candidates.push_back(other);
+    for (size_t i = 0; i < extras.size(); ++i) {
+        if (extras[i].file == file || extras[i].file == RAVUDE_FONT_FILE) continue;
+        auto [it, added] = extraFonts.try_emplace({i, pixels}, nullptr);
+        if (added) {
+            it->second = TTF_OpenFont(extras[i].file.c_str(), pixels);
+            if (!it->second)
+                Log::Warning("fonts: cannot open '{}': {}", extras[i].file, TTF_GetError());
+            else if (!extras[i].script.empty())
+                TTF_SetFontScriptName(it->second, extras[i].script.c_str());
+        }
+        if (it->second) candidates.push_back(it->second);
+    }
+    return candidates;
+}
+
 std::vector<Fonts::Impl::Run> Fonts::Impl::Runs(const std::string& text, int pixels) {
     std::vector<Run> runs;
-    TTF_Font* face = Font(pixels);
-    if (!face) return runs;
-    TTF_Font* other = Fallback(pixels);
-    if (!other) {
+    const std::vector<TTF_Font*> candidates = Candidates(pixels);
+    if (candidates.empty()) return runs;
+    TTF_Font* face = candidates.front();
+    if (candidates.size() == 1) {
         runs.push_back({face, text});
         return runs;
     }
@@ -72,10 +96,13 @@ std::vector<Fonts::Impl::Run> Fonts::Impl::Runs(const std::string& text, int pix
         size_t n = Utf8Length(text, i);
         char32_t cp = Utf8At(text, i, n);
         TTF_Font* f = face;
-        if (!runs.empty() && IsMark(cp))
+        if (!runs.empty() && IsMark(cp)) {
             f = runs.back().font;
-        else if (cp >= 0x20 && !TTF_GlyphIsProvided32(face, cp) && TTF_GlyphIsProvided32(other, cp))
-            f = other;
+        } else if (cp >= 0x20 && !TTF_GlyphIsProvided32(face, cp)) {
+            auto has = std::find_if(candidates.begin() + 1, candidates.end(),
+                                    [cp](TTF_Font* c) { return TTF_GlyphIsProvided32(c, cp) != 0; });
+            if (has != candidates.end()) f = *has;
+        }
         if (runs.empty() || runs.back().font != f) runs.push_back({f, {}});
         runs.back().text.append(text, i, n);
         i += n;
@@ -139,17 +166,23 @@ void Fonts::SetFace(const std::string& file, const std::string& script) {
     ++impl_->generation;
 }
 
+void Fonts::SetExtraFaces(std::vector<Face> faces) {
+    impl_->CloseAll();
+    impl_->extras = std::move(faces);
+    ++impl_->generation;
+}
+
 std::u32string Fonts::MissingGlyphs(const std::string& text) {
     std::u32string missing;
-    TTF_Font* f = impl_->Font(PixelSize(16));
-    if (!f) return missing;
-    TTF_Font* other = impl_->Fallback(PixelSize(16));
+    const std::vector<TTF_Font*> candidates = impl_->Candidates(PixelSize(16));
+    if (candidates.empty()) return missing;
     for (size_t i = 0; i < text.size();) {
         size_t n = Utf8Length(text, i);
         char32_t cp = Utf8At(text, i, n);
         i += n;
         if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) continue;
-        bool drawn = TTF_GlyphIsProvided32(f, cp) || (other && TTF_GlyphIsProvided32(other, cp));
+        bool drawn = std::any_of(candidates.begin(), candidates.end(),
+                                 [cp](TTF_Font* c) { return TTF_GlyphIsProvided32(c, cp) != 0; });
         if (!drawn && missing.find(cp) == std::u32string::npos) missing += cp;
     }
     return missing;

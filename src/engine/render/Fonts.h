@@ -6,6 +6,7 @@
 // once.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Math.h"
@@ -28,6 +29,13 @@ public:
     // glyph for are drawn with DejaVu Sans. `script` is the ISO 15924 code its shaping assumes ("Thai";
     // empty: guessed from the text).
     void SetFace(const std::string& file, const std::string& script = {});
+    // Fonts tried, in order, for the characters neither the face nor DejaVu Sans has: a name written in
+    // its own script (the language list's "한국어") shows whichever language is in use.
+    struct Face {
+        std::string file;
+        std::string script;
+    };
+    void SetExtraFaces(std::vector<Face> faces);
     // The font file in use.
     const std::string& face() const;
     // Counts the changes of face; what was measured or drawn at an older count is stale.
