@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -335,6 +336,7 @@ TEST_F(SideModeTest, GoldDungeonKeepsItsChestsToppedUp) {
 
 TEST_F(SideModeTest, WorldBossCountsTheDamageItsHeroDeals) {
     GameManager::Get().idHrOtherMode = 0;
+    GameManager::Get().levelHero[0] = 30;  // lives through a blow of the boss
     GameManager::Get().idWorldBoss = 1;
     GameManager::Get().ravudeBattle = {-1, -1, -1, -1};
     auto* c = Play<UIWorldBoss>("WorldBoss");
@@ -350,11 +352,17 @@ TEST_F(SideModeTest, WorldBossCountsTheDamageItsHeroDeals) {
     // sight when the hero's brain starts is not found by it).
     EXPECT_TRUE(GameManager::Get().isAutoSkill);
     RunUntilFought(c);
-    world.Seconds(30);
+    // The boss strikes back: the clock is run out while the hero still stands, once it has dealt damage.
+    for (int i = 0; i < 60 * 30 && c->dmgBoss <= 0; ++i) world.Frame();
+    ASSERT_EQ(json::parse(c->DumpJson())["heroes"][0]["alive"], true);
     const double dealt = c->dmgBoss;
     EXPECT_GT(dealt, 0) << c->DumpJson();
     auto* bossActor = boss->GetInterface<Actor>();
-    EXPECT_LE(dealt, bossActor->Health()->MaxHealth() - bossActor->Health()->CurrentHealth() + 0.01)
+    // The boss's health is a float, a step of a few points at its 50 million: each blow may round by one.
+    const float max = bossActor->Health()->MaxHealth();
+    const double step = std::nextafter(max, 2 * max) - max;
+    const int hits = json::parse(c->DumpJson())["hitsCounted"].get<int>();
+    EXPECT_LE(dealt, max - bossActor->Health()->CurrentHealth() + step * hits + 0.01)
         << "never more than the boss lost";
     c->curTimeBattle = 0.01f;
     world.Frame();
