@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
                                    "or put rolled items of catalogue ids in its bag");
         hooks->add_option("--data-dir", dataDir, "The player's store folder")->required();
         hooks->add_flag("--local-test", localTest,
-                        "Sign the profile in under the configuration's test account");
+                        "Sign the profile in under the configuration's test account and open the "
+                        "arena and world-boss lobbies while the back end reports them closed");
         hooks->add_option("--add-item", items, "Catalogue ids to roll an item of, each into the bag");
     }
 #endif
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
         ProfileStore::Load(*store, services::Platform::Get().clock());
         if (!PlayerRecords::FillFromTables()) return 1;
         GameManager& profile = GameManager::Get();
-        if (!ravude::tools::TestHooks::LocalTest(profile, localTest, config->testAccount, why)) {
+        if (!ravude::tools::TestHooks::LocalTest(profile, *store, localTest, config->testAccount, why)) {
             Line(true, "test-hooks: " + why);
             return 1;
         }

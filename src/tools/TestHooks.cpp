@@ -4,18 +4,20 @@
 #include "game/data/ItemController.h"
 #include "game/items/SetDataItemsInGame.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/LocalTest.h"
 
 #if !defined(NDEBUG)
 
 namespace ravude::tools {
 
-bool TestHooks::LocalTest(GameManager& profile, bool isTest, const std::string& testAccount,
-                          std::string& why) {
-    if (!isTest) return true;
-    if (testAccount.size() != 21) {
+bool TestHooks::LocalTest(GameManager& profile, services::PreferencesStore& store, bool isTest,
+                          const std::string& testAccount, std::string& why) {
+    if (isTest && testAccount.size() != 21) {
         why = "the test account of the tools' configuration must be 21 characters";
         return false;
     }
+    LocalTest::Set(store, isTest);
+    if (!isTest) return true;
     profile.userId = testAccount;
     profile.userFBId = testAccount;
     profile.isLogin = 2;

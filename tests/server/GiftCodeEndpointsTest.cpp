@@ -148,8 +148,12 @@ TEST_P(SocialGiftCodesTest, BotCallsTakeOnlyTheOperatorsKeyAndBotsOfTheirForm) {
                         {"star", "1"},
                         {"levelTeam", "4"},
                         {"power", "1234"},
-                        {"teamInfo", "{\"ravudeBattle\":[1,2,-1]}"},
-                        {"talent", "{\"talentAttack\":[1]}"},
+                        {"teamInfo", R"({"ravudeBattle":[1,2,-1],"InfoHero":[{"levelHero":4,"listItem":[],)"
+                                     R"("heroInfo":{"quality":0}},{"levelHero":4,"listItem":[],"heroInfo":)"
+                                     R"({"quality":0}},{}],"idPet":0})"},
+                        {"talent", R"({"talentAttack":[1,1,1,0,0,0,0,0,0,0,0,0,0,0],)"
+                                   R"("talentDefense":[1,1,1,0,0,0,0,0,0,0,0,0],)"
+                                   R"("talentSupport":[1,1,1,0,0,0,0,0,0,0,0,0,0]})"},
                         {"country", "vn"},
                         {"avatar", "1"}};
     const Form endless = {
@@ -174,12 +178,18 @@ TEST_P(SocialGiftCodesTest, BotCallsTakeOnlyTheOperatorsKeyAndBotsOfTheirForm) {
         {"an endless bot without the key", "/Endless.php", endless, {}, 401},
         {"an arena bot with a player's id", "/PVPMode.php", with(arena, "userID", "test_ana"), key, 400},
         {"an arena bot with no team", "/PVPMode.php", with(arena, "teamInfo", "not json"), key, 400},
+        {"an arena bot with a hero twice", "/PVPMode.php",
+         with(arena, "teamInfo", R"({"ravudeBattle":[1,1,-1],"InfoHero":[{},{},{}]})"), key, 400},
         {"an endless bot of another country form", "/Endless.php", with(endless, "country", "USA"), key, 400},
         {"an endless bot with rounds out of range", "/Endless.php", with(endless, "roundClear", "-1"), key,
          400},
-        // The arena's and the endless mode's tables are not kept here yet.
-        {"an arena bot with the key", "/PVPMode.php", arena, key, 501},
-        {"an endless bot with the key", "/Endless.php", endless, key, 501},
+        {"an endless bot with more rounds than its time allows", "/Endless.php",
+         with(endless, "roundClear", "1502"), key, 400},
+        {"an endless bot with no hero", "/Endless.php",
+         with(endless, "formation", R"({"ravudeBattle":[-1,-1,-1],"levelRavudeBattle":[-1,-1,-1]})"), key,
+         400},
+        {"an arena bot with the key", "/PVPMode.php", arena, key, 200},
+        {"an endless bot with the key", "/Endless.php", endless, key, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

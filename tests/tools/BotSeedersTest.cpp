@@ -1,8 +1,8 @@
 // The arena bot seeder and its item generator over the game's own tables, and the test hooks: bots of a
 // run in the first band with two different heroes, fixed talents, a power that is the sum of the game's
 // own ratings, names never drawn twice, the player's records untouched; items by star and hero level,
-// raised by the team level, carrying only the sub-stats they drew; the test switch and the rolled bag
-// items.
+// raised by the team level, carrying only the sub-stats they drew; the test switch with its local test
+// flag and the rolled bag items.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -14,8 +14,11 @@
 #include "game/data/ItemController.h"
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
+#include "game/profile/LocalTest.h"
 #include "meta/ravude/SetDataRavude.h"
 #include "meta/ravude/SetPowerHero.h"
+#include "services/Platform.h"
+#include "services/PreferencesStore.h"
 #include "support/TestWorld.h"
 #include "tools/ArenaSeeder.h"
 #include "tools/TestHooks.h"
@@ -181,17 +184,25 @@ TEST(ToolsTestHooks, TheSwitchSignsInUnderTheTestAccountAndItemsGoToTheBag) {
     GameManager& p = GameManager::Get();
     p.userId = "gg_player";
     p.isLogin = 3;
+    services::PreferencesStore& store = *services::Platform::Get().preferences();
     std::string why;
-    ASSERT_TRUE(TestHooks::LocalTest(p, false, "whatever", why));
+    ASSERT_TRUE(TestHooks::LocalTest(p, store, false, "whatever", why));
     EXPECT_EQ(p.userId, "gg_player");
     EXPECT_EQ(p.isLogin, 3);
-    EXPECT_FALSE(TestHooks::LocalTest(p, true, "short", why)) << "an account of another length";
+    EXPECT_FALSE(LocalTest::IsOn(store));
+    EXPECT_FALSE(TestHooks::LocalTest(p, store, true, "short", why)) << "an account of another length";
     EXPECT_EQ(p.userId, "gg_player");
+    EXPECT_FALSE(LocalTest::IsOn(store)) << "a refused switch changes nothing";
     const std::string account = "123456789012345678901";
-    ASSERT_TRUE(TestHooks::LocalTest(p, true, account, why));
+    ASSERT_TRUE(TestHooks::LocalTest(p, store, true, account, why));
     EXPECT_EQ(p.userId, account);
     EXPECT_EQ(p.userFBId, account);
     EXPECT_EQ(p.isLogin, 2);
+    EXPECT_TRUE(LocalTest::IsOn(store)) << "the game's menu opens closed lobbies now";
+    // The switch off again: the flag goes off, the sign-in stays as it was.
+    ASSERT_TRUE(TestHooks::LocalTest(p, store, false, account, why));
+    EXPECT_FALSE(LocalTest::IsOn(store));
+    EXPECT_EQ(p.userId, account);
 
     DataController& data = DataController::Get();
     ASSERT_FALSE(data.Items.empty());

@@ -26,10 +26,13 @@
 #include "Router.h"
 #include "Sessions.h"
 #include "Text.h"
+#include "endpoints/ArenaPlayers.h"
 #include "endpoints/Endpoints.h"
 
 namespace backend {
 namespace {
+
+using arena::Upload;
 
 constexpr const char* kPath = "/PVPMode.php";
 // A team record carries three heroes' worn items: more than the default form's few fields.
@@ -117,41 +120,6 @@ std::string CheckTalent(const std::string& text) {
             if (!IsInt(level, 0, kMaxTalentLevel)) return std::string(name) + " holds a level out of range";
     }
     return {};
-}
-
-// The fields a player's upload sets (InsertNewUser, UpdatePlayer, EnterBattle), checked.
-struct Upload {
-    std::string userName, avatar, teamInfo, talent;
-    std::int64_t levelTeam = 0, power = 0;
-    int heroes = 0;
-};
-
-std::optional<Upload> ReadUpload(const Request& request, std::string& why) {
-    Upload u;
-    u.userName = request.Param("userName").value_or("");
-    if (u.userName.empty() || u.userName.size() > 64) {
-        why = "userName must be a name";
-        return std::nullopt;
-    }
-    u.avatar = request.Param("avatar").value_or("");
-    if (!ReadInt(u.avatar, 0, kMaxAvatar)) {
-        why = "avatar must be an avatar's number";
-        return std::nullopt;
-    }
-    const auto level = ReadInt(request.Param("levelTeam"), 0, 1000);
-    const auto power = ReadInt(request.Param("power"), 0, 100'000'000);
-    if (!level || !power) {
-        why = "levelTeam and power must be whole numbers in range";
-        return std::nullopt;
-    }
-    u.levelTeam = *level;
-    u.power = *power;
-    u.teamInfo = request.Param("teamInfo").value_or("");
-    u.talent = request.Param("talent").value_or("");
-    why = CheckTeam(u.teamInfo, u.heroes);
-    if (why.empty()) why = CheckTalent(u.talent);
-    if (!why.empty()) return std::nullopt;
-    return u;
 }
 
 std::int64_t Season(Transaction& t) {
@@ -321,41 +289,11 @@ Response InsertNewUser(EndpointContext& context, const Request& request) {
     const std::string userId = UserOf(request);
     if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
     std::string why;
-    std::optional<Upload> u = ReadUpload(request, why);
-    if (!u) return Refuse(400, why);
-    std::string country = request.Param("country").value_or("");
-    if (country.size() != 2 || !std::all_of(country.begin(), country.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        }))
-        return Refuse(400, "country must be two letters");
-    for (char& c : country) c = static_cast<char>(c | 0x20);
-    const std::string timeZone = request.Param("timeZone").value_or("");
-    if (timeZone.size() > 64) return Refuse(400, "timeZone is too long");
+    std::optional<arena::Registration> registration = arena::ReadRegistration(request, why);
+    if (!registration) return Refuse(400, why);
     Transaction t = context.database.Begin();
-    if (FindPlayer(t, userId)) return Refuse(409);
-    const std::int64_t season = Season(t);
-    t.Prepare(
-         "INSERT INTO arena_players (user_id, user_name, avatar, team_info, talent, country, time_zone,"
-         " competitors, level_team, power, has_team, key_energy, key_day, resets_used, win_streak,"
-         " top_win_streak, win_current, lose_current, win_total, lose_total, coin_pvp, star, season,"
-         " star_old_season, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, '[]', ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, "
-         "0, 0,"
-         " 0, ?, 0, ?)")
-        .BindText(1, userId)
-        .BindText(2, u->userName)
-        .BindText(3, u->avatar)
-        .BindText(4, u->teamInfo)
-        .BindText(5, u->talent)
-        .BindText(6, country)
-        .BindText(7, timeZone)
-        .BindInt(8, u->levelTeam)
-        .BindInt(9, u->power)
-        .BindInt(10, u->heroes > 0 ? 1 : 0)
-        .BindInt(11, kKeysPerDay)
-        .BindInt(12, context.now() / kDaySeconds)
-        .BindInt(13, season)
-        .BindInt(14, context.now())
-        .Run();
+    if (arena::IsRegistered(t, userId)) return Refuse(409);
+    arena::InsertPlayer(context, t, userId, *registration, 0);
     t.Commit();
     return Response::Text(200, "1");
 }
@@ -379,7 +317,7 @@ Response UpdatePlayer(EndpointContext& context, const Request& request) {
     const std::string userId = UserOf(request);
     if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
     std::string why;
-    std::optional<Upload> u = ReadUpload(request, why);
+    std::optional<Upload> u = arena::ReadUpload(request, why);
     if (!u) return Refuse(400, why);
     Transaction t = context.database.Begin();
     if (!FindPlayer(t, userId)) return Refuse(404);
@@ -525,7 +463,7 @@ Response EnterBattle(EndpointContext& context, const Request& request) {
     const std::string userId = UserOf(request);
     if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
     std::string why;
-    std::optional<Upload> u = ReadUpload(request, why);
+    std::optional<Upload> u = arena::ReadUpload(request, why);
     if (!u) return Refuse(400, why);
     const std::string opponent = request.Param("comperitID").value_or("");
     Transaction t = context.database.Begin();
@@ -683,6 +621,89 @@ Response Lookup(const Request& request) {
 }
 
 }  // namespace
+
+namespace arena {
+
+std::optional<Upload> ReadUpload(const Request& request, std::string& why) {
+    Upload u;
+    u.userName = request.Param("userName").value_or("");
+    if (u.userName.empty() || CharacterCount(u.userName) > 64) {
+        why = "userName must be a name";
+        return std::nullopt;
+    }
+    u.avatar = request.Param("avatar").value_or("");
+    if (!ReadInt(u.avatar, 0, kMaxAvatar)) {
+        why = "avatar must be an avatar's number";
+        return std::nullopt;
+    }
+    const auto level = ReadInt(request.Param("levelTeam"), 0, 1000);
+    const auto power = ReadInt(request.Param("power"), 0, 100'000'000);
+    if (!level || !power) {
+        why = "levelTeam and power must be whole numbers in range";
+        return std::nullopt;
+    }
+    u.levelTeam = *level;
+    u.power = *power;
+    u.teamInfo = request.Param("teamInfo").value_or("");
+    u.talent = request.Param("talent").value_or("");
+    why = CheckTeam(u.teamInfo, u.heroes);
+    if (why.empty()) why = CheckTalent(u.talent);
+    if (!why.empty()) return std::nullopt;
+    return u;
+}
+
+std::optional<Registration> ReadRegistration(const Request& request, std::string& why) {
+    std::optional<Upload> upload = ReadUpload(request, why);
+    if (!upload) return std::nullopt;
+    std::string country = request.Param("country").value_or("");
+    if (country.size() != 2 || !std::all_of(country.begin(), country.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        })) {
+        why = "country must be two letters";
+        return std::nullopt;
+    }
+    for (char& c : country) c = static_cast<char>(c | 0x20);
+    std::string timeZone = request.Param("timeZone").value_or("");
+    if (timeZone.size() > 64) {
+        why = "timeZone is too long";
+        return std::nullopt;
+    }
+    return Registration{std::move(*upload), std::move(country), std::move(timeZone)};
+}
+
+bool IsRegistered(Transaction& transaction, const std::string& userId) {
+    return FindPlayer(transaction, userId).has_value();
+}
+
+void InsertPlayer(EndpointContext& context, Transaction& t, const std::string& userId,
+                  const Registration& registration, std::int64_t star) {
+    const Upload& u = registration.upload;
+    const std::int64_t season = Season(t);
+    t.Prepare(
+         "INSERT INTO arena_players (user_id, user_name, avatar, team_info, talent, country, time_zone,"
+         " competitors, level_team, power, has_team, key_energy, key_day, resets_used, win_streak,"
+         " top_win_streak, win_current, lose_current, win_total, lose_total, coin_pvp, star, season,"
+         " star_old_season, created_at)"
+         " VALUES (?, ?, ?, ?, ?, ?, ?, '[]', ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, ?, ?, 0, ?)")
+        .BindText(1, userId)
+        .BindText(2, u.userName)
+        .BindText(3, u.avatar)
+        .BindText(4, u.teamInfo)
+        .BindText(5, u.talent)
+        .BindText(6, registration.country)
+        .BindText(7, registration.timeZone)
+        .BindInt(8, u.levelTeam)
+        .BindInt(9, u.power)
+        .BindInt(10, u.heroes > 0 ? 1 : 0)
+        .BindInt(11, kKeysPerDay)
+        .BindInt(12, context.now() / kDaySeconds)
+        .BindInt(13, star)
+        .BindInt(14, season)
+        .BindInt(15, context.now())
+        .Run();
+}
+
+}  // namespace arena
 
 void RegisterArenaEndpoints(Router& router, EndpointContext& context) {
     auto get = [&](const char* action, Response (*handler)(EndpointContext&, const Request&)) {

@@ -19,22 +19,20 @@
 #include "EndpointContext.h"
 #include "Router.h"
 #include "Sessions.h"
+#include "Text.h"
+#include "endpoints/EndlessRecords.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/RankedForms.h"
 
 namespace backend {
 
-namespace {
 namespace endless {
+namespace {
 
 constexpr std::int64_t kDaySeconds = 86400;
 constexpr std::size_t kNameLimit = 64, kCountryLimit = 8, kTimeZoneLimit = 64, kFormationLimit = 256;
 constexpr int kTopRows = 50;
 constexpr int kHeroes = 18, kMostHeroLevel = 999;
-// A run's bounds: the battle starts its first round 2.5 s in and every later one 1 s after the last was
-// cleared, so a run cannot reach more rounds than it lasted seconds (plus the one it fell in); and no run
-// is longer than a day.
-constexpr std::int64_t kLongestRun = kDaySeconds;
 
 // The day the back end counts refreshes by (UTC days).
 std::int64_t Today(EndpointContext& context) {
@@ -46,9 +44,10 @@ std::string Reply(std::int64_t value) {
 }
 
 // A run's team as the game sends it, {"ravudeBattle":[h0,h1,h2],"levelRavudeBattle":[l0,l1,l2]}: three
-// slots of a hero id (each hero once) with its level, or -1 and -1; at least one hero. Written back in the
+// slots of a hero id with its level, or -1 and -1; at least one hero. A player's team has each hero once
+// and knows their levels; a seeded one may repeat a hero and leave its level -1. Written back in the
 // game's own order.
-std::optional<std::string> ReadFormation(const std::optional<std::string>& text) {
+std::optional<std::string> ReadFormation(const std::optional<std::string>& text, Registrant who) {
     if (!text || text->size() > kFormationLimit) return std::nullopt;
     const nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
     if (!parsed.is_object()) return std::nullopt;
@@ -67,15 +66,20 @@ std::optional<std::string> ReadFormation(const std::optional<std::string>& text)
     const auto heroes = slots("ravudeBattle"), levels = slots("levelRavudeBattle");
     if (!heroes || !levels) return std::nullopt;
     std::set<int> seen;
+    int filled = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         const int hero = (*heroes)[i], level = (*levels)[i];
         if (hero == -1) {
             if (level != -1) return std::nullopt;
             continue;
         }
-        if (hero >= kHeroes || level < 1 || !seen.insert(hero).second) return std::nullopt;
+        if (hero >= kHeroes) return std::nullopt;
+        const bool fresh = seen.insert(hero).second;
+        if (who == Registrant::Player && (level < 1 || !fresh)) return std::nullopt;
+        if (level == 0) return std::nullopt;
+        ++filled;
     }
-    if (seen.empty()) return std::nullopt;
+    if (filled == 0) return std::nullopt;
     nlohmann::ordered_json out;
     out["ravudeBattle"] = *heroes;
     out["levelRavudeBattle"] = *levels;
@@ -87,6 +91,13 @@ std::optional<std::string> ReadText(const Request& request, const char* name, st
     std::optional<std::string> value = request.Param(name);
     if (!value || value->size() > limit || (!mayBeEmpty && value->empty())) return std::nullopt;
     return value;
+}
+
+// A public name: 1 to 64 characters.
+std::optional<std::string> ReadName(const Request& request) {
+    std::optional<std::string> name = ReadText(request, "userName", kNameLimit * 4, false);
+    if (!name || CharacterCount(*name) > kNameLimit) return std::nullopt;
+    return name;
 }
 
 // Commits a change that RETURNING shows to have found the player's row: "1"; "0" when it changed nothing.
@@ -148,37 +159,13 @@ Response GetRecord(EndpointContext& context, const Request&, const std::string& 
 // A new record holds one key and counts as refreshed today. A player who has one already (the lobby
 // registers again after a "user_" name is replaced) keeps it and its best run: only the name changes.
 Response Create(EndpointContext& context, const Request& request, const std::string& userId) {
-    const auto name = ReadText(request, "userName", kNameLimit, false);
-    const auto country = ReadText(request, "country", kCountryLimit, true);
-    const auto timeZone = ReadText(request, "timeZone", kTimeZoneLimit, true);
-    const auto formation = ReadFormation(request.Param("formation"));
-    if (!name || !country || !timeZone || !formation)
+    const std::optional<Entry> entry = ReadEntry(request, Registrant::Player);
+    if (!entry)
         return Response::Text(400, "userName, country, timeZone and formation must be of the game's form");
-    std::string lowerCountry = *country;
-    std::transform(lowerCountry.begin(), lowerCountry.end(), lowerCountry.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
     Transaction transaction = context.database.Begin();
     Statement rename = transaction.Prepare("UPDATE endless_records SET user_name = ? WHERE user_id = ?");
-    rename.BindText(1, *name).BindText(2, userId).Run();
-    Statement known = transaction.Prepare("SELECT 1 FROM endless_records WHERE user_id = ?");
-    known.BindText(1, userId);
-    if (!known.Step()) {
-        transaction
-            .Prepare(
-                "INSERT INTO endless_records (user_id, user_name, gold_key, refresh_day, rank_reward, "
-                "is_reward,"
-                " round_clear, time_clear, formation, country, time_zone, run_open, best_at)"
-                " VALUES (?, ?, 1, ?, 0, 0, 0, 0, ?, ?, ?, 0, ?)")
-            .BindText(1, userId)
-            .BindText(2, *name)
-            .BindInt(3, Today(context))
-            .BindText(4, *formation)
-            .BindText(5, lowerCountry)
-            .BindText(6, *timeZone)
-            .BindInt(7, context.now())
-            .Run();
-    }
+    rename.BindText(1, entry->userName).BindText(2, userId).Run();
+    if (!IsRegistered(transaction, userId)) InsertRecord(context, transaction, userId, *entry);
     transaction.Commit();
     return Response::Text(200, "1");
 }
@@ -228,9 +215,7 @@ Response Claim(EndpointContext& context, const Request&, const std::string& user
         " RETURNING rank_reward");
     take.BindText(1, userId);
     if (!take.Step()) {
-        Statement known = transaction.Prepare("SELECT 1 FROM endless_records WHERE user_id = ?");
-        known.BindText(1, userId);
-        return Response::Text(200, known.Step() ? "-1" : "0");
+        return Response::Text(200, IsRegistered(transaction, userId) ? "-1" : "0");
     }
     const std::int64_t rank = take.ColumnInt(0);
     take.Run();
@@ -252,14 +237,15 @@ Response SpendKey(EndpointContext& context, const Request&, const std::string& u
 // replaces the stored best only when it is better (more rounds, or as many in less time). The name is the
 // player's current one either way.
 Response PostRun(EndpointContext& context, const Request& request, const std::string& userId) {
-    const auto name = ReadText(request, "userName", kNameLimit, false);
+    const auto name = ReadName(request);
     const auto time = ranked::ReadWhole(request.Param("timeClear"), 0, kLongestRun);
     const auto rounds = ranked::ReadWhole(request.Param("roundClear"), 0, kLongestRun + 1);
-    const auto formation = ReadFormation(request.Param("formation"));
+    const auto formation = ReadFormation(request.Param("formation"), Registrant::Player);
     if (!name || !time || !rounds || !formation)
         return Response::Text(400,
                               "userName, roundClear, timeClear and formation must be of the game's form");
-    if (*rounds > *time + 1) return Response::Text(400, "no run reaches that many rounds in that time");
+    if (!IsPossibleRun(*rounds, *time))
+        return Response::Text(400, "no run reaches that many rounds in that time");
     Transaction transaction = context.database.Begin();
     Statement close = transaction.Prepare(
         "UPDATE endless_records SET run_open = 0, user_name = ? WHERE user_id = ? AND run_open = 1"
@@ -284,8 +270,53 @@ Response PostRun(EndpointContext& context, const Request& request, const std::st
     return Response::Text(200, "1");
 }
 
-}  // namespace endless
 }  // namespace
+
+std::optional<Entry> ReadEntry(const Request& request, Registrant who) {
+    const auto name = ReadName(request);
+    const auto country = ReadText(request, "country", kCountryLimit, true);
+    const auto timeZone = who == Registrant::Seeded && !request.Param("timeZone")
+                              ? std::optional<std::string>("")
+                              : ReadText(request, "timeZone", kTimeZoneLimit, true);
+    const auto formation = ReadFormation(request.Param("formation"), who);
+    if (!name || !country || !timeZone || !formation) return std::nullopt;
+    Entry entry{*name, *formation, *country, *timeZone};
+    std::transform(entry.country.begin(), entry.country.end(), entry.country.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return entry;
+}
+
+bool IsPossibleRun(std::int64_t roundClear, std::int64_t timeClear) {
+    return roundClear >= 0 && timeClear >= 0 && timeClear <= kLongestRun && roundClear <= timeClear + 1;
+}
+
+bool IsRegistered(Transaction& transaction, const std::string& userId) {
+    Statement known = transaction.Prepare("SELECT 1 FROM endless_records WHERE user_id = ?");
+    known.BindText(1, userId);
+    return known.Step();
+}
+
+void InsertRecord(EndpointContext& context, Transaction& transaction, const std::string& userId,
+                  const Entry& entry) {
+    transaction
+        .Prepare(
+            "INSERT INTO endless_records (user_id, user_name, gold_key, refresh_day, rank_reward, is_reward,"
+            " round_clear, time_clear, formation, country, time_zone, run_open, best_at)"
+            " VALUES (?, ?, 1, ?, 0, 0, ?, ?, ?, ?, ?, 0, ?)")
+        .BindText(1, userId)
+        .BindText(2, entry.userName)
+        .BindInt(3, Today(context))
+        .BindInt(4, entry.roundClear)
+        .BindInt(5, entry.timeClear)
+        .BindText(6, entry.formation)
+        .BindText(7, entry.country)
+        .BindText(8, entry.timeZone)
+        .BindInt(9, context.now())
+        .Run();
+}
+
+}  // namespace endless
 
 //   GET  ?GetUserDataEndless&userID=U   the record, or "-1"
 //   GET  ?GetUserRankEndless&userID=U   the rank, or "-1" without a ranked run

@@ -294,8 +294,7 @@ void ArenaController::Send(const std::string& name) {
 }
 
 engine::Routine ArenaController::SendmyRank() {
-    const std::string language = services::Platform::Get().localization().Language();
-    auto lookup = Begin(ArenaProtocol::Lookup(Http(), Url(), ArenaProtocol::LanguageTag(language)));
+    auto lookup = Begin(ArenaProtocol::LookupPlace(Http(), Url()));
     while (!lookup->Done()) co_await engine::NextFrame{};
     End();
     const ArenaProtocol::LookupReply place = ArenaProtocol::ReadLookup(ArenaProtocol::ReplyOf(*lookup));

@@ -10,6 +10,8 @@
 #include "online/account/BackendSession.h"
 #include "services/HttpClient.h"
 #include "services/JsonRecord.h"
+#include "services/Localization.h"
+#include "services/Platform.h"
 
 namespace ArenaProtocol {
 namespace {
@@ -173,6 +175,10 @@ std::shared_ptr<services::HttpRequest> Lookup(services::HttpClient& http, const 
     return http.Get(url + kLookupPath, {{"Cache-Control", "max-age=0, no-cache, no-store"},
                                         {"Pragma", "no-cache"},
                                         {"Accept-Language", language}});
+}
+
+std::shared_ptr<services::HttpRequest> LookupPlace(services::HttpClient& http, const std::string& url) {
+    return Lookup(http, url, LanguageTag(services::Platform::Get().localization().Language()));
 }
 
 Reply ReplyOf(const services::HttpRequest& request) {

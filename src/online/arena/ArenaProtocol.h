@@ -74,6 +74,9 @@ std::shared_ptr<services::HttpRequest> SendResult(services::HttpClient& http, co
                                                   int victory);
 std::shared_ptr<services::HttpRequest> Lookup(services::HttpClient& http, const std::string& url,
                                               const std::string& language);
+// The lookup every ladder's registration asks (the arena's, the chaos gate's), in the game's current
+// language; its reply reads with ReadLookup.
+std::shared_ptr<services::HttpRequest> LookupPlace(services::HttpClient& http, const std::string& url);
 
 enum class Outcome { Ok, Refused, Failed };
 // What came back: Failed for no answer, Refused for an HTTP refusal or a wait that ran out, Ok when a 2xx

@@ -13,6 +13,7 @@
 
 #include "framework/events/EventManager.h"
 #include "game/profile/GameManager.h"
+#include "online/arena/ArenaProtocol.h"
 #include "online/ranked/ChaosGateRules.h"
 #include "online/ranked/RankedParts.h"
 #include "online/ranked/ShopChaoGateController.h"
@@ -169,6 +170,18 @@ void ChaoGateController::Finished(Call call, const services::HttpRequest& reply)
         }
         return;
     }
+    if (call == Call::Lookup) {
+        const ArenaProtocol::LookupReply place = ArenaProtocol::ReadLookup(ArenaProtocol::ReplyOf(reply));
+        if (place.outcome == ArenaProtocol::Outcome::Failed) {
+            engine::Log::Error("Error : {}", reply.Error());
+            return ConnectionLost();
+        }
+        if (place.outcome != ArenaProtocol::Outcome::Ok)
+            return calls_.Banner(Anchor(), ranked::kNoticeRefused);
+        Mycountry = place.country;
+        MytimeZone = place.timeZone;
+        return Register();
+    }
     if (read == ranked::Reply::Failed) return ConnectionLost();
     if (read == ranked::Reply::Refused) return calls_.Banner(Anchor(), ranked::kNoticeRefused);
     switch (call) {
@@ -216,6 +229,7 @@ void ChaoGateController::Finished(Call call, const services::HttpRequest& reply)
             gameObject()->engine().scenes().LoadScene("Loading");
             return;
         case Call::Refresh:
+        case Call::Lookup:
             return;
     }
 }
@@ -239,20 +253,25 @@ void ChaoGateController::AskName() {
     if (auto* entry = ravude::ui::Screen::OpenOn<EnterNameChaoGate>(Anchor())) entry->_InfoChar = this;
 }
 
-// Registration: the name, the team as the run's formation and the player's place; one key to start with.
-// The country and time zone are those the arena's lookup found for the account, empty until it has run.
+// Registration: the name first, then the player's place from the country and time-zone lookup (the
+// arena's), then the record with the team as the run's formation; one key to start with.
 void ChaoGateController::Send(const std::string& name) {
-    GameManager& gm = GameManager::Get();
     MyName = name;
-    gm.userName = name;
-    Begin(Call::Create, ranked::PostEndless(services::Platform::Get().http(), ranked::RankedCalls::Url(),
-                                            "CreateUserDataEndless", ranked::RankedCalls::UserId(),
-                                            {{"userName", MyName},
-                                             {"roundClear", "0"},
-                                             {"timeClear", "0"},
-                                             {"formation", ranked::FormationChaoGate::OfTeam(gm).Json()},
-                                             {"country", ""},
-                                             {"timeZone", ""}}));
+    GameManager::Get().userName = name;
+    Begin(Call::Lookup,
+          ArenaProtocol::LookupPlace(services::Platform::Get().http(), ranked::RankedCalls::Url()));
+}
+
+void ChaoGateController::Register() {
+    Begin(Call::Create,
+          ranked::PostEndless(services::Platform::Get().http(), ranked::RankedCalls::Url(),
+                              "CreateUserDataEndless", ranked::RankedCalls::UserId(),
+                              {{"userName", MyName},
+                               {"roundClear", "0"},
+                               {"timeClear", "0"},
+                               {"formation", ranked::FormationChaoGate::OfTeam(GameManager::Get()).Json()},
+                               {"country", Mycountry},
+                               {"timeZone", MytimeZone}}));
 }
 
 void ChaoGateController::OnclickStart() {

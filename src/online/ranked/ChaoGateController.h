@@ -2,9 +2,10 @@
 // ChaoGateController: the chaos gate's lobby ("SelectMap/ChaoGate"), opened by the main menu once the
 // player is signed in. It keeps no keys of its own: on opening it reads the player's record from the back
 // end, registers a new player (asking for a public name first when the profile has none, or only a
-// "user_" one) and performs the daily refresh the record asks for; then it shows the keys, the chaos coins,
-// the countdown to the daily reset at 21:01, the top list with the player's rank, the rank reward with its
-// claim (paid once, by the back end's word), the shop and the attack team. Start spends a key on the back
+// "user_" one, and asking the arena's country and time-zone lookup for the player's place, which the
+// registration sends) and performs the daily refresh the record asks for; then it shows the keys, the chaos
+// coins, the countdown to the daily reset at 21:01, the top list with the player's rank, the rank reward with
+// its claim (paid once, by the back end's word), the shop and the attack team. Start spends a key on the back
 // end and loads the run. A refusal shows notice 21 and the lobby stays; no connection shows notice 22 and
 // closes the lobby; nothing is retried by itself and nothing is spent before the back end agreed.
 #include <array>
@@ -71,10 +72,11 @@ protected:
     void OnClosed() override;
 
 private:
-    enum class Call { Record, Refresh, Create, Top, MyRank, Claim, Spend };
+    enum class Call { Record, Refresh, Lookup, Create, Top, MyRank, Claim, Spend };
     void Begin(Call call, std::shared_ptr<services::HttpRequest> request);
     void Finished(Call call, const services::HttpRequest& reply);
     void ReadRecord(const std::string& body);
+    void Register();
     void AskName();
     void SetText();
     void SetTextRanking();
@@ -95,5 +97,5 @@ private:
     int timer_ = 0;
     bool nameAsked_ = false;
     bool lost_ = false;  // the connection failed: the lobby is going
-    std::string MyName;
+    std::string MyName, Mycountry, MytimeZone;
 };

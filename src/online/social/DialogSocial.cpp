@@ -131,7 +131,7 @@ void DialogSocial::SubmitCode() {
     const std::string code = _inputCode ? _inputCode->text() : std::string();
     const std::string base = BackendSession::Url();
     if (base.empty()) {
-        Toast(ravude::ui::Localized("Notification/networkProblems"));
+        Toast(ravude::ui::Localized(social_rules::kNoticeNoAnswer));
         return;
     }
     check_ = social_rules::CheckCode(services::Platform::Get().http(), base, code, p.userId);
@@ -145,6 +145,7 @@ void DialogSocial::Update() {
     const social_rules::CodeReply read = social_rules::ReadCode(*reply);
     switch (read.kind) {
         case social_rules::CodeReply::Kind::Failed:
+            Toast(ravude::ui::Localized(read.notice));
             engine::Log::Error("{}", read.log);
             return;
         case social_rules::CodeReply::Kind::Refused:
@@ -152,6 +153,7 @@ void DialogSocial::Update() {
             engine::Log::Info("{}", read.log);
             return;
         case social_rules::CodeReply::Kind::Unreadable:
+            Toast(ravude::ui::Localized(read.notice));
             engine::Log::Warning("{}", read.log);
             return;
         case social_rules::CodeReply::Kind::Rewards:

@@ -3,7 +3,7 @@
 // game (once a day), for each friend invited (1 a friend not rewarded today), for the fan page and the
 // group (once ever, as the link opens), and the gift-code entry, which the back end checks and pays once
 // per player (SocialRules). A guest's code opens the sign-in dialog and sends nothing; while a check is on
-// its way another press waits for it.
+// its way another press waits for it; a check that fails shows its notice and keeps the code typed.
 #include <memory>
 #include <vector>
 

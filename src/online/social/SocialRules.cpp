@@ -72,7 +72,14 @@ std::shared_ptr<services::HttpRequest> CheckCode(services::HttpClient& http, con
 }
 
 CodeReply ReadCode(const services::HttpRequest& reply) {
-    if (!reply.Ok()) return {CodeReply::Kind::Failed, "", "Error" + reply.Error(), {}, {}};
+    if (!reply.Ok()) {
+        const bool answered = reply.GetOutcome() == services::HttpRequest::Outcome::HttpError;
+        return {CodeReply::Kind::Failed,
+                answered ? kNoticeFailed : kNoticeNoAnswer,
+                "Error" + reply.Error(),
+                {},
+                {}};
+    }
     struct Refusal {
         const char* reply;
         const char* notice;
@@ -85,11 +92,11 @@ CodeReply ReadCode(const services::HttpRequest& reply) {
         {"5", "Notification/GiftCodeYourUsed", "Ban da su dung code nay roi"},
     };
     const std::string& body = reply.Body();
-    if (body == "0") return {CodeReply::Kind::Failed, "", "Loi roi", {}, {}};
+    if (body == "0") return {CodeReply::Kind::Failed, kNoticeFailed, "Loi roi", {}, {}};
     for (const Refusal& r : kRefusals)
         if (body == r.reply) return {CodeReply::Kind::Refused, r.notice, r.log, {}, {}};
     const nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
-    CodeReply out{CodeReply::Kind::Unreadable, "", "gift code: an unreadable reply", {}, {}};
+    CodeReply out{CodeReply::Kind::Unreadable, kNoticeFailed, "gift code: an unreadable reply", {}, {}};
     try {
         if (!parsed.is_object()) return out;
         out.id = parsed.at("_id").get<std::vector<int>>();

@@ -7,7 +7,9 @@
 // A gift code is checked on GiftCode.php (CheckGiftCode, Code, UserID, with the session's token): "0" the
 // back end failed, "2" no such code, "3" used up, "4" expired, "5" this player used it; anything else is
 // the rewards {"_id":[...],"_count":[...]}, paid only when both lists have one length (1 to 20), every code
-// is one the game pays and every count is 1 to 1,000,000.
+// is one the game pays and every count is 1 to 1,000,000. A check that ends in nothing the player could
+// act on (no answer, a wait that ran out, an error status, "0", a reply that is no reward list) still
+// shows a notice: the network's when no answer came, else that something went wrong; the code stays typed.
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,10 +49,13 @@ bool CollectGroup(GameManager& profile);
 std::shared_ptr<services::HttpRequest> CheckCode(services::HttpClient& http, const std::string& base,
                                                  const std::string& code, const std::string& userId);
 
+inline constexpr const char* kNoticeNoAnswer = "Notification/networkProblems";
+inline constexpr const char* kNoticeFailed = "UIText/txt_dialog_noti_errorProblem";
+
 // A check's reply.
 struct CodeReply {
     enum class Kind { Failed, Refused, Rewards, Unreadable } kind = Kind::Failed;
-    std::string notice;  // the refusal's notice key
+    std::string notice;  // the notice key shown for all but Rewards
     std::string log;
     std::vector<int> id, count;
 };

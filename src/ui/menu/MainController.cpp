@@ -27,6 +27,7 @@
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/HeroBalanceTables.h"
+#include "game/profile/LocalTest.h"
 #include "game/profile/MailBox.h"
 #include "game/screenapi/ITabScreen.h"
 #include "services/HttpClient.h"
@@ -711,7 +712,9 @@ engine::Routine MainController::CheckServerConfig(MenuMode mode) {
 
     const std::string reply = answered ? request->Body() : std::string();
     if (mode == MenuMode::WorldBoss) engine::Log::Info("world boss configuration: {}", reply);
-    const ConfigOutcome outcome = ravude::ui::DecideConfigReply(answered, reply, ravude::ui::kAppVersion);
+    const services::PreferencesStore* store = platform.preferences();
+    const ConfigOutcome outcome = ravude::ui::DecideConfigReply(answered, reply, ravude::ui::kAppVersion,
+                                                                store && LocalTest::IsOn(*store));
     switch (outcome.kind) {
         case ConfigOutcome::CannotReach:
             ShowToast("Notification/CannotToSever");

@@ -46,7 +46,8 @@ GateStep DecideGate(const ModeGate& gate, const GameManager& profile) {
     return gate.configPath ? GateStep::RequestConfig : GateStep::OpenLobby;
 }
 
-ConfigOutcome DecideConfigReply(bool transportOk, std::string_view reply, std::string_view appVersion) {
+ConfigOutcome DecideConfigReply(bool transportOk, std::string_view reply, std::string_view appVersion,
+                                bool openWhenClosed) {
     if (!transportOk || reply == "0") return {ConfigOutcome::CannotReach, {}};
     auto record = nlohmann::json::parse(reply, nullptr, false);
     if (!record.is_object()) return {ConfigOutcome::CannotReach, {}};
@@ -57,7 +58,7 @@ ConfigOutcome DecideConfigReply(bool transportOk, std::string_view reply, std::s
         return {ConfigOutcome::CannotReach, {}};
     const std::string required = version->get<std::string>();
     if (required != appVersion) return {ConfigOutcome::NewVersion, required};
-    return {open->get<int>() == 1 ? ConfigOutcome::Open : ConfigOutcome::Closed, {}};
+    return {open->get<int>() == 1 || openWhenClosed ? ConfigOutcome::Open : ConfigOutcome::Closed, {}};
 }
 
 const char* ClosedToast(MenuMode mode) {

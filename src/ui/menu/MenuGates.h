@@ -39,8 +39,10 @@ struct ConfigOutcome {
     std::string requiredVersion;  // NewVersion: the version the back end expects
 };
 // A reply that failed in transport, timed out, reads "0", is no JSON object or lacks the two fields the gate
-// reads all count as an unreachable server.
-ConfigOutcome DecideConfigReply(bool transportOk, std::string_view reply, std::string_view appVersion);
+// reads all count as an unreachable server. With openWhenClosed (the developer's local test flag,
+// game/profile/LocalTest.h) a mode the back end reports closed opens all the same.
+ConfigOutcome DecideConfigReply(bool transportOk, std::string_view reply, std::string_view appVersion,
+                                bool openWhenClosed = false);
 
 // The toast key of a mode closed on the back end.
 const char* ClosedToast(MenuMode mode);

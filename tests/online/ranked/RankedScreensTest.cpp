@@ -1,7 +1,8 @@
 // The chaos gate's and the world boss's screens on a back end of the test's own: the chaos-gate result
 // posts the run and shows its board only once stored; the world-boss result credits its reward, posts the
 // damage and offers the retry when the post fails; the world-boss lobby opens the bosses of the day and
-// refuses a start in order, spending only the boss's key; the rank board fills a row per ranked player.
+// refuses a start in order, spending only the boss's key; the rank board fills a row per ranked player;
+// the chaos-gate lobby registers a new player with the place the country and time-zone lookup answers.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -274,10 +275,19 @@ TEST_F(RankedScreens, TheChaosGateLobbyAsksANewPlayersNameRegistersAndStartsARun
     ASSERT_NE(lobby, nullptr);
     ASSERT_TRUE(RankedFramesUntil(*world, [&] { return lobby->NameAsked() && !lobby->Busy(); }));
     EXPECT_EQ(Shown(lobby->TextKey), "0");
+    // The registration sends the player's place as the country and time-zone lookup answers it (the
+    // back end's stand-in places a German-speaking player in Germany).
+    ASSERT_TRUE(services::Platform::Get().localization().SetLanguage("German"));
     lobby->AcceptName("Ranked");
     ASSERT_TRUE(RankedFramesUntil(*world, [&] { return !lobby->Busy(); }));
     EXPECT_EQ(lobby->Keys(), 1);
     EXPECT_EQ(gm.userName, "Ranked");
+    const auto record = ranked::ParseChaoGateRecord(Call(ranked::GetUserDataEndless(
+        services::Platform::Get().http(), server.Url(), BackendSession::Get().UserId())));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->country, "de");
+    EXPECT_EQ(record->timeZone, "Europe/Berlin");
+    services::Platform::Get().localization().SetLanguage("English");
     world->Frame();
     EXPECT_EQ(Shown(lobby->TextKey), "1");
     // The back end holds the one key: a start spends it there, and the run is loaded.
@@ -285,6 +295,18 @@ TEST_F(RankedScreens, TheChaosGateLobbyAsksANewPlayersNameRegistersAndStartsARun
     lobby->OnclickStart();
     ASSERT_TRUE(RankedFramesUntil(*world, [&] { return gm.indexLoading == 2; }));
     EXPECT_EQ(Endless("DecreaseEnergy"), "0") << "the key is spent";
+}
+
+TEST_F(RankedScreens, AChaosGateRegistrationWhoseLookupGetsNoAnswerClosesTheLobby) {
+    GameManager::Get().userName = "user_48213";
+    auto* lobby = world->Spawn<ChaoGateController>(Path(ChaoGateController::kTemplate));
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return lobby->NameAsked() && !lobby->Busy(); }));
+    server.Stop();
+    engine::Ref<ChaoGateController> screen(lobby);
+    lobby->AcceptName("Ranked");
+    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return !screen || screen->Gone(); }));
+    EXPECT_EQ(screen ? screen->Keys() : 0, 0) << "nothing registered";
 }
 
 TEST_F(RankedScreens, AChaosGateStartWithoutAKeyOrTeamSendsNothing) {

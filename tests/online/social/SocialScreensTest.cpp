@@ -1,8 +1,11 @@
 // The comment board and the social dialog on the game's own back end, as a player uses them: the board
 // lists another player's comment and pins the player's own, a like reaches the server in the batch sent
 // as the board closes, a new comment is posted from the full view; a gift code pays once and answers a
-// second try with its notice, and a guest's code opens the sign-in dialog and sends nothing.
+// second try with its notice, and a guest's code opens the sign-in dialog and sends nothing; a check that
+// fails (no answer, a wait that ran out, an error status, "0", no reward list) shows its notice.
 #include <gtest/gtest.h>
+
+#include <httplib.h>
 
 #include <thread>
 
@@ -185,6 +188,71 @@ TEST_F(SocialScreensTest, AGiftCodePaysOnceAndASecondTryShowsItsNotice) {
     EXPECT_EQ(p.totalCoin, coins + 333) << "paid once";
     EXPECT_EQ(NoticeText(dialog->gameObject()), "You have already used this gift code.");
     EXPECT_EQ(dialog->_inputCode->text(), code) << "a refused code stays typed";
+}
+
+// A check that ends in nothing to pay still tells the player, and leaves the code typed and nothing paid.
+TEST_F(SocialScreensTest, AGiftCodeCheckThatFailsShowsItsNoticeAndKeepsTheCode) {
+    const std::string noAnswer = "The connection failed. Please check your network and try again.";
+    const std::string failed = "Something went wrong. Please try again later.";
+    // A gift-code server of the case's answer: its status, its body, and how long it takes.
+    httplib::Server fake;
+    int status = 200;
+    std::string body;
+    std::chrono::milliseconds delay{0};
+    fake.Post("/GiftCode.php", [&](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(delay);
+        res.status = status;
+        res.set_content(body, "text/plain");
+    });
+    const int port = fake.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { fake.listen_after_bind(); });
+    while (!fake.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string fakeUrl = "http://127.0.0.1:" + std::to_string(port);
+    server.Stop();
+    const std::string closedUrl = server.Url();
+
+    GameManager& p = GameManager::Get();
+    p.isLogin = 3;
+    p.userId = "test_unlucky";
+    auto* dialog = ravude::ui::Screen::OpenOn<DialogSocial>(world_->Create("Menu"));
+    ASSERT_TRUE(dialog);
+    world_->Frames(40);
+    const std::chrono::milliseconds usualWait = http().Timeout();
+    struct Case {
+        const char* what;
+        bool reachable;
+        int status;
+        std::string body;
+        std::chrono::milliseconds delay, wait;
+        std::string notice;
+    } cases[] = {
+        {"no back end listening", false, 200, "", {}, usualWait, noAnswer},
+        {"a wait that ran out", true, 200, "2", std::chrono::milliseconds(800),
+         std::chrono::milliseconds(150), noAnswer},
+        {"an error status", true, 500, "down", {}, usualWait, failed},
+        {"the back end failed", true, 200, "0", {}, usualWait, failed},
+        {"no reward list", true, 200, R"({"_id":[0]})", {}, usualWait, failed},
+        {"rewards the game does not pay", true, 200, R"({"_id":[99],"_count":[5]})", {}, usualWait, failed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        services::Platform::Get().SetBackendUrl(c.reachable ? fakeUrl : closedUrl);
+        status = c.status;
+        body = c.body;
+        delay = c.delay;
+        http().SetTimeout(c.wait);
+        const int gems = p.totalGem, coins = p.totalCoin;
+        dialog->_inputCode->SetText("CODE12345");
+        dialog->SubmitCode();
+        ASSERT_TRUE(Until([&] { return !dialog->Checking(); }));
+        EXPECT_EQ(NoticeText(dialog->gameObject()), c.notice);
+        EXPECT_EQ(dialog->_inputCode->text(), "CODE12345");
+        EXPECT_EQ(p.totalGem, gems);
+        EXPECT_EQ(p.totalCoin, coins);
+    }
+    http().SetTimeout(usualWait);
+    fake.stop();
+    serving.join();
 }
 
 }  // namespace

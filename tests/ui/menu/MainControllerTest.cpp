@@ -1,6 +1,7 @@
 #include "ui/menu/MainController.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -19,8 +20,11 @@
 #include "framework/util/ResourcePath.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/HeroBalanceTables.h"
+#include "game/profile/LocalTest.h"
 #include "services/Platform.h"
+#include "services/PreferencesStore.h"
 #include "support/TestWorld.h"
+#include "ui/menu/AppVersion.h"
 
 namespace {
 
@@ -104,6 +108,49 @@ TEST_F(HubFixture, ASignInAskedForByTheArenaOpensTheArenaGateAgain) {
     EXPECT_EQ(hub->LastMessage(), "Notification/CannotToSever");
     EXPECT_FALSE(hub->PendingSignIn());
 }
+
+#if !defined(NDEBUG)  // the local test flag is a debug build's only
+// The arena and the world boss reported closed: the menu says so, unless the test hooks' local test flag is
+// on in the player's store, when it opens the lobby all the same.
+TEST_F(HubFixture, TheLocalTestFlagOpensTheLobbiesTheBackEndReportsClosed) {
+    httplib::Server config;
+    const std::string closed =
+        std::string(R"({"AndroidVersion":")") + ravude::ui::kAppVersion + R"(","isOpen":0,"dataBoss":"{}"})";
+    for (const char* path : {"/PVPMode.php", "/WorldBossController.php"})
+        config.Get(path, [&closed](const httplib::Request&, httplib::Response& res) {
+            res.set_content(closed, "application/json");
+        });
+    const int port = config.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { config.listen_after_bind(); });
+    while (!config.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    services::Platform::Get().SetBackendUrl("http://127.0.0.1:" + std::to_string(port));
+    SignIn();
+    services::PreferencesStore& store = *services::Platform::Get().preferences();
+    auto press = [&](ravude::ui::MenuMode mode) {
+        if (mode == ravude::ui::MenuMode::Arena)
+            hub->OnclickArena();
+        else
+            hub->OnclickWorldBoss();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            world.Frame();
+        } while (spinner->activeSelf() && std::chrono::steady_clock::now() < giveUp);
+        return hub->LastMessage();
+    };
+    EXPECT_EQ(press(ravude::ui::MenuMode::Arena), "Notification/arenaClose");
+    EXPECT_EQ(press(ravude::ui::MenuMode::WorldBoss), "Notification/WorldBossClose");
+    LocalTest::Set(store, true);
+    // The lobbies' screens are the online layer's, not in this program: the menu asked for them, which
+    // here shows the coming-soon notice in place of the closed one.
+    EXPECT_EQ(press(ravude::ui::MenuMode::Arena), "UIText/txt_dialog_nextVersion");
+    EXPECT_EQ(press(ravude::ui::MenuMode::WorldBoss), "UIText/txt_dialog_nextVersion");
+    LocalTest::Set(store, false);
+    EXPECT_EQ(press(ravude::ui::MenuMode::Arena), "Notification/arenaClose");
+    config.stop();
+    serving.join();
+}
+#endif
 
 TEST_F(HubFixture, NewModeMarksClearOnPressAsTheirRulesSay) {
     profile.levelTeam = 3;

@@ -94,6 +94,12 @@ TEST_F(MenuRules, ConfigurationRepliesOpenOnlyTheRightVersionOfAnOpenMode) {
         EXPECT_EQ(DecideConfigReply(c.transportOk, c.reply, "1.2.1").kind, c.kind) << c.reply;
     EXPECT_EQ(DecideConfigReply(true, R"({"AndroidVersion":"1.2.0","isOpen":1})", "1.2.1").requiredVersion,
               "1.2.0");
+    // The developer's local test flag opens a closed mode, and nothing else: an unreachable server and
+    // another version still refuse.
+    for (const Case& c : cases) {
+        const ConfigOutcome::Kind expected = c.kind == ConfigOutcome::Closed ? ConfigOutcome::Open : c.kind;
+        EXPECT_EQ(DecideConfigReply(c.transportOk, c.reply, "1.2.1", true).kind, expected) << c.reply;
+    }
     EXPECT_EQ(ModeOfIndex(3), MenuMode::Arena);
     EXPECT_FALSE(ModeOfIndex(0));
     EXPECT_FALSE(ModeOfIndex(7));
