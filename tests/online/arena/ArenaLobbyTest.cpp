@@ -25,6 +25,7 @@
 #include "online/TestBackend.h"
 #include "online/account/AccountSignIn.h"
 #include "online/arena/ArenaController.h"
+#include "services/Localization.h"
 #include "services/Platform.h"
 #include "services/SignIn.h"
 #include "support/TestWorld.h"
@@ -123,6 +124,26 @@ TEST_F(ArenaLobby, TheFirstPlayerIsRegisteredAndPaidActionsThatFailCostNothing) 
     ASSERT_TRUE(device.Settle());
     EXPECT_EQ(p.totalStone, stones);
     EXPECT_EQ(lobby->Coins(), 0);
+
+    // Each offer's purchase panel names it, says what it is and what it serves, in every language, inside
+    // the panel's boxes.
+    services::Localization& texts = services::Platform::Get().localization();
+    for (const std::string& language : texts.Languages()) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        for (int id = 0; id < arena::kOffers; ++id) {
+            SCOPED_TRACE(language + " offer " + std::to_string(id));
+            lobby->OnclickBuyItemShop(id);
+            device.world.Frame();
+            for (engine::Text* text : {lobby->textName.Get(), lobby->textDes.Get(), lobby->textUseto.Get()}) {
+                ASSERT_NE(text, nullptr);
+                EXPECT_FALSE(text->text().empty());
+                EXPECT_EQ(text->text().find('/'), std::string::npos) << "a key shown raw: " << text->text();
+                EXPECT_FALSE(text->Overflows()) << text->text();
+            }
+            lobby->OnclickNoBuy();
+        }
+    }
+    texts.SetLanguage("English");
 
     // The defence is stored once the back end took it; Start without one opens the defence picker.
     lobby->OnclickStart();
