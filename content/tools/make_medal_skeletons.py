@@ -13,6 +13,8 @@ import json
 import pathlib
 import sys
 
+from written_files import write_or_check
+
 CONTENT = pathlib.Path(__file__).resolve().parent.parent
 OUT = CONTENT / "skeletons" / "arena"
 TIERS = 7
@@ -40,21 +42,7 @@ def build(tier):
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    differs = []
-    if not check:
-        OUT.mkdir(parents=True, exist_ok=True)
-    for tier in range(1, TIERS + 1):
-        path = OUT / f"Medal{tier}.json"
-        text = build(tier)
-        if check:
-            if not path.exists() or path.read_text() != text:
-                differs.append(str(path))
-        else:
-            path.write_text(text)
-    for d in differs:
-        print(f"differs: {d}")
-    return 1 if differs else 0
+    return write_or_check({OUT / f"Medal{tier}.json": build(tier) for tier in range(1, TIERS + 1)})
 
 
 if __name__ == "__main__":
