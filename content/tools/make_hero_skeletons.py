@@ -12,6 +12,8 @@ import pathlib
 import re
 import sys
 
+from written_files import write_or_check
+
 CONTENT = pathlib.Path(__file__).resolve().parent.parent
 OUT = CONTENT / "skeletonhero"
 
@@ -35,20 +37,7 @@ def build(hero):
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    differs = []
-    OUT.mkdir(exist_ok=True)
-    for i, hero in enumerate(HEROES):
-        path = OUT / f"{i}.json"
-        text = build(hero)
-        if check:
-            if not path.exists() or path.read_text() != text:
-                differs.append(str(path))
-        else:
-            path.write_text(text)
-    for d in differs:
-        print(f"differs: {d}")
-    return 1 if differs else 0
+    return write_or_check({OUT / f"{i}.json": build(hero) for i, hero in enumerate(HEROES)})
 
 
 if __name__ == "__main__":

@@ -10,6 +10,8 @@ import json
 import pathlib
 import sys
 
+from written_files import write_or_check
+
 CONTENT = pathlib.Path(__file__).resolve().parent.parent
 
 
@@ -174,18 +176,7 @@ def files():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for path, body in files().items():
-        if check:
-            if not path.exists() or path.read_text() != body:
-                stale.append(str(path.relative_to(CONTENT)))
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(body)
-    for name in stale:
-        print(f"out of date: {name}")
-    return 1 if stale else 0
+    return write_or_check(files())
 
 
 if __name__ == "__main__":

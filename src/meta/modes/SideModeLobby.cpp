@@ -5,38 +5,13 @@
 #include "engine/Log.h"
 #include "engine/Reflection.h"
 #include "engine/SceneManager.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
 #include "meta/ravudeui/PickHero.h"
-#include "meta/ravudeui/SystemHeroController.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
-
-namespace {
-
-constexpr float kInSeconds = 0.5f;
-constexpr float kOutSeconds = 0.25f;
-// How far off its place each frame waits: the top above the screen, the left and right beside it.
-const engine::Vector2 kOffTop{0, 400};
-const engine::Vector2 kOffLeft{-1300, 0};
-const engine::Vector2 kOffRight{1300, 0};
-
-void Slide(engine::RectTransform* frame, engine::Vector2 from, engine::Vector2 to, float seconds,
-           engine::Ease ease, std::function<void()> done) {
-    frame->SetAnchoredPosition(from);
-    auto t =
-        engine::Tweens::Current()
-            .To<engine::Vector2>([frame] { return frame->anchoredPosition(); },
-                                 [frame](engine::Vector2 v) { frame->SetAnchoredPosition(v); }, to, seconds)
-            .Easing(ease)
-            .Bind(frame);
-    if (done) t.WhenDone(std::move(done));
-}
-
-}  // namespace
 
 SideModeLobby::SideModeLobby(side_lobby::Lobby lobby) : lobby_(lobby) {}
 
@@ -97,26 +72,16 @@ engine::GameObject* SideModeLobby::Anchor() const {
 // ------------------------------------------------------------------ slides
 
 void SideModeLobby::SlideFrames(bool in, std::function<void()> done) {
-    engine::RectTransform* frames[] = {top.Get(), left.Get(), right.Get()};
-    const engine::Vector2 offsets[] = {kOffTop, kOffLeft, kOffRight};
-    if (rest_.empty())
-        for (engine::RectTransform* f : frames)
-            rest_.push_back(f ? f->anchoredPosition() : engine::Vector2{});
-    int last = -1;
-    for (int i = 0; i < 3; ++i)
-        if (frames[i]) last = i;
-    if (last < 0) {
-        if (done) done();
-        return;
+    using ravude::ui::FrameSlides;
+    if (!slidesMade_) {
+        slidesMade_ = true;
+        slides_.Add(top.Get(), FrameSlides::kAboveTop);
+        slides_.Add(left.Get(), FrameSlides::kOffLeft);
+        slides_.Add(right.Get(), FrameSlides::kOffRight);
     }
-    for (int i = 0; i < 3; ++i) {
-        engine::RectTransform* f = frames[i];
-        if (!f) continue;
-        const engine::Vector2 rest = rest_[static_cast<size_t>(i)];
-        const engine::Vector2 away = rest + offsets[i];
-        Slide(f, in ? away : f->anchoredPosition(), in ? rest : away, in ? kInSeconds : kOutSeconds,
-              in ? engine::Ease::OutSine : engine::Ease::Linear, i == last ? done : nullptr);
-    }
+    if (in) slides_.PutAway();
+    slides_.Slide(in ? FrameSlides::In : FrameSlides::Away, in ? FrameSlides::kEntry : FrameSlides::kExit,
+                  std::move(done));
 }
 
 void SideModeLobby::OpenMotion(std::function<void()> shown) {
@@ -131,20 +96,7 @@ void SideModeLobby::CloseMotion(std::function<void()> closed) {
 // ------------------------------------------------------------------ team
 
 void SideModeLobby::OnclickModify() {
-    auto* hero = ravude::ui::Screen::OpenOn<SystemHeroController>(Anchor());
-    if (!hero) {
-        engine::Log::Warning("side-mode lobby: no hero screen '{}'", SystemHeroController::kTemplate);
-        return;
-    }
-    hero->pointParent = Anchor();
-    engine::Ref<SystemHeroController> screen = hero;
-    engine::Ref<SideModeLobby> self = this;
-    hero->onBack = [self, screen] {
-        SideModeLobby* lobby = self.Get();
-        if (!lobby) return;
-        lobby->SetAgainPower();
-        if (SystemHeroController* h = screen.Get(); h && h->isHaveChangeSkin) lobby->SetSkeletonAgain();
-    };
+    ravude::ui::OpenTeamModify(Anchor(), this);
 }
 
 void SideModeLobby::SetAgainPower() {

@@ -14,7 +14,9 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "meta/modes/LobbyStart.h"
+#include "ui/kit/FrameSlides.h"
 #include "ui/kit/Screen.h"
+#include "ui/kit/TeamModify.h"
 #include "ui/menu/IMainMenu.h"
 
 namespace engine {
@@ -27,7 +29,7 @@ class Text;
 class NotificeController;
 class PickHero;
 
-class SideModeLobby : public ravude::ui::Screen, public IMenuScreen {
+class SideModeLobby : public ravude::ui::Screen, public IMenuScreen, public ITeamOwner {
 public:
     static constexpr const char* kNoKeyText = "UIText/txt_dialog_noti_notEnoughChaoKey";
     static constexpr int kNoKeyNotice = 24;
@@ -49,8 +51,8 @@ public:
     void OnclickBtnNormalHardHell(int id);
     void OnclickInfo() { ShowInfoMode(); }
     // The hero screen's callbacks as it closes: power and boxes, and the figures after a skin change.
-    void SetAgainPower();
-    void SetSkeletonAgain();
+    void SetAgainPower() override;
+    void SetSkeletonAgain() override;
     int checkNumberHeroBattle() const;
     void SetText();
 
@@ -95,6 +97,7 @@ private:
     side_lobby::Lobby lobby_;
     engine::Ref<NotificeController> notice_;
     std::string lastNotice_;
-    std::vector<engine::Vector2> rest_;  // the frames' places in the template
+    ravude::ui::FrameSlides slides_;  // the top, left and right frames
+    bool slidesMade_ = false;
     bool bound_ = false;
 };

@@ -267,6 +267,10 @@ void SystemHeroController::PreClose() {
     StopLevelRun();
     tutorial_.Remove();
     if (onBack) onBack();
+    if (ITeamOwner* owner = teamOwner_.Get()) {
+        owner->SetAgainPower();
+        if (isHaveChangeSkin) owner->SetSkeletonAgain();
+    }
     if (menu_) menu_->ContinueTutorial();
 }
 

@@ -4,7 +4,8 @@
 // for experience and runs the skill panel: six skills learnt and raised with skill points, and their reset
 // for gems. The rules live in meta/ravude (HeroLevel, SetDataRavude, SetPowerHero); this screen calls them
 // and draws what they leave. Refusals are numbered toasts under pointParent. Back (or Escape) closes the
-// open dialog first, else the screen, after which onBack lets the opener refresh.
+// open dialog first, else the screen, after which onBack lets the opener refresh (a lobby that opened it
+// for Modify is its ITeamOwner and shows its team again).
 //
 // A soul-stone use applies its whole level-up chain at the tap to the hero shown then; the bar then plays
 // the chain (one 0.3 s step a level). Choosing another hero meanwhile ends the play, never the credit.
@@ -20,6 +21,7 @@
 #include "meta/ravudeui/LevelBarChain.h"
 #include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
+#include "ui/kit/TeamModify.h"
 #include "ui/menu/IMainMenu.h"
 #include "ui/tutorial/TutorialGuide.h"
 
@@ -42,6 +44,7 @@ class NotificeController;
 class SystemHeroController : public ravude::ui::Screen,
                              public IAwakenOwner,
                              public IMenuScreen,
+                             public ITeamScreen,
                              public ITutorialScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemHero";
@@ -153,6 +156,11 @@ public:
 
     // The main menu that opened the screen; it goes on with its tutorial when the screen closes.
     void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject*) override { menu_ = menu; }
+    // The lobby whose team the screen was opened to modify; it shows its team again as the screen closes.
+    void SetTeamOwner(const ravude::ui::Owner<ITeamOwner>& owner, engine::GameObject* anchor) override {
+        teamOwner_ = owner;
+        pointParent = anchor;
+    }
 
     // The tutorial's hero-screen steps (saved step 3): level up with soul stones, the first skill, its
     // upgrade, then the back button; the step table calls the three after the first.
@@ -190,6 +198,7 @@ private:
     void TutorialPoint(engine::GameObject* control, int tip);
 
     ravude::ui::Owner<IMainMenu> menu_;
+    ravude::ui::Owner<ITeamOwner> teamOwner_;
     ravude::ui::TutorialGuide tutorial_;
     std::vector<engine::Ref<BoxHeroController>> boxHero_;
     engine::Ref<NotificeController> noti_;

@@ -14,6 +14,7 @@
 #include "engine/automation/AutomationDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventManager.h"
 #include "framework/util/ResourcePath.h"
@@ -41,6 +42,7 @@ namespace {
 
 using ArenaProtocol::Outcome;
 using ravude::ui::At;
+using ravude::ui::FrameSlides;
 using ravude::ui::SetActive;
 using ravude::ui::SetText;
 
@@ -93,10 +95,17 @@ void ArenaController::PreShow() {
         }
         area->SetActive(false);
     }
+    // The frames wait out of sight until the lobby knows what to show; the picker waits on the left.
+    slideTop_ = slides_.Add(top.Get(), FrameSlides::kAboveTop);
+    slideLeft_ = slides_.Add(left.Get(), FrameSlides::kOffLeft);
+    slideRight_ = slides_.Add(right.Get(), FrameSlides::kOffRight);
+    engine::GameObject* area = pickerArea.Get();
+    slidePicker_ = slides_.Add(area ? dynamic_cast<engine::RectTransform*>(area->transform()) : nullptr,
+                               FrameSlides::kOffLeft);
+    slides_.PutAway();
     StartCoroutine(GetUserData());
     SelectTab(0);
-    if (SetDataRavude* calc = calc_.Get())
-        SetText(_textForceBattle.Get(), std::to_string(arena::PowerOf(*calc, ravudeDefArena)));
+    ShowDefencePower();
     SetText(_textLevelTeam.Get(),
             ravude::ui::Localized("UIText/txt_AUI_Level") + std::to_string(gm.levelTeam));
     SetActive(_btnResetKey.Get(), gm.countResetKeyArena != 0);
@@ -110,6 +119,14 @@ void ArenaController::PreShow() {
 void ArenaController::Update() {
     SetText(textKey.Get(), std::to_string(numberKey));
     SetText(_textCoinPVP.Get(), std::to_string(numberCoinArena));
+}
+
+void ArenaController::SlideIn() {
+    slides_.Slide(FrameSlides::In, FrameSlides::kEntry, nullptr, {slideTop_, slideLeft_, slideRight_});
+}
+
+void ArenaController::CloseMotion(std::function<void()> closed) {
+    slides_.Slide(FrameSlides::Away, FrameSlides::kExit, std::move(closed));
 }
 
 void ArenaController::OnClosed() {
@@ -231,10 +248,13 @@ engine::Routine ArenaController::GetUserData() {
         co_return;
     }
     if (own.outcome == Outcome::Refused) {
+        // A lobby without data still shows its frames: its top bar holds the way back.
+        SlideIn();
         ShowNotifice(kNoticeRefused);
         co_return;
     }
     if (!own.registered) {
+        SlideIn();
         if (arena::NeedsName(GameManager::Get().userName)) {
             engine::GameObject* parent = popupPoint_.Get() ? popupPoint_.Get() : gameObject();
             if (auto* dialog = ravude::ui::Screen::OpenOn<EnterNameChaoGate>(parent))
@@ -269,13 +289,18 @@ engine::Routine ArenaController::GetUserData() {
     hasData_ = true;
     ShowStanding();
     if (engine::Image* flag = ImageFlag.Get()) flag->SetSprite(FlagPicture(record.country));
+    SlideIn();
     StartCoroutine(FetchCompetitors(true, false));
+}
+
+void ArenaController::ShowDefencePower() {
+    if (SetDataRavude* calc = calc_.Get())
+        SetText(_textForceBattle.Get(), std::to_string(arena::PowerOf(*calc, ravudeDefArena)));
 }
 
 void ArenaController::ShowStanding() {
     const GameManager& gm = GameManager::Get();
-    if (SetDataRavude* calc = calc_.Get())
-        SetText(_textForceBattle.Get(), std::to_string(arena::PowerOf(*calc, ravudeDefArena)));
+    ShowDefencePower();
     SetText(_textTotalLose.Get(), std::to_string(gm.countTotalLoseArena));
     SetText(_textTotalWin.Get(), std::to_string(gm.countTotalWinArena));
     SetText(_textCurrentWin.Get(), std::to_string(gm.countWinArena));
@@ -452,13 +477,44 @@ void ArenaController::OnclickHistory() {
 
 // ------------------------------------------------------------------------------------------ battle
 
+// The picker slides in from the left as the player's and the tabs' columns slide off the sides, and back.
 void ArenaController::ShowPicker(bool in) {
+    if (in == (numberStart == 1)) return;
     numberStart = in ? 1 : 0;
-    SetActive(pickerArea.Get(), in);
-    if (PickHero* p = picker_.Get(); p && in) {
-        p->SetAnimAndPosAnim();
-        p->SetPowerTeam();
+    const std::vector<int> columns{slideLeft_, slideRight_};
+    if (in) {
+        SetActive(pickerArea.Get(), true);
+        if (PickHero* p = picker_.Get()) {
+            p->SetAnimAndPosAnim();
+            p->SetPowerTeam();
+        }
+        slides_.Slide(FrameSlides::Away, FrameSlides::kEntry, nullptr, columns);
+        slides_.Slide(FrameSlides::In, FrameSlides::kEntry, nullptr, {slidePicker_});
+        return;
     }
+    slides_.Slide(FrameSlides::In, FrameSlides::kEntry, nullptr, columns);
+    slides_.Slide(
+        FrameSlides::Away, FrameSlides::kEntry,
+        [area = engine::Ref<engine::GameObject>(pickerArea.Get())] { SetActive(area.Get(), false); },
+        {slidePicker_});
+}
+
+void ArenaController::OnclickModify() {
+    engine::GameObject* parent = popupPoint_.Get() ? popupPoint_.Get() : gameObject();
+    ravude::ui::OpenTeamModify(parent, this);
+}
+
+void ArenaController::SetAgainPower() {
+    if (PickHero* p = picker_.Get()) {
+        p->SetPowerTeam();
+        p->SetBoxHeroAgain();
+    }
+    // A hero of the defence may have grown on the hero screen too.
+    ShowDefencePower();
+}
+
+void ArenaController::SetSkeletonAgain() {
+    if (PickHero* p = picker_.Get()) p->SetSkeletonStart();
 }
 
 void ArenaController::OnclickStart() {
@@ -646,7 +702,9 @@ void ArenaController::OnclickBuyItemShop(int idShop) {
         return argument.empty() ? text : services::NumberFormat::Format(text, argument);
     };
     SetText(textName.Get(), shown(entry.nameKey));
-    SetText(textDes.Get(), shown(entry.desKey));
+    // What the offer is and what it serves, in the shop's own words.
+    SetText(textDes.Get(), ravude::ui::Localized(arena::OfferTextKey("InfoItem/Des_", idShop)));
+    SetText(textUseto.Get(), ravude::ui::Localized(arena::OfferTextKey("InfoItem/UseTo_", idShop)));
     SetText(textPrice.Get(),
             ravude::ui::Localized("UIText/txt_AUI_Purchare") + " " + std::to_string(offer->price));
     SetActive(InfoBuy.Get(), true);
@@ -734,6 +792,7 @@ void ArenaController::Fields(engine::FieldVisitor& f) {
     f("textNumber", textNumber);
     f("textName", textName);
     f("textDes", textDes);
+    f("textUseto", textUseto);
     f("ImageAvatar", ImageAvatar);
     f("ImageFlag", ImageFlag);
     f("ImageMedal", ImageMedal);
@@ -751,6 +810,9 @@ void ArenaController::Fields(engine::FieldVisitor& f) {
     f("InfoBuy", InfoBuy);
     f("Loading", Loading);
     f("_progressSeason", _progressSeason);
+    f("top", top);
+    f("left", left);
+    f("right", right);
     f("competitorRows", competitorRows);
     f("rankRows", rankRows);
     f("historyRows", historyRows);
@@ -775,4 +837,5 @@ ENGINE_METHOD(ArenaController, OnclickBuyItemShop);
 ENGINE_METHOD(ArenaController, OnclickOKBuy);
 ENGINE_METHOD(ArenaController, OnclickNoBuy);
 ENGINE_METHOD(ArenaController, OnclickMedal);
+ENGINE_METHOD(ArenaController, OnclickModify);
 ENGINE_METHOD(ArenaController, OnclickBack);

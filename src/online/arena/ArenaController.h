@@ -9,6 +9,7 @@
 // A player without a record is registered first, after the name entry when no name was chosen yet; a
 // record of an older season is brought into the running one first, with the season-end dialog and mail.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,10 @@
 #include "engine/Routine.h"
 #include "online/arena/ArenaProtocol.h"
 #include "online/arena/ArenaRules.h"
+#include "ui/kit/FrameSlides.h"
 #include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
+#include "ui/kit/TeamModify.h"
 #include "ui/menu/IMainMenu.h"
 #include "ui/widgets/EnterNameChaoGate.h"
 
@@ -30,6 +33,7 @@ class HttpClient;
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -41,7 +45,8 @@ class SetDataRavude;
 class ArenaController : public ravude::ui::Screen,
                         public IMenuScreen,
                         public IConfiguredScreen,
-                        public INameOwner {
+                        public INameOwner,
+                        public ITeamOwner {
 public:
     static constexpr const char* kTemplate = "SelectMap/Arena";
     static constexpr const char* kDefencePicker = "SelectMap/PickDefensive";
@@ -58,13 +63,15 @@ public:
     // Widgets, bound in the template.
     engine::Ref<engine::Text> _textName, _textLevelTeam, _textForceBattle, textKey, _textCoinPVP,
         _textTotalWin, _textTotalLose, _textCurrentWin, _textCurrentLose, _textYourRank, arenaRemain,
-        textNoHistory, _textStarThua, textPrice, textNumber, textName, textDes;
+        textNoHistory, _textStarThua, textPrice, textNumber, textName, textDes, textUseto;
     engine::Ref<engine::Image> ImageAvatar, ImageFlag, ImageMedal, ImageOffer;
     std::vector<engine::Ref<engine::Image>> ImageStar, allButton;
     std::vector<engine::Ref<engine::GameObject>> systemAll;
     engine::Ref<engine::GameObject> starRank, starThua, btnstart, pickerArea, NotificeBuyKey, _btnResetKey,
         UIShop, InfoBuy, Loading, _progressSeason, RetryPanel;
     std::vector<engine::Ref<BoardHistory>> competitorRows, rankRows, historyRows;
+    // The frames that slide: the top bar, the player's column, the tabs' column.
+    engine::Ref<engine::RectTransform> top, left, right;
     std::vector<std::string> spriteBtnAll{"Ui/ItemBg3", "Ui/ItemBg0"};  // [0] selected tab, [1] not
 
     // Buttons.
@@ -85,6 +92,7 @@ public:
     void OnclickOKBuy();
     void OnclickNoBuy();
     void OnclickMedal();
+    void OnclickModify();
     void OnclickBack() { Close(); }
 
     // The defence picker's confirm.
@@ -96,6 +104,9 @@ public:
     void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject* popupPoint) override;
     void SetServerConfig(const std::string& reply) override;
     void AcceptName(const std::string& name) override { Send(name); }
+    // ITeamOwner: back from the hero screen, the attack team's picker and the defence's power again.
+    void SetAgainPower() override;
+    void SetSkeletonAgain() override;
 
     // What the lobby holds, for its tests and the dump.
     int Keys() const { return numberKey; }
@@ -107,6 +118,9 @@ public:
     const std::vector<DataUserArena>& TopRanking() const { return listTopRanking; }
     const std::vector<ArenaProtocol::InfoHistoryArena>& History() const { return listsHistory; }
     const std::vector<int>& Defence() const { return ravudeDefArena; }
+    // Whether the frames have slid in (or are sliding in), and the attack team's picker with them.
+    bool FramesIn() const { return !slides_.IsAway(slideLeft_); }
+    bool PickerIn() const { return numberStart == 1; }
     int LastNotice() const { return lastNotice_; }
 
     void Fields(engine::FieldVisitor& f) override;
@@ -114,6 +128,7 @@ public:
 protected:
     void PreShow() override;
     void Update() override;
+    void CloseMotion(std::function<void()> closed) override;
     void OnClosed() override;
     void OnDestroy() override;
 
@@ -144,6 +159,9 @@ private:
     void ShowSeasonEnd(int oldStars);
     void FillCompetitors();
     void ShowPicker(bool in);
+    // The entry slide, once the lobby knows what to show.
+    void SlideIn();
+    void ShowDefencePower();
     ArenaProtocol::Upload OwnUpload(const std::vector<int>& formation);
     std::string Url() const;
     std::string DumpJson() const;
@@ -164,5 +182,7 @@ private:
     engine::Ref<engine::GameObject> popupPoint_;
     engine::Ref<NotificeController> notice_;
     engine::Ref<PickHero> picker_;
+    ravude::ui::FrameSlides slides_;
+    int slideTop_ = -1, slideLeft_ = -1, slideRight_ = -1, slidePicker_ = -1;
     engine::Ref<SetDataRavude> calc_;
 };

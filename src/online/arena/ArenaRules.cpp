@@ -82,6 +82,17 @@ std::vector<std::string> MedalWalk(const MedalChange& change) {
     return names;
 }
 
+int MedalSkeletonTier(const std::string& animation) {
+    for (const char* prefix : {"idle", "up", "down"}) {
+        const std::string p = prefix;
+        if (animation.size() <= p.size() || animation.compare(0, p.size(), p) != 0) continue;
+        const char digit = animation[p.size()];
+        const int tier = digit - '0';
+        return tier >= 1 && tier <= kTopTier + 1 ? tier : 0;
+    }
+    return 0;
+}
+
 SeasonReward SeasonRewardOf(int stars) {
     stars = std::max(0, stars);
     SeasonReward reward;
@@ -146,6 +157,11 @@ int OfferReward(int idShop) {
     if (offer->soulHero >= 0) return 300 + offer->soulHero;
     if (offer->material >= 1000) return 3 + (offer->material - 1000);
     return offer->material > 0 ? offer->material : 2;
+}
+
+std::string OfferTextKey(const std::string& prefix, int idShop) {
+    const Offer* offer = OfferOf(idShop);
+    return offer ? prefix + offer->name : std::string();
 }
 
 bool GrantOffer(GameManager& gm, int idShop) {

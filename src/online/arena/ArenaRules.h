@@ -46,6 +46,10 @@ std::optional<MedalChange> CheckMedalChange(int shown, int now, bool newSeason);
 // The animations the overlay plays on its walk, in order: the idle of the tier it starts at, then each
 // step and the idle of the tier it reaches ("idle3", "up34", "idle4", "up45", "idle5").
 std::vector<std::string> MedalWalk(const MedalChange& change);
+// The medal skeleton that holds a walk's animation: the tier counted from 1 that "idle<t>", "up<t>.." and
+// "down<t>.." start from ("up34" is the third medal's); 0 for a name of no medal.
+int MedalSkeletonTier(const std::string& animation);
+inline constexpr const char* kMedalSkeleton = "skeletons/arena/Medal";  // followed by the tier from 1
 
 // The season change of a record that ended the old season with `stars`: the tier counted from 1 and the
 // stars within it (7 and 15 from 105 on), the PvP coins the back end credits and the mail's gems.
@@ -91,6 +95,9 @@ std::string OfferPicture(int idShop);
 // The reward id whose information texts name the offer (a hero's souls 300 + id, the upgrade materials
 // 100 to 105, the condition materials 3 and 4, soul stones 2); -1 for an id that is no offer.
 int OfferReward(int idShop);
+// The key of one of the offer's own texts: the prefix ("InfoItem/Des_", "InfoItem/UseTo_") and its name;
+// empty for an id that is no offer.
+std::string OfferTextKey(const std::string& prefix, int idShop);
 // Adds a bought offer to the profile; false (nothing added) for an id that is no offer.
 bool GrantOffer(GameManager& gm, int idShop);
 

@@ -4,14 +4,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "online/arena/ArenaRules.h"
+#include "online/arena/MedalSkeleton.h"
 #include "ui/kit/ScreenParts.h"
 
 void EndSeason::SetRankEnd(int star) {
     const arena::SeasonEndLook look = arena::SeasonEndMedal(star);
     idle_ = look.idle;
     ravude::ui::SetText(textIdle.Get(), look.idle);
-    if (engine::Image* m = _skeletonMedal.Get())
-        m->SetSprite("ImageMedal/" + std::to_string(std::stoi(look.idle.substr(4)) - 1));
+    PlayMedal(_skeletonMedal.Get(), look.idle, true);
     for (size_t k = 0; k < ImageStar.size(); ++k)
         if (engine::Image* s = ImageStar[k].Get())
             s->SetSprite("StarRank/" + std::to_string(static_cast<int>(k) < look.lit ? look.colour : 3));

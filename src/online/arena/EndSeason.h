@@ -11,6 +11,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -24,7 +25,7 @@ public:
                   .closeEase = engine::Ease::InBack}) {}
 
     engine::Ref<engine::GameObject> Board;
-    engine::Ref<engine::Image> _skeletonMedal;
+    engine::Ref<engine::SkeletonGraphic> _skeletonMedal;  // the medal skeleton, in its looping idle
     engine::Ref<engine::Text> textIdle;
     std::vector<engine::Ref<engine::Image>> ImageStar;
 

@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -46,6 +47,9 @@ void ChaoGateController::Fields(engine::FieldVisitor& f) {
     f("rowTemplate", rowTemplate);
     f("teamIcons", teamIcons);
     f("_shop", _shop);
+    f("top", top);
+    f("left", left);
+    f("right", right);
 }
 
 void ChaoGateController::Awake() {
@@ -78,6 +82,12 @@ engine::GameObject* ChaoGateController::Anchor() const {
 }
 
 void ChaoGateController::PreShow() {
+    // The frames wait out of sight until the record is answered.
+    using ravude::ui::FrameSlides;
+    slides_.Add(top.Get(), FrameSlides::kAboveTop);
+    slides_.Add(left.Get(), FrameSlides::kOffLeft);
+    slides_.Add(right.Get(), FrameSlides::kOffRight);
+    slides_.PutAway();
     ravude::ui::SetActive(UIShop.Get(), false);
     ravude::ui::SetActive(UIRank.Get(), false);
     ravude::ui::SetActive(UIReward.Get(), false);
@@ -94,6 +104,20 @@ void ChaoGateController::PreShow() {
     Begin(Call::Record, url.empty() ? nullptr
                                     : ranked::GetUserDataEndless(services::Platform::Get().http(), url,
                                                                  ranked::RankedCalls::UserId()));
+}
+
+void ChaoGateController::SlideIn() {
+    if (slidIn_) return;
+    slidIn_ = true;
+    slides_.Slide(ravude::ui::FrameSlides::In, ravude::ui::FrameSlides::kEntry);
+}
+
+void ChaoGateController::CloseMotion(std::function<void()> closed) {
+    slides_.Slide(ravude::ui::FrameSlides::Away, ravude::ui::FrameSlides::kExit, std::move(closed));
+}
+
+void ChaoGateController::OnclickModify() {
+    ravude::ui::OpenTeamModify(Anchor(), this);
 }
 
 void ChaoGateController::Tick() {
@@ -168,6 +192,7 @@ void ChaoGateController::Finished(Call call, const services::HttpRequest& reply)
             gm.checkItemChaoGate = 0;
             numberKey = 1;
         }
+        SlideIn();
         return;
     }
     if (call == Call::Lookup) {
@@ -183,7 +208,11 @@ void ChaoGateController::Finished(Call call, const services::HttpRequest& reply)
         return Register();
     }
     if (read == ranked::Reply::Failed) return ConnectionLost();
-    if (read == ranked::Reply::Refused) return calls_.Banner(Anchor(), ranked::kNoticeRefused);
+    if (read == ranked::Reply::Refused) {
+        // A lobby without data still slides in: its top bar holds the way back.
+        if (call == Call::Record) SlideIn();
+        return calls_.Banner(Anchor(), ranked::kNoticeRefused);
+    }
     switch (call) {
         case Call::Record:
             if (read == ranked::Reply::Nothing) {
@@ -191,9 +220,13 @@ void ChaoGateController::Finished(Call call, const services::HttpRequest& reply)
                     AskName();
                 else
                     Send(gm.userName);
+                SlideIn();
                 return;
             }
-            return ReadRecord(body);
+            ReadRecord(body);
+            // A refresh the record asked for is answered first.
+            if (!pending_.count(Call::Refresh)) SlideIn();
+            return;
         case Call::Create:
             if (!ranked::IsCountedSuccess(body)) return calls_.Banner(Anchor(), ranked::kNoticeRefused);
             numberKey = 1;
@@ -394,3 +427,4 @@ ENGINE_METHOD(ChaoGateController, OnclickCloseShopAndRank);
 ENGINE_METHOD(ChaoGateController, OnclickViewReward);
 ENGINE_METHOD(ChaoGateController, OnclickCloseViewReward);
 ENGINE_METHOD(ChaoGateController, OnclickClaimReward);
+ENGINE_METHOD(ChaoGateController, OnclickModify);

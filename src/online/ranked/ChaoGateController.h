@@ -9,6 +9,7 @@
 // end and loads the run. A refusal shows notice 21 and the lobby stays; no connection shows notice 22 and
 // closes the lobby; nothing is retried by itself and nothing is spent before the back end agreed.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,19 +19,25 @@
 #include "online/ranked/RankedCalls.h"
 #include "online/ranked/RankedRecords.h"
 #include "services/HttpRequest.h"
+#include "ui/kit/FrameSlides.h"
 #include "ui/kit/Screen.h"
+#include "ui/kit/TeamModify.h"
 #include "ui/menu/IMainMenu.h"
 #include "ui/widgets/EnterNameChaoGate.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
 class ShopChaoGateController;
 
-class ChaoGateController : public ravude::ui::Screen, public IMenuScreen, public INameOwner {
+class ChaoGateController : public ravude::ui::Screen,
+                           public IMenuScreen,
+                           public INameOwner,
+                           public ITeamOwner {
 public:
     static constexpr const char* kTemplate = "SelectMap/ChaoGate";
     static constexpr int kTopRows = 10;
@@ -39,6 +46,7 @@ public:
     engine::Ref<engine::GameObject> UIShop, UIRank, UIReward, _btnClaim, rowParent, rowTemplate;
     std::vector<engine::Ref<engine::Image>> teamIcons;
     engine::Ref<ShopChaoGateController> _shop;
+    engine::Ref<engine::RectTransform> top, left, right;  // the frames that slide
 
     void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject* popupPoint) override;
     void AcceptName(const std::string& name) override { Send(name); }
@@ -52,6 +60,10 @@ public:
     void OnclickViewReward();
     void OnclickCloseViewReward();
     void OnclickClaimReward();
+    // The hero screen over the lobby; back from it, the team again (the lobby shows no figures).
+    void OnclickModify();
+    void SetAgainPower() override { ShowTeam(); }
+    void SetSkeletonAgain() override {}
     // The lobby's numbered banner (the shop's notices too).
     void ShowNotifice(int number);
 
@@ -61,6 +73,8 @@ public:
     bool Gone() const { return lost_; }
     bool NameAsked() const { return nameAsked_; }
     int RowsShown() const;
+    // Whether the frames have slid in (or are sliding in).
+    bool FramesIn() const { return slidIn_; }
 
     void Fields(engine::FieldVisitor& f) override;
 
@@ -69,6 +83,7 @@ protected:
     void OnDestroy() override;
     void PreShow() override;
     void Update() override;
+    void CloseMotion(std::function<void()> closed) override;
     void OnClosed() override;
 
 private:
@@ -84,6 +99,8 @@ private:
     void FillTop(const std::vector<ranked::DataUserChaoGate>& rows);
     void Tick();
     void ConnectionLost();
+    // The entry slide, once the opening calls are answered.
+    void SlideIn();
     engine::GameObject* Anchor() const;
 
     std::map<Call, std::shared_ptr<services::HttpRequest>> pending_;
@@ -92,6 +109,8 @@ private:
     ravude::ui::Owner<IMainMenu> menu_;
     engine::GameObject* menuPoint_ = nullptr;
     std::vector<engine::Ref<engine::GameObject>> rows_;
+    ravude::ui::FrameSlides slides_;
+    bool slidIn_ = false;
     int numberKey = 0, yourRank = 0, rankReward = 0, isReward = 0, _timeCD = 0;
     int coinChaoReward = 0, gemReward = 0;
     int timer_ = 0;

@@ -1,6 +1,8 @@
 // The arena lobby against a back end of the test's own: a player without a record is registered, the
 // first player of a ladder keeps a lobby with no one to fight, and every refused or failed paid action
-// (refresh, key reset, shop) leaves the gems and grants as they were.
+// (refresh, key reset, shop) leaves the gems and grants as they were. Its frames wait away until the
+// record is read, the team picker takes the columns' place, and the hero screen it opens for Modify hands
+// back a lobby that shows the team as it now is.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,11 +13,19 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/automation/LaunchSettings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/DataController.h"
+#include "game/data/HeroAttribute.h"
+#include "game/data/HeroInfo.h"
+#include "game/data/HeroStat.h"
 #include "game/data/PlayerRecords.h"
 #include "game/profile/GameManager.h"
+#include "meta/ravudeui/SystemHeroController.h"
 #include "online/TestBackend.h"
 #include "online/account/AccountSignIn.h"
 #include "online/arena/ArenaController.h"
+#include "services/Localization.h"
 #include "services/Platform.h"
 #include "services/SignIn.h"
 #include "support/TestWorld.h"
@@ -115,6 +125,26 @@ TEST_F(ArenaLobby, TheFirstPlayerIsRegisteredAndPaidActionsThatFailCostNothing) 
     EXPECT_EQ(p.totalStone, stones);
     EXPECT_EQ(lobby->Coins(), 0);
 
+    // Each offer's purchase panel names it, says what it is and what it serves, in every language, inside
+    // the panel's boxes.
+    services::Localization& texts = services::Platform::Get().localization();
+    for (const std::string& language : texts.Languages()) {
+        ASSERT_TRUE(texts.SetLanguage(language));
+        for (int id = 0; id < arena::kOffers; ++id) {
+            SCOPED_TRACE(language + " offer " + std::to_string(id));
+            lobby->OnclickBuyItemShop(id);
+            device.world.Frame();
+            for (engine::Text* text : {lobby->textName.Get(), lobby->textDes.Get(), lobby->textUseto.Get()}) {
+                ASSERT_NE(text, nullptr);
+                EXPECT_FALSE(text->text().empty());
+                EXPECT_EQ(text->text().find('/'), std::string::npos) << "a key shown raw: " << text->text();
+                EXPECT_FALSE(text->Overflows()) << text->text();
+            }
+            lobby->OnclickNoBuy();
+        }
+    }
+    texts.SetLanguage("English");
+
     // The defence is stored once the back end took it; Start without one opens the defence picker.
     lobby->OnclickStart();
     device.world.Frames(2);
@@ -128,6 +158,74 @@ TEST_F(ArenaLobby, TheFirstPlayerIsRegisteredAndPaidActionsThatFailCostNothing) 
     ASSERT_TRUE(device.Settle());
     EXPECT_EQ(p.ravudeDefArena, (std::vector<int>{0, -1, -1}));
     EXPECT_EQ(lobby->Defence(), (std::vector<int>{0, -1, -1}));
+}
+
+TEST_F(ArenaLobby, FramesWaitForTheRecordThePickerSwapsWithTheColumnsAndModifyRedrawsTheTeam) {
+    ArenaLobbyDevice device(server.Url(), "arenaframes");
+    ArenaController* lobby = device.lobby;
+    ASSERT_NE(lobby, nullptr);
+    engine::RectTransform* left = lobby->left.Get();
+    ASSERT_NE(left, nullptr);
+    const float rest = left->anchoredPosition().x;
+    auto* picker = dynamic_cast<engine::RectTransform*>(lobby->pickerArea->transform());
+    ASSERT_NE(picker, nullptr);
+    const float pickerRest = picker->anchoredPosition().x;
+
+    device.world.Frames(2);
+    EXPECT_FALSE(lobby->FramesIn()) << "nothing to show before the record is read";
+    EXPECT_LT(left->anchoredPosition().x, rest - 1000);
+    ASSERT_TRUE(device.Settle());
+    device.world.Seconds(0.6f);
+    EXPECT_TRUE(lobby->FramesIn());
+    EXPECT_FLOAT_EQ(left->anchoredPosition().x, rest);
+
+    // Hero 0 on a plain stat row, so its level counts in the defence's power.
+    GameManager& p = GameManager::Get();
+    DataController& data = DataController::Get();
+    data.ListHeroStat.push_back(HeroStat::Create(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 45, 700, 12, 0, 165, 0, 60,
+                                                 40, 2, 50, 10, 0, 4, 75, 1.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f));
+    data.ListHeroAttribute.push_back(
+        HeroAttribute::Create(0, 4, 5, 6, 7, 8, 70, 80, 90, 100, 110, 1, 2, 3, 4, 5));
+    if (!data.GetHeroByID(0))
+        data.ListHeroInfo.push_back(HeroInfo::Create(0, 0, 0, 0, 0, 0, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0},
+                                                     {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0));
+    p.levelHero.assign(18, 1);
+    p.ravudeBattle = {0, -1, -1, -1};
+    lobby->UpdateDefensive({0, -1, -1});
+    ASSERT_TRUE(device.Settle());
+    lobby->OnclickStart();
+    device.world.Seconds(0.6f);
+    EXPECT_TRUE(lobby->PickerIn()) << "the first Fight brings the picker";
+    EXPECT_TRUE(lobby->pickerArea->activeSelf());
+    EXPECT_FLOAT_EQ(picker->anchoredPosition().x, pickerRest);
+    EXPECT_LT(left->anchoredPosition().x, rest - 1000) << "the player's column made room";
+    lobby->OnclickClosePickHero();
+    device.world.Seconds(0.6f);
+    EXPECT_FALSE(lobby->PickerIn());
+    EXPECT_FALSE(lobby->pickerArea->activeSelf()) << "hidden once slid away";
+    EXPECT_FLOAT_EQ(left->anchoredPosition().x, rest);
+
+    // Modify: the hero screen over the lobby; a defence hero grown there shows in the defence power.
+    const std::string before = lobby->_textForceBattle->text();
+    lobby->OnclickModify();
+    device.world.Seconds(0.6f);
+    auto* hero = device.world.engine().FindObjectOfType<SystemHeroController>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->transform()->parent(), lobby->transform()) << "no menu handed the lobby a popup point";
+    p.levelHero[0] += 20;
+    hero->OnclickBack();
+    device.world.Seconds(0.6f);
+    EXPECT_EQ(device.world.engine().FindObjectOfType<SystemHeroController>(), nullptr);
+    EXPECT_GT(std::stoi(lobby->_textForceBattle->text()), std::stoi(before));
+
+    // Back: the frames slide away before the lobby goes.
+    engine::Ref<ArenaController> gone = lobby;
+    lobby->OnclickBack();
+    device.world.Seconds(0.1f);
+    ASSERT_TRUE(gone);
+    EXPECT_LT(left->anchoredPosition().x, rest);
+    device.world.Seconds(0.3f);
+    EXPECT_FALSE(gone);
 }
 
 }  // namespace

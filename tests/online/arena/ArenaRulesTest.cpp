@@ -1,16 +1,27 @@
 // The arena's numbers: the result's star change, the season reward and its mail, the medal change and the
-// overlay's walk, the season-end medal, the season's time left, the shop's grants and the gem costs.
+// overlay's walk on the medals' skeletons, the season-end medal, the season's time left, the shop's grants,
+// texts and gem costs.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SkeletonData.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/data/DataUserArena.h"
 #include "game/data/HeroInfo.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailSystem.h"
+#include "online/arena/ArenaController.h"
 #include "online/arena/ArenaRules.h"
+#include "online/arena/UpdownMedalArena.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -118,6 +129,81 @@ class ArenaShopTest : public testing::Test {
 protected:
     TestWorld world;
 };
+
+class ArenaMedalTest : public testing::Test {
+protected:
+    TestWorld world;
+};
+
+// Every name a walk or the season-end dialog plays is an animation of the medal skeleton it picks, so no
+// step stands still waiting for an end that never comes.
+TEST_F(ArenaMedalTest, EveryMedalAnimationIsHeldByTheSkeletonOfItsTier) {
+    std::vector<std::string> names;
+    for (int from = 0; from <= 6; ++from)
+        for (int to = 0; to <= 6; ++to)
+            for (const std::string& n : arena::MedalWalk({to >= from ? 0 : 1, from, to})) names.push_back(n);
+    for (int stars : {0, 14, 15, 59, 104, 105, 300}) names.push_back(arena::SeasonEndMedal(stars).idle);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const int tier = arena::MedalSkeletonTier(name);
+        ASSERT_GE(tier, 1);
+        ASSERT_LE(tier, 7);
+        auto* data =
+            world.resources().Load<engine::SkeletonData>(arena::kMedalSkeleton + std::to_string(tier));
+        ASSERT_NE(data, nullptr);
+        const engine::AnimationData* animation = data->FindAnimation(name);
+        ASSERT_NE(animation, nullptr);
+        EXPECT_EQ(animation->loop, name.rfind("idle", 0) == 0) << "idles loop, steps play once";
+        EXPECT_EQ(data->figure(), "ImageMedal/" + std::to_string(tier - 1));
+    }
+    EXPECT_EQ(arena::MedalSkeletonTier("up34"), 3);
+    EXPECT_EQ(arena::MedalSkeletonTier("down76"), 7);
+    for (const char* none : {"", "idle", "idle0", "idle8", "spin3", "upx"})
+        EXPECT_EQ(arena::MedalSkeletonTier(none), 0) << none;
+}
+
+// The overlay walks on its skeleton: each step waits for its animation's end, the medal shown is the
+// tier's, and it goes a second after the last idle began.
+TEST_F(ArenaMedalTest, TheOverlayWalksStepByStepOnTheMedalsSkeletonAndGoes) {
+    engine::GameObject* made =
+        world.Spawn(BrackwynGames::Util::ResourcePath::ToContent(ArenaController::kMedalOverlay));
+    ASSERT_NE(made, nullptr);
+    auto* overlay = made->GetComponent<UpdownMedalArena>();
+    ASSERT_NE(overlay, nullptr);
+    engine::Ref<UpdownMedalArena> alive = overlay;
+    world.Frame();
+    overlay->SetAnimUp({0, 2, 4});
+    engine::SkeletonGraphic* medal = overlay->skeleton.Get();
+    ASSERT_NE(medal, nullptr);
+    EXPECT_EQ(medal->CurrentAnimationName(), "idle3");
+    world.Seconds(1.2f);
+    EXPECT_EQ(overlay->Played(), (std::vector<std::string>{"idle3", "up34"}));
+    EXPECT_EQ(medal->animation()->skeletonData(),
+              world.resources().Load<engine::SkeletonData>(std::string(arena::kMedalSkeleton) + "3"));
+    world.Seconds(1.8f);
+    EXPECT_EQ(overlay->Played(), (std::vector<std::string>{"idle3", "up34", "idle4", "up45", "idle5"}));
+    EXPECT_EQ(medal->CurrentAnimationName(), "idle5");
+    EXPECT_EQ(medal->animation()->skeletonData(),
+              world.resources().Load<engine::SkeletonData>(std::string(arena::kMedalSkeleton) + "5"));
+    ASSERT_TRUE(alive);
+    world.Seconds(1.0f);
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(ArenaShopTest, EveryOfferHasItsOwnDescriptionAndUse) {
+    const nlohmann::json english = nlohmann::json::parse(
+        world.resources().ReadText("localization/English.json").value_or(""), nullptr, false);
+    ASSERT_TRUE(english.is_object());
+    for (int id = 0; id < arena::kOffers; ++id) {
+        SCOPED_TRACE(id);
+        for (const char* prefix : {"InfoItem/Des_", "InfoItem/UseTo_"}) {
+            const std::string key = arena::OfferTextKey(prefix, id);
+            EXPECT_EQ(key, prefix + std::string(arena::OfferOf(id)->name));
+            EXPECT_TRUE(english.contains(key)) << key;
+        }
+    }
+    EXPECT_EQ(arena::OfferTextKey("InfoItem/Des_", arena::kOffers), "");
+}
 
 TEST_F(ArenaShopTest, EachOfferGrantsItsOwnThing) {
     GameManager& gm = GameManager::Get();
