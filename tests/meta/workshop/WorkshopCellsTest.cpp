@@ -80,7 +80,20 @@ protected:
     static std::string Sprite(WorkshopCell* cell, const char* path) {
         return cell->transform()->Find(path)->gameObject()->GetComponent<engine::Image>()->sprite();
     }
-    // The first cell under an object, its remove button tapped or its own button.
+    // A feeding popup on target, with food the one other item of the bag.
+    template <class Popup>
+    Popup* OpenFeed(const char* templ, const std::shared_ptr<ItemController>& target,
+                    const std::shared_ptr<ItemController>& food) {
+        DataController::Get().ItemBags = {target, food};
+        engine::GameObject* o = world.Spawn(templ);
+        o->transform()->SetParent(canvas->transform(), false);
+        auto* popup = o->GetComponent<Popup>();
+        if (!popup) return nullptr;
+        popup->InitAwakenItem(target);
+        world.Seconds(0.6f);
+        return popup;
+    }
+    // The first cell under an object.
     static WorkshopCell* CellUnder(engine::GameObject* parent) {
         for (int i = 0; parent && i < parent->transform()->childCount(); ++i) {
             engine::GameObject* o = parent->transform()->GetChild(i)->gameObject();
@@ -209,13 +222,8 @@ TEST_F(WorkshopCellsTest, ATapAsksTheOwnerAndOnlyFedCellsHaveARemoveButton) {
 TEST_F(WorkshopCellsTest, AFedCellShowsItsItemAndItsRemoveButtonTakesItBack) {
     auto target = CellItem(1, 3, 0, 0, 0);
     auto food = CellItem(2, 4, 0, 0, 3);
-    DataController::Get().ItemBags = {target, food};
-    engine::GameObject* o = world.Spawn("ui/workshop/SystemAwakenItem");
-    o->transform()->SetParent(canvas->transform(), false);
-    auto* popup = o->GetComponent<SystemAwakenItem>();
+    auto* popup = OpenFeed<SystemAwakenItem>("ui/workshop/SystemAwakenItem", target, food);
     ASSERT_NE(popup, nullptr);
-    popup->InitAwakenItem(target);
-    world.Seconds(0.6f);
     WorkshopCell* candidate = CellUnder(popup->content.Get());
     ASSERT_NE(candidate, nullptr);
     EXPECT_EQ(candidate->kind, WorkshopCell::Kind::ItemAwaken);
@@ -251,13 +259,8 @@ TEST_F(WorkshopCellsTest, AFedCellShowsItsItemAndItsRemoveButtonTakesItBack) {
 TEST_F(WorkshopCellsTest, TheArtifactUpgradesFedArtifactIsTakenBackByItsRemoveButton) {
     auto target = CellItem(1, 2, 4, 0, 0);
     auto food = CellItem(2, 2, 4, 0, 0);
-    DataController::Get().ItemBags = {target, food};
-    engine::GameObject* o = world.Spawn("ui/workshop/SystemUpgradeArtifact");
-    o->transform()->SetParent(canvas->transform(), false);
-    auto* popup = o->GetComponent<SystemUpgradeArtifact>();
+    auto* popup = OpenFeed<SystemUpgradeArtifact>("ui/workshop/SystemUpgradeArtifact", target, food);
     ASSERT_NE(popup, nullptr);
-    popup->InitAwakenItem(target);
-    world.Seconds(0.6f);
     WorkshopCell* candidate = CellUnder(popup->content.Get());
     ASSERT_NE(candidate, nullptr);
     EXPECT_EQ(candidate->kind, WorkshopCell::Kind::ItemUpgradeArtifact);
