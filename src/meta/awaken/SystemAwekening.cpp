@@ -18,9 +18,12 @@
 #include "meta/awaken/AwakenRules.h"
 #include "meta/awaken/InfoStatAwakening.h"
 #include "meta/awaken/MaterialAwekening.h"
+#include "meta/workshop/MaterialSources.h"
+#include "meta/workshop/WayGainPanel.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
 #include "ui/rewards/DialogInfoMaterial.h"
+#include "ui/startup/LoadingFlashController.h"
 
 namespace {
 
@@ -54,6 +57,7 @@ void SystemAwekening::Fields(engine::FieldVisitor& f) {
     f("portrait", portrait);
     f("_infoStat", _infoStat);
     f("materials", materials);
+    f("buttonWayGain", buttonWayGain);
 }
 
 void SystemAwekening::Awake() {
@@ -120,6 +124,30 @@ void SystemAwekening::SetMaterial() {
         }
     }
     if (MaterialAwekening* list = materials.Get()) list->Refresh();
+    SetWays();
+}
+
+void SystemAwekening::SetWays() {
+    for (const auto& way : buttonWayGain) {
+        BtnWayGainMaterial* b = way.Get();
+        if (!b) continue;
+        b->awakenOwner.Set(this);
+        b->SetTextAwekening(b->awakenKind);
+        if (!menu_ && b->awakenKind != material_sources::kAwakenStages) b->LockButton();
+    }
+}
+
+void SystemAwekening::OpenCampaignMap() {
+    engine::Transform* parent = gameObject()->transform()->parent();
+    LoadingFlashController::ToSelectMap(parent ? parent->gameObject() : gameObject());
+}
+
+void SystemAwekening::LoadChaoGate() {
+    if (menu_) menu_->GoTo(MenuDestination::ChaosGate);
+}
+
+void SystemAwekening::OnclickSummon() {
+    if (menu_) menu_->GoTo(MenuDestination::Summon);
 }
 
 void SystemAwekening::OnclickTransform() {

@@ -3,17 +3,20 @@
 // ui/awaken/SystemAwaken). It shows one hero: the price of its next step against what the player holds,
 // with an info button on each material that opens the reward information dialog; the awaken button; the
 // stat preview before and after the step (InfoStatAwakening); and the list of awakening materials held
-// (MaterialAwekening). The hero screen opens it on its selected hero and is told after every paid step;
-// opened from the main menu it starts on the team leader, and the arrows step through the heroes. The
-// rules are awaken's; refusals are numbered toasts.
+// (MaterialAwekening); and the ways to gain the materials (any hard or hell stage, the chaos gate, the
+// summon), which lead there through the main menu. The hero screen opens it on its selected hero and is
+// told after every paid step; opened from the main menu it starts on the team leader, and the arrows step
+// through the heroes. The rules are awaken's; refusals are numbered toasts.
 #include <functional>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "meta/awaken/IAwakenOwner.h"
+#include "meta/workshop/IWorkshopOwners.h"
 #include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
+#include "ui/menu/IMainMenu.h"
 
 namespace engine {
 class Button;
@@ -22,11 +25,12 @@ class Image;
 class Text;
 }  // namespace engine
 
+class BtnWayGainMaterial;
 class InfoStatAwakening;
 class MaterialAwekening;
 class NotificeController;
 
-class SystemAwekening : public ravude::ui::Screen {
+class SystemAwekening : public ravude::ui::Screen, public IAwakenWayOwner, public IMenuScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemAwaken";
     static constexpr int kCostRows = 4;  // soul stones, ancient tokens, fragments, hero souls
@@ -44,12 +48,22 @@ public:
     engine::Ref<engine::Image> imageSoulHero, imageFragmentHero, portrait;
     engine::Ref<InfoStatAwakening> _infoStat;
     engine::Ref<MaterialAwekening> materials;
+    // The ways to gain, each of its kind (set in the template).
+    std::vector<engine::Ref<BtnWayGainMaterial>> buttonWayGain;
 
     void SetMaterial();
     void OnclickTransform();
     void ShowInfoItem(int id);
     void OnclickChangeHero(int step);
     void OnclickBack();
+
+    // The menu the ways lead through (the hero screen hands over its own). Without one only the way to
+    // the campaign map is open.
+    void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject*) override { menu_ = menu; }
+    // IAwakenWayOwner
+    void OpenCampaignMap() override;
+    void LoadChaoGate() override;
+    void OnclickSummon() override;
 
     void Fields(engine::FieldVisitor& f) override;
 
@@ -61,6 +75,8 @@ protected:
 private:
     void ShowNotifice(int number);
     void Effect(bool star);
+    void SetWays();
 
     engine::Ref<NotificeController> noti_;
+    ravude::ui::Owner<IMainMenu> menu_;
 };

@@ -556,6 +556,7 @@ void SystemHeroController::OnclickAwaken() {
     if (auto* screen = ravude::ui::Screen::OpenOn<SystemAwekening>(Anchor())) {
         screen->idHr = idHr;
         screen->owner = this;
+        screen->SetMenu(menu_, Anchor());
     }
 }
 

@@ -32,6 +32,7 @@ void EnhanceController::Fields(engine::FieldVisitor& f) {
     f("btnCoin", btnCoin);
     f("btnGem", btnGem);
     f("btnMaterial", btnMaterial);
+    f("ItemEnhance", ItemEnhance);
 }
 
 void EnhanceController::Awake() {
@@ -55,7 +56,7 @@ void EnhanceController::OnDisable() {
 void EnhanceController::InstanceItemStart() {
     WorkshopCell::Clear(ListAllItem);
     for (const auto& item : workshop::EnhanceItems(DataController::Get().ItemBags))
-        if (WorkshopCell* cell = WorkshopCell::Make(content.Get(), item, this)) {
+        if (WorkshopCell* cell = WorkshopCell::Make(ItemEnhance, content.Get(), item, this)) {
             cell->ShowMark(item == _ItemPick);
             ListAllItem.emplace_back(cell);
         }

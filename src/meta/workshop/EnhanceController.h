@@ -40,6 +40,7 @@ public:
     engine::Ref<DetailItemController> DetailItem;
     engine::Ref<engine::Text> textMaterial, textCoinPrice, textCoinRate, textGemPrice, textGemRate;
     engine::Ref<engine::Button> btnCoin, btnGem, btnMaterial;
+    engine::Ref<WorkshopCell> ItemEnhance;  // the cell template
 
     bool isUpgrade = false;
     float rdPercentSucess = 0;

@@ -33,3 +33,13 @@ public:
     virtual void ShowDialogWindowStage(int idMap) = 0;
     virtual void OpenCampaignMap() = 0;
 };
+
+// The screen that holds the awakening's ways to gain (the hero awakening): any hard or hell stage leads to
+// the campaign map, the others open the chaos-gate lobby or the summon.
+class IAwakenWayOwner {
+public:
+    virtual ~IAwakenWayOwner() = default;
+    virtual void OpenCampaignMap() = 0;
+    virtual void LoadChaoGate() = 0;
+    virtual void OnclickSummon() = 0;
+};

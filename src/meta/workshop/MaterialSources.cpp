@@ -91,6 +91,29 @@ Source SourceFor(int idStage, int type, const GameManager& gm) {
     return s;
 }
 
+AwakenSource AwakenSourceFor(int kind, const GameManager& gm) {
+    AwakenSource s;
+    switch (kind) {
+        case kAwakenStages:
+            s.locked = gm.key_stageEasy < kStagesPerMap;
+            s.text = L("UIText/txt_AUI_AnyStage") + "\n (" + L("UIText/txt_AUI_Hard") + "," +
+                     L("UIText/txt_AUI_Hell") + ")";
+            break;
+        case kAwakenChaosGate:
+            s.locked = gm.key_stageEasy < kStagesPerMap;
+            s.text = L("UIText/txt_AUI_ChaoGate");
+            break;
+        case kAwakenSummon:
+            s.lockKept = true;
+            s.text = L("UIText/txt_AUI_SummonRelic");
+            break;
+        default:
+            return s;
+    }
+    s.valid = true;
+    return s;
+}
+
 std::vector<Source> SourcesOf(int family, int materialIndex, const GameManager& gm) {
     std::vector<Source> list;
     if (family == kCraftMaterial) {

@@ -40,6 +40,18 @@ struct Source {
 // the others on hell with hard progress 12.
 Source SourceFor(int idStage, int type, const GameManager& gm);
 
+// The awakening screen's ways to gain its materials, by kind: any hard or hell stage (the campaign map),
+// the chaos gate and the summon. The first two are locked while key_stageEasy < 12; the summon's button
+// keeps the lock it has (lockKept).
+inline constexpr int kAwakenStages = 0, kAwakenChaosGate = 1, kAwakenSummon = 2;
+struct AwakenSource {
+    bool valid = false;
+    bool locked = false;
+    bool lockKept = false;
+    std::string text;  // localized
+};
+AwakenSource AwakenSourceFor(int kind, const GameManager& gm);
+
 // The buttons of a material of a family, at most five: one per stage for a crafting material, one for the
 // others.
 std::vector<Source> SourcesOf(int family, int materialIndex, const GameManager& gm);

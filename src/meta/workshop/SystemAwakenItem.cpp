@@ -30,6 +30,8 @@ void SystemAwakenItem::Fields(engine::FieldVisitor& f) {
     f("_detailItem", _detailItem);
     f("btnFeed", btnFeed);
     f("btnAwaken", btnAwaken);
+    f("_ItemAwaken", candidateTemplate);
+    f("_ItemToAwaken", fedTemplate);
 }
 
 void SystemAwakenItem::Awake() {
@@ -52,14 +54,14 @@ RecordList<ItemController> SystemAwakenItem::Candidates() const {
 }
 
 void SystemAwakenItem::ShowPicked(const std::shared_ptr<ItemController>& item) {
-    ravude::ui::SetActive(btnFeed, item != nullptr);
+    ravude::ui::SetActive(btnFeed, item != nullptr && !IsFed(item));
     if (!item) return;
     workshop::OpenDetail(_detailItem.Get());
     if (_detailItem) _detailItem->SetInfomationItemAwaken(item);
 }
 
 void SystemAwakenItem::OnclickUseToAwaken() {
-    if (!_ItemAwake || !_ItemPick) return;
+    if (!_ItemAwake || !_ItemPick || IsFed(_ItemPick)) return;
     if (item_awaken::AtCap(*_ItemAwake)) return Notice(item_awaken::kKeyMax);
     if (isLevelUp) return;
     if (const char* refusal = item_awaken::FeedRefusal(*_ItemAwake, static_cast<int>(fed_.size()))) {

@@ -63,6 +63,11 @@ void SystemCraftAndUpgrade::PreShow() {
     OnclickBtnAll(type);
 }
 
+void SystemCraftAndUpgrade::OpenOnTab(int tab) {
+    type = tab;
+    if (tab_ >= 0) OnclickBtnAll(tab);
+}
+
 void SystemCraftAndUpgrade::Update() {
     SetTextGemCoinSoul();
 }

@@ -3,12 +3,13 @@
 // (crafting, the upgrade of owned items, then the materials held), the player's coins, gems and soul
 // stones shown every frame, and the services its panels share: the numbered toast (at most one at a time),
 // the material information panel with its ways to gain, the campaign stage window opened from one of them and
-// placing a dialog under the hub. The main menu's craft button opens it on tab 0; an opener may set type to
-// show another tab.
+// placing a dialog under the hub. The main menu's craft button opens it on tab 0; an opener may set type
+// (or, from the menu, OpenOnTab) to show another tab.
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "game/screenapi/ITabScreen.h"
 #include "meta/workshop/IWorkshopOwners.h"
 #include "ui/kit/Owner.h"
 #include "ui/kit/Screen.h"
@@ -30,7 +31,8 @@ class WayGainPanel;
 class SystemCraftAndUpgrade : public ravude::ui::Screen,
                               public IWorkshopHub,
                               public IWayGainOwner,
-                              public IMenuScreen {
+                              public IMenuScreen,
+                              public ITabScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/systemCraftAndUpgrade";
 
@@ -62,6 +64,8 @@ public:
     engine::Ref<SystemMaterial> materialPanel;
 
     void OnclickBtnAll(int idBtn);
+    // ITabScreen: the tab to show (at once when the hub is showing already).
+    void OpenOnTab(int tab) override;
     int tab() const { return tab_; }
     void SetTextGemCoinSoul();
     void OnclickBack() { Close(); }

@@ -89,6 +89,7 @@ void SystemCraftItem::Fields(engine::FieldVisitor& f) {
     f("costIcons", costIcons);
     f("costCounts", costCounts);
     f("btnCraft", btnCraft);
+    f("ItemCraft", ItemCraft);
 }
 
 void SystemCraftItem::Awake() {
@@ -103,7 +104,7 @@ void SystemCraftItem::Awake() {
             b->onClick.AddListener(this, [this, i] { OnlickShowInfo(static_cast<int>(i)); });
     ravude::ui::OnTap(btnCraft, this, &SystemCraftItem::OnclickCraft);
     for (int i = 0; grid && i < kCells; ++i)
-        if (WorkshopCell* cell = WorkshopCell::Make(grid.Get())) {
+        if (WorkshopCell* cell = WorkshopCell::Make(ItemCraft, grid.Get())) {
             cell->cellOwner.Set(this);
             cells_.emplace_back(cell);
         }
@@ -147,18 +148,16 @@ void SystemCraftItem::checkItemCraft() {
     for (size_t a = 0; a < cells_.size(); ++a) {
         WorkshopCell* cell = cells_[a].Get();
         if (!cell) continue;
-        std::shared_ptr<ItemController> entry;
+        bool found = false;
         if (static_cast<int>(a) < shown) {
             const auto [set, kind] = craft::CellEntry(type, static_cast<int>(a));
-            entry = DataController::Get().GetInfoItemBytype(type, set, idColorCraft, kind);
+            cell->typeItem = type;
+            cell->levelID = set;
+            cell->idColor = idColorCraft;
+            cell->heroID = kind;
+            found = cell->SetInfo();
         }
-        cell->gameObject()->SetActive(entry != nullptr);
-        if (!entry) continue;
-        cell->SetInfo(entry);
-        // The cells of a tab are all of one kind: each is captioned with its item's name instead, and a
-        // crafted item starts at level 0.
-        ravude::ui::SetText(cell->caption.Get(), ItemTexts::Name(NewItem(*entry)));
-        ravude::ui::SetActive(cell->level.Get(), false);
+        cell->gameObject()->SetActive(found);
     }
 }
 

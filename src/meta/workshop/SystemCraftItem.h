@@ -44,6 +44,7 @@ public:
     std::vector<engine::Ref<engine::Image>> costIcons;
     std::vector<engine::Ref<engine::Text>> costCounts;
     engine::Ref<engine::Button> btnCraft;
+    engine::Ref<WorkshopCell> ItemCraft;  // the catalogue cell template
 
     int idType = 0, idColorCraft = 0;
     bool isCraft = false;

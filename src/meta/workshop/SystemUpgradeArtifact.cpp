@@ -26,6 +26,8 @@ void SystemUpgradeArtifact::Fields(engine::FieldVisitor& f) {
     f("btnFeed", btnFeed);
     f("btnUpgradeThis", btnUpgradeThis);
     f("btnUpgrade", btnUpgrade);
+    f("_ItemArtifactUpgrade", candidateTemplate);
+    f("_ItemToUpgradeArtifact", fedTemplate);
 }
 
 void SystemUpgradeArtifact::Awake() {
@@ -70,7 +72,7 @@ RecordList<ItemController> SystemUpgradeArtifact::Candidates() const {
 }
 
 void SystemUpgradeArtifact::ShowPicked(const std::shared_ptr<ItemController>& item) {
-    ravude::ui::SetActive(btnFeed, item != nullptr);
+    ravude::ui::SetActive(btnFeed, item != nullptr && !IsFed(item));
     ravude::ui::SetActive(btnUpgradeThis, item != nullptr);
     if (!item) return;
     workshop::OpenDetail(_detailItem.Get());
@@ -78,7 +80,7 @@ void SystemUpgradeArtifact::ShowPicked(const std::shared_ptr<ItemController>& it
 }
 
 void SystemUpgradeArtifact::OnclickUseToAwaken() {
-    if (!_ItemUpgrade || !_ItemPick) return;
+    if (!_ItemUpgrade || !_ItemPick || IsFed(_ItemPick)) return;
     const auto refusal =
         artifact_upgrade::FeedRefusal(*_ItemUpgrade, *_ItemPick, static_cast<int>(fed_.size()));
     if (refusal) {

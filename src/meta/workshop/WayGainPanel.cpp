@@ -20,10 +20,14 @@ void BtnWayGainMaterial::Fields(engine::FieldVisitor& f) {
     f("_textStage", _textStage);
     f("_img", _img);
     f("button", button);
+    f("awakenKind", awakenKind);
 }
 
 void BtnWayGainMaterial::Awake() {
-    ravude::ui::OnTap(button, this, &BtnWayGainMaterial::OnclickMySelf);
+    if (awakenKind >= 0)
+        ravude::ui::OnTap(button, this, &BtnWayGainMaterial::OnclickMySelfAwekening);
+    else
+        ravude::ui::OnTap(button, this, &BtnWayGainMaterial::OnclickMySelf);
 }
 
 void BtnWayGainMaterial::SetText(int idStage, int type) {
@@ -37,12 +41,37 @@ void BtnWayGainMaterial::SetText(int idStage, int type) {
     ravude::ui::SetText(_textStage, s.text);
 }
 
+void BtnWayGainMaterial::SetTextAwekening(int type) {
+    const material_sources::AwakenSource s = material_sources::AwakenSourceFor(type, GameManager::Get());
+    if (!s.valid) return;
+    shownAwaken_ = type;
+    if (!s.lockKept) {
+        if (s.locked)
+            LockButton();
+        else
+            OpenButton();
+    }
+    ravude::ui::SetText(_textStage, s.text);
+}
+
+void BtnWayGainMaterial::OnclickMySelfAwekening() {
+    if (locked_ || shownAwaken_ < 0 || !awakenOwner) return;
+    if (shownAwaken_ == material_sources::kAwakenStages)
+        awakenOwner->OpenCampaignMap();
+    else if (shownAwaken_ == material_sources::kAwakenChaosGate)
+        awakenOwner->LoadChaoGate();
+    else
+        awakenOwner->OnclickSummon();
+}
+
 void BtnWayGainMaterial::LockButton() {
+    locked_ = true;
     if (_img) _img->SetTint(kLockedTint);
     if (button) button->SetInteractable(false);
 }
 
 void BtnWayGainMaterial::OpenButton() {
+    locked_ = false;
     if (_img) _img->SetTint(engine::Color::White());
     if (button) button->SetInteractable(true);
 }

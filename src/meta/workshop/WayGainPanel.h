@@ -26,11 +26,19 @@ public:
     engine::Ref<engine::Text> _textStage;
     engine::Ref<engine::Graphic> _img;  // greyed while locked
     engine::Ref<engine::Button> button;
+    // The awakening's button: its kind (material_sources::kAwaken*), set with the template; -1 on the
+    // buttons of a material's list.
+    int awakenKind = -1;
+    ravude::ui::Owner<IAwakenWayOwner> awakenOwner;
 
     // Fills the button for stage number or material index idStage of a source kind (0 a stage, 1 an
     // upgrade material, 2 a soul lamp).
     void SetText(int idStage, int type);
     void OnclickMySelf();
+    // The awakening's button of a kind, and its tap.
+    void SetTextAwekening(int type);
+    void OnclickMySelfAwekening();
+    bool locked() const { return locked_; }
     void LockButton();
     void OpenButton();
     const material_sources::Source& source() const { return source_; }
@@ -42,6 +50,8 @@ protected:
 
 private:
     material_sources::Source source_;
+    int shownAwaken_ = -1;  // the kind SetTextAwekening filled
+    bool locked_ = false;
 };
 
 class WayGainPanel : public engine::Behaviour {

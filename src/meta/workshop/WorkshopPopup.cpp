@@ -87,22 +87,21 @@ void FeedPopup::RebuildLists() {
     _ItemPick = nullptr;
     ShowPicked(nullptr);
     for (const auto& item : Candidates())
-        if (WorkshopCell* cell = WorkshopCell::Make(ListContent(), item, this))
+        if (WorkshopCell* cell = WorkshopCell::Make(candidateTemplate, ListContent(), item, this))
             ListAllItem.emplace_back(cell);
     WorkshopCell::Clear(fedCells_);
     const auto& slots = FeedSlots();
     for (size_t i = 0; i < fed_.size() && i < slots.size(); ++i)
-        if (WorkshopCell* cell = WorkshopCell::Make(slots[i].Get(), fed_[i], this))
+        if (WorkshopCell* cell = WorkshopCell::Make(fedTemplate, slots[i].Get(), fed_[i], this))
             fedCells_.emplace_back(cell);
 }
 
 void FeedPopup::CellTapped(WorkshopCell& cell) {
-    const bool fedCell =
-        std::any_of(fedCells_.begin(), fedCells_.end(), [&](const auto& c) { return c.Get() == &cell; });
-    if (fedCell)
-        RemoveListUseToAwaken(cell.item());
-    else
-        Pick(cell.item(), &cell);
+    Pick(cell.item(), &cell);
+}
+
+bool FeedPopup::IsFed(const std::shared_ptr<ItemController>& item) const {
+    return item && std::find(fed_.begin(), fed_.end(), item) != fed_.end();
 }
 
 void FeedPopup::Pick(const std::shared_ptr<ItemController>& item, WorkshopCell* picked) {

@@ -63,14 +63,19 @@ private:
     std::string lastNotice_;
 };
 
-// FeedPopup: a workshop popup that feeds bag items to one item: the list of candidates (a tap shows one in
-// the popup's detail panel), the feed slots (a tap on a fed cell takes it back) and the fed list.
+// FeedPopup: a workshop popup that feeds bag items to one item: the list of candidates, the feed slots and
+// the fed list. A tap on a cell shows its item in the popup's detail panel (a fed item without the feed
+// button); the remove button of a fed cell takes it back.
 class FeedPopup : public WorkshopPopup, public IWorkshopCellOwner {
 public:
+    // The cell templates of the candidates and of the fed items, bound in the template.
+    engine::Ref<WorkshopCell> candidateTemplate, fedTemplate;
+
     void CellTapped(WorkshopCell& cell) override;
     const RecordList<ItemController>& fed() const { return fed_; }
+    bool IsFed(const std::shared_ptr<ItemController>& item) const;
     // Takes a fed item back (nothing while Busy).
-    void RemoveListUseToAwaken(const std::shared_ptr<ItemController>& item);
+    void RemoveListUseToAwaken(const std::shared_ptr<ItemController>& item) override;
 
 protected:
     // The candidates of the item shown, sorted; where their cells and the fed cells go.

@@ -457,7 +457,7 @@ void MainController::OnclickAddGem() {
     ShowShop(4);
 }
 void MainController::OnclickCraft() {
-    OpenScreen("SelectMap/systemCraftAndUpgrade");
+    ShowCraft(0);
 }
 void MainController::OnclickEvent() {
     OpenScreen(GameManager::Get().typeEventWeek != 0 ? "SelectMap/systemEvent1" : "SelectMap/systemEvent0");
@@ -496,9 +496,9 @@ void MainController::ShowShop(int tab) {
     if (engine::GameObject* shop = OpenScreen("SelectMap/systemShop"))
         if (auto* tabs = shop->GetInterface<ITabScreen>()) tabs->OpenOnTab(tab);
 }
-// The crafting screen opens on its first tab until it takes a tab to open on.
-void MainController::ShowCraft(int) {
-    OnclickCraft();
+void MainController::ShowCraft(int tab) {
+    if (engine::GameObject* hub = OpenScreen("SelectMap/systemCraftAndUpgrade"))
+        if (auto* tabs = hub->GetInterface<ITabScreen>()) tabs->OpenOnTab(tab);
 }
 void MainController::OnclickAwaken() {
     OpenScreen("SelectMap/systemAwaken");

@@ -3,6 +3,9 @@
 // quick sales through their confirmation dialogs, the bag-slot purchase and the soul-stone level-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,7 +18,10 @@
 #include "meta/inventory/SystemInventoryController.h"
 #include "meta/inventory/SystemShopInventory.h"
 #include "meta/ravude/SetDataRavude.h"
+#include "meta/workshop/SystemAwakenItem.h"
 #include "meta/workshop/SystemCraftAndUpgrade.h"
+#include "meta/workshop/SystemRefreshAffix.h"
+#include "meta/workshop/SystemUpgradeArtifact.h"
 #include "services/Platform.h"
 #include "ui/notices/NotificeController.h"
 
@@ -338,3 +344,69 @@ TEST_F(EquipmentScreenTest, CraftOpensTheWorkshopOnItsUpgradeTabInTheFramesPlace
     EXPECT_EQ(frames, 0);
     frame = nullptr;
 }
+
+namespace {
+
+// The detail panel's workshop buttons open their popup on the item shown, in the frame's place; leaving
+// the popup redraws the bag (an artifact fed to the refinement is gone from it).
+TEST_F(EquipmentScreenTest, TheDetailPanelsWorkshopButtonsOpenTheirPopupOnTheItemShown) {
+    auto ring = Add(4, 1);
+    auto artifact = Add(2, 4);
+    auto food = Add(2, 4);
+    for (const auto& a : {artifact, food}) {
+        a->idArtifact.assign(6, 0);
+        a->attributeArtifact.assign(6, 0);
+    }
+    Open();
+    struct Case {
+        const char* what;
+        std::shared_ptr<ItemController> item;
+        engine::Ref<engine::Button> DetailItemController::*button;
+        std::function<const std::shared_ptr<ItemController>*()> shown;
+    };
+    auto shownBy = [this]<class Popup>(Popup*) {
+        return [this]() -> const std::shared_ptr<ItemController>* {
+            for (Popup* p : world.engine().FindObjectsOfType<Popup>())
+                if (!p->gameObject()->IsDestroyRequested()) return &p->item();
+            return nullptr;
+        };
+    };
+    const Case cases[] = {
+        {"awaken", ring, &DetailItemController::btnAwaken, shownBy(static_cast<SystemAwakenItem*>(nullptr))},
+        {"refine", artifact, &DetailItemController::btnUpgradeArtifact,
+         shownBy(static_cast<SystemUpgradeArtifact*>(nullptr))},
+        {"reroll", artifact, &DetailItemController::btnRefreshAffix,
+         shownBy(static_cast<SystemRefreshAffix*>(nullptr))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PickBag(c.item);
+        world.Seconds(0.3f);
+        engine::Button* button = (screen->detailPanel.Get()->*c.button).Get();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->gameObject()->activeInHierarchy());
+        button->onClick.Invoke();
+        world.Seconds(0.6f);
+        const std::shared_ptr<ItemController>* shown = c.shown();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(*shown, c.item);
+        for (auto* p : world.engine().FindObjectsOfType<WorkshopPopup>()) {
+            if (p->gameObject()->IsDestroyRequested()) continue;
+            EXPECT_EQ(p->gameObject()->transform()->parent()->gameObject(), anchor);
+            if (auto* refine = dynamic_cast<SystemUpgradeArtifact*>(p)) {
+                refine->CellTapped(
+                    *refine->content->transform()->GetChild(0)->gameObject()->GetComponent<WorkshopCell>());
+                refine->OnclickUseToAwaken();
+                refine->OnclickAwaken();
+                EXPECT_EQ(artifact->levelItem, 1);
+            }
+            p->OnclickBack();
+        }
+        world.Seconds(0.6f);
+    }
+    std::vector<int> grid = GridIds();
+    std::sort(grid.begin(), grid.end());
+    EXPECT_EQ(grid, (std::vector<int>{ring->ItemID, artifact->ItemID})) << "the fed artifact left the bag";
+}
+
+}  // namespace

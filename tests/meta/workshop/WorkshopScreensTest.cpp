@@ -18,6 +18,7 @@
 #include "meta/workshop/SystemCraftAndUpgrade.h"
 #include "meta/workshop/SystemCraftItem.h"
 #include "meta/workshop/SystemMaterial.h"
+#include "meta/workshop/SystemRefreshAffix.h"
 #include "meta/workshop/WayGainPanel.h"
 #include "services/Platform.h"
 #include "support/TestWorld.h"
@@ -200,3 +201,54 @@ TEST_F(WorkshopScreensTest, TheRewardDialogOpensTheWaysOfTheMaterialItShows) {
         world.Frame();
     }
 }
+
+namespace {
+
+// The affix reroll: a roll is paid at once; a discarded roll leaves the artifact as it was, a kept one
+// writes the slot picked; while a roll waits, neither another roll nor another slot is taken.
+TEST_F(WorkshopScreensTest, ARerollIsPaidOnceAndOnlyAKeptRollChangesTheArtifact) {
+    auto artifact = std::make_shared<ItemController>();
+    artifact->ItemID = 3;
+    artifact->type = 2;
+    artifact->colour = 4;
+    artifact->levelItem = 10;
+    artifact->nameImage = "ArtifactVoruziri";
+    artifact->idArtifact = {1, 6, 8, 9, 10, 0};
+    artifact->attributeArtifact = {200, 700, 150, 80, 90, 0};
+    DataController::Get().ItemBags.push_back(artifact);
+    engine::GameObject* o = world.Spawn("ui/workshop/SystemRefreshAffix");
+    o->transform()->SetParent(canvas->transform(), false);
+    auto* reroll = o->GetComponent<SystemRefreshAffix>();
+    ASSERT_NE(reroll, nullptr);
+    reroll->InitAwakenItem(artifact);
+    world.Seconds(0.6f);
+    GameManager& gm = GameManager::Get();
+    const std::vector<int> ids = artifact->idArtifact, values = artifact->attributeArtifact;
+
+    reroll->OnclickPickCs(1);
+    reroll->OnclickRefreshGem();
+    EXPECT_TRUE(reroll->isRefresh);
+    EXPECT_EQ(gm.totalGem, 980);
+    reroll->OnclickRefreshGem();
+    reroll->OnclickRefreshCoin();
+    reroll->OnclickPickCs(3);
+    EXPECT_EQ(gm.totalGem, 980) << "one roll waits at a time";
+    EXPECT_EQ(gm.totalCoin, 100000);
+    EXPECT_EQ(reroll->posArtifact, 1);
+    reroll->OnclickCancelRefresh();
+    EXPECT_FALSE(reroll->isRefresh);
+    EXPECT_EQ(artifact->idArtifact, ids) << "a discarded roll changes nothing";
+    EXPECT_EQ(artifact->attributeArtifact, values);
+
+    reroll->OnclickRefreshCoin();
+    EXPECT_EQ(gm.totalCoin, 95000);
+    const affix_reroll::Rolled rolled = reroll->rolled();
+    reroll->OnclickConfirmRefresh();
+    std::vector<int> keptIds = ids, keptValues = values;
+    keptIds[1] = rolled.id;
+    keptValues[1] = rolled.value;
+    EXPECT_EQ(artifact->idArtifact, keptIds);
+    EXPECT_EQ(artifact->attributeArtifact, keptValues);
+}
+
+}  // namespace
