@@ -140,6 +140,11 @@ public:
                 if (!refused.empty()) return refused;
                 return std::nullopt;
             }
+            case Kind::SetClock: {
+                std::string refused = driver_.WriteClock(s.text);
+                if (!refused.empty()) return refused;
+                return std::nullopt;
+            }
         }
         return "unknown step";
     }
@@ -434,6 +439,20 @@ void AutomationDriver::ClearProfileWriter(int id) {
 std::string AutomationDriver::WriteProfile(const std::string& text) const {
     if (!profileWriter_) return "no profile service is running to write the profile";
     return profileWriter_(text);
+}
+
+int AutomationDriver::SetClockWriter(ClockWriter writer) {
+    clockWriter_ = std::move(writer);
+    return ++clockWriterId_;
+}
+
+void AutomationDriver::ClearClockWriter(int id) {
+    if (id == clockWriterId_) clockWriter_ = {};
+}
+
+std::string AutomationDriver::WriteClock(const std::string& localTime) const {
+    if (!clockWriter_) return "no clock service is running to set the time";
+    return clockWriter_(localTime);
 }
 
 void AutomationDriver::ReportFault(const std::string& reason) {

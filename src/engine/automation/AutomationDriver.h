@@ -37,6 +37,8 @@ public:
     using DumpSection = std::function<std::string()>;
     // Writes the profile keys of a JSON object text; returns why it refused them (empty when written).
     using ProfileWriter = std::function<std::string(const std::string& json)>;
+    // Sets the device clock to a local date and time text; returns why it refused it (empty when set).
+    using ClockWriter = std::function<std::string(const std::string& localTime)>;
     static constexpr const char* kUiSection = "ui";
 
     explicit AutomationDriver(Engine& engine);
@@ -59,6 +61,10 @@ public:
     void ClearProfileWriter(int id);
     // Writes through the registered writer; the reason when there is none or it refused.
     std::string WriteProfile(const std::string& json) const;
+    // The setter of "set_clock" steps, the same way.
+    int SetClockWriter(ClockWriter writer);
+    void ClearClockWriter(int id);
+    std::string WriteClock(const std::string& localTime) const;
     // A fault of the game caused by the step being played (a save that failed): that step fails with the
     // reason even when it did its own part. A fault reported while no script runs fails the next step
     // played; after the last one it waits for TakeFault. Only the first fault until then is kept.
@@ -94,6 +100,8 @@ private:
     int nextSection_ = 1;
     ProfileWriter profileWriter_;
     int profileWriterId_ = 0;
+    ClockWriter clockWriter_;
+    int clockWriterId_ = 0;
     std::string fault_;
     bool running_ = false;
 };

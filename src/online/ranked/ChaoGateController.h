@@ -28,6 +28,9 @@ class Text;
 }  // namespace engine
 
 class ShopChaoGateController;
+namespace ranked {
+class RankRewardBoard;
+}
 
 class ChaoGateController : public ravude::ui::Screen, public IMenuScreen, public INameOwner {
 public:
@@ -38,6 +41,7 @@ public:
     engine::Ref<engine::GameObject> UIShop, UIRank, UIReward, _btnClaim, rowParent, rowTemplate;
     std::vector<engine::Ref<engine::Image>> teamIcons;
     engine::Ref<ShopChaoGateController> _shop;
+    engine::Ref<ranked::RankRewardBoard> _rewardBoard;  // what each rank band earns, in the reward view
 
     void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject* popupPoint) override;
     void AcceptName(const std::string& name) override { Send(name); }
@@ -51,6 +55,10 @@ public:
     void OnclickViewReward();
     void OnclickCloseViewReward();
     void OnclickClaimReward();
+    // The mode's information dialog, under the menu's middle anchor (the lobby's own when no menu opened
+    // it), and a reward's information dialog under the lobby.
+    void ShowInfoChaosGate();
+    void ShowInfoItem(int id);
     // The lobby's numbered banner (the shop's notices too).
     void ShowNotifice(int number);
 
