@@ -34,7 +34,9 @@ def union_canton(x1, y1):
 # code: (stripes "horizontal" top first or "vertical" left first, their colours, the marks over them)
 FLAGS = {
     "US": ("horizontal", ["#B22234", WHITE] * 6 + ["#B22234"],
-           [mark("rect", "#3C3B6E", (0, 0, 0.4, 0.538)), mark("star", WHITE, (0.1, 0.08, 0.3, 0.46))]),
+           [mark("rect", "#3C3B6E", (0, 0, 0.4, 0.538))] +
+           [mark("star", WHITE, (0.03 + 0.125 * col, 0.03 + 0.17 * row, 0.12 + 0.125 * col, 0.16 + 0.17 * row))
+            for row in range(3) for col in range(3)]),
     "GB": ("horizontal", [BLUE], union_canton(1, 1)[1:]),
     "DE": ("horizontal", ["#000000", "#DD0000", "#FFCE00"], []),
     "FR": ("vertical", ["#0055A4", WHITE, "#EF4135"], []),

@@ -98,10 +98,22 @@ private:
     Engine& engine_;
     std::vector<Section> sections_;
     int nextSection_ = 1;
-    ProfileWriter profileWriter_;
-    int profileWriterId_ = 0;
-    ClockWriter clockWriter_;
-    int clockWriterId_ = 0;
+    // A service's writer of one kind of step, registered by the service and cleared by the id it got.
+    struct Writer {
+        std::function<std::string(const std::string&)> call;
+        int id = 0;
+        int Set(std::function<std::string(const std::string&)> f) {
+            call = std::move(f);
+            return ++id;
+        }
+        void Clear(int which) {
+            if (which == id) call = {};
+        }
+        std::string Write(const std::string& text, const char* none) const {
+            return call ? call(text) : none;
+        }
+    };
+    Writer profileWriter_, clockWriter_;
     std::string fault_;
     bool running_ = false;
 };
