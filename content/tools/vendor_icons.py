@@ -25,7 +25,8 @@ PACKAGE = "@iconify-json/game-icons"
 def chosen_icons(table):
     names = set()
     for row in table["pictures"]:
-        names.add(row["icon"])
+        if "icon" in row:  # flags are drawn from their stripes, without an icon
+            names.add(row["icon"])
         for key in ("far", "props"):
             names.update(row.get(key, []))
     return names

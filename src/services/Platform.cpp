@@ -4,13 +4,14 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/automation/AutomationDriver.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/TextCatalog.h"
 #include "services/NumberFormat.h"
 
 namespace services {
 
-Platform::Platform(engine::Engine& engine) : dataDir_(engine.options().dataDir) {
+Platform::Platform(engine::Engine& engine) : dataDir_(engine.options().dataDir), engine_(engine) {
     if (dataDir_.empty()) dataDir_ = (std::filesystem::temp_directory_path() / "ravude-data").string();
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
@@ -55,6 +56,24 @@ Platform::Platform(engine::Engine& engine) : dataDir_(engine.options().dataDir) 
         ApplyFace(engine);
         catalog.LanguageChanged();
     });
+    driver_ = &engine.Module<engine::AutomationDriver>();
+    clockWriter_ = driver_->SetClockWriter([this](const std::string& time) { return SetScriptClock(time); });
+}
+
+void Platform::BeginFrame() {
+    http_.Poll();
+    if (scriptClock_)
+        clock_.Advance(std::chrono::duration_cast<Clock::Duration>(
+            std::chrono::duration<double>(engine_.timeState().unscaledDeltaTime)));
+}
+
+std::string Platform::SetScriptClock(const std::string& localTime) {
+    constexpr const char* kPattern = "yyyy-MM-dd HH:mm:ss";
+    const std::optional<Clock::TimePoint> local = Clock::Parse(localTime, kPattern);
+    if (!local) return "\"" + localTime + "\" is not a local date and time \"" + kPattern + "\"";
+    clock_.SetFixedLocalNow(*local);
+    scriptClock_ = true;
+    return {};
 }
 
 void Platform::ApplyFace(engine::Engine& engine) {
@@ -67,6 +86,7 @@ void Platform::ApplyFace(engine::Engine& engine) {
 }
 
 Platform::~Platform() {
+    if (driver_) driver_->ClearClockWriter(clockWriter_);
     if (!catalog_) return;
     catalog_->SetNumberFormatter({});
     catalog_->ClearSource();

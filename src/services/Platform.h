@@ -1,7 +1,8 @@
 #pragma once
 // The platform services of one run, kept by the engine as a module so that tests get fresh ones:
 // the clock, the HTTP client (polled at the start of every frame), the preferences store in the data
-// folder, localization, analytics and the crash log.
+// folder, localization, analytics and the crash log. An automation script's "set_clock" sets the clock
+// here; from then on it runs with the game's unscaled time, so a script plays the same day on every run.
 #include <memory>
 #include <string>
 
@@ -15,8 +16,9 @@
 #include "services/PreferencesStore.h"
 
 namespace engine {
+class AutomationDriver;
 class TextCatalog;
-}
+}  // namespace engine
 
 namespace services {
 
@@ -44,7 +46,9 @@ public:
     // The language the texts fall back to, key by key.
     static constexpr const char* kFallbackLanguage = "English";
 
-    void BeginFrame() override { http_.Poll(); }
+    void BeginFrame() override;
+    // A script's clock: the local date and time "yyyy-MM-dd HH:mm:ss"; the reason when it is refused.
+    std::string SetScriptClock(const std::string& localTime);
 
 private:
     // Draws with the current language's font (the engine's own for a language without one).
@@ -62,6 +66,10 @@ private:
     std::string preferencesError_;
     std::string backendUrl_;
     engine::TextCatalog* catalog_ = nullptr;
+    engine::Engine& engine_;
+    engine::AutomationDriver* driver_ = nullptr;
+    int clockWriter_ = 0;
+    bool scriptClock_ = false;  // the clock was set by a script and follows the frames
 };
 
 // Awaits an HTTP request inside a routine: `co_await services::WaitForReply(request);`.

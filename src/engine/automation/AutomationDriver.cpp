@@ -140,6 +140,11 @@ public:
                 if (!refused.empty()) return refused;
                 return std::nullopt;
             }
+            case Kind::SetClock: {
+                std::string refused = driver_.WriteClock(s.text);
+                if (!refused.empty()) return refused;
+                return std::nullopt;
+            }
         }
         return "unknown step";
     }
@@ -423,17 +428,27 @@ std::string AutomationDriver::UiJson() const {
 }
 
 int AutomationDriver::SetProfileWriter(ProfileWriter writer) {
-    profileWriter_ = std::move(writer);
-    return ++profileWriterId_;
+    return profileWriter_.Set(std::move(writer));
 }
 
 void AutomationDriver::ClearProfileWriter(int id) {
-    if (id == profileWriterId_) profileWriter_ = {};
+    profileWriter_.Clear(id);
 }
 
 std::string AutomationDriver::WriteProfile(const std::string& text) const {
-    if (!profileWriter_) return "no profile service is running to write the profile";
-    return profileWriter_(text);
+    return profileWriter_.Write(text, "no profile service is running to write the profile");
+}
+
+int AutomationDriver::SetClockWriter(ClockWriter writer) {
+    return clockWriter_.Set(std::move(writer));
+}
+
+void AutomationDriver::ClearClockWriter(int id) {
+    clockWriter_.Clear(id);
+}
+
+std::string AutomationDriver::WriteClock(const std::string& localTime) const {
+    return clockWriter_.Write(localTime, "no clock service is running to set the time");
 }
 
 void AutomationDriver::ReportFault(const std::string& reason) {

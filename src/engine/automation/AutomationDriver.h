@@ -37,6 +37,8 @@ public:
     using DumpSection = std::function<std::string()>;
     // Writes the profile keys of a JSON object text; returns why it refused them (empty when written).
     using ProfileWriter = std::function<std::string(const std::string& json)>;
+    // Sets the device clock to a local date and time text; returns why it refused it (empty when set).
+    using ClockWriter = std::function<std::string(const std::string& localTime)>;
     static constexpr const char* kUiSection = "ui";
 
     explicit AutomationDriver(Engine& engine);
@@ -59,6 +61,10 @@ public:
     void ClearProfileWriter(int id);
     // Writes through the registered writer; the reason when there is none or it refused.
     std::string WriteProfile(const std::string& json) const;
+    // The setter of "set_clock" steps, the same way.
+    int SetClockWriter(ClockWriter writer);
+    void ClearClockWriter(int id);
+    std::string WriteClock(const std::string& localTime) const;
     // A fault of the game caused by the step being played (a save that failed): that step fails with the
     // reason even when it did its own part. A fault reported while no script runs fails the next step
     // played; after the last one it waits for TakeFault. Only the first fault until then is kept.
@@ -92,8 +98,22 @@ private:
     Engine& engine_;
     std::vector<Section> sections_;
     int nextSection_ = 1;
-    ProfileWriter profileWriter_;
-    int profileWriterId_ = 0;
+    // A service's writer of one kind of step, registered by the service and cleared by the id it got.
+    struct Writer {
+        std::function<std::string(const std::string&)> call;
+        int id = 0;
+        int Set(std::function<std::string(const std::string&)> f) {
+            call = std::move(f);
+            return ++id;
+        }
+        void Clear(int which) {
+            if (which == id) call = {};
+        }
+        std::string Write(const std::string& text, const char* none) const {
+            return call ? call(text) : none;
+        }
+    };
+    Writer profileWriter_, clockWriter_;
     std::string fault_;
     bool running_ = false;
 };

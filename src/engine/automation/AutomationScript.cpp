@@ -62,6 +62,7 @@ const std::vector<KindName>& Kinds() {
         {"log", Kind::Log, {}},
         {"set_profile", Kind::SetProfile, {}},
         {"random_seed", Kind::RandomSeed, {}},
+        {"set_clock", Kind::SetClock, {}},
     };
     return kinds;
 }
@@ -301,6 +302,9 @@ AutomationStep ParseStep(const json& j) {
             if (!arg.is_object() || arg.empty())
                 Refuse("\"set_profile\" must be a non-empty object of profile keys and values");
             step.text = arg.dump();
+            break;
+        case Kind::SetClock:
+            step.text = Text(arg, "\"set_clock\"");
             break;
     }
     return step;

@@ -31,6 +31,9 @@
 //   {"set_profile": {KEY: VALUE, ...}}         write profile fields by their stored key names, as if
 //                                              loaded from the store, then save (needs the profile service);
 //                                              a refused key changes nothing
+//   {"set_clock": "yyyy-MM-dd HH:mm:ss"}       set the device's local date and time; from there the clock
+//                                              runs on with the game's unscaled time, frame by frame (needs
+//                                              the platform services; a malformed time changes nothing)
 //   {"random_seed": N}                         seed the game's random numbers anew (after a wait on the
 //                                              wall clock, so what follows plays the same on every run)
 //   {"screenshot": FILE}                       save the screen as a PNG ("{data}/F.png": in the data folder)

@@ -26,6 +26,7 @@ struct AutomationStep {
         Log,          // text: message
         SetProfile,   // text: a JSON object of profile keys and their values
         RandomSeed,   // seed
+        SetClock,     // text: the device's local date and time, "yyyy-MM-dd HH:mm:ss"
     };
     // What a wait_until or an expect step looks at.
     enum class Condition {

@@ -120,11 +120,57 @@ private:
     std::set<std::string> used_;
 };
 
+// {"shape": "rect" | "disc" | "star" | "diamond" | "triangle", "color": "#RRGGBB", "box": [x0, y0, x1, y1]},
+// the box in fractions of the flag (0 to 1, from the top left corner).
+FlagMark ReadMark(const json& m, RowReader& row, size_t index) {
+    const std::string at = "marks[" + std::to_string(index) + "]";
+    static const std::pair<const char*, FlagMark::Shape> kShapes[] = {
+        {"rect", FlagMark::Shape::Rect},         {"disc", FlagMark::Shape::Disc},
+        {"star", FlagMark::Shape::Star},         {"diamond", FlagMark::Shape::Diamond},
+        {"triangle", FlagMark::Shape::Triangle},
+    };
+    if (!m.is_object() || m.size() != 3 || !m.contains("shape") || !m.contains("color") || !m.contains("box"))
+        row.Fail(at, "expected {\"shape\", \"color\", \"box\"}, found " + Shown(m));
+    FlagMark mark;
+    bool known = false;
+    for (const auto& [name, shape] : kShapes)
+        if (m["shape"] == name) {
+            mark.shape = shape;
+            known = true;
+        }
+    if (!known)
+        row.Fail(at + ".shape", "expected rect, disc, star, diamond or triangle, found " + Shown(m["shape"]));
+    std::optional<Color> c =
+        m["color"].is_string() ? ParseColor(m["color"].get<std::string>()) : std::nullopt;
+    if (!c)
+        row.Fail(at + ".color", "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + Shown(m["color"]));
+    mark.color = *c;
+    const json& box = m["box"];
+    float v[4] = {};
+    for (size_t k = 0; k < 4; ++k) {
+        if (!box.is_array() || box.size() != 4 || !box[k].is_number() || box[k].get<double>() < 0 ||
+            box[k].get<double>() > 1)
+            row.Fail(at + ".box",
+                     "expected four fractions [x0, y0, x1, y1] from 0 to 1, found " + Shown(box));
+        v[k] = box[k].get<float>();
+    }
+    if (v[2] <= v[0] || v[3] <= v[1]) row.Fail(at + ".box", "expected x1 above x0 and y1 above y0");
+    mark.x0 = v[0];
+    mark.y0 = v[1];
+    mark.x1 = v[2];
+    mark.y1 = v[3];
+    return mark;
+}
+
 std::unique_ptr<PictureInfo> ReadRow(const json& r, size_t index) {
     RowReader row(r, index);
     auto p = std::make_unique<PictureInfo>();
     p->name = row.Text("name", true);
-    p->icon = row.Text("icon", true);
+    p->bands = row.Text("bands", false);
+    if (!p->bands.empty() && p->bands != "horizontal" && p->bands != "vertical")
+        row.Fail("bands", "expected \"horizontal\" or \"vertical\", found " + Shown(p->bands));
+    // A flag needs no icon: its stripes and marks draw it.
+    p->icon = row.Text("icon", p->bands.empty());
     p->kind = row.Text("kind", false);
     p->color = row.ColorOf("color").value_or(Color::White());
     if (std::optional<Color> back = row.ColorOf("back")) {
@@ -150,6 +196,12 @@ std::unique_ptr<PictureInfo> ReadRow(const json& r, size_t index) {
                          "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found " + Shown(c));
             p->colors.push_back(*v);
         }
+    }
+    if (!p->bands.empty() && p->colors.empty()) row.Fail("colors", "a flag needs the colours of its stripes");
+    if (const json* marks = row.Get("marks")) {
+        if (p->bands.empty()) row.Fail("marks", "only a flag (a row with \"bands\") has marks");
+        if (!marks->is_array()) row.Fail("marks", "expected a list of marks, found " + Shown(*marks));
+        for (size_t i = 0; i < marks->size(); ++i) p->marks.push_back(ReadMark((*marks)[i], row, i));
     }
     p->far = row.Texts("far");
     p->props = row.Texts("props");

@@ -4,6 +4,7 @@
 // icon of content/art/icons/ draws it and in which colours. Names resolve by exact row, with two rules:
 // "Elite@X" is X's figure, larger and tinted, and "BgGP/n" is the scene of the map stage n belongs to.
 // An unknown name is reported once (one log line per name) and drawn as a placeholder by the renderer.
+// A flag is drawn without an icon: stripes of its colours across or down the picture, then its marks.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,14 @@
 #include "engine/Math.h"
 
 namespace engine {
+
+// A shape on a flag, in fractions of the flag's width and height, measured from its top left corner.
+struct FlagMark {
+    enum class Shape { Rect, Disc, Star, Diamond, Triangle };  // a triangle points from its box's left edge
+    Shape shape = Shape::Rect;
+    Color color = Color::White();
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+};
 
 struct PictureInfo {
     std::string name;
@@ -30,6 +39,10 @@ struct PictureInfo {
     std::vector<Color> colors;
     std::vector<std::string> far, props;
     std::string title;
+    // Flags: the stripes of `colors` run across ("horizontal", top first) or down ("vertical", left first)
+    // the picture, equal in width; the marks are drawn over them in order. Empty for every other picture.
+    std::string bands;
+    std::vector<FlagMark> marks;
 };
 
 class PictureBook : public EngineModule {

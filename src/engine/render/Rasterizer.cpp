@@ -500,10 +500,78 @@ struct Rasterizer::Impl {
         Quad({lo.x, hi.y}, {hi.x, lo.y}, t, ink);
     }
 
+    // A flag over the whole rect: its stripes, then its marks, each in its own colour under the tint's
+    // opacity (a flag keeps its colours whatever the widget's tint).
+    void Flag(const DrawItem& i, const PictureInfo& info, Uint8 alpha) {
+        auto colour = [alpha](const Color& c) {
+            SDL_Color s = ToSdl(c);
+            s.a = static_cast<Uint8>(s.a * alpha / 255);
+            return s;
+        };
+        const size_t n = info.colors.size();
+        const bool across = info.bands == "horizontal";
+        for (size_t k = 0; k < n; ++k) {
+            DrawItem band = i;
+            band.rotationDeg = 0;
+            const float from = static_cast<float>(k) / static_cast<float>(n);
+            const float to = static_cast<float>(k + 1) / static_cast<float>(n);
+            if (across) {  // top first: the screen's y grows upwards
+                band.a = {i.a.x, i.a.y + i.b.y * (1 - to)};
+                band.b = {i.b.x, i.b.y * (to - from)};
+            } else {
+                band.a = {i.a.x + i.b.x * from, i.a.y};
+                band.b = {i.b.x * (to - from), i.b.y};
+            }
+            FilledRect(band, colour(info.colors[k]));
+        }
+        for (const FlagMark& m : info.marks) {
+            const Vector2 lo{i.a.x + i.b.x * m.x0, i.a.y + i.b.y * (1 - m.y1)};
+            const Vector2 hi{i.a.x + i.b.x * m.x1, i.a.y + i.b.y * (1 - m.y0)};
+            const Vector2 centre = (lo + hi) / 2, half = (hi - lo) / 2;
+            const SDL_Color c = colour(m.color);
+            switch (m.shape) {
+                case FlagMark::Shape::Rect: {
+                    DrawItem box = i;
+                    box.rotationDeg = 0;
+                    box.a = lo;
+                    box.b = hi - lo;
+                    FilledRect(box, c);
+                    break;
+                }
+                case FlagMark::Shape::Disc: {
+                    DrawItem disc = i;
+                    disc.a = centre;
+                    disc.b = {std::min(half.x, half.y), 0};
+                    FilledCircle(disc, c);
+                    break;
+                }
+                case FlagMark::Shape::Star: {
+                    // Five points, the first straight up, as a fan from the centre.
+                    const float outer = std::min(half.x, half.y), inner = outer * 0.382f;
+                    std::vector<Vector2> pts{centre};
+                    for (int k = 0; k <= 10; ++k) {
+                        const float a = kPi / 2 + kPi * static_cast<float>(k) / 5;
+                        const float r = k % 2 == 0 ? outer : inner;
+                        pts.push_back(centre + Vector2{std::cos(a), std::sin(a)} * r);
+                    }
+                    Polygon(pts, c);
+                    break;
+                }
+                case FlagMark::Shape::Diamond:
+                    Polygon({{centre.x, lo.y}, {hi.x, centre.y}, {centre.x, hi.y}, {lo.x, centre.y}}, c);
+                    break;
+                case FlagMark::Shape::Triangle:
+                    Polygon({{lo.x, lo.y}, {hi.x, centre.y}, {lo.x, hi.y}}, c);
+                    break;
+            }
+        }
+    }
+
     void Picture(const DrawItem& i, SDL_Color c) {
         if (i.b.x <= 0 || i.b.y <= 0) return;
         const PictureInfo* info = book ? book->Find(i.text) : nullptr;
         if (!info) return Placeholder(i);
+        if (!info->bands.empty()) return Flag(i, *info, c.a);
         DrawItem area = i;
         if ((i.pictureFlags & DrawItem::Backdrop) && info->hasBack) {
             SDL_Color back = ToSdl(info->back);

@@ -15,13 +15,16 @@
 #include "framework/events/EventManager.h"
 #include "game/profile/GameManager.h"
 #include "online/arena/ArenaProtocol.h"
+#include "online/arena/BoardHistory.h"
 #include "online/ranked/ChaosGateRules.h"
+#include "online/ranked/RankRewardBoard.h"
 #include "online/ranked/RankedParts.h"
 #include "online/ranked/ShopChaoGateController.h"
 #include "services/Clock.h"
 #include "services/Platform.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
+#include "ui/rewards/DialogInfoMaterial.h"
 #include "ui/rewards/NotificeReward.h"
 
 namespace {
@@ -50,6 +53,7 @@ void ChaoGateController::Fields(engine::FieldVisitor& f) {
     f("top", top);
     f("left", left);
     f("right", right);
+    f("_rewardBoard", _rewardBoard);
 }
 
 void ChaoGateController::Awake() {
@@ -344,7 +348,17 @@ void ChaoGateController::OnclickCloseShopAndRank() {
 
 void ChaoGateController::OnclickViewReward() {
     ravude::ui::SetActive(UIReward.Get(), true);
+    if (auto* board = _rewardBoard.Get()) board->Show(chaos_gate::RankBands());
     SetTextRanking();
+}
+
+void ChaoGateController::ShowInfoChaosGate() {
+    GameManager::ShowInfoMode(ravude::ui::Localized("UIText/txt_AUI_ChaoGate"),
+                              ravude::ui::Localized("DailyDungeon/Des_ChaosGate"), Anchor());
+}
+
+void ChaoGateController::ShowInfoItem(int id) {
+    DialogInfoMaterial::Open(gameObject(), id);
 }
 
 void ChaoGateController::OnclickCloseViewReward() {
@@ -393,6 +407,7 @@ void ChaoGateController::FillTop(const std::vector<ranked::DataUserChaoGate>& ro
         ravude::ui::SetText(parts->round.Get(), services::Platform::Get().localization().Format(
                                                     "UIText/txt_ranked_round", r.roundClear));
         ravude::ui::SetText(parts->time.Get(), chaos_gate::RunTime(r.timeClear));
+        if (engine::Image* flag = parts->flag.Get()) flag->SetSprite(FlagPicture(r.country));
         const auto team = ranked::FormationChaoGate::Parse(r.formation).value_or(ranked::FormationChaoGate{});
         for (std::size_t slot = 0; slot < team.ravudeBattle.size(); ++slot) {
             const int hero = team.ravudeBattle[slot];
@@ -428,3 +443,5 @@ ENGINE_METHOD(ChaoGateController, OnclickViewReward);
 ENGINE_METHOD(ChaoGateController, OnclickCloseViewReward);
 ENGINE_METHOD(ChaoGateController, OnclickClaimReward);
 ENGINE_METHOD(ChaoGateController, OnclickModify);
+ENGINE_METHOD(ChaoGateController, ShowInfoChaosGate);
+ENGINE_METHOD(ChaoGateController, ShowInfoItem);

@@ -33,6 +33,9 @@ class Text;
 }  // namespace engine
 
 class ShopChaoGateController;
+namespace ranked {
+class RankRewardBoard;
+}
 
 class ChaoGateController : public ravude::ui::Screen,
                            public IMenuScreen,
@@ -47,6 +50,7 @@ public:
     std::vector<engine::Ref<engine::Image>> teamIcons;
     engine::Ref<ShopChaoGateController> _shop;
     engine::Ref<engine::RectTransform> top, left, right;  // the frames that slide
+    engine::Ref<ranked::RankRewardBoard> _rewardBoard;  // what each rank band earns, in the reward view
 
     void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject* popupPoint) override;
     void AcceptName(const std::string& name) override { Send(name); }
@@ -64,6 +68,10 @@ public:
     void OnclickModify();
     void SetAgainPower() override { ShowTeam(); }
     void SetSkeletonAgain() override {}
+    // The mode's information dialog, under the menu's middle anchor (the lobby's own when no menu opened
+    // it), and a reward's information dialog under the lobby.
+    void ShowInfoChaosGate();
+    void ShowInfoItem(int id);
     // The lobby's numbered banner (the shop's notices too).
     void ShowNotifice(int number);
 

@@ -18,18 +18,44 @@ int CoinsOfRun(int rounds) {
     return 8 * (rounds / 10) + (rest >= 3 ? 2 : 0) + (rest >= 6 ? 2 : 0);
 }
 
+namespace {
+
+// The daily rank reward: the last rank of each band (0 for every rank after), its chaos coins and gems.
+struct RewardBand {
+    int to, coins, gems;
+};
+constexpr std::array<RewardBand, 10> kRankRewards = {{
+    {1, 30, 20},
+    {2, 25, 10},
+    {3, 20, 5},
+    {10, 15, 2},
+    {50, 13, 0},
+    {100, 11, 0},
+    {200, 9, 0},
+    {500, 7, 0},
+    {1000, 5, 0},
+    {0, 3, 0},
+}};
+
+}  // namespace
+
 RankReward RewardOfRank(int rank) {
     if (rank < 1) return {};
-    if (rank == 1) return {30, 20};
-    if (rank == 2) return {25, 10};
-    if (rank == 3) return {20, 5};
-    if (rank <= 10) return {15, 2};
-    if (rank <= 50) return {13, 0};
-    if (rank <= 100) return {11, 0};
-    if (rank <= 200) return {9, 0};
-    if (rank <= 500) return {7, 0};
-    if (rank <= 1000) return {5, 0};
-    return {3, 0};
+    for (const RewardBand& band : kRankRewards)
+        if (band.to == 0 || rank <= band.to) return {band.coins, band.gems};
+    return {};
+}
+
+std::vector<ranked::RankBand> RankBands() {
+    std::vector<ranked::RankBand> out;
+    int from = 1;
+    for (const RewardBand& band : kRankRewards) {
+        ranked::RankBand shown{from, band.to, {{kChaosCoinCode, band.coins}}};
+        if (band.gems > 0) shown.rewards.emplace_back(kGemCode, band.gems);
+        out.push_back(std::move(shown));
+        from = band.to + 1;
+    }
+    return out;
 }
 
 RankReward PayRankReward(GameManager& gm, int rank) {

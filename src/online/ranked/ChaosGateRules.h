@@ -6,6 +6,9 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "online/ranked/RankRewardBoard.h"
 
 class GameManager;
 class ItemsRefresh;
@@ -22,6 +25,9 @@ struct RankReward {
 };
 // The daily rank reward of a rank (1 the best); nothing below rank 1.
 RankReward RewardOfRank(int rank);
+// The same table as the lobby's reward board shows it, in the reward codes of chaos coins and gems.
+inline constexpr int kChaosCoinCode = 7, kGemCode = 1;
+std::vector<ranked::RankBand> RankBands();
 // Credits a rank's reward into the profile (chaos coins and gems, the gems logged as earned) and gives it.
 RankReward PayRankReward(GameManager& gm, int rank);
 

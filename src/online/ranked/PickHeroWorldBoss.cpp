@@ -6,9 +6,13 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataController.h"
+#include "game/data/HeroSkins.h"
 #include "game/profile/GameManager.h"
 #include "meta/ravude/SetDataRavude.h"
+#include "meta/ravudeui/HeroFigure.h"
 #include "online/ranked/RankedParts.h"
 #include "online/ranked/WorldBossRules.h"
 #include "ui/kit/ScreenParts.h"
@@ -18,6 +22,7 @@ void PickHeroWorldBoss::Fields(engine::FieldVisitor& f) {
     f("boxTemplate", boxTemplate);
     f("textPowerTeam", textPowerTeam);
     f("textChosen", textChosen);
+    f("skeletonHr", skeletonHr);
 }
 
 void PickHeroWorldBoss::Awake() {
@@ -51,6 +56,7 @@ void PickHeroWorldBoss::MakeBoxes() {
         boxes_.push_back(std::move(box));
     }
     SetPowerTeam();
+    CheckSkeleton();
 }
 
 void PickHeroWorldBoss::SetLockHero(int idBoss) {
@@ -63,12 +69,22 @@ void PickHeroWorldBoss::SetLockHero(int idBoss) {
             button->SetInteractable(free);
     }
     SetPowerTeam();
+    CheckSkeleton();
 }
 
 void PickHeroWorldBoss::OnclickHero(int idHero) {
     if (Locked(idHero) || !Shown(idHero)) return;
     GameManager::Get().idHrOtherMode = idHero;
     SetPowerTeam();
+    CheckSkeleton();
+}
+
+void PickHeroWorldBoss::CheckSkeleton() {
+    const int chosen = GameManager::Get().idHrOtherMode;
+    // No hero chosen hides the figure.
+    ShowHeroFigure(
+        skeletonHr.Get(), chosen,
+        chosen < 0 ? std::string() : hero_skin::Name(hero_skin::Shown(DataController::Get(), chosen)));
 }
 
 void PickHeroWorldBoss::SetPowerTeam() {

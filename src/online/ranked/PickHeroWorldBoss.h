@@ -1,8 +1,10 @@
 #pragma once
 // PickHeroWorldBoss: the world-boss lobby's picker of the one hero that fights. One box per owned hero
 // (unowned heroes are not shown), a lock on every hero whose medal is not the selected boss's (a locked box
-// takes no tap), a mark on the chosen hero and the chosen hero's power. The choice is the profile's
-// idHrOtherMode; selecting a boss clears a choice that may not fight it.
+// takes no tap), a mark on the chosen hero, the chosen hero's figure (its menu skeleton in the look it
+// shows everywhere, idling; hidden while no hero is chosen) and the chosen hero's power. The choice is the
+// profile's idHrOtherMode; selecting a boss clears a choice that may not fight it.
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -10,6 +12,7 @@
 
 namespace engine {
 class GameObject;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -17,11 +20,14 @@ class PickHeroWorldBoss : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> boxParent, boxTemplate;
     engine::Ref<engine::Text> textPowerTeam, textChosen;
+    engine::Ref<engine::SkeletonGraphic> skeletonHr;  // the chosen hero's figure
 
     void SetLockHero(int idBoss);
     void OnclickHero(int idHero);
     // Draws the marks and the power again (after the hero screen changed a hero).
     void SetPowerTeam();
+    // Draws the chosen hero's figure again (after the hero screen changed its look).
+    void CheckSkeleton();
 
     // Whether hero id's box is shown, locked.
     bool Shown(int id) const;

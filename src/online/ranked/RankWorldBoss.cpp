@@ -24,6 +24,7 @@ void RankWorldBoss::Fields(engine::FieldVisitor& f) {
     f("rowParent", rowParent);
     f("rowTemplate", rowTemplate);
     f("rewardBoard", rewardBoard);
+    f("rewardTable", rewardTable);
     f("btnTabs", btnTabs);
     f("tabLabels", tabLabels);
 }
@@ -134,6 +135,7 @@ int RankWorldBoss::RowsShown() const {
 
 void RankWorldBoss::OnclickReward() {
     ravude::ui::SetActive(rewardBoard.Get(), true);
+    if (auto* table = rewardTable.Get()) table->Show(ranked::WorldBossRankBands());
 }
 
 void RankWorldBoss::OnclickCloseReward() {

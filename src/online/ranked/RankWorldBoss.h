@@ -2,7 +2,8 @@
 // RankWorldBoss: the world boss's damage rankings ("SelectMap/RankWorldBoss"), one tab per boss. A tab
 // shows its boss's ranking as the back end sends it, best first, one row per entry the board has room
 // for: the player's avatar, name, team level and damage. Every switch asks for that boss's ranking again;
-// a reply fills the rows of the tab it was asked for. No connection shows the failure's text and closes
+// a reply fills the rows of the tab it was asked for. Its reward board lists what each band of ranks
+// earns (the world boss's reward table of the content). No connection shows the failure's text and closes
 // the board.
 #include <array>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "online/ranked/RankRewardBoard.h"
 #include "online/ranked/RankedCalls.h"
 #include "online/ranked/RankedParts.h"
 #include "online/ranked/RankedRecords.h"
@@ -35,6 +37,7 @@ public:
                   .closeEase = engine::Ease::InBack}) {}
 
     engine::Ref<engine::GameObject> Board, rowParent, rowTemplate, rewardBoard;
+    engine::Ref<ranked::RankRewardBoard> rewardTable;  // on rewardBoard: what each rank band earns
     std::vector<engine::Ref<engine::Image>> btnTabs;
     std::vector<engine::Ref<engine::Text>> tabLabels;  // each tab's "Boss N", in tab order
 

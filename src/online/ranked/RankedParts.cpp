@@ -9,6 +9,7 @@ namespace ranked {
 
 void RankRow::Fields(engine::FieldVisitor& f) {
     f("avatar", avatar);
+    f("flag", flag);
     f("name", name);
     f("level", level);
     f("damage", damage);

@@ -16,7 +16,7 @@ namespace ranked {
 
 class RankRow : public engine::Behaviour {
 public:
-    engine::Ref<engine::Image> avatar;
+    engine::Ref<engine::Image> avatar, flag;  // flag: the player's country
     engine::Ref<engine::Text> name, level, damage, round, time;
     // The team's heroes: each slot's frame and its picture, in slot order.
     std::vector<engine::Ref<engine::GameObject>> heroes;

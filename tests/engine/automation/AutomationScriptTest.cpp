@@ -92,6 +92,8 @@ TEST(AutomationScript, RefusesBadScriptsNamingTheStepAndTheFault) {
         {R"({"steps": [{"wait_until": {"label": "Start", "equals": "x"}}]})", {"takes no key \"equals\""}},
         {R"({"steps": [{"set_profile": {}}]})", {"\"set_profile\" must be a non-empty object"}},
         {R"({"steps": [{"set_profile": ["totalCoin", 5]}]})", {"\"set_profile\" must be a non-empty object"}},
+        {R"({"steps": [{"set_clock": 5}]})", {"\"set_clock\" must be a non-empty text"}},
+        {R"({"steps": [{"set_clock": ""}]})", {"\"set_clock\" must be a non-empty text"}},
         {R"({"steps": [{"hold": "Pad"}]})", {"needs \"seconds\""}},
         {R"({"steps": [{"random_seed": -1}]})", {"\"random_seed\" must be a whole number"}},
         {R"({"steps": [{"random_seed": 4294967296}]})", {"\"random_seed\" must be a whole number"}},

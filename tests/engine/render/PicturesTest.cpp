@@ -326,6 +326,20 @@ TEST_F(Pictures, ARowThatCameWithDownloadedContentJoinsTheTableOnlyWhenItReads) 
         {"taken", row, ""},
         {"a name the table has", row, "exists already"},
         {"a name of the art table", R"({"name": "Currency/Gold", "icon": "pine-tree"})", "exists already"},
+        {"a flag without its colours", R"({"name": "Flags/ZZ", "kind": "flag", "bands": "vertical"})",
+         "colors"},
+        {"stripes neither way", R"({"name": "Flags/ZZ", "bands": "diagonal", "colors": ["#FFFFFF"]})",
+         "horizontal"},
+        {"marks on an icon", R"({"name": "Loading/loadingY", "icon": "pine-tree", "marks": []})",
+         "only a flag"},
+        {"a mark out of the flag",
+         R"({"name": "Flags/ZZ", "bands": "vertical", "colors": ["#FFFFFF"],
+             "marks": [{"shape": "disc", "color": "#000000", "box": [0.2, 0.2, 1.4, 0.8]}]})",
+         "fractions"},
+        {"an unknown mark",
+         R"({"name": "Flags/ZZ", "bands": "vertical", "colors": ["#FFFFFF"],
+             "marks": [{"shape": "moon", "color": "#000000", "box": [0.2, 0.2, 0.8, 0.8]}]})",
+         "star"},
     };
     for (const Case& c : cases) {
         const std::string refused = book().AddRow(c.json);
@@ -338,6 +352,41 @@ TEST_F(Pictures, ARowThatCameWithDownloadedContentJoinsTheTableOnlyWhenItReads) 
     EXPECT_EQ(book().Find("Loading/loadingX")->kind, "scene");
     EXPECT_FALSE(book().Has("Loading/loadingY"));
     EXPECT_EQ(book().Find("Currency/Gold")->icon, "coins");
+}
+
+// A flag keeps its own colours: its stripes side by side or one above another, its marks over them.
+TEST_F(Pictures, AFlagDrawsItsStripesAndMarksInTheirOwnColours) {
+    auto near = [](Color a, Color b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.08f;
+    };
+    auto hex = [](unsigned rgb) {
+        return Color{static_cast<float>(rgb >> 16 & 0xFF) / 255, static_cast<float>(rgb >> 8 & 0xFF) / 255,
+                     static_cast<float>(rgb & 0xFF) / 255, 1};
+    };
+    struct Probe {
+        int x, y;  // pixels from the top left of the screen; the flag covers 370..910 by 180..540
+        unsigned rgb;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"Flags/FR", {{460, 360, 0x0055A4}, {640, 360, 0xFFFFFF}, {820, 360, 0xEF4135}}},
+        {"Flags/DE", {{640, 240, 0x000000}, {640, 360, 0xDD0000}, {640, 480, 0xFFCE00}}},
+        {"Flags/VN",
+         {{640, 360, 0xFFFF00}, {640, 290, 0xFFFF00}, {400, 200, 0xDA251D}, {880, 520, 0xDA251D}}},
+        {"Flags/JP", {{640, 360, 0xBC002D}, {400, 200, 0xFFFFFF}}},
+        {"Flags/BR", {{640, 360, 0x002776}, {640, 235, 0xFFDF00}, {380, 190, 0x009C3B}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SpriteRenderer* flag = Sprite(c.name, {3, 2});
+        const PixelImage img = Shot();
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(near(img.Pixel(p.x, p.y), hex(p.rgb))) << p.x << "," << p.y;
+        world_.engine().DestroyImmediate(flag->gameObject());
+    }
+    EXPECT_EQ(LogLinesWith("no picture named"), 0);
 }
 
 TEST_F(Pictures, AMissingNameDrawsThePlaceholderAndIsReportedOnce) {

@@ -1,7 +1,7 @@
 // The chaos gate's and the world boss's numbers: the coins of a run, the rank rewards, the run, countdown
 // and fight texts, the health and season figures, the boss of the day, the start's checks in order, the
-// picker's medal lock and its stale choice, the fight's reward, and the chaos-gate shop's roll, purchase
-// and paid refresh.
+// picker's medal lock and its stale choice, the fight's reward, the reward tables the boards list, and the
+// chaos-gate shop's roll, purchase and paid refresh.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "game/profile/GameManager.h"
 #include "meta/ScriptedRolls.h"
 #include "online/ranked/ChaosGateRules.h"
+#include "online/ranked/RankRewardBoard.h"
 #include "online/ranked/WorldBossRules.h"
 #include "support/TestWorld.h"
 
@@ -33,6 +34,71 @@ TEST(RankedChaosGateNumbers, EveryRankPaysItsRowOfTheTable) {
         const chaos_gate::RankReward r = chaos_gate::RewardOfRank(c.rank);
         EXPECT_EQ(r.coins, c.coins) << c.rank;
         EXPECT_EQ(r.gems, c.gems) << c.rank;
+    }
+}
+
+// The board lists the table that pays: each band's first and last rank pay exactly what its row shows.
+TEST(RankedChaosGateNumbers, TheRewardBoardListsTheBandsThatPay) {
+    const std::vector<ranked::RankBand> bands = chaos_gate::RankBands();
+    ASSERT_EQ(bands.size(), 10u);
+    int next = 1;
+    for (const ranked::RankBand& band : bands) {
+        EXPECT_EQ(band.from, next);
+        for (int rank : {band.from, band.to == 0 ? band.from + 5000 : band.to}) {
+            const chaos_gate::RankReward paid = chaos_gate::RewardOfRank(rank);
+            std::vector<std::pair<int, int>> shown = {{chaos_gate::kChaosCoinCode, paid.coins}};
+            if (paid.gems > 0) shown.emplace_back(chaos_gate::kGemCode, paid.gems);
+            EXPECT_EQ(band.rewards, shown) << rank;
+        }
+        next = band.to + 1;
+    }
+    EXPECT_EQ(bands.back().to, 0) << "the last band has no end";
+    const std::pair<ranked::RankBand, const char*> texts[] = {
+        {{1, 1, {}}, "1"}, {{4, 10, {}}, "4 - 10"}, {{1001, 0, {}}, "1001+"}};
+    for (const auto& [band, text] : texts) EXPECT_EQ(ranked::BandRanks(band), text);
+}
+
+TEST(RankedRewardTables, ATableReadsOnlyWithBandsFromOneOnWithoutGapOrOverlap) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* refusal;  // part of the reason; empty: read
+    } cases[] = {
+        {"read", R"({"bands": [{"from": 1, "to": 3, "rewards": [[1, 300], [15, 60]]},
+                     {"from": 4, "rewards": [[15, 5]]}]})",
+         ""},
+        {"not JSON", "{bands", "non-empty list"},
+        {"no bands", R"({"bands": []})", "non-empty list"},
+        {"starts at 2", R"({"bands": [{"from": 2, "rewards": [[1, 1]]}]})", "must be 1"},
+        {"a gap",
+         R"({"bands": [{"from": 1, "to": 3, "rewards": [[1, 1]]}, {"from": 5, "rewards": [[1, 1]]}]})",
+         "must be 4"},
+        {"an overlap",
+         R"({"bands": [{"from": 1, "to": 3, "rewards": [[1, 1]]}, {"from": 3, "rewards": [[1, 1]]}]})",
+         "must be 4"},
+        {"ends before it starts", R"({"bands": [{"from": 1, "to": 0, "rewards": [[1, 1]]}]})", "\"to\""},
+        {"an open band before another",
+         R"({"bands": [{"from": 1, "rewards": [[1, 1]]}, {"from": 2, "rewards": [[1, 1]]}]})",
+         "no last rank"},
+        {"pays nothing", R"({"bands": [{"from": 1, "rewards": []}]})", "non-empty list of [code, count]"},
+        {"a count of 0", R"({"bands": [{"from": 1, "rewards": [[1, 0]]}]})", "count 1 or more"},
+        {"a negative code", R"({"bands": [{"from": 1, "rewards": [[-1, 5]]}]})", "code 0 or more"},
+        {"a fraction", R"({"bands": [{"from": 1.5, "rewards": [[1, 5]]}]})", "must be 1"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto bands = ranked::ParseRankBands(c.text, error);
+        if (*c.refusal == 0) {
+            ASSERT_TRUE(bands) << c.what << ": " << error;
+            ASSERT_EQ(bands->size(), 2u);
+            EXPECT_EQ((*bands)[0].to, 3);
+            EXPECT_EQ((*bands)[0].rewards, (std::vector<std::pair<int, int>>{{1, 300}, {15, 60}}));
+            EXPECT_EQ((*bands)[1].from, 4);
+            EXPECT_EQ((*bands)[1].to, 0);
+        } else {
+            EXPECT_FALSE(bands) << c.what;
+            EXPECT_NE(error.find(c.refusal), std::string::npos) << c.what << ": " << error;
+        }
     }
 }
 

@@ -1,13 +1,17 @@
 // The chaos gate's and the world boss's screens on a back end of the test's own: the chaos-gate result
 // posts the run and shows its board only once stored; the world-boss result credits its reward, posts the
 // damage and offers the retry when the post fails; the world-boss lobby opens the bosses of the day and
-// refuses a start in order, spending only the boss's key; the rank board fills a row per ranked player;
+// refuses a start in order, spending only the boss's key; the picker shows the chosen hero's figure; the
+// rank boards fill a row per ranked player (with the country's flag) and list what each band of ranks earns;
 // the chaos-gate lobby registers a new player with the place the country and time-zone lookup answers.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
@@ -15,7 +19,9 @@
 #include "online/TestBackend.h"
 #include "online/account/BackendSession.h"
 #include "online/ranked/ChaoGateController.h"
+#include "online/ranked/ChaosGateRules.h"
 #include "online/ranked/PickHeroWorldBoss.h"
+#include "online/ranked/RankRewardBoard.h"
 #include "online/ranked/RankWorldBoss.h"
 #include "online/ranked/RankedRecords.h"
 #include "online/ranked/ShopChaoGateController.h"
@@ -25,6 +31,8 @@
 #include "services/HttpClient.h"
 #include "services/Platform.h"
 #include "support/TestWorld.h"
+#include "ui/rewards/DialogInfoMaterial.h"
+#include "ui/widgets/DialogInfoMode.h"
 
 namespace {
 
@@ -237,9 +245,12 @@ TEST_F(RankedScreens, ThePickerLocksOtherMedalsAndSelectingABossClearsAStaleChoi
     world->Frame();
     PickHeroWorldBoss* picker = lobby->_pickHero.Get();
     ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->skeletonHr);
+    auto figureShown = [&] { return picker->skeletonHr->gameObject()->activeInHierarchy(); };
     EXPECT_TRUE(picker->Shown(0));
     EXPECT_FALSE(picker->Shown(1)) << "an unowned hero has no box";
     EXPECT_EQ(gm.idHrOtherMode, -1) << "boss 0 was preselected; hero 0 may not fight it";
+    EXPECT_FALSE(figureShown()) << "no hero chosen: no figure";
     EXPECT_TRUE(picker->Locked(5));
     EXPECT_TRUE(picker->Locked(0));
     EXPECT_FALSE(picker->Locked(4));
@@ -250,6 +261,10 @@ TEST_F(RankedScreens, ThePickerLocksOtherMedalsAndSelectingABossClearsAStaleChoi
     picker->OnclickHero(5);
     EXPECT_EQ(gm.idHrOtherMode, 5);
     EXPECT_EQ(Shown(picker->textChosen), GameManager::nameAllheroes[5]);
+    EXPECT_TRUE(figureShown());
+    lobby->OnclickSelectBoss(0);
+    EXPECT_EQ(gm.idHrOtherMode, -1);
+    EXPECT_FALSE(figureShown()) << "the stale choice's figure goes with it";
 }
 
 TEST_F(RankedScreens, TheRankBoardShowsARowForEachRankedPlayerOfTheTab) {
@@ -266,6 +281,45 @@ TEST_F(RankedScreens, TheRankBoardShowsARowForEachRankedPlayerOfTheTab) {
     board->SwitchRankBoard(2);
     ASSERT_TRUE(RankedFramesUntil(*world, [&] { return board->RowsShown() == 3; }));
     EXPECT_EQ(board->Tab(), 2);
+
+    // The reward board lists the content's reward table, a row a band.
+    const std::vector<ranked::RankBand> bands = ranked::WorldBossRankBands();
+    ASSERT_FALSE(bands.empty());
+    board->OnclickReward();
+    EXPECT_TRUE(board->rewardBoard->activeSelf());
+    ASSERT_TRUE(board->rewardTable);
+    EXPECT_EQ(board->rewardTable->RowsShown(), static_cast<int>(bands.size()));
+    board->OnclickReward();
+    EXPECT_EQ(board->rewardTable->RowsShown(), static_cast<int>(bands.size())) << "made once";
+}
+
+TEST_F(RankedScreens, TheChaosGateLobbysInformationAndRewardIconsOpenTheirDialogs) {
+    auto* lobby = world->Spawn<ChaoGateController>(Path(ChaoGateController::kTemplate));
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return !lobby->Busy(); }));
+    lobby->ShowInfoChaosGate();
+    world->Frame();
+    auto* info = world->engine().FindObjectOfType<DialogInfoMode>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->gameObject()->activeInHierarchy());
+
+    // The reward view: one row a band of the daily rank reward, each reward an icon that opens its dialog.
+    lobby->OnclickViewReward();
+    ASSERT_TRUE(lobby->_rewardBoard);
+    const std::vector<ranked::RankBand> bands = chaos_gate::RankBands();
+    EXPECT_EQ(lobby->_rewardBoard->RowsShown(), static_cast<int>(bands.size()));
+    engine::Transform* first = lobby->_rewardBoard->rowParent->transform()->Find("Band0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Find("Ranks")->gameObject()->GetComponent<engine::Text>()->text(), "1");
+    engine::Transform* icons = first->Find("Icons");
+    ASSERT_NE(icons, nullptr);
+    ASSERT_EQ(icons->childCount(), 2) << "30 chaos coins and 20 gems";
+    ASSERT_EQ(world->engine().FindObjectOfType<DialogInfoMaterial>(), nullptr);
+    auto* button = icons->GetChild(0)->gameObject()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    world->Frame();
+    EXPECT_NE(world->engine().FindObjectOfType<DialogInfoMaterial>(), nullptr);
 }
 
 TEST_F(RankedScreens, TheChaosGateLobbyAsksANewPlayersNameRegistersAndStartsARunOnTheBackEndsKey) {
@@ -349,6 +403,8 @@ TEST_F(RankedScreens, TheChaosGateTopListShowsTheBestRunsAndThePlayersRank) {
     EXPECT_TRUE(row->Find("Hero0")->gameObject()->activeSelf());
     EXPECT_FALSE(row->Find("Hero1")->gameObject()->activeSelf());
     EXPECT_TRUE(row->Find("Hero2")->gameObject()->activeSelf());
+    EXPECT_EQ(row->Find("Flag")->gameObject()->GetComponent<engine::Image>()->sprite(), "Flags/DE")
+        << "registered from de";
 }
 
 TEST_F(RankedScreens, TheChaosGateShopSellsEachOfferOnceForChaosCoins) {
