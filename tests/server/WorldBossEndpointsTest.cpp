@@ -248,13 +248,23 @@ private:
     std::string _url;
 };
 
-TEST(WorldBossSharedHealthTest, TwoBackEndProcessesOnOnePostgresTakeEveryHitOfFiftyClients) {
-    backend::testing::ScratchDatabase scratch("postgresql");
-    RAVUDE_NEEDS(scratch);
-    BackendProcess first(scratch.Location());
-    BackendProcess second(scratch.Location());
-    ASSERT_FALSE(first.Url().empty());
-    ASSERT_FALSE(second.Url().empty());
+// Two back-end processes on one PostgreSQL database of the test's own.
+class WorldBossSharedHealthTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scratch = std::make_unique<backend::testing::ScratchDatabase>("postgresql");
+        RAVUDE_NEEDS(*scratch);
+        firstProcess = std::make_unique<BackendProcess>(scratch->Location());
+        secondProcess = std::make_unique<BackendProcess>(scratch->Location());
+        ASSERT_FALSE(firstProcess->Url().empty());
+        ASSERT_FALSE(secondProcess->Url().empty());
+    }
+    std::unique_ptr<backend::testing::ScratchDatabase> scratch;
+    std::unique_ptr<BackendProcess> firstProcess, secondProcess;
+};
+
+TEST_F(WorldBossSharedHealthTest, TwoBackEndProcessesOnOnePostgresTakeEveryHitOfFiftyClients) {
+    const BackendProcess &first = *firstProcess, &second = *secondProcess;
     constexpr int kClients = 50, kFights = 4;
     std::vector<std::thread> clients;
     std::vector<int> counted(kClients, 0);
@@ -279,13 +289,8 @@ TEST(WorldBossSharedHealthTest, TwoBackEndProcessesOnOnePostgresTakeEveryHitOfFi
 
 // Each fight posted to both processes at once, as a retry may overtake its first post: every fight counts
 // once whichever process takes it first.
-TEST(WorldBossSharedHealthTest, AFightPostedToTwoProcessesAtOnceCountsOnce) {
-    backend::testing::ScratchDatabase scratch("postgresql");
-    RAVUDE_NEEDS(scratch);
-    BackendProcess first(scratch.Location());
-    BackendProcess second(scratch.Location());
-    ASSERT_FALSE(first.Url().empty());
-    ASSERT_FALSE(second.Url().empty());
+TEST_F(WorldBossSharedHealthTest, AFightPostedToTwoProcessesAtOnceCountsOnce) {
+    const BackendProcess &first = *firstProcess, &second = *secondProcess;
     constexpr int kClients = 10, kFights = 4;
     // Each player signed in on both processes before the fights.
     std::vector<std::pair<RankedClient, RankedClient>> players;

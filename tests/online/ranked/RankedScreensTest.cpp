@@ -165,6 +165,8 @@ TEST_F(RankedScreens, TheWorldBossResultCreditsItsRewardAndPostsTheDamageWithARe
     auto* result = world->Spawn<SystemClearWorldBoss>(Path(SystemClearWorldBoss::kTemplate));
     ASSERT_NE(result, nullptr);
     result->SetUp({.mode = 7, .timeLeft = 225, .figure = 1'500'000});
+    const std::string fight = result->FightId();
+    EXPECT_EQ(fight.size(), 32u) << fight;
     EXPECT_EQ(Shown(result->textTime), "01:15");
     EXPECT_EQ(Shown(result->textDamage), "1500000");
     EXPECT_EQ(Shown(result->textMaterial), "x25");
@@ -181,40 +183,23 @@ TEST_F(RankedScreens, TheWorldBossResultCreditsItsRewardAndPostsTheDamageWithARe
     EXPECT_EQ(result->Posts(), 2);
     EXPECT_EQ(Config().dataBoss.at(1).currentHP, before - 1'500'000);
     EXPECT_EQ(gm.totalAncientToken, 25) << "the reward is paid once";
-}
-
-TEST_F(RankedScreens, TheWorldBossResultKeepsOneFightIdAcrossItsRetriesAndANewOneForTheNextFight) {
-    GameManager& gm = GameManager::Get();
-    gm.idWorldBoss = 0;
-    const double before = Config().dataBoss.at(0).currentHP;
-    BackendSession::Get().SignOut();  // the first post is refused: no session
-    auto* result = world->Spawn<SystemClearWorldBoss>(Path(SystemClearWorldBoss::kTemplate));
-    ASSERT_NE(result, nullptr);
-    result->SetUp({.mode = 7, .timeLeft = 100, .figure = 40'000});
-    const std::string fight = result->FightId();
-    EXPECT_EQ(fight.size(), 32u) << fight;
-    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return result->Noti->activeSelf(); }));
-    SignIn("test_ranked");
-    result->OnclickOk();
-    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return result->Posted(); }));
     EXPECT_EQ(result->FightId(), fight) << "a retry sends the fight's id again";
-    EXPECT_EQ(Config().dataBoss.at(0).currentHP, before - 40'000);
 
     // The counted post's reply lost on its way: the game's retry of the same fight adds nothing.
-    EXPECT_EQ(Call(ranked::UpdateUserDamage(services::Platform::Get().http(), server.Url(), "test_ranked", 0,
-                                            40'000, fight)),
+    EXPECT_EQ(Call(ranked::UpdateUserDamage(services::Platform::Get().http(), server.Url(), "test_ranked", 1,
+                                            1'500'000, fight)),
               "1");
-    EXPECT_EQ(Config().dataBoss.at(0).currentHP, before - 40'000);
+    EXPECT_EQ(Config().dataBoss.at(1).currentHP, before - 1'500'000);
 
     // The next fight's result makes an id of its own and counts.
     NewWorld();
-    GameManager::Get().idWorldBoss = 0;
+    GameManager::Get().idWorldBoss = 1;
     auto* next = world->Spawn<SystemClearWorldBoss>(Path(SystemClearWorldBoss::kTemplate));
     ASSERT_NE(next, nullptr);
     next->SetUp({.mode = 7, .timeLeft = 100, .figure = 40'000});
     EXPECT_NE(next->FightId(), fight);
     ASSERT_TRUE(RankedFramesUntil(*world, [&] { return next->Posted(); }));
-    EXPECT_EQ(Config().dataBoss.at(0).currentHP, before - 80'000);
+    EXPECT_EQ(Config().dataBoss.at(1).currentHP, before - 1'540'000);
 }
 
 TEST_F(RankedScreens, TheWorldBossLobbyOpensTheBossesOfTheDayAndRefusesAStartInOrder) {
