@@ -128,6 +128,13 @@ const std::vector<Schema::Migration>& Schema::Migrations() {
              "CREATE TABLE gift_code_uses (code TEXT NOT NULL, user_id TEXT NOT NULL,"
              " used_at {{INT}} NOT NULL, PRIMARY KEY (code, user_id)){{STRICT}}",
          }},
+        {8,
+         {
+             // The world-boss fights whose damage was counted, by the id the player's game made for the
+             // fight, so that a post sent again after its reply was lost counts once. Kept for a day.
+             "CREATE TABLE world_boss_fights (user_id TEXT NOT NULL, fight_id TEXT NOT NULL,"
+             " counted_at {{INT}} NOT NULL, PRIMARY KEY (user_id, fight_id)){{STRICT}}",
+         }},
     };
     return migrations;
 }

@@ -1,6 +1,7 @@
 // The operators' seeded players on either storage engine: an arena bot is stored as a registered player
 // and offered to the players near its stars, a chaos-gate bot stands in the top list with its run; a bot
-// seeded again is replaced, an id a player's account holds is never taken, and no one signs in as a bot.
+// seeded again is replaced, an id a player's account holds is never taken, no one signs in as a bot, and
+// no sign-in makes a new account under a bot's name.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Database.h"
 #include "SocialBackend.h"
 
 namespace {
@@ -169,9 +171,19 @@ TEST_P(SeededBotsTest, EndlessBotsStandInTheTopListByTheirRuns) {
 }
 
 TEST_P(SeededBotsTest, ABotNeverTakesAPlayersAccountAndNoOneSignsInAsABot) {
-    // A player whose account id begins as a bot's: seeding that id is refused and the player's record
-    // stays theirs.
+    // A player whose account id begins as a bot's (made before sign-in kept those names for the bots):
+    // they still sign in, seeding that id is refused and the player's record stays theirs.
+    {
+        auto database = backend::Database::Open(scratch->Location());
+        backend::Transaction t = database->Begin();
+        t.Prepare(
+             "INSERT INTO accounts (user_id, kind, secret_hash, created_at) VALUES ('Bot_Mia', 'test', '', "
+             "1)")
+            .Run();
+        t.Commit();
+    }
     const std::string player = SignIn("Bot_Mia");
+    ASSERT_FALSE(player.empty());
     RegisterArena("Bot_Mia", player);
     auto arena = Seed(ArenaBot("Mia", 40), "/PVPMode.php");
     ASSERT_TRUE(arena);
@@ -202,6 +214,41 @@ TEST_P(SeededBotsTest, ABotNeverTakesAPlayersAccountAndNoOneSignsInAsABot) {
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 403) << reply->body;
     }
+}
+
+TEST_P(SeededBotsTest, NoPlayerTakesANameTheBotSeedersUse) {
+    struct Case {
+        const char* account;
+        bool kept;
+    } cases[] = {
+        {"Bot_Lan", true},  {"Bot_1", true},   {"Bot_", true},
+        {"bot_lan", false}, {"Botany", false}, {"My_Bot_Lan", false},
+    };
+    for (const Case& c : cases) {
+        for (const char* kind : {"test", "device"}) {
+            SCOPED_TRACE(std::string(c.account) + " " + kind);
+            auto reply = Post("/Account.php",
+                              {{"SignIn", ""},
+                               {"kind", kind},
+                               {"account", c.account},
+                               {"secret", "0123456789abcdef0123456789abcdef"}},
+                              "");
+            ASSERT_TRUE(reply);
+            if (c.kept) {
+                EXPECT_EQ(reply->status, 403);
+                EXPECT_NE(reply->body.find("Bot_"), std::string::npos) << reply->body;
+            } else if (std::string(kind) == "test") {  // the device sign-in then meets the test account
+                EXPECT_EQ(reply->status, 200) << reply->body;
+            }
+        }
+    }
+    // The refused names made no account: their bots are seeded.
+    auto arena = Seed(ArenaBot("Lan", 3), "/PVPMode.php");
+    ASSERT_TRUE(arena);
+    EXPECT_EQ(arena->body, "1");
+    auto endless = Seed(EndlessBot(1, "Zoe", 12, 600), "/Endless.php");
+    ASSERT_TRUE(endless);
+    EXPECT_EQ(endless->body, "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SeededBotsTest, testing::ValuesIn(backend::testing::kEngines),

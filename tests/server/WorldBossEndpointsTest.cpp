@@ -2,7 +2,7 @@
 // engine: a fight's damage lowers the boss's shared health and ranks the player, a damage no fight can deal
 // or a post for another player is refused and changes nothing, the health stops at 0, the ranking carries
 // only what its board shows, and two back-end processes taking damage from 50 clients at once end at
-// exactly the sum.
+// exactly the sum. A fight posted again with its id (its reply lost) counts once.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -31,11 +31,12 @@ using backend::testing::RankedReply;
 
 constexpr std::int64_t kFirstBossHealth = 50'000'000;
 
-RankedReply Hit(const RankedClient& p, int boss, const std::string& damage) {
-    return p.Post("/WorldBoss.php", {{"UpdateUserDamage", ""},
-                                     {"userID", p.User()},
-                                     {"bossID", std::to_string(boss)},
-                                     {"damage", damage}});
+// One fight's post; with a fight id when one is given, as a game that makes them sends it.
+RankedReply Hit(const RankedClient& p, int boss, const std::string& damage, const std::string& fight = "") {
+    RankedClient::Form form = {
+        {"UpdateUserDamage", ""}, {"userID", p.User()}, {"bossID", std::to_string(boss)}, {"damage", damage}};
+    if (!fight.empty()) form.emplace_back("fightID", fight);
+    return p.Post("/WorldBoss.php", form);
 }
 
 // The bosses' health as the configuration reports it: {maxHP, currentHP} per boss.
@@ -143,6 +144,64 @@ TEST_P(WorldBossEndpointsTest, TheHealthStopsAtZeroWhileTheRankingCountsEveryFig
     EXPECT_EQ(Ranking(ana, 0)[0]["damage"], 60'000'000);
 }
 
+TEST_P(WorldBossEndpointsTest, AFightPostedAgainWithItsIdCountsOnce) {
+    const RankedClient ana = Player("test_ana");
+    const RankedClient bo = Player("test_bo");
+    struct Post {
+        const char* what;
+        const RankedClient& player;
+        const char* fight;
+        bool counts;
+    } posts[] = {
+        {"a fight", ana, "a1f0", true},
+        {"the same fight again, its reply lost", ana, "a1f0", false},
+        {"and once more", ana, "a1f0", false},
+        {"the next fight", ana, "a1f1", true},
+        {"another player's fight of the same id", bo, "a1f0", true},
+        {"that player's retry", bo, "a1f0", false},
+        {"a post of an older game, without an id", ana, "", true},
+        {"and its retry, which counts again as it always did", ana, "", true},
+    };
+    std::int64_t health = kFirstBossHealth, anas = 0, bos = 0;
+    for (const Post& post : posts) {
+        SCOPED_TRACE(post.what);
+        EXPECT_EQ(Hit(post.player, 0, "1000", post.fight).body, "1");
+        if (post.counts) {
+            health -= 1000;
+            (&post.player == &ana ? anas : bos) += 1000;
+        }
+        EXPECT_EQ(Health(server.Url())[0].second, health);
+    }
+    const nlohmann::json rows = Ranking(ana, 0);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["damage"], anas);
+    EXPECT_EQ(rows[1]["damage"], bos);
+
+    // A malformed id is refused and counts nothing.
+    for (const char* bad : {"", "a b", "x'; DROP TABLE world_boss_fights; --",
+                            "0123456789012345678901234567890123456789012345678901234567890123456789"}) {
+        SCOPED_TRACE(bad);
+        const RankedReply reply = ana.Post("/WorldBoss.php", {{"UpdateUserDamage", ""},
+                                                              {"userID", "test_ana"},
+                                                              {"bossID", "0"},
+                                                              {"damage", "1000"},
+                                                              {"fightID", bad}});
+        EXPECT_EQ(reply.status, 400) << reply.body;
+    }
+    EXPECT_EQ(Health(server.Url())[0].second, health);
+
+    // An id is remembered for a day: a day later the table holds only the fights since.
+    now += 24 * 3600 + 1;
+    EXPECT_EQ(Hit(ana, 0, "1000", "a1f2").body, "1");
+    auto database = backend::Database::Open(scratch->Location());
+    backend::Transaction t = database->Begin();
+    backend::Statement kept =
+        t.Prepare("SELECT fight_id FROM world_boss_fights WHERE user_id = 'test_ana' ORDER BY fight_id");
+    std::vector<std::string> ids;
+    while (kept.Step()) ids.push_back(kept.ColumnText(0));
+    EXPECT_EQ(ids, std::vector<std::string>{"a1f2"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, WorldBossEndpointsTest, testing::ValuesIn(backend::testing::kEngines),
                          [](const auto& info) { return std::string(info.param); });
 
@@ -189,13 +248,23 @@ private:
     std::string _url;
 };
 
-TEST(WorldBossSharedHealthTest, TwoBackEndProcessesOnOnePostgresTakeEveryHitOfFiftyClients) {
-    backend::testing::ScratchDatabase scratch("postgresql");
-    RAVUDE_NEEDS(scratch);
-    BackendProcess first(scratch.Location());
-    BackendProcess second(scratch.Location());
-    ASSERT_FALSE(first.Url().empty());
-    ASSERT_FALSE(second.Url().empty());
+// Two back-end processes on one PostgreSQL database of the test's own.
+class WorldBossSharedHealthTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scratch = std::make_unique<backend::testing::ScratchDatabase>("postgresql");
+        RAVUDE_NEEDS(*scratch);
+        firstProcess = std::make_unique<BackendProcess>(scratch->Location());
+        secondProcess = std::make_unique<BackendProcess>(scratch->Location());
+        ASSERT_FALSE(firstProcess->Url().empty());
+        ASSERT_FALSE(secondProcess->Url().empty());
+    }
+    std::unique_ptr<backend::testing::ScratchDatabase> scratch;
+    std::unique_ptr<BackendProcess> firstProcess, secondProcess;
+};
+
+TEST_F(WorldBossSharedHealthTest, TwoBackEndProcessesOnOnePostgresTakeEveryHitOfFiftyClients) {
+    const BackendProcess &first = *firstProcess, &second = *secondProcess;
     constexpr int kClients = 50, kFights = 4;
     std::vector<std::thread> clients;
     std::vector<int> counted(kClients, 0);
@@ -216,6 +285,34 @@ TEST(WorldBossSharedHealthTest, TwoBackEndProcessesOnOnePostgresTakeEveryHitOfFi
     ASSERT_EQ(fromFirst.size(), 3u);
     EXPECT_EQ(fromFirst[1].second, fromFirst[1].first - static_cast<double>(dealt));
     EXPECT_EQ(fromSecond, fromFirst);
+}
+
+// Each fight posted to both processes at once, as a retry may overtake its first post: every fight counts
+// once whichever process takes it first.
+TEST_F(WorldBossSharedHealthTest, AFightPostedToTwoProcessesAtOnceCountsOnce) {
+    const BackendProcess &first = *firstProcess, &second = *secondProcess;
+    constexpr int kClients = 10, kFights = 4;
+    // Each player signed in on both processes before the fights.
+    std::vector<std::pair<RankedClient, RankedClient>> players;
+    for (int i = 0; i < kClients; ++i)
+        players.emplace_back(RankedClient(first.Url(), "test_p" + std::to_string(i)),
+                             RankedClient(second.Url(), "test_p" + std::to_string(i)));
+    std::vector<std::thread> posts;
+    std::int64_t dealt = 0;
+    for (int i = 0; i < kClients; ++i) {
+        for (int k = 0; k < kFights; ++k) {
+            dealt += 1000 + i;
+            for (const RankedClient* player :
+                 {&players[static_cast<std::size_t>(i)].first, &players[static_cast<std::size_t>(i)].second})
+                posts.emplace_back([player, i, k] {
+                    EXPECT_EQ(Hit(*player, 2, std::to_string(1000 + i), "f" + std::to_string(k)).body, "1");
+                });
+        }
+    }
+    for (std::thread& p : posts) p.join();
+    const auto health = Health(first.Url());
+    ASSERT_EQ(health.size(), 3u);
+    EXPECT_EQ(health[2].second, health[2].first - static_cast<double>(dealt));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Router.h"
 #include "Sessions.h"
 #include "backend/BackendServer.h"
+#include "endpoints/BotIds.h"
 #include "endpoints/Endpoints.h"
 
 namespace backend {
@@ -46,6 +47,11 @@ Response SignIn(EndpointContext& context, const Request& request) {
             (kind == "device" && !SameSecret(known.ColumnText(1), Sha256Hex(secret))))
             return Response::Text(403, "the account does not answer to this sign-in");
     } else {
+        if (InBotNameSpace(account))
+            return Response::Text(403,
+                                  fmt::format("account names beginning with {} are kept for the game's own"
+                                              " seeded players; choose another",
+                                              kBotIdPrefix));
         transaction
             .Prepare("INSERT INTO accounts (user_id, kind, secret_hash, created_at) VALUES (?, ?, ?, ?)")
             .BindText(1, account)
@@ -73,7 +79,8 @@ Response SignOut(EndpointContext& context, const Request& request) {
 }  // namespace
 
 // POST /Account.php, SignIn (kind, account, secret): a session for a device account (made on its first
-// sign-in, then only for the same secret) or, where the back end allows them, a named test account;
+// sign-in, then only for the same secret) or, where the back end allows them, a named test account; no
+// new account is made under a name the seeded bots use (see BotIds.h);
 // replies {"token","userID","expiresAt"}. SignOut: ends the request's session.
 void RegisterAccountEndpoints(Router& router, EndpointContext& context) {
     router.Post("/Account.php", "SignIn",

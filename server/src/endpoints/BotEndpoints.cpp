@@ -8,6 +8,7 @@
 #include "Router.h"
 #include "Text.h"
 #include "endpoints/ArenaPlayers.h"
+#include "endpoints/BotIds.h"
 #include "endpoints/EndlessRecords.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/Fields.h"
@@ -21,7 +22,9 @@ constexpr std::size_t kNameMax = 64;
 // A generated player's id: "Bot_" and a name.
 std::optional<std::string> ReadBotId(const Request& request) {
     const std::string id = request.Param("userID").value_or("");
-    if (id.rfind("Bot_", 0) != 0 || id.size() == 4 || CharacterCount(id) > kNameMax + 4) return std::nullopt;
+    if (!InBotNameSpace(id) || id.size() == kBotIdPrefix.size() ||
+        CharacterCount(id) > kNameMax + kBotIdPrefix.size())
+        return std::nullopt;
     return id;
 }
 
@@ -30,7 +33,8 @@ bool IsCountry(const std::string& code) {
 }
 
 // A generated player stands under an account of its own kind, which no sign-in answers to (a sign-in
-// never takes an account of another kind). An id a player's account holds is never a bot's; a bot
+// never takes an account of another kind, and makes none in the bots' name space). An id a player's
+// account holds (one made before that name space was kept for the bots) is never a bot's; a bot
 // seeded again is replaced, so a seeder run again puts new values under the same ids.
 enum class Seat { Taken, Bot };
 Seat TakeSeat(EndpointContext& context, Transaction& transaction, const std::string& id) {

@@ -4,7 +4,8 @@
 //
 //   GET  ?GetRankWorldBoss&bossID=B   {"rank":[{userID, userName, damage, standardData}, ...]} best first;
 //                                     standardData carries only what the board shows (avatarID, levelTeam)
-//   POST UpdateUserDamage=, userID, bossID, damage   "1" when counted
+//   POST UpdateUserDamage=, userID, bossID, damage[, fightID]   "1" when counted; a fight id already
+//                                     counted for the player answers "1" again and adds nothing
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "EndpointContext.h"
 #include "Router.h"
 #include "Sessions.h"
+#include "backend/BackendServer.h"
 #include "endpoints/Endpoints.h"
 #include "endpoints/RankedForms.h"
 #include "endpoints/WorldBoss.h"
@@ -29,6 +31,24 @@ constexpr int kBosses = 3, kRankRows = 50;
 // The most one fight can deal: the battle counts a hit only up to the health its boss has left, and the
 // battle's boss starts with 50,000,000.
 constexpr std::int64_t kMostDamageOfAFight = 50'000'000;
+// How long a counted fight's id is remembered: its posts are retried only while its result is open.
+constexpr std::int64_t kFightIdSeconds = 24 * 3600;
+
+// Takes note of the player's fight, forgetting their fights older than a day; false when the fight was
+// counted before.
+bool FirstCountOfFight(EndpointContext& context, Transaction& transaction, const std::string& userId,
+                       const std::string& fightId) {
+    const std::int64_t now = context.now();
+    transaction.Prepare("DELETE FROM world_boss_fights WHERE user_id = ? AND counted_at < ?")
+        .BindText(1, userId)
+        .BindInt(2, now - kFightIdSeconds)
+        .Run();
+    Statement taken = transaction.Prepare(
+        "INSERT INTO world_boss_fights (user_id, fight_id, counted_at) VALUES (?, ?, ?)"
+        " ON CONFLICT (user_id, fight_id) DO NOTHING RETURNING fight_id");
+    taken.BindText(1, userId).BindText(2, fightId).BindInt(3, now);
+    return taken.Step();
+}
 
 struct Season {
     std::int64_t number = 0;
@@ -102,7 +122,8 @@ Response Ranking(EndpointContext& context, const Request& request) {
 }
 
 // One fight's damage: within what one fight can deal, added to the player's ranking and taken from the
-// boss's shared health (never below 0) in the same transaction.
+// boss's shared health (never below 0) in the same transaction, once for each fight id (a post without one,
+// from an older game, counts each time).
 Response PostDamage(EndpointContext& context, const Request& request) {
     const std::string userId = request.Param("userID").value_or("");
     if (auto refusal = RequireOwner(context, request, userId)) return *refusal;
@@ -110,9 +131,14 @@ Response PostDamage(EndpointContext& context, const Request& request) {
     const auto damage = ranked::ReadWhole(request.Param("damage"), 0, kMostDamageOfAFight);
     if (!boss) return Response::Text(400, "bossID must be 0, 1 or 2");
     if (!damage) return Response::Text(400, "damage must be a whole number no fight exceeds");
+    const std::optional<std::string> fightId = request.Param("fightID");
+    if (fightId && !BackendServer::IsAccountName(*fightId))  // the same alphabet as an account's name
+        return Response::Text(400, "fightID must be 1 to 64 letters, digits, _ - or .");
     Transaction transaction = context.database.Begin();
     const std::optional<Season> season = CurrentSeason(transaction);
     if (!season) return Response::Text(200, "0");
+    if (fightId && !FirstCountOfFight(context, transaction, userId, *fightId))
+        return Response::Text(200, "1");
     MakeSeasonBosses(transaction, *season);
     transaction
         .Prepare(

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/automation/LaunchSettings.h"
 #include "online/persistence/PlainKeySpace.h"
@@ -16,11 +17,11 @@ std::string BackendSession::Url() {
     return platformUrl.empty() ? engine::LaunchSettings::Get().backendUrl : platformUrl;
 }
 
-std::string BackendSession::NewSecret() {
-    unsigned char bytes[32];
+std::string BackendSession::RandomHex(std::size_t count) {
+    std::vector<unsigned char> bytes(count);
     std::size_t got = 0;
-    while (got < sizeof bytes) {
-        const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+    while (got < count) {
+        const ssize_t n = getrandom(bytes.data() + got, count - got, 0);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return {};
         got += static_cast<std::size_t>(n);

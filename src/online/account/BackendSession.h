@@ -8,6 +8,7 @@
 //   - a named test account ("test_NAME"), which a back end takes only when it allows them (the game's
 //     own, on 127.0.0.1): the stand-in of a platform account that both of a player's devices share.
 // The token lives in memory only, for the run; a player signs in again in the next.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,7 +51,9 @@ public:
     void SignOut();
 
     // 64 hex digits from the system's random source; empty when it fails.
-    static std::string NewSecret();
+    static std::string NewSecret() { return RandomHex(32); }
+    // Twice `bytes` hex digits from the system's random source; empty when it fails.
+    static std::string RandomHex(std::size_t bytes);
 
 private:
     std::string token_, userId_;

@@ -198,13 +198,13 @@ std::shared_ptr<services::HttpRequest> GetRankWorldBoss(services::HttpClient& ht
 
 std::shared_ptr<services::HttpRequest> UpdateUserDamage(services::HttpClient& http, const std::string& url,
                                                         const std::string& userId, int bossId,
-                                                        std::int64_t damage) {
-    return http.PostForm(url + kWorldBossPath,
-                         {{"UpdateUserDamage", ""},
-                          {"userID", userId},
-                          {"bossID", std::to_string(bossId)},
-                          {"damage", std::to_string(damage)}},
-                         BackendSession::Get().AuthHeaders());
+                                                        std::int64_t damage, const std::string& fightId) {
+    services::HttpFields fields = {{"UpdateUserDamage", ""},
+                                   {"userID", userId},
+                                   {"bossID", std::to_string(bossId)},
+                                   {"damage", std::to_string(damage)}};
+    if (!fightId.empty()) fields.emplace_back("fightID", fightId);
+    return http.PostForm(url + kWorldBossPath, fields, BackendSession::Get().AuthHeaders());
 }
 
 }  // namespace ranked

@@ -98,8 +98,10 @@ std::shared_ptr<services::HttpRequest> PostEndless(
     const std::vector<std::pair<std::string, std::string>>& more = {});
 std::shared_ptr<services::HttpRequest> GetRankWorldBoss(services::HttpClient& http, const std::string& url,
                                                         int bossId);
+// One fight's damage. The fight's id, made once per fight and sent again with each retry of its post, makes
+// the back end count the fight once however many of its posts arrive; empty sends none.
 std::shared_ptr<services::HttpRequest> UpdateUserDamage(services::HttpClient& http, const std::string& url,
                                                         const std::string& userId, int bossId,
-                                                        std::int64_t damage);
+                                                        std::int64_t damage, const std::string& fightId);
 
 }  // namespace ranked

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/profile/GameManager.h"
+#include "online/account/BackendSession.h"
 #include "online/persistence/SaveGameController.h"
 #include "online/ranked/RankedRecords.h"
 #include "online/ranked/WorldBossRules.h"
@@ -49,6 +50,7 @@ void SystemClearWorldBoss::SetUp(const ModeOutcome& outcome) {
     setUp_ = true;
     _time = outcome.timeLeft;
     damage = std::max<std::int64_t>(outcome.figure, 0);
+    fightId_ = BackendSession::RandomHex(16);
     ranked::RankedCalls::Reveal(Board.Get());
     if (auto* t = textTime.Get()) t->SetText(world_boss::FightTime(_time));
     if (auto* t = textDamage.Get()) t->SetText(std::to_string(damage));
@@ -73,7 +75,7 @@ void SystemClearWorldBoss::UpdateDataWorldBoss() {
     GameManager& gm = GameManager::Get();
     if (url.empty()) return Unposted("no back end");
     request_ = ranked::UpdateUserDamage(services::Platform::Get().http(), url, ranked::RankedCalls::UserId(),
-                                        gm.idWorldBoss, damage);
+                                        gm.idWorldBoss, damage, fightId_);
 }
 
 void SystemClearWorldBoss::Update() {

@@ -4,8 +4,10 @@
 // with the time fought and the damage, credits the fought boss's fixed reward (and 5 black pearls), starts
 // the background upload of the profile and posts the damage to the boss's ranking. Only "1" counts as
 // posted; any other reply or no connection shows the retry prompt, whose OK uploads and posts the same
-// damage again and whose No leaves it unposted. Home goes to the main menu, Replay to the menu that asks
-// for the world boss's configuration again and reopens its lobby.
+// damage again and whose No leaves it unposted. Every post of the fight carries the fight's one id (made
+// when the screen is set up), so a retry after a reply that was lost on its way does not count it twice. Home
+// goes to the main menu, Replay to the menu that asks for the world boss's configuration again and reopens
+// its lobby.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +47,7 @@ public:
     bool Posting() const { return static_cast<bool>(request_); }
     bool Posted() const { return posted_; }
     int Posts() const { return posts_; }
+    const std::string& FightId() const { return fightId_; }
 
     void Fields(engine::FieldVisitor& f) override;
 
@@ -61,6 +64,7 @@ private:
     std::int64_t damage = 0;
     bool setUp_ = false, posted_ = false;
     int posts_ = 0;
+    std::string fightId_;
     std::shared_ptr<services::HttpRequest> request_;
     ranked::RankedCalls calls_;
     ranked::RankedDump dump_;

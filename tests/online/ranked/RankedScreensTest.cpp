@@ -1,9 +1,10 @@
 // The chaos gate's and the world boss's screens on a back end of the test's own: the chaos-gate result
 // posts the run and shows its board only once stored; the world-boss result credits its reward, posts the
-// damage and offers the retry when the post fails; the world-boss lobby opens the bosses of the day and
-// refuses a start in order, spending only the boss's key; the picker shows the chosen hero's figure; the
-// rank boards fill a row per ranked player (with the country's flag) and list what each band of ranks earns;
-// the chaos-gate lobby registers a new player with the place the country and time-zone lookup answers.
+// damage and offers the retry when the post fails, every post of one fight carrying that fight's one id; the
+// world-boss lobby opens the bosses of the day and refuses a start in order, spending only the boss's key;
+// the picker shows the chosen hero's figure; the rank boards fill a row per ranked player (with the
+// country's flag) and list what each band of ranks earns; the chaos-gate lobby registers a new player with
+// the place the country and time-zone lookup answers.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -172,6 +173,8 @@ TEST_F(RankedScreens, TheWorldBossResultCreditsItsRewardAndPostsTheDamageWithARe
     auto* result = world->Spawn<SystemClearWorldBoss>(Path(SystemClearWorldBoss::kTemplate));
     ASSERT_NE(result, nullptr);
     result->SetUp({.mode = 7, .timeLeft = 225, .figure = 1'500'000});
+    const std::string fight = result->FightId();
+    EXPECT_EQ(fight.size(), 32u) << fight;
     EXPECT_EQ(Shown(result->textTime), "01:15");
     EXPECT_EQ(Shown(result->textDamage), "1500000");
     EXPECT_EQ(Shown(result->textMaterial), "x25");
@@ -188,6 +191,23 @@ TEST_F(RankedScreens, TheWorldBossResultCreditsItsRewardAndPostsTheDamageWithARe
     EXPECT_EQ(result->Posts(), 2);
     EXPECT_EQ(Config().dataBoss.at(1).currentHP, before - 1'500'000);
     EXPECT_EQ(gm.totalAncientToken, 25) << "the reward is paid once";
+    EXPECT_EQ(result->FightId(), fight) << "a retry sends the fight's id again";
+
+    // The counted post's reply lost on its way: the game's retry of the same fight adds nothing.
+    EXPECT_EQ(Call(ranked::UpdateUserDamage(services::Platform::Get().http(), server.Url(), "test_ranked", 1,
+                                            1'500'000, fight)),
+              "1");
+    EXPECT_EQ(Config().dataBoss.at(1).currentHP, before - 1'500'000);
+
+    // The next fight's result makes an id of its own and counts.
+    NewWorld();
+    GameManager::Get().idWorldBoss = 1;
+    auto* next = world->Spawn<SystemClearWorldBoss>(Path(SystemClearWorldBoss::kTemplate));
+    ASSERT_NE(next, nullptr);
+    next->SetUp({.mode = 7, .timeLeft = 100, .figure = 40'000});
+    EXPECT_NE(next->FightId(), fight);
+    ASSERT_TRUE(RankedFramesUntil(*world, [&] { return next->Posted(); }));
+    EXPECT_EQ(Config().dataBoss.at(1).currentHP, before - 1'540'000);
 }
 
 TEST_F(RankedScreens, TheWorldBossLobbyOpensTheBossesOfTheDayAndRefusesAStartInOrder) {
@@ -270,9 +290,9 @@ TEST_F(RankedScreens, ThePickerLocksOtherMedalsAndSelectingABossClearsAStaleChoi
 TEST_F(RankedScreens, TheRankBoardShowsARowForEachRankedPlayerOfTheTab) {
     for (const char* player : {"test_a", "test_b", "test_c"}) {
         SignIn(player);
-        ASSERT_EQ(
-            Call(ranked::UpdateUserDamage(services::Platform::Get().http(), server.Url(), player, 2, 1000)),
-            "1");
+        ASSERT_EQ(Call(ranked::UpdateUserDamage(services::Platform::Get().http(), server.Url(), player, 2,
+                                                1000, "")),
+                  "1");
     }
     auto* board = world->Spawn<RankWorldBoss>(Path(RankWorldBoss::kTemplate));
     ASSERT_NE(board, nullptr);
