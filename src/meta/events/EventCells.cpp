@@ -77,6 +77,13 @@ void EventRow::SetDone(bool shown) {
     ravude::ui::SetActive(done.Get(), shown);
 }
 
+void EventRow::SetInfo(std::function<void()> onTap) {
+    engine::Button* b = info.Get();
+    if (!b) return;
+    b->gameObject()->SetActive(true);
+    b->onClick.AddListener(std::move(onTap));
+}
+
 void EventRow::Fields(engine::FieldVisitor& f) {
     f("title", title);
     f("detail", detail);
@@ -85,10 +92,15 @@ void EventRow::Fields(engine::FieldVisitor& f) {
     f("done", done);
     f("button", button);
     f("buttonLabel", buttonLabel);
+    f("info", info);
 }
 
-DayBox* DayBox::Make(const engine::Ref<DayBox>& cell, engine::GameObject* parent) {
-    return MakeCell(cell, parent);
+DayBox* DayBox::Make(const engine::Ref<DayBox>& cell, engine::GameObject* parent,
+                     std::function<void()> onTap) {
+    DayBox* box = MakeCell(cell, parent);
+    if (box && onTap)
+        if (engine::Button* b = box->button.Get()) b->onClick.AddListener(std::move(onTap));
+    return box;
 }
 
 void DayBox::Show(int dayIndex, Reward reward, const std::string& pictureName, bool collected,
@@ -101,9 +113,9 @@ void DayBox::Show(int dayIndex, Reward reward, const std::string& pictureName, b
         if (picturedDay) image->SetSprite(pictureName);
     }
     ravude::ui::SetActive(count.Get(), picturedDay);
-    if (picturedDay)
-        ravude::ui::SetText(count.Get(), "x" + std::to_string(reward.count));
-    else if (engine::GameObject* made = MakeRewardIcon(reward.code, reward.count, false, icon.Get()))
+    if (picturedDay) ravude::ui::SetText(count.Get(), "x" + std::to_string(reward.count));
+    // The icon tells what it pays when tapped, as the box around it does.
+    else if (engine::GameObject* made = MakeRewardIcon(reward.code, reward.count, true, icon.Get()))
         made->transform()->SetLocalScale({0.7f, 0.7f, 1});
     ravude::ui::SetActive(tick.Get(), collected);
     ravude::ui::SetActive(selected.Get(), isCollectDay);
@@ -117,6 +129,7 @@ void DayBox::Fields(engine::FieldVisitor& f) {
     f("picture", picture);
     f("day", day);
     f("count", count);
+    f("button", button);
 }
 
 }  // namespace events
