@@ -14,15 +14,20 @@ namespace events {
 
 namespace {
 
+// Makes a cell from its template under parent; the cell's button (its member `tapped`) calls onTap.
 template <class T>
-T* MakeCell(const engine::Ref<T>& cell, engine::GameObject* parent) {
+T* MakeCell(const engine::Ref<T>& cell, engine::GameObject* parent, engine::Ref<engine::Button> T::*tapped,
+            std::function<void()> onTap) {
     T* original = cell.Get();
     if (!original || !parent) return nullptr;
     engine::GameObject* made = engine::Engine::Current().Instantiate(original->gameObject());
     made->transform()->SetParent(parent->transform(), false);
     made->transform()->SetLocalScale({1, 1, 1});
     made->SetActive(true);
-    return made->GetComponent<T>();
+    T* component = made->GetComponent<T>();
+    if (component && onTap)
+        if (engine::Button* b = (component->*tapped).Get()) b->onClick.AddListener(std::move(onTap));
+    return component;
 }
 
 }  // namespace
@@ -39,10 +44,7 @@ void ClearChildren(engine::GameObject* parent) {
 
 EventRow* EventRow::Make(const engine::Ref<EventRow>& cell, engine::GameObject* parent,
                          std::function<void()> onTap) {
-    EventRow* row = MakeCell(cell, parent);
-    if (row && onTap)
-        if (engine::Button* b = row->button.Get()) b->onClick.AddListener(std::move(onTap));
-    return row;
+    return MakeCell(cell, parent, &EventRow::button, std::move(onTap));
 }
 
 void EventRow::SetTitle(const std::string& text) {
@@ -97,10 +99,7 @@ void EventRow::Fields(engine::FieldVisitor& f) {
 
 DayBox* DayBox::Make(const engine::Ref<DayBox>& cell, engine::GameObject* parent,
                      std::function<void()> onTap) {
-    DayBox* box = MakeCell(cell, parent);
-    if (box && onTap)
-        if (engine::Button* b = box->button.Get()) b->onClick.AddListener(std::move(onTap));
-    return box;
+    return MakeCell(cell, parent, &DayBox::button, std::move(onTap));
 }
 
 void DayBox::Show(int dayIndex, Reward reward, const std::string& pictureName, bool collected,
