@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemsRefresh.h"
 #include "game/profile/GameManager.h"
