@@ -105,7 +105,7 @@ void DailyRewards::CheckActivePromo() {
 engine::GameObject* DailyRewards::LoadPanel(int panel) {
     engine::Engine& e = engine::Engine::Current();
     const std::string path =
-        BrackwynGames::Util::ResourcePath::ToContent(kPanelTemplates[static_cast<size_t>(panel)]);
+        BrackwynGames::Util::ResourcePath::ToContent(panelTemplates[static_cast<size_t>(panel)]);
     if (!e.resources().Exists(path + ".json")) return nullptr;
     engine::GameObject* original = e.resources().LoadTemplate(path);
     if (!original) return nullptr;

@@ -7,7 +7,9 @@
 // pays (the reward info popup). The left column switches between the calendar and the two promotion
 // panels (IPromoPanel), each made on its first showing; with no day to collect the calendar starts on the
 // pack PromoRules chooses. Closing refreshes the menu's dots.
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -36,8 +38,6 @@ class EventRow;
 class DailyRewards : public EventScreen, public IPromoHost, public IPromoOpening {
 public:
     static constexpr const char* kTemplate = "SelectMap/DailyRewards";
-    // The promotion panels' templates, by left-column panel (none for the calendar's own).
-    static constexpr const char* kPanelTemplates[] = {"", "SelectMap/CoolEvent", "SelectMap/LimitEvent"};
 
     DailyRewards();
     ~DailyRewards() override;
@@ -63,6 +63,8 @@ public:
     // opened the screen.
     int idTabClick = -1;
     bool isPromoShowAfter = false;
+    // The promotion panels' templates, by left-column panel (none for the calendar's own).
+    std::array<std::string, 3> panelTemplates = {"", "SelectMap/CoolEvent", "SelectMap/LimitEvent"};
     // The rewarded videos; none in this build, so the doubled collect stays hidden.
     std::shared_ptr<services::RewardedVideo> ads;
 

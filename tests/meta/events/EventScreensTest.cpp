@@ -184,8 +184,11 @@ TEST_F(EventScreensTest, TheCalendarsBoxesTellWhatTheyPayAndItsLeftColumnSwitche
     gm().countMonth = 0;
     gm().BonusDailyRewards.assign(35, 2);  // nothing to collect
     gm()._promoPack.assign(18, 0);
-    auto* screen = Open<DailyRewards>(DailyRewards::kTemplate);
+    engine::GameObject* canvas = world.Spawn("ui/kit/ScreenFrame");
+    auto* screen = ravude::ui::Screen::OpenOn<DailyRewards>(canvas, DailyRewards::kTemplate);
     ASSERT_NE(screen, nullptr);
+    screen->panelTemplates = {"", "SelectMap/NoPromotions", "SelectMap/NoHeroPacks"};
+    world.Seconds(0.5f);
     // Without the promotion panels' templates the calendar stays, with a notice, whatever was chosen.
     EXPECT_TRUE(screen->systemLeft[0]->activeSelf());
     EXPECT_FALSE(screen->OnclickBtnAll(1));
@@ -227,6 +230,30 @@ TEST_F(EventScreensTest, TheCalendarsBoxesTellWhatTheyPayAndItsLeftColumnSwitche
     EXPECT_TRUE(screen->systemLeft[0]->activeSelf());
     EXPECT_FALSE(heroPacks->activeSelf());
     EXPECT_TRUE(screen->systemAll[0]->activeSelf()) << "the calendar's first tab";
+}
+
+TEST_F(EventScreensTest, WithNothingToCollectTheCalendarStartsOnAPromotionPanelMadeUnderItsAnchor) {
+    gm().BonusDailyRewards.assign(35, 2);
+    gm()._promoPack.assign(18, 0);
+    engine::GameObject* canvas = world.Spawn("ui/kit/ScreenFrame");
+    auto* screen = ravude::ui::Screen::OpenOn<DailyRewards>(canvas, DailyRewards::kTemplate);
+    ASSERT_NE(screen, nullptr);
+    // Any template stands in for the panels here; the calendar makes the chosen one on its first showing.
+    screen->panelTemplates = {"", "ui/kit/ListCell", "ui/kit/ListCell"};
+    world.Seconds(0.5f);
+    EXPECT_FALSE(screen->systemLeft[0]->activeSelf());
+    ASSERT_EQ(screen->pointAllTab->transform()->childCount(), 1);
+    engine::GameObject* made = screen->pointAllTab->transform()->GetChild(0)->gameObject();
+    EXPECT_TRUE(made->activeSelf());
+    EXPECT_TRUE(made == screen->systemLeft[1].Get() || made == screen->systemLeft[2].Get());
+
+    // A day to collect keeps the calendar whatever is offered.
+    gm().BonusDailyRewards[34] = 1;
+    auto* again = ravude::ui::Screen::OpenOn<DailyRewards>(canvas, DailyRewards::kTemplate);
+    again->panelTemplates = screen->panelTemplates;
+    world.Seconds(0.5f);
+    EXPECT_TRUE(again->systemLeft[0]->activeSelf());
+    EXPECT_EQ(again->pointAllTab->transform()->childCount(), 0);
 }
 
 TEST_F(EventScreensTest, TheTimedCollectPaysAnOpenPointAndTheVideoGiftStartsItsCooldown) {
