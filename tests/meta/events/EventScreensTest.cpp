@@ -1,5 +1,9 @@
 // The event screens over their rules: each button pays once what its row shows and hides itself after,
 // the wheel credits at the tap and stops on the drawn segment, and the tabs seen clear the menu's dot.
+#include <array>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -51,6 +55,14 @@ protected:
     template <class T>
     T* Find() {
         return world.engine().FindObjectOfType<T>();
+    }
+    // The calendar, its promotion panels made from the templates given (before its first frame).
+    DailyRewards* OpenCalendar(const std::array<std::string, 3>& panels) {
+        engine::GameObject* canvas = world.Spawn("ui/kit/ScreenFrame");
+        auto* screen = ravude::ui::Screen::OpenOn<DailyRewards>(canvas, DailyRewards::kTemplate);
+        if (screen) screen->panelTemplates = panels;
+        world.Seconds(0.5f);
+        return screen;
     }
 };
 
@@ -184,11 +196,8 @@ TEST_F(EventScreensTest, TheCalendarsBoxesTellWhatTheyPayAndItsLeftColumnSwitche
     gm().countMonth = 0;
     gm().BonusDailyRewards.assign(35, 2);  // nothing to collect
     gm()._promoPack.assign(18, 0);
-    engine::GameObject* canvas = world.Spawn("ui/kit/ScreenFrame");
-    auto* screen = ravude::ui::Screen::OpenOn<DailyRewards>(canvas, DailyRewards::kTemplate);
+    auto* screen = OpenCalendar({"", "SelectMap/NoPromotions", "SelectMap/NoHeroPacks"});
     ASSERT_NE(screen, nullptr);
-    screen->panelTemplates = {"", "SelectMap/NoPromotions", "SelectMap/NoHeroPacks"};
-    world.Seconds(0.5f);
     // Without the promotion panels' templates the calendar stays, with a notice, whatever was chosen.
     EXPECT_TRUE(screen->systemLeft[0]->activeSelf());
     EXPECT_FALSE(screen->OnclickBtnAll(1));
@@ -235,12 +244,9 @@ TEST_F(EventScreensTest, TheCalendarsBoxesTellWhatTheyPayAndItsLeftColumnSwitche
 TEST_F(EventScreensTest, WithNothingToCollectTheCalendarStartsOnAPromotionPanelMadeUnderItsAnchor) {
     gm().BonusDailyRewards.assign(35, 2);
     gm()._promoPack.assign(18, 0);
-    engine::GameObject* canvas = world.Spawn("ui/kit/ScreenFrame");
-    auto* screen = ravude::ui::Screen::OpenOn<DailyRewards>(canvas, DailyRewards::kTemplate);
-    ASSERT_NE(screen, nullptr);
     // Any template stands in for the panels here; the calendar makes the chosen one on its first showing.
-    screen->panelTemplates = {"", "ui/kit/ListCell", "ui/kit/ListCell"};
-    world.Seconds(0.5f);
+    auto* screen = OpenCalendar({"", "ui/kit/ListCell", "ui/kit/ListCell"});
+    ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->systemLeft[0]->activeSelf());
     ASSERT_EQ(screen->pointAllTab->transform()->childCount(), 1);
     engine::GameObject* made = screen->pointAllTab->transform()->GetChild(0)->gameObject();
@@ -249,9 +255,8 @@ TEST_F(EventScreensTest, WithNothingToCollectTheCalendarStartsOnAPromotionPanelM
 
     // A day to collect keeps the calendar whatever is offered.
     gm().BonusDailyRewards[34] = 1;
-    auto* again = ravude::ui::Screen::OpenOn<DailyRewards>(canvas, DailyRewards::kTemplate);
-    again->panelTemplates = screen->panelTemplates;
-    world.Seconds(0.5f);
+    auto* again = OpenCalendar(screen->panelTemplates);
+    ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->systemLeft[0]->activeSelf());
     EXPECT_EQ(again->pointAllTab->transform()->childCount(), 0);
 }
