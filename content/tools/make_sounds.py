@@ -136,6 +136,15 @@ SOUNDS = {
         "layers": notes(SINE, (0.5, 0.56, 0.63, 0.7), 0.07, 0.06, 0.4, p_env_punch=0.3)
         + [layer(0, tone(NOISE, 0.85, 0.25, 0.45, p_env_attack=0.15, p_hpf_freq=0.5), 0.3)],
         "peak": 0.6},
+    # The lucky wheels: a peg ticking past the pointer, and the wheel keeper's sigh at a small prize.
+    "UISFX/WendyLuckyHit": {
+        "layers": [layer(0, tone(SQUARE, 0.62, 0.01, 0.05, p_env_punch=0.5, p_duty=0.5, p_lpf_freq=0.75)),
+                   layer(0, tone(NOISE, 0.8, 0.005, 0.03, p_hpf_freq=0.45), 0.35)],
+        "peak": 0.4},
+    "UISFX/WendySound": {
+        "layers": notes(SAW, (0.36, 0.3), 0.16, 0.1, 0.3, p_freq_ramp=-0.08, p_vib_strength=0.2,
+                        p_vib_speed=0.45, p_lpf_freq=0.45),
+        "peak": 0.5},
     # The battle's calls and pick-ups.
     "GamePlaySFX/ready": {"params": tone(SQUARE, 0.42, 0.18, 0.25, p_env_punch=0.3, p_duty=0.3, p_lpf_freq=0.6),
                           "peak": 0.6},

@@ -55,6 +55,8 @@ const Name kPlayed[] = {
     {Kind::Sound, "UISFX/CollectCup", "the cup chest"},
     {Kind::Sound, "UISFX/OpenCard", "a cup card turned"},
     {Kind::Sound, "UISFX/eatEnergy", "an energy bottle drunk"},
+    {Kind::Sound, "UISFX/WendyLuckyHit", "a wheel's peg passing the pointer"},
+    {Kind::Sound, "UISFX/WendySound", "a wheel's small prize"},
     {Kind::Sound, "GamePlaySFX/ready", "the battle's ready banner"},
     {Kind::Sound, "GamePlaySFX/go", "the battle's go banner"},
     {Kind::Sound, "GamePlaySFX/GetItem", "a drop picked up"},

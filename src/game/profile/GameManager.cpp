@@ -258,7 +258,7 @@ void GameManager::SetRunStartValues() {
     countLoginStart = 0;
     isNewArena = isNewDeadCake = isNewChaosGate = false;
     countDailyReward = 0;
-    CheckClickPromo.assign(2, 0);
+    CheckClickPromo.assign(kPromoTabs, 0);
     countShowPromo = 0;
     countPlay = 0;
     countLoadHero = 0;

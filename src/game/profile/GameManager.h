@@ -231,8 +231,10 @@ public:
     // A side mode not opened since the last new day (the main menu's "new mode" dots).
     bool isNewArena = false, isNewDeadCake = false, isNewChaosGate = false;
     int countDailyReward = 0;
-    // The daily-reward screen's tabs seen in this run (1 once shown); the menu's dot shows while one is 0.
-    std::vector<int> CheckClickPromo = std::vector<int>(2, 0);
+    // The daily-reward screen's tabs seen in this run (1 once shown), by promo id: the calendar's two tabs
+    // and the promotion panels' nine; the menu's dot shows while one still offered is 0.
+    static constexpr int kPromoTabs = 11;
+    std::vector<int> CheckClickPromo = std::vector<int>(kPromoTabs, 0);
     int countShowPromo = 0;
     int countPlay = 0;
     int countLoadHero = 0;

@@ -1,18 +1,25 @@
 #include "meta/events/DailyRewards.h"
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
+#include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/util/ResourcePath.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemController.h"
 #include "game/profile/GameManager.h"
 #include "meta/events/DailyCalendar.h"
 #include "meta/events/EventCells.h"
 #include "meta/events/EventScreen.h"
+#include "meta/events/PromoRules.h"
 #include "services/RewardedVideo.h"
+#include "services/SocialPlatform.h"
 #include "ui/kit/ScreenParts.h"
+#include "ui/rewards/DialogInfoMaterial.h"
 
 namespace events {
 
@@ -53,6 +60,9 @@ void DailyRewards::Fields(engine::FieldVisitor& f) {
     f("systemAll", systemAll);
     f("btnTabs", btnTabs);
     f("pointReds", pointReds);
+    f("btnOff", btnOff);
+    f("systemLeft", systemLeft);
+    f("pointAllTab", pointAllTab);
 }
 
 void DailyRewards::PreShow() {
@@ -60,7 +70,8 @@ void DailyRewards::PreShow() {
     GameManager& gm = GameManager::Get();
     DailyCalendar calendar(gm, DataController::Get(), roller_);
     for (int i = 0; i < DailyCalendar::kDays; ++i)
-        if (DayBox* box = DayBox::Make(dayCell, dayGrid.Get())) boxes_.emplace_back(box);
+        if (DayBox* box = DayBox::Make(dayCell, dayGrid.Get(), [this, i] { ShowInfoItemDaily(i); }))
+            boxes_.emplace_back(box);
     for (int i = 0; i < LoginTrack::kDays; ++i) {
         EventRow* row = EventRow::Make(loginCell, loginList.Get(), [this, i] { OnclickCollectLogin(i); });
         if (row) loginRows_.emplace_back(row);
@@ -72,7 +83,84 @@ void DailyRewards::PreShow() {
     SetLoginDays();
     ravude::ui::OnTap(btnCollect, this, &DailyRewards::OnclickCollect);
     ravude::ui::OnTap(btnCollectx2, this, &DailyRewards::OnclickCollectX2);
-    OnclickTabAll(0);
+    CheckActivePromo();
+}
+
+void DailyRewards::CheckActivePromo() {
+    GameManager& gm = GameManager::Get();
+    const bool dayToCollect = DailyCalendar(gm, DataController::Get(), roller_).CanCollect();
+    const PromoStart start = PromoRules(gm, rolls_).ChooseStart(dayToCollect);
+    idTabClick = start.tab;
+    // A panel whose template is missing leaves the calendar shown.
+    if (start.panel == PromoRules::kCalendarPanel || !OnclickBtnAll(start.panel)) {
+        idTabClick = -1;
+        OnclickBtnAll(PromoRules::kCalendarPanel);
+    }
+    const std::string tab = std::to_string(start.tab);
+    GameManager::LogAnalyticsEvent(isPromoShowAfter ? "ShowStartPromo" : "ShowStartEventClick", "TabIndex",
+                                   start.tab);
+    services::SocialPlatform::Get().LogAppEvent((isPromoShowAfter ? "promoPack_" : "showStart_") + tab);
+}
+
+engine::GameObject* DailyRewards::LoadPanel(int panel) {
+    engine::Engine& e = engine::Engine::Current();
+    const std::string path =
+        BrackwynGames::Util::ResourcePath::ToContent(panelTemplates[static_cast<size_t>(panel)]);
+    if (!e.resources().Exists(path + ".json")) return nullptr;
+    engine::GameObject* original = e.resources().LoadTemplate(path);
+    if (!original) return nullptr;
+    engine::GameObject* made = e.Instantiate(original);
+    // The panel fills the column's right-hand area.
+    made->transform()->SetParent(pointAllTab ? pointAllTab->transform() : transform(), false);
+    made->transform()->SetLocalScale({1, 1, 1});
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(made->transform())) rt->SetAnchoredPosition({0, 0});
+    made->SetActive(true);
+    if (auto* promo = made->GetInterface<IPromoPanel>()) promo->SetParent(this);
+    if (systemLeft.size() <= static_cast<size_t>(panel)) systemLeft.resize(static_cast<size_t>(panel) + 1);
+    systemLeft[static_cast<size_t>(panel)] = made;
+    return made;
+}
+
+IPromoPanel* DailyRewards::PromoPanel(int panel) const {
+    engine::GameObject* made = ravude::ui::At(systemLeft, static_cast<size_t>(panel));
+    return made ? made->GetInterface<IPromoPanel>() : nullptr;
+}
+
+bool DailyRewards::OnclickBtnAll(int idBtnAll) {
+    if (idBtnAll < 0 || idBtnAll >= PromoRules::kPanels) return false;
+    // The panel shown takes no second tap.
+    if (idBtnAll == shownPanel_) return true;
+    if (idBtnAll != PromoRules::kCalendarPanel &&
+        !ravude::ui::At(systemLeft, static_cast<size_t>(idBtnAll)) && !LoadPanel(idBtnAll)) {
+        NotificeController::OpenText(notice_, ToastParent(),
+                                     ravude::ui::Localized("UIText/txt_dialog_nextVersion"), 0, 0);
+        return false;
+    }
+    for (size_t i = 0; i < static_cast<size_t>(PromoRules::kPanels); ++i) {
+        const bool on = static_cast<int>(i) == idBtnAll;
+        ravude::ui::SetActive(ravude::ui::At(systemLeft, i), on);
+        if (engine::Panel* button = ravude::ui::At(btnOff, i)) button->SetStyle(on ? "tabOn" : "tab");
+    }
+    shownPanel_ = idBtnAll;
+    const int tab = idTabClick >= 0 ? idTabClick : PromoRules::DefaultTab(idBtnAll);
+    idTabClick = -1;
+    if (idBtnAll == PromoRules::kCalendarPanel) {
+        OnclickTabAll(tab);
+    } else if (IPromoPanel* panel = PromoPanel(idBtnAll)) {
+        panel->OnclickTabAll(tab);
+        if (idBtnAll == PromoRules::kHeroPacksPanel) panel->checkPromoPack();
+    }
+    return true;
+}
+
+void DailyRewards::ShowInfoItem(int id) {
+    DialogInfoMaterial::Open(gameObject(), id);
+}
+
+void DailyRewards::ShowInfoItemDaily(int day) {
+    if (day < 0 || day >= DailyCalendar::kDays) return;
+    const Reward reward = DailyCalendar::RewardOf(GameManager::Get().countMonth, day);
+    ShowInfoItem(reward.code == DailyCalendar::kRandomItem ? DailyCalendar::BandOf(day).infoId : reward.code);
 }
 
 void DailyRewards::SetBoxes() {
@@ -179,4 +267,6 @@ ENGINE_COMPONENT(events::DailyRewards);
 ENGINE_METHOD(events::DailyRewards, OnclickCollect);
 ENGINE_METHOD(events::DailyRewards, OnclickCollectX2);
 ENGINE_METHOD(events::DailyRewards, OnclickTabAll);
+ENGINE_METHOD(events::DailyRewards, OnclickBtnAll);
+ENGINE_METHOD(events::DailyRewards, ShowInfoItemDaily);
 ENGINE_METHOD(events::DailyRewards, OnclickClose);

@@ -14,15 +14,20 @@ namespace events {
 
 namespace {
 
+// Makes a cell from its template under parent; the cell's button (its member `tapped`) calls onTap.
 template <class T>
-T* MakeCell(const engine::Ref<T>& cell, engine::GameObject* parent) {
+T* MakeCell(const engine::Ref<T>& cell, engine::GameObject* parent, engine::Ref<engine::Button> T::*tapped,
+            std::function<void()> onTap) {
     T* original = cell.Get();
     if (!original || !parent) return nullptr;
     engine::GameObject* made = engine::Engine::Current().Instantiate(original->gameObject());
     made->transform()->SetParent(parent->transform(), false);
     made->transform()->SetLocalScale({1, 1, 1});
     made->SetActive(true);
-    return made->GetComponent<T>();
+    T* component = made->GetComponent<T>();
+    if (component && onTap)
+        if (engine::Button* b = (component->*tapped).Get()) b->onClick.AddListener(std::move(onTap));
+    return component;
 }
 
 }  // namespace
@@ -39,10 +44,7 @@ void ClearChildren(engine::GameObject* parent) {
 
 EventRow* EventRow::Make(const engine::Ref<EventRow>& cell, engine::GameObject* parent,
                          std::function<void()> onTap) {
-    EventRow* row = MakeCell(cell, parent);
-    if (row && onTap)
-        if (engine::Button* b = row->button.Get()) b->onClick.AddListener(std::move(onTap));
-    return row;
+    return MakeCell(cell, parent, &EventRow::button, std::move(onTap));
 }
 
 void EventRow::SetTitle(const std::string& text) {
@@ -77,6 +79,13 @@ void EventRow::SetDone(bool shown) {
     ravude::ui::SetActive(done.Get(), shown);
 }
 
+void EventRow::SetInfo(std::function<void()> onTap) {
+    engine::Button* b = info.Get();
+    if (!b) return;
+    b->gameObject()->SetActive(true);
+    b->onClick.AddListener(std::move(onTap));
+}
+
 void EventRow::Fields(engine::FieldVisitor& f) {
     f("title", title);
     f("detail", detail);
@@ -85,10 +94,12 @@ void EventRow::Fields(engine::FieldVisitor& f) {
     f("done", done);
     f("button", button);
     f("buttonLabel", buttonLabel);
+    f("info", info);
 }
 
-DayBox* DayBox::Make(const engine::Ref<DayBox>& cell, engine::GameObject* parent) {
-    return MakeCell(cell, parent);
+DayBox* DayBox::Make(const engine::Ref<DayBox>& cell, engine::GameObject* parent,
+                     std::function<void()> onTap) {
+    return MakeCell(cell, parent, &DayBox::button, std::move(onTap));
 }
 
 void DayBox::Show(int dayIndex, Reward reward, const std::string& pictureName, bool collected,
@@ -101,9 +112,9 @@ void DayBox::Show(int dayIndex, Reward reward, const std::string& pictureName, b
         if (picturedDay) image->SetSprite(pictureName);
     }
     ravude::ui::SetActive(count.Get(), picturedDay);
-    if (picturedDay)
-        ravude::ui::SetText(count.Get(), "x" + std::to_string(reward.count));
-    else if (engine::GameObject* made = MakeRewardIcon(reward.code, reward.count, false, icon.Get()))
+    if (picturedDay) ravude::ui::SetText(count.Get(), "x" + std::to_string(reward.count));
+    // The icon tells what it pays when tapped, as the box around it does.
+    else if (engine::GameObject* made = MakeRewardIcon(reward.code, reward.count, true, icon.Get()))
         made->transform()->SetLocalScale({0.7f, 0.7f, 1});
     ravude::ui::SetActive(tick.Get(), collected);
     ravude::ui::SetActive(selected.Get(), isCollectDay);
@@ -117,6 +128,7 @@ void DayBox::Fields(engine::FieldVisitor& f) {
     f("picture", picture);
     f("day", day);
     f("count", count);
+    f("button", button);
 }
 
 }  // namespace events

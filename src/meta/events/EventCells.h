@@ -1,6 +1,7 @@
 #pragma once
 // The two cells the event screens fill their lists with. EventRow (template "ui/events/EventRow") is one
-// line of a list: a title, a detail line, a bar, the rewards it pays as icons, a button and a done mark.
+// line of a list: a title, a detail line, a bar, the rewards it pays as icons, a button and a done mark,
+// and an info button where the list has something to tell about the row.
 // DayBox ("ui/events/DayBox") is one day of the reward calendar: its reward icon, its day, a tick once
 // collected and the frame of the day a collect pays.
 #include <functional>
@@ -29,6 +30,7 @@ public:
     engine::Ref<engine::GameObject> bar, rewards, done;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Text> buttonLabel;
+    engine::Ref<engine::Button> info;  // hidden unless the list gives the row an info dialog
 
     // Makes a row from the cell template under parent; its button calls onTap.
     static EventRow* Make(const engine::Ref<EventRow>& cell, engine::GameObject* parent,
@@ -43,6 +45,8 @@ public:
     // The button shown (with its label's key) or hidden, and the done mark.
     void SetButton(bool shown, const std::string& key = "");
     void SetDone(bool shown);
+    // Shows the info button, which calls onTap.
+    void SetInfo(std::function<void()> onTap);
 
     void Fields(engine::FieldVisitor& f) override;
 };
@@ -51,9 +55,12 @@ class DayBox : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> icon, tick, selected;
     engine::Ref<engine::Image> picture;  // a hero's or an item's picture, where no reward icon fits
+    engine::Ref<engine::Button> button;  // the whole box
     engine::Ref<engine::Text> day, count;
 
-    static DayBox* Make(const engine::Ref<DayBox>& cell, engine::GameObject* parent);
+    // Makes a box from the cell template under parent; a tap on it calls onTap.
+    static DayBox* Make(const engine::Ref<DayBox>& cell, engine::GameObject* parent,
+                        std::function<void()> onTap = {});
     // The day's number, its reward (a picture name for hero and item days), and whether it is collected
     // and whether a collect pays it.
     void Show(int dayIndex, Reward reward, const std::string& pictureName, bool collected, bool isCollectDay);

@@ -10,11 +10,12 @@
 namespace events {
 
 const FacilityInfo& FacilityRules::InfoOf(Facility f) {
-    static constexpr std::array<FacilityInfo, kFacilities> kInfo = {{{14400, 0, 1000, "Coin", 0},
-                                                                     {14400, 5, 4, nullptr, 4},
-                                                                     {86400, 2, 100, "Stone", 1},
-                                                                     {86400, 1, 40, "Gem", 2},
-                                                                     {86400, 1, 100, "Gem", 3}}};
+    static constexpr std::array<FacilityInfo, kFacilities> kInfo = {
+        {{14400, 0, 1000, "Coin", 0, "UIText/txt_AUI_titleFacility_Gold", "DailyDungeon/Des_GoldMine"},
+         {14400, 5, 4, nullptr, 4, "UIText/txt_AUI_titleFacility_Energy", "DailyDungeon/Des_EnergyFactory"},
+         {86400, 2, 100, "Stone", 1, "UIText/txt_AUI_titleFacility_Soul", "DailyDungeon/Des_SoulMine"},
+         {86400, 1, 40, "Gem", 2, "UIText/txt_AUI_titleFacility_SmallGem", "DailyDungeon/Des_GemTree"},
+         {86400, 1, 100, "Gem", 3, "UIText/txt_AUI_titleFacility_BigGem", "DailyDungeon/Des_GemMine"}}};
     return kInfo[static_cast<size_t>(f)];
 }
 

@@ -23,6 +23,8 @@ struct FacilityInfo {
     int amount;            // paid by a collect
     const char* currency;  // the earn-currency analytics, or none
     int collectPanel;      // the reward popup's facility-collect panel
+    const char* titleKey;  // the info dialog's title and text
+    const char* infoKey;
 };
 
 class FacilityRules {

@@ -57,6 +57,7 @@ void ShopFacility::PreShow() {
         const FacilityInfo& info = FacilityRules::InfoOf(static_cast<Facility>(i));
         row->SetRewards({{info.code, info.amount}});
         row->SetDone(false);
+        row->SetInfo([this, i] { ShowInfoFacility(i); });
     }
     ravude::ui::SetActive(InfoBuy.Get(), false);
     ravude::ui::OnTap(btnBuyOK, this, &ShopFacility::OnclickOK);
@@ -108,6 +109,13 @@ void ShopFacility::OnclickFacility(int type) {
     GameManager::Get().GetYourNoReward(info.code, info.amount, ToastParent());
     ravude::ui::PlayGroup("UISFX", "openPaperScroll");
     SetDayAll();
+}
+
+void ShopFacility::ShowInfoFacility(int type) {
+    if (type < 0 || type >= FacilityRules::kFacilities) return;
+    const FacilityInfo& info = FacilityRules::InfoOf(static_cast<Facility>(type));
+    GameManager::ShowInfoMode(ravude::ui::Localized(info.titleKey), ravude::ui::Localized(info.infoKey),
+                              gameObject());
 }
 
 void ShopFacility::OnclickBuyFacility(int typeBoard) {
@@ -164,6 +172,7 @@ void ShopFacility::PreClose() {
 ENGINE_COMPONENT(events::ShopFacility);
 ENGINE_METHOD(events::ShopFacility, OnclickFacility);
 ENGINE_METHOD(events::ShopFacility, OnclickBuyFacility);
+ENGINE_METHOD(events::ShopFacility, ShowInfoFacility);
 ENGINE_METHOD(events::ShopFacility, OnclickOK);
 ENGINE_METHOD(events::ShopFacility, OnclickNo);
 ENGINE_METHOD(events::ShopFacility, OnclickClose);

@@ -2,8 +2,9 @@
 // ShopFacility: the production facilities (template "SelectMap/ShopFacility"): the gold and energy mines
 // and the three mines that run for days once bought. Each row counts its timer down from the profile's
 // stamps once a second, fills its bar, and shows Collect when ready, or Buy for a stopped mine; the buy
-// board confirms a purchase. The soul mine is bought with gems here; the two gem mines are sold by the
-// store (StoreSale), whose grant is followed by BuySmallMiningSuccess / BuyBigMiningSuccess.
+// board confirms a purchase. Each row's info button tells what the facility does. The soul mine is bought
+// with gems here; the two gem mines are sold by the store (StoreSale), whose grant is followed by
+// BuySmallMiningSuccess / BuyBigMiningSuccess.
 #include <vector>
 
 #include "engine/Ref.h"
@@ -41,6 +42,8 @@ public:
     // Collect (or buy, for a stopped mine) the facility of a type: 0 gold, 1 energy, 2 soul, 3 small gem,
     // 4 big gem.
     void OnclickFacility(int type);
+    // The info dialog of the facility of a type (numbered as for a collect).
+    void ShowInfoFacility(int type);
     // The buy board for mine 0 (soul), 1 (small gem) or 2 (big gem).
     void OnclickBuyFacility(int typeBoard);
     void OnclickOK();

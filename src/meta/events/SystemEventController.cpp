@@ -15,6 +15,7 @@
 #include "meta/shop/ShopEventController.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/notices/NotificeController.h"
+#include "ui/rewards/DialogInfoMaterial.h"
 
 void SystemEventController::Fields(engine::FieldVisitor& f) {
     f("mainDaily", mainDaily);
@@ -122,6 +123,10 @@ engine::GameObject* SystemEventController::OpenPanel(const std::string& template
     return panel;
 }
 
+void SystemEventController::ShowInfoItem(int id) {
+    if (auto* dialog = Screen::OpenOn<DialogInfoMaterial>(gameObject())) dialog->ShowDialog(id, 0, false);
+}
+
 void SystemEventController::OnclickShopEvent() {
     if (ShopEventController* shop = Screen::OpenOn<ShopEventController>(Anchor())) {
         shop->pointParent = Anchor();
@@ -168,3 +173,4 @@ void SystemEventController::GotoMission(int idMission) {
 }
 
 ENGINE_COMPONENT(SystemEventController);
+ENGINE_METHOD(SystemEventController, ShowInfoItem);

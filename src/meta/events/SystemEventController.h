@@ -3,8 +3,9 @@
 // "SelectMap/systemEvent1" for the summon week), opened by the main menu's events button. It is the frame
 // around the event panels: tab buttons with the weekly and monthly red dots, a panel per tab whose buttons
 // open the event screens by their template paths (a missing one shows "coming soon": the wheel, the
-// exchanges), the event shop, the reward popups the panels show what they credited with, and the go-to of
-// an event mission. EventsHubRules decides; this screen draws.
+// exchanges), the event shop, the reward popups the panels show what they credited with, the reward
+// information dialog of a tapped icon, and the go-to of an event mission. EventsHubRules decides; this screen
+// draws.
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     // Opens an event screen by its template path under the hub's anchor; "coming soon" when it is missing.
     engine::GameObject* OpenPanel(const std::string& templatePath);
     void OnclickShopEvent();
+    // The reward information dialog of a reward id over the hub (it goes with the hub).
+    void ShowInfoItem(int id);
     // Opens the place where an event mission is played and closes the hub at once.
     void GotoMission(int idMission) override;
     void OnclickClose();

@@ -102,6 +102,23 @@ std::shared_ptr<ItemController> BuildItem(const Card& card, SetDataItemsInGame& 
     return item;
 }
 
+Bonus BonusOf(int chest, const std::vector<std::shared_ptr<ItemController>>& catalogue) {
+    Bonus bonus{"UIText/txt_BonusChest_" + std::to_string(chest), {}};
+    if (chest < 0 || chest >= kEquipmentChests) return bonus;
+    int low = 0, high = 0;
+    for (const auto& item : catalogue) {
+        // The red items and artifacts come from chests of their own.
+        if (!item || item->type == kRedItem || item->type == kArtifact) continue;
+        if (item->levelID != LevelIdOf(chest, item->type, false) &&
+            item->levelID != LevelIdOf(chest, item->type, true))
+            continue;
+        low = low == 0 ? item->requied : std::min(low, item->requied);
+        high = std::max(high, item->requied);
+    }
+    if (high > 0) bonus.args = {std::to_string(low), std::to_string(high)};
+    return bonus;
+}
+
 Price PriceOf(int chest, int cards) {
     if (chest >= 0 && chest < kEquipmentChests) {
         if (cards == 1) return {kPriceOne[static_cast<size_t>(chest)], false};

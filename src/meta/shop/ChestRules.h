@@ -6,6 +6,7 @@
 // what the purchase made; it credits nothing itself, so nothing is lost when the game stops during it.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class GameManager;
@@ -71,6 +72,15 @@ struct Price {
     bool stones = false;
 };
 Price PriceOf(int chest, int cards);
+
+// The bonus line of a chest's board: its text key ("UIText/txt_BonusChest_" and the chest) and, for an
+// equipment chest, the lowest and highest hero level its items ask for, from the catalogue's entries of
+// the level ids the chest rolls (none when the catalogue has none of them).
+struct Bonus {
+    std::string key;
+    std::vector<std::string> args;
+};
+Bonus BonusOf(int chest, const std::vector<std::shared_ptr<ItemController>>& catalogue);
 
 // The unworn items in the bag must leave room for `cards` more.
 bool HasRoom(const GameManager& profile, int cards);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
+#include "meta/ravudeui/ViewSkinHero.h"
 #include "meta/shop/EventShopRules.h"
 #include "meta/shop/ShopPopup.h"
 #include "ui/kit/ScreenParts.h"
@@ -21,6 +22,8 @@ void ShopEventController::Fields(engine::FieldVisitor& f) {
     f("soldOut", soldOut);
     f("btnBuy", btnBuy);
     f("slotNames", slotNames);
+    f("btnViewSkin", btnViewSkin);
+    f("slotPictures", slotPictures);
     f("NotiBuy", NotiBuy);
     f("ImageItem", ImageItem);
     f("textNameItem", textNameItem);
@@ -35,6 +38,9 @@ void ShopEventController::Awake() {
     for (size_t i = 0; i < btnBuy.size(); ++i)
         if (engine::Button* b = btnBuy[i].Get())
             b->onClick.AddListener(this, [this, i] { OnclickBuyShopEvent(static_cast<int>(i)); });
+    for (size_t i = 0; i < btnViewSkin.size(); ++i)
+        if (engine::Button* b = btnViewSkin[i].Get())
+            b->onClick.AddListener(this, [this, i] { OnclickViewSkin(static_cast<int>(i)); });
     ravude::ui::OnTap(btnOk, this, &ShopEventController::OnclickOKBoard);
     ravude::ui::OnTap(btnCloseBoard, this, &ShopEventController::OnclickCloseBoard);
     if (btnBack) btnBack->onClick.AddListener(this, [this] { Close(); });
@@ -59,6 +65,8 @@ void ShopEventController::PreShow() {
     ravude::ui::SetActive(NotiBuy.Get(), false);
     for (size_t i = 0; i < slotNames.size() && i < event_shop::kSlots; ++i)
         ravude::ui::SetText(slotNames[i].Get(), NameOf(static_cast<int>(i)));
+    for (size_t i = 0; i < slotPictures.size() && i < event_shop::kSlots; ++i)
+        if (engine::Image* image = slotPictures[i].Get()) image->SetSprite(PictureOf(static_cast<int>(i)));
     SetShopEvent();
     SettextLeaf();
 }
@@ -118,6 +126,14 @@ void ShopEventController::OnclickOKBoard() {
     }
     SetShopEvent();
     SettextLeaf();
+}
+
+ViewSkinHero* ShopEventController::OnclickViewSkin(int idbtn) {
+    if (idbtn < 0 || static_cast<size_t>(idbtn) >= event_shop::kSkinHeroes.size()) return nullptr;
+    engine::GameObject* anchor = pointParent ? pointParent.Get() : gameObject();
+    ViewSkinHero* view = Screen::OpenOn<ViewSkinHero>(anchor);
+    if (view) view->idHr = event_shop::kSkinHeroes[static_cast<size_t>(idbtn)];
+    return view;
 }
 
 void ShopEventController::OnclickCloseBoard() {

@@ -1,8 +1,9 @@
 #pragma once
 // ShopEventController: the event shop (template "SelectMap/ShopEvent"): seven hero skins and a pet, each
 // for 30 special leaves and each once. A slot's buy button opens the confirmation board; OK buys through
-// EventShopRules, or shows the not-enough toast. Opened by the events hub (and the login calendar) under
-// their own anchor.
+// EventShopRules, or shows the not-enough toast. A skin slot's view button previews the hero in that skin
+// (ViewSkinHero) under the notice anchor. Opened by the events hub (and the login calendar) under their own
+// anchor.
 #include <vector>
 
 #include "engine/Component.h"
@@ -17,6 +18,7 @@ class Text;
 }  // namespace engine
 
 class NotificeController;
+class ViewSkinHero;
 
 class ShopEventController : public ravude::ui::Screen {
 public:
@@ -31,6 +33,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> soldOut;  // eight
     std::vector<engine::Ref<engine::Button>> btnBuy;       // eight
     std::vector<engine::Ref<engine::Text>> slotNames;      // eight
+    std::vector<engine::Ref<engine::Image>> slotPictures;  // eight
+    std::vector<engine::Ref<engine::Button>> btnViewSkin;  // the seven skin slots' previews
     engine::Ref<engine::GameObject> NotiBuy;
     engine::Ref<engine::Image> ImageItem;
     engine::Ref<engine::Text> textNameItem, textDes, textPrice;
@@ -41,6 +45,8 @@ public:
     void OnclickBuyShopEvent(int idShop);
     void OnclickOKBoard();
     void OnclickCloseBoard();
+    // The preview of the skin slot idbtn (0 to 6) sells; none for the pet or a slot out of range.
+    ViewSkinHero* OnclickViewSkin(int idbtn);
     void SetShopEvent();
     void SettextLeaf();
 

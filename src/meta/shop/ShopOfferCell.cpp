@@ -18,6 +18,7 @@ void ShopOfferCell::Fields(engine::FieldVisitor& f) {
     f("price", price);
     f("soldOut", soldOut);
     f("btnBuy", btnBuy);
+    f("btnInfo", btnInfo);
 }
 
 std::string ShopOfferCell::PictureOf(const ItemsRefresh& offer) {

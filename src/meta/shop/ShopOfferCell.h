@@ -1,6 +1,7 @@
 #pragma once
 // ShopOfferCell: one cell of the item shop (template "ui/shop/OfferCell"): the goods' picture and count, the
-// price with its currency, and the sold-out mark that replaces the buy button once the offer is bought.
+// price with its currency, and the sold-out mark that replaces the buy button once the offer is bought. A
+// tap on the picture tells what the goods are.
 #include <string>
 
 #include "engine/Component.h"
@@ -20,7 +21,7 @@ public:
     engine::Ref<engine::Image> picture, priceIcon;
     engine::Ref<engine::Text> count, price;
     engine::Ref<engine::GameObject> soldOut;
-    engine::Ref<engine::Button> btnBuy;
+    engine::Ref<engine::Button> btnBuy, btnInfo;
 
     void SetImage(const ItemsRefresh& offer);
     void Fields(engine::FieldVisitor& f) override;

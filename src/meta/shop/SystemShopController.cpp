@@ -31,6 +31,7 @@
 #include "ui/kit/ScreenParts.h"
 #include "ui/menu/MenuDots.h"
 #include "ui/notices/NotificeController.h"
+#include "ui/rewards/DialogInfoMaterial.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void SystemShopController::Fields(engine::FieldVisitor& f) {
     f("InfoChest", InfoChest);
     f("nameChest", nameChest);
     f("DesChest", DesChest);
+    f("BonusChest", BonusChest);
     f("textPriceChestOne", textPriceChestOne);
     f("textPriceChestTen", textPriceChestTen);
     f("btnOpenOne", btnOpenOne);
@@ -82,6 +84,10 @@ void SystemShopController::Awake() {
         if (ShopOfferCell* cell = itemS[i].Get())
             if (engine::Button* b = cell->btnBuy.Get())
                 b->onClick.AddListener(this, [this, i] { ShowUIBuyItem(static_cast<int>(i)); });
+    for (size_t i = 0; i < itemS.size(); ++i)
+        if (ShopOfferCell* cell = itemS[i].Get())
+            if (engine::Button* b = cell->btnInfo.Get())
+                b->onClick.AddListener(this, [this, i] { ShowInfoOffer(static_cast<int>(i)); });
     OnEachTap(chestButtons, this, &S::OnclickOpenChest);
     ravude::ui::OnTap(btnCloseChest, this, &S::OnclickCloseChest);
     if (btnOpenOne) btnOpenOne->onClick.AddListener(this, [this] { BuyChest(1); });
@@ -221,6 +227,16 @@ void SystemShopController::ShowUIBuyItem(int cell) {
     }
 }
 
+void SystemShopController::ShowInfoOffer(int cell) {
+    const auto& offers = DataController::Get().ListItemRefresh;
+    if (cell < 0 || static_cast<size_t>(cell) >= offers.size() || !offers[static_cast<size_t>(cell)]) return;
+    ShowInfoItem(InfoBuyItem::RewardCodeOf(*offers[static_cast<size_t>(cell)]));
+}
+
+void SystemShopController::ShowInfoItem(int id) {
+    if (auto* dialog = Screen::OpenOn<DialogInfoMaterial>(gameObject())) dialog->ShowDialog(id, 0, false);
+}
+
 void SystemShopController::StartRenewal() {
     if (renewal_) StopCoroutine(renewal_);
     renewal_ = 0;
@@ -264,6 +280,10 @@ void SystemShopController::OnclickOpenChest(int idC) {
     ravude::ui::SetKey(DesChest.Get(), equipment                 ? "UIText/txt_shop_chestDes"
                                        : idC == chest::kRedChest ? "UIText/txt_shop_chestDesRed"
                                                                  : "UIText/txt_shop_chestDesArtifact");
+    if (engine::Text* bonus = BonusChest.Get()) {
+        const chest::Bonus b = chest::BonusOf(idC, DataController::Get().Items);
+        bonus->SetKey(b.key, b.args);
+    }
     ravude::ui::SetActive(btnOpenOne.Get(), equipment);
     ravude::ui::SetActive(btnOpenTen.Get(), equipment);
     ravude::ui::SetActive(btnRedItem.Get(), idC == chest::kRedChest);
@@ -368,3 +388,4 @@ void SystemShopController::OnclickFacilities() {
 }
 
 ENGINE_COMPONENT(SystemShopController);
+ENGINE_METHOD(SystemShopController, ShowInfoItem);

@@ -66,7 +66,7 @@ public:
     // Chests.
     std::vector<engine::Ref<engine::Button>> chestButtons;  // nine
     engine::Ref<engine::GameObject> InfoChest;
-    engine::Ref<engine::Text> nameChest, DesChest, textPriceChestOne, textPriceChestTen;
+    engine::Ref<engine::Text> nameChest, DesChest, BonusChest, textPriceChestOne, textPriceChestTen;
     engine::Ref<engine::Button> btnOpenOne, btnOpenTen, btnRedItem, btnArtifact, btnCloseChest;
     // Energy.
     std::vector<engine::Ref<engine::Button>> energyButtons;  // four
@@ -91,6 +91,9 @@ public:
     void OnclickBack();
     // Item shop.
     void ShowUIBuyItem(int cell);
+    // The reward information dialog over the shop: of a reward id, and of the goods of an item-shop cell.
+    void ShowInfoItem(int id);
+    void ShowInfoOffer(int cell);
     void CheckBtnBuy();
     // Chests.
     void OnclickOpenChest(int idC);

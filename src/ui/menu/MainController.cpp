@@ -29,6 +29,7 @@
 #include "game/profile/HeroBalanceTables.h"
 #include "game/profile/LocalTest.h"
 #include "game/profile/MailBox.h"
+#include "game/screenapi/IPromoOpening.h"
 #include "game/screenapi/ITabScreen.h"
 #include "services/HttpClient.h"
 #include "services/NumberFormat.h"
@@ -222,6 +223,7 @@ bool MainController::ShowDailyReward(bool isPromo) {
     engine::GameObject* screen = e.Instantiate(original);
     Place(screen, pointMid.Get());
     HandOver(screen);
+    if (auto* promo = screen->GetInterface<IPromoOpening>()) promo->SetPromoShowAfter(isPromo);
     GameManager::Get().countDailyReward += 1;
     GameManager::LogAnalyticsEvent("ShowDailyReward", "Promo", isPromo ? 1 : 0);
     return true;

@@ -96,9 +96,25 @@ bool FreeGiftDot(const GameManager& profile, bool videoReady) {
     return false;
 }
 
+bool PromoTabOffered(const GameManager& profile, int promoId) {
+    switch (promoId) {
+        case 2:
+        case 3:
+        case 6:
+        case 7:
+        case 8: {
+            const auto pack = static_cast<size_t>(promoId);
+            return pack >= profile._promoPack.size() || profile._promoPack[pack] != 1;
+        }
+        default:
+            return promoId >= 0;
+    }
+}
+
 bool DailyRewardDot(const GameManager& profile) {
-    return std::find(profile.CheckClickPromo.begin(), profile.CheckClickPromo.end(), 0) !=
-           profile.CheckClickPromo.end();
+    for (size_t id = 0; id < profile.CheckClickPromo.size(); ++id)
+        if (profile.CheckClickPromo[id] == 0 && PromoTabOffered(profile, static_cast<int>(id))) return true;
+    return false;
 }
 
 bool FacilityReady(const GameManager& p, const services::Clock& clock, int facility) {

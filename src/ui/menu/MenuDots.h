@@ -29,8 +29,12 @@ bool LuckyWheelDot(const GameManager& profile);
 inline constexpr std::array<int, 6> kDailyCollectThresholds = {300, 900, 1800, 3600, 5400, 7200};
 // Some timed collect point is open and not collected, and its video can play (`videoReady`).
 bool FreeGiftDot(const GameManager& profile, bool videoReady);
-// Some tab of the daily-reward screen has not been shown in this run.
+// Some tab of the daily-reward screen still offered has not been shown in this run. The seen flags are
+// CheckClickPromo by promo id: 0 and 1 the calendar's own tabs, 2 to 10 the promotion panels' tabs, of
+// which those of a one-time pack bought (the starter and double packs, the kamadier, shimon and azula
+// packs) are removed and no longer count.
 bool DailyRewardDot(const GameManager& profile);
+bool PromoTabOffered(const GameManager& profile, int promoId);
 // The production facilities, in the order of their rows: 0 gold, 1 energy, 2 soul, 3 small gem, 4 big gem
 // mine. One can be collected once its period (4 hours for gold and energy, a day for the others) has
 // passed since its stamp and, for the last three, while it has payouts left; a stamp ahead of now never

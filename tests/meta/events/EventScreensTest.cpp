@@ -1,5 +1,10 @@
 // The event screens over their rules: each button pays once what its row shows and hides itself after,
 // the wheel credits at the tap and stops on the drawn segment, and the tabs seen clear the menu's dot.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -8,15 +13,28 @@
 #include "meta/events/DailyRewards.h"
 #include "meta/events/EventCells.h"
 #include "meta/events/EventFixture.h"
+#include "meta/events/IPromoPanel.h"
 #include "meta/events/LuckyCircle.h"
 #include "meta/events/LuckyWheelRules.h"
 #include "meta/events/PeriodEvent.h"
 #include "meta/events/ShopFacility.h"
 #include "ui/menu/MenuDots.h"
+#include "ui/rewards/DialogInfoMaterial.h"
+#include "ui/widgets/DialogInfoMode.h"
 
 namespace {
 
 using namespace events;
+
+// A promotion panel standing in for the calendar's: it records what the calendar asks of it.
+class PromoPanelStandIn : public engine::Behaviour, public IPromoPanel {
+public:
+    std::vector<int> tabs;
+    int packChecks = 0;
+    void SetParent(const ravude::ui::Owner<IPromoHost>&) override {}
+    void OnclickTabAll(int idTab) override { tabs.push_back(idTab); }
+    void checkPromoPack() override { ++packChecks; }
+};
 
 class EventScreensTest : public EventFixture {
 protected:
@@ -33,6 +51,18 @@ protected:
     }
     static bool Shown(const engine::Ref<engine::Button>& b) {
         return b && b->gameObject()->activeInHierarchy();
+    }
+    template <class T>
+    T* Find() {
+        return world.engine().FindObjectOfType<T>();
+    }
+    // The calendar, its promotion panels made from the templates given (before its first frame).
+    DailyRewards* OpenCalendar(const std::array<std::string, 3>& panels) {
+        engine::GameObject* canvas = world.Spawn("ui/kit/ScreenFrame");
+        auto* screen = ravude::ui::Screen::OpenOn<DailyRewards>(canvas, DailyRewards::kTemplate);
+        if (screen) screen->panelTemplates = panels;
+        world.Seconds(0.5f);
+        return screen;
     }
 };
 
@@ -76,6 +106,36 @@ TEST_F(EventScreensTest, TheFacilitiesPayAReadyMineOnceAndSellTheSoulMine) {
     EXPECT_EQ(gm().totalGem, 100);
     EXPECT_EQ(gm()._saveTimeReceiveSoul, 7);
     EXPECT_FALSE(Shown(soul->button)) << "running, not ready for a day";
+}
+
+TEST_F(EventScreensTest, EachFacilityRowTellsWhatItsFacilityDoes) {
+    auto* screen = Open<ShopFacility>(ShopFacility::kTemplate);
+    ASSERT_NE(screen, nullptr);
+    const struct {
+        const char* title;
+        const char* starts;
+    } rows[] = {{"Gold mine", "Makes 1000 gold"},
+                {"Energy mine", "Makes 4 energy"},
+                {"Soul mine", "Bought for 500 gems"},
+                {"Gem tree", "Bought in the store: 40 gems"},
+                {"Gem mine", "Bought in the store: 100 gems"}};
+    for (int i = 0; i < 5; ++i) {
+        EventRow* row = Row(screen->facilityList, i);
+        ASSERT_TRUE(row && Shown(row->info)) << i;
+        ASSERT_TRUE(row->info->Press());
+        world.Seconds(0.3f);
+        auto* info = Find<DialogInfoMode>();
+        ASSERT_NE(info, nullptr) << i;
+        EXPECT_EQ(info->_titleTxt->text(), rows[i].title);
+        EXPECT_EQ(info->_contentTxt->text().rfind(rows[i].starts, 0), 0u) << info->_contentTxt->text();
+        info->CloseDialog();
+        world.Seconds(0.5f);
+    }
+    const int coins = gm().totalCoin;
+    screen->ShowInfoFacility(5);
+    world.Frame();
+    EXPECT_EQ(Find<DialogInfoMode>(), nullptr) << "no such facility";
+    EXPECT_EQ(gm().totalCoin, coins) << "telling pays nothing";
 }
 
 TEST_F(EventScreensTest, TheWheelCreditsAtTheTapAndStopsOnTheDrawnSegment) {
@@ -130,6 +190,75 @@ TEST_F(EventScreensTest, TheCalendarCollectsItsOpenDayOnceAndItsTabsClearTheMenu
     EXPECT_TRUE(ravude::ui::DailyRewardDot(gm())) << "the login tab is not seen yet";
     screen->OnclickTabAll(1);
     EXPECT_FALSE(ravude::ui::DailyRewardDot(gm()));
+}
+
+TEST_F(EventScreensTest, TheCalendarsBoxesTellWhatTheyPayAndItsLeftColumnSwitchesPanels) {
+    gm().countMonth = 0;
+    gm().BonusDailyRewards.assign(35, 2);  // nothing to collect
+    gm()._promoPack.assign(18, 0);
+    auto* screen = OpenCalendar({"", "SelectMap/NoPromotions", "SelectMap/NoHeroPacks"});
+    ASSERT_NE(screen, nullptr);
+    // Without the promotion panels' templates the calendar stays, with a notice, whatever was chosen.
+    EXPECT_TRUE(screen->systemLeft[0]->activeSelf());
+    EXPECT_FALSE(screen->OnclickBtnAll(1));
+    EXPECT_TRUE(screen->systemLeft[0]->activeSelf());
+
+    // A random-item day tells of its band's item, another day of its reward.
+    const struct { int day, shown; } boxes[] = {{0, 1}, {1, 501}, {6, 1000}, {13, 1036}, {34, 1055}, {4, 3}};
+    for (const auto& b : boxes) {
+        screen->ShowInfoItemDaily(b.day);
+        world.Frame();
+        auto* info = Find<DialogInfoMaterial>();
+        ASSERT_NE(info, nullptr) << b.day;
+        EXPECT_EQ(info->shownReward(), b.shown) << "day " << b.day + 1;
+        info->CloseDialog();
+        world.Seconds(0.5f);
+    }
+
+    // The column shows one panel at a time, the chosen button lit and not pressable, and hands the
+    // panel the tab to show: the one named, else the panel's own.
+    engine::GameObject* promotions = world.Create("Promotions");
+    auto* panel1 = promotions->AddComponent<PromoPanelStandIn>();
+    engine::GameObject* heroPacks = world.Create("HeroPacks");
+    auto* panel2 = heroPacks->AddComponent<PromoPanelStandIn>();
+    screen->systemLeft.resize(3);
+    screen->systemLeft[1] = promotions;
+    screen->systemLeft[2] = heroPacks;
+    ASSERT_TRUE(screen->OnclickBtnAll(1));
+    EXPECT_FALSE(screen->systemLeft[0]->activeSelf());
+    EXPECT_TRUE(promotions->activeSelf());
+    EXPECT_FALSE(heroPacks->activeSelf());
+    EXPECT_EQ(panel1->tabs, std::vector<int>{1});
+    screen->idTabClick = 2;
+    ASSERT_TRUE(screen->OnclickBtnAll(2));
+    EXPECT_EQ(panel2->tabs, std::vector<int>{2});
+    EXPECT_EQ(panel2->packChecks, 1) << "the hero packs drop the tabs of packs bought";
+    EXPECT_EQ(screen->idTabClick, -1);
+    EXPECT_FALSE(promotions->activeSelf());
+    ASSERT_TRUE(screen->OnclickBtnAll(0));
+    EXPECT_TRUE(screen->systemLeft[0]->activeSelf());
+    EXPECT_FALSE(heroPacks->activeSelf());
+    EXPECT_TRUE(screen->systemAll[0]->activeSelf()) << "the calendar's first tab";
+}
+
+TEST_F(EventScreensTest, WithNothingToCollectTheCalendarStartsOnAPromotionPanelMadeUnderItsAnchor) {
+    gm().BonusDailyRewards.assign(35, 2);
+    gm()._promoPack.assign(18, 0);
+    // Any template stands in for the panels here; the calendar makes the chosen one on its first showing.
+    auto* screen = OpenCalendar({"", "ui/kit/ListCell", "ui/kit/ListCell"});
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->systemLeft[0]->activeSelf());
+    ASSERT_EQ(screen->pointAllTab->transform()->childCount(), 1);
+    engine::GameObject* made = screen->pointAllTab->transform()->GetChild(0)->gameObject();
+    EXPECT_TRUE(made->activeSelf());
+    EXPECT_TRUE(made == screen->systemLeft[1].Get() || made == screen->systemLeft[2].Get());
+
+    // A day to collect keeps the calendar whatever is offered.
+    gm().BonusDailyRewards[34] = 1;
+    auto* again = OpenCalendar(screen->panelTemplates);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->systemLeft[0]->activeSelf());
+    EXPECT_EQ(again->pointAllTab->transform()->childCount(), 0);
 }
 
 TEST_F(EventScreensTest, TheTimedCollectPaysAnOpenPointAndTheVideoGiftStartsItsCooldown) {

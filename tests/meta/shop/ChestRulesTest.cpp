@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/DataController.h"
+#include "game/data/ItemController.h"
 #include "game/items/SetDataItemsInGame.h"
 #include "game/profile/GameManager.h"
 #include "meta/ScriptedRolls.h"
@@ -284,6 +285,32 @@ TEST(ChestShop, OverManyCardsTheOddsAreThoseOfTheTables) {
     EXPECT_NEAR(weapons, kCards / 7, 400);
     EXPECT_NEAR(colour1, kCards * 5 / 100, 250);
     EXPECT_NEAR(colour2, kCards * 5 / 10000, 25);
+}
+
+TEST(ChestShop, ABoardsBonusLineNamesTheHeroLevelsOfTheItemsItsChestRolls) {
+    auto entry = [](int type, int levelID, int requied) {
+        auto item = std::make_shared<ItemController>();
+        item->type = type;
+        item->levelID = levelID;
+        item->requied = requied;
+        return item;
+    };
+    // Chest 3 rolls weapons of level id 3 and other pieces of 5 or 6; the red items and artifacts and
+    // every other level id are not its own.
+    const std::vector<std::shared_ptr<ItemController>> catalogue = {
+        entry(0, 0, 1),  entry(7, 0, 1),  entry(0, 3, 22), entry(7, 5, 19), entry(4, 6, 22),
+        entry(4, 4, 15), entry(0, 5, 36), entry(1, 5, 10), entry(2, 5, 10), nullptr,
+    };
+    const struct {
+        int chest;
+        std::vector<std::string> args;
+    } cases[] = {{0, {"1", "1"}}, {3, {"19", "22"}}, {2, {"15", "15"}}, {5, {"36", "36"}}, {4, {}}, {7, {}},
+                 {8, {}}};
+    for (const auto& c : cases) {
+        const chest::Bonus bonus = chest::BonusOf(c.chest, catalogue);
+        EXPECT_EQ(bonus.key, "UIText/txt_BonusChest_" + std::to_string(c.chest));
+        EXPECT_EQ(bonus.args, c.args) << "chest " << c.chest;
+    }
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataController.h"
 #include "game/data/ItemsRefresh.h"
 #include "game/profile/GameManager.h"
 #include "meta/events/SystemEventController.h"
+#include "meta/ravudeui/ViewSkinHero.h"
 #include "meta/shop/InfoBuyItem.h"
 #include "meta/shop/OpenChest.h"
 #include "meta/shop/ShopEventController.h"
@@ -17,6 +19,7 @@
 #include "meta/shop/ShopOfferCell.h"
 #include "meta/shop/SystemShopController.h"
 #include "services/Payment.h"
+#include "ui/rewards/DialogInfoMaterial.h"
 
 namespace {
 
@@ -150,6 +153,54 @@ TEST_F(ShopScreens, ThePurchaseDialogSellsTheOfferOutOrStaysOpenWhenTheGemsDoNot
     EXPECT_EQ(Find<InfoBuyItem>(), nullptr);
 }
 
+TEST_F(ShopScreens, AChestsBoardSaysWhatItsItemsAreForAndACellsPictureWhatItsGoodsAre) {
+    shopfix::AddWholeCatalogue();
+    gm.Tutorial = 24;
+    SystemShopController& shop = OpenShop(1);
+    for (int chest : {3, 7}) {
+        shop.OnclickOpenChest(chest);
+        EXPECT_EQ(shop.BonusChest->key(), "UIText/txt_BonusChest_" + std::to_string(chest));
+    }
+    shop.OnclickCloseChest();
+    shop.OnclickBtnAllShop(0);
+
+    // Item-shop cells: slot 12 sells condition material 1, slot 8 energy.
+    for (const auto& [slot, reward] : {std::pair{12, 4}, std::pair{8, 5}}) {
+        ASSERT_TRUE(shop.itemS[static_cast<size_t>(slot)]->btnInfo->Press());
+        w.world.Frame();
+        auto* info = Find<DialogInfoMaterial>();
+        ASSERT_NE(info, nullptr) << slot;
+        EXPECT_EQ(info->shownReward(), reward);
+        info->CloseDialog();
+        w.world.Seconds(0.5f);
+    }
+    EXPECT_EQ(Find<InfoBuyItem>(), nullptr) << "telling buys nothing";
+}
+
+TEST_F(ShopScreens, AnEventShopSkinSlotPreviewsItsHeroInThatSkin) {
+    anchor = w.world.Create("PointMid");
+    engine::GameObject* o = w.world.Spawn("selectmap/ShopEvent");
+    o->transform()->SetParent(anchor->transform(), false);
+    auto* shop = o->GetComponent<ShopEventController>();
+    shop->pointParent = anchor;
+    w.world.Seconds(0.5f);
+    ASSERT_EQ(shop->btnViewSkin.size(), 7u);
+    const int leaves = gm.totalLeafSpecial;
+    ASSERT_TRUE(shop->btnViewSkin[2]->Press());
+    w.world.Seconds(0.5f);
+    auto* view = Find<ViewSkinHero>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->idHr, 3);
+    EXPECT_EQ(view->textNameSkin->key(), "HeroDescription/Skin_Assassin_0");
+    EXPECT_EQ(view->transform()->parent(), anchor->transform());
+    EXPECT_EQ(gm.totalLeafSpecial, leaves) << "a preview buys nothing";
+    EXPECT_FALSE(shop->NotiBuy->activeSelf());
+    view->OnclickClose();
+    w.world.Seconds(0.5f);
+    EXPECT_EQ(Find<ViewSkinHero>(), nullptr);
+    EXPECT_EQ(shop->OnclickViewSkin(7), nullptr) << "the pet slot has no skin";
+}
+
 TEST_F(ShopScreens, TheEventsHubShowsItsDotsAndAMissionsGoToClosesIt) {
     gm.typeEventWeek = 1;
     gm.progressSummonEvent = 10;
@@ -173,6 +224,13 @@ TEST_F(ShopScreens, TheEventsHubShowsItsDotsAndAMissionsGoToClosesIt) {
     const int coins = gm.totalCoin;
     hub->ShowNotificeRewardMulti({0, 1}, {500, 5});
     EXPECT_EQ(gm.totalCoin, coins) << "the popups grant nothing";
+
+    hub->ShowInfoItem(105);
+    w.world.Frame();
+    auto* info = Find<DialogInfoMaterial>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->shownReward(), 105);
+    EXPECT_TRUE(info->transform()->IsChildOf(hub->transform())) << "the dialog goes with the hub";
 
     hub->OnclickShopEvent();
     w.world.Frame();
