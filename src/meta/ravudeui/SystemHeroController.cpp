@@ -268,6 +268,7 @@ void SystemHeroController::PreClose() {
     tutorial_.Remove();
     if (onBack) onBack();
     if (menu_) menu_->ContinueTutorial();
+    if (menu_) menu_->OfferLimitedGift();
 }
 
 void SystemHeroController::CloseMotion(std::function<void()> closed) {
