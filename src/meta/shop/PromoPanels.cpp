@@ -103,7 +103,7 @@ void PromoPanel::LogBuy(const char* name) const {
     if (!name) return;
     const IPromoHost* host = _dailyRewards.Get();
     services::SocialPlatform::Get().LogAppEvent(
-        shop::PromoAppEvent(name, host && host->PromoShownAfter(), GameManager::Get().countShowPromo));
+        shop::PromoAppEvent(name, host && host->PromoShowAfter(), GameManager::Get().countShowPromo));
 }
 
 // ------------------------------------------------------------------ the promotions
@@ -124,11 +124,11 @@ std::string CoolEvent::ProductOf(int tab) const {
 }
 
 void CoolEvent::Start() {
-    CheckPromoPack();
+    checkPromoPack();
     RefreshPromo();
 }
 
-void CoolEvent::CheckPromoPack() {
+void CoolEvent::checkPromoPack() {
     const GameManager& gm = GameManager::Get();
     for (int tab = 0; tab < shop::kPromoTabs; ++tab)
         ravude::ui::SetActive(ravude::ui::At(posTabs, static_cast<size_t>(tab)),
@@ -154,7 +154,7 @@ void CoolEvent::Sold(int tab, const packs::Granted& granted) {
         if (PackageMilestones* list = _packageLevelTeam.Get()) list->SetProgressAndName();
     RefreshPromo();
     if (const IPromoHost* host = _dailyRewards.Get())
-        if (IMainMenu* menu = host->Menu()) menu->RefreshWallet();
+        if (IMainMenu* menu = host->Menu().Get()) menu->RefreshWallet();
 }
 
 // ------------------------------------------------------------------ the limited hero packs
@@ -179,7 +179,7 @@ void LimitEvent::Start() {
     for (int tab = 0; tab < shop::kHeroPackTabs; ++tab) SetBtnBuy(tab);
 }
 
-void LimitEvent::CheckPromoPack() {
+void LimitEvent::checkPromoPack() {
     const GameManager& gm = GameManager::Get();
     for (int tab = 0; tab < shop::kHeroPackTabs; ++tab)
         ravude::ui::SetActive(ravude::ui::At(posTabs, static_cast<size_t>(tab)),
@@ -201,7 +201,7 @@ void LimitEvent::Sold(int tab, const packs::Granted& granted) {
         if (PackageMilestones* list = _packWuku.Get()) list->SetProgressAndName();
     SetBtnBuy(tab);
     if (const IPromoHost* host = _dailyRewards.Get())
-        if (IMainMenu* menu = host->Menu()) menu->RefreshWallet();
+        if (IMainMenu* menu = host->Menu().Get()) menu->RefreshWallet();
 }
 
 ENGINE_COMPONENT(CoolEvent);

@@ -13,7 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "game/items/SetDataItemsInGame.h"
-#include "meta/shop/IPromoPanel.h"
+#include "meta/events/IPromoPanel.h"
 #include "meta/shop/PackGrants.h"
 #include "ui/notices/NotificeController.h"
 
@@ -71,7 +71,7 @@ public:
 
     engine::Ref<PackageMilestones> _packageLevelTeam;
 
-    void CheckPromoPack() override;
+    void checkPromoPack() override;
     // The offers' prices, a running card's days left and the buy buttons, from the profile.
     void RefreshPromo();
 
@@ -92,7 +92,7 @@ public:
     engine::Ref<PackageMilestones> _packWuku;
     engine::Ref<engine::GameObject> bgBuyWuku;  // hero 17's offer background
 
-    void CheckPromoPack() override;
+    void checkPromoPack() override;
     // A tab's offer while its hero is not owned (and its red dot lit), none once owned.
     void SetBtnBuy(int tab);
 

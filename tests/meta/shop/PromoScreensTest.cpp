@@ -22,9 +22,23 @@
 #include "meta/shop/SystemLimitGift.h"
 #include "services/Clock.h"
 #include "services/TimeStamp.h"
+#include "ui/menu/IMainMenu.h"
 #include "ui/menu/MainController.h"
 
 namespace {
+
+// Stands for the daily calendar that hosts a panel, and for the main menu that opened it.
+class HostProbe : public engine::Behaviour, public IPromoHost, public IMainMenu {
+public:
+    int wallets = 0;
+    ravude::ui::Owner<IMainMenu> menu{this};
+    void ShowInfoItem(int) override {}
+    bool PromoShowAfter() const override { return true; }
+    const ravude::ui::Owner<IMainMenu>& Menu() const override { return menu; }
+    engine::GameObject* PopupPoint() const override { return nullptr; }
+    void RefreshDots() override {}
+    void RefreshWallet() override { ++wallets; }
+};
 
 struct PromoScreens : ::testing::Test {
     shopfix::World w;
@@ -184,8 +198,25 @@ TEST_F(PromoScreens, ThePromotionsLayTheirTabsAndDotsOutByWhatWasBoughtAndSeen) 
     EXPECT_EQ(gm._promoPack[3], 1);
     EXPECT_FALSE(panel->btnBuy[0]->gameObject()->activeSelf());
     EXPECT_TRUE(panel->posTabs[0]->activeSelf()) << "its tab stays until the panel is built again";
-    panel->CheckPromoPack();
+    panel->checkPromoPack();
     EXPECT_FALSE(panel->posTabs[0]->activeSelf());
+}
+
+TEST_F(PromoScreens, TheDoublePackTellsTheMenuToShowItsBadges) {
+    gm._promoPack.assign(18, 0);
+    gm._saveDayDoubleExp = gm._saveDayDoubleGold = 0;
+    auto* panel = Open<CoolEvent>("selectmap/CoolEvent");
+    ASSERT_NE(panel, nullptr);
+    auto* host = w.world.Create("Calendar")->AddComponent<HostProbe>();
+    panel->SetParent(host);
+    panel->OnclickTabAll(shop::kDoublePackTab);
+    ASSERT_TRUE(panel->btnBuy[shop::kDoublePackTab]->Press());
+    EXPECT_EQ(gm._saveDayDoubleExp, 7);
+    EXPECT_EQ(gm._saveDayDoubleGold, 7);
+    EXPECT_EQ(host->wallets, 1) << "the menu's double badges are shown again";
+    EXPECT_FALSE(panel->btnBuy[shop::kDoublePackTab]->gameObject()->activeSelf());
+    panel->checkPromoPack();
+    EXPECT_FALSE(panel->posTabs[shop::kDoublePackTab]->activeSelf());
 }
 
 TEST_F(PromoScreens, BuyingTheTeamBundleOpensTheReachedTeamLevels) {
@@ -237,7 +268,7 @@ TEST_F(PromoScreens, TheHeroPacksHideAnOwnedHerosOfferAndRebuildHero17sList) {
     EXPECT_EQ(gm.levelHero[14], 1);
     EXPECT_EQ(gm._promoPack[7], 1);
     EXPECT_FALSE(panel->btnBuy[2]->gameObject()->activeSelf());
-    panel->CheckPromoPack();
+    panel->checkPromoPack();
     EXPECT_FALSE(panel->posTabs[2]->activeSelf()) << "a bought hero pack's tab goes";
 
     panel->OnclickTabAll(3);
