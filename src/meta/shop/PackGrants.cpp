@@ -192,6 +192,11 @@ bool IsKnown(const std::string& productId) {
     return Find(productId) != nullptr;
 }
 
+std::vector<std::pair<int, int>> ContentsOf(const std::string& productId) {
+    const Product* p = Find(productId);
+    return p ? p->credits : std::vector<std::pair<int, int>>{};
+}
+
 Refusal CanSell(const GameManager& profile, const std::string& productId) {
     const Product* p = Find(productId);
     if (!p) return Refusal::Unknown;

@@ -15,6 +15,8 @@
 #include "services/SocialPlatform.h"
 #include "ui/kit/ScreenParts.h"
 #include "ui/menu/IMainMenu.h"
+#include "ui/rewards/RewardInfo.h"
+#include "ui/rewards/ToastReward.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ void PromoPanel::Fields(engine::FieldVisitor& f) {
     f("txtPrice", txtPrice);
     f("txtPriceSale", txtPriceSale);
     f("btnBuy", btnBuy);
+    f("rewardRows", rewardRows);
 }
 
 void PromoPanel::Awake() {
@@ -94,6 +97,15 @@ void PromoPanel::SetOffer(int tab, bool onSale, int saleTimes) {
     ravude::ui::SetText(sale, shop::SaleText(ProductOf(tab), saleTimes));
 }
 
+void PromoPanel::ShowContents() {
+    for (int tab = 0; tab < tabs(); ++tab) {
+        engine::GameObject* row = ravude::ui::At(rewardRows, static_cast<size_t>(tab));
+        if (!row) continue;
+        if (const int hero = HeroOf(tab); hero >= 0) MakeRewardIcon(reward_info::kHeroFirst + hero, 1, true, row);
+        for (const auto& [code, count] : packs::ContentsOf(ProductOf(tab))) MakeRewardIcon(code, count, true, row);
+    }
+}
+
 void PromoPanel::ShowGranted(const packs::Granted& granted) {
     if (!granted.codes.empty())
         GameManager::Get().GetYourNoReward(granted.codes, granted.counts, gameObject());
@@ -124,6 +136,7 @@ std::string CoolEvent::ProductOf(int tab) const {
 }
 
 void CoolEvent::Start() {
+    ShowContents();
     checkPromoPack();
     RefreshPromo();
 }
@@ -175,7 +188,12 @@ std::string LimitEvent::ProductOf(int tab) const {
     return Word(shop::kHeroPackWords, tab);
 }
 
+int LimitEvent::HeroOf(int tab) const {
+    return Entry(shop::kHeroPackHeroes, tab);
+}
+
 void LimitEvent::Start() {
+    ShowContents();
     for (int tab = 0; tab < shop::kHeroPackTabs; ++tab) SetBtnBuy(tab);
 }
 

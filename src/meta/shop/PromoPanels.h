@@ -34,6 +34,7 @@ public:
     std::vector<engine::Ref<engine::Button>> tabButtons;
     std::vector<engine::Ref<engine::Text>> txtPrice, txtPriceSale;
     std::vector<engine::Ref<engine::Button>> btnBuy;
+    std::vector<engine::Ref<engine::GameObject>> rewardRows;  // where each tab's contents show
     ravude::ui::Owner<IPromoHost> _dailyRewards;
 
     void SetParent(const ravude::ui::Owner<IPromoHost>& host) override { _dailyRewards = host; }
@@ -55,6 +56,9 @@ protected:
     virtual void Sold(int tab, const packs::Granted& granted) = 0;
     // A tab's price and crossed-out price filled and its buy button shown, or all three hidden.
     void SetOffer(int tab, bool onSale, int saleTimes);
+    // Each tab's contents as reward icons: what its pack credits, after the tab's hero.
+    void ShowContents();
+    virtual int HeroOf(int tab) const { return -1; }
     // The reward toasts of what a grant gave (display only: the grant has credited).
     void ShowGranted(const packs::Granted& granted);
     void LogBuy(const char* name) const;
@@ -103,5 +107,6 @@ protected:
     int tabs() const override;
     int PromoIdOf(int tab) const override;
     std::string ProductOf(int tab) const override;
+    int HeroOf(int tab) const override;
     void Sold(int tab, const packs::Granted& granted) override;
 };

@@ -30,8 +30,8 @@ std::string StatSprite(int statIcon) {
     return "Ui/StatIcon" + std::to_string(statIcon);
 }
 
-void ShowStat(engine::Image* icon, engine::Text* text, int statIcon, const ItemController& entry) {
-    const std::string line = statIcon >= 0 ? ItemTexts::MainStatText(statIcon, entry, &entry) : std::string();
+void ShowStat(engine::Image* icon, engine::Text* text, int statIcon, const ItemController& piece) {
+    const std::string line = statIcon >= 0 ? ItemTexts::MainStatText(statIcon, piece, nullptr) : std::string();
     ravude::ui::SetActive(icon, !line.empty());
     if (line.empty()) return;
     if (icon) icon->SetSprite(StatSprite(statIcon));
@@ -112,21 +112,24 @@ void SystemLimitGift::SetTimeLimitGift() {
     ravude::ui::SetText(textTime.Get(), LimitedGiftController::Clock(left));
 }
 
-void SystemLimitGift::OnclickItem(int piece) {
-    const chest::Card card = shop::LimitGiftPiece(offer_ < 0 ? 0 : offer_, piece);
+void SystemLimitGift::OnclickItem(int id) {
+    const chest::Card card = shop::LimitGiftPiece(offer_ < 0 ? 0 : offer_, id);
     const auto entry =
         DataController::Get().GetInfoItemBytype(card.typesItem, card.levelID, card.idColor, card.heroID);
     ravude::ui::SetActive(Info.Get(), entry != nullptr);
     if (!entry) return;
-    if (engine::Image* image = ImageItem.Get()) image->SetSprite("ImageItem/" + entry->nameImage);
-    ravude::ui::SetText(nameItem.Get(), ItemTexts::Name(*entry));
-    ravude::ui::SetText(textLevelRequiedInfo.Get(), ItemTexts::RequiredText(*entry));
-    const std::array<int, 2> stats = ItemTexts::MainStatIcons(entry->type, entry->heroID);
-    ShowStat(CS1.Get(), textCs1.Get(), stats[0], *entry);
-    ShowStat(CS2.Get(), textCs2.Get(), stats[1], *entry);
+    // The piece as the pack gives it: a new item, at level 0.
+    ItemController piece = *entry;
+    piece.levelItem = 0;
+    if (engine::Image* image = ImageItem.Get()) image->SetSprite("ImageItem/" + piece.nameImage);
+    ravude::ui::SetText(nameItem.Get(), ItemTexts::Name(piece));
+    ravude::ui::SetText(textLevelRequiedInfo.Get(), ItemTexts::RequiredText(piece));
+    const std::array<int, 2> stats = ItemTexts::MainStatIcons(piece.type, piece.heroID);
+    ShowStat(CS1.Get(), textCs1.Get(), stats[0], piece);
+    ShowStat(CS2.Get(), textCs2.Get(), stats[1], piece);
     static const std::vector<int> kNone;
-    const std::vector<int>& subs = entry->type >= 0 && entry->type < 9
-                                       ? SetDataItemsInGame::SubFollowType[static_cast<size_t>(entry->type)]
+    const std::vector<int>& subs = piece.type >= 0 && piece.type < 9
+                                       ? SetDataItemsInGame::SubFollowType[static_cast<size_t>(piece.type)]
                                        : kNone;
     for (size_t line = 0; line < std::max(CSSub.size(), textSubStat.size()); ++line) {
         const bool shown = line < subs.size();
@@ -136,8 +139,13 @@ void SystemLimitGift::OnclickItem(int piece) {
         ravude::ui::SetActive(text, shown);
         if (!shown) continue;
         if (icon) icon->SetSprite(StatSprite(ItemTexts::SubStatIcon(subs[line])));
-        ravude::ui::SetText(text, ItemTexts::SubRangeText(subs[line], *entry));
+        ravude::ui::SetText(text, ItemTexts::SubRangeText(subs[line], piece));
     }
+}
+
+void SystemLimitGift::Back() {
+    if (Info && Info->activeSelf()) return OnclickCloseInfo();
+    Close();
 }
 
 void SystemLimitGift::OnclickCloseInfo() {

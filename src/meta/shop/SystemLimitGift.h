@@ -56,7 +56,7 @@ public:
     int offer() const { return offer_; }
     // Shows the preview of piece `piece` (0 the weapon, 1 to 6 the armour); a piece the catalogue lacks
     // shows none.
-    void OnclickItem(int piece);
+    void OnclickItem(int id);
     void OnclickCloseInfo();
     void OnclickBuy();
     void OnclickBack() { Close(); }
@@ -67,6 +67,8 @@ protected:
     engine::GameObject* MotionBoard() const override { return board.Get(); }
     void Awake() override;
     void PreShow() override;
+    // Escape and back close an open preview first.
+    void Back() override;
     void PreClose() override;
     void Update() override;
 

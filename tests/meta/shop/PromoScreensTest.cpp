@@ -114,6 +114,10 @@ TEST_F(PromoScreens, AWeaponsPreviewShowsItsHerosSecondMainStatAndItsSubStatRang
     ASSERT_TRUE(offer->pieceButtons[1]->Press());  // the helmet: HP, armor, attack speed, speed
     EXPECT_TRUE(offer->textSubStat[3]->gameObject()->activeSelf());
     EXPECT_EQ(offer->textSubStat[1]->text(), "Armor (1-3)");
+    offer->CloseByEscape();
+    EXPECT_FALSE(offer->Info->activeSelf()) << "escape closes the preview first";
+    EXPECT_FALSE(offer->closing());
+    ASSERT_TRUE(offer->pieceButtons[2]->Press());
     offer->btnCloseInfo->Press();
     EXPECT_FALSE(offer->Info->activeSelf());
 }
