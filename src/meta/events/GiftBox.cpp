@@ -3,13 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/animation/Event.h"
 #include "engine/animation/TrackEntry.h"
 #include "engine/audio/Audio.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
+#include "framework/util/ResourceTemplate.h"
+#include "ui/kit/ScreenParts.h"
 
 namespace events {
 
@@ -26,19 +26,11 @@ std::string OpenGiftEvent::AnimationOf(const char* step, int typeGift) {
 
 OpenGiftEvent* OpenGiftEvent::Place(engine::GameObject* parent, int typeGift,
                                     std::function<void()> onOpened) {
-    engine::Engine& e = engine::Engine::Current();
-    engine::GameObject* original = parent ? e.resources().LoadTemplate(kTemplate) : nullptr;
-    if (!original) {
-        if (onOpened) onOpened();
-        return nullptr;
-    }
-    engine::GameObject* made = e.Instantiate(original);
-    made->transform()->SetParent(parent->transform(), false);
-    made->transform()->SetLocalScale({1, 1, 1});
-    made->SetActive(true);
-    auto* box = made->GetComponent<OpenGiftEvent>();
+    engine::GameObject* made = parent ? BrackwynGames::Util::InstantiateTemplate(kTemplate, parent) : nullptr;
+    auto* box = made ? made->GetComponent<OpenGiftEvent>() : nullptr;
     if (!box) {
-        engine::Destroy(made);
+        // Without its template the reward shows at once.
+        if (made) engine::Destroy(made);
         if (onOpened) onOpened();
         return nullptr;
     }
@@ -96,13 +88,8 @@ void OpenGiftEvent::Burst() {
     audio.PlayGroup("UISFX", "breakoutSummon", 1, kSoundDelay);
     audio.PlayGroup("UISFX", "lightSummonFly", 1, kSoundDelay);
     engine::GameObject* effect = _EffEvent ? engine::Engine::Current().Instantiate(_EffEvent.Get()) : nullptr;
-    if (!effect) return;
-    effect->transform()->SetParent(gameObject()->transform(), false);
-    effect->transform()->SetSiblingIndex(1);
-    effect->transform()->SetLocalPosition({0, 0, 0});
-    effect->transform()->SetLocalScale({1, 1, 1});
-    if (auto* rect = effect->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-    effect->SetActive(true);
+    ravude::ui::PlaceAt(effect, gameObject());
+    if (effect) effect->transform()->SetSiblingIndex(1);
 }
 
 void OpenGiftEvent::Opened() {

@@ -101,8 +101,10 @@ void PromoPanel::ShowContents() {
     for (int tab = 0; tab < tabs(); ++tab) {
         engine::GameObject* row = ravude::ui::At(rewardRows, static_cast<size_t>(tab));
         if (!row) continue;
-        if (const int hero = HeroOf(tab); hero >= 0) MakeRewardIcon(reward_info::kHeroFirst + hero, 1, true, row);
-        for (const auto& [code, count] : packs::ContentsOf(ProductOf(tab))) MakeRewardIcon(code, count, true, row);
+        if (const int hero = HeroOf(tab); hero >= 0)
+            MakeRewardIcon(reward_info::kHeroFirst + hero, 1, true, row);
+        for (const auto& [code, count] : packs::ContentsOf(ProductOf(tab)))
+            MakeRewardIcon(code, count, true, row);
     }
 }
 

@@ -31,7 +31,8 @@ std::string StatSprite(int statIcon) {
 }
 
 void ShowStat(engine::Image* icon, engine::Text* text, int statIcon, const ItemController& piece) {
-    const std::string line = statIcon >= 0 ? ItemTexts::MainStatText(statIcon, piece, nullptr) : std::string();
+    const std::string line =
+        statIcon >= 0 ? ItemTexts::MainStatText(statIcon, piece, nullptr) : std::string();
     ravude::ui::SetActive(icon, !line.empty());
     if (line.empty()) return;
     if (icon) icon->SetSprite(StatSprite(statIcon));
