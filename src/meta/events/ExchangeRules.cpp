@@ -147,9 +147,14 @@ int SoulOfferLeft(const GameManager& profile, int offer) {
     return std::max(0, kSoulOfferLimit - used);
 }
 
+bool SnowmanOfferShown(const GameManager& profile, int offer) {
+    const auto& set = kSnowmanOfferSets[profile.typeBonusChanceWeek != 0 ? 1 : 0];
+    return std::find(set.begin(), set.end(), offer) != set.end();
+}
+
 Trade BuySnowmanOffer(GameManager& profile, int offer) {
     Trade t;
-    if (offer < 0 || offer >= kSnowmanOffers) {
+    if (!SnowmanOfferShown(profile, offer)) {
         t.refusal = Refusal::NoSuchOffer;
         return t;
     }

@@ -48,8 +48,19 @@ constexpr std::array<int, kSnowmanOffers> kSnowmanPrices = {1000, 1000, 1000, 10
 constexpr std::array<int, kHeroSoulOffers> kSoulOfferHeroes = {14, 13, 9, 6};
 constexpr int kSoulOfferLimit = 1;  // each hero-soul offer, per week
 
+// The two offer sets, one shown per snowman week (typeBonusChanceWeek 0, then 1): each holds two of the
+// hero-soul offers, one ingot, and the coins, soul stones, ancient tokens and condition material.
+constexpr int kSnowmanSetOffers = 9;
+constexpr std::array<std::array<int, kSnowmanSetOffers>, 2> kSnowmanOfferSets = {{
+    {0, 1, 4, 5, 6, 8, 10, 12, 13},
+    {2, 3, 4, 5, 6, 7, 9, 11, 13},
+}};
+// Whether offer `offer` is in the set this week shows.
+bool SnowmanOfferShown(const GameManager& profile, int offer);
+
 // Exchanges left this week of hero-soul offer `offer` (0 to 3).
 int SoulOfferLeft(const GameManager& profile, int offer);
+// Buys an offer of this week's set (another is refused as no such offer).
 Trade BuySnowmanOffer(GameManager& profile, int offer);
 
 // ------------------------------------------------------------------ boss-event keys

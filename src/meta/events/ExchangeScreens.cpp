@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
+#include "meta/events/GiftBox.h"
 #include "meta/shop/ShopPopup.h"
 #include "ui/kit/ScreenParts.h"
 
@@ -56,7 +57,13 @@ void ExchangeItemEvent::Update() {
 }
 
 void ExchangeItemEvent::Exchange(int id) {
-    ShowTrade(exchange::Exchange(GameManager::Get(), rolls_, roller_, id));
+    // One box at a time: a trade asked for while one opens waits for it.
+    if (giftBox_) return;
+    exchange::Trade trade = exchange::Exchange(GameManager::Get(), rolls_, roller_, id);
+    if (trade.refusal != exchange::Refusal::None) return ShowTrade(trade);
+    // Credited already; the gift box of the recipe opens, then shows what it gave.
+    giftBox_ =
+        OpenGiftEvent::Place(board ? board.Get() : gameObject(), id, [this, trade] { ShowTrade(trade); });
 }
 
 // ------------------------------------------------------------------ the snowman exchange
@@ -65,6 +72,7 @@ void ChangeEvent::Fields(engine::FieldVisitor& f) {
     TradeScreen::Fields(f);
     f("_textMaterialChange", _textMaterialChange);
     f("offerButtons", offerButtons);
+    f("offerCells", offerCells);
     f("_textLitmit", _textLitmit);
 }
 
@@ -74,7 +82,14 @@ void ChangeEvent::Awake() {
 
 void ChangeEvent::PreShow() {
     TradeScreen::PreShow();
+    SetTypeBonus();
     SetBtn();
+}
+
+void ChangeEvent::SetTypeBonus() {
+    const GameManager& gm = GameManager::Get();
+    for (size_t i = 0; i < offerCells.size(); ++i)
+        ravude::ui::SetActive(offerCells[i].Get(), exchange::SnowmanOfferShown(gm, static_cast<int>(i)));
 }
 
 void ChangeEvent::Update() {

@@ -1,9 +1,10 @@
 #pragma once
 // The events hub's trades: the limited event's exchange (template "SelectMap/ExchangeItemEvent"), three
 // recipes of the three event items for a random reward, and the snowman exchange (template
-// "SelectMap/ChangeEvent"), fourteen offers bought with snowmen, the four hero-soul offers once a week.
+// "SelectMap/ChangeEvent"), fourteen offers bought with snowmen in two sets that take turns by the week,
+// the four hero-soul offers once a week.
 // ExchangeRules decides and credits; these screens show the counts every frame, the refusals as toasts
-// and what a trade gave as reward toasts.
+// and what a trade gave as reward toasts (the limited event's after its gift box has opened).
 #include <vector>
 
 #include "engine/Ref.h"
@@ -11,6 +12,7 @@
 #include "game/items/SetDataItemsInGame.h"
 #include "meta/events/EventScreen.h"
 #include "meta/events/ExchangeRules.h"
+#include "meta/events/GiftBox.h"
 #include "ui/notices/NotificeController.h"
 
 namespace engine {
@@ -50,6 +52,8 @@ public:
     std::vector<engine::Ref<engine::Button>> exchangeButtons;     // the three recipes
 
     void Exchange(int id);
+    // The gift box opening over the board, while one does.
+    OpenGiftEvent* giftBox() const { return giftBox_.Get(); }
     void Fields(engine::FieldVisitor& f) override;
 
 protected:
@@ -59,15 +63,17 @@ protected:
 private:
     EngineRollSource rolls_;
     SetDataItemsInGame roller_{rolls_};
+    engine::Ref<OpenGiftEvent> giftBox_;
 };
 
 class ChangeEvent : public TradeScreen {
 public:
     static constexpr const char* kTemplate = "SelectMap/ChangeEvent";
 
-    engine::Ref<engine::Text> _textMaterialChange;          // snowmen held
-    std::vector<engine::Ref<engine::Button>> offerButtons;  // the fourteen offers
-    std::vector<engine::Ref<engine::Text>> _textLitmit;     // the hero-soul offers' exchanges left
+    engine::Ref<engine::Text> _textMaterialChange;            // snowmen held
+    std::vector<engine::Ref<engine::Button>> offerButtons;    // the fourteen offers
+    std::vector<engine::Ref<engine::GameObject>> offerCells;  // their cells, in offer order
+    std::vector<engine::Ref<engine::Text>> _textLitmit;       // the hero-soul offers' exchanges left
 
     void OnclickChange(int id);
     void Fields(engine::FieldVisitor& f) override;
@@ -78,6 +84,8 @@ protected:
     void Update() override;
 
 private:
+    // Shows the cells of this week's offer set and hides the others.
+    void SetTypeBonus();
     void SetBtn();
 };
 

@@ -84,6 +84,39 @@ std::string TypeWord(int type) {
                                                     : "";
 }
 
+// The sub-stat range text of a catalogue entry by sub-stat kind 0 to 7, and its label word.
+const std::string* SubRangeOf(const ItemController& e, int kind) {
+    switch (kind) {
+        case 0:
+            return &e.stringsubATK;
+        case 1:
+            return &e.stringsubHP;
+        case 2:
+            return &e.stringsubArmor;
+        case 3:
+            return &e.stringsubAtkSpeed;
+        case 4:
+            return &e.stringsubSpeed;
+        case 5:
+            return &e.stringsubAntiMagic;
+        case 6:
+            return &e.stringsubDodge;
+        case 7:
+            return &e.stringsubCrit;
+        default:
+            return nullptr;
+    }
+}
+constexpr std::array<const char*, 8> kSubWords = {"Damage", "HP",          "Armor",   "AttackSpeed",
+                                                  "Speed",  "ResistMagic", "Evasion", "CritRate"};
+
+// "min-max", or "?" for a range text that is not one.
+std::string RangeShown(const std::string* text) {
+    if (!text) return "?";
+    const auto range = ItemController::ParseRange(*text);
+    return range ? std::to_string(range->first) + "-" + std::to_string(range->second) : "?";
+}
+
 }  // namespace
 
 std::string Label(const std::string& name) {
@@ -240,6 +273,12 @@ std::string SubStatText(int idSub, const ItemController& item) {
             return {};
     }
     return "+ " + value + " " + Label(label);
+}
+
+std::string SubRangeText(int idSub, const ItemController& entry) {
+    if (idSub < 0 || idSub >= static_cast<int>(kSubWords.size())) return {};
+    return Label(kSubWords[static_cast<size_t>(idSub)]) + (idSub == 0 ? "(" : " (") +
+           RangeShown(SubRangeOf(entry, idSub)) + ")";
 }
 
 std::string SpecialText(int idSpecial, int percentSpecial) {

@@ -49,6 +49,9 @@ std::string MainStatText(int statIcon, const ItemController& item, const ItemCon
 // The icon index of a sub stat id (-1 for an unknown id) and its text "+ value label" (empty then).
 int SubStatIcon(int idSub);
 std::string SubStatText(int idSub, const ItemController& item);
+// What a catalogue entry may roll of a sub stat: "label (min-max)" ("Damage(min-max)" for damage), with "?"
+// for a range the entry does not hold; empty for an unknown id.
+std::string SubRangeText(int idSub, const ItemController& entry);
 // "+12% Gold"; skill cooldown and effect resistance read with "-".
 std::string SpecialText(int idSpecial, int percentSpecial);
 // The bonus, and on the next line in red the drawback, of a red item kind.

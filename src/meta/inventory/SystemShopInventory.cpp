@@ -114,6 +114,7 @@ void SystemShopInventory::PreClose() {
     if (onBack) onBack();
     if (_Main) _Main->RefreshDots();
     if (_Main) _Main->ContinueTutorial();
+    if (_Main) _Main->OfferLimitedGift();
 }
 
 void SystemShopInventory::CloseMotion(std::function<void()> closed) {

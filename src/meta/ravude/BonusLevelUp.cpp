@@ -5,6 +5,7 @@
 
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
+#include "meta/shop/LimitGift.h"
 #include "services/Clock.h"
 #include "services/Localization.h"
 #include "services/TimeStamp.h"
@@ -43,8 +44,7 @@ const Rewards* BonusLevelUp::MilestoneRewards(int level) {
 }
 
 int BonusLevelUp::LimitGiftIndex(int level) {
-    if (level < 15 || level > 40 || level % 5 != 0) return -1;
-    return level / 5 - 3;
+    return shop::LimitGiftOfferAt(level);
 }
 
 int BonusLevelUp::NextMailId() {

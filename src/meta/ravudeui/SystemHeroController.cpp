@@ -272,6 +272,7 @@ void SystemHeroController::PreClose() {
         if (isHaveChangeSkin) owner->SetSkeletonAgain();
     }
     if (menu_) menu_->ContinueTutorial();
+    if (menu_) menu_->OfferLimitedGift();
 }
 
 void SystemHeroController::CloseMotion(std::function<void()> closed) {

@@ -10,6 +10,7 @@
 #include "game/items/SetDataItemsInGame.h"
 #include "game/profile/GameManager.h"
 #include "meta/shop/ChestRules.h"
+#include "meta/shop/LimitGift.h"
 #include "services/Analytics.h"
 #include "services/Payment.h"
 #include "services/TimeStamp.h"
@@ -141,27 +142,9 @@ const Product* Find(const std::string& productId) {
     return nullptr;
 }
 
-// The limited gift offers' seven pieces (all colour 2) and currencies, by offer.
-constexpr std::array<int, 6> kEquipWeaponLevel = {1, 2, 3, 4, 5, 6};
-constexpr std::array<int, 6> kEquipWeaponHero = {0, 2, 3, 0, 3, 1};
-constexpr std::array<int, 6> kEquipArmourLevel = {2, 3, 6, 8, 10, 11};
-constexpr std::array<int, 6> kEquipCoins = {0, 10000, 20000, 50000, 100000, 200000};
-constexpr std::array<int, 6> kEquipGems = {0, 100, 200, 500, 1000, 2000};
-constexpr std::array<int, 7> kEquipTypes = {0, 3, 4, 5, 6, 7, 8};
-
-chest::Card EquipPiece(int offer, int piece) {
-    const size_t k = static_cast<size_t>(offer);
-    chest::Card card;
-    card.typesItem = kEquipTypes[static_cast<size_t>(piece)];
-    card.idColor = 2;
-    card.levelID = piece == 0 ? kEquipWeaponLevel[k] : kEquipArmourLevel[k];
-    card.heroID = piece == 0 ? kEquipWeaponHero[k] : -1;
-    return card;
-}
-
 bool EquipCatalogued(int offer) {
     for (int piece = 0; piece < kEquipPackItems; ++piece) {
-        const chest::Card c = EquipPiece(offer, piece);
+        const chest::Card c = shop::LimitGiftPiece(offer, piece);
         if (!DataController::Get().GetInfoItemBytype(c.typesItem, c.levelID, c.idColor, c.heroID))
             return false;
     }
@@ -207,6 +190,11 @@ const std::vector<std::string>& ProductIds() {
 
 bool IsKnown(const std::string& productId) {
     return Find(productId) != nullptr;
+}
+
+std::vector<std::pair<int, int>> ContentsOf(const std::string& productId) {
+    const Product* p = Find(productId);
+    return p ? p->credits : std::vector<std::pair<int, int>>{};
 }
 
 Refusal CanSell(const GameManager& profile, const std::string& productId) {
@@ -298,15 +286,16 @@ Grant GrantProduct(GameManager& profile, const services::Clock& clock, SetDataIt
             const size_t k = static_cast<size_t>(p.arg);
             DataController& data = DataController::Get();
             for (int piece = 0; piece < kEquipPackItems; ++piece) {
-                auto item = chest::BuildItem(EquipPiece(p.arg, piece), roller, profile.countList,
+                auto item = chest::BuildItem(shop::LimitGiftPiece(p.arg, piece), roller, profile.countList,
                                              static_cast<int>(data.ItemBags.size()));
                 data.ItemBags.push_back(item);
                 data.ItemDropShow.push_back(item);
                 profile.countList += 1;
             }
-            profile.totalCoin += kEquipCoins[k];
-            profile.totalGem += kEquipGems[k];
-            for (const auto& [code, count] : {std::pair{0, kEquipCoins[k]}, std::pair{1, kEquipGems[k]}})
+            profile.totalCoin += shop::kLimitGiftCoins[k];
+            profile.totalGem += shop::kLimitGiftGems[k];
+            for (const auto& [code, count] :
+                 {std::pair{0, shop::kLimitGiftCoins[k]}, std::pair{1, shop::kLimitGiftGems[k]}})
                 if (count > 0) {
                     g.codes.push_back(code);
                     g.counts.push_back(count);

@@ -7,6 +7,7 @@
 // shows the result. Before a purchase the seller asks CanSell, so nothing is paid for a pack that cannot
 // be granted (a hero already owned, an event pack at its limit, a bag without room).
 #include <string>
+#include <utility>
 #include <vector>
 
 class GameManager;
@@ -31,6 +32,9 @@ extern const std::vector<int> kGemPackGems;
 // Every product id the game sells.
 const std::vector<std::string>& ProductIds();
 bool IsKnown(const std::string& productId);
+// The reward codes and counts a product credits as they are (a hero, pet, boost or equipment pack gives
+// its own thing besides them); none for an unknown product.
+std::vector<std::pair<int, int>> ContentsOf(const std::string& productId);
 
 // What a grant credited, as reward codes and counts for the popup (the gems of a gem pack included).
 struct Granted {

@@ -74,7 +74,10 @@ void SystemCraftAndUpgrade::Update() {
 
 void SystemCraftAndUpgrade::PreClose() {
     if (Noti) engine::Destroy(Noti->gameObject());
-    if (IMainMenu* menu = menu_.Get()) menu->RefreshDots();
+    if (IMainMenu* menu = menu_.Get()) {
+        menu->RefreshDots();
+        menu->OfferLimitedGift();
+    }
 }
 
 engine::GameObject* SystemCraftAndUpgrade::Anchor() const {

@@ -18,39 +18,6 @@
 
 namespace {
 
-// The sub-stat range text of a catalogue entry by sub-stat kind 0 to 7, and its label word.
-const std::string* RangeOf(const ItemController& e, int kind) {
-    switch (kind) {
-        case 0:
-            return &e.stringsubATK;
-        case 1:
-            return &e.stringsubHP;
-        case 2:
-            return &e.stringsubArmor;
-        case 3:
-            return &e.stringsubAtkSpeed;
-        case 4:
-            return &e.stringsubSpeed;
-        case 5:
-            return &e.stringsubAntiMagic;
-        case 6:
-            return &e.stringsubDodge;
-        case 7:
-            return &e.stringsubCrit;
-        default:
-            return nullptr;
-    }
-}
-constexpr std::array<const char*, 8> kSubWords = {"Damage", "HP",          "Armor",   "AttackSpeed",
-                                                  "Speed",  "ResistMagic", "Evasion", "CritRate"};
-
-// "min-max", or "?" for a range text that is not one.
-std::string RangeShown(const std::string* text) {
-    if (!text) return "?";
-    const auto range = ItemController::ParseRange(*text);
-    return range ? std::to_string(range->first) + "-" + std::to_string(range->second) : "?";
-}
-
 // The entry as the item a craft makes looks before its roll: at level 0.
 ItemController NewItem(const ItemController& entry) {
     ItemController item = entry;
@@ -212,9 +179,7 @@ void SystemCraftItem::SetInfoItem() {
     std::string subs;
     if (e.type >= 0 && e.type < 9)
         for (int kind : SetDataItemsInGame::SubFollowType[static_cast<size_t>(e.type)]) {
-            const std::string label = ItemTexts::Label(kSubWords[static_cast<size_t>(kind)]);
-            subs += (subs.empty() ? "" : "\n") + label + (kind == 0 ? "(" : " (") +
-                    RangeShown(RangeOf(e, kind)) + ")";
+            subs += (subs.empty() ? "" : "\n") + ItemTexts::SubRangeText(kind, e);
         }
     ravude::ui::SetText(textSub, subs);
     ravude::ui::SetActive(textSet, e.type != 0);

@@ -38,6 +38,9 @@ public:
     virtual void ContinueTutorial() {}
     // Opens one of the menu's places, as its button does.
     virtual void GoTo(MenuDestination) {}
+    // A screen where a hero may have levelled (or the limited offer's own) has closed: the menu opens an
+    // armed limited gift offer once by itself, and shows its button with the time left.
+    virtual void OfferLimitedGift() {}
 };
 
 class IMenuScreen {

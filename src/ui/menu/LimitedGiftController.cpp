@@ -15,16 +15,18 @@ std::string LimitedGiftController::Clock(int64_t seconds) {
            ":" + NumberFormat::ZeroPad(seconds % 60, 2);
 }
 
+int64_t LimitedGiftController::SecondsLeft(const GameManager& p, const services::Clock& clock) {
+    if (p.idLimitGift == -1) return 0;
+    const auto start = services::TimeStamp::ReadLocal(p._saveTimeLimitGift, clock);
+    if (!start) return 0;
+    const int64_t left = kOfferSeconds - services::Clock::WholeSeconds(clock.LocalNow() - *start);
+    return left < 0 ? 0 : left > kOfferSeconds ? kOfferSeconds : left;
+}
+
 void LimitedGiftController::SetTimeLimitGift() {
     GameManager& p = GameManager::Get();
-    int64_t left = 0;
-    if (p.idLimitGift != -1) {
-        const services::Clock& clock = services::Platform::Get().clock();
-        if (auto start = services::TimeStamp::ReadLocal(p._saveTimeLimitGift, clock))
-            left = kOfferSeconds - services::Clock::WholeSeconds(clock.LocalNow() - *start);
-        if (left <= 0) p.idLimitGift = -1;
-        if (left > kOfferSeconds) left = kOfferSeconds;  // a start stamp ahead of the clock
-    }
+    const int64_t left = SecondsLeft(p, services::Platform::Get().clock());
+    if (left <= 0) p.idLimitGift = -1;
     const bool armed = p.idLimitGift != -1;
     if (armed && textTime) textTime->SetText(Clock(left));
     untilTick_ = 1;

@@ -10,6 +10,11 @@
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
 
+class GameManager;
+namespace services {
+class Clock;
+}
+
 class LimitedGiftController : public engine::Behaviour {
 public:
     static constexpr int64_t kOfferSeconds = 86400;
@@ -24,6 +29,9 @@ public:
 
     // "hh:mm:ss" of a number of seconds (hours may pass 99).
     static std::string Clock(int64_t seconds);
+    // The seconds the armed offer has left: 86400 minus the whole seconds since its stamp, at most 86400
+    // (a stamp ahead of the clock); 0 when none is armed or its stamp cannot be read.
+    static int64_t SecondsLeft(const GameManager& profile, const services::Clock& clock);
 
 private:
     float untilTick_ = 0;

@@ -518,10 +518,8 @@ void MainController::SetLimitGift() {
     GameManager& p = GameManager::Get();
     const int offer = p.idLimitGift;
     if (offer >= 0 && static_cast<size_t>(offer) < p.FirstLimitGift.size() &&
-        p.FirstLimitGift[static_cast<size_t>(offer)] == 0) {
-        p.FirstLimitGift[static_cast<size_t>(offer)] = 1;
+        p.FirstLimitGift[static_cast<size_t>(offer)] == 0)
         OnclickLimitedGift();
-    }
     if (LimitedGiftController* button = _limitGift.Get()) button->SetTimeLimitGift();
 }
 
@@ -575,8 +573,11 @@ void MainController::RateGame() {
 }
 
 void MainController::OnclickLimitedGift() {
-    OpenScreen(GameManager::Get().idLimitGift != 0 ? "SelectMap/SystemLimitGift2"
-                                                   : "SelectMap/SystemLimitGift");
+    GameManager& p = GameManager::Get();
+    // Opened by its button, the offer counts as shown: it does not open by itself again.
+    if (p.idLimitGift >= 0 && static_cast<size_t>(p.idLimitGift) < p.FirstLimitGift.size())
+        p.FirstLimitGift[static_cast<size_t>(p.idLimitGift)] = 1;
+    OpenScreen(p.idLimitGift != 0 ? "SelectMap/SystemLimitGift2" : "SelectMap/SystemLimitGift");
 }
 
 void MainController::OnclickMillstone() {

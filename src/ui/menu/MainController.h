@@ -168,6 +168,7 @@ public:
     engine::GameObject* PopupPoint() const override { return pointMid.Get(); }
     void RefreshDots() override { SetPointRedAll(); }
     void GoTo(MenuDestination place) override;
+    void OfferLimitedGift() override { SetLimitGift(); }
     void RefreshWallet() override {
         SettextCoinDiamond();
         SetUIExpGold();

@@ -349,6 +349,32 @@ TEST_F(EventTradeTest, SnowmanOffersSellAtTheirPricesAndHeroSoulsOnceAWeek) {
     EXPECT_EQ(hero14->soul, souls);
 }
 
+TEST_F(EventTradeTest, EachSnowmanWeekSellsItsOwnOfferSet) {
+    // Both sets sell the coins (4), stones (5), tokens (6) and the condition material (13); each its own
+    // two hero-soul offers, ingot and fragments.
+    struct Case {
+        int week, offer;
+        bool sold;
+    } cases[] = {
+        {0, 0, true}, {0, 1, true},   {0, 2, false}, {0, 3, false},  {0, 4, true},  {0, 7, false},
+        {0, 8, true}, {0, 11, false}, {0, 13, true}, {1, 0, false},  {1, 2, true},  {1, 3, true},
+        {1, 4, true}, {1, 7, true},   {1, 8, false}, {1, 10, false}, {1, 11, true}, {1, 13, true},
+    };
+    for (const Case& c : cases) {
+        gm().typeBonusChanceWeek = c.week;
+        gm().litmitChangeEvent.assign(6, 0);
+        gm().numberSnowman = 1000;
+        EXPECT_EQ(exchange::SnowmanOfferShown(gm(), c.offer), c.sold)
+            << "week " << c.week << " offer " << c.offer;
+        const exchange::Trade t = exchange::BuySnowmanOffer(gm(), c.offer);
+        EXPECT_EQ(t.refusal == exchange::Refusal::None, c.sold) << "week " << c.week << " offer " << c.offer;
+        if (!c.sold) {
+            EXPECT_EQ(t.refusal, exchange::Refusal::NoSuchOffer);
+            EXPECT_EQ(gm().numberSnowman, 1000) << "an offer of the other week costs nothing";
+        }
+    }
+}
+
 TEST_F(EventTradeTest, BossKeysCostFiftyGemsEachAndNoMoreThanThePurseHolds) {
     struct Case {
         int gems, keys;

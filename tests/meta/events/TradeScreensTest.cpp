@@ -1,14 +1,18 @@
 // The wheels and trades of the events as screens: the lucky wheel hands over to the super wheel, which
 // turns eight segments on super tickets; the snowman wheel fills its points bar; the snowman exchange greys
-// a used-up hero-soul offer; the limited event's exchange shows the event items held.
+// a used-up hero-soul offer and shows only the week's offer set; the limited event's exchange shows the
+// event items held, opening a gift box before it shows a trade.
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Text.h"
 #include "meta/events/BuyKeyBossEvent.h"
 #include "meta/events/EventFixture.h"
 #include "meta/events/ExchangeScreens.h"
+#include "meta/events/GiftBox.h"
 #include "meta/events/LuckyCircle.h"
 #include "meta/events/WheelScreens.h"
 
@@ -88,6 +92,23 @@ TEST_F(TradeScreensTest, TheSnowmanExchangeGreysAUsedUpHeroSoulOffer) {
     EXPECT_EQ(exchange->_textMaterialChange->text(), "1.000");
 }
 
+TEST_F(TradeScreensTest, TheSnowmanExchangeShowsOnlyThisWeeksOfferSet) {
+    for (int week : {0, 1}) {
+        gm().typeBonusChanceWeek = week;
+        auto* exchange = Open<ChangeEvent>(ChangeEvent::kTemplate);
+        ASSERT_NE(exchange, nullptr);
+        ASSERT_EQ(exchange->offerCells.size(), 14u);
+        for (int offer = 0; offer < 14; ++offer)
+            EXPECT_EQ(exchange->offerCells[static_cast<size_t>(offer)]->activeSelf(),
+                      exchange::SnowmanOfferShown(gm(), offer))
+                << "week " << week << " offer " << offer;
+        EXPECT_EQ(exchange->offerCells[0]->activeSelf(), week == 0) << "hero 14's souls sell in week 0";
+        EXPECT_EQ(exchange->offerCells[2]->activeSelf(), week == 1) << "hero 9's souls sell in week 1";
+        exchange->CloseAtOnce();
+        world.Frame();
+    }
+}
+
 TEST_F(TradeScreensTest, TheLimitedExchangeShowsTheItemsHeld) {
     gm().numberItemEvent = {2, 3, 2};
     gm().totalSlotBag = 40;
@@ -98,6 +119,44 @@ TEST_F(TradeScreensTest, TheLimitedExchangeShowsTheItemsHeld) {
     world.Frame();
     EXPECT_EQ(gm().numberItemEvent, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(exchange->_textNumberItemEvent[1]->text(), "0");
+}
+
+TEST_F(TradeScreensTest, TheGiftBoxSpringsUpIdlesBurstsAndThenShowsTheReward) {
+    canvas = world.Spawn("ui/kit/ScreenFrame");
+    int shown = 0;
+    OpenGiftEvent* box = OpenGiftEvent::Place(canvas, 1, [&shown] { ++shown; });
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->skeletonGift);
+    world.Frame();
+    EXPECT_EQ(box->skeletonGift->CurrentAnimationName(), "start_T");
+    world.Seconds(0.7f);
+    EXPECT_EQ(box->skeletonGift->CurrentAnimationName(), "idle_T") << "the start done, it idles";
+    world.Seconds(1.0f);
+    EXPECT_EQ(box->skeletonGift->CurrentAnimationName(), "attack_T") << "a second later it opens";
+    EXPECT_EQ(shown, 0);
+    world.Seconds(0.4f);
+    EXPECT_EQ(box->transform()->childCount(), 2) << "the burst is made at the open's event";
+    world.Seconds(0.4f);
+    EXPECT_EQ(shown, 1) << "the open done, the reward shows once";
+    EXPECT_TRUE(world.engine().FindObjectsOfType<OpenGiftEvent>().empty());
+    EXPECT_EQ(OpenGiftEvent::AnimationOf("idle", 2), "idle_old");
+    EXPECT_EQ(OpenGiftEvent::AnimationOf("idle", 3), "");
+}
+
+TEST_F(TradeScreensTest, TheLimitedExchangeCreditsAtOnceAndShowsItAfterItsGiftBox) {
+    gm().numberItemEvent = {4, 6, 4};
+    gm().totalSlotBag = 40;
+    auto* exchange = Open<ExchangeItemEvent>(ExchangeItemEvent::kTemplate);
+    ASSERT_NE(exchange, nullptr);
+    ASSERT_TRUE(exchange->exchangeButtons[0]->Press());
+    EXPECT_EQ(gm().numberItemEvent, (std::vector<int>{2, 3, 2})) << "credited when asked for";
+    ASSERT_NE(exchange->giftBox(), nullptr);
+    exchange->Exchange(0);
+    EXPECT_EQ(gm().numberItemEvent, (std::vector<int>{2, 3, 2})) << "one box at a time";
+    world.Seconds(3.f);
+    EXPECT_EQ(exchange->giftBox(), nullptr);
+    exchange->Exchange(0);
+    EXPECT_EQ(gm().numberItemEvent, (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(TradeScreensTest, BossKeysAreChosenUpToThePurseAndBoughtOnce) {

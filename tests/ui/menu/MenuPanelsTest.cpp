@@ -120,7 +120,7 @@ TEST_F(Menu, AnArmedOfferOpensByItselfOnceAndItsButtonCountsDownToItsEnd) {
 
     hub->SetLimitGift();
     EXPECT_EQ(profile.FirstLimitGift[0], 1);
-    EXPECT_EQ(hub->LastMessage(), "UIText/txt_dialog_nextVersion") << "the offer screen is not built yet";
+    EXPECT_EQ(hub->LastMessage(), "UIText/txt_dialog_nextVersion") << "this program has no offer screen";
     hub->ShowToast("Notification/arenaClose");
     hub->SetLimitGift();
     EXPECT_EQ(hub->LastMessage(), "Notification/arenaClose") << "an offer opens by itself only once";
