@@ -811,18 +811,24 @@ void Physics2DImpl::FindPairs() {
     // Keep the neighbour lists complete, and the reach of every trigger layer.
     std::array<double, 32> mostMoved{};
     uint32_t movedLayers = 0, triggerLayers = 0;
+    // Who hears triggers, before any list is made (a newcomer's list takes in no pair that nobody
+    // hears). One that comes to be heard puts itself in the lists around it and gathers its own anew.
     for (ColliderRecord& r : colliders) {
-        const double moved = CopyHot(r);
         if (!InTree(r)) {
-            r.gathered = false;
             r.tested = false;
             continue;
         }
-        // One that comes to be heard puts itself in the lists around it and gathers its own anew.
         r.heardBefore = !r.tested || r.heard;
         r.heard = HearsTriggers(r);
         if (r.heard && !r.heardBefore) r.fresh = true;
         r.tested = true;
+    }
+    for (ColliderRecord& r : colliders) {
+        const double moved = CopyHot(r);
+        if (!InTree(r)) {
+            r.gathered = false;
+            continue;
+        }
         const auto layer = static_cast<size_t>(r.layer);
         if (moved > 0) {
             mostMoved[layer] = std::max(mostMoved[layer], moved);
