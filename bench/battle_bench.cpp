@@ -1,10 +1,10 @@
 // Costs of the battle sandbox, one engine frame at a time: a crowded battlefield (3 heroes against 10 to
 // 1000 monsters pathing around 10 obstacles, three in ten of them shooting; 300 of them also piled up),
 // how the frame grows with the monsters (the exponent fitted from 30 to 1000), the teardown of an engine
-// holding 10 to 1000 marching monsters or 300 piled ones, the "BattleTest" fight as the scene sets it up (3 heroes
-// against 6 monsters), and the cost of drawing the crowded battlefield with 50 shots in flight. Each reports
-// microseconds per frame and simulated seconds per wall-clock second; a fight that is decided, or has run for
-// its stretch, is set up again with the timer paused.
+// holding 10 to 1000 marching monsters or 300 piled ones, the "BattleTest" fight as the scene sets it up (3
+// heroes against 6 monsters), and the cost of drawing the crowded battlefield with 50 shots in flight. Each
+// reports microseconds per frame and simulated seconds per wall-clock second; a fight that is decided, or has
+// run for its stretch, is set up again with the timer paused.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

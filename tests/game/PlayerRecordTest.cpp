@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/data/HeroInfo.h"
-#include "game/data/ItemController.h"
 #include "game/data/HeroStat.h"
 #include "game/data/InfoTeamSave.h"
+#include "game/data/ItemController.h"
 #include "game/data/ItemsRefresh.h"
 #include "game/data/MissionMain.h"
 #include "game/data/SkinRavude.h"

@@ -1480,31 +1480,26 @@ void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool
     }
 }
 
-bool Physics2DImpl::HearsTriggers(ColliderRecord& r) {
+bool Physics2DImpl::Hears(ColliderRecord& r, std::initializer_list<Notice> notices, bool activeOnly) {
     Collider2D* self = r.collider;
     Rigidbody2D* body = r.built ? r.body : self->attachedRigidbody();
     GameObject* targets[2] = {self->gameObject(), nullptr};
     if (body && body->gameObject() != targets[0]) targets[1] = body->gameObject();
     for (int t = 0; t < 2; ++t) {
         GameObject* go = targets[t];
-        if (!go) continue;
-        for (Notice n : {Notice::TriggerEnter, Notice::TriggerStay, Notice::TriggerExit})
+        if (!go || (activeOnly && !go->activeInHierarchy())) continue;
+        for (Notice n : notices)
             if (!ListenersOf(go, r.listeners[t], n).empty()) return true;
     }
     return false;
 }
 
+bool Physics2DImpl::HearsTriggers(ColliderRecord& r) {
+    return Hears(r, {Notice::TriggerEnter, Notice::TriggerStay, Notice::TriggerExit}, false);
+}
+
 bool Physics2DImpl::HearsStays(ColliderRecord& r) {
-    Collider2D* self = r.collider;
-    Rigidbody2D* body = r.built ? r.body : self->attachedRigidbody();
-    GameObject* targets[2] = {self->gameObject(), nullptr};
-    if (body && body->gameObject() != targets[0]) targets[1] = body->gameObject();
-    for (int t = 0; t < 2; ++t) {
-        GameObject* go = targets[t];
-        if (go && go->activeInHierarchy() && !ListenersOf(go, r.listeners[t], Notice::TriggerStay).empty())
-            return true;
-    }
-    return false;
+    return Hears(r, {Notice::TriggerStay}, true);
 }
 
 void Physics2DImpl::DeliverStays() {

@@ -3,6 +3,7 @@
 // Box2D types are only named here; their definitions stay in the .cpp files.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -390,8 +391,10 @@ struct Physics2DImpl {
     void EndPairsOf(const Collider2D& c, std::vector<PairEvent>& out);
     // Ends every pair without a notice (the engine's last moments).
     void DropAllPairs();
+    // Whether a behaviour of the collider's object or of its body's object has a hook for one of the
+    // notices (with activeOnly, of such an object active in the hierarchy).
+    bool Hears(ColliderRecord& r, std::initializer_list<Notice> notices, bool activeOnly);
     bool HearsStays(ColliderRecord& r);
-    // Whether a behaviour of the collider's object or of its body's object has a trigger hook.
     bool HearsTriggers(ColliderRecord& r);
     void Dispatch(std::vector<PairEvent>& list, const std::vector<ContactNote>& contacts, bool stays);
     void Deliver(const PairEvent& e, const ContactNote* contact, bool sideA);

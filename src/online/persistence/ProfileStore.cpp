@@ -138,8 +138,8 @@ bool SameRecords(const RecordList<Live>& live, const std::vector<Stored>& stored
 
 // One record list of the profile: its key, its stored JSON text, the refreshing of a kept text (the stored
 // form is made once for both its bytes and, when they changed, its text; the list's shadow is taken from
-// it), whether the list is unchanged since its last refresh (false before the first), the reading of such a text
-// (false with the reason when it cannot be read; the list is then left as it was, and with apply false
+// it), whether the list is unchanged since its last refresh (false before the first), the reading of such a
+// text (false with the reason when it cannot be read; the list is then left as it was, and with apply false
 // it is left as it was in any case), and the salvage of a text that cannot be read whole: the list
 // becomes the records that can be read, with the counts of records kept and lost.
 struct RecordListKey {
@@ -308,7 +308,8 @@ RecordListKey TwinList(const char* key, RecordList<Live>& list) {
 template <class T>
 RecordListKey PlainList(const char* key, std::vector<T>& list) {
     auto shadow = std::make_shared<ListShadow<T>>();
-    return {key, [&list] { return JsonRecord::ArrayToJson(list); },
+    return {key,
+            [&list] { return JsonRecord::ArrayToJson(list); },
             [&list, shadow](ListText& kept, std::string& scratch) {
                 Refresh(list, kept, scratch);
                 shadow->records = list;
@@ -374,7 +375,8 @@ RecordListKey SharedList(const char* key, RecordList<T>& list) {
 std::vector<RecordListKey> RecordLists() {
     return {
         SharedList("listMail", MailBox::Get().listMail),
-        TwinList<ItemController, ItemControllerObs, ItemRecordFields>("ItemBags", DataController::Get().ItemBags),
+        TwinList<ItemController, ItemControllerObs, ItemRecordFields>("ItemBags",
+                                                                      DataController::Get().ItemBags),
         TwinList<HeroInfo, HeroInfoObs, HeroInfoFields>("ListHeroInfo", DataController::Get().ListHeroInfo),
         TwinList<MissionMain, MissionMainObs, MissionMainFields>("ListMissionSystem",
                                                                  DataController::Get().ListMissionSystem),
