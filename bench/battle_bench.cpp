@@ -1,11 +1,15 @@
 // Costs of the battle sandbox, one engine frame at a time: a crowded battlefield (3 heroes against 10 to
-// 300 monsters pathing around 10 obstacles, three in ten of them shooting; 300 of them also piled up),
-// the teardown of an engine holding 300 monsters, the "BattleTest" fight as the scene sets it up (3 heroes
-// against 6 monsters), and the cost of drawing the crowded battlefield with 50 shots in flight. Each reports
-// microseconds per frame and simulated seconds per wall-clock second; a fight that is decided, or has run for
-// its stretch, is set up again with the timer paused.
+// 1000 monsters pathing around 10 obstacles, three in ten of them shooting; 300 of them also piled up),
+// how the frame grows with the monsters (the exponent fitted from 30 to 1000), the teardown of an engine
+// holding 10 to 1000 marching monsters or 300 piled ones, the "BattleTest" fight as the scene sets it up (3
+// heroes against 6 monsters), and the cost of drawing the crowded battlefield with 50 shots in flight. Each
+// reports microseconds per frame and simulated seconds per wall-clock second; a fight that is decided, or has
+// run for its stretch, is set up again with the timer paused.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,12 +98,14 @@ bool CrowdTheField(engine::Engine& engine, BattleSandbox& sandbox, int monsters,
 // One frame per iteration; the fight is set up again once decided or after `stretch` frames, so the
 // frames measured are of units walking, pathing and fighting rather than of an empty field. The first
 // `settle` frames of each fight (the units' arrival: every pair begins) are run untimed.
-void RunFrames(benchmark::State& state, engine::Engine& engine, BattleSandbox& sandbox, int stretch,
-               int settle = 0) {
+// Returns the wall-clock seconds of the timed frames.
+double RunFrames(benchmark::State& state, engine::Engine& engine, BattleSandbox& sandbox, int stretch,
+                 int settle = 0) {
     engine.Frame();  // sets the fight up
     for (int i = 0; i < settle; ++i) engine.Frame();
     int sinceStart = 0;
     int64_t fights = 1;
+    std::chrono::steady_clock::duration framesTook{};
     for (auto _ : state) {
         if (sandbox.IsOver() || sinceStart >= stretch) {
             state.PauseTiming();
@@ -109,7 +115,9 @@ void RunFrames(benchmark::State& state, engine::Engine& engine, BattleSandbox& s
             ++fights;
             state.ResumeTiming();
         }
+        const auto before = std::chrono::steady_clock::now();
         engine.Frame();
+        framesTook += std::chrono::steady_clock::now() - before;
         ++sinceStart;
     }
     const double frames = static_cast<double>(state.iterations());
@@ -117,6 +125,14 @@ void RunFrames(benchmark::State& state, engine::Engine& engine, BattleSandbox& s
         benchmark::Counter(frames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["sim_s_per_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
     state.counters["fights"] = static_cast<double>(fights);
+    return std::chrono::duration<double>(framesTook).count();
+}
+
+// The seconds per frame of the marching field's last measurement, by its number of monsters, for the fit
+// of how the frame grows.
+std::map<int, double>& FrameSeconds() {
+    static std::map<int, double> seconds;
+    return seconds;
 }
 
 // The argument is the number of monsters.
@@ -125,18 +141,36 @@ void BM_BattlefieldFrame_3HeroesVsMonstersAround10Obstacles(benchmark::State& st
     engine::Engine engine(Options());
     BattleSandbox* sandbox = LoadSandbox(engine);
     if (!sandbox) return state.SkipWithError("no sandbox scene");
-    if (!CrowdTheField(engine, *sandbox, static_cast<int>(state.range(0))))
-        return state.SkipWithError("unit templates missing");
-    RunFrames(state, engine, *sandbox, 20 * 60, 10);
+    const int monsters = static_cast<int>(state.range(0));
+    if (!CrowdTheField(engine, *sandbox, monsters)) return state.SkipWithError("unit templates missing");
+    const double seconds = RunFrames(state, engine, *sandbox, 20 * 60, 10);
+    if (state.iterations() > 0) FrameSeconds()[monsters] = seconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_BattlefieldFrame_3HeroesVsMonstersAround10Obstacles)
     ->Arg(10)
     ->Arg(30)
     ->Arg(100)
     ->Arg(300)
+    ->Arg(1000)
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(2)
     ->UseRealTime();
+
+// How the marching field's frame grows with its monsters: the exponent k of time = c * monsters^k fitted
+// (least squares over the logarithms) to the frames measured above from 30 to 1000 monsters; 1 is linear.
+// It reads the rows run before it in the same run, so it fits only those a filter let through.
+void BM_BattlefieldGrowth_ExponentFrom30To1000Monsters(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(FrameSeconds().size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0, n = 0;
+    for (const auto& [monsters, seconds] : FrameSeconds()) {
+        if (monsters < 30 || monsters > 1000 || seconds <= 0) continue;
+        const double x = std::log(static_cast<double>(monsters)), y = std::log(seconds);
+        sx += x, sy += y, sxx += x * x, sxy += x * y, n += 1;
+    }
+    state.counters["points"] = n;
+    state.counters["exponent"] = n >= 2 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0.0;
+}
+BENCHMARK(BM_BattlefieldGrowth_ExponentFrom30To1000Monsters)->Iterations(1);
 
 // The same field with its 300 monsters piled up: the frame is then mostly Box2D pushing bodies apart.
 void BM_BattlefieldFrame_3HeroesVs300PiledMonsters(benchmark::State& state) {
@@ -153,21 +187,37 @@ BENCHMARK(BM_BattlefieldFrame_3HeroesVs300PiledMonsters)
     ->MinTime(2)
     ->UseRealTime();
 
-// Destroying an engine whose battlefield holds 3 heroes and 300 monsters (piled up), a second into their
-// fight: every object is destroyed with its hooks and every trigger pair ends.
-void BM_EngineTeardown_3HeroesVs300Monsters(benchmark::State& state) {
+// Destroying an engine whose battlefield holds 3 heroes and its monsters a second into their fight: every
+// object is destroyed with its hooks and every trigger pair ends.
+void Teardown(benchmark::State& state, int monsters, Columns columns) {
     engine::Log::SetQuiet(true);
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<engine::Engine>(Options());
         BattleSandbox* sandbox = LoadSandbox(*engine);
         if (!sandbox) return state.SkipWithError("no sandbox scene");
-        if (!CrowdTheField(*engine, *sandbox, 300, Columns::Piled))
+        if (!CrowdTheField(*engine, *sandbox, monsters, columns))
             return state.SkipWithError("unit templates missing");
         for (int i = 0; i < 60; ++i) engine->Frame();
         state.ResumeTiming();
         engine.reset();
     }
+}
+
+// The marching field; the argument is the number of monsters.
+void BM_EngineTeardown_3HeroesVsMarchingMonsters(benchmark::State& state) {
+    Teardown(state, static_cast<int>(state.range(0)), Columns::Marching);
+}
+BENCHMARK(BM_EngineTeardown_3HeroesVsMarchingMonsters)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The 300 monsters piled up.
+void BM_EngineTeardown_3HeroesVs300Monsters(benchmark::State& state) {
+    Teardown(state, 300, Columns::Piled);
 }
 BENCHMARK(BM_EngineTeardown_3HeroesVs300Monsters)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <limits>
@@ -27,6 +28,12 @@ constexpr const char* kCreateTable =
 
 // The in-memory value; its index is the Kind.
 using Value = std::variant<int, float, std::string>;
+
+// Revisions are drawn from one counter, so that no two stores of a run share one.
+uint64_t NextRevision() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 // The log is folded into the file once it holds this many pages, about thirty whole-profile saves, rather
 // than SQLite's 1000.
@@ -61,6 +68,7 @@ struct PreferencesStore::Impl {
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> changed;  // keys set or deleted since the last save
     bool clearAll = false;                       // DeleteAll since the last save
+    uint64_t revision = NextRevision();
     std::function<void(size_t)> rowHook;
 
     // The log folder: a second connection on its own thread. A fold syncs the log and the file, which on a
@@ -300,6 +308,7 @@ void PreferencesStore::SetInt(std::string_view key, int value) {
     if (it != impl_->values.end() && it->second == Value(value)) return;
     impl_->values.insert_or_assign(std::string(key), Value(value));
     impl_->changed.emplace(key);
+    impl_->revision = NextRevision();
 }
 
 void PreferencesStore::SetFloat(std::string_view key, float value) {
@@ -307,6 +316,7 @@ void PreferencesStore::SetFloat(std::string_view key, float value) {
     if (it != impl_->values.end() && it->second == Value(value)) return;
     impl_->values.insert_or_assign(std::string(key), Value(value));
     impl_->changed.emplace(key);
+    impl_->revision = NextRevision();
 }
 
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
@@ -316,11 +326,13 @@ void PreferencesStore::SetString(std::string_view key, std::string_view value) {
             if (*s == value) return;
             s->assign(value);  // in the room the old text had: a long text set again costs one copy
             impl_->changed.emplace(key);
+            impl_->revision = NextRevision();
             return;
         }
     }
     impl_->values.insert_or_assign(std::string(key), Value(std::string(value)));
     impl_->changed.emplace(key);
+    impl_->revision = NextRevision();
 }
 
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
@@ -360,12 +372,14 @@ void PreferencesStore::DeleteKey(std::string_view key) {
     if (it == impl_->values.end()) return;
     impl_->values.erase(it);
     impl_->changed.emplace(key);
+    impl_->revision = NextRevision();
 }
 
 void PreferencesStore::DeleteAll() {
     impl_->values.clear();
     impl_->changed.clear();
     impl_->clearAll = true;
+    impl_->revision = NextRevision();
 }
 
 Status PreferencesStore::Save() {
@@ -391,6 +405,9 @@ Status PreferencesStore::Save() {
 
 bool PreferencesStore::HasUnsavedChanges() const {
     return impl_->clearAll || !impl_->changed.empty();
+}
+uint64_t PreferencesStore::Revision() const {
+    return impl_->revision;
 }
 size_t PreferencesStore::KeyCount() const {
     return impl_->values.size();

@@ -18,6 +18,7 @@
 // Open never replaces or wipes a file it cannot read (not a database, corrupt, unreadable, read-only):
 // it fails with a message naming the path and leaves the file as it was.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -56,6 +57,10 @@ public:
     // save reaches the file, the changes stay pending (a later Save retries them) and the message says why.
     Status Save();
     bool HasUnsavedChanges() const;
+    // Moves on with every value set to another, every deletion and every DeleteAll (a value set to what it
+    // holds leaves it), and no two stores of a run share one: a writer that noted it can tell later that
+    // nobody changed the store since.
+    uint64_t Revision() const;
     size_t KeyCount() const;
     const std::filesystem::path& FilePath() const;
 

@@ -31,6 +31,7 @@ public:
     void Exit() override { Log("Exit"); }
     void Reset() override { Log("Reset"); }
     void TriggerEnterEvent2D(engine::Collider2D*) override { Log("TriggerEnter"); }
+    bool HearsTriggerEvents() const override { return true; }
 
 protected:
     void Log(const char* hook) { MachineJournal().push_back(std::string(Self::kName) + "." + hook); }

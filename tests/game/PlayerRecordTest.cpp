@@ -1,17 +1,102 @@
 // Hero, skin, mission and shop-offer records and their stored twins; the table row records.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/data/HeroInfo.h"
 #include "game/data/HeroStat.h"
 #include "game/data/InfoTeamSave.h"
+#include "game/data/ItemController.h"
 #include "game/data/ItemsRefresh.h"
 #include "game/data/MissionMain.h"
 #include "game/data/SkinRavude.h"
 #include "game/data/SpawnEnemiesStg.h"
 #include "game/data/StageInfo.h"
+#include "game/profile/MailSystem.h"
 #include "services/JsonRecord.h"
 
 namespace {
+
+// Changes the stored field at one place of a record's walk (numbers by one, texts and lists by one more
+// element), and counts the places.
+class ChangeOneField final : public engine::FieldVisitor {
+public:
+    explicit ChangeOneField(int target) : target_(target) {}
+    int count = 0;
+    void Value(const char*, bool& v) override {
+        if (Here()) v = !v;
+    }
+    void Value(const char*, int& v) override {
+        if (Here()) ++v;
+    }
+    void Value(const char*, int64_t& v) override {
+        if (Here()) ++v;
+    }
+    void Value(const char*, float& v) override {
+        if (Here()) v += 1;
+    }
+    void Value(const char*, double& v) override {
+        if (Here()) v += 1;
+    }
+    void Value(const char*, std::string& v) override {
+        if (Here()) v += "x";
+    }
+    void Value(const char*, engine::Vector2& v) override {
+        if (Here()) v.x += 1;
+    }
+    void Value(const char*, engine::Vector3& v) override {
+        if (Here()) v.x += 1;
+    }
+    void Value(const char*, engine::Color& v) override {
+        if (Here()) v.r += 1;
+    }
+    void Reference(const char*, const engine::RefAccess&) override {}
+    void Record(const char*, const engine::RecordAccess& r) override { r.visit(*this); }
+    void List(const char*, const engine::ListAccess& l) override {
+        if (Here()) l.resize(l.size() + 1);
+    }
+
+private:
+    bool Here() { return count++ == target_; }
+    int target_;
+};
+
+// A record compares unequal to its copy once any one of its stored fields changed (the save tells a
+// changed record by this comparison), and equal while none did.
+template <class T>
+void EveryStoredFieldCounts(const T& record) {
+    ChangeOneField counter(-1);
+    T probe = record;
+    probe.Fields(counter);
+    ASSERT_GT(counter.count, 0);
+    EXPECT_TRUE(probe == record);
+    for (int k = 0; k < counter.count; ++k) {
+        T changed = record;
+        ChangeOneField change(k);
+        changed.Fields(change);
+        EXPECT_FALSE(changed == record) << "field " << k << " of " << counter.count;
+    }
+}
+
+TEST(RecordEqualityTest, EveryStoredFieldOfEveryStoredRecordCounts) {
+    ItemControllerObs item = ItemController::Create(*ItemController::Create(ItemControllerObs{}));
+    item.nameImage = "sword";
+    item.idArtifact = {1, 2, 3, 4, 5, 6};
+    EveryStoredFieldCounts(item);
+    EveryStoredFieldCounts(HeroInfoObs{});
+    EveryStoredFieldCounts(MissionMainObs{});
+    EveryStoredFieldCounts(ItemsRefreshObs{});
+    EveryStoredFieldCounts(SkinRavudeObs{});
+    MailSystem mail(1, 0, "title", "05-01-2024", "text", {1}, {2}, 0);
+    mail.items.push_back(item);
+    EveryStoredFieldCounts(mail);
+    // Numbers bit for bit: the stored form tells 0 from -0.
+    ItemControllerObs negativeZero = item;
+    negativeZero.ATK = -0.0f;
+    EXPECT_FALSE(negativeZero == item);
+}
 
 TEST(HeroInfoTest, TwinAndBackKeepsEveryFieldAndCopiesArrays) {
     auto hero = HeroInfo::Create(7, 3, 24.5f, 2, 4, 150, {1, 2, 3, 4, 5, 6}, {1, 0, 1, 0, 0, 0}, {1, 1, 1},

@@ -811,6 +811,18 @@ void Physics2DImpl::FindPairs() {
     // Keep the neighbour lists complete, and the reach of every trigger layer.
     std::array<double, 32> mostMoved{};
     uint32_t movedLayers = 0, triggerLayers = 0;
+    // Who hears triggers, before any list is made (a newcomer's list takes in no pair that nobody
+    // hears). One that comes to be heard puts itself in the lists around it and gathers its own anew.
+    for (ColliderRecord& r : colliders) {
+        if (!InTree(r)) {
+            r.tested = false;
+            continue;
+        }
+        r.heardBefore = !r.tested || r.heard;
+        r.heard = HearsTriggers(r);
+        if (r.heard && !r.heardBefore) r.fresh = true;
+        r.tested = true;
+    }
     for (ColliderRecord& r : colliders) {
         const double moved = CopyHot(r);
         if (!InTree(r)) {
@@ -923,7 +935,7 @@ void Physics2DImpl::Announce(ColliderRecord& r) {
         // A trigger without a complete list gathers everything itself before its next test.
         if (!t->trigger || !t->gathered || Ignored(t->layer, r.layer)) return;
         if (r.trigger && id < t->collider->GetInstanceID()) return;  // r tests that pair
-        if (t->markOwner == stamp) return;
+        if (t->markOwner == stamp || (!r.heard && !t->heard)) return;
         t->near.push_back({r.handle, r.generation, kNoPair});
     };
     b2AABB box;
@@ -968,6 +980,7 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
         if (o->mark == paired) return keepPaired(*o);
         o->mark = found;
         if (Ignored(r.layer, o->layer) || (o->trigger && o->collider->GetInstanceID() < id)) return;
+        if (!r.heard && !o->heard) return;
         r.near.push_back({o->handle, o->generation, kNoPair});
     };
     auto visitFixture = [&](b2Fixture* f) { visit(ColliderOf(f)); };
@@ -1259,6 +1272,9 @@ uint32_t Physics2DImpl::Touch(ColliderRecord& ra, ColliderRecord& rb, bool trigg
     PairRecord& p = pool[index];
     pairState[index].stamp = stepStamp;
     if (!entered) return index;  // a lasting overlap is told from the key order; touching solids tell none
+    // A trigger pair of two that nobody heard before this step was not looked for: found now, it may
+    // have begun any time before, and lasts on untold.
+    if (trigger && !ra.heardBefore && !rb.heardBefore) return index;
     p.entered = stepStamp;
     PairEvent e;
     e.kind = PairEvent::Kind::Enter;
@@ -1341,7 +1357,13 @@ void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, const std::vector<Con
 
 const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, ListenerSet& set,
                                                               Notice notice) {
-    if (set.object != go || set.owner.Get() != go || set.revision != go->componentsRevision()) {
+    auto mutedNowWant = [&set] {
+        for (const auto& [b, hearing] : set.muted)
+            if (b.Get() && hearing->WantsTriggerNotices()) return true;
+        return false;
+    };
+    if (set.object != go || set.owner.Get() != go || set.revision != go->componentsRevision() ||
+        mutedNowWant()) {
         static constexpr BehaviourHook kHookOf[] = {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook,
                                                     kCollisionEnterHook, kCollisionExitHook};
         static_assert(std::size(kHookOf) == static_cast<size_t>(Notice::Count));
@@ -1349,11 +1371,18 @@ const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, Li
         set.object = go;
         set.revision = go->componentsRevision();
         for (auto& list : set.heard) list.clear();
+        set.muted.clear();
+        constexpr uint16_t kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook;
         for (auto& comp : go->components()) {
             auto* b = comp->AsBehaviour();
             if (!b) continue;
-            for (size_t n = 0; n < std::size(kHookOf); ++n)
-                if (b->HasHook(kHookOf[n])) set.heard[n].push_back(b);
+            const auto* hearing = dynamic_cast<const TriggerHearing*>(b);
+            const bool muted = hearing && (b->hooks() & kTriggerHooks) && !hearing->WantsTriggerNotices();
+            if (muted) set.muted.emplace_back(b, hearing);
+            for (size_t n = 0; n < std::size(kHookOf); ++n) {
+                const bool triggerNotice = n <= static_cast<size_t>(Notice::TriggerExit);
+                if (b->HasHook(kHookOf[n]) && !(muted && triggerNotice)) set.heard[n].push_back(b);
+            }
         }
     }
     return set.of(notice);
@@ -1451,17 +1480,26 @@ void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool
     }
 }
 
-bool Physics2DImpl::HearsStays(ColliderRecord& r) {
+bool Physics2DImpl::Hears(ColliderRecord& r, std::initializer_list<Notice> notices, bool activeOnly) {
     Collider2D* self = r.collider;
     Rigidbody2D* body = r.built ? r.body : self->attachedRigidbody();
     GameObject* targets[2] = {self->gameObject(), nullptr};
     if (body && body->gameObject() != targets[0]) targets[1] = body->gameObject();
     for (int t = 0; t < 2; ++t) {
         GameObject* go = targets[t];
-        if (go && go->activeInHierarchy() && !ListenersOf(go, r.listeners[t], Notice::TriggerStay).empty())
-            return true;
+        if (!go || (activeOnly && !go->activeInHierarchy())) continue;
+        for (Notice n : notices)
+            if (!ListenersOf(go, r.listeners[t], n).empty()) return true;
     }
     return false;
+}
+
+bool Physics2DImpl::HearsTriggers(ColliderRecord& r) {
+    return Hears(r, {Notice::TriggerEnter, Notice::TriggerStay, Notice::TriggerExit}, false);
+}
+
+bool Physics2DImpl::HearsStays(ColliderRecord& r) {
+    return Hears(r, {Notice::TriggerStay}, true);
 }
 
 void Physics2DImpl::DeliverStays() {

@@ -3,6 +3,7 @@
 // Box2D types are only named here; their definitions stay in the .cpp files.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include "engine/physics/Pose2.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/ShapeFrame.h"
+#include "engine/physics/TriggerHearing.h"
 
 class b2Body;
 class b2Contact;
@@ -75,6 +77,9 @@ struct ListenerSet {
     const GameObject* object = nullptr;
     uint32_t revision = 0;
     std::array<std::vector<Ref<Behaviour>>, static_cast<size_t>(Notice::Count)> heard;
+    // Behaviours with trigger hooks that wanted no trigger notices when the lists were made
+    // (TriggerHearing): the lists are made again once one of them wants them.
+    std::vector<std::pair<Ref<Behaviour>, const TriggerHearing*>> muted;
     const std::vector<Ref<Behaviour>>& of(Notice n) const { return heard[static_cast<size_t>(n)]; }
 };
 
@@ -145,6 +150,13 @@ struct ColliderRecord {
     size_t nearPassed = 0;
     bool hotCopied = false;    // its handle carries its own fields, not those of an earlier registration
     ListenerSet listeners[2];  // of its own object and of its body's object
+    // Whether a behaviour of its object or of its body's object has a trigger hook. A trigger pair of two
+    // colliders that nobody hears would tell nothing, so it is not looked for; as one of them comes to be
+    // heard, the pairs it is already in are found and last on (no enter is told for them). Each step
+    // notes whether it was heard before (a record new to the test counts as heard: its pairs are new).
+    bool heard = true;
+    bool heardBefore = true;
+    bool tested = false;  // it was in the test the step before
     // The shape at its transform's own pose (what its point tests and bounds see), kept while its
     // transforms and fields stay as they were when it was built.
     std::vector<ConvexShape> posed;
@@ -379,7 +391,11 @@ struct Physics2DImpl {
     void EndPairsOf(const Collider2D& c, std::vector<PairEvent>& out);
     // Ends every pair without a notice (the engine's last moments).
     void DropAllPairs();
+    // Whether a behaviour of the collider's object or of its body's object has a hook for one of the
+    // notices (with activeOnly, of such an object active in the hierarchy).
+    bool Hears(ColliderRecord& r, std::initializer_list<Notice> notices, bool activeOnly);
     bool HearsStays(ColliderRecord& r);
+    bool HearsTriggers(ColliderRecord& r);
     void Dispatch(std::vector<PairEvent>& list, const std::vector<ContactNote>& contacts, bool stays);
     void Deliver(const PairEvent& e, const ContactNote* contact, bool sideA);
     void DeliverStays();

@@ -47,6 +47,7 @@ State<>* MachineBehaviour::Register(const std::type_info& type, engine::Componen
     if (State<>* known = states_.Find(type)) return known;
     state->SetMachine(this, this);
     states_.Add(type, state);
+    hearsTriggers_ = hearsTriggers_ || state->HearsTriggerEvents();
     return state;
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/physics/TriggerHearing.h"
 #include "framework/statemachine/MachineInterface.h"
 #include "framework/statemachine/State.h"
 #include "framework/statemachine/StateRegistry.h"
@@ -26,7 +27,7 @@ class BrainTransition;
 
 namespace BrackwynGames::StateMachine {
 
-class MachineBehaviour : public engine::Behaviour, public MachineInterface {
+class MachineBehaviour : public engine::Behaviour, public MachineInterface, public engine::TriggerHearing {
 public:
     MachineBehaviour();
     ~MachineBehaviour() override;
@@ -113,6 +114,9 @@ protected:
     void OnDisable() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
+    // TriggerHearing: only once one of its states hears trigger events (from then on, whatever states
+    // come and go).
+    bool WantsTriggerNotices() const override { return hearsTriggers_; }
 
     State<>* AddStateTyped(const std::type_info& type,
                            const std::function<std::unique_ptr<State<>>()>& make) override;
@@ -152,6 +156,7 @@ private:
     bool onEnter_ = false;
     bool onExit_ = false;
     StateRegistry states_;
+    bool hearsTriggers_ = false;  // a state of it has heard trigger events
 };
 
 }  // namespace BrackwynGames::StateMachine

@@ -34,6 +34,7 @@ public:
     void TriggerEnterEvent2D(engine::Collider2D* other) override {}
     void TriggerExitEvent2D(engine::Collider2D* other) override {}
     void TriggerStayEvent2D(engine::Collider2D* other) override {}
+    bool HearsTriggerEvents() const override { return false; }
 
     // True when the machine's current state has exactly this state's class.
     bool isActive() const override {

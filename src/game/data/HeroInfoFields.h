@@ -18,6 +18,7 @@ struct HeroInfoFields {
     std::vector<int> lvlHeSk1 = std::vector<int>(3, 0);
     std::vector<int> lvlHeSk2 = std::vector<int>(3, 0);
     std::vector<int> lvlHeSk3 = std::vector<int>(3, 0);
+    bool operator==(const HeroInfoFields&) const = default;
 
     void Fields(engine::FieldVisitor& f) {
         f("id", id);

@@ -29,6 +29,23 @@ struct ItemRecordFields : ItemSheet {
     std::vector<int> idArtifact;         // artifact affix ids 1 to 18, 0 for none; slots 0 to 4 used
     std::vector<int> attributeArtifact;  // the value of each affix
 
+    // Every stored field, the numbers first (a bag of hundreds is compared at every save); a field added
+    // above needs its place here, which the record test checks field by field.
+    bool operator==(const ItemRecordFields& o) const {
+        using same_value::Text;
+        return ItemID == o.ItemID && type == o.type && priceSell == o.priceSell && idSubStat == o.idSubStat &&
+               idSubStat2 == o.idSubStat2 && idSpecial == o.idSpecial && percentSpecial == o.percentSpecial &&
+               priceCraft == o.priceCraft && same_value::Number(numberFailed, o.numberFailed) &&
+               levelAwaken == o.levelAwaken && expAwaken == o.expAwaken && ItemSheet::operator==(o) &&
+               Text(stringsubATK, o.stringsubATK) && Text(stringsubArmor, o.stringsubArmor) &&
+               Text(stringsubAntiMagic, o.stringsubAntiMagic) && Text(stringsubSpeed, o.stringsubSpeed) &&
+               Text(stringsubAtkSpeed, o.stringsubAtkSpeed) && Text(stringsubDodge, o.stringsubDodge) &&
+               Text(stringsubHP, o.stringsubHP) && Text(stringsubCrit, o.stringsubCrit) &&
+               Text(priceUp, o.priceUp) && Text(priceUpGem, o.priceUpGem) && Text(idMaterial, o.idMaterial) &&
+               Text(numberMaterial, o.numberMaterial) && same_value::Ints(idArtifact, o.idArtifact) &&
+               same_value::Ints(attributeArtifact, o.attributeArtifact);
+    }
+
     void Fields(engine::FieldVisitor& f) {
         f("ItemID", ItemID);
         f("type", type);

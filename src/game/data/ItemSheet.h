@@ -17,6 +17,11 @@ struct ItemSheet : ItemStats {
     int isUse = 0;          // wearer: -1 in the bag, else the hero id
     int posList = 0;        // bag size when the item was added
     std::string nameImage;  // picture under "ImageItem/"
+    bool operator==(const ItemSheet& o) const {
+        return levelID == o.levelID && colour == o.colour && heroID == o.heroID && levelItem == o.levelItem &&
+               requied == o.requied && isUse == o.isUse && posList == o.posList &&
+               same_value::Text(nameImage, o.nameImage) && ItemStats::operator==(o);
+    }
 
     // A sheet from its values in field order, the stats as one value (the item factories' middle part).
     static ItemSheet Of(int levelID, int colour, int heroID, int levelItem, int requied, int isUse,

@@ -3,6 +3,7 @@
 // record, the shop offer and their stored twins hold them under these names, which are also their JSON and
 // store keys, in this order; the factories take them as one value. A new stat is one line below.
 #include "engine/Reflection.h"
+#include "game/data/SameValue.h"
 
 // X(type, name) for every stat, in the stored order.
 #define RAVUDE_ITEM_STATS(X) \
@@ -28,6 +29,12 @@ struct ItemStats {
 #define RAVUDE_ITEM_STAT_FIELD(type, name) type name = 0;
     RAVUDE_ITEM_STATS(RAVUDE_ITEM_STAT_FIELD)
 #undef RAVUDE_ITEM_STAT_FIELD
+    // Bit for bit (SameValue), every stat compared without a branch.
+    bool operator==(const ItemStats& other) const {
+#define RAVUDE_ITEM_STAT_SAME(type, name) &static_cast<int>(same_value::Number(name, other.name))
+        return (1 RAVUDE_ITEM_STATS(RAVUDE_ITEM_STAT_SAME)) != 0;
+#undef RAVUDE_ITEM_STAT_SAME
+    }
 
     void Fields(engine::FieldVisitor& f) {
 #define RAVUDE_ITEM_STAT_VISIT(type, name) f(#name, name);

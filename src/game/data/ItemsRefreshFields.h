@@ -17,6 +17,7 @@ struct ItemsRefreshFields : ItemSheet {
     int soldOut = 0;     // 1 once bought
     int idPrice = 0;     // item shop: 0 coins, 1 gems, anything else sells nothing; chaos-gate shop: 0
     int valuePrice = 0;  // price in that currency
+    bool operator==(const ItemsRefreshFields&) const = default;
 
     void Fields(engine::FieldVisitor& f) {
         f("ItemID", ItemID);

@@ -8,6 +8,7 @@ struct MissionMainFields {
     int starMission = 0;  // step reached
     float progress = 0;   // progress toward the current step
     int receive = 0;      // claim flag
+    bool operator==(const MissionMainFields&) const = default;
 
     void Fields(engine::FieldVisitor& f) {
         f("idMission", idMission);

@@ -7,6 +7,7 @@ struct SkinRavudeFields {
     int unlock = 0;  // 0 not owned, 1 owned
     int heroID = 0;
     int type = 0;  // copied from the catalogue, never interpreted here
+    bool operator==(const SkinRavudeFields&) const = default;
 
     void Fields(engine::FieldVisitor& f) {
         f("skinID", skinID);

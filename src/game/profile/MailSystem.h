@@ -19,6 +19,7 @@ struct MailSystem {
     std::vector<int> countReward;
     int isRewarded = 0;
     std::vector<ItemControllerObs> items;
+    bool operator==(const MailSystem&) const = default;
 
     MailSystem() = default;
     // Keeps copies of the reward arrays: changing the caller's arrays later does not change the mail.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -113,15 +115,38 @@ void Refresh(std::vector<T>& stored, ListText& kept, std::string& scratch) {
     kept.made = true;
 }
 
+// What a list held when its text was last made, to tell in place whether it changed since: the records'
+// stored fields compared as values, with no stored form made (values that compare equal, such as 0 and
+// -0, count as unchanged; a record that is missing counts as changed).
+template <class Stored>
+struct ListShadow {
+    bool made = false;
+    std::vector<Stored> records;
+};
+
+// Whether every live record's stored fields (the part `Shared` the record and its stored form have in
+// common) equal those of the stored record at its place.
+template <class Shared, class Live, class Stored>
+bool SameRecords(const RecordList<Live>& live, const std::vector<Stored>& stored) {
+    if (live.size() != stored.size()) return false;
+    for (size_t i = 0; i < live.size(); ++i) {
+        if (!live[i] || !(static_cast<const Shared&>(*live[i]) == static_cast<const Shared&>(stored[i])))
+            return false;
+    }
+    return true;
+}
+
 // One record list of the profile: its key, its stored JSON text, the refreshing of a kept text (the stored
-// form is made once for both its bytes and, when they changed, its text), the reading of such a text
-// (false with the reason when it cannot be read; the list is then left as it was, and with apply false
+// form is made once for both its bytes and, when they changed, its text; the list's shadow is taken from
+// it), whether the list is unchanged since its last refresh (false before the first), the reading of such a
+// text (false with the reason when it cannot be read; the list is then left as it was, and with apply false
 // it is left as it was in any case), and the salvage of a text that cannot be read whole: the list
 // becomes the records that can be read, with the counts of records kept and lost.
 struct RecordListKey {
     std::string key;
     std::function<std::string()> write;
     std::function<void(ListText&, std::string&)> refresh;
+    std::function<bool()> unchanged;
     std::function<services::Status(std::string_view, bool apply)> read;
     std::function<std::pair<size_t, size_t>(std::string_view)> salvage;
 };
@@ -248,18 +273,23 @@ size_t SalvageRecords(std::string_view text, std::vector<Stored>& out) {
     return lost;
 }
 
-// A list of live records stored as the list of their plain twins, converted both ways by CreateList.
-template <class Live, class Stored>
+// A list of live records stored as the list of their plain twins, converted both ways by CreateList; the
+// two share the stored fields `Shared`.
+template <class Live, class Stored, class Shared>
 RecordListKey TwinList(const char* key, RecordList<Live>& list) {
+    auto shadow = std::make_shared<ListShadow<Stored>>();
     return {key,
             [&list] {
                 std::vector<Stored> stored = Live::CreateList(list);
                 return JsonRecord::ArrayToJson(stored);
             },
-            [&list](ListText& kept, std::string& scratch) {
+            [&list, shadow](ListText& kept, std::string& scratch) {
                 std::vector<Stored> stored = Live::CreateList(list);
                 Refresh(stored, kept, scratch);
+                shadow->records = std::move(stored);
+                shadow->made = true;
             },
+            [&list, shadow] { return shadow->made && SameRecords<Shared>(list, shadow->records); },
             [&list](std::string_view text, bool apply) {
                 std::vector<Stored> stored;
                 services::Status status = JsonRecord::ArrayFromJson(text, stored);
@@ -277,8 +307,15 @@ RecordListKey TwinList(const char* key, RecordList<Live>& list) {
 // A list of plain values (or of records that are their own stored form).
 template <class T>
 RecordListKey PlainList(const char* key, std::vector<T>& list) {
-    return {key, [&list] { return JsonRecord::ArrayToJson(list); },
-            [&list](ListText& kept, std::string& scratch) { Refresh(list, kept, scratch); },
+    auto shadow = std::make_shared<ListShadow<T>>();
+    return {key,
+            [&list] { return JsonRecord::ArrayToJson(list); },
+            [&list, shadow](ListText& kept, std::string& scratch) {
+                Refresh(list, kept, scratch);
+                shadow->records = list;
+                shadow->made = true;
+            },
+            [&list, shadow] { return shadow->made && list == shadow->records; },
             [&list](std::string_view text, bool apply) {
                 std::vector<T> read;
                 services::Status status = JsonRecord::ArrayFromJson(text, read);
@@ -302,6 +339,7 @@ RecordListKey SharedList(const char* key, RecordList<T>& list) {
         for (T& record : stored) loaded.push_back(std::make_shared<T>(std::move(record)));
         list = std::move(loaded);
     };
+    auto shadow = std::make_shared<ListShadow<T>>();
     return {key,
             [&list] {
                 std::vector<T> stored;
@@ -309,12 +347,15 @@ RecordListKey SharedList(const char* key, RecordList<T>& list) {
                 for (const auto& record : list) stored.push_back(record ? *record : T{});
                 return JsonRecord::ArrayToJson(stored);
             },
-            [&list](ListText& kept, std::string& scratch) {
+            [&list, shadow](ListText& kept, std::string& scratch) {
                 std::vector<T> stored;
                 stored.reserve(list.size());
                 for (const auto& record : list) stored.push_back(record ? *record : T{});
                 Refresh(stored, kept, scratch);
+                shadow->records = std::move(stored);
+                shadow->made = true;
             },
+            [&list, shadow] { return shadow->made && SameRecords<T>(list, shadow->records); },
             [share](std::string_view text, bool apply) {
                 std::vector<T> stored;
                 services::Status status = JsonRecord::ArrayFromJson(text, stored);
@@ -334,16 +375,24 @@ RecordListKey SharedList(const char* key, RecordList<T>& list) {
 std::vector<RecordListKey> RecordLists() {
     return {
         SharedList("listMail", MailBox::Get().listMail),
-        TwinList<ItemController, ItemControllerObs>("ItemBags", DataController::Get().ItemBags),
-        TwinList<HeroInfo, HeroInfoObs>("ListHeroInfo", DataController::Get().ListHeroInfo),
-        TwinList<MissionMain, MissionMainObs>("ListMissionSystem", DataController::Get().ListMissionSystem),
-        TwinList<MissionMain, MissionMainObs>("ListMissionDaily", DataController::Get().ListMissionDaily),
-        TwinList<MissionMain, MissionMainObs>("ListMissionEvent", DataController::Get().ListMissionEvent),
-        TwinList<MissionMain, MissionMainObs>("ListMissionSpecial", DataController::Get().ListMissionSpecial),
-        TwinList<ItemsRefresh, ItemsRefreshObs>("ListItemRefresh", DataController::Get().ListItemRefresh),
-        TwinList<ItemsRefresh, ItemsRefreshObs>("ListItemChaoGate", DataController::Get().ListItemChaoGate),
+        TwinList<ItemController, ItemControllerObs, ItemRecordFields>("ItemBags",
+                                                                      DataController::Get().ItemBags),
+        TwinList<HeroInfo, HeroInfoObs, HeroInfoFields>("ListHeroInfo", DataController::Get().ListHeroInfo),
+        TwinList<MissionMain, MissionMainObs, MissionMainFields>("ListMissionSystem",
+                                                                 DataController::Get().ListMissionSystem),
+        TwinList<MissionMain, MissionMainObs, MissionMainFields>("ListMissionDaily",
+                                                                 DataController::Get().ListMissionDaily),
+        TwinList<MissionMain, MissionMainObs, MissionMainFields>("ListMissionEvent",
+                                                                 DataController::Get().ListMissionEvent),
+        TwinList<MissionMain, MissionMainObs, MissionMainFields>("ListMissionSpecial",
+                                                                 DataController::Get().ListMissionSpecial),
+        TwinList<ItemsRefresh, ItemsRefreshObs, ItemsRefreshFields>("ListItemRefresh",
+                                                                    DataController::Get().ListItemRefresh),
+        TwinList<ItemsRefresh, ItemsRefreshObs, ItemsRefreshFields>("ListItemChaoGate",
+                                                                    DataController::Get().ListItemChaoGate),
         // The skin records are written field for field; their twin has the same four fields.
-        TwinList<SkinRavude, SkinRavudeObs>("ListSkinRavude", DataController::Get().ListSkinRavude),
+        TwinList<SkinRavude, SkinRavudeObs, SkinRavudeFields>("ListSkinRavude",
+                                                              DataController::Get().ListSkinRavude),
         PlainList("ListNewMonster", DataController::Get().ListNewMonster),
     };
 }
@@ -365,11 +414,38 @@ std::vector<T> Completed(std::vector<T> stored, const std::vector<T>& current) {
     return stored;
 }
 
-// What the last load of a run found unreadable, kept for the saves of that run (one per engine, as the
-// profile itself).
+// The numbers, texts and arrays as the last save handed them to the store, in the order of the profile's
+// walk, with that store and its revision right after the save's writes. While the store is that one and
+// nothing changed it since, a field equal to its saved value needs no writing, and a record list equal to
+// its shadow neither.
+struct SavedFields {
+    const PreferencesStore* store = nullptr;
+    uint64_t revision = 0;
+    std::vector<int> ints;
+    std::vector<uint32_t> floats;  // their bits: 0 and -0 differ, a NaN equals itself
+    std::vector<std::string> texts;
+    std::vector<std::vector<int>> intArrays;
+    std::vector<std::vector<std::string>> textArrays;
+};
+
+// What the last load of a run found unreadable, kept for the saves of that run, and what the saves of the
+// run wrote (one per engine, as the profile itself).
 class StoredProfileState final : public engine::EngineModule {
 public:
     explicit StoredProfileState(engine::Engine&) {}
+    // The record lists of this engine's profile, made at the first save after a load (each keeps the
+    // shadow of what it last wrote).
+    const std::vector<RecordListKey>& Lists() {
+        if (lists.empty()) lists = RecordLists();
+        return lists;
+    }
+    // Forgets what was written: the next save compares nothing and hands the store every value.
+    void Forget() {
+        saved = {};
+        lists.clear();
+    }
+    SavedFields saved;
+    std::vector<RecordListKey> lists;
     ProfileStore::LoadReport report;
     // The values whose stored rows are kept: key -> the field's value at the end of the load, in bytes.
     std::map<std::string, std::string, std::less<>> keptRows;
@@ -510,6 +586,48 @@ private:
     StoredProfileState* state_;
 };
 
+// Hands a field to the store's writer only when it differs from what the last save handed it (every
+// field when `compare` is false), and notes each value handed.
+class WriteChanged final : public ProfileFieldVisitor {
+public:
+    WriteChanged(WriteFields& write, SavedFields& saved, bool compare)
+        : write_(write), saved_(saved), compare_(compare) {}
+    void Int(const char* key, int& field, int start) override {
+        if (!Same(saved_.ints, ints_++, field)) write_.Int(key, field, start);
+    }
+    void Float(const char* key, float& field, float start) override {
+        if (!Same(saved_.floats, floats_++, std::bit_cast<uint32_t>(field))) write_.Float(key, field, start);
+    }
+    void Text(const char* key, std::string& field, const char* start, bool stamp) override {
+        if (!Same(saved_.texts, texts_++, field)) write_.Text(key, field, start, stamp);
+    }
+    void IntArray(const char* key, std::vector<int>& field, const std::vector<int>& start) override {
+        if (!Same(saved_.intArrays, intArrays_++, field)) write_.IntArray(key, field, start);
+    }
+    void TextArray(const char* key, std::vector<std::string>& field,
+                   const std::vector<std::string>& start) override {
+        if (!Same(saved_.textArrays, textArrays_++, field)) write_.TextArray(key, field, start);
+    }
+
+private:
+    // The walk visits the fields in the same order each time, so a field's place in its kind's list
+    // is its own.
+    template <class T>
+    bool Same(std::vector<T>& saved, size_t at, const T& value) {
+        if (at == saved.size()) {
+            saved.push_back(value);
+            return false;
+        }
+        if (compare_ && saved[at] == value) return true;
+        saved[at] = value;
+        return false;
+    }
+    WriteFields& write_;
+    SavedFields& saved_;
+    const bool compare_;
+    size_t ints_ = 0, floats_ = 0, texts_ = 0, intArrays_ = 0, textArrays_ = 0;
+};
+
 class ReadFields final : public ProfileFieldVisitor {
 public:
     ReadFields(const PreferencesStore& store, std::vector<std::string>& unreadable)
@@ -627,11 +745,18 @@ services::Status ProfileStore::ReadRecordListText(std::string_view key, std::str
 
 services::Status ProfileStore::Save(PreferencesStore& store) {
     StoredProfileState* state = State();
+    // Only what differs from the last save's values is handed to the store, while the store holds them
+    // still (no one else changed it since); else everything is, as at the first save of a run.
+    SavedFields unkept;
+    SavedFields& saved = state ? state->saved : unkept;
+    const bool compare = saved.store == &store && saved.revision == store.Revision();
     WriteFields write(store, state);
-    GameManager::Get().VisitProfile(write);
+    WriteChanged changed(write, saved, compare);
+    GameManager::Get().VisitProfile(changed);
     // A list is written again only when its stored form changed; the store then saves the changed keys.
     // A list whose unreadable stored text has no copy beside the store yet is not written over it.
-    const auto& lists = RecordLists();
+    std::vector<RecordListKey> unkeptLists;
+    const std::vector<RecordListKey>& lists = state ? state->Lists() : (unkeptLists = RecordLists());
     for (size_t i = 0; i < lists.size(); ++i) {
         if (state) {
             auto uncopied = state->notCopied.find(lists[i].key);
@@ -645,14 +770,14 @@ services::Status ProfileStore::Save(PreferencesStore& store) {
                 state->notCopied.erase(uncopied);
             }
         }
+        if (compare && lists[i].unchanged()) continue;
         store.SetString(lists[i].key, CurrentText(i, lists[i]));
     }
-    services::Status saved = store.Save();
-    if (!saved) {
-        engine::Log::Error("the profile could not be saved: {}", saved.Message());
-        return saved;
-    }
-    return saved;
+    saved.store = &store;
+    saved.revision = store.Revision();
+    services::Status done = store.Save();
+    if (!done) engine::Log::Error("the profile could not be saved: {}", done.Message());
+    return done;
 }
 
 bool ProfileStore::HoldsProfile(const PreferencesStore& store) {
@@ -726,6 +851,7 @@ void ProfileStore::Load(const PreferencesStore& store, const services::Clock& cl
     ArtifactAffixes::Repair(DataController::Get().ItemBags);
     FixTime(clock);
     if (state) {
+        state->Forget();
         state->keptRows.clear();
         for (const std::string& key : report.unreadable) state->keptRows[key];
         PrintFields prints(state->keptRows);

@@ -2,10 +2,13 @@
 // ProfileStore: how the player profile lives in the device store. Every stored profile field of GameManager
 // is one key named after the field: numbers and texts in the profile key space, integer and text arrays in
 // the plain key space (StoredArrays), and the eleven record lists as {"Items":[...]} JSON of their stored
-// record forms in the profile key space. Save sets every key and then saves the store once, in one
-// transaction that writes the keys whose values changed, so a crash in the middle of a save leaves the
-// previous profile whole. A record list's text is made again only when its stored form changed since the
-// last save (compared field by field, not by a digest), so an unchanged bag costs a walk, not a writing.
+// record forms in the profile key space. Save hands the store the keys whose values changed since the
+// last save and then saves the store once, in one transaction, so a crash in the middle of a save leaves
+// the previous profile whole. What changed is found by comparing each field, and each record of a list,
+// with a copy of what the last save handed over (field by field, not by a digest; numbers bit for bit),
+// so a save that changed nothing makes no key, text or stored form at all; while the store was changed
+// by someone else since (its revision moved), every key is handed over again. A record list's text is
+// made again only when its stored form changed since it was last made.
 //
 // Load replaces the live profile with the stored one:
 //   - a number or text whose key is absent (a field added by a later version) takes the field's built-in

@@ -9,6 +9,7 @@
 
 #include "engine/physics/PhysicsProbes.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/TriggerHearing.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -714,6 +715,47 @@ TEST(Physics2DCrowd, EverySightHearsExactlyWhatItOverlapsOnEveryStep) {
         }
         if (::testing::Test::HasFailure()) break;
     }
+}
+
+// A probe that wants trigger notices only once told to (as a state machine does once one of its states
+// hears them).
+class QuietProbe : public ContactProbe, public TriggerHearing {
+public:
+    bool wants = false;
+    bool WantsTriggerNotices() const override { return wants; }
+};
+
+TEST_F(Physics2DTriggers, APairThatNobodyHearsIsNotFormedAndLastsUntoldOnceSomeoneListens) {
+    GameObject* sight = Place(e, "Sight", {0, 0});
+    AddCircle(sight, 2.0f, true);
+    GameObject* ball = Place(e, "Ball", {0.5f, 0});
+    AddCircle(ball, 0.5f);
+    auto* quiet = sight->AddComponent<QuietProbe>();
+    StepPhysics(e, 3);
+    EXPECT_EQ(e.Module<Physics2D>().pairCount(), 0);  // neither side wants to hear of it
+    EXPECT_TRUE(quiet->Take().empty());
+    // Once the probe wants notices, the overlap is found as a lasting one: stays and the exit, no enter.
+    quiet->wants = true;
+    StepPhysics(e, 2);
+    EXPECT_EQ(e.Module<Physics2D>().pairCount(), 1);
+    EXPECT_EQ(quiet->Take(), (Lines{"Stay:Ball", "Stay:Ball"}));
+    ball->transform()->SetPosition({5, 0, 0});
+    StepPhysics(e);
+    EXPECT_EQ(quiet->Take(), (Lines{"Exit:Ball"}));
+    // A ball that comes in while the probe listens is entered as usual.
+    ball->transform()->SetPosition({0.5f, 0, 0});
+    StepPhysics(e);
+    EXPECT_EQ(quiet->Take(), (Lines{"Enter:Ball"}));
+}
+
+TEST_F(Physics2DTriggers, AListenerOnTheOtherSideAloneMakesThePairHeard) {
+    GameObject* sight = Place(e, "Sight", {0, 0});
+    AddCircle(sight, 2.0f, true);
+    GameObject* ball = Place(e, "Ball", {0.5f, 0});
+    AddCircle(ball, 0.5f);
+    auto* probe = ball->AddComponent<ContactProbe>();
+    StepPhysics(e, 2);
+    EXPECT_EQ(probe->Take(), (Lines{"Enter:Sight", "Stay:Sight"}));
 }
 
 TEST_F(Physics2DTriggers, DisablingOneColliderEndsOnlyItsOwnPairs) {

@@ -617,6 +617,87 @@ TEST_F(SaveGameControllerTest, ASaveWritesOnlyTheKeysThatChangedDownToOneFieldOf
     EXPECT_EQ(GameManager::Get().totalCoin, 5);
 }
 
+// A change to any kind of field, in place or by adding, removing or replacing records, makes the next save
+// write that one key, and a restart reads it back; a change that leaves every value as it was writes
+// nothing.
+TEST_F(SaveGameControllerTest, EveryKindOfChangeIsSavedAloneAndReadBackAfterARestart) {
+    struct Case {
+        const char* name;
+        const char* key;  // the one key written; none when the change leaves every value as it was
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a number", "totalCoin", [] { ++GameManager::Get().totalCoin; }},
+        {"a decimal number", "key_music", [] { GameManager::Get().key_music = 0.25f; }},
+        {"a text", "userName", [] { GameManager::Get().userName += "!"; }},
+        {"an array element", "levelHero", [] { GameManager::Get().levelHero[2] += 1; }},
+        {"an array's length", "NumberMaterial", [] { GameManager::Get().NumberMaterial.pop_back(); }},
+        {"a text array element", "_listNewFriends", [] { GameManager::Get()._listNewFriends[1] = "b"; }},
+        {"an item's text in place", "ItemBags",
+         [] { DataController::Get().ItemBags.back()->stringsubATK += "1"; }},
+        {"an item's stat in place", "ItemBags", [] { DataController::Get().ItemBags.back()->ATK = -0.0f; }},
+        {"an item's affix", "ItemBags", [] { DataController::Get().ItemBags.back()->idArtifact[3] += 7; }},
+        {"an item added", "ItemBags",
+         [] { DataController::Get().ItemBags.push_back(std::make_shared<ItemController>()); }},
+        {"an item removed", "ItemBags", [] { DataController::Get().ItemBags.pop_back(); }},
+        {"a hero's energy", "ListHeroInfo", [] { DataController::Get().ListHeroInfo[0]->energy += 2.5f; }},
+        {"a hero's skill", "ListHeroInfo", [] { DataController::Get().ListHeroInfo[0]->heSk[1] += 1; }},
+        {"a mission's progress", "ListMissionDaily",
+         [] { DataController::Get().ListMissionDaily[0]->progress += 0.5f; }},
+        {"a skin", "ListSkinRavude", [] { DataController::Get().ListSkinRavude[0]->unlock += 1; }},
+        {"a shop offer", "ListItemRefresh", [] { DataController::Get().ListItemRefresh[0]->soldOut += 1; }},
+        {"a mail", "listMail", [] { MailBox::Get().listMail[0]->isRewarded += 1; }},
+        {"a mail's item", "listMail", [] { MailBox::Get().listMail[0]->items.emplace_back().levelItem = 3; }},
+        {"a monster met", "ListNewMonster", [] { DataController::Get().ListNewMonster.push_back(8); }},
+        {"an item replaced by an equal copy", nullptr,
+         [] {
+             auto& bag = DataController::Get().ItemBags;
+             bag[0] = std::make_shared<ItemController>(*bag[0]);
+         }},
+        {"a number set to what it held", nullptr, [] { GameManager::Get().totalCoin = 123456; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        online_test::TestStore file;
+        auto run = std::make_unique<engine::Engine>();
+        PlayALittle();
+        ASSERT_TRUE(ProfileStore::Save(file.store()));
+        size_t rows = 0;
+        file.store().SetRowWrittenHookForTests([&rows](size_t n) { rows = n; });
+        c.change();
+        ASSERT_TRUE(ProfileStore::Save(file.store()));
+        EXPECT_EQ(rows, c.key ? 1u : 0u);
+        if (!c.key) continue;
+        const Json live = Json::parse(ProfileStore::ProfileJson())[c.key];
+        file.Reopen();
+        run = std::make_unique<engine::Engine>();
+        services::Clock clock;
+        ProfileStore::Load(file.store(), clock);
+        EXPECT_EQ(Json::parse(ProfileStore::ProfileJson())[c.key].dump(), live.dump());
+    }
+}
+
+// The live profile is what a save stores: a store changed behind its back (a key set or deleted, or
+// every key dropped) gets the profile's values again at the next save.
+TEST_F(SaveGameControllerTest, ASaveAfterTheStoreChangedElsewhereWritesTheProfileAgain) {
+    online_test::TestStore file;
+    auto run = std::make_unique<engine::Engine>();
+    PlayALittle();
+    ASSERT_TRUE(ProfileStore::Save(file.store()));
+    const size_t keys = file.store().KeyCount();
+    file.store().SetInt("totalCoin", 1);
+    file.store().DeleteKey("ItemBags");
+    ASSERT_TRUE(ProfileStore::Save(file.store()));
+    EXPECT_EQ(file.store().GetInt("totalCoin"), 123456);
+    EXPECT_NE(file.store().GetString("ItemBags").find("\"sword\""), std::string::npos);
+    file.store().DeleteAll();
+    ASSERT_TRUE(ProfileStore::Save(file.store()));
+    EXPECT_EQ(file.store().KeyCount(), keys);
+    file.Reopen();
+    EXPECT_EQ(file.store().KeyCount(), keys);
+    EXPECT_EQ(file.store().GetInt("totalCoin"), 123456);
+}
+
 // Every record list is stored as the JSON library itself writes that document: its number forms and its
 // escapes, in texts and numbers that need them.
 TEST_F(SaveGameControllerTest, EveryRecordListIsStoredAsTheJsonLibraryWritesIt) {

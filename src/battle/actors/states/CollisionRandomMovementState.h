@@ -20,6 +20,7 @@ public:
     static constexpr int NoSkill = -999;
 
     void TriggerEnterEvent2D(engine::Collider2D* other) override;
+    bool HearsTriggerEvents() const override { return true; }
     void Fields(engine::FieldVisitor& f) override;
 
 private:

@@ -25,6 +25,7 @@ public:
     void Enter() override;
     void Exit() override;
     void TriggerEnterEvent2D(engine::Collider2D* other) override;
+    bool HearsTriggerEvents() const override { return true; }
     // The slide's completion.
     void OnReachDestination();
     void Fields(engine::FieldVisitor& f) override;

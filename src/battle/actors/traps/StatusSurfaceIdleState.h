@@ -43,6 +43,7 @@ public:
     void Exit() override;
     void TriggerStayEvent2D(engine::Collider2D* other) override;
     void TriggerExitEvent2D(engine::Collider2D* other) override;
+    bool HearsTriggerEvents() const override { return true; }
     void Fields(engine::FieldVisitor& f) override;
 
 protected:

@@ -40,6 +40,7 @@ public:
     void Execute() override;
     void Exit() override;
     void TriggerExitEvent2D(engine::Collider2D* other) override;
+    bool HearsTriggerEvents() const override { return true; }
     void TriggerStayEvent2D(engine::Collider2D* other) override;
     void OnHealthZero(int objectId);
     void Fields(engine::FieldVisitor& f) override;
