@@ -1,9 +1,8 @@
 #pragma once
 // PromoRules: the daily calendar's left column over the profile: which panel and tab page the calendar
-// starts on, and the promo ids of the two promotion panels' tabs. Each one-time pack not bought yet is a
-// candidate, tested in a fixed order with a draw of its own (a later one overrides an earlier one); the
-// choice is shown only when no day waits to be collected, so nothing is drawn while one does.
-#include <array>
+// starts on. Each one-time pack not bought yet is a candidate, tested in a fixed order with a draw of its
+// own (a later one overrides an earlier one); the choice is shown only when no day waits to be collected,
+// so nothing is drawn while one does.
 
 class GameManager;
 class RollSource;
@@ -19,11 +18,7 @@ class PromoRules {
 public:
     static constexpr int kCalendarPanel = 0, kPromotionsPanel = 1, kHeroPacksPanel = 2;
     static constexpr int kPanels = 3;
-    // The promo id of each tab (a _promoPack entry and a seen flag of CheckClickPromo): the promotions'
-    // starter pack, big and small monthly cards, double pack and team bundle; the hero packs' kamadier,
-    // shimon, azula and wuku.
-    static constexpr std::array<int, 5> kPromotionIds = {3, 4, 5, 8, 9};
-    static constexpr std::array<int, 4> kHeroPackIds = {2, 6, 7, 10};
+    // The panels' tabs and their promo ids are the panels' own (shop::kPromoIds, shop::kHeroPackIds).
 
     // The tab a panel selects when the calendar names none: the calendar's first, the big monthly card,
     // the wuku pack.

@@ -5,6 +5,8 @@
 
 namespace shop {
 
+static_assert(kPromoSeenFlags == GameManager::kPromoTabs, "one seen flag a promo id, as the profile holds");
+
 namespace {
 
 int At(const std::vector<int>& values, int index) {
