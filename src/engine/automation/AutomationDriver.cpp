@@ -384,16 +384,18 @@ private:
     }
 
     // Pushes the stick, frame by frame, along the line from one object to the other (as a player steers
-    // toward what they see) until the two stand within the distance; then lets go.
+    // toward what they see) until the two stand within the distance, or the goal went away on the way
+    // (a drop picked up); then lets go.
     Failure SteerJoystick(const AutomationStep& s) {
         Ref<Component> held(ActiveJoystick());
         if (!held) return std::string("no active joystick");
         const float within = s.direction.x;
         double waited = 0;
         Failure result;
-        for (;;) {
+        for (bool first = true;; first = false) {
             GameObject* from = engine_.Find(s.text);
             GameObject* to = engine_.Find(s.expected);
+            if (!to && !first && from) break;  // reached and taken (a pick-up): the walk is over
             if (!from || !to) {
                 result = fmt::format("no active object at \"{}\"", from ? s.expected : s.text);
                 break;

@@ -22,8 +22,9 @@
 //   {"joystick": {"x": X, "y": Y, "seconds": S}}  push the first active joystick, wait, release
 //   {"joystick": {"from": PATH, "to": PATH, "within": D, "timeout": S}}  steer it, frame by frame, from the
 //                                              object at "from" toward the one at "to" until they stand
-//                                              within D world units; fails when either is gone or at the
-//                                              timeout (default 10 s)
+//                                              within D world units or "to" went away on the way (taken,
+//                                              as a drop picked up); fails when either is missing at the
+//                                              start or at the timeout (default 10 s)
 //   {"key": NAME}                              tap a key for one frame
 //   {"type": T}                                type T into the focused text field, as the keyboard would
 //   {"expect": {"text": PATH, "equals": T}}    the text shown by PATH (or its children) is T

@@ -233,6 +233,14 @@ TEST_F(AutomationDriverTest, JoystickSteersTowardAnObjectUntilItIsNear) {
     EXPECT_FALSE(stick->IsMoving());
     EXPECT_EQ(Run(R"({"joystick": {"from": "Walker", "to": "Nowhere", "within": 0.5}})").reason,
               "no active object at \"Nowhere\"");
+
+    // A goal taken on the way (a drop picked up) ends the walk there.
+    stick->moves.clear();
+    world.engine().Destroy(goal, 0.2f);
+    auto taken = Run(R"({"joystick": {"from": "Walker", "to": "Goal", "within": 0.5, "timeout": 2}})");
+    EXPECT_TRUE(taken.passed) << taken.Describe();
+    EXPECT_NEAR(static_cast<double>(stick->moves.size()), 12, 2);
+    EXPECT_FALSE(stick->IsMoving());
 }
 
 TEST_F(AutomationDriverTest, KeyIsTappedForOneFrame) {
