@@ -260,7 +260,10 @@ AutomationStep ParseStep(const json& j) {
                 step.flag = true;
                 step.text = Text(arg["from"], "\"from\" (an object path)");
                 step.expected = Text(arg["to"], "\"to\" (an object path)");
-                step.direction = {Seconds(arg["within"], "\"within\" (a distance)"), 0};
+                const json& within = arg["within"];
+                if (!within.is_number() || !std::isfinite(within.get<double>()) || within.get<double>() < 0)
+                    Refuse("\"within\" must be a distance of 0 or more world units");
+                step.direction = {within.get<float>(), 0};
                 step.seconds = arg.contains("timeout") ? Seconds(arg["timeout"], "\"timeout\"")
                                                        : AutomationScript::kDefaultTimeout;
                 break;

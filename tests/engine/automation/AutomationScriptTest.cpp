@@ -124,7 +124,7 @@ TEST(AutomationScript, RefusesBadScriptsNamingTheStepAndTheFault) {
         {R"({"steps": [{"joystick": {"from": "Hero", "to": "Drop"}}]})",
          {"needs \"from\", \"to\" and \"within\""}},
         {R"({"steps": [{"joystick": {"from": "Hero", "to": "Drop", "within": -1}}]})",
-         {"\"within\" (a distance) must be 0 or more"}},
+         {"\"within\" must be a distance of 0 or more world units"}},
         {R"({"steps": [{"joystick": {"from": "Hero", "to": "Drop", "within": 1, "seconds": 2}}]})",
          {"takes no key \"seconds\""}},
         {R"({"data_fixture": "", "steps": [{"wait_frames": 1}]})", {"\"data_fixture\" must name"}},
