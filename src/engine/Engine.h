@@ -31,6 +31,7 @@ public:
     virtual void AfterLateUpdate() {}    // after LateUpdate, before destruction
     virtual void Render() {}             // last
     virtual void OnSceneUnloading() {}   // before the old scene's objects go
+    virtual void OnSceneCleared() {}     // after they went, before the new scene's objects start
 };
 
 struct EngineOptions {

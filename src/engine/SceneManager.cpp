@@ -55,6 +55,7 @@ bool SceneManager::Switch(const std::string& name, bool logFailure) {
         for (GameObject* root : engine_.RootObjects())
             if (!root->survivesSceneLoad()) engine_.Destroy(root);
         engine_.ProcessDestroyQueue();
+        for (auto* m : engine_.moduleOrder_) m->OnSceneCleared();
         // The new scene's fixed steps fall on the same frames whatever frames came before it.
         engine_.fixedAccumulator_ = 0;
         active_ = name;  // what the new scene's first hooks see

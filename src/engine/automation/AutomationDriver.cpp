@@ -113,7 +113,7 @@ public:
             case Kind::Hold:
                 return s.flag ? HoldLabel(s.text, s.seconds) : Hold(s.text, s.seconds);
             case Kind::Joystick:
-                return Joystick(s.direction, s.seconds);
+                return s.flag ? SteerJoystick(s) : Joystick(s.direction, s.seconds);
             case Kind::Key:
                 engine_.Module<Input>().TapKey(s.text);
                 return std::nullopt;
@@ -370,23 +370,62 @@ private:
         return waited;
     }
 
-    Failure Joystick(Vector2 direction, float seconds) {
-        IJoystick* stick = nullptr;
-        Component* component = nullptr;
+    // The first enabled joystick, as the component that holds it.
+    Component* ActiveJoystick() {
         for (IJoystick* j : engine_.FindObjectsOfType<IJoystick>()) {
             auto* c = dynamic_cast<Component*>(j);
-            if (c && IsEnabled(*c)) {
-                stick = j;
-                component = c;
-                break;
-            }
+            if (c && IsEnabled(*c)) return c;
         }
-        if (!stick) return std::string("no active joystick");
-        Ref<Component> held(component);
-        stick->SimulateMove(direction);
+        return nullptr;
+    }
+
+    Failure Joystick(Vector2 direction, float seconds) {
+        Ref<Component> held(ActiveJoystick());
+        if (!held) return std::string("no active joystick");
+        dynamic_cast<IJoystick*>(held.Get())->SimulateMove(direction);
         Failure waited = WaitSeconds(seconds);
         if (held) dynamic_cast<IJoystick*>(held.Get())->SimulateRelease();
         return waited;
+    }
+
+    // Pushes the stick, frame by frame, along the line from one object to the other (as a player steers
+    // toward what they see) until the two stand within the distance, or the goal went away on the way
+    // (a drop picked up); then lets go.
+    Failure SteerJoystick(const AutomationStep& s) {
+        Ref<Component> held(ActiveJoystick());
+        if (!held) return std::string("no active joystick");
+        const float within = s.direction.x;
+        double waited = 0;
+        Failure result;
+        for (bool first = true;; first = false) {
+            GameObject* from = engine_.Find(s.text);
+            GameObject* to = engine_.Find(s.expected);
+            if (!to && !first && from) break;  // reached and taken (a pick-up): the walk is over
+            if (!from || !to) {
+                result = fmt::format("no active object at \"{}\"", from ? s.expected : s.text);
+                break;
+            }
+            const Vector3 d = to->transform()->position() - from->transform()->position();
+            const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+            if (distance <= within) break;
+            if (waited + 1e-6 >= s.seconds) {
+                result = fmt::format("timed out after {} s: \"{}\" is still {:.2f} from \"{}\"", s.seconds,
+                                     s.text, distance, s.expected);
+                break;
+            }
+            if (!held) {
+                result = std::string("the joystick went away");
+                break;
+            }
+            dynamic_cast<IJoystick*>(held.Get())->SimulateMove({d.x / distance, d.y / distance});
+            if (auto f = Step()) {
+                result = f;
+                break;
+            }
+            waited += engine_.timeState().unscaledDeltaTime;
+        }
+        if (held) dynamic_cast<IJoystick*>(held.Get())->SimulateRelease();
+        return result;
     }
 
     Failure Screenshot(const std::string& file) {

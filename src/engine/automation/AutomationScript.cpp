@@ -254,6 +254,21 @@ AutomationStep ParseStep(const json& j) {
         case Kind::Joystick:
             if (!arg.is_object())
                 Refuse("\"joystick\" must be an object {\"x\": X, \"y\": Y, \"seconds\": S}");
+            if (arg.contains("to")) {
+                OnlyKeys(arg, {"from", "to", "within", "timeout"}, "\"joystick\"");
+                if (!arg.contains("from") || !arg.contains("within"))
+                    Refuse("\"joystick\" toward an object needs \"from\", \"to\" and \"within\"");
+                step.flag = true;
+                step.text = Text(arg["from"], "\"from\" (an object path)");
+                step.expected = Text(arg["to"], "\"to\" (an object path)");
+                const json& within = arg["within"];
+                if (!within.is_number() || !std::isfinite(within.get<double>()) || within.get<double>() < 0)
+                    Refuse("\"within\" must be a distance of 0 or more world units");
+                step.direction = {within.get<float>(), 0};
+                step.seconds = arg.contains("timeout") ? Seconds(arg["timeout"], "\"timeout\"")
+                                                       : AutomationScript::kDefaultTimeout;
+                break;
+            }
             OnlyKeys(arg, {"x", "y", "seconds"}, "\"joystick\"");
             if (!arg.contains("x") || !arg.contains("y") || !arg.contains("seconds"))
                 Refuse("\"joystick\" needs \"x\", \"y\" and \"seconds\"");
@@ -363,11 +378,23 @@ std::optional<AutomationScript> AutomationScript::Parse(const std::string& text,
                 else
                     script.sameFiles_.push_back(f.get<std::string>());
             }
+        } else if (key == "equal_files") {
+            static const char* kPairs = "\"equal_files\" must be a non-empty list of [file, file] pairs";
+            if (!v.is_array() || v.empty()) wrong = kPairs;
+            for (auto& pair : v) {
+                if (!wrong.empty()) break;
+                if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string() ||
+                    pair[0].get<std::string>().empty() || pair[1].get<std::string>().empty() ||
+                    pair[0] == pair[1])
+                    wrong = kPairs;
+                else
+                    script.equalFiles_.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
+            }
         } else {
             wrong = fmt::format(
                 "unknown key \"{}\" (a script holds \"steps\", an optional \"description\" and the "
-                "runner's \"runs\", \"seed\", \"screen\", \"keep_data\", \"data_fixture\" and "
-                "\"same_files\")",
+                "runner's \"runs\", \"seed\", \"screen\", \"keep_data\", \"data_fixture\", "
+                "\"same_files\" and \"equal_files\")",
                 key);
         }
         if (!wrong.empty()) {

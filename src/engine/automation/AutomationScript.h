@@ -20,6 +20,11 @@
 //   {"hold": {"label": T}, "seconds": S}       the same on the one visible holdable widget showing T,
 //                                              refused as a tap by label is
 //   {"joystick": {"x": X, "y": Y, "seconds": S}}  push the first active joystick, wait, release
+//   {"joystick": {"from": PATH, "to": PATH, "within": D, "timeout": S}}  steer it, frame by frame, from the
+//                                              object at "from" toward the one at "to" until they stand
+//                                              within D world units or "to" went away on the way (taken,
+//                                              as a drop picked up); fails when either is missing at the
+//                                              start or at the timeout (default 10 s)
 //   {"key": NAME}                              tap a key for one frame
 //   {"type": T}                                type T into the focused text field, as the keyboard would
 //   {"expect": {"text": PATH, "equals": T}}    the text shown by PATH (or its children) is T
@@ -56,12 +61,14 @@
 // Besides "steps" and "description", a script may hold keys for the end-to-end runner, which the game
 // checks and otherwise ignores: "runs" (1 to 10, the times the runner plays the script, each run in its
 // own working folder), "keep_data" (true: the runs share one data folder, emptied only before the first)
-// "same_files" (files every run writes, which must come out byte for byte the same) and "data_fixture"
+// "same_files" (files every run writes, which must come out byte for byte the same), "equal_files" (pairs
+// [A, B] of files one run writes, B byte for byte the same as A in every run) and "data_fixture"
 // (a folder of tests/e2e/fixtures/ whose prefs.json, {"key": value, ...}, becomes the device store the
 // data folder starts with on every run: whole numbers, decimals, texts, and lists of whole numbers stored
 // as the profile's integer arrays).
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/automation/AutomationStep.h"
@@ -82,6 +89,7 @@ public:
     int runs() const { return runs_; }
     bool keepData() const { return keepData_; }
     const std::vector<std::string>& sameFiles() const { return sameFiles_; }
+    const std::vector<std::pair<std::string, std::string>>& equalFiles() const { return equalFiles_; }
     const std::string& dataFixture() const { return dataFixture_; }
 
 private:
@@ -90,6 +98,7 @@ private:
     int runs_ = 1;
     bool keepData_ = false;
     std::vector<std::string> sameFiles_;
+    std::vector<std::pair<std::string, std::string>> equalFiles_;
     std::string dataFixture_;
 };
 

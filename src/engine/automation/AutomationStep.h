@@ -16,7 +16,8 @@ struct AutomationStep {
         WaitUntil,    // condition, text, expected, seconds: timeout
         Click,        // text: object path, or the label shown when flag is set
         Hold,         // text: object path, or the label shown when flag is set; seconds
-        Joystick,     // direction, seconds
+        Joystick,     // direction, seconds; or, with flag set, steered from the object at text to the
+                      // object at expected until within direction.x of it, seconds: timeout
         Key,          // text: key name
         Type,         // text: typed into the focused text field, as the keyboard would
         Expect,       // condition, text, expected

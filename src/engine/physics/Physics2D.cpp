@@ -72,6 +72,16 @@ Physics2D& Physics2D::Current() {
     return Engine::Current().Module<Physics2D>();
 }
 
+void Physics2D::OnSceneCleared() {
+    if (!impl_->colliders.empty() || !impl_->bodies.empty()) return;  // a survivor keeps its world
+    auto fresh = std::make_unique<detail::Physics2DImpl>(engine_, *this);
+    fresh->world->SetGravity(impl_->world->GetGravity());
+    fresh->ignore = impl_->ignore;
+    fresh->queriesHitTriggers = impl_->queriesHitTriggers;
+    fresh->queriesStartInColliders = impl_->queriesStartInColliders;
+    impl_ = std::move(fresh);
+}
+
 void Physics2D::FixedStep(float dt) {
     impl_->Step(dt);
 }

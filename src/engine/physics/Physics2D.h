@@ -70,6 +70,10 @@ public:
     PhysicsScene2D& scene() { return *scene_; }
 
     void FixedStep(float dt) override;
+    // With the old scene gone and nothing of it left in the world, the next scene starts on a fresh
+    // world: Box2D's trees, contact lists and free lists, and the module's own slots, hand out the same
+    // places in the same order as in a game just started, so the scene plays the same whatever ran before.
+    void OnSceneCleared() override;
     // Brings every collider and body to its transform's pose now (queries and steps do it themselves).
     void SyncNow();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -199,6 +200,47 @@ TEST_F(AutomationDriverTest, JoystickPushesTheFirstActiveStickThenReleasesIt) {
 
     stick->gameObject()->SetActive(false);
     EXPECT_EQ(Run(R"({"joystick": {"x": 1, "y": 0, "seconds": 1}})").reason, "no active joystick");
+}
+
+TEST_F(AutomationDriverTest, JoystickSteersTowardAnObjectUntilItIsNear) {
+    auto* stick = On<autotest::AutoProbeStick>("Canvas/Main/Stick");
+    engine::GameObject* walker = world.engine().CreateGameObject("Walker");
+    engine::GameObject* goal = world.engine().CreateGameObject("Goal");
+    ASSERT_NE(stick, nullptr);
+    auto* walk = walker->AddComponent<autotest::AutoProbeWalker>();
+    walk->stick = stick;
+    walker->transform()->SetPosition({0, 0, 0});
+    goal->transform()->SetPosition({3, 4, 0});
+
+    // Two units a second over five: about two and a half seconds, every push aimed at the goal.
+    auto r = Run(R"({"joystick": {"from": "Walker", "to": "Goal", "within": 0.1, "timeout": 4}})");
+    EXPECT_TRUE(r.passed) << r.Describe();
+    EXPECT_NEAR(static_cast<double>(stick->moves.size()), 2.45 * 60, 3);
+    EXPECT_NEAR(stick->moves.front().x, 0.6f, 1e-4f);
+    EXPECT_NEAR(stick->moves.front().y, 0.8f, 1e-4f);
+    const engine::Vector3 at = walker->transform()->position();
+    EXPECT_LE(std::hypot(3 - at.x, 4 - at.y), 0.1f);
+    EXPECT_FALSE(stick->IsMoving());
+
+    // Already there: no push at all. A goal that moves off: the step follows it until its timeout.
+    stick->moves.clear();
+    EXPECT_TRUE(Run(R"({"joystick": {"from": "Walker", "to": "Goal", "within": 0.5, "timeout": 1}})").passed);
+    EXPECT_TRUE(stick->moves.empty());
+    goal->transform()->SetPosition({3, 104, 0});
+    auto far = Run(R"({"joystick": {"from": "Walker", "to": "Goal", "within": 0.5, "timeout": 0.5}})");
+    EXPECT_FALSE(far.passed);
+    EXPECT_NE(far.reason.find("timed out after 0.5 s: \"Walker\" is still"), std::string::npos) << far.reason;
+    EXPECT_FALSE(stick->IsMoving());
+    EXPECT_EQ(Run(R"({"joystick": {"from": "Walker", "to": "Nowhere", "within": 0.5}})").reason,
+              "no active object at \"Nowhere\"");
+
+    // A goal taken on the way (a drop picked up) ends the walk there.
+    stick->moves.clear();
+    world.engine().Destroy(goal, 0.2f);
+    auto taken = Run(R"({"joystick": {"from": "Walker", "to": "Goal", "within": 0.5, "timeout": 2}})");
+    EXPECT_TRUE(taken.passed) << taken.Describe();
+    EXPECT_NEAR(static_cast<double>(stick->moves.size()), 12, 2);
+    EXPECT_FALSE(stick->IsMoving());
 }
 
 TEST_F(AutomationDriverTest, KeyIsTappedForOneFrame) {

@@ -31,6 +31,12 @@ void AutoProbeStick::SimulateMove(engine::Vector2 direction) {
     moving_ = true;
 }
 
+void AutoProbeWalker::Update() {
+    if (!stick || !stick->IsMoving()) return;
+    const engine::Vector2 d = stick->Direction() * (speed * engine::Time::deltaTime());
+    transform()->SetPosition(transform()->position() + engine::Vector3{d.x, d.y, 0});
+}
+
 void AutoProbeStick::SimulateRelease() {
     releaseFrame = engine::Time::frameCount();
     moving_ = false;
@@ -67,4 +73,5 @@ ENGINE_COMPONENT(autotest::AutoProbeButton);
 ENGINE_COMPONENT(autotest::AutoProbeHold);
 ENGINE_COMPONENT(autotest::AutoProbeTimer);
 ENGINE_COMPONENT(autotest::AutoProbeStick);
+ENGINE_COMPONENT(autotest::AutoProbeWalker);
 ENGINE_COMPONENT(autotest::AutoProbeApp);

@@ -69,6 +69,15 @@ private:
     bool moving_ = false;
 };
 
+// Walks its object the way a stick points, as a hero follows the joystick (speed: units a second).
+class AutoProbeWalker : public engine::Behaviour {
+public:
+    engine::Ref<AutoProbeStick> stick;
+    float speed = 2;
+
+    void Update() override;
+};
+
 // Activates its target after a delay (scaled seconds).
 class AutoProbeTimer : public engine::Behaviour {
 public:

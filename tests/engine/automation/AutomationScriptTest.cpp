@@ -119,6 +119,16 @@ TEST(AutomationScript, RefusesBadScriptsNamingTheStepAndTheFault) {
          {"\"seed\" must be a whole number from 0 to 4294967295"}},
         {R"({"seed": 4294967296, "steps": [{"wait_frames": 1}]})", {"\"seed\""}},
         {R"({"same_files": ["a.json", 3], "steps": [{"wait_frames": 1}]})", {"\"same_files\" must be"}},
+        {R"({"equal_files": ["a.json", "b.json"], "steps": [{"wait_frames": 1}]})",
+         {"\"equal_files\" must be a non-empty list of [file, file] pairs"}},
+        {R"({"equal_files": [["a.json", "a.json"]], "steps": [{"wait_frames": 1}]})", {"\"equal_files\""}},
+        {R"({"equal_files": [["a.json"]], "steps": [{"wait_frames": 1}]})", {"\"equal_files\""}},
+        {R"({"steps": [{"joystick": {"from": "Hero", "to": "Drop"}}]})",
+         {"needs \"from\", \"to\" and \"within\""}},
+        {R"({"steps": [{"joystick": {"from": "Hero", "to": "Drop", "within": -1}}]})",
+         {"\"within\" must be a distance of 0 or more world units"}},
+        {R"({"steps": [{"joystick": {"from": "Hero", "to": "Drop", "within": 1, "seconds": 2}}]})",
+         {"takes no key \"seconds\""}},
         {R"({"data_fixture": "", "steps": [{"wait_frames": 1}]})", {"\"data_fixture\" must name"}},
         {R"({"screen": "wide", "steps": [{"wait_frames": 1}]})",
          {"\"screen\" must be a size as WIDTHxHEIGHT"}},
@@ -152,10 +162,12 @@ TEST(AutomationScript, ReadsTheRunnerKeysAndDefaultsThemWhenAbsent) {
     EXPECT_EQ(plain->runs(), 1);
     EXPECT_FALSE(plain->keepData());
     EXPECT_TRUE(plain->sameFiles().empty());
+    EXPECT_TRUE(plain->equalFiles().empty());
     EXPECT_TRUE(plain->dataFixture().empty());
 
     auto twice = AutomationScript::Parse(
         R"({"runs": 2, "seed": 14, "screen": "2340x1080", "keep_data": true, "same_files": ["profile.json", "battle.json"], "data_fixture": "f",
+            "equal_files": [["battle.json", "battle_again.json"]],
             "steps": [{"dump": "profile.json", "sections": ["profile"]},
                       {"wait_until": {"value": "battle.winner", "not": null, "timeout": 90, "realtime": true}}]})",
         "twice.json", error);
@@ -164,6 +176,8 @@ TEST(AutomationScript, ReadsTheRunnerKeysAndDefaultsThemWhenAbsent) {
     EXPECT_TRUE(twice->keepData());
     EXPECT_EQ(twice->dataFixture(), "f");
     EXPECT_EQ(twice->sameFiles(), (std::vector<std::string>{"profile.json", "battle.json"}));
+    EXPECT_EQ(twice->equalFiles(),
+              (std::vector<std::pair<std::string, std::string>>{{"battle.json", "battle_again.json"}}));
     EXPECT_EQ(twice->steps()[0].names, std::vector<std::string>{"profile"});
     const auto& wait = twice->steps()[1];
     EXPECT_EQ(wait.condition, engine::AutomationStep::Condition::Value);

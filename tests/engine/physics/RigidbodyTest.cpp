@@ -265,4 +265,41 @@ TEST(Physics2DBodies, ABodyFlyingThroughATriggerIsToldInAndOut) {
     EXPECT_NEAR(rb->velocity().x, 10, 1e-4) << "a trigger does not stop it";
 }
 
+// A crowd of bodies pushed apart from nearly one point, stepped a second; where each one ends up.
+std::vector<Vector3> SettlePile(Engine& e) {
+    std::vector<GameObject*> pile;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* o = Place(e, "Body" + std::to_string(i),
+                              {0.01f * static_cast<float>(i % 3), 0.013f * static_cast<float>(i % 4)});
+        AddBody(o, RigidbodyType2D::Dynamic);
+        AddCircle(o, 0.3f);
+        pile.push_back(o);
+    }
+    StepPhysics(e, 50);
+    std::vector<Vector3> at;
+    for (GameObject* o : pile) at.push_back(o->transform()->position());
+    return at;
+}
+
+TEST(Physics2DBodies, ASceneAfterAnotherSettlesAsInAFreshGameAndKeepsTheSettings) {
+    TestWorld fresh{TestWorld::Fixtures("core")};
+    ASSERT_TRUE(fresh.LoadScene("Start"));
+    const std::vector<Vector3> first = SettlePile(fresh.engine());
+
+    // The same crowd in a scene loaded after one whose bodies came and went: Box2D's trees and lists,
+    // had they been kept, would hand out other places and pair the bodies in another order.
+    TestWorld played{TestWorld::Fixtures("core")};
+    ASSERT_TRUE(played.LoadScene("Next"));
+    SettlePile(played.engine());
+    Physics2D::SetGravity({0, -2});
+    Physics2D::IgnoreLayerCollision(3, 5);
+    Physics2D::SetQueriesHitTriggers(false);
+    ASSERT_TRUE(played.LoadScene("Start"));
+    EXPECT_EQ(played.engine().Module<Physics2D>().liveColliderCount(), 0);
+    EXPECT_EQ(SettlePile(played.engine()), first);
+    EXPECT_EQ(Physics2D::gravity(), (Vector2{0, -2}));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(3, 5));
+    EXPECT_FALSE(Physics2D::queriesHitTriggers());
+}
+
 }  // namespace
