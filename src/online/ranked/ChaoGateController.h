@@ -50,7 +50,7 @@ public:
     std::vector<engine::Ref<engine::Image>> teamIcons;
     engine::Ref<ShopChaoGateController> _shop;
     engine::Ref<engine::RectTransform> top, left, right;  // the frames that slide
-    engine::Ref<ranked::RankRewardBoard> _rewardBoard;  // what each rank band earns, in the reward view
+    engine::Ref<ranked::RankRewardBoard> _rewardBoard;    // what each rank band earns, in the reward view
 
     void SetMenu(const ravude::ui::Owner<IMainMenu>& menu, engine::GameObject* popupPoint) override;
     void AcceptName(const std::string& name) override { Send(name); }
