@@ -50,6 +50,9 @@ void PickHeroWorldBoss::MakeBoxes() {
             box.picked = parts->picked;
             if (engine::Image* icon = parts->icon.Get())
                 icon->SetSprite("IconHero/iconHero-" + std::to_string(hero));
+            if (static_cast<std::size_t>(hero) < GameManager::nameAllheroes.size())
+                ravude::ui::SetText(parts->name.Get(),
+                                    GameManager::nameAllheroes[static_cast<std::size_t>(hero)]);
         }
         if (auto* button = made->GetComponent<engine::Button>())
             button->onClick.AddListener(this, [this, hero] { OnclickHero(hero); });

@@ -21,6 +21,7 @@ void RankRow::Fields(engine::FieldVisitor& f) {
 
 void HeroPickBox::Fields(engine::FieldVisitor& f) {
     f("icon", icon);
+    f("name", name);
     f("lock", lock);
     f("picked", picked);
 }

@@ -28,6 +28,7 @@ public:
 class HeroPickBox : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Text> name;  // the hero's name under the box
     engine::Ref<engine::GameObject> lock, picked;
 
     void Fields(engine::FieldVisitor& f) override;
