@@ -219,6 +219,7 @@ int main(int argc, char** argv) {
     // stand-in of a platform account both of a player's devices share) reach no one else's data.
     backend::BackendServer::Options backendOptions;
     backendOptions.testAccounts = true;
+    backendOptions.workers = 2;  // one player's requests: a pool per core would only slow the start
     backend.SetOptions(backendOptions);
     if (options.backendUrl.empty()) {
         if (backend.Start("127.0.0.1", 0, options.dataDir + "/backend.db"))
