@@ -162,7 +162,10 @@ bool Localization::SetLanguage(const std::string& language) {
 }
 
 std::vector<std::string> Localization::Languages() const {
-    while (!unread_.empty()) Loaded(unread_.begin()->first);
+    while (!unread_.empty()) {
+        const std::string language = unread_.begin()->first;  // a copy: reading it drops the entry
+        Loaded(language);
+    }
     std::vector<std::string> names;
     for (auto& [name, table] : tables_) names.push_back(name);
     return names;
