@@ -81,9 +81,11 @@ bool BackendServer::Start(const std::string& host, int port, const std::string& 
     auto impl = std::make_unique<Impl>(std::move(database), _options);
     RegisterAllEndpoints(impl->router, impl->context);
 
+    HttpLimits limits;
+    limits.workers = _options.workers;
     impl->http = std::make_unique<HttpServer>(
         [router = &impl->router](const Request& request) { return router->Dispatch(request); },
-        [router = &impl->router](const std::string& path) { return router->BodyLimit(path); });
+        [router = &impl->router](const std::string& path) { return router->BodyLimit(path); }, limits);
     if (!impl->http->Start(host, port, _lastError)) return false;
     impl->host = host;
     impl->port = impl->http->Port();

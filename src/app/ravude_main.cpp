@@ -1,9 +1,13 @@
 // The game program: reads the options, starts the embedded back end when no other is named, and hands
 // the rest to the application.
+#include <time.h>
+
 #include <cctype>
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -27,6 +31,33 @@ ENGINE_START_MODULE(services::Platform);
 #endif
 
 namespace {
+
+// The monotonic clock in nanoseconds: the same clock in every process, so a program that starts the game
+// can set these readings against its own.
+int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// When the dynamic loader had loaded and started every library: this runs before any other static
+// initialiser of the program (the lowest priority the program's constructors can have), after those of
+// the shared libraries.
+int64_t g_librariesLoaded = 0;
+__attribute__((constructor(101))) void StampLibrariesLoaded() {
+    g_librariesLoaded = MonotonicNanoseconds();
+}
+
+// With RAVUDE_STARTUP_TIMES naming a file, the game writes there the monotonic times (ns) of its start's
+// stages: "loaded" (libraries), "main" (the program's own static initialisers done) and "interactive" (the
+// first scene's first frame run, so it takes taps).
+void WriteStartupTimes(const char* file, int64_t mainEntered) {
+    const int64_t interactive = MonotonicNanoseconds();
+    if (FILE* out = std::fopen(file, "w")) {
+        fmt::print(out, "loaded {}\nmain {}\ninteractive {}\n", g_librariesLoaded, mainEntered, interactive);
+        std::fclose(out);
+    }
+}
 
 // A whole number in [lo, hi] for option name, or a one-line reason.
 std::optional<int64_t> WholeOption(const std::string& name, const std::string& text, int64_t lo, int64_t hi,
@@ -103,6 +134,7 @@ int CannotStart(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int64_t mainEntered = MonotonicNanoseconds();
     engine::Application::Options options;
     options.contentDir = RAVUDE_DEFAULT_CONTENT_DIR;
     options.dataDir = engine::Application::DefaultDataDir();
@@ -187,6 +219,7 @@ int main(int argc, char** argv) {
     // stand-in of a platform account both of a player's devices share) reach no one else's data.
     backend::BackendServer::Options backendOptions;
     backendOptions.testAccounts = true;
+    backendOptions.workers = 2;  // one player's requests: a pool per core would only slow the start
     backend.SetOptions(backendOptions);
     if (options.backendUrl.empty()) {
         if (backend.Start("127.0.0.1", 0, options.dataDir + "/backend.db"))
@@ -196,6 +229,10 @@ int main(int argc, char** argv) {
                        backend.LastError());
     }
 
+    if (const char* times = std::getenv("RAVUDE_STARTUP_TIMES"); times && *times)
+        options.firstFrameDone = [times = std::string(times), mainEntered] {
+            WriteStartupTimes(times.c_str(), mainEntered);
+        };
     engine::Application app(options);
     return app.Run();
 }

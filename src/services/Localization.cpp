@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/Log.h"
+
 namespace services {
 
 Status Localization::LoadFolder(const std::filesystem::path& folder) {
@@ -21,7 +23,13 @@ Status Localization::LoadFolder(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end());
     std::string errors;
     for (const auto& file : files) {
-        Status s = LoadFile(file.stem().string(), file);
+        const std::string language = file.stem().string();
+        // What a player sees now is read now; a language read before is read again, as it is shown.
+        if (language != fallback_ && language != language_ && !tables_.count(language)) {
+            unread_[language] = file;
+            continue;
+        }
+        Status s = LoadFile(language, file);
         if (!s) errors += (errors.empty() ? "" : "; ") + s.Message();
     }
     if (ec) errors += (errors.empty() ? "" : "; ") + ("localization: cannot list " + folder.string());
@@ -29,38 +37,124 @@ Status Localization::LoadFolder(const std::filesystem::path& folder) {
 }
 
 Status Localization::LoadFile(const std::string& language, const std::filesystem::path& file) {
+    Table table;
+    if (Status s = ReadTable(file, table); !s) return s;
+    Store(language, std::move(table));
+    return Status::Success();
+}
+
+namespace {
+
+// The parser's message without its "[json.exception...] " tag.
+std::string ParseMessage(const std::exception& e) {
+    std::string what = e.what();
+    auto cut = what.find("] ");
+    return cut == std::string::npos ? what : what.substr(cut + 2);
+}
+
+// Reads a flat object of key: text straight into the table, without building the document first.
+class TableReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    using Table = std::map<std::string, std::string, std::less<>>;
+    explicit TableReader(Table& table) : table_(table) {}
+    const std::string& error() const { return error_; }
+
+    bool start_object(std::size_t) override { return ++depth_ == 1 || NotAText(); }
+    bool end_object() override {
+        --depth_;
+        return true;
+    }
+    bool key(string_t& key) override {
+        key_ = std::move(key);
+        return true;
+    }
+    bool string(string_t& text) override {
+        if (depth_ != 1) return NotAText();
+        table_.insert_or_assign(std::move(key_), std::move(text));  // a repeated key: the last text
+        return true;
+    }
+    bool null() override { return NotAText(); }
+    bool boolean(bool) override { return NotAText(); }
+    bool number_integer(number_integer_t) override { return NotAText(); }
+    bool number_unsigned(number_unsigned_t) override { return NotAText(); }
+    bool number_float(number_float_t, const string_t&) override { return NotAText(); }
+    bool binary(binary_t&) override { return NotAText(); }
+    bool start_array(std::size_t) override { return NotAText(); }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        error_ = ParseMessage(e);
+        return false;
+    }
+
+private:
+    bool NotAText() {
+        error_ =
+            depth_ == 0 ? "expected an object of key: text" : "the value of \"" + key_ + "\" is not a text";
+        return false;
+    }
+
+    Table& table_;
+    std::string key_;
+    std::string error_;
+    int depth_ = 0;
+};
+
+}  // namespace
+
+Status Localization::ParseTable(std::string_view json, Table& table) {
+    TableReader reader(table);
+    bool read = false;
+    try {
+        read = nlohmann::json::sax_parse(json.begin(), json.end(), &reader);
+    } catch (const nlohmann::json::exception& e) {
+        return Status::Failure(ParseMessage(e));
+    }
+    if (!read) return Status::Failure(reader.error().empty() ? "not a flat object of texts" : reader.error());
+    return Status::Success();
+}
+
+Status Localization::ReadTable(const std::filesystem::path& file, Table& table) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return Status::Failure("localization: cannot open " + file.string());
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return Status::Failure("localization: cannot read " + file.string());
-    Status s = LoadText(language, text.str());
+    Status s = ParseTable(text.str(), table);
     if (!s) return Status::Failure("localization: " + file.string() + ": " + s.Message());
     return s;
 }
 
 Status Localization::LoadText(const std::string& language, std::string_view json) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(json.begin(), json.end());
-    } catch (const nlohmann::json::exception& e) {
-        std::string what = e.what();
-        auto cut = what.find("] ");
-        return Status::Failure(cut == std::string::npos ? what : what.substr(cut + 2));
-    }
-    if (!document.is_object()) return Status::Failure("expected an object of key: text");
     Table table;
-    for (auto& [key, value] : document.items()) {
-        if (!value.is_string()) return Status::Failure("the value of \"" + key + "\" is not a text");
-        table.emplace(key, value.get<std::string>());
-    }
-    tables_[language] = std::move(table);
-    if (onChanged_ && (language == language_ || language == fallback_)) onChanged_();
+    if (Status s = ParseTable(json, table); !s) return s;
+    Store(language, std::move(table));
     return Status::Success();
 }
 
+void Localization::Store(const std::string& language, Table table) {
+    tables_[language] = std::move(table);
+    unread_.erase(language);
+    if (onChanged_ && (language == language_ || language == fallback_)) onChanged_();
+}
+
+const Localization::Table* Localization::Loaded(const std::string& language) const {
+    auto t = tables_.find(language);
+    if (t != tables_.end()) return &t->second;
+    auto file = unread_.find(language);
+    if (file == unread_.end()) return nullptr;
+    const std::filesystem::path path = std::move(file->second);
+    unread_.erase(file);
+    // Read without telling the screens: nothing they show has changed.
+    Table table;
+    if (Status s = ReadTable(path, table); !s) {
+        engine::Log::Error("{}", s.Message());
+        return nullptr;
+    }
+    return &tables_.emplace(language, std::move(table)).first->second;
+}
+
 bool Localization::SetLanguage(const std::string& language) {
-    if (!tables_.count(language)) return false;
+    if (!Loaded(language)) return false;
     if (language == language_) return true;
     language_ = language;
     if (onChanged_) onChanged_();
@@ -68,16 +162,24 @@ bool Localization::SetLanguage(const std::string& language) {
 }
 
 std::vector<std::string> Localization::Languages() const {
+    while (!unread_.empty()) {
+        const std::string language = unread_.begin()->first;  // a copy: reading it drops the entry
+        Loaded(language);
+    }
     std::vector<std::string> names;
     for (auto& [name, table] : tables_) names.push_back(name);
     return names;
 }
 
+bool Localization::HasLanguage(const std::string& language) const {
+    return Loaded(language) != nullptr;
+}
+
 const std::string* Localization::Find(const std::string& language, std::string_view key) const {
-    auto t = tables_.find(language);
-    if (t == tables_.end()) return nullptr;
-    auto it = t->second.find(key);
-    return it == t->second.end() ? nullptr : &it->second;
+    const Table* table = Loaded(language);
+    if (!table) return nullptr;
+    auto it = table->find(key);
+    return it == table->end() ? nullptr : &it->second;
 }
 
 bool Localization::Has(std::string_view key) const {

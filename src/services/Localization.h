@@ -24,18 +24,25 @@ namespace services {
 
 class Localization {
 public:
-    // Loads every "<code>.json" of a folder as language <code>. A file that cannot be read or is not a
-    // flat object of texts is reported (with its path) and loads nothing; the other files still load.
+    // Takes every "<code>.json" of a folder as language <code>. The fallback language and the current one
+    // are read at once (a failure is returned); every other language is read when it is first asked for
+    // (SetLanguage, Find in that language, HasLanguage, Languages), so a start reads the one or two a
+    // player sees. A file that cannot be read or is not a flat object of texts loads nothing: reported
+    // (with its path) in the result when read at once, in the log when read later; the other files still
+    // load.
     Status LoadFolder(const std::filesystem::path& folder);
     Status LoadFile(const std::string& language, const std::filesystem::path& file);
     // Loads a language from JSON text; replaces what that language held. On failure nothing changes.
     Status LoadText(const std::string& language, std::string_view json);
 
-    // False (and no change) for a language that is not loaded.
+    // False (and no change) for a language that has no texts.
     bool SetLanguage(const std::string& language);
     const std::string& Language() const { return language_; }
     void SetFallbackLanguage(const std::string& language) { fallback_ = language; }
+    // The languages that have texts (reading the files not read yet).
     std::vector<std::string> Languages() const;
+    // Whether the language has texts (reading its file when not read yet).
+    bool HasLanguage(const std::string& language) const;
 
     bool Has(std::string_view key) const;
     std::string Get(std::string_view key) const;
@@ -56,7 +63,15 @@ public:
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
 
-    std::map<std::string, Table> tables_;
+    // The language's table, reading its file first when it has one not read yet; none when it has no texts.
+    const Table* Loaded(const std::string& language) const;
+    static Status ParseTable(std::string_view json, Table& table);
+    static Status ReadTable(const std::filesystem::path& file, Table& table);
+    void Store(const std::string& language, Table table);
+
+    // Mutable: a language is read on its first look-up, which changes nothing a caller sees.
+    mutable std::map<std::string, Table> tables_;
+    mutable std::map<std::string, std::filesystem::path> unread_;  // language -> its file, not read yet
     std::string language_ = "en";
     std::string fallback_ = "en";
     std::function<void()> onChanged_;

@@ -13,14 +13,15 @@ GAME = sys.argv.pop(1)
 CONTENT = sys.argv.pop(1)
 
 
-def run(*options, content=CONTENT, scene="EngineDemo"):
+def run(*options, content=CONTENT, scene="EngineDemo", env=None):
     """Runs the game headless on a fresh data folder for at most one frame of the first scene."""
     with tempfile.TemporaryDirectory() as data:
         args = [GAME, "--headless", "--seed", "1", "--data-dir", data, "--content", content,
                 "--scene", scene]
         if "--frames" not in options:
             args += ["--frames", "1"]
-        done = subprocess.run(args + list(options), capture_output=True, text=True, timeout=120)
+        done = subprocess.run(args + list(options), capture_output=True, text=True, timeout=120,
+                              env=None if env is None else {**os.environ, **env})
         return done.returncode, done.stderr
 
 
@@ -69,6 +70,20 @@ class CommandLine(unittest.TestCase):
             with self.subTest(options=options):
                 code, err = run(*options)
                 self.assertEqual(code, 0, err)
+
+
+class StartUp(unittest.TestCase):
+    def test_a_headless_start_opens_no_sdl_library(self):
+        # SDL, its font, picture and sound libraries and everything they bring are opened on first use:
+        # a headless run to the main menu's first frame, or through the title, draws and plays nothing.
+        for scene, frames in [("Main", "1"), ("Boot", "240")]:
+            with self.subTest(scene=scene):
+                code, err = run("--frames", frames, scene=scene, env={"LD_DEBUG": "files"})
+                self.assertEqual(code, 0, err[-2000:])
+                opened = sorted(set(re.findall(r"file=(\S+) \[", err)))
+                self.assertTrue(any("libstdc++" in name for name in opened), opened)
+                self.assertFalse([name for name in opened if "SDL2" in name or "libasound" in name or
+                                  "libX11" in name or "fluidsynth" in name], opened)
 
 
 def spoiled_content(top, relative, pattern, replacement):

@@ -162,23 +162,31 @@ TEST_F(BackendServerTest, StopsWhileAClientHoldsAKeepAliveConnection) {
 }
 
 TEST_F(BackendServerTest, AnswersConcurrentClients) {
-    backend::BackendServer server;
-    ASSERT_TRUE(server.Start("127.0.0.1", 0, PathIn("backend.db"))) << server.LastError();
-    constexpr int kClients = 8;
-    constexpr int kRequests = 20;
-    std::vector<int> okCounts(kClients, 0);
-    std::vector<std::thread> clients;
-    for (int i = 0; i < kClients; ++i) {
-        clients.emplace_back([&, i] {
-            auto client = ClientFor(server);
-            for (int r = 0; r < kRequests; ++r) {
-                auto reply = client.Get("/health");
-                if (reply && reply->status == 200 && reply->body == "ok") ++okCounts[i];
-            }
-        });
+    // The default pool, and the game's own back end's small one: more clients than workers all get their
+    // answers.
+    for (int workers : {0, 2, 1}) {
+        SCOPED_TRACE("workers " + std::to_string(workers));
+        backend::BackendServer server;
+        backend::BackendServer::Options options;
+        options.workers = workers;
+        server.SetOptions(options);
+        ASSERT_TRUE(server.Start("127.0.0.1", 0, PathIn("backend.db"))) << server.LastError();
+        constexpr int kClients = 8;
+        constexpr int kRequests = 20;
+        std::vector<int> okCounts(kClients, 0);
+        std::vector<std::thread> clients;
+        for (int i = 0; i < kClients; ++i) {
+            clients.emplace_back([&, i] {
+                auto client = ClientFor(server);
+                for (int r = 0; r < kRequests; ++r) {
+                    auto reply = client.Get("/health");
+                    if (reply && reply->status == 200 && reply->body == "ok") ++okCounts[i];
+                }
+            });
+        }
+        for (auto& t : clients) t.join();
+        for (int i = 0; i < kClients; ++i) EXPECT_EQ(okCounts[i], kRequests) << "client " << i;
     }
-    for (auto& t : clients) t.join();
-    for (int i = 0; i < kClients; ++i) EXPECT_EQ(okCounts[i], kRequests) << "client " << i;
 }
 
 TEST_F(BackendServerTest, RefusesADatabaseItCannotUseWithAClearError) {

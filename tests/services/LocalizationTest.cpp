@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "services/TempDir.h"
 
 namespace services {
@@ -55,18 +56,103 @@ TEST_F(LocalizationTest, FormatFillsPlaceholdersOfTheText) {
 TEST_F(LocalizationTest, ABadFileIsReportedAndLoadsNothing) {
     WriteText(dir / "fr.json", R"({"UIText/level":"Niveau {0}","UIText/count":3})");
     WriteText(dir / "es.json", R"({"UIText/level":)");
-    Status status = texts.LoadFolder(dir.Path());
-    ASSERT_FALSE(status.Ok());
-    EXPECT_NE(status.Message().find((dir / "fr.json").string()), std::string::npos) << status.Message();
-    EXPECT_NE(status.Message().find("UIText/count"), std::string::npos) << status.Message();
-    EXPECT_NE(status.Message().find((dir / "es.json").string()), std::string::npos) << status.Message();
-    EXPECT_EQ(texts.Languages(), (std::vector<std::string>{"de", "en"}));  // the good files still load
+    // Only the fallback language is read at once; the others are reported when first asked for.
+    ASSERT_TRUE(texts.LoadFolder(dir.Path()).Ok());
+    engine::Log::ClearRecent();
     EXPECT_FALSE(texts.SetLanguage("fr"));
+    EXPECT_EQ(texts.Languages(), (std::vector<std::string>{"de", "en"}));  // the good files still load
+    std::string log;
+    for (const std::string& line : engine::Log::Recent()) log += line + "\n";
+    EXPECT_NE(log.find((dir / "fr.json").string()), std::string::npos) << log;
+    EXPECT_NE(log.find("UIText/count"), std::string::npos) << log;
+    EXPECT_NE(log.find((dir / "es.json").string()), std::string::npos) << log;
+    EXPECT_FALSE(texts.SetLanguage("fr"));
+    EXPECT_FALSE(texts.HasLanguage("es"));
+    EXPECT_EQ(texts.Language(), "en");
 
     // A failed reload keeps what the language held.
     EXPECT_FALSE(texts.LoadText("en", R"(["not", "an", "object"])").Ok());
     EXPECT_EQ(texts.Get("UIText/level"), "Level {0}");
     EXPECT_FALSE(texts.LoadFolder(dir / "missing").Ok());
+
+    // A bad fallback file is reported by the load itself, with its path.
+    WriteText(dir / "en.json", R"({"UIText/level":"Level {0}",})");
+    Localization other;
+    Status status = other.LoadFolder(dir.Path());
+    ASSERT_FALSE(status.Ok());
+    EXPECT_NE(status.Message().find((dir / "en.json").string()), std::string::npos) << status.Message();
+    EXPECT_TRUE(other.SetLanguage("de"));
+}
+
+TEST_F(LocalizationTest, ALanguageIsReadWhenFirstAskedForWithoutTellingTheScreens) {
+    int changes = 0;
+    texts.SetOnChanged([&changes] { ++changes; });
+    ASSERT_TRUE(texts.LoadFolder(dir.Path()).Ok());
+    EXPECT_EQ(changes, 1);  // English
+    // German is not read yet: what its file holds when first asked for is what shows.
+    WriteText(dir / "de.json", R"({"UIText/level":"Ebene {0}"})");
+    const std::string* german = texts.Find("de", "UIText/level");
+    ASSERT_NE(german, nullptr);
+    EXPECT_EQ(*german, "Ebene {0}");
+    EXPECT_EQ(changes, 1);  // a look-up in another language changes nothing shown
+    EXPECT_EQ(texts.Get("UIText/level"), "Level {0}");
+    ASSERT_TRUE(texts.SetLanguage("de"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(texts.Get("UIText/level"), "Ebene {0}");
+
+    // The language a player already picked is read at once, as the fallback is.
+    Localization picked;
+    picked.SetFallbackLanguage("en");
+    ASSERT_TRUE(picked.LoadFolder(dir.Path()).Ok());
+    ASSERT_TRUE(picked.SetLanguage("de"));
+    WriteText(dir / "de.json", R"({"UIText/level":"Stufe {0}"})");
+    ASSERT_TRUE(picked.LoadFolder(dir.Path()).Ok());  // read again, as it is shown
+    EXPECT_EQ(picked.Get("UIText/level"), "Stufe {0}");
+}
+
+// What a file of texts may hold: a flat object of texts, read as the JSON says (escapes, a repeated key's
+// last text); anything else loads nothing, with a reason naming the key.
+TEST(LocalizationText, OnlyAFlatObjectOfTextsLoads) {
+    struct Case {
+        const char* json;
+        const char* failure;  // part of the reason; none: it loads
+        const char* key;
+        const char* text;  // the text the key then has
+    } cases[] = {
+        {R"({"a":"A","b":"B"})", nullptr, "b", "B"},
+        {R"({})", nullptr, "a", nullptr},
+        {R"({"a":"caf\u00e9 \"x\"\n"})", nullptr, "a", "café \"x\"\n"},
+        {R"({"a":"first","a":"last"})", nullptr, "a", "last"},
+        {R"(  {"a":"A"}  )", nullptr, "a", "A"},
+        {R"({"a":"A","b":3})", "the value of \"b\" is not a text", nullptr, nullptr},
+        {R"({"a":{"b":"c"}})", "the value of \"a\" is not a text", nullptr, nullptr},
+        {R"({"a":["x"]})", "the value of \"a\" is not a text", nullptr, nullptr},
+        {R"({"a":null})", "the value of \"a\" is not a text", nullptr, nullptr},
+        {R"({"a":true})", "the value of \"a\" is not a text", nullptr, nullptr},
+        {R"(["a"])", "expected an object of key: text", nullptr, nullptr},
+        {R"("a")", "expected an object of key: text", nullptr, nullptr},
+        {R"({"a":"A"} {"b":"B"})", "parse error", nullptr, nullptr},
+        {R"({"a":"A")", "parse error", nullptr, nullptr},
+        {"", "parse error", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Localization texts;
+        ASSERT_TRUE(texts.LoadText("en", R"({"old":"kept"})").Ok());
+        Status status = texts.LoadText("en", c.json);
+        if (c.failure) {
+            ASSERT_FALSE(status.Ok());
+            EXPECT_NE(status.Message().find(c.failure), std::string::npos) << status.Message();
+            EXPECT_EQ(texts.Get("old"), "kept");  // nothing changed
+            continue;
+        }
+        ASSERT_TRUE(status.Ok()) << status.Message();
+        EXPECT_FALSE(texts.Has("old"));  // the language's texts were replaced
+        if (c.text)
+            EXPECT_EQ(texts.Get(c.key), c.text);
+        else
+            EXPECT_FALSE(texts.Has(c.key));
+    }
 }
 
 }  // namespace

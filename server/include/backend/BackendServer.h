@@ -37,6 +37,9 @@ public:
         // operator's own configuration, never stored or logged by the server. Empty: those calls are
         // refused.
         std::string adminKey;
+        // Threads that run the handlers; 0: one per core, at least 4. A back end serving one player
+        // (the game's own) needs few.
+        int workers = 0;
     };
     // Takes effect at the next Start.
     void SetOptions(Options options) { _options = std::move(options); }

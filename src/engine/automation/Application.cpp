@@ -104,6 +104,7 @@ void Application::Frame() {
     if (g_stopSignal) engine_->Quit();
     if (options_.headless) {
         engine_->Frame();
+        FirstFrameDone();
         return;
     }
     // Windowed: the same 1/60 s steps as headless, each when the wall clock has reached it (a fixed-step
@@ -125,6 +126,14 @@ void Application::Frame() {
         stepsSincePicture_ = 0;
         engine_->Render();
     }
+    FirstFrameDone();
+}
+
+void Application::FirstFrameDone() {
+    if (!options_.firstFrameDone) return;
+    auto done = std::move(options_.firstFrameDone);
+    options_.firstFrameDone = nullptr;
+    done();
 }
 
 int Application::Finish(int code) {

@@ -3,6 +3,7 @@
 // frame loop (1/60 s steps, windowed paced by the wall clock, headless as fast as it can), or plays an
 // automation script.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
         std::string firstScene = "EngineDemo";
         int frames = -1;  // without a script: run this many frames, then exit (-1: until quit)
         int screenWidth = 1280, screenHeight = 720;  // the screen the game lays itself out for
+        // Called once, when the first frame of the first scene has run: from then on the scene takes
+        // taps (the start-up benchmark stamps the time here).
+        std::function<void()> firstFrameDone;
     };
 
     // Exit codes of Run.
@@ -49,6 +53,7 @@ public:
 
 private:
     void Frame();
+    void FirstFrameDone();
     int Finish(int code);
 
     Options options_;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <set>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -57,7 +56,7 @@ public:
     }
 
     const json* Get(const char* key) {
-        used_.insert(key);
+        if (std::find(used_.begin(), used_.end(), key) == used_.end()) used_.push_back(key);
         auto it = row_.find(key);
         return it == row_.end() ? nullptr : &*it;
     }
@@ -103,7 +102,8 @@ public:
     }
     void CheckAllUsed() {
         for (auto it = row_.begin(); it != row_.end(); ++it)
-            if (!used_.count(it.key())) Fail(it.key(), "unknown field");
+            if (std::find(used_.begin(), used_.end(), it.key()) == used_.end())
+                Fail(it.key(), "unknown field");
     }
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
         std::string where = std::string(kTableFile) + ": ";
@@ -117,7 +117,7 @@ private:
     const json& row_;
     size_t index_;
     std::string name_;
-    std::set<std::string> used_;
+    std::vector<std::string_view> used_;  // the fields asked for: a dozen names, each a literal
 };
 
 // {"shape": "rect" | "disc" | "star" | "diamond" | "triangle", "color": "#RRGGBB", "box": [x0, y0, x1, y1]},

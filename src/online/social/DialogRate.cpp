@@ -25,8 +25,7 @@ void DialogRate::PreShow() {
     const std::string device = LoginController::DeviceLanguage();
     const std::string listed(langRate[static_cast<size_t>(LanguagePosition(device))]);
     // A listed language the game has no texts for shows English.
-    const std::vector<std::string> known = services::Platform::Get().localization().Languages();
-    shown_ = std::find(known.begin(), known.end(), listed) != known.end() ? listed : "English";
+    shown_ = services::Platform::Get().localization().HasLanguage(listed) ? listed : "English";
     if (engine::Text* t = _content.Get())
         t->SetText(services::NumberFormat::Format(Localized("UIText/txt_rate_content"), kProductName));
     if (engine::Text* t = _txtRate.Get()) t->SetText(Localized("UIText/txt_rate_rate"));
