@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -142,6 +143,32 @@ float Displacement(const ConvexShape& before, const ConvexShape& after) {
         return (after.center - before.center).Magnitude() + std::fabs(after.radius - before.radius);
     float most = 0;
     for (int i = 0; i < before.count; ++i) most = std::max(most, (after.v[i] - before.v[i]).Magnitude());
+    return most;
+}
+
+// Moves the world piece to where the pose puts the local one, in place, and returns how far any of its
+// points moved (as Displacement would tell of the two).
+float PlaceAt(const ConvexShape& local, const Pose2& pose, ConvexShape& world) {
+    if (world.kind != local.kind || world.count != local.count) {
+        const float moved = Displacement(world, Transformed(local, pose));
+        world = Transformed(local, pose);
+        return moved;
+    }
+    float most = 0;
+    if (local.isCircle()) {
+        const Vector2 center = pose.Apply(local.center);
+        most = (center - world.center).Magnitude() + std::fabs(local.radius - world.radius);
+        world.center = center;
+    } else {
+        for (int k = 0; k < local.count; ++k) {
+            const Vector2 v = pose.Apply(local.v[k]);
+            most = std::max(most, (v - world.v[k]).Magnitude());
+            world.v[k] = v;
+            world.n[k] = pose.Rotate(local.n[k]);
+        }
+        world.center = local.center;
+    }
+    world.radius = local.radius;
     return most;
 }
 
@@ -336,6 +363,7 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
         bool layerChanged = false;
         queryLo = queryHi = {};
         queryEmpty = true;
+        queryTriggerLayers = 0;
         for (ColliderRecord& r : colliders) {
             if (ClampLayer(r.collider->gameObject()->layer()) != r.layer) {
                 layerChanged = true;
@@ -344,6 +372,7 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
             if (!((layers >> r.layer) & 1u)) continue;
             SyncCollider(r);
             Enclose(r, queryLo, queryHi, queryEmpty);
+            if (r.trigger) queryTriggerLayers |= 1u << r.layer;
         }
         if (!layerChanged) return;
     }
@@ -351,6 +380,9 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
     queryLo = worldLo;
     queryHi = worldHi;
     queryEmpty = worldEmpty;
+    queryTriggerLayers = 0;
+    for (const ColliderRecord& r : colliders)
+        if (r.trigger) queryTriggerLayers |= 1u << r.layer;
 }
 
 void Physics2DImpl::SyncBody(BodyRecord& b) {
@@ -538,7 +570,7 @@ void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
         for (b2Fixture* f : r.fixtures) r.carrier->DestroyFixture(f);
         if (BodyRecord* owner = RecordOf(BodyOwner(r.carrier))) {
             owner->massDirty = true;
-            --owner->carried;
+            std::erase(owner->carried, r.collider);
         }
     }
     r.fixtures.clear();
@@ -547,7 +579,7 @@ void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
 
 void Physics2DImpl::BuildFixtures(ColliderRecord& r, b2Body* carrier) {
     r.carrier = carrier;
-    if (BodyRecord* owner = RecordOf(BodyOwner(carrier))) ++owner->carried;
+    if (BodyRecord* owner = RecordOf(BodyOwner(carrier))) owner->carried.push_back(r.collider);
     if (r.trigger) return;  // its pieces go in the trigger tree when they are placed in the world
     for (const ConvexShape& piece : r.local) {
         b2FixtureDef def;
@@ -587,9 +619,8 @@ void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
     float moved = 0;
     r.world.resize(r.local.size());
     for (size_t i = 0; i < r.local.size(); ++i) {
-        ConvexShape piece = Transformed(r.local[i], pose);
-        if (comparable) moved = std::max(moved, Displacement(r.world[i], piece));
-        r.world[i] = piece;
+        const float displacement = PlaceAt(r.local[i], pose, r.world[i]);
+        if (comparable) moved = std::max(moved, displacement);
         Vector2 lo, hi;
         PieceBounds(r.world[i], lo, hi);
         if (i == 0) {
@@ -610,8 +641,8 @@ void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
 void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
     if (r.proxies.size() != r.world.size()) DropProxies(r);
     for (size_t i = 0; i < r.world.size(); ++i) {
-        Vector2 lo, hi;
-        PieceBounds(r.world[i], lo, hi);
+        Vector2 lo = r.lo, hi = r.hi;  // a single piece's own box
+        if (r.world.size() > 1) PieceBounds(r.world[i], lo, hi);
         b2AABB box;
         box.lowerBound = B2(lo);
         box.upperBound = B2(hi);
@@ -1355,23 +1386,26 @@ void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, const std::vector<Con
     if (stays) DeliverStays();
 }
 
-const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, ListenerSet& set,
-                                                              Notice notice) {
+const ListenerSet& Physics2DImpl::CurrentListeners(GameObject* go, ListenerSet& set) {
     auto mutedNowWant = [&set] {
+        if (set.muted.empty() || set.hearingChanges == TriggerHearing::Changes()) return false;
+        set.hearingChanges = TriggerHearing::Changes();
         for (const auto& [b, hearing] : set.muted)
             if (b.Get() && hearing->WantsTriggerNotices()) return true;
         return false;
     };
-    if (set.object != go || set.owner.Get() != go || set.revision != go->componentsRevision() ||
+    if (set.object != go || set.objectId != go->GetInstanceID() || set.revision != go->componentsRevision() ||
         mutedNowWant()) {
         static constexpr BehaviourHook kHookOf[] = {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook,
                                                     kCollisionEnterHook, kCollisionExitHook};
         static_assert(std::size(kHookOf) == static_cast<size_t>(Notice::Count));
-        set.owner = go;
         set.object = go;
+        set.objectId = go->GetInstanceID();
         set.revision = go->componentsRevision();
+        set.hearingChanges = TriggerHearing::Changes();
         for (auto& list : set.heard) list.clear();
         set.muted.clear();
+        set.heardMask = 0;
         constexpr uint16_t kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook;
         for (auto& comp : go->components()) {
             auto* b = comp->AsBehaviour();
@@ -1381,11 +1415,14 @@ const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, Li
             if (muted) set.muted.emplace_back(b, hearing);
             for (size_t n = 0; n < std::size(kHookOf); ++n) {
                 const bool triggerNotice = n <= static_cast<size_t>(Notice::TriggerExit);
-                if (b->HasHook(kHookOf[n]) && !(muted && triggerNotice)) set.heard[n].push_back(b);
+                if (b->HasHook(kHookOf[n]) && !(muted && triggerNotice)) {
+                    set.heard[n].push_back(b);
+                    set.heardMask |= NoticeBit(static_cast<Notice>(n));
+                }
             }
         }
     }
-    return set.of(notice);
+    return set;
 }
 
 void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool sideA) {
@@ -1443,14 +1480,15 @@ void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool
         if (!go || !go->activeInHierarchy()) continue;
         // The listeners are cached on the collider's record; a collider that left has none, and its
         // notices go out from a list made here.
-        ListenerSet scratch;
         ColliderRecord* r = RecordOf(self);
-        const size_t count = ListenersOf(go, r ? r->listeners[t] : scratch, notice).size();
+        std::optional<ListenerSet> scratch;
+        if (!r) scratch.emplace();
+        const size_t count = ListenersOf(go, r ? r->listeners[t] : *scratch, notice).size();
         Ref<GameObject> guard = go;
         for (size_t k = 0; k < count; ++k) {
             if (!guard || !e.a || !e.b) return;
             // Looked up again after every notice: a notice may add colliders, which moves the records.
-            const ListenerSet* set = &scratch;
+            const ListenerSet* set = scratch ? &*scratch : nullptr;
             if (r) {
                 ColliderRecord* now = RecordOf(self);
                 if (!now) break;  // the collider left the physics meanwhile
@@ -1480,7 +1518,7 @@ void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool
     }
 }
 
-bool Physics2DImpl::Hears(ColliderRecord& r, std::initializer_list<Notice> notices, bool activeOnly) {
+bool Physics2DImpl::Hears(ColliderRecord& r, uint8_t notices, bool activeOnly) {
     Collider2D* self = r.collider;
     Rigidbody2D* body = r.built ? r.body : self->attachedRigidbody();
     GameObject* targets[2] = {self->gameObject(), nullptr};
@@ -1488,18 +1526,19 @@ bool Physics2DImpl::Hears(ColliderRecord& r, std::initializer_list<Notice> notic
     for (int t = 0; t < 2; ++t) {
         GameObject* go = targets[t];
         if (!go || (activeOnly && !go->activeInHierarchy())) continue;
-        for (Notice n : notices)
-            if (!ListenersOf(go, r.listeners[t], n).empty()) return true;
+        if (CurrentListeners(go, r.listeners[t]).hears(notices)) return true;
     }
     return false;
 }
 
 bool Physics2DImpl::HearsTriggers(ColliderRecord& r) {
-    return Hears(r, {Notice::TriggerEnter, Notice::TriggerStay, Notice::TriggerExit}, false);
+    return Hears(
+        r, NoticeBit(Notice::TriggerEnter) | NoticeBit(Notice::TriggerStay) | NoticeBit(Notice::TriggerExit),
+        false);
 }
 
 bool Physics2DImpl::HearsStays(ColliderRecord& r) {
-    return Hears(r, {Notice::TriggerStay}, true);
+    return Hears(r, NoticeBit(Notice::TriggerStay), true);
 }
 
 void Physics2DImpl::DeliverStays() {
