@@ -97,6 +97,7 @@ bool SolverCanHold(const ConvexShape& p) {
 }
 
 constexpr float kNeighbourMargin = 8.0f;
+constexpr float kTriggerRoom = 0.5f;  // added to a trigger's box in the trigger tree
 constexpr double kHalfMargin = kNeighbourMargin / 2.0;
 constexpr uint32_t kNoPair = UINT32_MAX;
 constexpr uint32_t kNotSeen =
@@ -341,11 +342,32 @@ void Enclose(const ColliderRecord& r, Vector2& lo, Vector2& hi, bool& empty) {
 }
 }  // namespace
 
+namespace {
+// A pass over the collider records reads a little of each of many large records, and through them
+// their pieces, chains and components: it asks for the records two ahead, and for what the next one
+// points at, before it needs them.
+void PrefetchAhead(const std::vector<ColliderRecord>& list, size_t i) {
+    if (i + 2 < list.size()) {
+        const char* p = reinterpret_cast<const char*>(&list[i + 2]);
+        for (size_t at = 0; at < sizeof(ColliderRecord); at += 64) __builtin_prefetch(p + at);
+    }
+    if (i + 1 < list.size()) {
+        const ColliderRecord& n = list[i + 1];
+        __builtin_prefetch(n.collider);
+        __builtin_prefetch(n.chain.data());
+        __builtin_prefetch(n.local.data());
+        __builtin_prefetch(n.world.data());
+    }
+}
+}  // namespace
+
 void Physics2DImpl::Sync() {
     for (BodyRecord& b : bodies) SyncBody(b);
     worldLo = worldHi = {};
     worldEmpty = true;
-    for (ColliderRecord& r : colliders) {
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        PrefetchAhead(colliders, i);
+        ColliderRecord& r = colliders[i];
         SyncCollider(r);
         Enclose(r, worldLo, worldHi, worldEmpty);
     }
@@ -646,13 +668,19 @@ void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
         b2AABB box;
         box.lowerBound = B2(lo);
         box.upperBound = B2(hi);
+        // The tree keeps a fattened box: the proxy moves only when the piece leaves it. Its queries
+        // only gather candidates (every answer is tested on the pieces), so the box is fattened further
+        // than the tree would: a unit's wide sight then moves in the tree a few times a second, not at
+        // nearly every step.
+        b2AABB roomy;
+        roomy.lowerBound = B2(lo - Vector2{kTriggerRoom, kTriggerRoom});
+        roomy.upperBound = B2(hi + Vector2{kTriggerRoom, kTriggerRoom});
         if (i < r.proxies.size()) {
-            // The tree keeps a fattened box: the proxy moves only when the piece leaves it.
             const b2AABB& fat = triggerTree->GetFatAABB(r.proxies[i]);
             if (fat.Contains(box)) continue;
-            triggerTree->MoveProxy(r.proxies[i], box, b2Vec2_zero);
+            triggerTree->MoveProxy(r.proxies[i], roomy, b2Vec2_zero);
         } else {
-            r.proxies.push_back(triggerTree->CreateProxy(box, r.collider));
+            r.proxies.push_back(triggerTree->CreateProxy(roomy, r.collider));
         }
     }
 }
@@ -741,7 +769,9 @@ void Physics2DImpl::Step(float dt) {
         NoteBodyPose(b);
         b.moved = true;
     }
-    for (ColliderRecord& r : colliders) {
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        PrefetchAhead(colliders, i);
+        ColliderRecord& r = colliders[i];
         if (!r.carrier || r.suspended || !r.body) continue;
         BodyRecord* br = RecordOf(r.body);
         if (!br || !br->moved) continue;
@@ -1592,3 +1622,13 @@ void Physics2DImpl::DeliverStays() {
 }
 
 }  // namespace engine::detail
+
+// Box2D times each step, and each island's solver phases, with the wall clock for a profile
+// (b2World::GetProfile) that nothing here reads: a few dozen clock reads per step, a few per cent of a
+// crowded field's frame. Its timer is defined here without a clock, and the library's calls of its own
+// timer resolve to this one. (Box2D linked statically would meet these twice and fail to link.)
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}
