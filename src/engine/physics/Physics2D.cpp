@@ -109,6 +109,8 @@ void Physics2D::RegisterCollider(Collider2D& c) {
     c.slot_ = static_cast<int>(impl_->colliders.size());
     detail::ColliderRecord r;
     r.collider = &c;
+    r.object = c.gameObject();
+    r.id = c.GetInstanceID();
     impl_->AddHandle(r, c.slot_);
     impl_->colliders.push_back(std::move(r));
     impl_->structureDirty = true;

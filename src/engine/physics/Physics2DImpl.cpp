@@ -20,6 +20,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeFrame.h"
 
+namespace engine {
+uint64_t TriggerHearing::changes_ = 0;
+}  // namespace engine
+
 namespace engine::detail {
 
 namespace {
@@ -362,6 +366,7 @@ void PrefetchAhead(const std::vector<ColliderRecord>& list, size_t i) {
 }  // namespace
 
 void Physics2DImpl::Sync() {
+    layersHold = layersSeen == GameObject::LayerChanges();
     for (BodyRecord& b : bodies) SyncBody(b);
     worldLo = worldHi = {};
     worldEmpty = true;
@@ -374,6 +379,8 @@ void Physics2DImpl::Sync() {
     for (BodyRecord& b : bodies)
         if (b.massDirty) ApplyMass(b);
     structureDirty = false;
+    layersSeen = GameObject::LayerChanges();
+    layersHold = false;
 }
 
 void Physics2DImpl::SyncFor(uint32_t layers) {
@@ -386,8 +393,9 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
         queryLo = queryHi = {};
         queryEmpty = true;
         queryTriggerLayers = 0;
+        layersHold = layersSeen == GameObject::LayerChanges();
         for (ColliderRecord& r : colliders) {
-            if (ClampLayer(r.collider->gameObject()->layer()) != r.layer) {
+            if (!layersHold && ClampLayer(r.collider->gameObject()->layer()) != r.layer) {
                 layerChanged = true;
                 break;
             }
@@ -396,7 +404,11 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
             Enclose(r, queryLo, queryHi, queryEmpty);
             if (r.trigger) queryTriggerLayers |= 1u << r.layer;
         }
-        if (!layerChanged) return;
+        layersHold = false;
+        if (!layerChanged) {
+            layersSeen = GameObject::LayerChanges();
+            return;
+        }
     }
     Sync();
     queryLo = worldLo;
@@ -450,9 +462,9 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r) {
     Collider2D& c = *r.collider;
     // Nothing moved or changed since the last full look: done. (A shared material's values are read
     // when the collider is built: a collider picks up edits of its material when it changes.)
-    GameObject* go = c.gameObject();
     if (r.built && r.bodyEpoch == bodyEpoch && r.revision == c.revision_ &&
-        r.layer == ClampLayer(go->layer()) && ChainUnchanged(go->transform(), r.chain))
+        (layersHold || r.layer == ClampLayer(c.gameObject()->layer())) &&
+        ChainUnchanged(c.transform(), r.chain))
         return;
     if (CarrierOnlyMoved(r)) {
         // A unit walked by its transform: its body followed (see SyncBody), and its pieces with it.
@@ -559,7 +571,7 @@ bool Physics2DImpl::CarrierOnlyMoved(const ColliderRecord& r) {
     // then moved the same way, by SyncBody.
     const Collider2D& c = *r.collider;
     if (!r.built || r.bodyLevel < 0 || r.suspended || r.bodyEpoch != bodyEpoch || r.revision != c.revision_ ||
-        r.layer != ClampLayer(c.gameObject()->layer()))
+        (!layersHold && r.layer != ClampLayer(c.gameObject()->layer())))
         return false;
     const BodyRecord* br = RecordOf(r.body);
     if (!br || br->body != r.carrier || !r.body->simulated_) return false;
@@ -842,8 +854,8 @@ ColliderRecord* Physics2DImpl::RecordOf(const Neighbour& n) {
 
 double Physics2DImpl::CopyHot(ColliderRecord& r) {
     ColliderHandle& h = handles[r.handle];
-    const uintptr_t bodyKey = r.body ? reinterpret_cast<uintptr_t>(r.body)
-                                     : reinterpret_cast<uintptr_t>(r.collider->gameObject()) | 1u;
+    const uintptr_t bodyKey =
+        r.body ? reinterpret_cast<uintptr_t>(r.body) : reinterpret_cast<uintptr_t>(r.object) | 1u;
     const auto layer = static_cast<uint8_t>(r.layer);
     const bool inTree = InTree(r);
     double moved = -1;
@@ -858,7 +870,7 @@ double Physics2DImpl::CopyHot(ColliderRecord& r) {
     h.shapeEpoch = r.shapeEpoch;
     h.travel = r.travel;
     h.bodyKey = bodyKey;
-    h.instanceId = r.collider->GetInstanceID();
+    h.instanceId = r.id;
     h.layer = layer;
     h.trigger = r.trigger;
     h.inTree = inTree;
@@ -874,7 +886,9 @@ void Physics2DImpl::FindPairs() {
     uint32_t movedLayers = 0, triggerLayers = 0;
     // Who hears triggers, before any list is made (a newcomer's list takes in no pair that nobody
     // hears). One that comes to be heard puts itself in the lists around it and gathers its own anew.
-    for (ColliderRecord& r : colliders) {
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        PrefetchAhead(colliders, i);
+        ColliderRecord& r = colliders[i];
         if (!InTree(r)) {
             r.tested = false;
             continue;
@@ -1549,9 +1563,8 @@ void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool
 }
 
 bool Physics2DImpl::Hears(ColliderRecord& r, uint8_t notices, bool activeOnly) {
-    Collider2D* self = r.collider;
-    Rigidbody2D* body = r.built ? r.body : self->attachedRigidbody();
-    GameObject* targets[2] = {self->gameObject(), nullptr};
+    Rigidbody2D* body = r.built ? r.body : r.collider->attachedRigidbody();
+    GameObject* targets[2] = {r.object, nullptr};
     if (body && body->gameObject() != targets[0]) targets[1] = body->gameObject();
     for (int t = 0; t < 2; ++t) {
         GameObject* go = targets[t];

@@ -73,15 +73,16 @@ enum class Notice : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionE
 // The behaviours of a notified object, by the notice their type has a hook for, kept until its component
 // list changes.
 struct ListenerSet {
+    // What every step reads to know the lists are current, first.
     const GameObject* object = nullptr;
     int objectId = 0;  // with the address, tells the object from one made later in its place
     uint32_t revision = 0;
-    std::array<std::vector<Ref<Behaviour>>, static_cast<size_t>(Notice::Count)> heard;
+    uint8_t heardMask = 0;        // bit n: some behaviour hears notice n
+    uint64_t hearingChanges = 0;  // TriggerHearing::Changes() when the muted ones were last asked
     // Behaviours with trigger hooks that wanted no trigger notices when the lists were made
     // (TriggerHearing): the lists are made again once one of them wants them.
     std::vector<std::pair<Ref<Behaviour>, const TriggerHearing*>> muted;
-    uint64_t hearingChanges = 0;  // TriggerHearing::Changes() when the muted ones were last asked
-    uint8_t heardMask = 0;        // bit n: some behaviour hears notice n
+    std::array<std::vector<Ref<Behaviour>>, static_cast<size_t>(Notice::Count)> heard;
     const std::vector<Ref<Behaviour>>& of(Notice n) const { return heard[static_cast<size_t>(n)]; }
     bool hears(uint8_t notices) const { return (heardMask & notices) != 0; }
 };
@@ -93,6 +94,8 @@ constexpr uint8_t NoticeBit(Notice n) {
 // A registered collider.
 struct ColliderRecord {
     Collider2D* collider = nullptr;
+    GameObject* object = nullptr;  // the collider's, and its instance id: read without a visit to it
+    int id = 0;
     Rigidbody2D* body = nullptr;  // the live body carrying it; none for a static collider
     b2Body* ownBody = nullptr;    // the static body of a collider without a body
     b2Body* carrier = nullptr;    // the body its fixtures sit on
@@ -155,8 +158,7 @@ struct ColliderRecord {
     double shallowBase = 0;
     size_t deepCount = 0;
     size_t nearPassed = 0;
-    bool hotCopied = false;    // its handle carries its own fields, not those of an earlier registration
-    ListenerSet listeners[2];  // of its own object and of its body's object
+    bool hotCopied = false;  // its handle carries its own fields, not those of an earlier registration
     // Whether a behaviour of its object or of its body's object has a trigger hook. A trigger pair of two
     // colliders that nobody hears would tell nothing, so it is not looked for; as one of them comes to be
     // heard, the pairs it is already in are found and last on (no enter is told for them). Each step
@@ -170,6 +172,7 @@ struct ColliderRecord {
     std::vector<ChainLink> posedChain;
     uint32_t posedRevision = 0;
     bool posedBuilt = false;
+    ListenerSet listeners[2];  // of its own object and of its body's object (last: it is large)
 };
 
 // A registered rigid body.
@@ -321,7 +324,11 @@ struct Physics2DImpl {
                                       // holds nothing the query can see)
     uint64_t pairsEnded = 0;          // counts the times pairs were ended outside the step's own pass
     bool structureDirty = false;      // a collider or body came or went since the last sync
-    uint32_t bodyEpoch = 1;           // changes whenever a body comes, goes or leaves the simulation
+    // GameObject::LayerChanges() when every record's layer was last found to be its object's; while it
+    // holds, no record's layer needs a look (layersHold, for the pass under way).
+    uint64_t layersSeen = ~0ull;
+    bool layersHold = false;
+    uint32_t bodyEpoch = 1;  // changes whenever a body comes, goes or leaves the simulation
     std::vector<ConvexShape> scratch;
     std::vector<Neighbour> oldNear;
     std::vector<float> slackScratch;  // a trigger's neighbour entries' slack, in a whole pass  // a gathering

@@ -21,7 +21,7 @@ protected:
     static void WantsChanged() { ++changes_; }
 
 private:
-    static inline uint64_t changes_ = 0;
+    static uint64_t changes_;
 };
 
 }  // namespace engine
