@@ -109,6 +109,7 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class RoutineScheduler;
     static constexpr uint16_t kHooksUnknown = 0x8000;
     uint16_t hooks_ = kAllHooks | kHooksUnknown;
     bool enabled_ = true;
@@ -116,6 +117,8 @@ private:
     bool started_ = false;
     bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyedHookRun_ = false;
+    // It has owned a routine or a timer: only such a behaviour has any to stop when it goes.
+    bool ownedSchedules_ = false;
     int updateSlot_ = -1;              // index in the engine's behaviour list
     int hookSlots_[3] = {-1, -1, -1};  // ... and in its lists of Update, FixedUpdate and LateUpdate
 };

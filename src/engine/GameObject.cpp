@@ -16,8 +16,10 @@ GameObject::GameObject(Engine& engine, std::string name, bool isTemplate)
     components_.push_back(std::move(t));
 }
 
+uint64_t GameObject::layerChanges_ = 0;
+
 void GameObject::SetLayerRecursively(int layer) {
-    layer_ = layer;
+    SetLayer(layer);
     for (Transform* c : transform_->children()) c->gameObject()->SetLayerRecursively(layer);
 }
 

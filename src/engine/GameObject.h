@@ -22,7 +22,13 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer != layer_) ++layerChanges_;
+        layer_ = layer;
+    }
+    // Moves on whenever an object's layer changes: what reads many objects' layers may skip the reading
+    // while it holds.
+    static uint64_t LayerChanges() { return layerChanges_; }
     // Sets the layer on this object and every child, inactive ones included.
     void SetLayerRecursively(int layer);
 
@@ -142,6 +148,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static uint64_t layerChanges_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isTemplate_ = false;

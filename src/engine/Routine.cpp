@@ -78,6 +78,7 @@ RoutineId RoutineScheduler::Start(Routine&& routine, Behaviour* owner) {
     Routine::Handle h = routine.Release();
     if (!h) return 0;
     h.promise().owner = owner;
+    if (owner) owner->ownedSchedules_ = true;
     auto entry = std::make_unique<Entry>(Entry{nextId_++, h, owner});
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
@@ -133,7 +134,7 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Behaviour* owner) {
-    if (!owner) return;
+    if (!owner || !owner->ownedSchedules_) return;
     for (auto& e : entries_)
         if (e->owner == owner && !e->finished) {
             if (e->running)
@@ -178,6 +179,7 @@ int RoutineScheduler::Schedule(std::function<void()> call, float delay, float ra
                                bool unscaled, std::string tag) {
     const TimeState& t = Engine::Current().timeState();
     double now = unscaled ? t.exactUnscaledTime : t.exactTime;
+    if (owner) owner->ownedSchedules_ = true;
     auto timer = std::make_unique<Timer>(Timer{nextTimerId_++, std::move(call), now + std::max(0.0f, delay),
                                                rate, owner, unscaled, std::move(tag)});
     int id = timer->id;
@@ -190,7 +192,7 @@ void RoutineScheduler::Cancel(int timerId) {
         if (t->id == timerId) t->cancelled = true;
 }
 void RoutineScheduler::CancelOwnedBy(const Behaviour* owner) {
-    if (!owner) return;
+    if (!owner || !owner->ownedSchedules_) return;
     for (auto& t : timers_)
         if (t->owner == owner) t->cancelled = true;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -315,6 +317,65 @@ TEST_F(Bus, AMulticastEventLeftFromTheFrontKeepsTheRestInOrder) {
     EXPECT_EQ(event.Count(), 1u);
     event.Invoke();
     EXPECT_EQ(journal, (Lines{"a"}));
+}
+
+// A list of distinct handlers is searched from both ends at once, and a list that came to hold a handler
+// twice from its back: whatever the order of removals, from the front, the back, the middle or the two
+// ends in turn, each takes the latest equal handler and the rest run in the order added. The same for the
+// bus and for a multicast event; a removal that finds nothing changes nothing.
+TEST_F(Bus, RemovalsInAnyOrderTakeTheLatestEqualAndKeepTheRestInOrder) {
+    using BrackwynGames::EventSystem::MulticastEvent;
+    const std::vector<std::string> labels{"a", "b", "c", "d", "e", "f"};
+    struct Case {
+        const char* name;
+        std::vector<size_t> order;  // of the listeners removed, by index
+        int twice = -1;             // a listener added once more at the end, before the removals
+    };
+    const Case cases[] = {
+        {"front first", {0, 1, 2, 3, 4, 5}},
+        {"back first", {5, 4, 3, 2, 1, 0}},
+        {"middle out", {2, 3, 1, 4, 0, 5}},
+        {"ends in turn", {0, 5, 1, 4, 2, 3}},
+        {"one twice, front first", {0, 1, 1, 2, 3, 4, 5}, 1},
+        {"one twice, from its middle", {4, 2, 2, 5, 0, 1, 3}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Messenger::Cleanup();
+        std::vector<BusListener*> crowd;
+        for (const std::string& label : labels) crowd.push_back(Listener(label));
+        MulticastEvent<> event;
+        Lines expected;
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            Messenger::AddListener("ping", Ping(crowd[i]));
+            event.Add(Ping(crowd[i]));
+            expected.push_back(labels[i]);
+        }
+        if (c.twice >= 0) {
+            Messenger::AddListener("ping", Ping(crowd[static_cast<size_t>(c.twice)]));
+            event.Add(Ping(crowd[static_cast<size_t>(c.twice)]));
+            expected.push_back(labels[static_cast<size_t>(c.twice)]);
+        }
+        BusListener* stranger = Listener("stranger");
+        Messenger::RemoveListener("ping", Ping(stranger));
+        event.Remove(Ping(stranger));
+        for (size_t who : c.order) {
+            // The latest of who's handlers goes.
+            const auto latest = std::find(expected.rbegin(), expected.rend(), labels[who]);
+            ASSERT_NE(latest, expected.rend());
+            expected.erase(std::next(latest).base());
+            Messenger::RemoveListener("ping", Ping(crowd[who]));
+            event.Remove(Ping(crowd[who]));
+            journal.clear();
+            Messenger::Broadcast("ping");
+            EXPECT_EQ(journal, expected) << "bus, after removing " << labels[who];
+            journal.clear();
+            event.Invoke();
+            EXPECT_EQ(journal, expected) << "event, after removing " << labels[who];
+        }
+        EXPECT_FALSE(Messenger::HasKey("ping"));
+        EXPECT_TRUE(event.Empty());
+    }
 }
 
 TEST_F(Bus, AKeyLeftWithOnlyDeadHandlersGoesAtTheRemoval) {

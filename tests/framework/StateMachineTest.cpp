@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/TriggerHearing.h"
 #include "framework/MachineProbes.h"
 #include "framework/ai/MachineBrain.h"
 #include "framework/statemachine/EmptyState.h"
@@ -389,6 +392,35 @@ TEST_F(Machine, LateAndTriggerHooksWaitForInitialisation) {
     Take();
     m->OnTriggerEnter2D(nullptr);
     EXPECT_TRUE(Take().empty());
+}
+
+// A machine whose states ignore trigger events leaves its object's trigger pairs unlooked for. Once a state
+// that hears them joins, the machine tells the physics (whose look at the muted listeners waits for such
+// a word), which finds the pairs at its next step; a state that hears nothing, or one more that hears
+// them, tells nothing.
+TEST_F(Machine, TriggerPairsAreLookedForOnceAStateThatHearsThemJoins) {
+    engine::Engine& e = world.engine();
+    engine::GameObject* unit = world.Create("Unit");
+    auto* m = unit->AddComponent<TestMachine>();
+    auto* sight = unit->AddComponent<engine::CircleCollider2D>();
+    sight->SetRadius(2);
+    sight->SetIsTrigger(true);
+    world.Create("Ball")->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
+    auto pairsAfterAStep = [&] {
+        const float before = e.timeState().fixedTime;
+        for (int i = 0; i < 4 && e.timeState().fixedTime == before; ++i) world.Frame();
+        return e.Module<engine::Physics2D>().pairCount();
+    };
+    EXPECT_EQ(pairsAfterAStep(), 0);  // only its empty state
+    const uint64_t quiet = engine::TriggerHearing::Changes();
+    m->AddState<EmptyState>();
+    EXPECT_EQ(engine::TriggerHearing::Changes(), quiet);
+    m->AddState<StateA>();
+    const uint64_t heard = engine::TriggerHearing::Changes();
+    EXPECT_GT(heard, quiet);
+    EXPECT_EQ(pairsAfterAStep(), 1);
+    m->AddState<StateB>();
+    EXPECT_EQ(engine::TriggerHearing::Changes(), heard);
 }
 
 TEST_F(Machine, ANeuronWithoutStateClassNeverMatches) {

@@ -16,12 +16,13 @@ struct ConvexShape {
     static constexpr int kMaxVertices = 8;
     enum class Kind : uint8_t { Circle, Polygon };
 
+    // A circle's fields first: it is read whole from the first of the piece's cache lines.
     Kind kind = Kind::Polygon;
     int count = 0;                          // polygon vertices
-    std::array<Vector2, kMaxVertices> v{};  // counter-clockwise
-    std::array<Vector2, kMaxVertices> n{};  // outward unit normal of edge v[i] -> v[i+1]
     Vector2 center{};                       // circle centre
     float radius = 0;                       // circle radius
+    std::array<Vector2, kMaxVertices> v{};  // counter-clockwise
+    std::array<Vector2, kMaxVertices> n{};  // outward unit normal of edge v[i] -> v[i+1]
 
     bool isCircle() const { return kind == Kind::Circle; }
 };

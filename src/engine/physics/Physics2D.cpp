@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -107,6 +109,8 @@ void Physics2D::RegisterCollider(Collider2D& c) {
     c.slot_ = static_cast<int>(impl_->colliders.size());
     detail::ColliderRecord r;
     r.collider = &c;
+    r.object = c.gameObject();
+    r.id = c.GetInstanceID();
     impl_->AddHandle(r, c.slot_);
     impl_->colliders.push_back(std::move(r));
     impl_->structureDirty = true;
@@ -169,9 +173,15 @@ void Physics2D::UnregisterBody(Rigidbody2D& rb) {
     b2Vec2 v = b->body->GetLinearVelocity();
     rb.velocity_ = {v.x, v.y};
     rb.angularVelocity_ = b->body->GetAngularVelocity() * kRad2Deg;
-    for (auto& r : impl_->colliders) {
-        if (b->carried == 0) break;  // none left on it
-        if (r.carrier != b->body) continue;
+    // Its colliders leave it in the order they stand in the physics (the order the broad phase sees
+    // their pieces go in).
+    std::vector<detail::ColliderRecord*> carried;
+    for (Collider2D* c : b->carried)
+        if (detail::ColliderRecord* r = impl_->RecordOf(c); r && r->carrier == b->body) carried.push_back(r);
+    std::sort(carried.begin(), carried.end());
+    carried.erase(std::unique(carried.begin(), carried.end()), carried.end());
+    for (detail::ColliderRecord* rp : carried) {
+        detail::ColliderRecord& r = *rp;
         impl_->DestroyFixtures(r);
         r.local.clear();
         r.world.clear();

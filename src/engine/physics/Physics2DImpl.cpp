@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -18,6 +19,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeFrame.h"
+
+namespace engine {
+uint64_t TriggerHearing::changes_ = 0;
+}  // namespace engine
 
 namespace engine::detail {
 
@@ -96,6 +101,7 @@ bool SolverCanHold(const ConvexShape& p) {
 }
 
 constexpr float kNeighbourMargin = 8.0f;
+constexpr float kTriggerRoom = 0.5f;  // added to a trigger's box in the trigger tree
 constexpr double kHalfMargin = kNeighbourMargin / 2.0;
 constexpr uint32_t kNoPair = UINT32_MAX;
 constexpr uint32_t kNotSeen =
@@ -142,6 +148,32 @@ float Displacement(const ConvexShape& before, const ConvexShape& after) {
         return (after.center - before.center).Magnitude() + std::fabs(after.radius - before.radius);
     float most = 0;
     for (int i = 0; i < before.count; ++i) most = std::max(most, (after.v[i] - before.v[i]).Magnitude());
+    return most;
+}
+
+// Moves the world piece to where the pose puts the local one, in place, and returns how far any of its
+// points moved (as Displacement would tell of the two).
+float PlaceAt(const ConvexShape& local, const Pose2& pose, ConvexShape& world) {
+    if (world.kind != local.kind || world.count != local.count) {
+        const float moved = Displacement(world, Transformed(local, pose));
+        world = Transformed(local, pose);
+        return moved;
+    }
+    float most = 0;
+    if (local.isCircle()) {
+        const Vector2 center = pose.Apply(local.center);
+        most = (center - world.center).Magnitude() + std::fabs(local.radius - world.radius);
+        world.center = center;
+    } else {
+        for (int k = 0; k < local.count; ++k) {
+            const Vector2 v = pose.Apply(local.v[k]);
+            most = std::max(most, (v - world.v[k]).Magnitude());
+            world.v[k] = v;
+            world.n[k] = pose.Rotate(local.n[k]);
+        }
+        world.center = local.center;
+    }
+    world.radius = local.radius;
     return most;
 }
 
@@ -314,17 +346,41 @@ void Enclose(const ColliderRecord& r, Vector2& lo, Vector2& hi, bool& empty) {
 }
 }  // namespace
 
+namespace {
+// A pass over the collider records reads a little of each of many large records, and through them
+// their pieces, chains and components: it asks for the records two ahead, and for what the next one
+// points at, before it needs them.
+void PrefetchAhead(const std::vector<ColliderRecord>& list, size_t i) {
+    if (i + 2 < list.size()) {
+        const char* p = reinterpret_cast<const char*>(&list[i + 2]);
+        for (size_t at = 0; at < sizeof(ColliderRecord); at += 64) __builtin_prefetch(p + at);
+    }
+    if (i + 1 < list.size()) {
+        const ColliderRecord& n = list[i + 1];
+        __builtin_prefetch(n.collider);
+        __builtin_prefetch(n.chain.data());
+        __builtin_prefetch(n.local.data());
+        __builtin_prefetch(n.world.data());
+    }
+}
+}  // namespace
+
 void Physics2DImpl::Sync() {
+    layersHold = layersSeen == GameObject::LayerChanges();
     for (BodyRecord& b : bodies) SyncBody(b);
     worldLo = worldHi = {};
     worldEmpty = true;
-    for (ColliderRecord& r : colliders) {
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        PrefetchAhead(colliders, i);
+        ColliderRecord& r = colliders[i];
         SyncCollider(r);
         Enclose(r, worldLo, worldHi, worldEmpty);
     }
     for (BodyRecord& b : bodies)
         if (b.massDirty) ApplyMass(b);
     structureDirty = false;
+    layersSeen = GameObject::LayerChanges();
+    layersHold = false;
 }
 
 void Physics2DImpl::SyncFor(uint32_t layers) {
@@ -336,21 +392,31 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
         bool layerChanged = false;
         queryLo = queryHi = {};
         queryEmpty = true;
+        queryTriggerLayers = 0;
+        layersHold = layersSeen == GameObject::LayerChanges();
         for (ColliderRecord& r : colliders) {
-            if (ClampLayer(r.collider->gameObject()->layer()) != r.layer) {
+            if (!layersHold && ClampLayer(r.collider->gameObject()->layer()) != r.layer) {
                 layerChanged = true;
                 break;
             }
             if (!((layers >> r.layer) & 1u)) continue;
             SyncCollider(r);
             Enclose(r, queryLo, queryHi, queryEmpty);
+            if (r.trigger) queryTriggerLayers |= 1u << r.layer;
         }
-        if (!layerChanged) return;
+        layersHold = false;
+        if (!layerChanged) {
+            layersSeen = GameObject::LayerChanges();
+            return;
+        }
     }
     Sync();
     queryLo = worldLo;
     queryHi = worldHi;
     queryEmpty = worldEmpty;
+    queryTriggerLayers = 0;
+    for (const ColliderRecord& r : colliders)
+        if (r.trigger) queryTriggerLayers |= 1u << r.layer;
 }
 
 void Physics2DImpl::SyncBody(BodyRecord& b) {
@@ -396,9 +462,9 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r) {
     Collider2D& c = *r.collider;
     // Nothing moved or changed since the last full look: done. (A shared material's values are read
     // when the collider is built: a collider picks up edits of its material when it changes.)
-    GameObject* go = c.gameObject();
     if (r.built && r.bodyEpoch == bodyEpoch && r.revision == c.revision_ &&
-        r.layer == ClampLayer(go->layer()) && ChainUnchanged(go->transform(), r.chain))
+        (layersHold || r.layer == ClampLayer(c.gameObject()->layer())) &&
+        ChainUnchanged(c.transform(), r.chain))
         return;
     if (CarrierOnlyMoved(r)) {
         // A unit walked by its transform: its body followed (see SyncBody), and its pieces with it.
@@ -505,7 +571,7 @@ bool Physics2DImpl::CarrierOnlyMoved(const ColliderRecord& r) {
     // then moved the same way, by SyncBody.
     const Collider2D& c = *r.collider;
     if (!r.built || r.bodyLevel < 0 || r.suspended || r.bodyEpoch != bodyEpoch || r.revision != c.revision_ ||
-        r.layer != ClampLayer(c.gameObject()->layer()))
+        (!layersHold && r.layer != ClampLayer(c.gameObject()->layer())))
         return false;
     const BodyRecord* br = RecordOf(r.body);
     if (!br || br->body != r.carrier || !r.body->simulated_) return false;
@@ -538,7 +604,7 @@ void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
         for (b2Fixture* f : r.fixtures) r.carrier->DestroyFixture(f);
         if (BodyRecord* owner = RecordOf(BodyOwner(r.carrier))) {
             owner->massDirty = true;
-            --owner->carried;
+            std::erase(owner->carried, r.collider);
         }
     }
     r.fixtures.clear();
@@ -547,7 +613,7 @@ void Physics2DImpl::DestroyFixtures(ColliderRecord& r) {
 
 void Physics2DImpl::BuildFixtures(ColliderRecord& r, b2Body* carrier) {
     r.carrier = carrier;
-    if (BodyRecord* owner = RecordOf(BodyOwner(carrier))) ++owner->carried;
+    if (BodyRecord* owner = RecordOf(BodyOwner(carrier))) owner->carried.push_back(r.collider);
     if (r.trigger) return;  // its pieces go in the trigger tree when they are placed in the world
     for (const ConvexShape& piece : r.local) {
         b2FixtureDef def;
@@ -587,9 +653,8 @@ void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
     float moved = 0;
     r.world.resize(r.local.size());
     for (size_t i = 0; i < r.local.size(); ++i) {
-        ConvexShape piece = Transformed(r.local[i], pose);
-        if (comparable) moved = std::max(moved, Displacement(r.world[i], piece));
-        r.world[i] = piece;
+        const float displacement = PlaceAt(r.local[i], pose, r.world[i]);
+        if (comparable) moved = std::max(moved, displacement);
         Vector2 lo, hi;
         PieceBounds(r.world[i], lo, hi);
         if (i == 0) {
@@ -610,18 +675,24 @@ void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
 void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
     if (r.proxies.size() != r.world.size()) DropProxies(r);
     for (size_t i = 0; i < r.world.size(); ++i) {
-        Vector2 lo, hi;
-        PieceBounds(r.world[i], lo, hi);
+        Vector2 lo = r.lo, hi = r.hi;  // a single piece's own box
+        if (r.world.size() > 1) PieceBounds(r.world[i], lo, hi);
         b2AABB box;
         box.lowerBound = B2(lo);
         box.upperBound = B2(hi);
+        // The tree keeps a fattened box: the proxy moves only when the piece leaves it. Its queries
+        // only gather candidates (every answer is tested on the pieces), so the box is fattened further
+        // than the tree would: a unit's wide sight then moves in the tree a few times a second, not at
+        // nearly every step.
+        b2AABB roomy;
+        roomy.lowerBound = B2(lo - Vector2{kTriggerRoom, kTriggerRoom});
+        roomy.upperBound = B2(hi + Vector2{kTriggerRoom, kTriggerRoom});
         if (i < r.proxies.size()) {
-            // The tree keeps a fattened box: the proxy moves only when the piece leaves it.
             const b2AABB& fat = triggerTree->GetFatAABB(r.proxies[i]);
             if (fat.Contains(box)) continue;
-            triggerTree->MoveProxy(r.proxies[i], box, b2Vec2_zero);
+            triggerTree->MoveProxy(r.proxies[i], roomy, b2Vec2_zero);
         } else {
-            r.proxies.push_back(triggerTree->CreateProxy(box, r.collider));
+            r.proxies.push_back(triggerTree->CreateProxy(roomy, r.collider));
         }
     }
 }
@@ -710,7 +781,9 @@ void Physics2DImpl::Step(float dt) {
         NoteBodyPose(b);
         b.moved = true;
     }
-    for (ColliderRecord& r : colliders) {
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        PrefetchAhead(colliders, i);
+        ColliderRecord& r = colliders[i];
         if (!r.carrier || r.suspended || !r.body) continue;
         BodyRecord* br = RecordOf(r.body);
         if (!br || !br->moved) continue;
@@ -781,8 +854,8 @@ ColliderRecord* Physics2DImpl::RecordOf(const Neighbour& n) {
 
 double Physics2DImpl::CopyHot(ColliderRecord& r) {
     ColliderHandle& h = handles[r.handle];
-    const uintptr_t bodyKey = r.body ? reinterpret_cast<uintptr_t>(r.body)
-                                     : reinterpret_cast<uintptr_t>(r.collider->gameObject()) | 1u;
+    const uintptr_t bodyKey =
+        r.body ? reinterpret_cast<uintptr_t>(r.body) : reinterpret_cast<uintptr_t>(r.object) | 1u;
     const auto layer = static_cast<uint8_t>(r.layer);
     const bool inTree = InTree(r);
     double moved = -1;
@@ -797,7 +870,7 @@ double Physics2DImpl::CopyHot(ColliderRecord& r) {
     h.shapeEpoch = r.shapeEpoch;
     h.travel = r.travel;
     h.bodyKey = bodyKey;
-    h.instanceId = r.collider->GetInstanceID();
+    h.instanceId = r.id;
     h.layer = layer;
     h.trigger = r.trigger;
     h.inTree = inTree;
@@ -813,7 +886,9 @@ void Physics2DImpl::FindPairs() {
     uint32_t movedLayers = 0, triggerLayers = 0;
     // Who hears triggers, before any list is made (a newcomer's list takes in no pair that nobody
     // hears). One that comes to be heard puts itself in the lists around it and gathers its own anew.
-    for (ColliderRecord& r : colliders) {
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        PrefetchAhead(colliders, i);
+        ColliderRecord& r = colliders[i];
         if (!InTree(r)) {
             r.tested = false;
             continue;
@@ -1355,23 +1430,26 @@ void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, const std::vector<Con
     if (stays) DeliverStays();
 }
 
-const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, ListenerSet& set,
-                                                              Notice notice) {
+const ListenerSet& Physics2DImpl::CurrentListeners(GameObject* go, ListenerSet& set) {
     auto mutedNowWant = [&set] {
+        if (set.muted.empty() || set.hearingChanges == TriggerHearing::Changes()) return false;
+        set.hearingChanges = TriggerHearing::Changes();
         for (const auto& [b, hearing] : set.muted)
             if (b.Get() && hearing->WantsTriggerNotices()) return true;
         return false;
     };
-    if (set.object != go || set.owner.Get() != go || set.revision != go->componentsRevision() ||
+    if (set.object != go || set.objectId != go->GetInstanceID() || set.revision != go->componentsRevision() ||
         mutedNowWant()) {
         static constexpr BehaviourHook kHookOf[] = {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook,
                                                     kCollisionEnterHook, kCollisionExitHook};
         static_assert(std::size(kHookOf) == static_cast<size_t>(Notice::Count));
-        set.owner = go;
         set.object = go;
+        set.objectId = go->GetInstanceID();
         set.revision = go->componentsRevision();
+        set.hearingChanges = TriggerHearing::Changes();
         for (auto& list : set.heard) list.clear();
         set.muted.clear();
+        set.heardMask = 0;
         constexpr uint16_t kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook;
         for (auto& comp : go->components()) {
             auto* b = comp->AsBehaviour();
@@ -1381,11 +1459,14 @@ const std::vector<Ref<Behaviour>>& Physics2DImpl::ListenersOf(GameObject* go, Li
             if (muted) set.muted.emplace_back(b, hearing);
             for (size_t n = 0; n < std::size(kHookOf); ++n) {
                 const bool triggerNotice = n <= static_cast<size_t>(Notice::TriggerExit);
-                if (b->HasHook(kHookOf[n]) && !(muted && triggerNotice)) set.heard[n].push_back(b);
+                if (b->HasHook(kHookOf[n]) && !(muted && triggerNotice)) {
+                    set.heard[n].push_back(b);
+                    set.heardMask |= NoticeBit(static_cast<Notice>(n));
+                }
             }
         }
     }
-    return set.of(notice);
+    return set;
 }
 
 void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool sideA) {
@@ -1443,14 +1524,15 @@ void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool
         if (!go || !go->activeInHierarchy()) continue;
         // The listeners are cached on the collider's record; a collider that left has none, and its
         // notices go out from a list made here.
-        ListenerSet scratch;
         ColliderRecord* r = RecordOf(self);
-        const size_t count = ListenersOf(go, r ? r->listeners[t] : scratch, notice).size();
+        std::optional<ListenerSet> scratch;
+        if (!r) scratch.emplace();
+        const size_t count = ListenersOf(go, r ? r->listeners[t] : *scratch, notice).size();
         Ref<GameObject> guard = go;
         for (size_t k = 0; k < count; ++k) {
             if (!guard || !e.a || !e.b) return;
             // Looked up again after every notice: a notice may add colliders, which moves the records.
-            const ListenerSet* set = &scratch;
+            const ListenerSet* set = scratch ? &*scratch : nullptr;
             if (r) {
                 ColliderRecord* now = RecordOf(self);
                 if (!now) break;  // the collider left the physics meanwhile
@@ -1480,26 +1562,26 @@ void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool
     }
 }
 
-bool Physics2DImpl::Hears(ColliderRecord& r, std::initializer_list<Notice> notices, bool activeOnly) {
-    Collider2D* self = r.collider;
-    Rigidbody2D* body = r.built ? r.body : self->attachedRigidbody();
-    GameObject* targets[2] = {self->gameObject(), nullptr};
+bool Physics2DImpl::Hears(ColliderRecord& r, uint8_t notices, bool activeOnly) {
+    Rigidbody2D* body = r.built ? r.body : r.collider->attachedRigidbody();
+    GameObject* targets[2] = {r.object, nullptr};
     if (body && body->gameObject() != targets[0]) targets[1] = body->gameObject();
     for (int t = 0; t < 2; ++t) {
         GameObject* go = targets[t];
         if (!go || (activeOnly && !go->activeInHierarchy())) continue;
-        for (Notice n : notices)
-            if (!ListenersOf(go, r.listeners[t], n).empty()) return true;
+        if (CurrentListeners(go, r.listeners[t]).hears(notices)) return true;
     }
     return false;
 }
 
 bool Physics2DImpl::HearsTriggers(ColliderRecord& r) {
-    return Hears(r, {Notice::TriggerEnter, Notice::TriggerStay, Notice::TriggerExit}, false);
+    return Hears(
+        r, NoticeBit(Notice::TriggerEnter) | NoticeBit(Notice::TriggerStay) | NoticeBit(Notice::TriggerExit),
+        false);
 }
 
 bool Physics2DImpl::HearsStays(ColliderRecord& r) {
-    return Hears(r, {Notice::TriggerStay}, true);
+    return Hears(r, NoticeBit(Notice::TriggerStay), true);
 }
 
 void Physics2DImpl::DeliverStays() {
@@ -1553,3 +1635,13 @@ void Physics2DImpl::DeliverStays() {
 }
 
 }  // namespace engine::detail
+
+// Box2D times each step, and each island's solver phases, with the wall clock for a profile
+// (b2World::GetProfile) that nothing here reads: a few dozen clock reads per step, a few per cent of a
+// crowded field's frame. Its timer is defined here without a clock, and the library's calls of its own
+// timer resolve to this one. (Box2D linked statically would meet these twice and fail to link.)
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.0f;
+}

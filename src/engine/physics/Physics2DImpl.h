@@ -73,19 +73,29 @@ enum class Notice : uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionE
 // The behaviours of a notified object, by the notice their type has a hook for, kept until its component
 // list changes.
 struct ListenerSet {
-    Ref<GameObject> owner;
+    // What every step reads to know the lists are current, first.
     const GameObject* object = nullptr;
+    int objectId = 0;  // with the address, tells the object from one made later in its place
     uint32_t revision = 0;
-    std::array<std::vector<Ref<Behaviour>>, static_cast<size_t>(Notice::Count)> heard;
+    uint8_t heardMask = 0;        // bit n: some behaviour hears notice n
+    uint64_t hearingChanges = 0;  // TriggerHearing::Changes() when the muted ones were last asked
     // Behaviours with trigger hooks that wanted no trigger notices when the lists were made
     // (TriggerHearing): the lists are made again once one of them wants them.
     std::vector<std::pair<Ref<Behaviour>, const TriggerHearing*>> muted;
+    std::array<std::vector<Ref<Behaviour>>, static_cast<size_t>(Notice::Count)> heard;
     const std::vector<Ref<Behaviour>>& of(Notice n) const { return heard[static_cast<size_t>(n)]; }
+    bool hears(uint8_t notices) const { return (heardMask & notices) != 0; }
 };
+
+constexpr uint8_t NoticeBit(Notice n) {
+    return static_cast<uint8_t>(1u << static_cast<unsigned>(n));
+}
 
 // A registered collider.
 struct ColliderRecord {
     Collider2D* collider = nullptr;
+    GameObject* object = nullptr;  // the collider's, and its instance id: read without a visit to it
+    int id = 0;
     Rigidbody2D* body = nullptr;  // the live body carrying it; none for a static collider
     b2Body* ownBody = nullptr;    // the static body of a collider without a body
     b2Body* carrier = nullptr;    // the body its fixtures sit on
@@ -148,8 +158,7 @@ struct ColliderRecord {
     double shallowBase = 0;
     size_t deepCount = 0;
     size_t nearPassed = 0;
-    bool hotCopied = false;    // its handle carries its own fields, not those of an earlier registration
-    ListenerSet listeners[2];  // of its own object and of its body's object
+    bool hotCopied = false;  // its handle carries its own fields, not those of an earlier registration
     // Whether a behaviour of its object or of its body's object has a trigger hook. A trigger pair of two
     // colliders that nobody hears would tell nothing, so it is not looked for; as one of them comes to be
     // heard, the pairs it is already in are found and last on (no enter is told for them). Each step
@@ -163,6 +172,7 @@ struct ColliderRecord {
     std::vector<ChainLink> posedChain;
     uint32_t posedRevision = 0;
     bool posedBuilt = false;
+    ListenerSet listeners[2];  // of its own object and of its body's object (last: it is large)
 };
 
 // A registered rigid body.
@@ -173,8 +183,8 @@ struct BodyRecord {
     Quaternion lastRotation{};
     std::vector<ChainLink> chain;
     bool massDirty = true;
-    bool moved = false;    // written back this step
-    uint32_t carried = 0;  // colliders whose pieces sit on it
+    bool moved = false;                // written back this step
+    std::vector<Collider2D*> carried;  // the colliders whose pieces sit on it
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector2 movePosition{};
     float moveRotation = 0;  // radians
@@ -310,9 +320,15 @@ struct Physics2DImpl {
     bool worldEmpty = true;
     Vector2 queryLo{}, queryHi{};  // the box of the colliders the last query made current
     bool queryEmpty = true;
-    uint64_t pairsEnded = 0;      // counts the times pairs were ended outside the step's own pass
-    bool structureDirty = false;  // a collider or body came or went since the last sync
-    uint32_t bodyEpoch = 1;       // changes whenever a body comes, goes or leaves the simulation
+    uint32_t queryTriggerLayers = 0;  // the layers of the triggers among them (none: the trigger tree
+                                      // holds nothing the query can see)
+    uint64_t pairsEnded = 0;          // counts the times pairs were ended outside the step's own pass
+    bool structureDirty = false;      // a collider or body came or went since the last sync
+    // GameObject::LayerChanges() when every record's layer was last found to be its object's; while it
+    // holds, no record's layer needs a look (layersHold, for the pass under way).
+    uint64_t layersSeen = ~0ull;
+    bool layersHold = false;
+    uint32_t bodyEpoch = 1;  // changes whenever a body comes, goes or leaves the simulation
     std::vector<ConvexShape> scratch;
     std::vector<Neighbour> oldNear;
     std::vector<float> slackScratch;  // a trigger's neighbour entries' slack, in a whole pass  // a gathering
@@ -392,15 +408,19 @@ struct Physics2DImpl {
     // Ends every pair without a notice (the engine's last moments).
     void DropAllPairs();
     // Whether a behaviour of the collider's object or of its body's object has a hook for one of the
-    // notices (with activeOnly, of such an object active in the hierarchy).
-    bool Hears(ColliderRecord& r, std::initializer_list<Notice> notices, bool activeOnly);
+    // notices (the NoticeBit of each; with activeOnly, of such an object active in the hierarchy).
+    bool Hears(ColliderRecord& r, uint8_t notices, bool activeOnly);
     bool HearsStays(ColliderRecord& r);
     bool HearsTriggers(ColliderRecord& r);
     void Dispatch(std::vector<PairEvent>& list, const std::vector<ContactNote>& contacts, bool stays);
     void Deliver(const PairEvent& e, const ContactNote* contact, bool sideA);
     void DeliverStays();
     // The behaviours of go whose type has the notice's hook.
-    static const std::vector<Ref<Behaviour>>& ListenersOf(GameObject* go, ListenerSet& cache, Notice notice);
+    static const std::vector<Ref<Behaviour>>& ListenersOf(GameObject* go, ListenerSet& cache, Notice notice) {
+        return CurrentListeners(go, cache).of(notice);
+    }
+    // The set made current for go: made again when go's components changed or a muted one wants notices.
+    static const ListenerSet& CurrentListeners(GameObject* go, ListenerSet& cache);
 };
 
 // The rotation of an orientation about z, seen in the xy plane (radians): the angle of its x axis.

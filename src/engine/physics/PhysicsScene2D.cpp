@@ -66,9 +66,15 @@ struct RayVisitor {
     }
 };
 
-// Calls visit once per registered collider whose broad-phase box meets [lo, hi].
+// Whether the trigger tree may hold a collider that a query of the layers sees.
+bool TriggersSeen(const Physics2DImpl& impl, int32_t mask, bool triggers) {
+    return triggers && (impl.queryTriggerLayers & static_cast<uint32_t>(mask)) != 0;
+}
+
+// Calls visit once per registered collider whose broad-phase box meets [lo, hi] (of the trigger tree's
+// only with `triggers`).
 template <class F>
-void EachInBox(Physics2DImpl& impl, Vector2 lo, Vector2 hi, F&& visit) {
+void EachInBox(Physics2DImpl& impl, Vector2 lo, Vector2 hi, bool triggers, F&& visit) {
     uint32_t stamp = ++impl.queryStamp;
     auto onceCollider = [&](Collider2D* c) {
         ColliderRecord* r = impl.RecordOf(c);
@@ -82,11 +88,11 @@ void EachInBox(Physics2DImpl& impl, Vector2 lo, Vector2 hi, F&& visit) {
     box.lowerBound = {lo.x, lo.y};
     box.upperBound = {hi.x, hi.y};
     impl.world->QueryAABB(&adapter, box);
-    detail::QueryTree(*impl.triggerTree, box, onceCollider);
+    if (triggers) detail::QueryTree(*impl.triggerTree, box, onceCollider);
 }
 
 template <class F>
-void EachOnRay(Physics2DImpl& impl, Vector2 from, Vector2 to, F&& visit) {
+void EachOnRay(Physics2DImpl& impl, Vector2 from, Vector2 to, bool triggers, F&& visit) {
     uint32_t stamp = ++impl.queryStamp;
     auto onceCollider = [&](Collider2D* c) {
         ColliderRecord* r = impl.RecordOf(c);
@@ -102,8 +108,9 @@ void EachOnRay(Physics2DImpl& impl, Vector2 from, Vector2 to, F&& visit) {
     input.p2 = {to.x, to.y};
     input.maxFraction = 1;
     bp.RayCast(&adapter, input);
-    TreeRayVisitor<decltype(onceCollider)> triggers{onceCollider, *impl.triggerTree};
-    impl.triggerTree->RayCast(&triggers, input);
+    if (!triggers) return;
+    TreeRayVisitor<decltype(onceCollider)> treeVisitor{onceCollider, *impl.triggerTree};
+    impl.triggerTree->RayCast(&treeVisitor, input);
 }
 
 // Colliders touching the query piece, in order of instance id.
@@ -113,7 +120,7 @@ void Overlap(Physics2DImpl& impl, const ConvexShape& query, int32_t mask, QueryT
     bool triggers = HitsTriggers(impl, t);
     Vector2 lo, hi;
     detail::PieceBounds(query, lo, hi);
-    EachInBox(impl, lo, hi, [&](ColliderRecord& r) {
+    EachInBox(impl, lo, hi, TriggersSeen(impl, mask, triggers), [&](ColliderRecord& r) {
         if (!Eligible(r, mask, triggers)) return;
         for (const ConvexShape& p : r.world)
             if (detail::PiecesOverlap(p, query)) {
@@ -214,11 +221,11 @@ void Cast(Physics2DImpl& impl, Vector2 origin, float radius, Vector2 direction, 
 
     Vector2 end = origin + d * reach;
     if (radius == 0 && reach > 1e-6f) {
-        EachOnRay(impl, origin, end, test);
+        EachOnRay(impl, origin, end, TriggersSeen(impl, mask, triggers), test);
     } else {
         Vector2 lo{std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius};
         Vector2 hi{std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius};
-        EachInBox(impl, lo, hi, test);
+        EachInBox(impl, lo, hi, TriggersSeen(impl, mask, triggers), test);
     }
     std::sort(out.begin(), out.end(), [](const CastHit& a, const CastHit& b) {
         return a.second.distance != b.second.distance ? a.second.distance < b.second.distance

@@ -3,6 +3,7 @@
 // equal when they have the same handler type, receiver and method, so a listener removes the handler it
 // added by building a fresh one from the same receiver and method. A receiver is either an engine object
 // or held by a std::shared_ptr; once it is destroyed the handler is dead and is never called.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -47,24 +48,79 @@ const void* MostDerived(R* r) {
 
 std::string HandlerTypeName(std::initializer_list<std::string> argumentNames);
 
+// What is known of a handler list that lets a removal skip most of it: every slot before `front` is
+// empty, and with `unique` no two of its handlers are equal (a handler then has at most one match, which
+// is the latest). As made, the shape of an empty list.
+struct HandlerListShape {
+    size_t front = 0;
+    bool unique = true;
+};
+
+// Drops the dead (and emptied) handlers of the list before `handler` is added to its end, keeping the
+// shape. A list that has no dead handlers left has no empty front.
+template <class H>
+void DropDeadBeforeAdding(std::vector<H>& list, const H& handler, HandlerListShape& shape) {
+    bool twice = false;
+    std::erase_if(list, [&](const H& h) {
+        if (!h.IsAlive()) return true;
+        if (shape.unique && h == handler) twice = true;
+        return false;
+    });
+    shape = {0, shape.unique && !twice};
+}
+
+// The live handlers of `from` copied to the end of `to`, as `handler` is about to be added after them,
+// with the shape of `to` then.
+template <class H>
+HandlerListShape CopyLiveBeforeAdding(const std::vector<H>& from, const HandlerListShape& shape,
+                                      std::vector<H>& to, const H& handler) {
+    bool twice = false;
+    for (const H& h : from)
+        if (h.IsAlive()) {
+            if (shape.unique && h == handler) twice = true;
+            to.push_back(h);
+        }
+    return {0, shape.unique && !twice};
+}
+
 // Removes the most recently added handler equal to the one given (one that is not there changes nothing)
 // and tells whether a live handler is left. Dead handlers stay where they are: reading every receiver at
 // each removal makes a whole crowd that unsubscribes one by one cost the square of its size, and a dead
 // handler is never called anyway. For the same reason a removed handler that is not the last one is
 // emptied in place (a dead handler like the others) rather than erased, which would move every handler
-// behind it: a crowd unsubscribes in the order it subscribed, from the front of the list.
+// behind it. A crowd unsubscribes in the order it subscribed, from the front of the list: with the shape
+// of a list of unique handlers the search runs from both ends at once, and the emptied front is skipped.
 template <class H>
-bool RemoveLatest(std::vector<H>& list, const H& handler) {
-    for (size_t i = list.size(); i-- > 0;)
-        if (list[i] == handler) {
-            if (i + 1 == list.size())
-                list.pop_back();
-            else
-                list[i] = H();
-            break;
+bool RemoveLatest(std::vector<H>& list, const H& handler, HandlerListShape& shape) {
+    const size_t front = handler ? std::min(shape.front, list.size()) : 0;
+    size_t found = list.size();
+    if (shape.unique && handler) {
+        for (size_t lo = front, hi = list.size(); lo < hi;) {
+            if (list[--hi] == handler) {
+                found = hi;
+                break;
+            }
+            if (lo < hi && list[lo] == handler) {
+                found = lo;
+                break;
+            }
+            ++lo;
         }
+    } else {
+        for (size_t i = list.size(); i-- > front;)
+            if (list[i] == handler) {
+                found = i;
+                break;
+            }
+    }
+    if (found + 1 == list.size())
+        list.pop_back();
+    else if (found < list.size())
+        list[found] = H();
+    shape.front = std::min(front, list.size());
+    while (shape.front < list.size() && !list[shape.front]) ++shape.front;
     // The latest handlers are the likeliest to live.
-    for (size_t i = list.size(); i-- > 0;)
+    for (size_t i = list.size(); i-- > shape.front;)
         if (list[i].IsAlive()) return true;
     return false;
 }

@@ -29,6 +29,7 @@ struct MessengerEntry {
     std::shared_ptr<const void> handlers;  // const std::vector<Callback<...>>
     size_t (*liveCount)(const void* handlers);
     size_t count = 0;
+    HandlerListShape shape;  // of the stored list, for removals
 };
 }  // namespace detail
 
@@ -40,12 +41,13 @@ public:
         const std::type_index signature(typeid(Callback<A...>));
         if (Entry* e = FindMutable(key); e && e->signature == signature && e->handlers.use_count() == 1) {
             List& list = *static_cast<List*>(const_cast<void*>(e->handlers.get()));  // stored as a List
-            std::erase_if(list, [](const auto& h) { return !h.IsAlive(); });
+            detail::DropDeadBeforeAdding(list, handler, e->shape);
             list.push_back(std::move(handler));
             e->count = list.size();
             return;
         }
         auto next = std::make_shared<List>();
+        detail::HandlerListShape shape;
         if (const Entry* e = Find(key)) {
             if (e->signature != signature) {
                 if (e->liveCount(e->handlers.get()) > 0)
@@ -54,14 +56,13 @@ public:
             } else {
                 const List& old = *static_cast<const List*>(e->handlers.get());
                 next->reserve(old.size() + 1);
-                for (const auto& h : old)
-                    if (h.IsAlive()) next->push_back(h);
+                shape = detail::CopyLiveBeforeAdding(old, e->shape, *next, handler);
             }
         }
         next->push_back(std::move(handler));
         const size_t count = next->size();
         Store(key, Entry{signature, Callback<A...>::TypeName(), std::shared_ptr<const void>(std::move(next)),
-                         &LiveCount<A...>, count});
+                         &LiveCount<A...>, count, shape});
     }
 
     template <class... A>
@@ -74,21 +75,23 @@ public:
             throw ListenerException(RemoveMismatchText(key, e->signatureName, Callback<A...>::TypeName()));
         // A key left with no live handler goes, so that it may take another signature.
         if (e->handlers.use_count() == 1) {
+            auto* stored = const_cast<Entry*>(e);
             List& list = *static_cast<List*>(const_cast<void*>(e->handlers.get()));
-            if (!detail::RemoveLatest(list, handler))
+            if (!detail::RemoveLatest(list, handler, stored->shape))
                 Erase(key);
             else
-                const_cast<Entry*>(e)->count = list.size();
+                stored->count = list.size();
             return;
         }
         auto next = std::make_shared<List>(*static_cast<const List*>(e->handlers.get()));
-        if (!detail::RemoveLatest(*next, handler)) {
+        detail::HandlerListShape shape = e->shape;
+        if (!detail::RemoveLatest(*next, handler, shape)) {
             Erase(key);
             return;
         }
         const size_t count = next->size();
         Store(key, Entry{e->signature, e->signatureName, std::shared_ptr<const void>(std::move(next)),
-                         e->liveCount, count});
+                         e->liveCount, count, shape});
     }
 
     // Calls every live handler of the key with the arguments; a key nobody listens to is ignored.

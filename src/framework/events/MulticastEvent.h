@@ -17,15 +17,14 @@ public:
     void Add(Callback<Args...> handler) {
         if (list_ && list_.use_count() == 1) {
             List& list = const_cast<List&>(*list_);  // made as a List by this class
-            std::erase_if(list, [](const auto& h) { return !h.IsAlive(); });
+            detail::DropDeadBeforeAdding(list, handler, shape_);
             list.push_back(std::move(handler));
             return;
         }
         auto next = std::make_shared<List>();
         if (list_) {
             next->reserve(list_->size() + 1);
-            for (const auto& h : *list_)
-                if (h.IsAlive()) next->push_back(h);
+            shape_ = detail::CopyLiveBeforeAdding(*list_, shape_, *next, handler);
         }
         next->push_back(std::move(handler));
         list_ = std::move(next);
@@ -38,12 +37,14 @@ public:
         if (!list_) return;
         if (list_.use_count() == 1) {
             List& list = const_cast<List&>(*list_);
-            if (!detail::RemoveLatest(list, handler)) list_.reset();
+            if (!detail::RemoveLatest(list, handler, shape_)) Clear();
             return;
         }
         auto next = std::make_shared<List>(*list_);
-        const bool live = detail::RemoveLatest(*next, handler);
-        list_ = live ? std::move(next) : nullptr;
+        if (detail::RemoveLatest(*next, handler, shape_))
+            list_ = std::move(next);
+        else
+            Clear();
     }
 
     void Invoke(const std::remove_reference_t<Args>&... args) const {
@@ -52,7 +53,10 @@ public:
         for (const auto& h : *keep) h.Invoke(args...);
     }
 
-    void Clear() { list_.reset(); }
+    void Clear() {
+        list_.reset();
+        shape_ = {};
+    }
     // Counts dead and removed handlers too until the next Add.
     size_t Count() const { return list_ ? list_->size() : 0; }
     bool Empty() const { return Count() == 0; }
@@ -60,6 +64,7 @@ public:
 private:
     using List = std::vector<Callback<Args...>>;
     std::shared_ptr<const List> list_;
+    detail::HandlerListShape shape_;  // of list_, for removals
 };
 
 }  // namespace BrackwynGames::EventSystem

@@ -47,7 +47,10 @@ State<>* MachineBehaviour::Register(const std::type_info& type, engine::Componen
     if (State<>* known = states_.Find(type)) return known;
     state->SetMachine(this, this);
     states_.Add(type, state);
-    hearsTriggers_ = hearsTriggers_ || state->HearsTriggerEvents();
+    if (!hearsTriggers_ && state->HearsTriggerEvents()) {
+        hearsTriggers_ = true;
+        WantsChanged();
+    }
     return state;
 }
 

@@ -185,6 +185,38 @@ TEST(Physics2DBodies, NoticesGoToTheBodyThatCarriesTheColliderNow) {
     EXPECT_EQ(hearer(), "Cart") << "moved under another body";
 }
 
+// A body that goes leaves the colliders it carried, and only those, to stand where they are (carried by
+// none now), while another body's colliders ride on.
+TEST(Physics2DBodies, ABodyThatGoesLeavesItsCollidersAndNoOther) {
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* unit = Place(e, "Unit", {0, 0});
+    auto* rb = AddBody(unit, RigidbodyType2D::Dynamic);
+    auto* own = AddCircle(unit, 0.5f);
+    std::vector<CircleCollider2D*> parts{own};
+    for (float x : {2.0f, -2.0f}) {
+        GameObject* part = e.CreateGameObject("Part", unit->transform());
+        part->transform()->SetLocalPosition({x, 0, 0});
+        parts.push_back(AddCircle(part, 0.5f, x > 0));
+    }
+    GameObject* cart = Place(e, "Cart", {0, 5});
+    auto* cartBody = AddBody(cart, RigidbodyType2D::Dynamic);
+    auto* cartCollider = AddCircle(cart, 0.5f);
+    StepPhysics(e);
+    e.DestroyImmediate(rb);
+    cartBody->SetVelocity({0, 10});
+    StepPhysics(e, 5);
+    PhysicsScene2D& scene = e.Module<Physics2D>().scene();
+    const Vector2 places[] = {{0, 0}, {2, 0}, {-2, 0}};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i]->attachedRigidbody(), nullptr) << i;
+        EXPECT_EQ(scene.OverlapPoint(places[i]), parts[i]) << i;
+    }
+    EXPECT_EQ(cartCollider->attachedRigidbody(), cartBody);
+    EXPECT_EQ(scene.OverlapPoint({0, 6}), cartCollider);
+    EXPECT_EQ(scene.OverlapPoint({0, 5}), nullptr);
+}
+
 TEST(Physics2DBodies, ABodyOutOfTheSimulationTakesItsCollidersWithIt) {
     TestWorld world;
     Engine& e = world.engine();

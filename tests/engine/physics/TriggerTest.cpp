@@ -718,11 +718,17 @@ TEST(Physics2DCrowd, EverySightHearsExactlyWhatItOverlapsOnEveryStep) {
 }
 
 // A probe that wants trigger notices only once told to (as a state machine does once one of its states
-// hears them).
+// hears them), and says so as a TriggerHearing must.
 class QuietProbe : public ContactProbe, public TriggerHearing {
 public:
-    bool wants = false;
-    bool WantsTriggerNotices() const override { return wants; }
+    void Want() {
+        wants_ = true;
+        WantsChanged();
+    }
+    bool WantsTriggerNotices() const override { return wants_; }
+
+private:
+    bool wants_ = false;
 };
 
 TEST_F(Physics2DTriggers, APairThatNobodyHearsIsNotFormedAndLastsUntoldOnceSomeoneListens) {
@@ -735,7 +741,7 @@ TEST_F(Physics2DTriggers, APairThatNobodyHearsIsNotFormedAndLastsUntoldOnceSomeo
     EXPECT_EQ(e.Module<Physics2D>().pairCount(), 0);  // neither side wants to hear of it
     EXPECT_TRUE(quiet->Take().empty());
     // Once the probe wants notices, the overlap is found as a lasting one: stays and the exit, no enter.
-    quiet->wants = true;
+    quiet->Want();
     StepPhysics(e, 2);
     EXPECT_EQ(e.Module<Physics2D>().pairCount(), 1);
     EXPECT_EQ(quiet->Take(), (Lines{"Stay:Ball", "Stay:Ball"}));
