@@ -12,10 +12,7 @@ std::vector<int> AffixArray(const std::vector<int>& source) {
 
 }  // namespace
 
-ItemController::ItemController() {
-    idArtifact.assign(kAffixSlots, 0);
-    attributeArtifact.assign(kAffixSlots, 0);
-}
+ItemController::ItemController() : ItemRecordFields(kAffixSlots) {}
 
 std::shared_ptr<ItemController> ItemController::Create(
     int ItemID, int type, int levelID, int colour, int heroID, int levelItem, int requied, int isUse,
