@@ -34,6 +34,7 @@
 #include "online/persistence/StoredArrays.h"
 #include "online/persistence/TestStore.h"
 #include "services/Clock.h"
+#include "services/JsonRecord.h"
 #include "services/Platform.h"
 #include "services/TimeStamp.h"
 
