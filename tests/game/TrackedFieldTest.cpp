@@ -52,7 +52,6 @@ TEST(TrackedFieldTest, EveryWayOfWritingAnItemFieldMovesTheCount) {
          [](ItemController& i, ItemController&) { i.idArtifact.Edit()[0] = 9; }},
         {"an array assigned",
          [](ItemController& i, ItemController&) { i.attributeArtifact = std::vector<int>{}; }},
-        {"a text moved out", [](ItemController& i, ItemController&) { std::string s = i.nameImage.Take(); }},
         {"a field moved into another",
          [](ItemController& i, ItemController& o) { o.nameImage = std::move(i.nameImage); }},
         {"a field moved from",

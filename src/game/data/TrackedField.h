@@ -1,8 +1,8 @@
 #pragma once
 // Tracked<T>: a stored field of the item records that counts its writes. It reads like the value it holds
 // (a const reference to it, a text's and an array's const members); every way of changing it (assignment,
-// compound assignment, increment, moving out, Edit() for a reference that may write) first adds one to the
-// game's record edit count (RecordEdits()). A save that finds the count where the last save left it knows
+// compound assignment, increment, moving from it, Edit() for a reference that may write) first adds one to
+// the game's record edit count (RecordEdits()). A save that finds the count where the last save left it knows
 // no item record changed since, without reading one. Constructing and copying a record counts nothing: a
 // new record only reaches the bag as a new element, which the save sees by itself.
 #include <atomic>
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,7 @@ inline void Touch() {
 }  // namespace tracked_detail
 
 // The part every kind shares: holding the value, reading it, replacing it.
-template <class T, class Self>
+template <class T>
 class TrackedBase {
 public:
     TrackedBase() = default;
@@ -60,11 +61,6 @@ public:
         tracked_detail::Touch();
         return v_;
     }
-    // Moves the value out, as std::move(field) into a T would.
-    T Take() {
-        tracked_detail::Touch();
-        return std::move(v_);
-    }
 
 protected:
     void Set(T v) {
@@ -76,8 +72,8 @@ protected:
 
 // A number.
 template <class T>
-class Tracked : public TrackedBase<T, Tracked<T>> {
-    using Base = TrackedBase<T, Tracked<T>>;
+class Tracked : public TrackedBase<T> {
+    using Base = TrackedBase<T>;
 
 public:
     Tracked() = default;
@@ -110,8 +106,8 @@ public:
 
 // A text: reads as a const std::string.
 template <>
-class Tracked<std::string> : public TrackedBase<std::string, Tracked<std::string>> {
-    using Base = TrackedBase<std::string, Tracked<std::string>>;
+class Tracked<std::string> : public TrackedBase<std::string> {
+    using Base = TrackedBase<std::string>;
 
 public:
     using Base::Base;
@@ -168,8 +164,8 @@ public:
 
 // An array of numbers: reads as a const std::vector.
 template <class E>
-class Tracked<std::vector<E>> : public TrackedBase<std::vector<E>, Tracked<std::vector<E>>> {
-    using Base = TrackedBase<std::vector<E>, Tracked<std::vector<E>>>;
+class Tracked<std::vector<E>> : public TrackedBase<std::vector<E>> {
+    using Base = TrackedBase<std::vector<E>>;
 
 public:
     using Base::Base;
