@@ -82,13 +82,13 @@ std::shared_ptr<ItemController> ArenaSeeder::CalculateItems(int i, int idHr, int
     item->levelItem = levelItem;
     item->isUse = idHr;
     item->posList = i;
-    for (std::string* range :
+    for (Tracked<std::string>* range :
          {&item->stringsubHP, &item->stringsubATK, &item->stringsubArmor, &item->stringsubAntiMagic,
           &item->stringsubSpeed, &item->stringsubAtkSpeed, &item->stringsubDodge, &item->stringsubCrit,
           &item->priceUp, &item->priceUpGem, &item->idMaterial, &item->numberMaterial})
         *range = "0";
-    item->idArtifact.assign(ItemController::kAffixSlots, 0);
-    item->attributeArtifact.assign(ItemController::kAffixSlots, 0);
+    item->idArtifact = std::vector<int>(ItemController::kAffixSlots, 0);
+    item->attributeArtifact = std::vector<int>(ItemController::kAffixSlots, 0);
     // With no catalogue entry the item keeps no stats.
     if (!base) return item;
     item->requied = base->requied;
@@ -138,10 +138,10 @@ std::shared_ptr<ItemController> ArenaSeeder::CalculateItems(int i, int idHr, int
             const std::vector<int>& ids =
                 SetDataItemsInGame::SubFollowType[static_cast<std::size_t>(base->type)];
             auto value = [&](int id) {
-                const std::string* ranges[8] = {&base->stringsubATK,   &base->stringsubHP,
-                                                &base->stringsubArmor, &base->stringsubAtkSpeed,
-                                                &base->stringsubSpeed, &base->stringsubAntiMagic,
-                                                &base->stringsubDodge, &base->stringsubCrit};
+                const Tracked<std::string>* ranges[8] = {&base->stringsubATK,   &base->stringsubHP,
+                                                         &base->stringsubArmor, &base->stringsubAtkSpeed,
+                                                         &base->stringsubSpeed, &base->stringsubAntiMagic,
+                                                         &base->stringsubDodge, &base->stringsubCrit};
                 const auto range = ItemController::ParseRange(*ranges[id]);
                 const int drawn = range ? Draw(range->first, range->second) : 0;
                 switch (id) {
@@ -188,7 +188,7 @@ std::shared_ptr<ItemController> ArenaSeeder::CalculateItems(int i, int idHr, int
     const int L = levelItem;
     atk += hs * atk / 100 * L;
     armor += hs * armor / 100 * L;
-    for (float* x : {&item->AntiMagic, &item->Speed, &item->AtkSpeed, &item->HP})
+    for (Tracked<float>* x : {&item->AntiMagic, &item->Speed, &item->AtkSpeed, &item->HP})
         *x = *x + *x * static_cast<float>(hs) / 100.0f * static_cast<float>(L);
     if (base->type == 4) item->CritDamage += static_cast<float>(L);
     item->ATK = static_cast<float>(atk);

@@ -60,7 +60,7 @@ std::shared_ptr<ItemController> TestHooks::AddItemToList(const ItemController& i
     item->subAtkSpeed = roller.subAtkSpeed;
     item->subDodge = roller.subDodge;
     item->subCrit = roller.subCrit;
-    for (std::string* text :
+    for (Tracked<std::string>* text :
          {&item->stringsubHP, &item->stringsubATK, &item->stringsubArmor, &item->stringsubAntiMagic,
           &item->stringsubSpeed, &item->stringsubAtkSpeed, &item->stringsubDodge, &item->stringsubCrit,
           &item->idMaterial, &item->numberMaterial})

@@ -153,7 +153,7 @@ void ExpectUsableCatalogueEntry(const std::shared_ptr<ItemController>& item, con
     ASSERT_NE(item, nullptr) << what;
     EXPECT_FALSE(item->nameImage.empty()) << what;
     EXPECT_GE(item->requied, 1) << what;
-    for (const std::string* range :
+    for (const Tracked<std::string>* range :
          {&item->stringsubHP, &item->stringsubATK, &item->stringsubArmor, &item->stringsubAntiMagic,
           &item->stringsubSpeed, &item->stringsubAtkSpeed, &item->stringsubDodge, &item->stringsubCrit}) {
         auto r = ItemController::ParseRange(*range);

@@ -111,7 +111,7 @@ TEST(ItemRecordTest, TwinAndBackKeepsAllFiftyFieldsWithoutSharingArrays) {
     auto back = ItemController::Create(twin);
     ExpectSameFields(*item, twin);
     ExpectSameFields(*item, *back);
-    back->idArtifact[0] = 99;
+    back->idArtifact.Edit()[0] = 99;
     EXPECT_EQ(item->idArtifact[0], 3);
     EXPECT_EQ(twin.idArtifact[0], 3);
 }

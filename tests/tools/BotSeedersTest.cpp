@@ -139,7 +139,8 @@ TEST_F(ToolsArenaSeederTest, TheBandsColoursAndSetsFollowTheirEdges) {
             for (int k = 0; k < 7; ++k) {
                 EXPECT_EQ(items[static_cast<std::size_t>(k)]->ItemID, 7 + k);
                 EXPECT_EQ(items[static_cast<std::size_t>(k)]->type, k == 0 ? 0 : k + 2);
-                EXPECT_EQ(items[static_cast<std::size_t>(k)]->levelID, k == 0 ? items[0]->levelID : armour);
+                EXPECT_EQ(items[static_cast<std::size_t>(k)]->levelID,
+                          k == 0 ? items[0]->levelID.Get() : armour);
             }
         }
     }

@@ -11,10 +11,9 @@ int Repair(ItemController& item) {
     const size_t n = std::min(item.idArtifact.size(), item.attributeArtifact.size());
     for (size_t k = 0; k < n; ++k) {
         const int kind = item.idArtifact[k];
-        int& value = item.attributeArtifact[k];
         const int most = kind == kFlatDamage ? kMaxFlatDamage : kind == kFlatHP ? kMaxFlatHP : 0;
-        if (most > 0 && value > most) {
-            value = most;
+        if (most > 0 && item.attributeArtifact[k] > most) {
+            item.attributeArtifact.Edit()[k] = most;
             ++changed;
         }
     }

@@ -12,10 +12,7 @@ std::vector<int> AffixArray(const std::vector<int>& source) {
 
 }  // namespace
 
-ItemController::ItemController() {
-    idArtifact.assign(kAffixSlots, 0);
-    attributeArtifact.assign(kAffixSlots, 0);
-}
+ItemController::ItemController() : ItemRecordFields(kAffixSlots) {}
 
 std::shared_ptr<ItemController> ItemController::Create(
     int ItemID, int type, int levelID, int colour, int heroID, int levelItem, int requied, int isUse,
@@ -78,19 +75,15 @@ ItemControllerObs ItemControllerObs::Create(
 }
 
 std::shared_ptr<ItemController> ItemController::Create(const ItemControllerObs& stored) {
-    auto r = std::make_shared<ItemController>();
-    static_cast<ItemRecordFields&>(*r) = stored;
-    r->idArtifact = AffixArray(stored.idArtifact);
-    r->attributeArtifact = AffixArray(stored.attributeArtifact);
+    auto r = std::make_shared<ItemController>(stored);
+    if (stored.idArtifact.empty()) r->idArtifact = AffixArray(stored.idArtifact);
+    if (stored.attributeArtifact.empty()) r->attributeArtifact = AffixArray(stored.attributeArtifact);
     return r;
 }
 
 ItemControllerObs ItemController::Create(const ItemController& item) {
-    ItemControllerObs twin;
-    static_cast<ItemRecordFields&>(twin) = item;
-    twin.idArtifact = FromInt(item.idArtifact);
-    twin.attributeArtifact = FromInt(item.attributeArtifact);
-    return twin;
+    // The copy copies the arrays too: the twin shares nothing with the record.
+    return ItemControllerObs{static_cast<const ItemRecordFields&>(item)};
 }
 
 std::vector<std::shared_ptr<ItemController>> ItemController::CreateList(

@@ -17,6 +17,8 @@ public:
     static constexpr int kAffixSlots = 6;
 
     ItemController();
+    // A record holding the given stored fields (a copy, which counts as no write).
+    explicit ItemController(const ItemRecordFields& fields) : ItemRecordFields(fields) {}
 
     // The factory: one value per field, in this order, the stats as one value (stringsubHP before
     // stringsubATK).

@@ -7,27 +7,41 @@
 #include "game/data/ItemSheet.h"
 
 struct ItemRecordFields : ItemSheet {
-    ItemRecordFields() { isUse = -1; }  // a new item lies in the bag
+    ItemRecordFields() : ItemSheet(-1) {}  // a new item lies in the bag
 
-    int ItemID = 0;  // bag item: its unique id from the profile's item counter; catalogue entry: catalogue id
-    int type = 0;    // 0 weapon, 1 red item, 2 artifact, 3 helmet, 4 ring, 5 gloves, 6 cloak, 7 body, 8 shoes
+protected:
+    // A record whose two affix arrays start as `slots` zeros each.
+    explicit ItemRecordFields(size_t slots)
+        : ItemSheet(-1),
+          idArtifact(std::vector<int>(slots, 0)),
+          attributeArtifact(std::vector<int>(slots, 0)) {}
+
+public:
+    Tracked<int>
+        ItemID{};  // bag item: its unique id from the profile's item counter; catalogue entry: catalogue id
+    Tracked<int>
+        type{};  // 0 weapon, 1 red item, 2 artifact, 3 helmet, 4 ring, 5 gloves, 6 cloak, 7 body, 8 shoes
     // Then the sheet (ItemSheet): levelID to nameImage and the stats.
     // Catalogue entries: roll ranges "min-max"; bag items "0".
-    std::string stringsubATK, stringsubArmor, stringsubAntiMagic, stringsubSpeed, stringsubAtkSpeed,
+    Tracked<std::string> stringsubATK, stringsubArmor, stringsubAntiMagic, stringsubSpeed, stringsubAtkSpeed,
         stringsubDodge, stringsubHP, stringsubCrit;
-    std::string priceUp;     // coin prices of upgrades by current level, "a_b_c"
-    std::string priceUpGem;  // gem prices, same form
-    int priceSell = 0;
-    int idSubStat = 0,
-        idSubStat2 = 0;  // 0 attack, 1 hp, 2 armor, 3 attack speed, 4 speed, 5 magic, 6 dodge, 7 crit
-    int idSpecial = 0, percentSpecial = 0;
-    std::string idMaterial;  // crafting material ids "a_b_c" (entries of 0 or less ignored); bag items "0"
-    std::string numberMaterial;  // their counts, same order; bag items "0"
-    int priceCraft = 0;
-    float numberFailed = 0;  // percentage points added to the next upgrade's chance
-    int levelAwaken = 0, expAwaken = 0;
-    std::vector<int> idArtifact;         // artifact affix ids 1 to 18, 0 for none; slots 0 to 4 used
-    std::vector<int> attributeArtifact;  // the value of each affix
+    Tracked<std::string> priceUp;     // coin prices of upgrades by current level, "a_b_c"
+    Tracked<std::string> priceUpGem;  // gem prices, same form
+    Tracked<int> priceSell{};
+    Tracked<int> idSubStat{},
+        idSubStat2{};  // 0 attack, 1 hp, 2 armor, 3 attack speed, 4 speed, 5 magic, 6 dodge, 7 crit
+    Tracked<int> idSpecial{}, percentSpecial{};
+    Tracked<std::string>
+        idMaterial;  // crafting material ids "a_b_c" (entries of 0 or less ignored); bag items "0"
+    Tracked<std::string> numberMaterial;  // their counts, same order; bag items "0"
+    Tracked<int> priceCraft{};
+    Tracked<float> numberFailed{};  // percentage points added to the next upgrade's chance
+    Tracked<int> levelAwaken{}, expAwaken{};
+    Tracked<std::vector<int>> idArtifact;         // artifact affix ids 1 to 18, 0 for none; slots 0 to 4 used
+    Tracked<std::vector<int>> attributeArtifact;  // the value of each affix
+
+    // Every stored field counts its writes (Tracked), so a save can tell an untouched bag without reading it.
+    static constexpr bool kCountsEdits = true;
 
     // Every stored field, the numbers first (a bag of hundreds is compared at every save); a field added
     // above needs its place here, which the record test checks field by field.
@@ -47,31 +61,31 @@ struct ItemRecordFields : ItemSheet {
     }
 
     void Fields(engine::FieldVisitor& f) {
-        f("ItemID", ItemID);
-        f("type", type);
+        f("ItemID", ItemID.Edit());
+        f("type", type.Edit());
         ItemSheet::Fields(f);
-        f("stringsubATK", stringsubATK);
-        f("stringsubArmor", stringsubArmor);
-        f("stringsubAntiMagic", stringsubAntiMagic);
-        f("stringsubSpeed", stringsubSpeed);
-        f("stringsubAtkSpeed", stringsubAtkSpeed);
-        f("stringsubDodge", stringsubDodge);
-        f("stringsubHP", stringsubHP);
-        f("stringsubCrit", stringsubCrit);
-        f("priceUp", priceUp);
-        f("priceUpGem", priceUpGem);
-        f("priceSell", priceSell);
-        f("idSubStat", idSubStat);
-        f("idSubStat2", idSubStat2);
-        f("idSpecial", idSpecial);
-        f("percentSpecial", percentSpecial);
-        f("idMaterial", idMaterial);
-        f("numberMaterial", numberMaterial);
-        f("priceCraft", priceCraft);
-        f("numberFailed", numberFailed);
-        f("levelAwaken", levelAwaken);
-        f("expAwaken", expAwaken);
-        f("idArtifact", idArtifact);
-        f("attributeArtifact", attributeArtifact);
+        f("stringsubATK", stringsubATK.Edit());
+        f("stringsubArmor", stringsubArmor.Edit());
+        f("stringsubAntiMagic", stringsubAntiMagic.Edit());
+        f("stringsubSpeed", stringsubSpeed.Edit());
+        f("stringsubAtkSpeed", stringsubAtkSpeed.Edit());
+        f("stringsubDodge", stringsubDodge.Edit());
+        f("stringsubHP", stringsubHP.Edit());
+        f("stringsubCrit", stringsubCrit.Edit());
+        f("priceUp", priceUp.Edit());
+        f("priceUpGem", priceUpGem.Edit());
+        f("priceSell", priceSell.Edit());
+        f("idSubStat", idSubStat.Edit());
+        f("idSubStat2", idSubStat2.Edit());
+        f("idSpecial", idSpecial.Edit());
+        f("percentSpecial", percentSpecial.Edit());
+        f("idMaterial", idMaterial.Edit());
+        f("numberMaterial", numberMaterial.Edit());
+        f("priceCraft", priceCraft.Edit());
+        f("numberFailed", numberFailed.Edit());
+        f("levelAwaken", levelAwaken.Edit());
+        f("expAwaken", expAwaken.Edit());
+        f("idArtifact", idArtifact.Edit());
+        f("attributeArtifact", attributeArtifact.Edit());
     }
 };

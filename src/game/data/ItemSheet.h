@@ -9,14 +9,16 @@
 #include "game/data/ItemStats.h"
 
 struct ItemSheet : ItemStats {
-    int levelID = 0;        // set or tier; the kind of a red item
-    int colour = 0;         // 0 to 2 qualities, 3 red item, 4 artifact
-    int heroID = 0;         // the hero it is made for (a weapon's variant, an artifact's hero)
-    int levelItem = 0;      // upgrade level: 0 for a new bag item, 1 in catalogue entries
-    int requied = 0;        // hero level required to wear it
-    int isUse = 0;          // wearer: -1 in the bag, else the hero id
-    int posList = 0;        // bag size when the item was added
-    std::string nameImage;  // picture under "ImageItem/"
+    ItemSheet() = default;
+
+    Tracked<int> levelID{};          // set or tier; the kind of a red item
+    Tracked<int> colour{};           // 0 to 2 qualities, 3 red item, 4 artifact
+    Tracked<int> heroID{};           // the hero it is made for (a weapon's variant, an artifact's hero)
+    Tracked<int> levelItem{};        // upgrade level: 0 for a new bag item, 1 in catalogue entries
+    Tracked<int> requied{};          // hero level required to wear it
+    Tracked<int> isUse{};            // wearer: -1 in the bag, else the hero id
+    Tracked<int> posList{};          // bag size when the item was added
+    Tracked<std::string> nameImage;  // picture under "ImageItem/"
     bool operator==(const ItemSheet& o) const {
         return levelID == o.levelID && colour == o.colour && heroID == o.heroID && levelItem == o.levelItem &&
                requied == o.requied && isUse == o.isUse && posList == o.posList &&
@@ -40,14 +42,18 @@ struct ItemSheet : ItemStats {
     }
 
     void Fields(engine::FieldVisitor& f) {
-        f("levelID", levelID);
-        f("colour", colour);
-        f("heroID", heroID);
-        f("levelItem", levelItem);
-        f("requied", requied);
-        f("isUse", isUse);
-        f("posList", posList);
-        f("nameImage", nameImage);
+        f("levelID", levelID.Edit());
+        f("colour", colour.Edit());
+        f("heroID", heroID.Edit());
+        f("levelItem", levelItem.Edit());
+        f("requied", requied.Edit());
+        f("isUse", isUse.Edit());
+        f("posList", posList.Edit());
+        f("nameImage", nameImage.Edit());
         ItemStats::Fields(f);
     }
+
+protected:
+    // A sheet of a record whose wearer starts as given (a bag item: -1), counted as no write.
+    explicit ItemSheet(int wearer) : isUse(wearer) {}
 };

@@ -4,6 +4,7 @@
 // store keys, in this order; the factories take them as one value. A new stat is one line below.
 #include "engine/Reflection.h"
 #include "game/data/SameValue.h"
+#include "game/data/TrackedField.h"
 
 // X(type, name) for every stat, in the stored order.
 #define RAVUDE_ITEM_STATS(X) \
@@ -26,7 +27,7 @@
     X(float, subCrit)
 
 struct ItemStats {
-#define RAVUDE_ITEM_STAT_FIELD(type, name) type name = 0;
+#define RAVUDE_ITEM_STAT_FIELD(type, name) Tracked<type> name{};
     RAVUDE_ITEM_STATS(RAVUDE_ITEM_STAT_FIELD)
 #undef RAVUDE_ITEM_STAT_FIELD
     // Bit for bit (SameValue), every stat compared without a branch.
@@ -37,7 +38,7 @@ struct ItemStats {
     }
 
     void Fields(engine::FieldVisitor& f) {
-#define RAVUDE_ITEM_STAT_VISIT(type, name) f(#name, name);
+#define RAVUDE_ITEM_STAT_VISIT(type, name) f(#name, name.Edit());
         RAVUDE_ITEM_STATS(RAVUDE_ITEM_STAT_VISIT)
 #undef RAVUDE_ITEM_STAT_VISIT
     }

@@ -88,21 +88,21 @@ std::string TypeWord(int type) {
 const std::string* SubRangeOf(const ItemController& e, int kind) {
     switch (kind) {
         case 0:
-            return &e.stringsubATK;
+            return &e.stringsubATK.Get();
         case 1:
-            return &e.stringsubHP;
+            return &e.stringsubHP.Get();
         case 2:
-            return &e.stringsubArmor;
+            return &e.stringsubArmor.Get();
         case 3:
-            return &e.stringsubAtkSpeed;
+            return &e.stringsubAtkSpeed.Get();
         case 4:
-            return &e.stringsubSpeed;
+            return &e.stringsubSpeed.Get();
         case 5:
-            return &e.stringsubAntiMagic;
+            return &e.stringsubAntiMagic.Get();
         case 6:
-            return &e.stringsubDodge;
+            return &e.stringsubDodge.Get();
         case 7:
-            return &e.stringsubCrit;
+            return &e.stringsubCrit.Get();
         default:
             return nullptr;
     }

@@ -134,7 +134,7 @@ Outcome Settle(ItemController& item, const ItemController& entry, const Quote& q
 }
 
 void ApplySuccess(ItemController& item, const ItemController& entry) {
-    const int colour = std::clamp(item.colour, 0, 2);
+    const int colour = std::clamp(item.colour.Get(), 0, 2);
     const float hs = static_cast<float>(growthPercent[static_cast<size_t>(colour)]);
     item.levelItem += 1;
     item.ATK += entry.ATK * hs / 100;

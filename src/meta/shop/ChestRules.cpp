@@ -112,8 +112,8 @@ Bonus BonusOf(int chest, const std::vector<std::shared_ptr<ItemController>>& cat
         if (item->levelID != LevelIdOf(chest, item->type, false) &&
             item->levelID != LevelIdOf(chest, item->type, true))
             continue;
-        low = low == 0 ? item->requied : std::min(low, item->requied);
-        high = std::max(high, item->requied);
+        low = low == 0 ? item->requied.Get() : std::min(low, item->requied.Get());
+        high = std::max(high, item->requied.Get());
     }
     if (high > 0) bonus.args = {std::to_string(low), std::to_string(high)};
     return bonus;

@@ -21,7 +21,7 @@ void ChestCard::Fields(engine::FieldVisitor& f) {
 }
 
 void ChestCard::Show(const ItemController& item) {
-    const std::string colour = std::to_string(std::clamp(item.colour, 0, 5));
+    const std::string colour = std::to_string(std::clamp(item.colour.Get(), 0, 5));
     if (background) background->SetSprite("Ui/ItemBg" + colour);
     if (frame) frame->SetSprite("Ui/ItemFrame" + colour);
     if (picture) picture->SetSprite("ImageItem/" + item.nameImage);

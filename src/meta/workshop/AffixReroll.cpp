@@ -45,8 +45,8 @@ bool Keep(ItemController& artifact, int slot, const Rolled& rolled) {
     if (artifact.idArtifact.size() <= static_cast<size_t>(slot) ||
         artifact.attributeArtifact.size() <= static_cast<size_t>(slot))
         return false;
-    artifact.idArtifact[static_cast<size_t>(slot)] = rolled.id;
-    artifact.attributeArtifact[static_cast<size_t>(slot)] = rolled.value;
+    artifact.idArtifact.Edit()[static_cast<size_t>(slot)] = rolled.id;
+    artifact.attributeArtifact.Edit()[static_cast<size_t>(slot)] = rolled.value;
     return true;
 }
 

@@ -101,7 +101,7 @@ void SystemUpgradeArtifact::OnclickUpgradeNewItem() {
 
 void SystemUpgradeArtifact::OnclickAwaken() {
     if (!_ItemUpgrade) return;
-    const int fedId = fed_.size() == 1 ? fed_[0]->ItemID : -1;
+    const int fedId = fed_.size() == 1 ? fed_[0]->ItemID.Get() : -1;
     const auto refusal =
         artifact_upgrade::UpgradeRefusal(*_ItemUpgrade, static_cast<int>(fed_.size()), GameManager::Get());
     if (refusal) return Notice(refusal.key);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,7 @@
 #include "engine/Log.h"
 #include "game/data/ArtifactAffixes.h"
 #include "game/data/DataController.h"
+#include "game/data/TrackedField.h"
 #include "game/profile/GameManager.h"
 #include "game/profile/MailBox.h"
 #include "game/profile/ProfileFieldVisitor.h"
@@ -122,6 +124,35 @@ template <class Stored>
 struct ListShadow {
     bool made = false;
     std::vector<Stored> records;
+};
+
+// The shadow of a list of records whose stored fields count their writes (Tracked): beside the values, the
+// records themselves as they stood in the list, held so that no new record can take an old one's address,
+// and the record edit count at that time. While the list holds the same records in the same places and the
+// count has not moved, the list is unchanged without a record being read.
+template <class Live, class Stored>
+struct CountedShadow : ListShadow<Stored> {
+    RecordList<Live> held;
+    uint64_t edits = 0;
+
+    bool SameRecordsHeld(const RecordList<Live>& live) const {
+        if (live.size() != held.size()) return false;
+        for (size_t i = 0; i < live.size(); ++i)
+            if (live[i].get() != held[i].get()) return false;
+        return true;
+    }
+    // Notes the list as the shadow's values now stand for it. The save calls this only on its own thread,
+    // and nothing writes a live record while the save runs (the stored forms it makes are copies).
+    void Hold(const RecordList<Live>& live) {
+        held = live;
+        edits = RecordEdits().load(std::memory_order_relaxed);
+    }
+};
+
+// Whether a list's records count their writes.
+template <class Shared>
+constexpr bool kCountsEdits = requires {
+    Shared::kCountsEdits;
 };
 
 // Whether every live record's stored fields (the part `Shared` the record and its stored form have in
@@ -277,7 +308,8 @@ size_t SalvageRecords(std::string_view text, std::vector<Stored>& out) {
 // two share the stored fields `Shared`.
 template <class Live, class Stored, class Shared>
 RecordListKey TwinList(const char* key, RecordList<Live>& list) {
-    auto shadow = std::make_shared<ListShadow<Stored>>();
+    using Shadow = std::conditional_t<kCountsEdits<Shared>, CountedShadow<Live, Stored>, ListShadow<Stored>>;
+    auto shadow = std::make_shared<Shadow>();
     return {key,
             [&list] {
                 std::vector<Stored> stored = Live::CreateList(list);
@@ -288,8 +320,22 @@ RecordListKey TwinList(const char* key, RecordList<Live>& list) {
                 Refresh(stored, kept, scratch);
                 shadow->records = std::move(stored);
                 shadow->made = true;
+                if constexpr (kCountsEdits<Shared>) shadow->Hold(list);
             },
-            [&list, shadow] { return shadow->made && SameRecords<Shared>(list, shadow->records); },
+            [&list, shadow] {
+                if (!shadow->made) return false;
+                if constexpr (kCountsEdits<Shared>) {
+                    if (shadow->edits == RecordEdits().load(std::memory_order_relaxed) &&
+                        shadow->SameRecordsHeld(list))
+                        return true;
+                    // Something was written or the list's records moved: the values tell.
+                    if (!SameRecords<Shared>(list, shadow->records)) return false;
+                    shadow->Hold(list);
+                    return true;
+                } else {
+                    return SameRecords<Shared>(list, shadow->records);
+                }
+            },
             [&list](std::string_view text, bool apply) {
                 std::vector<Stored> stored;
                 services::Status status = JsonRecord::ArrayFromJson(text, stored);

@@ -6,7 +6,9 @@
 // last save and then saves the store once, in one transaction, so a crash in the middle of a save leaves
 // the previous profile whole. What changed is found by comparing each field, and each record of a list,
 // with a copy of what the last save handed over (field by field, not by a digest; numbers bit for bit),
-// so a save that changed nothing makes no key, text or stored form at all; while the store was changed
+// so a save that changed nothing makes no key, text or stored form at all (the bag is not even read while
+// no item record was written to since and it holds the same records: its fields count their writes, see
+// game/data/TrackedField.h); while the store was changed
 // by someone else since (its revision moved), every key is handed over again. A record list's text is
 // made again only when its stored form changed since it was last made.
 //

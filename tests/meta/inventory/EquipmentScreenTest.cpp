@@ -354,8 +354,8 @@ TEST_F(EquipmentScreenTest, TheDetailPanelsWorkshopButtonsOpenTheirPopupOnTheIte
     auto artifact = Add(2, 4);
     auto food = Add(2, 4);
     for (const auto& a : {artifact, food}) {
-        a->idArtifact.assign(6, 0);
-        a->attributeArtifact.assign(6, 0);
+        a->idArtifact.Edit().assign(6, 0);
+        a->attributeArtifact.Edit().assign(6, 0);
     }
     Open();
     struct Case {

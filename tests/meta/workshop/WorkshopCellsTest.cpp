@@ -43,8 +43,8 @@ std::shared_ptr<ItemController> CellItem(int id, int type, int colour, int level
     item->levelAwaken = awaken;
     item->isUse = -1;
     item->nameImage = "WandererHat";
-    item->idArtifact.assign(6, 0);
-    item->attributeArtifact.assign(6, 0);
+    item->idArtifact.Edit().assign(6, 0);
+    item->attributeArtifact.Edit().assign(6, 0);
     return item;
 }
 

@@ -34,6 +34,7 @@
 #include "online/persistence/StoredArrays.h"
 #include "online/persistence/TestStore.h"
 #include "services/Clock.h"
+#include "services/JsonRecord.h"
 #include "services/Platform.h"
 #include "services/TimeStamp.h"
 
@@ -636,7 +637,8 @@ TEST_F(SaveGameControllerTest, EveryKindOfChangeIsSavedAloneAndReadBackAfterARes
         {"an item's text in place", "ItemBags",
          [] { DataController::Get().ItemBags.back()->stringsubATK += "1"; }},
         {"an item's stat in place", "ItemBags", [] { DataController::Get().ItemBags.back()->ATK = -0.0f; }},
-        {"an item's affix", "ItemBags", [] { DataController::Get().ItemBags.back()->idArtifact[3] += 7; }},
+        {"an item's affix", "ItemBags",
+         [] { DataController::Get().ItemBags.back()->idArtifact.Edit()[3] += 7; }},
         {"an item added", "ItemBags",
          [] { DataController::Get().ItemBags.push_back(std::make_shared<ItemController>()); }},
         {"an item removed", "ItemBags", [] { DataController::Get().ItemBags.pop_back(); }},
@@ -674,6 +676,83 @@ TEST_F(SaveGameControllerTest, EveryKindOfChangeIsSavedAloneAndReadBackAfterARes
         services::Clock clock;
         ProfileStore::Load(file.store(), clock);
         EXPECT_EQ(Json::parse(ProfileStore::ProfileJson())[c.key].dump(), live.dump());
+    }
+}
+
+// A save that finds no bag item written to since the last one skips the bag without reading it; every way
+// the game changes an item in place, or the bag's records, still reaches the store, also after saves that
+// skipped the bag and after one that read it and found it unchanged.
+TEST_F(SaveGameControllerTest, EveryWayOfChangingTheBagIsSavedAfterSavesThatSkippedIt) {
+    using Bag = RecordList<ItemController>;
+    struct Case {
+        const char* name;
+        bool written;  // false: the change leaves every stored value as it was
+        std::function<void(Bag&)> change;
+    };
+    const Case cases[] = {
+        {"a level raised", true, [](Bag& bag) { ++bag[0]->levelItem; }},
+        {"a level set through a kept reference", true,
+         [](Bag& bag) {
+             ItemController& held = *bag[1];
+             held.levelItem = 9;
+         }},
+        {"a stat grown", true, [](Bag& bag) { bag[0]->ATK += 0.5f; }},
+        {"a wearer set", true, [](Bag& bag) { bag[1]->isUse = 3; }},
+        {"a text replaced", true, [](Bag& bag) { bag[0]->priceUp = "10_20"; }},
+        {"an affix rolled", true, [](Bag& bag) { bag[0]->attributeArtifact.Edit()[2] = 40; }},
+        {"the affix arrays replaced", true,
+         [](Bag& bag) {
+             bag[1]->idArtifact = std::vector<int>{1, 2};
+         }},
+        {"a record copied over another", true, [](Bag& bag) { *bag[0] = *bag[1]; }},
+        {"two records' contents swapped", true, [](Bag& bag) { std::swap(*bag[0], *bag[1]); }},
+        {"a record read from JSON in place", true,
+         [](Bag& bag) {
+             ASSERT_TRUE(services::JsonRecord::FromJson(R"({"levelItem":12,"nameImage":"axe"})", *bag[0]));
+         }},
+        {"two records swapped in the list", true, [](Bag& bag) { std::swap(bag[0], bag[1]); }},
+        {"a record added", true, [](Bag& bag) { bag.push_back(std::make_shared<ItemController>()); }},
+        {"a record removed", true, [](Bag& bag) { bag.erase(bag.begin()); }},
+        {"the bag cleared", true, [](Bag& bag) { bag.clear(); }},
+        {"a record replaced by an equal copy", false,
+         [](Bag& bag) { bag[0] = std::make_shared<ItemController>(*bag[0]); }},
+        {"a level set to what it held", false, [](Bag& bag) { bag[0]->levelItem = bag[0]->levelItem.Get(); }},
+        {"records only read", false,
+         [](Bag& bag) {
+             const ItemController copy = *bag[0];
+             EXPECT_EQ(copy.nameImage + "/" + bag[1]->nameImage, "sword/shield");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        online_test::TestStore file;
+        auto run = std::make_unique<engine::Engine>();
+        PlayALittle();
+        Bag& bag = DataController::Get().ItemBags;
+        auto shield = std::make_shared<ItemController>();
+        shield->ItemID = 43;
+        shield->nameImage = "shield";
+        shield->type = 2;
+        bag.push_back(shield);
+        ASSERT_TRUE(ProfileStore::Save(file.store()));
+        size_t rows = 0;
+        file.store().SetRowWrittenHookForTests([&rows](size_t n) { rows = n; });
+        ASSERT_TRUE(ProfileStore::Save(file.store()));  // skips the bag
+        EXPECT_EQ(rows, 0u);
+        bag[1]->levelItem = bag[1]->levelItem.Get();  // a write that changes nothing: the bag is read
+        ASSERT_TRUE(ProfileStore::Save(file.store()));
+        EXPECT_EQ(rows, 0u);
+        ASSERT_TRUE(ProfileStore::Save(file.store()));  // skips it again
+        c.change(bag);
+        rows = 0;
+        ASSERT_TRUE(ProfileStore::Save(file.store()));
+        EXPECT_EQ(rows, c.written ? 1u : 0u);
+        const Json live = Json::parse(ProfileStore::ProfileJson())["ItemBags"];
+        file.Reopen();
+        run = std::make_unique<engine::Engine>();
+        services::Clock clock;
+        ProfileStore::Load(file.store(), clock);
+        EXPECT_EQ(Json::parse(ProfileStore::ProfileJson())["ItemBags"].dump(), live.dump());
     }
 }
 
