@@ -365,7 +365,7 @@ void PrefetchAhead(const std::vector<ColliderRecord>& list, size_t i) {
 }
 }  // namespace
 
-void Physics2DImpl::Sync() {
+void Physics2DImpl::Sync(bool beforeStep) {
     layersHold = layersSeen == GameObject::LayerChanges();
     for (BodyRecord& b : bodies) SyncBody(b);
     worldLo = worldHi = {};
@@ -373,7 +373,7 @@ void Physics2DImpl::Sync() {
     for (size_t i = 0; i < colliders.size(); ++i) {
         PrefetchAhead(colliders, i);
         ColliderRecord& r = colliders[i];
-        SyncCollider(r);
+        SyncCollider(r, beforeStep);
         Enclose(r, worldLo, worldHi, worldEmpty);
     }
     for (BodyRecord& b : bodies)
@@ -458,7 +458,7 @@ Rigidbody2D* Physics2DImpl::FindLiveBody(ColliderRecord& r) {
     return nullptr;
 }
 
-void Physics2DImpl::SyncCollider(ColliderRecord& r) {
+void Physics2DImpl::SyncCollider(ColliderRecord& r, bool beforeStep) {
     Collider2D& c = *r.collider;
     // Nothing moved or changed since the last full look: done. (A shared material's values are read
     // when the collider is built: a collider picks up edits of its material when it changes.)
@@ -467,9 +467,14 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r) {
         ChainUnchanged(c.transform(), r.chain))
         return;
     if (CarrierOnlyMoved(r)) {
-        // A unit walked by its transform: its body followed (see SyncBody), and its pieces with it.
+        // A unit walked by its transform: its body followed (see SyncBody), and its pieces with it. Before
+        // a step nothing reads the pieces until the step has moved the body too: they are placed then,
+        // once (a move measured from where they were placed last is no longer than the two moves).
         RecordChain(c.transform(), r.chain);
-        UpdateWorldPieces(r, PoseOf(r.carrier));
+        if (beforeStep)
+            r.piecesDue = true;
+        else
+            UpdateWorldPieces(r, PoseOf(r.carrier));
         return;
     }
     r.built = true;
@@ -648,6 +653,7 @@ void Physics2DImpl::BuildFixtures(ColliderRecord& r, b2Body* carrier) {
 }
 
 void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
+    r.piecesDue = false;
     // How far the pieces moved counts towards the neighbour lists; pieces of another make start afresh.
     const bool comparable = !r.world.empty() && r.world.size() == r.local.size();
     float moved = 0;
@@ -734,7 +740,7 @@ void Physics2DImpl::ApplyMass(BodyRecord& b) {
 // ---- the step --------------------------------------------------------------------------------------
 
 void Physics2DImpl::Step(float dt) {
-    Sync();
+    Sync(true);
     struct Before {
         b2Vec2 p;
         float angle;
@@ -786,7 +792,7 @@ void Physics2DImpl::Step(float dt) {
         ColliderRecord& r = colliders[i];
         if (!r.carrier || r.suspended || !r.body) continue;
         BodyRecord* br = RecordOf(r.body);
-        if (!br || !br->moved) continue;
+        if (!br || (!br->moved && !r.piecesDue)) continue;
         UpdateWorldPieces(r, PoseOf(r.carrier));
         // The sync above left the record current, and since then only the bodies were written back: when
         // its body's chain is as that wrote it, the collider's is as a full sync would now record it.

@@ -108,6 +108,7 @@ struct ColliderRecord {
     bool trigger = false;
     float friction = 0, bounciness = 0;
     bool suspended = false;   // its body is not simulated
+    bool piecesDue = false;   // moved with its body by the sync before a step: placed after the step
     uint32_t queryStamp = 0;  // de-duplicates broad-phase candidates
     // What the last full sync saw; while all of it holds, the record is current.
     bool built = false;
@@ -342,13 +343,15 @@ struct Physics2DImpl {
     std::unordered_map<uint64_t, Vector2> impactVelocity;
 
     // Poses and shapes from the transforms.
-    void Sync();
+    // Makes every body and collider current. `beforeStep`: the step follows at once, and the colliders
+    // that only moved with their body are placed once, after it (see piecesDue).
+    void Sync(bool beforeStep = false);
     // What a query of the layers sees: every body, and the colliders on those layers (a full sync when
     // a collider came, went or changed its layer since the last one), with their box.
     void SyncFor(uint32_t layers);
     void SyncBody(BodyRecord& b);
     static void NoteBodyPose(BodyRecord& b);  // the transform's pose is the body's now
-    void SyncCollider(ColliderRecord& r);
+    void SyncCollider(ColliderRecord& r, bool beforeStep = false);
     // Whether only the collider's body moved since its last full sync (its pieces then hold as they are).
     bool CarrierOnlyMoved(const ColliderRecord& r);
     void NoteCarrierFrame(ColliderRecord& r);
