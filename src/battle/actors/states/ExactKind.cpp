@@ -1,6 +1,7 @@
 #include "battle/actors/states/ExactKind.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "battle/effects/BaseStatus.h"
 #include "battle/effects/IStatusEngine.h"
@@ -8,11 +9,24 @@
 
 namespace Framework::Character {
 
-bool ExactKind::Is(const std::type_info& type, const char* name) {
-    // The C++ class's own name, namespaces stripped (registered names are these same names).
+namespace {
+
+// The C++ class's own name, namespaces stripped (registered names are these same names).
+std::string OwnName(const std::type_info& type) {
     std::string full = BrackwynGames::Util::TypeName::Full(type);
     size_t colon = full.rfind("::");
-    return (colon == std::string::npos ? full : full.substr(colon + 2)) == name;
+    return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+
+}  // namespace
+
+bool ExactKind::Is(const std::type_info& type, const char* name) {
+    // Units ask this of every status they carry every frame: a class's name is demangled once. A
+    // class's name never changes, so nothing has to be forgotten.
+    static std::unordered_map<const std::type_info*, std::string> names;
+    auto it = names.find(&type);
+    if (it == names.end()) it = names.emplace(&type, OwnName(type)).first;
+    return it->second == name;
 }
 
 bool ExactKind::HasStatus(const IStatusEngine* statuses, const char* name) {

@@ -73,6 +73,30 @@ TEST(GridLayout, CellCornersAndLocalBounds) {
     EXPECT_EQ(layout->LocalToCell(b.center), (Vector3Int{2, -1, 0}));
 }
 
+// A unit asks for its cell several times a frame, so the last answer is kept: whatever moves the grid
+// or changes its cells must still give the new cell for the same position.
+TEST(GridLayout, TheSamePositionAskedAgainFollowsTheGrid) {
+    TestWorld world;
+    GridLayout* layout = MakeLayout(world, {}, {0.5f, 0.5f});
+    const engine::Vector3 at{1.1f, 0.6f, 0};
+    ASSERT_EQ(layout->WorldToCell(at), (Vector3Int{2, 1, 0}));
+    EXPECT_EQ(layout->WorldToCell(at), (Vector3Int{2, 1, 0}));
+
+    layout->transform()->SetPosition({0.5f, 0, 0});
+    EXPECT_EQ(layout->WorldToCell(at), (Vector3Int{1, 1, 0})) << "after the grid moved";
+
+    layout->SetCellSize({0.25f, 0.2f});
+    EXPECT_EQ(layout->WorldToCell(at), (Vector3Int{2, 3, 0})) << "after the cell size changed";
+
+    engine::GameObject* holder = world.Create("Holder");
+    layout->transform()->SetParent(holder->transform());
+    holder->transform()->SetPosition({-1, -1, 0});
+    EXPECT_EQ(layout->WorldToCell(at), (Vector3Int{6, 8, 0})) << "after what carries the grid moved";
+
+    EXPECT_EQ(layout->WorldToCell({-0.5f, -1, 0}), (Vector3Int{0, 0, 0}));
+    EXPECT_EQ(layout->WorldToCell(at), (Vector3Int{6, 8, 0})) << "back to a position asked before";
+}
+
 TEST(GridLayout, ANonPositiveCellSizeIsRefused) {
     TestWorld world;
     GridLayout* layout = MakeLayout(world, {}, {0.5f, 0.5f});

@@ -34,6 +34,15 @@ public:
 
 private:
     engine::Vector2 cellSize_{1, 1};
+    // The last conversion: a moving unit asks for the cell it stands in several times a frame. The
+    // key holds every input of the conversion (bit for bit), so nothing has to forget it.
+    struct LastCell {
+        bool valid = false;
+        engine::Vector2 local;
+        engine::Vector2 size;
+        Vector3Int cell;
+    };
+    mutable LastCell last_;
 };
 
 }  // namespace GridLib
