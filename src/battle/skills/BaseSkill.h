@@ -115,12 +115,19 @@ protected:
     virtual void OnExit();
 
 private:
+    // What the skill engine reads of every skill every frame (its tick, the available list), together
+    // at the front.
     int _id = 0;
     bool _isLocked = false;
     bool _ignore = false;
     bool _isPassive = false;
     bool _autoCast = false;
     bool _interruptible = true;
+    bool _isExecuting = false;
+    bool _isCooldowning = false;
+    bool _isCooldownTimerRunning = true;
+    float _cooldownTimer = 0;
+    engine::Ref<BaseSkillCost> _skillCost;
     int _priority = 0;
     float _favour = 0;
     BrackwynGames::Attributes::Attribute _cooldown;
@@ -129,17 +136,12 @@ private:
     bool _invokeCastingSkillManually = false;
     bool _startCooldownManually = false;
     float _castingRange = 0;
-    engine::Ref<BaseSkillCost> _skillCost;
     std::vector<SkillTag> _tags;
     std::vector<engine::Ref<BaseSkillScore>> _favourScorers;
     engine::UiEvent<> _onCasting;
     engine::UiEvent<> _onExit;
     engine::UiEvent<> _onInterrupt;
     engine::Ref<Character::Actor> _caster;
-    float _cooldownTimer = 0;
-    bool _isExecuting = false;
-    bool _isCooldowning = false;
-    bool _isCooldownTimerRunning = true;
     bool _castNoCooldown = false;
     float _startingCooldown = 0;
 };
