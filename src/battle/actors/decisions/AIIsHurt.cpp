@@ -15,9 +15,7 @@ bool AIIsHurt::Decide(BrackwynGames::StateMachine::MachineInterface& machine) {
     Character::Actor* actor = ActorOf(machine);
     if (!actor) return false;
     if (actor->Die()) return false;
-    if (ExactKind::HasStatus(actor->StatusEngine(), "Stun") ||
-        ExactKind::HasStatus(actor->StatusEngine(), "Shackle"))
-        return false;
+    if (ExactKind::HasAnyStatus(actor->StatusEngine(), {"Stun", "Shackle"})) return false;
     if (actor->IsCurrentState<Character::ActorHurtState>()) return true;
     if (actor->IsHurt) {
         Skills::BaseSkill* skill = actor->SkillEngine()->CurrentSkill();
