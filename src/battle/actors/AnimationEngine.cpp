@@ -292,10 +292,13 @@ void AnimationEngine::ChangeAnimation(const std::string& name, bool loop) {
 void AnimationEngine::ForceChangeAnimation(const std::string& name, bool loop) {
     const ResolvedName& resolved = Resolve(name);
     if (!resolved.known) return;
+    ApplyRunSpeed(resolved.run);
+    engine::SkeletonAnimation* s = _skeletonAnimation.Get();
+    // Mostly asked for what already plays (a running unit's run, every frame): then nothing changes.
+    if (ExtensionSkeletonAnimation::IsPlaying(s, resolved.swapped)) return;
     // A copy: what the skeleton tells of the change may ask for other names.
     const std::string swapped = resolved.swapped;
-    ApplyRunSpeed(resolved.run);
-    ExtensionSkeletonAnimation::ChangeAnimation(_skeletonAnimation.Get(), swapped, loop);
+    ExtensionSkeletonAnimation::ChangeAnimation(s, swapped, loop);
 }
 
 bool AnimationEngine::EnsureSetAnimation(const std::string& name, bool loop) {
@@ -306,9 +309,11 @@ bool AnimationEngine::EnsureSetAnimation(const std::string& name, bool loop) {
 bool AnimationEngine::ForceEnsureSetAnimation(const std::string& name, bool loop) {
     const ResolvedName& resolved = Resolve(name);
     if (!resolved.known) return true;
-    const std::string swapped = resolved.swapped;
     ApplyRunSpeed(resolved.run);
-    return ExtensionSkeletonAnimation::EnsureSetAnimation(_skeletonAnimation.Get(), swapped, loop);
+    engine::SkeletonAnimation* s = _skeletonAnimation.Get();
+    if (ExtensionSkeletonAnimation::IsPlaying(s, resolved.swapped)) return true;
+    const std::string swapped = resolved.swapped;
+    return ExtensionSkeletonAnimation::EnsureSetAnimation(s, swapped, loop);
 }
 
 }  // namespace Framework::Character
