@@ -66,7 +66,10 @@ void TargetFinder::Tick() {
 void TargetFinder::UpdateTarget() {
     ITargetQuery* query = TargetQuery();
     const ActorList& enemies = InSightEnemy();
-    _currentTargetEnemy = (!enemies.empty() && query) ? query->GetTarget(enemies) : nullptr;
+    Actor* target = (!enemies.empty() && query) ? query->GetTarget(enemies) : nullptr;
+    // Mostly the same live target as last frame: the reference already holds it, and taking it again
+    // would read the target and count its handle up and down.
+    if (!target || target != _currentTargetEnemy.Get()) _currentTargetEnemy = target;
 }
 
 void TargetFinder::ForceUpdateTarget() {
