@@ -90,6 +90,8 @@ struct ListenerSet {
 constexpr uint8_t NoticeBit(Notice n) {
     return static_cast<uint8_t>(1u << static_cast<unsigned>(n));
 }
+constexpr uint8_t kTriggerNotices =
+    NoticeBit(Notice::TriggerEnter) | NoticeBit(Notice::TriggerStay) | NoticeBit(Notice::TriggerExit);
 
 // A registered collider.
 struct ColliderRecord {
@@ -167,6 +169,10 @@ struct ColliderRecord {
     bool heard = true;
     bool heardBefore = true;
     bool tested = false;  // it was in the test the step before
+    // Whether a behaviour of such an object active in the hierarchy hears stays, as far as the trigger
+    // question of step `heardAt` (0: none) told: that step's stays take it while no hook ran since.
+    bool staysHeard = false;
+    uint32_t heardAt = 0;
     // The shape at its transform's own pose (what its point tests and bounds see), kept while its
     // transforms and fields stay as they were when it was built.
     std::vector<ConvexShape> posed;
@@ -324,6 +330,8 @@ struct Physics2DImpl {
     uint32_t queryTriggerLayers = 0;  // the layers of the triggers among them (none: the trigger tree
                                       // holds nothing the query can see)
     uint64_t pairsEnded = 0;          // counts the times pairs were ended outside the step's own pass
+    uint64_t hooksCalled = 0;         // counts the notices told: a hook may change who hears what
+    uint64_t hooksAtSearch = 0;       // ... when the step's pair search asked who hears triggers
     bool structureDirty = false;      // a collider or body came or went since the last sync
     // GameObject::LayerChanges() when every record's layer was last found to be its object's; while it
     // holds, no record's layer needs a look (layersHold, for the pass under way).
@@ -414,6 +422,7 @@ struct Physics2DImpl {
     // notices (the NoticeBit of each; with activeOnly, of such an object active in the hierarchy).
     bool Hears(ColliderRecord& r, uint8_t notices, bool activeOnly);
     bool HearsStays(ColliderRecord& r);
+    // Also notes in the record what the question told of its stays.
     bool HearsTriggers(ColliderRecord& r);
     void Dispatch(std::vector<PairEvent>& list, const std::vector<ContactNote>& contacts, bool stays);
     void Deliver(const PairEvent& e, const ContactNote* contact, bool sideA);
@@ -424,6 +433,9 @@ struct Physics2DImpl {
     }
     // The set made current for go: made again when go's components changed or a muted one wants notices.
     static const ListenerSet& CurrentListeners(GameObject* go, ListenerSet& cache);
+    static void MakeListeners(GameObject* go, ListenerSet& set);
+    // The objects told of the collider's pairs: its own, and its body's when that is another.
+    static void NotifiedOf(const ColliderRecord& r, GameObject* (&targets)[2]);
 };
 
 // The rotation of an orientation about z, seen in the xy plane (radians): the angle of its x axis.

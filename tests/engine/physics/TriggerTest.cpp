@@ -764,6 +764,139 @@ TEST_F(Physics2DTriggers, AListenerOnTheOtherSideAloneMakesThePairHeard) {
     EXPECT_EQ(probe->Take(), (Lines{"Enter:Sight", "Stay:Sight"}));
 }
 
+// Who hears a lasting pair's stays is asked once a step's enters have been told: an enter hook that
+// changes who listens takes effect in that very step's stays.
+class StayLog : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerStay2D(Collider2D* other) override { log->push_back(name() + " stay:" + other->name()); }
+};
+class QuietStayLog : public StayLog, public TriggerHearing {
+public:
+    void Want() {
+        wants_ = true;
+        WantsChanged();
+    }
+    bool WantsTriggerNotices() const override { return wants_; }
+
+private:
+    bool wants_ = false;
+};
+class OnEnter : public Behaviour {
+public:
+    std::function<void()> action;
+    void OnTriggerEnter2D(Collider2D*) override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+struct ListenChange {
+    const char* name;
+    bool onBody;  // the listeners sit on the object of the body carrying the sight, not on the sight's own
+    // Makes the listeners before the steps; returns what the enter hook does.
+    std::function<std::function<void()>(GameObject* listeners, Lines& log)> setUp;
+    Lines heardThen;  // the stays of the step the hook ran in
+};
+
+void PrintTo(const ListenChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Physics2DListenChanges : public ::testing::TestWithParam<ListenChange> {};
+
+TEST_P(Physics2DListenChanges, AnEnterHookThatChangesWhoListensTakesEffectInThatStepsStays) {
+    const ListenChange& c = GetParam();
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* sight = Place(e, "Sight", {0, 0});
+    AddCircle(sight, 2.0f, true);
+    auto* hook = sight->AddComponent<OnEnter>();
+    GameObject* listeners = sight;
+    if (c.onBody) {
+        listeners = Place(e, "Carrier", {0, 0});
+        AddBody(listeners, RigidbodyType2D::Kinematic);
+        sight->transform()->SetParent(listeners->transform());
+    }
+    Lines log;
+    std::function<void()> action = c.setUp(listeners, log);
+    AddCircle(Place(e, "Early", {0.5f, 0}), 0.5f);
+    GameObject* late = Place(e, "Late", {10, 0});
+    AddCircle(late, 0.5f);
+    StepPhysics(e, 2);
+    log.clear();
+    hook->action = action;
+    late->transform()->SetPosition({-0.5f, 0, 0});
+    StepPhysics(e);
+    EXPECT_EQ(log, c.heardThen);
+    log.clear();
+    StepPhysics(e);
+    // The step after, the same listeners hear both lasting pairs.
+    Lines both;
+    for (const std::string& line : c.heardThen) {
+        both.push_back(line);
+        both.push_back(line.substr(0, line.size() - std::string("Early").size()) + "Late");
+    }
+    std::sort(both.begin(), both.end());
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, both);
+}
+
+std::function<void()> Nothing() {
+    return [] {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Physics2DListenChanges,
+                         ::testing::Values(ListenChange{"NoChange",
+                                                        false,
+                                                        [](GameObject* o, Lines& log) {
+                                                            o->AddComponent<StayLog>()->log = &log;
+                                                            return Nothing();
+                                                        },
+                                                        {"Sight stay:Early"}},
+                                           ListenChange{"AStayListenerAdded",
+                                                        false,
+                                                        [](GameObject* o, Lines& log) {
+                                                            return std::function<void()>([o, &log] {
+                                                                o->AddComponent<StayLog>()->log = &log;
+                                                            });
+                                                        },
+                                                        {"Sight stay:Early"}},
+                                           ListenChange{"TheStayListenerRemoved",
+                                                        false,
+                                                        [](GameObject* o, Lines& log) {
+                                                            auto* stays = o->AddComponent<StayLog>();
+                                                            stays->log = &log;
+                                                            return std::function<void()>([o, stays] {
+                                                                o->engine().DestroyImmediate(stays);
+                                                            });
+                                                        },
+                                                        {}},
+                                           ListenChange{"AMutedListenerComesToWant",
+                                                        false,
+                                                        [](GameObject* o, Lines& log) {
+                                                            auto* quiet = o->AddComponent<QuietStayLog>();
+                                                            quiet->log = &log;
+                                                            return std::function<void()>(
+                                                                [quiet] { quiet->Want(); });
+                                                        },
+                                                        {"Sight stay:Early"}},
+                                           ListenChange{"TheBodysObjectAloneHearsStays",
+                                                        true,
+                                                        [](GameObject* o, Lines& log) {
+                                                            o->AddComponent<StayLog>()->log = &log;
+                                                            return Nothing();
+                                                        },
+                                                        {"Carrier stay:Early"}},
+                                           ListenChange{"AStayListenerAddedToTheBodysObject",
+                                                        true,
+                                                        [](GameObject* o, Lines& log) {
+                                                            return std::function<void()>([o, &log] {
+                                                                o->AddComponent<StayLog>()->log = &log;
+                                                            });
+                                                        },
+                                                        {"Carrier stay:Early"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Physics2DTriggers, DisablingOneColliderEndsOnlyItsOwnPairs) {
     MakeZoneAndBall(-0.5f);
     GameObject* second = Place(e, "Second", {0.5f, 0});
