@@ -1596,23 +1596,37 @@ bool Physics2DImpl::Hears(ColliderRecord& r, uint8_t notices, bool activeOnly) {
 }
 
 bool Physics2DImpl::HearsTriggers(ColliderRecord& r) {
+    // The lists it reads are made again only as components or hearing change, and what it reads of the
+    // objects changes with their makeup: while neither moved, nor its body, it would answer as before,
+    // and the question need not visit the objects and their lists.
+    if (r.heardMakeup == GameObject::MakeupChanges() && r.heardHearing == TriggerHearing::Changes() &&
+        r.built && r.body == r.heardBody) {
+        r.heardAt = r.staysKnown ? stepStamp : 0;
+        return r.heard;
+    }
+    r.heardMakeup = GameObject::MakeupChanges();
+    r.heardHearing = TriggerHearing::Changes();
+    r.heardBody = r.built ? r.body : nullptr;
     GameObject* targets[2];
     NotifiedOf(r, targets);
     r.staysHeard = false;
+    r.staysKnown = true;
     r.heardAt = stepStamp;
-    for (int t = 0; t < 2; ++t) {
+    bool heard = false;
+    for (int t = 0; t < 2 && !heard; ++t) {
         GameObject* go = targets[t];
         if (!go) continue;
         const ListenerSet& set = CurrentListeners(go, r.listeners[t]);
-        if (set.hears(kTriggerNotices)) {
+        heard = set.hears(kTriggerNotices);
+        if (heard) {
             // The stays ask the same lists in the same order (skipping inactive objects) and stop at one
             // that hears them: this tells what they would learn unless it stopped before the body's object.
             r.staysHeard = set.hears(NoticeBit(Notice::TriggerStay)) && go->activeInHierarchy();
-            if (!r.staysHeard && t == 0 && targets[1]) r.heardAt = 0;
-            return true;
+            r.staysKnown = r.staysHeard || t == 1 || !targets[1];
         }
     }
-    return false;
+    if (!r.staysKnown) r.heardAt = 0;
+    return heard;
 }
 
 bool Physics2DImpl::HearsStays(ColliderRecord& r) {

@@ -170,9 +170,16 @@ struct ColliderRecord {
     bool heardBefore = true;
     bool tested = false;  // it was in the test the step before
     // Whether a behaviour of such an object active in the hierarchy hears stays, as far as the trigger
-    // question of step `heardAt` (0: none) told: that step's stays take it while no hook ran since.
+    // question of step `heardAt` (0: none) told (staysKnown): that step's stays take it while no hook
+    // ran since.
     bool staysHeard = false;
+    bool staysKnown = false;
     uint32_t heardAt = 0;
+    // What the trigger question last stood on: GameObject::MakeupChanges() and TriggerHearing::Changes()
+    // then, and the body it asked through. While they all hold, so do its answers.
+    uint64_t heardMakeup = 0;
+    uint64_t heardHearing = 0;
+    Rigidbody2D* heardBody = nullptr;
     // The shape at its transform's own pose (what its point tests and bounds see), kept while its
     // transforms and fields stay as they were when it was built.
     std::vector<ConvexShape> posed;

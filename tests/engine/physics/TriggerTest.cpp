@@ -754,6 +754,59 @@ TEST_F(Physics2DTriggers, APairThatNobodyHearsIsNotFormedAndLastsUntoldOnceSomeo
     EXPECT_EQ(quiet->Take(), (Lines{"Enter:Ball"}));
 }
 
+// A pair nobody heard lasts untold once a change between steps makes someone hear it, however the
+// change comes: a listener put on either object, or a body whose object listens.
+struct HearingChange {
+    const char* name;
+    bool carried;         // the ball is carried by a body on another object from the start
+    bool carrierListens;  // that object has a probe from the start
+    // Makes the change; returns the probe that now hears.
+    std::function<ContactProbe*(GameObject* ball, GameObject* carrier, ContactProbe* carrierProbe)> change;
+};
+
+void PrintTo(const HearingChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Physics2DHearingChanges : public ::testing::TestWithParam<HearingChange> {};
+
+TEST_P(Physics2DHearingChanges, AChangeBetweenStepsToWhoHearsIsSeenAtTheNextStep) {
+    const HearingChange& c = GetParam();
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* sight = Place(e, "Sight", {0, 0});
+    AddCircle(sight, 2.0f, true);
+    GameObject* carrier = Place(e, "Carrier", {0.5f, 0});
+    AddBody(carrier, RigidbodyType2D::Kinematic);
+    GameObject* ball = Place(e, "Ball", {0.5f, 0});
+    AddCircle(ball, 0.5f);
+    if (c.carried) ball->transform()->SetParent(carrier->transform());
+    ContactProbe* carrierProbe = c.carrierListens ? carrier->AddComponent<ContactProbe>() : nullptr;
+    StepPhysics(e, 3);
+    EXPECT_EQ(e.Module<Physics2D>().pairCount(), 0);
+    ContactProbe* probe = c.change(ball, carrier, carrierProbe);
+    StepPhysics(e, 2);
+    EXPECT_EQ(e.Module<Physics2D>().pairCount(), 1);
+    EXPECT_EQ(probe->Take(), (Lines{"Stay:Sight", "Stay:Sight"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Physics2DHearingChanges,
+    ::testing::Values(HearingChange{"AListenerPutOnTheCollidersObject", false, false,
+                                    [](GameObject* ball, GameObject*, ContactProbe*) {
+                                        return ball->AddComponent<ContactProbe>();
+                                    }},
+                      HearingChange{"AListenerPutOnTheBodysObject", true, false,
+                                    [](GameObject*, GameObject* carrier, ContactProbe*) {
+                                        return carrier->AddComponent<ContactProbe>();
+                                    }},
+                      HearingChange{"ABodyTakenWhoseObjectListens", false, true,
+                                    [](GameObject* ball, GameObject* carrier, ContactProbe* carrierProbe) {
+                                        ball->transform()->SetParent(carrier->transform());
+                                        return carrierProbe;
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Physics2DTriggers, AListenerOnTheOtherSideAloneMakesThePairHeard) {
     GameObject* sight = Place(e, "Sight", {0, 0});
     AddCircle(sight, 2.0f, true);
