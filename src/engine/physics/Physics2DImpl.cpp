@@ -1450,9 +1450,13 @@ bool MutedNowWant(ListenerSet& set) {
 
 const ListenerSet& Physics2DImpl::CurrentListeners(GameObject* go, ListenerSet& set) {
     // Asked a few hundred times a step: the check stays small enough to be inlined.
+    const uint64_t makeup = GameObject::MakeupChanges(), hearing = TriggerHearing::Changes();
+    if (set.object == go && set.makeupSeen == makeup && set.hearingSeen == hearing) return set;
     if (set.object != go || set.objectId != go->GetInstanceID() || set.revision != go->componentsRevision() ||
-        (!set.muted.empty() && set.hearingChanges != TriggerHearing::Changes() && MutedNowWant(set)))
+        (!set.muted.empty() && set.hearingChanges != hearing && MutedNowWant(set)))
         MakeListeners(go, set);
+    set.makeupSeen = makeup;
+    set.hearingSeen = hearing;
     return set;
 }
 
@@ -1604,6 +1608,10 @@ bool Physics2DImpl::HearsTriggers(ColliderRecord& r) {
         r.heardAt = r.staysKnown ? stepStamp : 0;
         return r.heard;
     }
+    return AskWhoHearsTriggers(r);
+}
+
+bool Physics2DImpl::AskWhoHearsTriggers(ColliderRecord& r) {
     r.heardMakeup = GameObject::MakeupChanges();
     r.heardHearing = TriggerHearing::Changes();
     r.heardBody = r.built ? r.body : nullptr;

@@ -79,6 +79,10 @@ struct ListenerSet {
     uint32_t revision = 0;
     uint8_t heardMask = 0;        // bit n: some behaviour hears notice n
     uint64_t hearingChanges = 0;  // TriggerHearing::Changes() when the muted ones were last asked
+    // GameObject::MakeupChanges() and TriggerHearing::Changes() when the lists were last found current
+    // for `object`: while both hold, they still are, and the object needs no look.
+    uint64_t makeupSeen = 0;
+    uint64_t hearingSeen = 0;
     // Behaviours with trigger hooks that wanted no trigger notices when the lists were made
     // (TriggerHearing): the lists are made again once one of them wants them.
     std::vector<std::pair<Ref<Behaviour>, const TriggerHearing*>> muted;
@@ -431,6 +435,7 @@ struct Physics2DImpl {
     bool HearsStays(ColliderRecord& r);
     // Also notes in the record what the question told of its stays.
     bool HearsTriggers(ColliderRecord& r);
+    bool AskWhoHearsTriggers(ColliderRecord& r);
     void Dispatch(std::vector<PairEvent>& list, const std::vector<ContactNote>& contacts, bool stays);
     void Deliver(const PairEvent& e, const ContactNote* contact, bool sideA);
     void DeliverStays();
