@@ -754,6 +754,22 @@ TEST_F(Physics2DTriggers, APairThatNobodyHearsIsNotFormedAndLastsUntoldOnceSomeo
     EXPECT_EQ(quiet->Take(), (Lines{"Enter:Ball"}));
 }
 
+// A table's case, printed by its name.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A trigger circle of radius 2 at the origin.
+GameObject* PlaceSight(Engine& e) {
+    GameObject* sight = Place(e, "Sight", {0, 0});
+    AddCircle(sight, 2.0f, true);
+    return sight;
+}
+
 // A pair nobody heard lasts untold once a change between steps makes someone hear it, however the
 // change comes: a listener put on either object, or a body whose object listens.
 struct HearingChange {
@@ -764,18 +780,13 @@ struct HearingChange {
     std::function<ContactProbe*(GameObject* ball, GameObject* carrier, ContactProbe* carrierProbe)> change;
 };
 
-void PrintTo(const HearingChange& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class Physics2DHearingChanges : public ::testing::TestWithParam<HearingChange> {};
 
 TEST_P(Physics2DHearingChanges, AChangeBetweenStepsToWhoHearsIsSeenAtTheNextStep) {
     const HearingChange& c = GetParam();
     TestWorld world;
     Engine& e = world.engine();
-    GameObject* sight = Place(e, "Sight", {0, 0});
-    AddCircle(sight, 2.0f, true);
+    PlaceSight(e);
     GameObject* carrier = Place(e, "Carrier", {0.5f, 0});
     AddBody(carrier, RigidbodyType2D::Kinematic);
     GameObject* ball = Place(e, "Ball", {0.5f, 0});
@@ -851,18 +862,13 @@ struct ListenChange {
     Lines heardThen;  // the stays of the step the hook ran in
 };
 
-void PrintTo(const ListenChange& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class Physics2DListenChanges : public ::testing::TestWithParam<ListenChange> {};
 
 TEST_P(Physics2DListenChanges, AnEnterHookThatChangesWhoListensTakesEffectInThatStepsStays) {
     const ListenChange& c = GetParam();
     TestWorld world;
     Engine& e = world.engine();
-    GameObject* sight = Place(e, "Sight", {0, 0});
-    AddCircle(sight, 2.0f, true);
+    GameObject* sight = PlaceSight(e);
     auto* hook = sight->AddComponent<OnEnter>();
     GameObject* listeners = sight;
     if (c.onBody) {
