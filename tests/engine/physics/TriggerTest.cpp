@@ -900,61 +900,43 @@ TEST_P(Physics2DListenChanges, AnEnterHookThatChangesWhoListensTakesEffectInThat
     EXPECT_EQ(log, both);
 }
 
-std::function<void()> Nothing() {
+void AddStayLog(GameObject* o, Lines& log) {
+    o->AddComponent<StayLog>()->log = &log;
+}
+// A stay listener there from the start.
+std::function<void()> ListensFromTheStart(GameObject* o, Lines& log) {
+    AddStayLog(o, log);
     return [] {};
 }
+// A stay listener put on by the enter hook.
+std::function<void()> ListensOnceEntered(GameObject* o, Lines& log) {
+    return [o, &log] { AddStayLog(o, log); };
+}
 
-INSTANTIATE_TEST_SUITE_P(Cases, Physics2DListenChanges,
-                         ::testing::Values(ListenChange{"NoChange",
-                                                        false,
-                                                        [](GameObject* o, Lines& log) {
-                                                            o->AddComponent<StayLog>()->log = &log;
-                                                            return Nothing();
-                                                        },
-                                                        {"Sight stay:Early"}},
-                                           ListenChange{"AStayListenerAdded",
-                                                        false,
-                                                        [](GameObject* o, Lines& log) {
-                                                            return std::function<void()>([o, &log] {
-                                                                o->AddComponent<StayLog>()->log = &log;
-                                                            });
-                                                        },
-                                                        {"Sight stay:Early"}},
-                                           ListenChange{"TheStayListenerRemoved",
-                                                        false,
-                                                        [](GameObject* o, Lines& log) {
-                                                            auto* stays = o->AddComponent<StayLog>();
-                                                            stays->log = &log;
-                                                            return std::function<void()>([o, stays] {
-                                                                o->engine().DestroyImmediate(stays);
-                                                            });
-                                                        },
-                                                        {}},
-                                           ListenChange{"AMutedListenerComesToWant",
-                                                        false,
-                                                        [](GameObject* o, Lines& log) {
-                                                            auto* quiet = o->AddComponent<QuietStayLog>();
-                                                            quiet->log = &log;
-                                                            return std::function<void()>(
-                                                                [quiet] { quiet->Want(); });
-                                                        },
-                                                        {"Sight stay:Early"}},
-                                           ListenChange{"TheBodysObjectAloneHearsStays",
-                                                        true,
-                                                        [](GameObject* o, Lines& log) {
-                                                            o->AddComponent<StayLog>()->log = &log;
-                                                            return Nothing();
-                                                        },
-                                                        {"Carrier stay:Early"}},
-                                           ListenChange{"AStayListenerAddedToTheBodysObject",
-                                                        true,
-                                                        [](GameObject* o, Lines& log) {
-                                                            return std::function<void()>([o, &log] {
-                                                                o->AddComponent<StayLog>()->log = &log;
-                                                            });
-                                                        },
-                                                        {"Carrier stay:Early"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Physics2DListenChanges,
+    ::testing::Values(
+        ListenChange{"NoChange", false, ListensFromTheStart, {"Sight stay:Early"}},
+        ListenChange{"AStayListenerAdded", false, ListensOnceEntered, {"Sight stay:Early"}},
+        ListenChange{"TheStayListenerRemoved",
+                     false,
+                     [](GameObject* o, Lines& log) {
+                         auto* stays = o->AddComponent<StayLog>();
+                         stays->log = &log;
+                         return std::function<void()>([o, stays] { o->engine().DestroyImmediate(stays); });
+                     },
+                     {}},
+        ListenChange{"AMutedListenerComesToWant",
+                     false,
+                     [](GameObject* o, Lines& log) {
+                         auto* quiet = o->AddComponent<QuietStayLog>();
+                         quiet->log = &log;
+                         return std::function<void()>([quiet] { quiet->Want(); });
+                     },
+                     {"Sight stay:Early"}},
+        ListenChange{"TheBodysObjectAloneHearsStays", true, ListensFromTheStart, {"Carrier stay:Early"}},
+        ListenChange{"AStayListenerAddedToTheBodysObject", true, ListensOnceEntered, {"Carrier stay:Early"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Physics2DTriggers, DisablingOneColliderEndsOnlyItsOwnPairs) {
     MakeZoneAndBall(-0.5f);
