@@ -717,9 +717,10 @@ TEST(Physics2DCrowd, EverySightHearsExactlyWhatItOverlapsOnEveryStep) {
     }
 }
 
-// A probe that wants trigger notices only once told to (as a state machine does once one of its states
-// hears them), and says so as a TriggerHearing must.
-class QuietProbe : public ContactProbe, public TriggerHearing {
+// A listener that wants trigger notices only once told to (as a state machine does once one of its
+// states hears them), and says so as a TriggerHearing must.
+template <class Listener>
+class Quiet : public Listener, public TriggerHearing {
 public:
     void Want() {
         wants_ = true;
@@ -730,6 +731,7 @@ public:
 private:
     bool wants_ = false;
 };
+using QuietProbe = Quiet<ContactProbe>;
 
 TEST_F(Physics2DTriggers, APairThatNobodyHearsIsNotFormedAndLastsUntoldOnceSomeoneListens) {
     GameObject* sight = Place(e, "Sight", {0, 0});
@@ -835,17 +837,7 @@ public:
     std::vector<std::string>* log = nullptr;
     void OnTriggerStay2D(Collider2D* other) override { log->push_back(name() + " stay:" + other->name()); }
 };
-class QuietStayLog : public StayLog, public TriggerHearing {
-public:
-    void Want() {
-        wants_ = true;
-        WantsChanged();
-    }
-    bool WantsTriggerNotices() const override { return wants_; }
-
-private:
-    bool wants_ = false;
-};
+using QuietStayLog = Quiet<StayLog>;
 class OnEnter : public Behaviour {
 public:
     std::function<void()> action;
