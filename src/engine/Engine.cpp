@@ -306,6 +306,7 @@ void Engine::MarkActive(GameObject& o, std::vector<GameObject*>& out) {
     if (!o.activeSelf_ || !parentActive || o.isTemplate_ || o.destroyRequested_ || o.activeInHierarchy_)
         return;
     o.activeInHierarchy_ = true;
+    ++GameObject::makeupChanges_;
     out.push_back(&o);
     for (Transform* c : o.transform_->children_) MarkActive(*c->gameObject(), out);
 }
@@ -573,6 +574,7 @@ void Engine::DestroyNow(GameObject& root) {
     for (size_t i = 0; i < tree.size(); ++i) const_cast<GameObject*>(tree[i])->destroyRequested_ = true;
     if (root.activeInHierarchy_) {
         root.activeInHierarchy_ = false;
+        ++GameObject::makeupChanges_;
         ObjectDeactivated(root);
     }
     for (size_t i = 0; i < tree.size(); ++i) {
@@ -615,6 +617,7 @@ void Engine::DestroyComponentNow(Component& c) {
     c.ReleaseHandle();
     std::erase_if(o->components_, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     ++o->componentsRevision_;
+    ++GameObject::makeupChanges_;
 }
 
 void Engine::DropBehaviour(Behaviour& b) {

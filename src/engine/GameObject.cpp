@@ -14,9 +14,11 @@ GameObject::GameObject(Engine& engine, std::string name, bool isTemplate)
     t->Changed();
     transform_ = t.get();
     components_.push_back(std::move(t));
+    ++makeupChanges_;
 }
 
 uint64_t GameObject::layerChanges_ = 0;
+uint64_t GameObject::makeupChanges_ = 0;
 
 void GameObject::SetLayerRecursively(int layer) {
     SetLayer(layer);
@@ -47,6 +49,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && parentActive && !isTemplate_ && !destroyRequested_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    ++makeupChanges_;
     if (now)
         engine_->ObjectActivated(*this);
     else
@@ -90,10 +93,12 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
         components_[0] = std::move(c);
         for (auto& own : components_) own->transform_ = t;
         ++componentsRevision_;
+        ++makeupChanges_;
         return;
     }
     components_.push_back(std::move(c));
     ++componentsRevision_;
+    ++makeupChanges_;
     if (!isTemplate_) engine_->RegisterComponent(*this, *raw);
 }
 

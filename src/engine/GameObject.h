@@ -34,6 +34,9 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Moves on whenever an object is made or its component list or activity in the hierarchy changes:
+    // what was learnt from many objects' components and activity holds while it does.
+    static uint64_t MakeupChanges() { return makeupChanges_; }
     void SetActive(bool value);
     // True once destroyed (or destroy requested) or inactive in the hierarchy.
     bool IsGoneOrInactive() const { return destroyRequested_ || !activeInHierarchy_; }
@@ -149,6 +152,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     static uint64_t layerChanges_;
+    static uint64_t makeupChanges_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool isTemplate_ = false;

@@ -904,6 +904,7 @@ void Physics2DImpl::FindPairs() {
         if (r.heard && !r.heardBefore) r.fresh = true;
         r.tested = true;
     }
+    hooksAtSearch = hooksCalled;
     for (ColliderRecord& r : colliders) {
         const double moved = CopyHot(r);
         if (!InTree(r)) {
@@ -1436,43 +1437,55 @@ void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, const std::vector<Con
     if (stays) DeliverStays();
 }
 
+namespace {
+
+bool MutedNowWant(ListenerSet& set) {
+    set.hearingChanges = TriggerHearing::Changes();
+    for (const auto& [b, hearing] : set.muted)
+        if (b.Get() && hearing->WantsTriggerNotices()) return true;
+    return false;
+}
+
+}  // namespace
+
 const ListenerSet& Physics2DImpl::CurrentListeners(GameObject* go, ListenerSet& set) {
-    auto mutedNowWant = [&set] {
-        if (set.muted.empty() || set.hearingChanges == TriggerHearing::Changes()) return false;
-        set.hearingChanges = TriggerHearing::Changes();
-        for (const auto& [b, hearing] : set.muted)
-            if (b.Get() && hearing->WantsTriggerNotices()) return true;
-        return false;
-    };
+    // Asked a few hundred times a step: the check stays small enough to be inlined.
+    const uint64_t makeup = GameObject::MakeupChanges(), hearing = TriggerHearing::Changes();
+    if (set.object == go && set.makeupSeen == makeup && set.hearingSeen == hearing) return set;
     if (set.object != go || set.objectId != go->GetInstanceID() || set.revision != go->componentsRevision() ||
-        mutedNowWant()) {
-        static constexpr BehaviourHook kHookOf[] = {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook,
-                                                    kCollisionEnterHook, kCollisionExitHook};
-        static_assert(std::size(kHookOf) == static_cast<size_t>(Notice::Count));
-        set.object = go;
-        set.objectId = go->GetInstanceID();
-        set.revision = go->componentsRevision();
-        set.hearingChanges = TriggerHearing::Changes();
-        for (auto& list : set.heard) list.clear();
-        set.muted.clear();
-        set.heardMask = 0;
-        constexpr uint16_t kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook;
-        for (auto& comp : go->components()) {
-            auto* b = comp->AsBehaviour();
-            if (!b) continue;
-            const auto* hearing = dynamic_cast<const TriggerHearing*>(b);
-            const bool muted = hearing && (b->hooks() & kTriggerHooks) && !hearing->WantsTriggerNotices();
-            if (muted) set.muted.emplace_back(b, hearing);
-            for (size_t n = 0; n < std::size(kHookOf); ++n) {
-                const bool triggerNotice = n <= static_cast<size_t>(Notice::TriggerExit);
-                if (b->HasHook(kHookOf[n]) && !(muted && triggerNotice)) {
-                    set.heard[n].push_back(b);
-                    set.heardMask |= NoticeBit(static_cast<Notice>(n));
-                }
+        (!set.muted.empty() && set.hearingChanges != hearing && MutedNowWant(set)))
+        MakeListeners(go, set);
+    set.makeupSeen = makeup;
+    set.hearingSeen = hearing;
+    return set;
+}
+
+void Physics2DImpl::MakeListeners(GameObject* go, ListenerSet& set) {
+    static constexpr BehaviourHook kHookOf[] = {kTriggerEnterHook, kTriggerStayHook, kTriggerExitHook,
+                                                kCollisionEnterHook, kCollisionExitHook};
+    static_assert(std::size(kHookOf) == static_cast<size_t>(Notice::Count));
+    set.object = go;
+    set.objectId = go->GetInstanceID();
+    set.revision = go->componentsRevision();
+    set.hearingChanges = TriggerHearing::Changes();
+    for (auto& list : set.heard) list.clear();
+    set.muted.clear();
+    set.heardMask = 0;
+    constexpr uint16_t kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook;
+    for (auto& comp : go->components()) {
+        auto* b = comp->AsBehaviour();
+        if (!b) continue;
+        const auto* hearing = dynamic_cast<const TriggerHearing*>(b);
+        const bool muted = hearing && (b->hooks() & kTriggerHooks) && !hearing->WantsTriggerNotices();
+        if (muted) set.muted.emplace_back(b, hearing);
+        for (size_t n = 0; n < std::size(kHookOf); ++n) {
+            const bool triggerNotice = n <= static_cast<size_t>(Notice::TriggerExit);
+            if (b->HasHook(kHookOf[n]) && !(muted && triggerNotice)) {
+                set.heard[n].push_back(b);
+                set.heardMask |= NoticeBit(static_cast<Notice>(n));
             }
         }
     }
-    return set;
 }
 
 void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool sideA) {
@@ -1547,6 +1560,7 @@ void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool
             if (k >= set->of(notice).size()) break;
             Behaviour* b = set->of(notice)[k].Get();
             if (!b || b->gameObject() != go || !b->awoken()) continue;
+            ++hooksCalled;
             if (e.trigger) {
                 switch (e.kind) {
                     case PairEvent::Kind::Enter:
@@ -1568,10 +1582,15 @@ void Physics2DImpl::Deliver(const PairEvent& e, const ContactNote* contact, bool
     }
 }
 
-bool Physics2DImpl::Hears(ColliderRecord& r, uint8_t notices, bool activeOnly) {
+void Physics2DImpl::NotifiedOf(const ColliderRecord& r, GameObject* (&targets)[2]) {
     Rigidbody2D* body = r.built ? r.body : r.collider->attachedRigidbody();
-    GameObject* targets[2] = {r.object, nullptr};
-    if (body && body->gameObject() != targets[0]) targets[1] = body->gameObject();
+    targets[0] = r.object;
+    targets[1] = body && body->gameObject() != r.object ? body->gameObject() : nullptr;
+}
+
+bool Physics2DImpl::Hears(ColliderRecord& r, uint8_t notices, bool activeOnly) {
+    GameObject* targets[2];
+    NotifiedOf(r, targets);
     for (int t = 0; t < 2; ++t) {
         GameObject* go = targets[t];
         if (!go || (activeOnly && !go->activeInHierarchy())) continue;
@@ -1581,12 +1600,47 @@ bool Physics2DImpl::Hears(ColliderRecord& r, uint8_t notices, bool activeOnly) {
 }
 
 bool Physics2DImpl::HearsTriggers(ColliderRecord& r) {
-    return Hears(
-        r, NoticeBit(Notice::TriggerEnter) | NoticeBit(Notice::TriggerStay) | NoticeBit(Notice::TriggerExit),
-        false);
+    // The lists it reads are made again only as components or hearing change, and what it reads of the
+    // objects changes with their makeup: while neither moved, nor its body, it would answer as before,
+    // and the question need not visit the objects and their lists.
+    if (r.heardMakeup == GameObject::MakeupChanges() && r.heardHearing == TriggerHearing::Changes() &&
+        r.built && r.body == r.heardBody) {
+        r.heardAt = r.staysKnown ? stepStamp : 0;
+        return r.heard;
+    }
+    return AskWhoHearsTriggers(r);
+}
+
+bool Physics2DImpl::AskWhoHearsTriggers(ColliderRecord& r) {
+    r.heardMakeup = GameObject::MakeupChanges();
+    r.heardHearing = TriggerHearing::Changes();
+    r.heardBody = r.built ? r.body : nullptr;
+    GameObject* targets[2];
+    NotifiedOf(r, targets);
+    r.staysHeard = false;
+    r.staysKnown = true;
+    r.heardAt = stepStamp;
+    bool heard = false;
+    for (int t = 0; t < 2 && !heard; ++t) {
+        GameObject* go = targets[t];
+        if (!go) continue;
+        const ListenerSet& set = CurrentListeners(go, r.listeners[t]);
+        heard = set.hears(kTriggerNotices);
+        if (heard) {
+            // The stays ask the same lists in the same order (skipping inactive objects) and stop at one
+            // that hears them: this tells what they would learn unless it stopped before the body's object.
+            r.staysHeard = set.hears(NoticeBit(Notice::TriggerStay)) && go->activeInHierarchy();
+            r.staysKnown = r.staysHeard || t == 1 || !targets[1];
+        }
+    }
+    if (!r.staysKnown) r.heardAt = 0;
+    return heard;
 }
 
 bool Physics2DImpl::HearsStays(ColliderRecord& r) {
+    // Nothing but a hook changes components, activity or hearing within a step: without one since the
+    // pair search asked, the lists are as it found them.
+    if (r.heardAt == stepStamp && hooksCalled == hooksAtSearch) return r.staysHeard;
     return Hears(r, NoticeBit(Notice::TriggerStay), true);
 }
 
@@ -1616,9 +1670,8 @@ void Physics2DImpl::DeliverStays() {
             Collider2D* other = side == 0 ? pool[e.index].rawB : pool[e.index].rawA;
             ColliderRecord* r = RecordOf(self);
             if (!r) break;
-            Rigidbody2D* selfBody = r->built ? r->body : self->attachedRigidbody();
-            GameObject* targets[2] = {self->gameObject(), nullptr};
-            if (selfBody && selfBody->gameObject() != targets[0]) targets[1] = selfBody->gameObject();
+            GameObject* targets[2];
+            NotifiedOf(*r, targets);
             for (int t = 0; t < 2; ++t) {
                 GameObject* go = targets[t];
                 if (!go || !go->activeInHierarchy()) continue;
@@ -1631,6 +1684,7 @@ void Physics2DImpl::DeliverStays() {
                     if (!r || k >= r->listeners[t].of(Notice::TriggerStay).size()) break;
                     Behaviour* b = r->listeners[t].of(Notice::TriggerStay)[k].Get();
                     if (!b || b->gameObject() != go || !b->awoken()) continue;
+                    ++hooksCalled;
                     b->OnTriggerStay2D(other);
                 }
                 r = RecordOf(self);

@@ -79,6 +79,10 @@ struct ListenerSet {
     uint32_t revision = 0;
     uint8_t heardMask = 0;        // bit n: some behaviour hears notice n
     uint64_t hearingChanges = 0;  // TriggerHearing::Changes() when the muted ones were last asked
+    // GameObject::MakeupChanges() and TriggerHearing::Changes() when the lists were last found current
+    // for `object`: while both hold, they still are, and the object needs no look.
+    uint64_t makeupSeen = 0;
+    uint64_t hearingSeen = 0;
     // Behaviours with trigger hooks that wanted no trigger notices when the lists were made
     // (TriggerHearing): the lists are made again once one of them wants them.
     std::vector<std::pair<Ref<Behaviour>, const TriggerHearing*>> muted;
@@ -90,6 +94,8 @@ struct ListenerSet {
 constexpr uint8_t NoticeBit(Notice n) {
     return static_cast<uint8_t>(1u << static_cast<unsigned>(n));
 }
+constexpr uint8_t kTriggerNotices =
+    NoticeBit(Notice::TriggerEnter) | NoticeBit(Notice::TriggerStay) | NoticeBit(Notice::TriggerExit);
 
 // A registered collider.
 struct ColliderRecord {
@@ -167,6 +173,17 @@ struct ColliderRecord {
     bool heard = true;
     bool heardBefore = true;
     bool tested = false;  // it was in the test the step before
+    // Whether a behaviour of such an object active in the hierarchy hears stays, as far as the trigger
+    // question of step `heardAt` (0: none) told (staysKnown): that step's stays take it while no hook
+    // ran since.
+    bool staysHeard = false;
+    bool staysKnown = false;
+    uint32_t heardAt = 0;
+    // What the trigger question last stood on: GameObject::MakeupChanges() and TriggerHearing::Changes()
+    // then, and the body it asked through. While they all hold, so do its answers.
+    uint64_t heardMakeup = 0;
+    uint64_t heardHearing = 0;
+    Rigidbody2D* heardBody = nullptr;
     // The shape at its transform's own pose (what its point tests and bounds see), kept while its
     // transforms and fields stay as they were when it was built.
     std::vector<ConvexShape> posed;
@@ -324,6 +341,8 @@ struct Physics2DImpl {
     uint32_t queryTriggerLayers = 0;  // the layers of the triggers among them (none: the trigger tree
                                       // holds nothing the query can see)
     uint64_t pairsEnded = 0;          // counts the times pairs were ended outside the step's own pass
+    uint64_t hooksCalled = 0;         // counts the notices told: a hook may change who hears what
+    uint64_t hooksAtSearch = 0;       // ... when the step's pair search asked who hears triggers
     bool structureDirty = false;      // a collider or body came or went since the last sync
     // GameObject::LayerChanges() when every record's layer was last found to be its object's; while it
     // holds, no record's layer needs a look (layersHold, for the pass under way).
@@ -414,7 +433,9 @@ struct Physics2DImpl {
     // notices (the NoticeBit of each; with activeOnly, of such an object active in the hierarchy).
     bool Hears(ColliderRecord& r, uint8_t notices, bool activeOnly);
     bool HearsStays(ColliderRecord& r);
+    // Also notes in the record what the question told of its stays.
     bool HearsTriggers(ColliderRecord& r);
+    bool AskWhoHearsTriggers(ColliderRecord& r);
     void Dispatch(std::vector<PairEvent>& list, const std::vector<ContactNote>& contacts, bool stays);
     void Deliver(const PairEvent& e, const ContactNote* contact, bool sideA);
     void DeliverStays();
@@ -424,6 +445,9 @@ struct Physics2DImpl {
     }
     // The set made current for go: made again when go's components changed or a muted one wants notices.
     static const ListenerSet& CurrentListeners(GameObject* go, ListenerSet& cache);
+    static void MakeListeners(GameObject* go, ListenerSet& set);
+    // The objects told of the collider's pairs: its own, and its body's when that is another.
+    static void NotifiedOf(const ColliderRecord& r, GameObject* (&targets)[2]);
 };
 
 // The rotation of an orientation about z, seen in the xy plane (radians): the angle of its x axis.

@@ -717,9 +717,10 @@ TEST(Physics2DCrowd, EverySightHearsExactlyWhatItOverlapsOnEveryStep) {
     }
 }
 
-// A probe that wants trigger notices only once told to (as a state machine does once one of its states
-// hears them), and says so as a TriggerHearing must.
-class QuietProbe : public ContactProbe, public TriggerHearing {
+// A listener that wants trigger notices only once told to (as a state machine does once one of its
+// states hears them), and says so as a TriggerHearing must.
+template <class Listener>
+class Quiet : public Listener, public TriggerHearing {
 public:
     void Want() {
         wants_ = true;
@@ -730,6 +731,7 @@ public:
 private:
     bool wants_ = false;
 };
+using QuietProbe = Quiet<ContactProbe>;
 
 TEST_F(Physics2DTriggers, APairThatNobodyHearsIsNotFormedAndLastsUntoldOnceSomeoneListens) {
     GameObject* sight = Place(e, "Sight", {0, 0});
@@ -754,6 +756,70 @@ TEST_F(Physics2DTriggers, APairThatNobodyHearsIsNotFormedAndLastsUntoldOnceSomeo
     EXPECT_EQ(quiet->Take(), (Lines{"Enter:Ball"}));
 }
 
+// A table's case, printed by its name.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A trigger circle of radius 2 at the origin.
+GameObject* PlaceSight(Engine& e) {
+    GameObject* sight = Place(e, "Sight", {0, 0});
+    AddCircle(sight, 2.0f, true);
+    return sight;
+}
+
+// A pair nobody heard lasts untold once a change between steps makes someone hear it, however the
+// change comes: a listener put on either object, or a body whose object listens.
+struct HearingChange {
+    const char* name;
+    bool carried;         // the ball is carried by a body on another object from the start
+    bool carrierListens;  // that object has a probe from the start
+    // Makes the change; returns the probe that now hears.
+    std::function<ContactProbe*(GameObject* ball, GameObject* carrier, ContactProbe* carrierProbe)> change;
+};
+
+class Physics2DHearingChanges : public ::testing::TestWithParam<HearingChange> {};
+
+TEST_P(Physics2DHearingChanges, AChangeBetweenStepsToWhoHearsIsSeenAtTheNextStep) {
+    const HearingChange& c = GetParam();
+    TestWorld world;
+    Engine& e = world.engine();
+    PlaceSight(e);
+    GameObject* carrier = Place(e, "Carrier", {0.5f, 0});
+    AddBody(carrier, RigidbodyType2D::Kinematic);
+    GameObject* ball = Place(e, "Ball", {0.5f, 0});
+    AddCircle(ball, 0.5f);
+    if (c.carried) ball->transform()->SetParent(carrier->transform());
+    ContactProbe* carrierProbe = c.carrierListens ? carrier->AddComponent<ContactProbe>() : nullptr;
+    StepPhysics(e, 3);
+    EXPECT_EQ(e.Module<Physics2D>().pairCount(), 0);
+    ContactProbe* probe = c.change(ball, carrier, carrierProbe);
+    StepPhysics(e, 2);
+    EXPECT_EQ(e.Module<Physics2D>().pairCount(), 1);
+    EXPECT_EQ(probe->Take(), (Lines{"Stay:Sight", "Stay:Sight"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Physics2DHearingChanges,
+    ::testing::Values(HearingChange{"AListenerPutOnTheCollidersObject", false, false,
+                                    [](GameObject* ball, GameObject*, ContactProbe*) {
+                                        return ball->AddComponent<ContactProbe>();
+                                    }},
+                      HearingChange{"AListenerPutOnTheBodysObject", true, false,
+                                    [](GameObject*, GameObject* carrier, ContactProbe*) {
+                                        return carrier->AddComponent<ContactProbe>();
+                                    }},
+                      HearingChange{"ABodyTakenWhoseObjectListens", false, true,
+                                    [](GameObject* ball, GameObject* carrier, ContactProbe* carrierProbe) {
+                                        ball->transform()->SetParent(carrier->transform());
+                                        return carrierProbe;
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Physics2DTriggers, AListenerOnTheOtherSideAloneMakesThePairHeard) {
     GameObject* sight = Place(e, "Sight", {0, 0});
     AddCircle(sight, 2.0f, true);
@@ -763,6 +829,106 @@ TEST_F(Physics2DTriggers, AListenerOnTheOtherSideAloneMakesThePairHeard) {
     StepPhysics(e, 2);
     EXPECT_EQ(probe->Take(), (Lines{"Enter:Sight", "Stay:Sight"}));
 }
+
+// Who hears a lasting pair's stays is asked once a step's enters have been told: an enter hook that
+// changes who listens takes effect in that very step's stays.
+class StayLog : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerStay2D(Collider2D* other) override { log->push_back(name() + " stay:" + other->name()); }
+};
+using QuietStayLog = Quiet<StayLog>;
+class OnEnter : public Behaviour {
+public:
+    std::function<void()> action;
+    void OnTriggerEnter2D(Collider2D*) override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+struct ListenChange {
+    const char* name;
+    bool onBody;  // the listeners sit on the object of the body carrying the sight, not on the sight's own
+    // Makes the listeners before the steps; returns what the enter hook does.
+    std::function<std::function<void()>(GameObject* listeners, Lines& log)> setUp;
+    Lines heardThen;  // the stays of the step the hook ran in
+};
+
+class Physics2DListenChanges : public ::testing::TestWithParam<ListenChange> {};
+
+TEST_P(Physics2DListenChanges, AnEnterHookThatChangesWhoListensTakesEffectInThatStepsStays) {
+    const ListenChange& c = GetParam();
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* sight = PlaceSight(e);
+    auto* hook = sight->AddComponent<OnEnter>();
+    GameObject* listeners = sight;
+    if (c.onBody) {
+        listeners = Place(e, "Carrier", {0, 0});
+        AddBody(listeners, RigidbodyType2D::Kinematic);
+        sight->transform()->SetParent(listeners->transform());
+    }
+    Lines log;
+    std::function<void()> action = c.setUp(listeners, log);
+    AddCircle(Place(e, "Early", {0.5f, 0}), 0.5f);
+    GameObject* late = Place(e, "Late", {10, 0});
+    AddCircle(late, 0.5f);
+    StepPhysics(e, 2);
+    log.clear();
+    hook->action = action;
+    late->transform()->SetPosition({-0.5f, 0, 0});
+    StepPhysics(e);
+    EXPECT_EQ(log, c.heardThen);
+    log.clear();
+    StepPhysics(e);
+    // The step after, the same listeners hear both lasting pairs.
+    Lines both;
+    for (const std::string& line : c.heardThen) {
+        both.push_back(line);
+        both.push_back(line.substr(0, line.size() - std::string("Early").size()) + "Late");
+    }
+    std::sort(both.begin(), both.end());
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, both);
+}
+
+void AddStayLog(GameObject* o, Lines& log) {
+    o->AddComponent<StayLog>()->log = &log;
+}
+// A stay listener there from the start.
+std::function<void()> ListensFromTheStart(GameObject* o, Lines& log) {
+    AddStayLog(o, log);
+    return [] {};
+}
+// A stay listener put on by the enter hook.
+std::function<void()> ListensOnceEntered(GameObject* o, Lines& log) {
+    return [o, &log] { AddStayLog(o, log); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Physics2DListenChanges,
+    ::testing::Values(
+        ListenChange{"NoChange", false, ListensFromTheStart, {"Sight stay:Early"}},
+        ListenChange{"AStayListenerAdded", false, ListensOnceEntered, {"Sight stay:Early"}},
+        ListenChange{"TheStayListenerRemoved",
+                     false,
+                     [](GameObject* o, Lines& log) {
+                         auto* stays = o->AddComponent<StayLog>();
+                         stays->log = &log;
+                         return std::function<void()>([o, stays] { o->engine().DestroyImmediate(stays); });
+                     },
+                     {}},
+        ListenChange{"AMutedListenerComesToWant",
+                     false,
+                     [](GameObject* o, Lines& log) {
+                         auto* quiet = o->AddComponent<QuietStayLog>();
+                         quiet->log = &log;
+                         return std::function<void()>([quiet] { quiet->Want(); });
+                     },
+                     {"Sight stay:Early"}},
+        ListenChange{"TheBodysObjectAloneHearsStays", true, ListensFromTheStart, {"Carrier stay:Early"}},
+        ListenChange{"AStayListenerAddedToTheBodysObject", true, ListensOnceEntered, {"Carrier stay:Early"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Physics2DTriggers, DisablingOneColliderEndsOnlyItsOwnPairs) {
     MakeZoneAndBall(-0.5f);
