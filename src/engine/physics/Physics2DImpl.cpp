@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -257,18 +258,28 @@ private:
 
 }  // namespace
 
-bool ChainUnchanged(const Transform* t, const std::vector<ChainLink>& chain) {
+bool ChainUnchanged(const Transform* t, const TransformChain& chain) {
     // Called for every collider before every query: kept to plain loads and compares.
-    const ChainLink* l = chain.data();
-    const ChainLink* end = l + chain.size();
-    for (; t; t = t->parent(), ++l)
-        if (l == end || l->t != t || l->version != t->version()) return false;
-    return l == end;
+    const size_t n = chain.size();
+    size_t i = 0;
+    for (; t; t = t->parent(), ++i) {
+        if (i == n) return false;
+        const ChainLink& l = chain[i];
+        if (l.t != t || l.version != t->version()) return false;
+    }
+    return i == n;
 }
 
-void RecordChain(const Transform* t, std::vector<ChainLink>& chain) {
+void RecordChain(const Transform* t, TransformChain& chain) {
     chain.clear();
     for (; t; t = t->parent()) chain.push_back({t, t->version()});
+}
+
+void TransformChain::Refresh() {
+    for (size_t i = 0; i < count_; ++i) {
+        ChainLink& l = (*this)[i];
+        l.version = l.t->version();
+    }
 }
 
 float PlanarAngle(const Quaternion& q) {
@@ -350,19 +361,22 @@ namespace {
 // A pass over the collider records reads a little of each of many large records, and through them
 // their pieces, chains and components: it asks for the records two ahead, and for what the next one
 // points at, before it needs them.
-void PrefetchAhead(const std::vector<ColliderRecord>& list, size_t i) {
+// `bytes`: how much of the front of each record the pass reads.
+void PrefetchAhead(const std::vector<ColliderRecord>& list, size_t i, size_t bytes = sizeof(ColliderRecord)) {
     if (i + 2 < list.size()) {
         const char* p = reinterpret_cast<const char*>(&list[i + 2]);
-        for (size_t at = 0; at < sizeof(ColliderRecord); at += 64) __builtin_prefetch(p + at);
+        for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
     }
     if (i + 1 < list.size()) {
         const ColliderRecord& n = list[i + 1];
         __builtin_prefetch(n.collider);
-        __builtin_prefetch(n.chain.data());
+        __builtin_prefetch(n.chain.head()->t);
         __builtin_prefetch(n.local.data());
         __builtin_prefetch(n.world.data());
     }
 }
+// The part of a record that the sync and the step's post pass read.
+constexpr size_t kSyncedBytes = offsetof(ColliderRecord, fixtures);
 }  // namespace
 
 void Physics2DImpl::Sync(bool beforeStep) {
@@ -371,7 +385,7 @@ void Physics2DImpl::Sync(bool beforeStep) {
     worldLo = worldHi = {};
     worldEmpty = true;
     for (size_t i = 0; i < colliders.size(); ++i) {
-        PrefetchAhead(colliders, i);
+        PrefetchAhead(colliders, i, kSyncedBytes);
         ColliderRecord& r = colliders[i];
         SyncCollider(r, beforeStep);
         Enclose(r, worldLo, worldHi, worldEmpty);
@@ -419,23 +433,36 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
         if (r.trigger) queryTriggerLayers |= 1u << r.layer;
 }
 
+namespace {
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
+}
+}  // namespace
+
 void Physics2DImpl::SyncBody(BodyRecord& b) {
-    Transform* t = b.rb->transform();
+    Transform* t = b.transform;
     if (ChainUnchanged(t, b.chain)) return;
     RecordChain(t, b.chain);
     Vector3 pos = t->position();
     Quaternion rot = t->rotation();
     if (pos == b.lastPosition && rot == b.lastRotation) return;
-    // Something else moved the transform: the body follows (a teleport; its velocity stays).
-    b.body->SetTransform(B2(pos), PlanarAngle(rot));
+    // Something else moved the transform: the body follows (a teleport; its velocity stays). A unit
+    // walked by its transform keeps its orientation: its angle is known from the last teleport.
+    if (!b.angleKnown || !SameBits(rot, b.lastRotation)) {
+        b.lastAngle = PlanarAngle(rot);
+        b.angleKnown = true;
+    }
+    b.body->SetTransform(B2(pos), b.lastAngle);
     b.lastPosition = pos;
     b.lastRotation = rot;
 }
 
 void Physics2DImpl::NoteBodyPose(BodyRecord& b) {
-    Transform* t = b.rb->transform();
+    Transform* t = b.transform = b.rb->transform();
     b.lastPosition = t->position();
-    b.lastRotation = t->rotation();
+    const Quaternion rot = t->rotation();
+    if (!SameBits(rot, b.lastRotation)) b.angleKnown = false;
+    b.lastRotation = rot;
     RecordChain(t, b.chain);
 }
 
@@ -470,7 +497,7 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r, bool beforeStep) {
         // A unit walked by its transform: its body followed (see SyncBody), and its pieces with it. Before
         // a step nothing reads the pieces until the step has moved the body too: they are placed then,
         // once (a move measured from where they were placed last is no longer than the two moves).
-        RecordChain(c.transform(), r.chain);
+        r.chain.Refresh();  // the same transforms, as CarrierOnlyMoved found
         if (beforeStep)
             r.piecesDue = true;
         else
@@ -555,7 +582,10 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r, bool beforeStep) {
         Refilter(r);
         Reshaped(r);
     }
-    if (br) NoteCarrierFrame(r);
+    if (br) {
+        r.bodySlot = static_cast<uint32_t>(rb->slot_);
+        NoteCarrierFrame(r);
+    }
     UpdateWorldPieces(r, carrierPose);
 }
 
@@ -574,12 +604,13 @@ bool Physics2DImpl::CarrierOnlyMoved(const ColliderRecord& r) {
     // The pieces in the carrier's frame hold while nothing between the collider and its body's transform
     // changed and that transform only moved (turned about nothing, scaled by nothing): the body's pose
     // then moved the same way, by SyncBody.
+    // Its body's record is the one of the last full sync while the body epoch holds (no body came, went,
+    // or left the simulation since): it is found by its slot, without a visit to the component.
     const Collider2D& c = *r.collider;
     if (!r.built || r.bodyLevel < 0 || r.suspended || r.bodyEpoch != bodyEpoch || r.revision != c.revision_ ||
         (!layersHold && r.layer != ClampLayer(c.gameObject()->layer())))
         return false;
-    const BodyRecord* br = RecordOf(r.body);
-    if (!br || br->body != r.carrier || !r.body->simulated_) return false;
+    if (r.bodySlot >= bodies.size() || bodies[r.bodySlot].body != r.carrier) return false;
     const auto level = static_cast<size_t>(r.bodyLevel);
     const Transform* t = c.transform();
     for (size_t i = 0; i < r.chain.size(); ++i, t = t->parent()) {
@@ -588,6 +619,8 @@ bool Physics2DImpl::CarrierOnlyMoved(const ColliderRecord& r) {
     }
     if (t) return false;  // the hierarchy grew above
     const Transform* bodyT = r.chain[level].t;
+    if (level + 1 == r.chain.size())  // a root: its own orientation and scale are the world's
+        return bodyT->localRotation() == r.bodyRotation && bodyT->localScale() == r.bodyScale;
     return bodyT->rotation() == r.bodyRotation && bodyT->lossyScale() == r.bodyScale;
 }
 
@@ -787,16 +820,17 @@ void Physics2DImpl::Step(float dt) {
         NoteBodyPose(b);
         b.moved = true;
     }
+    // The sync above made every record current (its body epoch and body slot hold).
     for (size_t i = 0; i < colliders.size(); ++i) {
-        PrefetchAhead(colliders, i);
+        PrefetchAhead(colliders, i, kSyncedBytes);
         ColliderRecord& r = colliders[i];
         if (!r.carrier || r.suspended || !r.body) continue;
-        BodyRecord* br = RecordOf(r.body);
+        BodyRecord* br = r.bodyEpoch == bodyEpoch ? &bodies[r.bodySlot] : RecordOf(r.body);
         if (!br || (!br->moved && !r.piecesDue)) continue;
         UpdateWorldPieces(r, PoseOf(r.carrier));
         // The sync above left the record current, and since then only the bodies were written back: when
         // its body's chain is as that wrote it, the collider's is as a full sync would now record it.
-        if (r.built && r.carrier == br->body && ChainUnchanged(r.body->transform(), br->chain))
+        if (r.built && r.carrier == br->body && ChainUnchanged(br->transform, br->chain))
             RecordChain(r.collider->transform(), r.chain);
     }
     FindPairs();
