@@ -258,6 +258,32 @@ private:
 
 }  // namespace
 
+ChainState CompareChain(const Transform* t, const TransformChain& chain) {
+    const size_t n = chain.size();
+    size_t i = 0;
+    bool moved = false;
+    for (; t; t = t->parent(), ++i) {
+        if (i == n || chain[i].t != t) return ChainState::Other;
+        moved |= chain[i].version != t->version();
+    }
+    if (i != n) return ChainState::Other;
+    return moved ? ChainState::Moved : ChainState::Unchanged;
+}
+
+bool UpdateChain(const Transform* t, TransformChain& chain) {
+    switch (CompareChain(t, chain)) {
+        case ChainState::Unchanged:
+            return false;
+        case ChainState::Moved:
+            chain.Refresh();
+            return true;
+        case ChainState::Other:
+            break;
+    }
+    RecordChain(t, chain);
+    return true;
+}
+
 bool ChainUnchanged(const Transform* t, const TransformChain& chain) {
     // Called for every collider before every query: kept to plain loads and compares.
     const size_t n = chain.size();
@@ -361,12 +387,16 @@ namespace {
 // A pass over the collider records reads a little of each of many large records, and through them
 // their pieces, chains and components: it asks for the records two ahead, and for what the next one
 // points at, before it needs them.
-// `bytes`: how much of the front of each record the pass reads.
-void PrefetchAhead(const std::vector<ColliderRecord>& list, size_t i, size_t bytes = sizeof(ColliderRecord)) {
+// The lines [from, to) of the record two ahead.
+void PrefetchRecord(const std::vector<ColliderRecord>& list, size_t i, size_t from, size_t to) {
     if (i + 2 < list.size()) {
         const char* p = reinterpret_cast<const char*>(&list[i + 2]);
-        for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(p + at);
+        for (size_t at = from; at < to; at += 64) __builtin_prefetch(p + at);
     }
+}
+// `bytes`: how much of the front of each record the pass reads.
+void PrefetchAhead(const std::vector<ColliderRecord>& list, size_t i, size_t bytes = sizeof(ColliderRecord)) {
+    PrefetchRecord(list, i, 0, bytes);
     if (i + 1 < list.size()) {
         const ColliderRecord& n = list[i + 1];
         __builtin_prefetch(n.collider);
@@ -437,14 +467,25 @@ namespace {
 bool SameBits(const Quaternion& a, const Quaternion& b) {
     return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
 }
+
+// The world pose of a transform whose chain was just made current (a root's is its own).
+void WorldPose(const Transform& t, const TransformChain& chain, Vector3& pos, Quaternion& rot) {
+    if (chain.size() == 1) {
+        pos = t.localPosition();
+        rot = t.localRotation();
+    } else {
+        pos = t.position();
+        rot = t.rotation();
+    }
+}
 }  // namespace
 
 void Physics2DImpl::SyncBody(BodyRecord& b) {
-    Transform* t = b.transform;
-    if (ChainUnchanged(t, b.chain)) return;
-    RecordChain(t, b.chain);
-    Vector3 pos = t->position();
-    Quaternion rot = t->rotation();
+    Transform* t = b.rb->transform();
+    if (!UpdateChain(t, b.chain)) return;
+    Vector3 pos;
+    Quaternion rot;
+    WorldPose(*t, b.chain, pos, rot);
     if (pos == b.lastPosition && rot == b.lastRotation) return;
     // Something else moved the transform: the body follows (a teleport; its velocity stays). A unit
     // walked by its transform keeps its orientation: its angle is known from the last teleport.
@@ -458,12 +499,12 @@ void Physics2DImpl::SyncBody(BodyRecord& b) {
 }
 
 void Physics2DImpl::NoteBodyPose(BodyRecord& b) {
-    Transform* t = b.transform = b.rb->transform();
-    b.lastPosition = t->position();
-    const Quaternion rot = t->rotation();
+    Transform* t = b.rb->transform();
+    UpdateChain(t, b.chain);
+    Quaternion rot;
+    WorldPose(*t, b.chain, b.lastPosition, rot);
     if (!SameBits(rot, b.lastRotation)) b.angleKnown = false;
     b.lastRotation = rot;
-    RecordChain(t, b.chain);
 }
 
 Rigidbody2D* Physics2DImpl::FindLiveBody(ColliderRecord& r) {
@@ -490,19 +531,21 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r, bool beforeStep) {
     // Nothing moved or changed since the last full look: done. (A shared material's values are read
     // when the collider is built: a collider picks up edits of its material when it changes.)
     if (r.built && r.bodyEpoch == bodyEpoch && r.revision == c.revision_ &&
-        (layersHold || r.layer == ClampLayer(c.gameObject()->layer())) &&
-        ChainUnchanged(c.transform(), r.chain))
-        return;
-    if (CarrierOnlyMoved(r)) {
-        // A unit walked by its transform: its body followed (see SyncBody), and its pieces with it. Before
-        // a step nothing reads the pieces until the step has moved the body too: they are placed then,
-        // once (a move measured from where they were placed last is no longer than the two moves).
-        r.chain.Refresh();  // the same transforms, as CarrierOnlyMoved found
-        if (beforeStep)
-            r.piecesDue = true;
-        else
-            UpdateWorldPieces(r, PoseOf(r.carrier));
-        return;
+        (layersHold || r.layer == ClampLayer(c.gameObject()->layer()))) {
+        const ChainState chain = CompareChain(c.transform(), r.chain);
+        if (chain == ChainState::Unchanged) return;
+        if (chain == ChainState::Moved && CarrierOnlyMoved(r)) {
+            // A unit walked by its transform: its body followed (see SyncBody), and its pieces with it.
+            // Before a step nothing reads the pieces until the step has moved the body too: they are
+            // placed then, once (a move measured from where they were placed last is no longer than the
+            // two moves).
+            r.chain.Refresh();
+            if (beforeStep)
+                r.piecesDue = true;
+            else
+                UpdateWorldPieces(r, PoseOf(r.carrier));
+            return;
+        }
     }
     r.built = true;
     r.bodyEpoch = bodyEpoch;
@@ -606,18 +649,11 @@ bool Physics2DImpl::CarrierOnlyMoved(const ColliderRecord& r) {
     // then moved the same way, by SyncBody.
     // Its body's record is the one of the last full sync while the body epoch holds (no body came, went,
     // or left the simulation since): it is found by its slot, without a visit to the component.
-    const Collider2D& c = *r.collider;
-    if (!r.built || r.bodyLevel < 0 || r.suspended || r.bodyEpoch != bodyEpoch || r.revision != c.revision_ ||
-        (!layersHold && r.layer != ClampLayer(c.gameObject()->layer())))
-        return false;
+    if (r.bodyLevel < 0 || r.suspended) return false;
     if (r.bodySlot >= bodies.size() || bodies[r.bodySlot].body != r.carrier) return false;
     const auto level = static_cast<size_t>(r.bodyLevel);
-    const Transform* t = c.transform();
-    for (size_t i = 0; i < r.chain.size(); ++i, t = t->parent()) {
-        if (!t || r.chain[i].t != t) return false;
-        if (i < level && r.chain[i].version != t->version()) return false;
-    }
-    if (t) return false;  // the hierarchy grew above
+    for (size_t i = 0; i < level; ++i)
+        if (r.chain[i].version != r.chain[i].t->version()) return false;
     const Transform* bodyT = r.chain[level].t;
     if (level + 1 == r.chain.size())  // a root: its own orientation and scale are the world's
         return bodyT->localRotation() == r.bodyRotation && bodyT->localScale() == r.bodyScale;
@@ -829,9 +865,10 @@ void Physics2DImpl::Step(float dt) {
         if (!br || (!br->moved && !r.piecesDue)) continue;
         UpdateWorldPieces(r, PoseOf(r.carrier));
         // The sync above left the record current, and since then only the bodies were written back: when
-        // its body's chain is as that wrote it, the collider's is as a full sync would now record it.
-        if (r.built && r.carrier == br->body && ChainUnchanged(br->transform, br->chain))
-            RecordChain(r.collider->transform(), r.chain);
+        // its body's chain is as that wrote it, the collider's holds the same transforms at their new
+        // versions, as a full sync would now record it.
+        if (r.built && r.carrier == br->body && ChainUnchanged(r.body->transform(), br->chain))
+            r.chain.Refresh();
     }
     FindPairs();
     std::vector<PairEvent> list;
@@ -893,6 +930,10 @@ ColliderRecord* Physics2DImpl::RecordOf(const Neighbour& n) {
 }
 
 double Physics2DImpl::CopyHot(ColliderRecord& r) {
+    // Its pass reads these fields of every record, after a pass over the whole records: they are no
+    // longer at hand.
+    PrefetchRecord(colliders, static_cast<size_t>(&r - colliders.data()), offsetof(ColliderRecord, body),
+                   offsetof(ColliderRecord, ownBody));
     ColliderHandle& h = handles[r.handle];
     const uintptr_t bodyKey =
         r.body ? reinterpret_cast<uintptr_t>(r.body) : reinterpret_cast<uintptr_t>(r.object) | 1u;

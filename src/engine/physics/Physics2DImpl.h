@@ -81,6 +81,12 @@ private:
 };
 bool ChainUnchanged(const Transform* t, const TransformChain& chain);
 void RecordChain(const Transform* t, TransformChain& chain);
+// How a transform's chain stands against its record: as recorded, the same transforms of which some
+// took new versions, or other transforms (the hierarchy changed).
+enum class ChainState : uint8_t { Unchanged, Moved, Other };
+ChainState CompareChain(const Transform* t, const TransformChain& chain);
+// Makes the record the chain's as it stands; false when it already was.
+bool UpdateChain(const Transform* t, TransformChain& chain);
 
 // A collider of another record's neighbour list, by its registration: the entry reads as gone once that
 // registration ends (the handle's generation moves on), so it never reaches a collider that left.
@@ -127,8 +133,8 @@ constexpr uint8_t NoticeBit(Notice n) {
 
 // A registered collider. What the sync and the step's passes read of every record each step stands at
 // the front, in the order they read it (a pass then touches a few cache lines of each record, not the
-// whole record).
-struct ColliderRecord {
+// whole record). Records start on a cache line, so that those fields take as few lines as they can.
+struct alignas(64) ColliderRecord {
     // What the last full sync saw; while all of it holds, the record is current.
     Collider2D* collider = nullptr;
     uint32_t revision = 0;
@@ -214,9 +220,9 @@ struct ColliderRecord {
     ListenerSet listeners[2];  // of its own object and of its body's object (last: it is large)
 };
 
-// A registered rigid body, what every sync reads first.
+// A registered rigid body (what every sync reads first).
 struct BodyRecord {
-    Transform* transform = nullptr;  // the body's, read without a visit to the component
+    Rigidbody2D* rb = nullptr;
     TransformChain chain;
     b2Body* body = nullptr;
     Vector3 lastPosition{};  // the transform's pose when last read or written
@@ -227,8 +233,7 @@ struct BodyRecord {
     bool moved = false;  // written back this step
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector2 movePosition{};
-    float moveRotation = 0;  // radians
-    Rigidbody2D* rb = nullptr;
+    float moveRotation = 0;            // radians
     std::vector<Collider2D*> carried;  // the colliders whose pieces sit on it
 };
 
@@ -393,7 +398,8 @@ struct Physics2DImpl {
     void SyncBody(BodyRecord& b);
     static void NoteBodyPose(BodyRecord& b);  // the transform's pose is the body's now
     void SyncCollider(ColliderRecord& r, bool beforeStep = false);
-    // Whether only the collider's body moved since its last full sync (its pieces then hold as they are).
+    // Whether only the collider's body moved since its last full sync (its pieces then hold as they are),
+    // for a record whose fields are current and whose chain holds the same transforms.
     bool CarrierOnlyMoved(const ColliderRecord& r);
     void NoteCarrierFrame(ColliderRecord& r);
     void ApplyMass(BodyRecord& b);
