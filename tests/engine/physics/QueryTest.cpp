@@ -364,6 +364,88 @@ TEST(Physics2DCarriedCollider, FollowsEveryChangeOfItsCarrierAndOfItsOwnPlace) {
     }
 }
 
+// The same deep in a hierarchy: a collider three levels under the root of a squad, its body on the
+// level between, as anything on the way moves, turns or changes, and as the collider moves up and down
+// the hierarchy (its chain to the root shrinks and grows again).
+TEST(Physics2DCarriedCollider, FollowsEveryChangeDeepInAHierarchy) {
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* other = Place(e, "Other", {100, 100}, kUnit);  // a body before the unit's
+    AddBody(other, RigidbodyType2D::Dynamic, 0);
+    AddCircle(other, 0.3f);
+    GameObject* squad = Place(e, "Squad", {0, 0}, kUnit);
+    GameObject* unit = e.CreateGameObject("Unit", squad->transform());
+    AddBody(unit, RigidbodyType2D::Dynamic, 0);
+    GameObject* arm = e.CreateGameObject("Arm", unit->transform());
+    arm->transform()->SetLocalPosition({1, 0, 0});
+    GameObject* hand = e.CreateGameObject("Hand", arm->transform());
+    hand->SetLayer(kUnit);
+    hand->transform()->SetLocalPosition({1, 0, 0});
+    AddBox(hand, {1, 0.5f});
+    PhysicsScene2D& scene = e.Module<Physics2D>().scene();
+    auto handAt = [&](Vector2 p) {
+        Collider2D* c = scene.OverlapPoint(p, kUnitMask);
+        return c && c->gameObject() == hand;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Vector2 handCentre;
+    };
+    const Step steps[] = {
+        {"walks",
+         [&] {
+             unit->transform()->SetPosition({5, 0, 0});
+         },
+         {7, 0}},
+        {"walks on",
+         [&] {
+             unit->transform()->SetPosition({5, 1, 0});
+         },
+         {7, 1}},
+        {"arm reaches",
+         [&] {
+             arm->transform()->SetLocalPosition({2, 0, 0});
+         },
+         {8, 1}},
+        {"squad moves",
+         [&] {
+             squad->transform()->SetPosition({0, 2, 0});
+         },
+         {8, 3}},
+        {"squad grows",
+         [&] {
+             squad->transform()->SetLocalScale({2, 2, 1});
+         },
+         {16, 4}},
+        {"squad turns", [&] { squad->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90)); }, {-2, 18}},
+        {"hand moves up under the unit",
+         [&] { hand->transform()->SetParent(unit->transform(), true); },
+         {-2, 18}},
+        {"another body goes and the unit walks",
+         [&] {
+             e.DestroyImmediate(other->GetComponent<Rigidbody2D>());
+             unit->transform()->SetPosition({0, 0, 0});
+         },
+         {0, 6}},
+        {"hand moves down under the arm and the unit walks",
+         [&] {
+             hand->transform()->SetParent(arm->transform(), true);
+             unit->transform()->SetPosition({1, 1, 0});
+         },
+         {1, 7}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        EXPECT_TRUE(handAt(s.handCentre));
+        StepPhysics(e);
+        EXPECT_TRUE(handAt(s.handCentre));
+        EXPECT_FALSE(handAt(s.handCentre + Vector2{0, 1.5f}));
+    }
+    EXPECT_TRUE(handAt({1, 7.8f})) << "the hand grew with the squad";
+}
+
 TEST_F(Physics2DQueries, CollidersOutOfThePhysicsAreNotFound) {
     GameObject* hero = e.Find("Hero");
     auto* c = hero->GetComponent<CircleCollider2D>();
