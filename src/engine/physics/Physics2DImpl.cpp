@@ -153,29 +153,40 @@ float Displacement(const ConvexShape& before, const ConvexShape& after) {
 }
 
 // Moves the world piece to where the pose puts the local one, in place, and returns how far any of its
-// points moved (as Displacement would tell of the two).
-float PlaceAt(const ConvexShape& local, const Pose2& pose, ConvexShape& world) {
+// points moved (as Displacement would tell of the two); [lo, hi] is the placed piece's box (PieceBounds).
+float PlaceAt(const ConvexShape& local, const Pose2& pose, ConvexShape& world, Vector2& lo, Vector2& hi) {
     if (world.kind != local.kind || world.count != local.count) {
         const float moved = Displacement(world, Transformed(local, pose));
         world = Transformed(local, pose);
+        PieceBounds(world, lo, hi);
         return moved;
     }
-    float most = 0;
     if (local.isCircle()) {
         const Vector2 center = pose.Apply(local.center);
-        most = (center - world.center).Magnitude() + std::fabs(local.radius - world.radius);
+        const float most = (center - world.center).Magnitude() + std::fabs(local.radius - world.radius);
         world.center = center;
-    } else {
-        for (int k = 0; k < local.count; ++k) {
-            const Vector2 v = pose.Apply(local.v[k]);
-            most = std::max(most, (v - world.v[k]).Magnitude());
-            world.v[k] = v;
-            world.n[k] = pose.Rotate(local.n[k]);
-        }
-        world.center = local.center;
+        world.radius = local.radius;
+        lo = {center.x - local.radius, center.y - local.radius};
+        hi = {center.x + local.radius, center.y + local.radius};
+        return most;
     }
+    // The farthest move by its square: the root of the largest is the largest root.
+    float mostSquared = 0;
+    for (int k = 0; k < local.count; ++k) {
+        const Vector2 v = pose.Apply(local.v[k]);
+        mostSquared = std::max(mostSquared, (v - world.v[k]).SqrMagnitude());
+        world.v[k] = v;
+        world.n[k] = pose.Rotate(local.n[k]);
+        if (k == 0) {
+            lo = hi = v;
+        } else {
+            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+        }
+    }
+    world.center = local.center;
     world.radius = local.radius;
-    return most;
+    return std::sqrt(mostSquared);
 }
 
 class LayerFilter final : public b2ContactFilter {
@@ -728,10 +739,9 @@ void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
     float moved = 0;
     r.world.resize(r.local.size());
     for (size_t i = 0; i < r.local.size(); ++i) {
-        const float displacement = PlaceAt(r.local[i], pose, r.world[i]);
-        if (comparable) moved = std::max(moved, displacement);
         Vector2 lo, hi;
-        PieceBounds(r.world[i], lo, hi);
+        const float displacement = PlaceAt(r.local[i], pose, r.world[i], lo, hi);
+        if (comparable) moved = std::max(moved, displacement);
         if (i == 0) {
             r.lo = lo;
             r.hi = hi;
@@ -755,6 +765,7 @@ void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
         b2AABB box;
         box.lowerBound = B2(lo);
         box.upperBound = B2(hi);
+        if (i < r.proxies.size() && triggerTree->GetFatAABB(r.proxies[i]).Contains(box)) continue;
         // The tree keeps a fattened box: the proxy moves only when the piece leaves it. Its queries
         // only gather candidates (every answer is tested on the pieces), so the box is fattened further
         // than the tree would: a unit's wide sight then moves in the tree a few times a second, not at
@@ -763,8 +774,6 @@ void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
         roomy.lowerBound = B2(lo - Vector2{kTriggerRoom, kTriggerRoom});
         roomy.upperBound = B2(hi + Vector2{kTriggerRoom, kTriggerRoom});
         if (i < r.proxies.size()) {
-            const b2AABB& fat = triggerTree->GetFatAABB(r.proxies[i]);
-            if (fat.Contains(box)) continue;
             triggerTree->MoveProxy(r.proxies[i], roomy, b2Vec2_zero);
         } else {
             r.proxies.push_back(triggerTree->CreateProxy(roomy, r.collider));
