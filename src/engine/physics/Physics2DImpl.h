@@ -212,12 +212,13 @@ struct alignas(64) ColliderRecord {
     size_t deepCount = 0;
     size_t nearPassed = 0;
     // The shape at its transform's own pose (what its point tests and bounds see), kept while its
-    // transforms and fields stay as they were when it was built.
-    std::vector<ConvexShape> posed;
+    // transforms and fields stay as they were when it was built (`posed` below).
     TransformChain posedChain;
     uint32_t posedRevision = 0;
     bool posedBuilt = false;
     ListenerSet listeners[2];  // of its own object and of its body's object (last: it is large)
+    // After the listener sets, so that the fields each set's check reads first fall in one cache line.
+    std::vector<ConvexShape> posed;
 };
 
 // A registered rigid body (what every sync reads first).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 
 #include "engine/FieldCopy.h"
 #include "engine/physics/PhysicsProbes.h"
@@ -298,6 +299,31 @@ TEST_F(Physics2DQueries, AQueryOfSomeLayersLeavesNoOtherLayerBehind) {
     EXPECT_EQ(along, (Names{"Hero", "Crate"}));
 }
 
+// A change of a hierarchy, and where the centre of the collider under test stands after it.
+struct CarriedStep {
+    const char* name;
+    std::function<void()> change;
+    Vector2 centre;
+};
+
+// Makes each change in turn and checks, queried at once and again after a step, that the holder's
+// collider covers its centre and not the point 1.5 above it.
+void ExpectCarriedThrough(Engine& e, const GameObject* holder, std::span<const CarriedStep> steps) {
+    PhysicsScene2D& scene = e.Module<Physics2D>().scene();
+    auto holds = [&](Vector2 p) {
+        Collider2D* c = scene.OverlapPoint(p, kUnitMask);
+        return c && c->gameObject() == holder;
+    };
+    for (const CarriedStep& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        EXPECT_TRUE(holds(s.centre));
+        StepPhysics(e);
+        EXPECT_TRUE(holds(s.centre));
+        EXPECT_FALSE(holds(s.centre + Vector2{0, 1.5f}));
+    }
+}
+
 // A unit walked by its transform carries a collider on a child object: every change of the unit's
 // pose, of the child's place or of a scale on the way moves the child's collider as it should, whether
 // queried at once or after a step.
@@ -311,17 +337,7 @@ TEST(Physics2DCarriedCollider, FollowsEveryChangeOfItsCarrierAndOfItsOwnPlace) {
     eye->SetLayer(kUnit);
     eye->transform()->SetLocalPosition({2, 0, 0});
     AddBox(eye, {1, 0.5f});
-    PhysicsScene2D& scene = e.Module<Physics2D>().scene();
-    auto eyeAt = [&](Vector2 p) {
-        Collider2D* c = scene.OverlapPoint(p, kUnitMask);
-        return c && c->gameObject() == eye;
-    };
-    struct Step {
-        const char* name;
-        std::function<void()> change;
-        Vector2 eyeCentre;
-    };
-    const Step steps[] = {
+    const CarriedStep steps[] = {
         {"walks",
          [&] {
              unit->transform()->SetPosition({5, 0, 0});
@@ -354,14 +370,7 @@ TEST(Physics2DCarriedCollider, FollowsEveryChangeOfItsCarrierAndOfItsOwnPlace) {
          },
          {0, 4}},
     };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        s.change();
-        EXPECT_TRUE(eyeAt(s.eyeCentre));
-        StepPhysics(e);
-        EXPECT_TRUE(eyeAt(s.eyeCentre));
-        EXPECT_FALSE(eyeAt(s.eyeCentre + Vector2{0, 1.5f}));
-    }
+    ExpectCarriedThrough(e, eye, steps);
 }
 
 // The same deep in a hierarchy: a collider three levels under the root of a squad, its body on the
@@ -382,17 +391,7 @@ TEST(Physics2DCarriedCollider, FollowsEveryChangeDeepInAHierarchy) {
     hand->SetLayer(kUnit);
     hand->transform()->SetLocalPosition({1, 0, 0});
     AddBox(hand, {1, 0.5f});
-    PhysicsScene2D& scene = e.Module<Physics2D>().scene();
-    auto handAt = [&](Vector2 p) {
-        Collider2D* c = scene.OverlapPoint(p, kUnitMask);
-        return c && c->gameObject() == hand;
-    };
-    struct Step {
-        const char* name;
-        std::function<void()> change;
-        Vector2 handCentre;
-    };
-    const Step steps[] = {
+    const CarriedStep steps[] = {
         {"walks",
          [&] {
              unit->transform()->SetPosition({5, 0, 0});
@@ -435,15 +434,9 @@ TEST(Physics2DCarriedCollider, FollowsEveryChangeDeepInAHierarchy) {
          },
          {1, 7}},
     };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        s.change();
-        EXPECT_TRUE(handAt(s.handCentre));
-        StepPhysics(e);
-        EXPECT_TRUE(handAt(s.handCentre));
-        EXPECT_FALSE(handAt(s.handCentre + Vector2{0, 1.5f}));
-    }
-    EXPECT_TRUE(handAt({1, 7.8f})) << "the hand grew with the squad";
+    ExpectCarriedThrough(e, hand, steps);
+    Collider2D* grown = e.Module<Physics2D>().scene().OverlapPoint({1, 7.8f}, kUnitMask);
+    EXPECT_TRUE(grown && grown->gameObject() == hand) << "the hand grew with the squad";
 }
 
 TEST_F(Physics2DQueries, CollidersOutOfThePhysicsAreNotFound) {
