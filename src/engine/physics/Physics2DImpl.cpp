@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -152,29 +153,40 @@ float Displacement(const ConvexShape& before, const ConvexShape& after) {
 }
 
 // Moves the world piece to where the pose puts the local one, in place, and returns how far any of its
-// points moved (as Displacement would tell of the two).
-float PlaceAt(const ConvexShape& local, const Pose2& pose, ConvexShape& world) {
+// points moved (as Displacement would tell of the two); [lo, hi] is the placed piece's box (PieceBounds).
+float PlaceAt(const ConvexShape& local, const Pose2& pose, ConvexShape& world, Vector2& lo, Vector2& hi) {
     if (world.kind != local.kind || world.count != local.count) {
         const float moved = Displacement(world, Transformed(local, pose));
         world = Transformed(local, pose);
+        PieceBounds(world, lo, hi);
         return moved;
     }
-    float most = 0;
     if (local.isCircle()) {
         const Vector2 center = pose.Apply(local.center);
-        most = (center - world.center).Magnitude() + std::fabs(local.radius - world.radius);
+        const float most = (center - world.center).Magnitude() + std::fabs(local.radius - world.radius);
         world.center = center;
-    } else {
-        for (int k = 0; k < local.count; ++k) {
-            const Vector2 v = pose.Apply(local.v[k]);
-            most = std::max(most, (v - world.v[k]).Magnitude());
-            world.v[k] = v;
-            world.n[k] = pose.Rotate(local.n[k]);
-        }
-        world.center = local.center;
+        world.radius = local.radius;
+        lo = {center.x - local.radius, center.y - local.radius};
+        hi = {center.x + local.radius, center.y + local.radius};
+        return most;
     }
+    // The farthest move by its square: the root of the largest is the largest root.
+    float mostSquared = 0;
+    for (int k = 0; k < local.count; ++k) {
+        const Vector2 v = pose.Apply(local.v[k]);
+        mostSquared = std::max(mostSquared, (v - world.v[k]).SqrMagnitude());
+        world.v[k] = v;
+        world.n[k] = pose.Rotate(local.n[k]);
+        if (k == 0) {
+            lo = hi = v;
+        } else {
+            lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+            hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+        }
+    }
+    world.center = local.center;
     world.radius = local.radius;
-    return most;
+    return std::sqrt(mostSquared);
 }
 
 class LayerFilter final : public b2ContactFilter {
@@ -257,18 +269,54 @@ private:
 
 }  // namespace
 
-bool ChainUnchanged(const Transform* t, const std::vector<ChainLink>& chain) {
-    // Called for every collider before every query: kept to plain loads and compares.
-    const ChainLink* l = chain.data();
-    const ChainLink* end = l + chain.size();
-    for (; t; t = t->parent(), ++l)
-        if (l == end || l->t != t || l->version != t->version()) return false;
-    return l == end;
+ChainState CompareChain(const Transform* t, const TransformChain& chain) {
+    const size_t n = chain.size();
+    size_t i = 0;
+    bool moved = false;
+    for (; t; t = t->parent(), ++i) {
+        if (i == n || chain[i].t != t) return ChainState::Other;
+        moved |= chain[i].version != t->version();
+    }
+    if (i != n) return ChainState::Other;
+    return moved ? ChainState::Moved : ChainState::Unchanged;
 }
 
-void RecordChain(const Transform* t, std::vector<ChainLink>& chain) {
+bool UpdateChain(const Transform* t, TransformChain& chain) {
+    switch (CompareChain(t, chain)) {
+        case ChainState::Unchanged:
+            return false;
+        case ChainState::Moved:
+            chain.Refresh();
+            return true;
+        case ChainState::Other:
+            break;
+    }
+    RecordChain(t, chain);
+    return true;
+}
+
+bool ChainUnchanged(const Transform* t, const TransformChain& chain) {
+    // Called for every collider before every query: kept to plain loads and compares.
+    const size_t n = chain.size();
+    size_t i = 0;
+    for (; t; t = t->parent(), ++i) {
+        if (i == n) return false;
+        const ChainLink& l = chain[i];
+        if (l.t != t || l.version != t->version()) return false;
+    }
+    return i == n;
+}
+
+void RecordChain(const Transform* t, TransformChain& chain) {
     chain.clear();
     for (; t; t = t->parent()) chain.push_back({t, t->version()});
+}
+
+void TransformChain::Refresh() {
+    for (size_t i = 0; i < count_; ++i) {
+        ChainLink& l = (*this)[i];
+        l.version = l.t->version();
+    }
 }
 
 float PlanarAngle(const Quaternion& q) {
@@ -350,19 +398,26 @@ namespace {
 // A pass over the collider records reads a little of each of many large records, and through them
 // their pieces, chains and components: it asks for the records two ahead, and for what the next one
 // points at, before it needs them.
-void PrefetchAhead(const std::vector<ColliderRecord>& list, size_t i) {
+// The lines [from, to) of the record two ahead.
+void PrefetchRecord(const std::vector<ColliderRecord>& list, size_t i, size_t from, size_t to) {
     if (i + 2 < list.size()) {
         const char* p = reinterpret_cast<const char*>(&list[i + 2]);
-        for (size_t at = 0; at < sizeof(ColliderRecord); at += 64) __builtin_prefetch(p + at);
+        for (size_t at = from; at < to; at += 64) __builtin_prefetch(p + at);
     }
+}
+// `bytes`: how much of the front of each record the pass reads.
+void PrefetchAhead(const std::vector<ColliderRecord>& list, size_t i, size_t bytes = sizeof(ColliderRecord)) {
+    PrefetchRecord(list, i, 0, bytes);
     if (i + 1 < list.size()) {
         const ColliderRecord& n = list[i + 1];
         __builtin_prefetch(n.collider);
-        __builtin_prefetch(n.chain.data());
+        __builtin_prefetch(n.chain.head()->t);
         __builtin_prefetch(n.local.data());
         __builtin_prefetch(n.world.data());
     }
 }
+// The part of a record that the sync and the step's post pass read.
+constexpr size_t kSyncedBytes = offsetof(ColliderRecord, fixtures);
 }  // namespace
 
 void Physics2DImpl::Sync(bool beforeStep) {
@@ -371,7 +426,7 @@ void Physics2DImpl::Sync(bool beforeStep) {
     worldLo = worldHi = {};
     worldEmpty = true;
     for (size_t i = 0; i < colliders.size(); ++i) {
-        PrefetchAhead(colliders, i);
+        PrefetchAhead(colliders, i, kSyncedBytes);
         ColliderRecord& r = colliders[i];
         SyncCollider(r, beforeStep);
         Enclose(r, worldLo, worldHi, worldEmpty);
@@ -419,24 +474,48 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
         if (r.trigger) queryTriggerLayers |= 1u << r.layer;
 }
 
+namespace {
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
+}
+
+// The world pose of a transform whose chain was just made current (a root's is its own).
+void WorldPose(const Transform& t, const TransformChain& chain, Vector3& pos, Quaternion& rot) {
+    if (chain.size() == 1) {
+        pos = t.localPosition();
+        rot = t.localRotation();
+    } else {
+        pos = t.position();
+        rot = t.rotation();
+    }
+}
+}  // namespace
+
 void Physics2DImpl::SyncBody(BodyRecord& b) {
     Transform* t = b.rb->transform();
-    if (ChainUnchanged(t, b.chain)) return;
-    RecordChain(t, b.chain);
-    Vector3 pos = t->position();
-    Quaternion rot = t->rotation();
+    if (!UpdateChain(t, b.chain)) return;
+    Vector3 pos;
+    Quaternion rot;
+    WorldPose(*t, b.chain, pos, rot);
     if (pos == b.lastPosition && rot == b.lastRotation) return;
-    // Something else moved the transform: the body follows (a teleport; its velocity stays).
-    b.body->SetTransform(B2(pos), PlanarAngle(rot));
+    // Something else moved the transform: the body follows (a teleport; its velocity stays). A unit
+    // walked by its transform keeps its orientation: its angle is known from the last teleport.
+    if (!b.angleKnown || !SameBits(rot, b.lastRotation)) {
+        b.lastAngle = PlanarAngle(rot);
+        b.angleKnown = true;
+    }
+    b.body->SetTransform(B2(pos), b.lastAngle);
     b.lastPosition = pos;
     b.lastRotation = rot;
 }
 
 void Physics2DImpl::NoteBodyPose(BodyRecord& b) {
     Transform* t = b.rb->transform();
-    b.lastPosition = t->position();
-    b.lastRotation = t->rotation();
-    RecordChain(t, b.chain);
+    UpdateChain(t, b.chain);
+    Quaternion rot;
+    WorldPose(*t, b.chain, b.lastPosition, rot);
+    if (!SameBits(rot, b.lastRotation)) b.angleKnown = false;
+    b.lastRotation = rot;
 }
 
 Rigidbody2D* Physics2DImpl::FindLiveBody(ColliderRecord& r) {
@@ -463,19 +542,21 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r, bool beforeStep) {
     // Nothing moved or changed since the last full look: done. (A shared material's values are read
     // when the collider is built: a collider picks up edits of its material when it changes.)
     if (r.built && r.bodyEpoch == bodyEpoch && r.revision == c.revision_ &&
-        (layersHold || r.layer == ClampLayer(c.gameObject()->layer())) &&
-        ChainUnchanged(c.transform(), r.chain))
-        return;
-    if (CarrierOnlyMoved(r)) {
-        // A unit walked by its transform: its body followed (see SyncBody), and its pieces with it. Before
-        // a step nothing reads the pieces until the step has moved the body too: they are placed then,
-        // once (a move measured from where they were placed last is no longer than the two moves).
-        RecordChain(c.transform(), r.chain);
-        if (beforeStep)
-            r.piecesDue = true;
-        else
-            UpdateWorldPieces(r, PoseOf(r.carrier));
-        return;
+        (layersHold || r.layer == ClampLayer(c.gameObject()->layer()))) {
+        const ChainState chain = CompareChain(c.transform(), r.chain);
+        if (chain == ChainState::Unchanged) return;
+        if (chain == ChainState::Moved && CarrierOnlyMoved(r)) {
+            // A unit walked by its transform: its body followed (see SyncBody), and its pieces with it.
+            // Before a step nothing reads the pieces until the step has moved the body too: they are
+            // placed then, once (a move measured from where they were placed last is no longer than the
+            // two moves).
+            r.chain.Refresh();
+            if (beforeStep)
+                r.piecesDue = true;
+            else
+                UpdateWorldPieces(r, PoseOf(r.carrier));
+            return;
+        }
     }
     r.built = true;
     r.bodyEpoch = bodyEpoch;
@@ -555,7 +636,10 @@ void Physics2DImpl::SyncCollider(ColliderRecord& r, bool beforeStep) {
         Refilter(r);
         Reshaped(r);
     }
-    if (br) NoteCarrierFrame(r);
+    if (br) {
+        r.bodySlot = static_cast<uint32_t>(rb->slot_);
+        NoteCarrierFrame(r);
+    }
     UpdateWorldPieces(r, carrierPose);
 }
 
@@ -574,20 +658,16 @@ bool Physics2DImpl::CarrierOnlyMoved(const ColliderRecord& r) {
     // The pieces in the carrier's frame hold while nothing between the collider and its body's transform
     // changed and that transform only moved (turned about nothing, scaled by nothing): the body's pose
     // then moved the same way, by SyncBody.
-    const Collider2D& c = *r.collider;
-    if (!r.built || r.bodyLevel < 0 || r.suspended || r.bodyEpoch != bodyEpoch || r.revision != c.revision_ ||
-        (!layersHold && r.layer != ClampLayer(c.gameObject()->layer())))
-        return false;
-    const BodyRecord* br = RecordOf(r.body);
-    if (!br || br->body != r.carrier || !r.body->simulated_) return false;
+    // Its body's record is the one of the last full sync while the body epoch holds (no body came, went,
+    // or left the simulation since): it is found by its slot, without a visit to the component.
+    if (r.bodyLevel < 0 || r.suspended) return false;
+    if (r.bodySlot >= bodies.size() || bodies[r.bodySlot].body != r.carrier) return false;
     const auto level = static_cast<size_t>(r.bodyLevel);
-    const Transform* t = c.transform();
-    for (size_t i = 0; i < r.chain.size(); ++i, t = t->parent()) {
-        if (!t || r.chain[i].t != t) return false;
-        if (i < level && r.chain[i].version != t->version()) return false;
-    }
-    if (t) return false;  // the hierarchy grew above
+    for (size_t i = 0; i < level; ++i)
+        if (r.chain[i].version != r.chain[i].t->version()) return false;
     const Transform* bodyT = r.chain[level].t;
+    if (level + 1 == r.chain.size())  // a root: its own orientation and scale are the world's
+        return bodyT->localRotation() == r.bodyRotation && bodyT->localScale() == r.bodyScale;
     return bodyT->rotation() == r.bodyRotation && bodyT->lossyScale() == r.bodyScale;
 }
 
@@ -659,10 +739,9 @@ void Physics2DImpl::UpdateWorldPieces(ColliderRecord& r, const Pose2& pose) {
     float moved = 0;
     r.world.resize(r.local.size());
     for (size_t i = 0; i < r.local.size(); ++i) {
-        const float displacement = PlaceAt(r.local[i], pose, r.world[i]);
-        if (comparable) moved = std::max(moved, displacement);
         Vector2 lo, hi;
-        PieceBounds(r.world[i], lo, hi);
+        const float displacement = PlaceAt(r.local[i], pose, r.world[i], lo, hi);
+        if (comparable) moved = std::max(moved, displacement);
         if (i == 0) {
             r.lo = lo;
             r.hi = hi;
@@ -686,6 +765,7 @@ void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
         b2AABB box;
         box.lowerBound = B2(lo);
         box.upperBound = B2(hi);
+        if (i < r.proxies.size() && triggerTree->GetFatAABB(r.proxies[i]).Contains(box)) continue;
         // The tree keeps a fattened box: the proxy moves only when the piece leaves it. Its queries
         // only gather candidates (every answer is tested on the pieces), so the box is fattened further
         // than the tree would: a unit's wide sight then moves in the tree a few times a second, not at
@@ -694,8 +774,6 @@ void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
         roomy.lowerBound = B2(lo - Vector2{kTriggerRoom, kTriggerRoom});
         roomy.upperBound = B2(hi + Vector2{kTriggerRoom, kTriggerRoom});
         if (i < r.proxies.size()) {
-            const b2AABB& fat = triggerTree->GetFatAABB(r.proxies[i]);
-            if (fat.Contains(box)) continue;
             triggerTree->MoveProxy(r.proxies[i], roomy, b2Vec2_zero);
         } else {
             r.proxies.push_back(triggerTree->CreateProxy(roomy, r.collider));
@@ -787,17 +865,19 @@ void Physics2DImpl::Step(float dt) {
         NoteBodyPose(b);
         b.moved = true;
     }
+    // The sync above made every record current (its body epoch and body slot hold).
     for (size_t i = 0; i < colliders.size(); ++i) {
-        PrefetchAhead(colliders, i);
+        PrefetchAhead(colliders, i, kSyncedBytes);
         ColliderRecord& r = colliders[i];
         if (!r.carrier || r.suspended || !r.body) continue;
-        BodyRecord* br = RecordOf(r.body);
+        BodyRecord* br = r.bodyEpoch == bodyEpoch ? &bodies[r.bodySlot] : RecordOf(r.body);
         if (!br || (!br->moved && !r.piecesDue)) continue;
         UpdateWorldPieces(r, PoseOf(r.carrier));
         // The sync above left the record current, and since then only the bodies were written back: when
-        // its body's chain is as that wrote it, the collider's is as a full sync would now record it.
+        // its body's chain is as that wrote it, the collider's holds the same transforms at their new
+        // versions, as a full sync would now record it.
         if (r.built && r.carrier == br->body && ChainUnchanged(r.body->transform(), br->chain))
-            RecordChain(r.collider->transform(), r.chain);
+            r.chain.Refresh();
     }
     FindPairs();
     std::vector<PairEvent> list;
@@ -859,6 +939,10 @@ ColliderRecord* Physics2DImpl::RecordOf(const Neighbour& n) {
 }
 
 double Physics2DImpl::CopyHot(ColliderRecord& r) {
+    // Its pass reads these fields of every record, after a pass over the whole records: they are no
+    // longer at hand.
+    PrefetchRecord(colliders, static_cast<size_t>(&r - colliders.data()), offsetof(ColliderRecord, body),
+                   offsetof(ColliderRecord, ownBody));
     ColliderHandle& h = handles[r.handle];
     const uintptr_t bodyKey =
         r.body ? reinterpret_cast<uintptr_t>(r.body) : reinterpret_cast<uintptr_t>(r.object) | 1u;

@@ -45,8 +45,48 @@ struct ChainLink {
     const Transform* t = nullptr;
     uint64_t version = 0;
 };
-bool ChainUnchanged(const Transform* t, const std::vector<ChainLink>& chain);
-void RecordChain(const Transform* t, std::vector<ChainLink>& chain);
+// The links of a transform's chain as last recorded. Nearly every object sits at most one level under
+// its root, so the first links are kept in place (a sync then reads them with the record) and only a
+// deeper chain's links go to the heap.
+class TransformChain {
+public:
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const ChainLink& operator[](size_t i) const { return i < kInPlace ? head_[i] : (*rest_)[i - kInPlace]; }
+    ChainLink& operator[](size_t i) { return i < kInPlace ? head_[i] : (*rest_)[i - kInPlace]; }
+    void clear() {
+        count_ = 0;
+        if (rest_) rest_->clear();
+    }
+    void push_back(const ChainLink& l) {
+        if (count_ < kInPlace) {
+            head_[count_] = l;
+        } else {
+            if (!rest_) rest_ = std::make_unique<std::vector<ChainLink>>();
+            rest_->push_back(l);
+        }
+        ++count_;
+    }
+    // Takes every link's current version: for a chain whose transforms are known to stand as recorded.
+    void Refresh();
+    // The first links, for a prefetch.
+    const ChainLink* head() const { return head_.data(); }
+
+    static constexpr uint32_t kInPlace = 2;
+
+private:
+    uint32_t count_ = 0;
+    std::array<ChainLink, kInPlace> head_{};
+    std::unique_ptr<std::vector<ChainLink>> rest_;  // links beyond the first, in order
+};
+bool ChainUnchanged(const Transform* t, const TransformChain& chain);
+void RecordChain(const Transform* t, TransformChain& chain);
+// How a transform's chain stands against its record: as recorded, the same transforms of which some
+// took new versions, or other transforms (the hierarchy changed).
+enum class ChainState : uint8_t { Unchanged, Moved, Other };
+ChainState CompareChain(const Transform* t, const TransformChain& chain);
+// Makes the record the chain's as it stands; false when it already was.
+bool UpdateChain(const Transform* t, TransformChain& chain);
 
 // A collider of another record's neighbour list, by its registration: the entry reads as gone once that
 // registration ends (the handle's generation moves on), so it never reaches a collider that left.
@@ -97,55 +137,78 @@ constexpr uint8_t NoticeBit(Notice n) {
 constexpr uint8_t kTriggerNotices =
     NoticeBit(Notice::TriggerEnter) | NoticeBit(Notice::TriggerStay) | NoticeBit(Notice::TriggerExit);
 
-// A registered collider.
-struct ColliderRecord {
+// A registered collider. What the sync and the step's passes read of every record each step stands at
+// the front, in the order they read it (a pass then touches a few cache lines of each record, not the
+// whole record). Records start on a cache line, so that those fields take as few lines as they can.
+struct alignas(64) ColliderRecord {
+    // What the last full sync saw; while all of it holds, the record is current.
     Collider2D* collider = nullptr;
-    GameObject* object = nullptr;  // the collider's, and its instance id: read without a visit to it
-    int id = 0;
+    uint32_t revision = 0;
+    uint32_t bodyEpoch = 0;
+    TransformChain chain;
     Rigidbody2D* body = nullptr;  // the live body carrying it; none for a static collider
-    b2Body* ownBody = nullptr;    // the static body of a collider without a body
     b2Body* carrier = nullptr;    // the body its fixtures sit on
-    std::vector<b2Fixture*> fixtures;
-    std::vector<int32_t> proxies;    // a trigger's pieces in the trigger tree (a trigger has no fixtures)
+    int layer = 0;
+    // Where its body's transform stands in the chain (-1: no body), and that transform's orientation and
+    // scale when the pieces were last built: while they hold, the pieces hold in the carrier's frame.
+    int bodyLevel = -1;
+    uint32_t bodySlot = 0;  // its body's record, while bodyEpoch holds
+    bool built = false;
+    bool suspended = false;  // its body is not simulated
+    bool piecesDue = false;  // moved with its body by the sync before a step: placed after the step
+    bool trigger = false;
+    Quaternion bodyRotation{};
+    Vector3 bodyScale{};
     std::vector<ConvexShape> local;  // pieces in the carrier's frame, as last built
     std::vector<ConvexShape> world;  // the same in world space, current
     Vector2 lo{}, hi{};              // world box of the pieces
-    int layer = 0;
-    bool trigger = false;
+    double travel = 0;               // how far its pieces have moved in all (no point moved further)
+    std::vector<b2Fixture*> fixtures;
+    std::vector<int32_t> proxies;  // a trigger's pieces in the trigger tree (a trigger has no fixtures)
+    uint32_t handle = 0, generation = 0;
+    uint32_t shapeEpoch = 0;       // counts the times its pieces were made anew (their travel restarts)
+    GameObject* object = nullptr;  // the collider's, and its instance id: read without a visit to it
+    int id = 0;
+    bool hotCopied = false;  // its handle carries its own fields, not those of an earlier registration
+    bool fresh = true;       // new or rebuilt: neither announced nor gathered yet
+    bool gathered = false;   // its neighbour list is complete
+    // Whether a behaviour of its object or of its body's object has a trigger hook. A trigger pair of two
+    // colliders that nobody hears would tell nothing, so it is not looked for; as one of them comes to be
+    // heard, the pairs it is already in are found and last on (no enter is told for them). Each step
+    // notes whether it was heard before (a record new to the test counts as heard: its pairs are new).
+    bool heard = true;
+    bool heardBefore = true;
+    bool tested = false;          // it was in the test the step before
+    // Whether a behaviour of such an object active in the hierarchy hears stays, as far as the trigger
+    // question of step `heardAt` (0: none) told (staysKnown): that step's stays take it while no hook
+    // ran since.
+    bool staysHeard = false;
+    bool staysKnown = false;
+    uint32_t heardAt = 0;
+    // What the trigger question last stood on: GameObject::MakeupChanges() and TriggerHearing::Changes()
+    // then, and the body it asked through. While they all hold, so do its answers.
+    uint64_t heardMakeup = 0;
+    uint64_t heardHearing = 0;
+    Rigidbody2D* heardBody = nullptr;
+    double travelAtAnnounce = 0;  // ... when it last put itself in the neighbour lists around it
+    double travelAtGather = 0;    // ... when it last gathered its own neighbours
+
+    b2Body* ownBody = nullptr;  // the static body of a collider without a body
     float friction = 0, bounciness = 0;
-    bool suspended = false;   // its body is not simulated
-    bool piecesDue = false;   // moved with its body by the sync before a step: placed after the step
     uint32_t queryStamp = 0;  // de-duplicates broad-phase candidates
-    // What the last full sync saw; while all of it holds, the record is current.
-    bool built = false;
-    std::vector<ChainLink> chain;
-    uint32_t revision = 0;
-    uint32_t bodyEpoch = 0;
     // The objects its last body search looked at, from its own up (instance id and component list
     // revision), and the body it found: while they all stand as they were, the search finds the same.
     std::vector<std::pair<int, uint32_t>> bodySearch;
     Rigidbody2D* bodyFound = nullptr;
-    // Where its body's transform stands in the chain (-1: no body), and that transform's orientation and
-    // scale when the pieces were last built: while they hold, the pieces hold in the carrier's frame.
-    int bodyLevel = -1;
-    Quaternion bodyRotation{};
-    Vector3 bodyScale{};
 
     // Pairs. Every pair this collider is part of, by index in the pair pool; a trigger also keeps the
     // colliders near it (within the neighbour margin), which it tests each step instead of asking the
     // broad phase again.
-    uint32_t handle = 0, generation = 0;
     std::vector<uint32_t> pairs;
     std::vector<Neighbour> near;
-    uint32_t ownedPairs = 0;      // pairs this trigger found through its neighbour list
-    uint32_t pairsMade = 0;       // counts the pairs it has been part of
-    double travel = 0;            // how far its pieces have moved in all (no point moved further)
-    double travelAtAnnounce = 0;  // ... when it last put itself in the neighbour lists around it
-    double travelAtGather = 0;    // ... when it last gathered its own neighbours
-    bool fresh = true;            // new or rebuilt: neither announced nor gathered yet
-    uint32_t shapeEpoch = 0;      // counts the times its pieces were made anew (their travel restarts)
-    bool gathered = false;        // its neighbour list is complete
-    uint32_t mark = 0;            // scratch stamp of the neighbour passes
+    uint32_t ownedPairs = 0;  // pairs this trigger found through its neighbour list
+    uint32_t pairsMade = 0;   // counts the pairs it has been part of
+    uint32_t mark = 0;        // scratch stamp of the neighbour passes
     uint32_t markPair = 0;
     uint32_t markNear = 0;
     uint32_t markOwner = 0;  // ... of the announce: it tests a pair with the collider announced
@@ -165,47 +228,31 @@ struct ColliderRecord {
     double shallowBase = 0;
     size_t deepCount = 0;
     size_t nearPassed = 0;
-    bool hotCopied = false;  // its handle carries its own fields, not those of an earlier registration
-    // Whether a behaviour of its object or of its body's object has a trigger hook. A trigger pair of two
-    // colliders that nobody hears would tell nothing, so it is not looked for; as one of them comes to be
-    // heard, the pairs it is already in are found and last on (no enter is told for them). Each step
-    // notes whether it was heard before (a record new to the test counts as heard: its pairs are new).
-    bool heard = true;
-    bool heardBefore = true;
-    bool tested = false;  // it was in the test the step before
-    // Whether a behaviour of such an object active in the hierarchy hears stays, as far as the trigger
-    // question of step `heardAt` (0: none) told (staysKnown): that step's stays take it while no hook
-    // ran since.
-    bool staysHeard = false;
-    bool staysKnown = false;
-    uint32_t heardAt = 0;
-    // What the trigger question last stood on: GameObject::MakeupChanges() and TriggerHearing::Changes()
-    // then, and the body it asked through. While they all hold, so do its answers.
-    uint64_t heardMakeup = 0;
-    uint64_t heardHearing = 0;
-    Rigidbody2D* heardBody = nullptr;
     // The shape at its transform's own pose (what its point tests and bounds see), kept while its
-    // transforms and fields stay as they were when it was built.
-    std::vector<ConvexShape> posed;
-    std::vector<ChainLink> posedChain;
+    // transforms and fields stay as they were when it was built (`posed` below).
+    TransformChain posedChain;
     uint32_t posedRevision = 0;
     bool posedBuilt = false;
-    ListenerSet listeners[2];  // of its own object and of its body's object (last: it is large)
+    ListenerSet listeners[2];  // of its own object and of its body's object (large: near the end)
+    // After the listener sets, so that the fields each set's check reads first fall in one cache line.
+    std::vector<ConvexShape> posed;
 };
 
-// A registered rigid body.
+// A registered rigid body (what every sync reads first).
 struct BodyRecord {
     Rigidbody2D* rb = nullptr;
+    TransformChain chain;
     b2Body* body = nullptr;
     Vector3 lastPosition{};  // the transform's pose when last read or written
     Quaternion lastRotation{};
-    std::vector<ChainLink> chain;
+    float lastAngle = 0;      // the body's angle for lastRotation, while angleKnown
+    bool angleKnown = false;  // lastRotation is the one lastAngle was found for
     bool massDirty = true;
-    bool moved = false;                // written back this step
-    std::vector<Collider2D*> carried;  // the colliders whose pieces sit on it
+    bool moved = false;  // written back this step
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector2 movePosition{};
-    float moveRotation = 0;  // radians
+    float moveRotation = 0;            // radians
+    std::vector<Collider2D*> carried;  // the colliders whose pieces sit on it
 };
 
 // A pair of colliders that overlap (with a trigger) or touch (two solids). It ends before either
@@ -371,7 +418,8 @@ struct Physics2DImpl {
     void SyncBody(BodyRecord& b);
     static void NoteBodyPose(BodyRecord& b);  // the transform's pose is the body's now
     void SyncCollider(ColliderRecord& r, bool beforeStep = false);
-    // Whether only the collider's body moved since its last full sync (its pieces then hold as they are).
+    // Whether only the collider's body moved since its last full sync (its pieces then hold as they are),
+    // for a record whose fields are current and whose chain holds the same transforms.
     bool CarrierOnlyMoved(const ColliderRecord& r);
     void NoteCarrierFrame(ColliderRecord& r);
     void ApplyMass(BodyRecord& b);

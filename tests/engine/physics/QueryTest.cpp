@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 
 #include "engine/FieldCopy.h"
 #include "engine/physics/PhysicsProbes.h"
@@ -298,6 +299,31 @@ TEST_F(Physics2DQueries, AQueryOfSomeLayersLeavesNoOtherLayerBehind) {
     EXPECT_EQ(along, (Names{"Hero", "Crate"}));
 }
 
+// A change of a hierarchy, and where the centre of the collider under test stands after it.
+struct CarriedStep {
+    const char* name;
+    std::function<void()> change;
+    Vector2 centre;
+};
+
+// Makes each change in turn and checks, queried at once and again after a step, that the holder's
+// collider covers its centre and not the point 1.5 above it.
+void ExpectCarriedThrough(Engine& e, const GameObject* holder, std::span<const CarriedStep> steps) {
+    PhysicsScene2D& scene = e.Module<Physics2D>().scene();
+    auto holds = [&](Vector2 p) {
+        Collider2D* c = scene.OverlapPoint(p, kUnitMask);
+        return c && c->gameObject() == holder;
+    };
+    for (const CarriedStep& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        EXPECT_TRUE(holds(s.centre));
+        StepPhysics(e);
+        EXPECT_TRUE(holds(s.centre));
+        EXPECT_FALSE(holds(s.centre + Vector2{0, 1.5f}));
+    }
+}
+
 // A unit walked by its transform carries a collider on a child object: every change of the unit's
 // pose, of the child's place or of a scale on the way moves the child's collider as it should, whether
 // queried at once or after a step.
@@ -311,17 +337,7 @@ TEST(Physics2DCarriedCollider, FollowsEveryChangeOfItsCarrierAndOfItsOwnPlace) {
     eye->SetLayer(kUnit);
     eye->transform()->SetLocalPosition({2, 0, 0});
     AddBox(eye, {1, 0.5f});
-    PhysicsScene2D& scene = e.Module<Physics2D>().scene();
-    auto eyeAt = [&](Vector2 p) {
-        Collider2D* c = scene.OverlapPoint(p, kUnitMask);
-        return c && c->gameObject() == eye;
-    };
-    struct Step {
-        const char* name;
-        std::function<void()> change;
-        Vector2 eyeCentre;
-    };
-    const Step steps[] = {
+    const CarriedStep steps[] = {
         {"walks",
          [&] {
              unit->transform()->SetPosition({5, 0, 0});
@@ -354,14 +370,73 @@ TEST(Physics2DCarriedCollider, FollowsEveryChangeOfItsCarrierAndOfItsOwnPlace) {
          },
          {0, 4}},
     };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        s.change();
-        EXPECT_TRUE(eyeAt(s.eyeCentre));
-        StepPhysics(e);
-        EXPECT_TRUE(eyeAt(s.eyeCentre));
-        EXPECT_FALSE(eyeAt(s.eyeCentre + Vector2{0, 1.5f}));
-    }
+    ExpectCarriedThrough(e, eye, steps);
+}
+
+// The same deep in a hierarchy: a collider three levels under the root of a squad, its body on the
+// level between, as anything on the way moves, turns or changes, and as the collider moves up and down
+// the hierarchy (its chain to the root shrinks and grows again).
+TEST(Physics2DCarriedCollider, FollowsEveryChangeDeepInAHierarchy) {
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* other = Place(e, "Other", {100, 100}, kUnit);  // a body before the unit's
+    AddBody(other, RigidbodyType2D::Dynamic, 0);
+    AddCircle(other, 0.3f);
+    GameObject* squad = Place(e, "Squad", {0, 0}, kUnit);
+    GameObject* unit = e.CreateGameObject("Unit", squad->transform());
+    AddBody(unit, RigidbodyType2D::Dynamic, 0);
+    GameObject* arm = e.CreateGameObject("Arm", unit->transform());
+    arm->transform()->SetLocalPosition({1, 0, 0});
+    GameObject* hand = e.CreateGameObject("Hand", arm->transform());
+    hand->SetLayer(kUnit);
+    hand->transform()->SetLocalPosition({1, 0, 0});
+    AddBox(hand, {1, 0.5f});
+    const CarriedStep steps[] = {
+        {"walks",
+         [&] {
+             unit->transform()->SetPosition({5, 0, 0});
+         },
+         {7, 0}},
+        {"walks on",
+         [&] {
+             unit->transform()->SetPosition({5, 1, 0});
+         },
+         {7, 1}},
+        {"arm reaches",
+         [&] {
+             arm->transform()->SetLocalPosition({2, 0, 0});
+         },
+         {8, 1}},
+        {"squad moves",
+         [&] {
+             squad->transform()->SetPosition({0, 2, 0});
+         },
+         {8, 3}},
+        {"squad grows",
+         [&] {
+             squad->transform()->SetLocalScale({2, 2, 1});
+         },
+         {16, 4}},
+        {"squad turns", [&] { squad->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 90)); }, {-2, 18}},
+        {"hand moves up under the unit",
+         [&] { hand->transform()->SetParent(unit->transform(), true); },
+         {-2, 18}},
+        {"another body goes and the unit walks",
+         [&] {
+             e.DestroyImmediate(other->GetComponent<Rigidbody2D>());
+             unit->transform()->SetPosition({0, 0, 0});
+         },
+         {0, 6}},
+        {"hand moves down under the arm and the unit walks",
+         [&] {
+             hand->transform()->SetParent(arm->transform(), true);
+             unit->transform()->SetPosition({1, 1, 0});
+         },
+         {1, 7}},
+    };
+    ExpectCarriedThrough(e, hand, steps);
+    Collider2D* grown = e.Module<Physics2D>().scene().OverlapPoint({1, 7.8f}, kUnitMask);
+    EXPECT_TRUE(grown && grown->gameObject() == hand) << "the hand grew with the squad";
 }
 
 TEST_F(Physics2DQueries, CollidersOutOfThePhysicsAreNotFound) {

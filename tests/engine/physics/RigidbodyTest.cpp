@@ -129,6 +129,33 @@ TEST(Physics2DBodies, MovingTheTransformTeleportsTheBody) {
     EXPECT_EQ(o->transform()->position(), (Vector3{-2, 0, 0}));
 }
 
+// A body that the physics turned keeps its new orientation when its transform is moved afterwards, not
+// the one it had when its transform was last moved.
+TEST(Physics2DBodies, ATeleportAfterTheBodyTurnedKeepsItsNewOrientation) {
+    TestWorld world;
+    Engine& e = world.engine();
+    GameObject* o = Place(e, "Top", {0, 0});
+    auto* rb = AddBody(o, RigidbodyType2D::Dynamic);
+    rb->SetAngularDrag(0);
+    AddBox(o, {1, 1});
+    o->transform()->SetEulerAngles({0, 0, 30});
+    Physics2D::SyncTransforms();
+    o->transform()->SetPosition({1, 0, 0});
+    Physics2D::SyncTransforms();
+    EXPECT_NEAR(rb->rotation(), 30, 1e-3);
+    rb->SetAngularVelocity(90);
+    StepPhysics(e, 5);
+    const float turned = o->transform()->eulerAngles().z;
+    EXPECT_NEAR(turned, 30 + 90 * 5 * kStep, 0.01);
+    rb->SetAngularVelocity(0);
+    o->transform()->SetPosition({2, 0, 0});
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(rb->position(), (Vector2{2, 0}));
+    EXPECT_NEAR(rb->rotation(), turned, 1e-3);
+    StepPhysics(e);
+    EXPECT_NEAR(o->transform()->eulerAngles().z, turned, 1e-3);
+}
+
 TEST(Physics2DBodies, ChildCollidersRideTheirBody) {
     TestWorld world;
     Engine& e = world.engine();
