@@ -89,14 +89,14 @@ private:
     Transform* parent_ = nullptr;
     uint64_t version_ = 0;
     uint64_t poseStamp_ = 0;  // version_, or newer after a Rewritten()
-    // The world position of a child as last worked out, and the chain stamp it was worked out at
-    // (0: none). Children that stay where they are (a grid under the field) are asked many times.
-    mutable uint64_t worldPositionStamp_ = 0;
-    mutable Vector3 worldPosition_{};
     std::vector<Transform*> children_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    // The world position of a child as last worked out, and the chain stamp it was worked out at
+    // (0: none). Children that stay where they are (a grid under the field) are asked many times.
+    mutable Vector3 worldPosition_{};
+    mutable uint64_t worldPositionStamp_ = 0;
 };
 
 }  // namespace engine
