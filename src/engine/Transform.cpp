@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -90,7 +91,33 @@ std::string Transform::Path() const {
 }
 
 void Transform::Changed() {
-    if (GameObject* o = gameObject()) version_ = o->engine().NextTransformVersion();
+    if (GameObject* o = gameObject()) version_ = poseStamp_ = o->engine().NextTransformVersion();
+}
+
+void Transform::Rewritten() {
+    if (GameObject* o = gameObject()) poseStamp_ = o->engine().NextTransformVersion();
+}
+
+namespace {
+// Bit for bit, unlike ==, which takes -0 for 0.
+bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool SameBits(Vector3 a, Vector3 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+}  // namespace
+
+template <class T>
+void Transform::Store(T& field, T value) {
+    if (!(value == field))
+        Changed();
+    else if (!SameBits(value, field))
+        Rewritten();
+    field = value;
 }
 
 void Transform::DetachFromParent() {
@@ -128,18 +155,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
-    if (!(p == localPosition_)) Changed();
-    localPosition_ = p;
+    Store(localPosition_, p);
     OnTransformChanged();
 }
 void Transform::SetLocalRotation(Quaternion q) {
-    if (!(q == localRotation_)) Changed();
-    localRotation_ = q;
+    Store(localRotation_, q);
     OnTransformChanged();
 }
 void Transform::SetLocalScale(Vector3 s) {
-    if (!(s == localScale_)) Changed();
-    localScale_ = s;
+    Store(localScale_, s);
     OnTransformChanged();
 }
 
@@ -155,30 +179,30 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+uint64_t Transform::ChainStamp() const {
+    uint64_t stamp = poseStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->poseStamp_);
+    return stamp;
+}
+
+Vector3 Transform::WorldPosition() const {
+    const uint64_t stamp = ChainStamp();
+    if (stamp != 0 && stamp == worldPositionStamp_) return worldPosition_;
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    worldPositionStamp_ = stamp;
+    return worldPosition_;
 }
 
 void Transform::SetPosition(Vector3 world) {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    if (!(p == localPosition_)) Changed();
-    localPosition_ = p;
+    Store(localPosition_, p);
     OnTransformChanged();
-}
-
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {
     Quaternion q = parent_ ? parent_->rotation().Inverse() * world : world;
-    if (!(q == localRotation_)) Changed();
-    localRotation_ = q;
+    Store(localRotation_, q);
     OnTransformChanged();
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 void Transform::Fields(FieldVisitor& f) {

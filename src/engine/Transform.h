@@ -40,13 +40,16 @@ public:
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s);
 
-    Vector3 position() const;
+    // Roots answer from their own fields here; children go through the chain (see WorldPosition).
+    Vector3 position() const { return parent_ ? WorldPosition() : localPosition_; }
     void SetPosition(Vector3 world);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
     void SetRotation(Quaternion world);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    }
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -73,12 +76,27 @@ private:
     friend class Engine;
     void DetachFromParent();
     void Changed();  // takes a new version
+    // For a write that leaves the pose equal but not the same bits (a zero's sign): the version
+    // stays, as it promises only an equal pose, but a remembered world position must not.
+    void Rewritten();
+    // Writes a field of the local pose, taking a new version if its value changes.
+    template <class T>
+    void Store(T& field, T value);
+    Vector3 WorldPosition() const;
+    // The newest pose stamp of this transform and its parents: it moves on with any write to one of
+    // them or a change of parent, since every stamp is a number the engine had not handed out before.
+    uint64_t ChainStamp() const;
     Transform* parent_ = nullptr;
     uint64_t version_ = 0;
+    uint64_t poseStamp_ = 0;  // version_, or newer after a Rewritten()
     std::vector<Transform*> children_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    // The world position of a child as last worked out, and the chain stamp it was worked out at
+    // (0: none). Children that stay where they are (a grid under the field) are asked many times.
+    mutable Vector3 worldPosition_{};
+    mutable uint64_t worldPositionStamp_ = 0;
 };
 
 }  // namespace engine

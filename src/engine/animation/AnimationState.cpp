@@ -304,7 +304,7 @@ void AnimationState::ClearTracks() {
 void AnimationState::Update(float deltaTime) {
     // Entries that ended before this update are taken back now, unless a listener is updating us
     // from inside a callback, where they may still be in use.
-    if (busy_ == 0) ReuseRetired();
+    if (busy_ == 0 && retired_) ReuseRetired();
     Busy busy(*this);
     double delta = std::max(0.0f, deltaTime) * static_cast<double>(timeScale_);
     for (int i = 0; i < trackCount_; ++i) UpdateTrack(i, delta);

@@ -116,15 +116,17 @@ private:
     bool FireComplete(TrackEntry& entry);
     bool IsCurrent(const TrackEntry& entry) const;
 
+    // What every update reads comes first, next to the first tracks: the rest of the state (most
+    // tracks, the entries) is a dozen cache lines further on.
     const SkeletonData* data_;
-    std::array<Track, kMaxTracks> tracks_{};
     int trackCount_ = 0;
-    EntryBlock entries_;             // the first block of entries
-    TrackEntry* spare_ = nullptr;    // entries free to play again
-    TrackEntry* retired_ = nullptr;  // ended entries, free again at the next update
-    std::set<std::string> reportedMissing_;
     float timeScale_ = 1;
     int busy_ = 0;  // depth of updates and listener calls (a listener may update the state it listens to)
+    TrackEntry* spare_ = nullptr;    // entries free to play again
+    TrackEntry* retired_ = nullptr;  // ended entries, free again at the next update
+    std::array<Track, kMaxTracks> tracks_{};
+    EntryBlock entries_;  // the first block of entries
+    std::set<std::string> reportedMissing_;
 };
 
 }  // namespace engine

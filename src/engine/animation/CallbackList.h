@@ -60,8 +60,14 @@ public:
     }
     bool empty() const { return size() == 0; }
 
+    // Most lists, most of the time, have no listener (a pose hook no one steers): that answer is kept
+    // inline in the caller, the call itself is not.
     void Invoke(Args... args) {
-        if (items_.empty()) return;  // most lists, most of the time: a pose hook no one steers
+        if (!items_.empty()) InvokeAll(args...);
+    }
+
+private:
+    void InvokeAll(Args... args) {
         ++depth_;
         size_t count = items_.size();  // listeners added during the call wait for the next one
         for (size_t i = 0; i < count; ++i) {
@@ -73,7 +79,6 @@ public:
         Compact();
     }
 
-private:
     struct Item {
         int id;
         const void* key;

@@ -95,7 +95,7 @@ void SkeletonAnimation::Update() {
 }
 
 void SkeletonAnimation::Update(float deltaTime) {
-    Initialize(false);
+    if (!initialized_) Initialize(false);
     if (!skeleton_) return;
     float dt = std::max(0.0f, deltaTime);
     if (flashRemaining_ > 0) flashRemaining_ = std::max(0.0f, flashRemaining_ - dt);

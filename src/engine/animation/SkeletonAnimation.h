@@ -165,6 +165,7 @@ private:
     // Run time.
     bool initialized_ = false;
     bool reportedNoData_ = false;
+    float flashRemaining_ = 0;  // read by every update, with the fields above
     // Both held in the component (a unit's animation is a few blocks, not a dozen); the skeleton is
     // made again when the data changes. Mutable as skeleton() hands out the pose to be steered, as
     // it did when the skeleton was held by pointer.
@@ -173,7 +174,6 @@ private:
     Color tint_ = Color::White();
     float flashAmount_ = 0;
     Color flashColor_ = Color::White();
-    float flashRemaining_ = 0;
     bool tintBlack_ = false;
     bool rendererEnabled_ = true;
     Color rimColor_{0.08f, 0.08f, 0.1f, 1};
