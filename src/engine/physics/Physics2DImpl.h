@@ -178,7 +178,7 @@ struct alignas(64) ColliderRecord {
     // notes whether it was heard before (a record new to the test counts as heard: its pairs are new).
     bool heard = true;
     bool heardBefore = true;
-    bool tested = false;          // it was in the test the step before
+    bool tested = false;  // it was in the test the step before
     // Whether a behaviour of such an object active in the hierarchy hears stays, as far as the trigger
     // question of step `heardAt` (0: none) told (staysKnown): that step's stays take it while no hook
     // ran since.
