@@ -77,7 +77,7 @@ public:
 private:
     uint32_t count_ = 0;
     std::array<ChainLink, kInPlace> head_{};
-    std::unique_ptr<std::vector<ChainLink>> rest_;  // links beyond the first, in order
+    std::unique_ptr<std::vector<ChainLink>> rest_;  // links beyond the first kInPlace, in order
 };
 bool ChainUnchanged(const Transform* t, const TransformChain& chain);
 void RecordChain(const Transform* t, TransformChain& chain);
