@@ -1,5 +1,6 @@
 #pragma once
 // Small value types of the engine: vectors, quaternions, colours and rectangles.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -146,6 +147,20 @@ struct Rect {
 };
 
 namespace math {
+// Bit for bit, unlike ==, which takes -0 for 0 (and no NaN for itself): for what is kept while its
+// inputs stay exactly as they were.
+inline bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+inline bool SameBits(Vector2 a, Vector2 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y);
+}
+inline bool SameBits(Vector3 a, Vector3 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+inline bool SameBits(const Quaternion& a, const Quaternion& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
 inline float Clamp(float v, float lo, float hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }

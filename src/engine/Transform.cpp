@@ -1,7 +1,6 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -98,24 +97,11 @@ void Transform::Rewritten() {
     if (GameObject* o = gameObject()) poseStamp_ = o->engine().NextTransformVersion();
 }
 
-namespace {
-// Bit for bit, unlike ==, which takes -0 for 0.
-bool SameBits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
-bool SameBits(Vector3 a, Vector3 b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
-}
-bool SameBits(const Quaternion& a, const Quaternion& b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
-}
-}  // namespace
-
 template <class T>
 void Transform::Store(T& field, T value) {
     if (!(value == field))
         Changed();
-    else if (!SameBits(value, field))
+    else if (!math::SameBits(value, field))
         Rewritten();
     field = value;
 }

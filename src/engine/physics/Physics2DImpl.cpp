@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -475,10 +474,6 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
 }
 
 namespace {
-bool SameBits(const Quaternion& a, const Quaternion& b) {
-    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
-}
-
 // The world pose of a transform whose chain was just made current (a root's is its own).
 void WorldPose(const Transform& t, const TransformChain& chain, Vector3& pos, Quaternion& rot) {
     if (chain.size() == 1) {
@@ -500,7 +495,7 @@ void Physics2DImpl::SyncBody(BodyRecord& b) {
     if (pos == b.lastPosition && rot == b.lastRotation) return;
     // Something else moved the transform: the body follows (a teleport; its velocity stays). A unit
     // walked by its transform keeps its orientation: its angle is known from the last teleport.
-    if (!b.angleKnown || !SameBits(rot, b.lastRotation)) {
+    if (!b.angleKnown || !math::SameBits(rot, b.lastRotation)) {
         b.lastAngle = PlanarAngle(rot);
         b.angleKnown = true;
     }
@@ -514,7 +509,7 @@ void Physics2DImpl::NoteBodyPose(BodyRecord& b) {
     UpdateChain(t, b.chain);
     Quaternion rot;
     WorldPose(*t, b.chain, b.lastPosition, rot);
-    if (!SameBits(rot, b.lastRotation)) b.angleKnown = false;
+    if (!math::SameBits(rot, b.lastRotation)) b.angleKnown = false;
     b.lastRotation = rot;
 }
 

@@ -1,7 +1,6 @@
 #include "battle/actors/pathfinding/grid/GridLayout.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Reflection.h"
@@ -10,10 +9,6 @@
 namespace GridLib {
 
 namespace {
-
-bool SameBits(engine::Vector2 a, engine::Vector2 b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 bool ValidSize(engine::Vector2 s) {
     return s.x > 0 && s.y > 0 && std::isfinite(s.x) && std::isfinite(s.y);
@@ -56,7 +51,8 @@ engine::Vector3 GridLayout::ToLocal(Vector3Int cell, engine::Vector2 cellSize) {
 Vector3Int GridLayout::WorldToCell(engine::Vector3 position) const {
     const engine::Vector3 origin = transform()->position();
     const engine::Vector2 local{position.x - origin.x, position.y - origin.y};
-    if (!last_.valid || !SameBits(local, last_.local) || !SameBits(cellSize_, last_.size))
+    if (!last_.valid || !engine::math::SameBits(local, last_.local) ||
+        !engine::math::SameBits(cellSize_, last_.size))
         last_ = {true, local, cellSize_, ToCell(local, cellSize_)};
     return last_.cell;
 }
