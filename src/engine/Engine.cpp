@@ -4,6 +4,10 @@
 #include <atomic>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldCopy.h"
@@ -84,6 +88,26 @@ std::vector<Engine*>& Alive() {
     static std::vector<Engine*> alive;
     return alive;
 }
+
+// glibc keeps small freed blocks on lists that it merges with their neighbours only later, in one sweep
+// when a large block is freed. A whole battlefield freed at once is tens of thousands of small blocks, and
+// each such sweep walks again the ones freed since the last, long after the teardown left them and out of
+// the cache by then. While an engine winds down, blocks are merged as they are freed, while still at hand;
+// the lists come back afterwards, for the frames of any engine still running.
+class MergeFreedBlocksAtOnce {
+public:
+#if defined(__GLIBC__)
+    MergeFreedBlocksAtOnce() {
+        mallopt(M_MXFAST, 0);
+    }
+    ~MergeFreedBlocksAtOnce() {
+        mallopt(M_MXFAST, kListedUpTo);
+    }
+
+private:
+    static constexpr int kListedUpTo = 64 * sizeof(size_t) / 4;  // glibc's own default
+#endif
+};
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
@@ -115,6 +139,7 @@ void Engine::LoadLayerNames() {
 }
 
 Engine::~Engine() {
+    MergeFreedBlocksAtOnce merging;
     // While it winds down, this engine is the current one, even when a newer one is alive.
     std::erase(Alive(), this);
     Alive().push_back(this);

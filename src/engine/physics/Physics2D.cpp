@@ -120,11 +120,15 @@ void Physics2D::UnregisterCollider(Collider2D& c) {
     detail::ColliderRecord* r = impl_->RecordOf(&c);
     if (!r) return;
     std::vector<detail::PairEvent> exits;
-    // When the engine winds down every collider goes: the pairs end all at once and nobody hears of it.
-    if (impl_->engine.windingDown()) impl_->DropAllPairs();
-    impl_->EndPairsOf(c, exits);
-    impl_->DestroyFixtures(*r);
-    if (r->ownBody) impl_->world->DestroyBody(r->ownBody);
+    if (impl_->engine.windingDown()) {
+        // Every collider goes: the pairs end all at once, nobody hears of it, and Box2D is freed whole.
+        impl_->WindDown();
+        impl_->LeaveWorldAsItStands(*r);
+    } else {
+        impl_->EndPairsOf(c, exits);
+        impl_->DestroyFixtures(*r);
+        if (r->ownBody) impl_->world->DestroyBody(r->ownBody);
+    }
     impl_->DropHandle(*r);
     size_t slot = static_cast<size_t>(c.slot_);
     auto& list = impl_->colliders;
@@ -180,15 +184,23 @@ void Physics2D::UnregisterBody(Rigidbody2D& rb) {
         if (detail::ColliderRecord* r = impl_->RecordOf(c); r && r->carrier == b->body) carried.push_back(r);
     std::sort(carried.begin(), carried.end());
     carried.erase(std::unique(carried.begin(), carried.end()), carried.end());
+    const bool windingDown = impl_->engine.windingDown();
+    if (windingDown) impl_->WindDown();
     for (detail::ColliderRecord* rp : carried) {
         detail::ColliderRecord& r = *rp;
-        impl_->DestroyFixtures(r);
+        if (windingDown)
+            impl_->LeaveWorldAsItStands(r);
+        else
+            impl_->DestroyFixtures(r);
         r.local.clear();
         r.world.clear();
         r.body = nullptr;
         r.built = false;
     }
-    impl_->world->DestroyBody(b->body);
+    if (windingDown)
+        b->body->GetUserData().pointer = 0;  // stays in the world until it goes whole
+    else
+        impl_->world->DestroyBody(b->body);
     size_t slot = static_cast<size_t>(rb.slot_);
     auto& list = impl_->bodies;
     if (slot + 1 != list.size()) {

@@ -1490,6 +1490,23 @@ void Physics2DImpl::DropAllPairs() {
     ++pairsEnded;
 }
 
+void Physics2DImpl::WindDown() {
+    if (woundDown) return;
+    woundDown = true;
+    DropAllPairs();
+    for (ColliderRecord& r : colliders) r.proxies.clear();
+    triggerTree = std::make_unique<b2DynamicTree>();
+}
+
+void Physics2DImpl::LeaveWorldAsItStands(ColliderRecord& r) {
+    // Its fixtures stay in the world, which nobody steps or queries again.
+    if (r.carrier)
+        if (BodyRecord* owner = RecordOf(BodyOwner(r.carrier))) std::erase(owner->carried, r.collider);
+    r.fixtures.clear();
+    r.carrier = nullptr;
+    r.ownBody = nullptr;
+}
+
 void Physics2DImpl::Dispatch(std::vector<PairEvent>& list, const std::vector<ContactNote>& contacts,
                              bool stays) {
     // Exits, enters, stays; each in order of the pair's instance ids. Exits and enters are the few pairs

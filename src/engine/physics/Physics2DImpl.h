@@ -477,6 +477,12 @@ struct Physics2DImpl {
     void EndPairsOf(const Collider2D& c, std::vector<PairEvent>& out);
     // Ends every pair without a notice (the engine's last moments).
     void DropAllPairs();
+    // The engine's last moments: every pair ends without a notice and the trigger tree empties at once;
+    // then each collider and body going leaves Box2D's world as it stands, freed whole with the world.
+    // Queries meanwhile find nothing (every object counts as gone), so none meets what is left there.
+    void WindDown();
+    void LeaveWorldAsItStands(ColliderRecord& r);
+    bool woundDown = false;
     // Whether a behaviour of the collider's object or of its body's object has a hook for one of the
     // notices (the NoticeBit of each; with activeOnly, of such an object active in the hierarchy).
     bool Hears(ColliderRecord& r, uint8_t notices, bool activeOnly);

@@ -75,6 +75,7 @@ bool TriggersSeen(const Physics2DImpl& impl, int32_t mask, bool triggers) {
 // only with `triggers`).
 template <class F>
 void EachInBox(Physics2DImpl& impl, Vector2 lo, Vector2 hi, bool triggers, F&& visit) {
+    if (impl.engine.windingDown()) return;  // every object counts as gone: a hook's query finds none
     uint32_t stamp = ++impl.queryStamp;
     auto onceCollider = [&](Collider2D* c) {
         ColliderRecord* r = impl.RecordOf(c);
@@ -93,6 +94,7 @@ void EachInBox(Physics2DImpl& impl, Vector2 lo, Vector2 hi, bool triggers, F&& v
 
 template <class F>
 void EachOnRay(Physics2DImpl& impl, Vector2 from, Vector2 to, bool triggers, F&& visit) {
+    if (impl.engine.windingDown()) return;
     uint32_t stamp = ++impl.queryStamp;
     auto onceCollider = [&](Collider2D* c) {
         ColliderRecord* r = impl.RecordOf(c);

@@ -963,6 +963,20 @@ public:
     void OnDestroy() override { heard->push_back("Destroy:" + gameObject()->name()); }
 };
 
+// Asks the physics what stands around the origin, as its object is switched off and as it goes.
+class QueryingProbe : public Behaviour {
+public:
+    std::vector<std::string>* heard = nullptr;
+    void OnDisable() override { Ask("Disable"); }
+    void OnDestroy() override { Ask("Destroy"); }
+    void Ask(const std::string& when) {
+        const size_t overlaps = Physics2D::OverlapCircleAll({0, 0}, 20, ~0, QueryTriggers::Collide).size();
+        const size_t hits = Physics2D::RaycastAll({-20, 0}, {1, 0}, 40, ~0, QueryTriggers::Collide).size();
+        heard->push_back(when + ":" + gameObject()->name() + " " + std::to_string(overlaps) + "/" +
+                         std::to_string(hits));
+    }
+};
+
 }  // namespace
 
 TEST(Physics2DWindingDown, AnEngineWindingDownEndsEveryPairWithoutTellingAnyone) {
@@ -992,6 +1006,39 @@ TEST(Physics2DWindingDown, AnEngineWindingDownEndsEveryPairWithoutTellingAnyone)
     // Every object's own hooks ran; no exit was told to objects that were going too.
     std::sort(heard.begin(), heard.end());
     EXPECT_EQ(heard, (Lines{"Destroy:Ball", "Destroy:Left", "Destroy:Right", "Destroy:Zone"}));
+}
+
+TEST(Physics2DWindingDown, AHookQueryingWhileTheEngineWindsDownFindsNothing) {
+    // Triggers, static solids and solids on bodies, the querying hooks on objects going first, last and
+    // in between: the colliders that are gone and those still to go are all passed over alike.
+    std::vector<std::string> heard;
+    {
+        TestWorld world;
+        Engine& e = world.engine();
+        auto probe = [&](GameObject* o) { o->AddComponent<QueryingProbe>()->heard = &heard; };
+        GameObject* first = Place(e, "First", {0, 0});
+        probe(first);
+        GameObject* zone = Place(e, "Zone", {0, 0});
+        AddBox(zone, {2, 2}, true);
+        GameObject* wall = Place(e, "Wall", {3, 0});
+        AddBox(wall, {1, 1}, false);
+        GameObject* middle = Place(e, "Middle", {0, 0});
+        probe(middle);
+        GameObject* rolling = Place(e, "Rolling", {-3, 0});
+        AddBody(rolling, RigidbodyType2D::Dynamic);
+        AddCircle(rolling, 0.5f);
+        GameObject* sight = Place(e, "Sight", {-3, 0});
+        sight->transform()->SetParent(rolling->transform(), false);
+        AddCircle(sight, 2, true);
+        GameObject* last = Place(e, "Last", {0, 0});
+        probe(last);
+        StepPhysics(e, 2);
+        first->GetComponent<QueryingProbe>()->Ask("Running");
+        ASSERT_EQ(heard, (Lines{"Running:First 4/4"}));
+        heard.clear();
+    }
+    EXPECT_EQ(heard, (Lines{"Disable:First 0/0", "Destroy:First 0/0", "Disable:Middle 0/0",
+                            "Destroy:Middle 0/0", "Disable:Last 0/0", "Destroy:Last 0/0"}));
 }
 
 namespace {
