@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldCopy.h"
+#include "engine/HeapPages.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"
 #include "engine/Reflection.h"
@@ -111,6 +112,7 @@ private:
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
+    heap_pages::Begin();
     if (options_.contentDir.empty()) options_.contentDir = RAVUDE_DEFAULT_CONTENT_DIR;
     Alive().push_back(this);
     RefreshCurrent();
@@ -220,6 +222,7 @@ void Engine::Step() {
     scenes_->ProcessPending();
     ProcessDestroyQueue();
     CompactBehaviours();
+    heap_pages::Keep();
 }
 
 void Engine::Render() {
