@@ -187,8 +187,9 @@ bool Renderer::PrepareOffscreen() {
         lastError_ = std::string("no software renderer: ") + SDL_GetError();
         return false;
     }
-    off->rasterizer =
-        std::make_unique<Rasterizer>(off->renderer, engine_.Module<Fonts>(), &engine_.Module<PictureBook>());
+    // The rasterizer writes the surface's pixels itself where it can (pictures, the still layer).
+    off->rasterizer = std::make_unique<Rasterizer>(off->renderer, engine_.Module<Fonts>(),
+                                                   &engine_.Module<PictureBook>(), off->surface);
     offscreen_ = std::move(off);
     return true;
 }
