@@ -79,6 +79,46 @@ struct Rasterizer::Impl {
         if (layer.texture) SDL_DestroyTexture(layer.texture);
     }
 
+    // Where the items drawn over the still layer went, in tiles of the target, so that the next frame
+    // puts back only those parts of the layer rather than all of it (with a target surface only; nothing
+    // but this rasterizer draws on it). Every drawing call marks the box it may touch, with a margin for
+    // rounding, before SDL or the blender draws it.
+    static constexpr int kTileW = 32, kTileH = 16;
+    std::vector<Uint8> marked;
+    int tilesX = 0, tilesY = 0;
+    bool marking = false;        // the items being drawn are over the layer
+    bool layerOnTarget = false;  // the target holds the layer, drawn over in the marked tiles only
+
+    void MarkAll() { std::fill(marked.begin(), marked.end(), Uint8{1}); }
+
+    void Mark(float x0, float y0, float x1, float y1) {
+        if (!marking) return;
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+            return MarkAll();
+        const float w = static_cast<float>(tilesX * kTileW), h = static_cast<float>(tilesY * kTileH);
+        x0 = std::clamp(std::floor(x0) - 2, 0.0f, w);
+        y0 = std::clamp(std::floor(y0) - 2, 0.0f, h);
+        x1 = std::clamp(std::ceil(x1) + 2, 0.0f, w);
+        y1 = std::clamp(std::ceil(y1) + 2, 0.0f, h);
+        if (x1 <= x0 || y1 <= y0) return;
+        const int tx0 = static_cast<int>(x0) / kTileW, tx1 = (static_cast<int>(x1) + kTileW - 1) / kTileW;
+        const int ty0 = static_cast<int>(y0) / kTileH, ty1 = (static_cast<int>(y1) + kTileH - 1) / kTileH;
+        for (int ty = ty0; ty < ty1; ++ty)
+            std::fill_n(marked.begin() + ty * tilesX + tx0, tx1 - tx0, Uint8{1});
+    }
+
+    void MarkVertices(const std::vector<SDL_Vertex>& v) {
+        if (!marking || v.empty()) return;
+        float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+        for (const SDL_Vertex& p : v) {
+            x0 = std::min(x0, p.position.x);
+            y0 = std::min(y0, p.position.y);
+            x1 = std::max(x1, p.position.x);
+            y1 = std::max(y1, p.position.y);
+        }
+        Mark(x0, y0, x1, y1);
+    }
+
     // Screen (y up) to SDL (y down).
     SDL_FPoint P(Vector2 p) const { return SDL_FPoint{p.x, static_cast<float>(height) - p.y}; }
 
@@ -87,6 +127,7 @@ struct Rasterizer::Impl {
         std::vector<SDL_Vertex> v;
         v.reserve(pts.size());
         for (Vector2 p : pts) v.push_back(SDL_Vertex{P(p), c, SDL_FPoint{0, 0}});
+        MarkVertices(v);
         std::vector<int> idx;
         for (size_t i = 1; i + 1 < pts.size(); ++i) {
             idx.push_back(0);
@@ -124,6 +165,7 @@ struct Rasterizer::Impl {
             float y0 = std::round(static_cast<float>(height) - (i.a.y + i.b.y));
             float y1 = std::max(y0 + 1, std::round(static_cast<float>(height) - i.a.y));
             SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+            Mark(x0, y0, x1, y1);
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(r, &rect);
             return;
@@ -169,6 +211,7 @@ struct Rasterizer::Impl {
             if (right >= left) spans.push_back(SDL_Rect{left, y, right - left + 1, 1});
         }
         if (spans.empty()) return;
+        Mark(centre.x - radius, centre.y - ry, centre.x + radius, centre.y + ry);
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
         SDL_RenderFillRects(r, spans.data(), static_cast<int>(spans.size()));
     }
@@ -191,6 +234,7 @@ struct Rasterizer::Impl {
                 idx.insert(idx.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
             }
         }
+        MarkVertices(v);
         SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                            static_cast<int>(idx.size()));
     }
@@ -200,6 +244,7 @@ struct Rasterizer::Impl {
         std::vector<SDL_Vertex> v;
         v.reserve(m.vertices.size());
         for (const ShapeVertex& s : m.vertices) v.push_back(SDL_Vertex{P(s.p), ToSdl(s.c), SDL_FPoint{0, 0}});
+        MarkVertices(v);
         SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), m.indices.data(),
                            static_cast<int>(m.indices.size()));
     }
@@ -215,6 +260,7 @@ struct Rasterizer::Impl {
         if (i.thickness <= 1.01f) {
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
             SDL_FPoint a = P(i.a), b = P(i.b);
+            Mark(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
             SDL_RenderDrawLineF(r, a.x, a.y, b.x, b.y);
             return;
         }
@@ -302,6 +348,7 @@ struct Rasterizer::Impl {
                     float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
                     float x = i.alignment < 0 ? i.a.x : (i.alignment > 0 ? i.a.x - w : i.a.x - w / 2);
                     SDL_FRect dst{x, static_cast<float>(height) - centreY - h / 2, w, h};
+                    Mark(dst.x, dst.y, dst.x + w, dst.y + h);
                     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
                     SDL_SetTextureAlphaMod(t->texture, c.a);
                     SDL_RenderCopyF(r, t->texture, nullptr, &dst);
@@ -652,6 +699,8 @@ struct Rasterizer::Impl {
             const int y = static_cast<int>(std::round(static_cast<float>(height) - centre.y -
                                                       static_cast<float>(t->h) / 2)) +
                           t->inked.y;
+            Mark(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + t->inked.w),
+                 static_cast<float>(y + t->inked.h));
             blend::Picture(Surface(), clip, t->pixels.data(), t->inked.w, t->inked.h, t->inked.w, x, y);
             return;
         }
@@ -783,6 +832,31 @@ struct Rasterizer::Impl {
         layer.texture = nullptr;
         layer.w = layer.h = 0;
         layer.items.clear();  // the pixels' memory is kept for the next layer of the same size
+        layerOnTarget = false;
+    }
+
+    // The layer's pixels back over the marked tiles alone.
+    void RestoreMarked() {
+        const size_t row = static_cast<size_t>(layer.w);
+        auto* surface = static_cast<Uint8*>(target->pixels);
+        for (int ty = 0; ty < tilesY; ++ty) {
+            const Uint8* tiles = marked.data() + ty * tilesX;
+            for (int tx = 0; tx < tilesX;) {
+                if (!tiles[tx]) {
+                    ++tx;
+                    continue;
+                }
+                const int from = tx;
+                while (tx < tilesX && tiles[tx]) ++tx;
+                const int x0 = from * kTileW, x1 = std::min(layer.w, tx * kTileW);
+                const int y1 = std::min(layer.h, (ty + 1) * kTileH);
+                for (int y = ty * kTileH; y < y1; ++y)
+                    std::memcpy(surface + static_cast<size_t>(y) * static_cast<size_t>(target->pitch) +
+                                    static_cast<size_t>(x0) * 4,
+                                layer.pixels.data() + static_cast<size_t>(y) * row + static_cast<size_t>(x0),
+                                static_cast<size_t>(x1 - x0) * 4);
+            }
+        }
     }
 
     bool LayerReady() const { return layer.texture || (target && layer.w > 0); }
@@ -815,6 +889,9 @@ struct Rasterizer::Impl {
         layer.w = frame.width;
         layer.h = frame.height;
         CopyLayer(true);
+        tilesX = (layer.w + kTileW - 1) / kTileW;
+        tilesY = (layer.h + kTileH - 1) / kTileH;
+        marked.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
         return true;
     }
 
@@ -885,15 +962,23 @@ void Rasterizer::Draw(DrawFrame frame) {
         d.SetClip(nullptr);
         SDL_RenderCopy(r, d.layer.texture, nullptr, nullptr);
     } else if (still > 0) {
-        // Its pixels, copied row by row over the whole target, stand for them just as well.
+        // Its pixels stand for them just as well: copied over the whole target, or, when the target
+        // holds the layer from the last frame, over where that frame's other items went.
         d.SetClip(nullptr);
         SDL_RenderFlush(r);
-        if (!drawn) d.CopyLayer(false);
+        if (!drawn) d.layerOnTarget ? d.RestoreMarked() : d.CopyLayer(false);
+        std::fill(d.marked.begin(), d.marked.end(), Uint8{0});
+        d.marking = true;
     } else {
+        d.layerOnTarget = false;
         d.Clear(frame);
     }
     d.DrawItems(frame, still, frame.items.size());
     d.SetClip(nullptr);
+    if (d.marking) {
+        d.marking = false;
+        d.layerOnTarget = true;
+    }
     d.previous = std::move(frame.items);
     d.Evict();
 }
