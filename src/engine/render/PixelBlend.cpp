@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace engine::blend {
@@ -21,9 +21,58 @@ uint32_t Pixel(uint32_t d, uint32_t s) {
     return (alpha << 24) | (g << 8) | rb;
 }
 
+#if defined(__x86_64__)
+namespace {
+
+// Eight pixels at a time where the processor has AVX2: the same steps as the four below, each half of the
+// register on its own (unpacking, shuffling and packing all stay within their half).
+// Four pixels unpacked to 16 bits a channel (blue, green, red, alpha): each blended channel.
+__attribute__((target("avx2"))) inline __m256i Mix8(__m256i s16, __m256i d16) {
+    const __m256i a16 = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s16, 0xff), 0xff);
+    // The alpha lane of each pixel: the source's alpha counts whole.
+    const __m256i srcFactor =
+        _mm256_or_si256(a16, _mm256_set_epi16(0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0, 0xff, 0, 0, 0));
+    const __m256i dstFactor = _mm256_xor_si256(a16, _mm256_set1_epi16(0xff));
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s16, srcFactor), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(d16, dstFactor), 8));
+}
+
+__attribute__((target("avx2"))) int RowAvx2(uint32_t* dst, const uint32_t* src, int count) {
+    int i = 0;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ff32 = _mm256_set1_epi32(0xff);
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        const __m256i sa = _mm256_srli_epi32(s, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        const __m256i opaque = _mm256_cmpeq_epi32(sa, ff32);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i out = _mm256_packus_epi16(Mix8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                                          Mix8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+        out = _mm256_blendv_epi8(out, s, opaque);
+        out = _mm256_blendv_epi8(out, d, clear);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+    }
+    return i;
+}
+
+const bool kHasAvx2 = [] {
+    __builtin_cpu_init();  // may run before the runtime's own constructors
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+}  // namespace
+#endif
+
 void Row(uint32_t* dst, const uint32_t* src, int count) {
     int i = 0;
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+    if (kHasAvx2) i = RowAvx2(dst, src, count);
     const __m128i zero = _mm_setzero_si128();
     const __m128i ff16 = _mm_set1_epi16(0xff);
     const __m128i ff32 = _mm_set1_epi32(0xff);
@@ -59,15 +108,33 @@ void Row(uint32_t* dst, const uint32_t* src, int count) {
 }
 
 void Picture(const Target& target, const Area& clip, const uint32_t* src, int w, int h, int srcPitch, int x,
-             int y) {
+             int y, const Span* spans) {
     const int x0 = std::max({x, clip.x, 0});
     const int y0 = std::max({y, clip.y, 0});
     const int x1 = std::min({x + w, clip.x + clip.w, target.width});
     const int y1 = std::min({y + h, clip.y + clip.h, target.height});
     if (x1 <= x0 || y1 <= y0) return;
-    for (int row = y0; row < y1; ++row)
-        Row(target.pixels + static_cast<long>(row) * target.pitch + x0,
-            src + static_cast<long>(row - y) * srcPitch + (x0 - x), x1 - x0);
+    for (int row = y0; row < y1; ++row) {
+        int from = x0, to = x1;
+        if (spans) {
+            const Span& span = spans[row - y];
+            from = std::max(from, x + span.from);
+            to = std::min(to, x + span.to);
+            if (to <= from) continue;
+        }
+        Row(target.pixels + static_cast<long>(row) * target.pitch + from,
+            src + static_cast<long>(row - y) * srcPitch + (from - x), to - from);
+    }
+}
+
+void Spans(const uint32_t* src, int w, int h, int srcPitch, Span* spans) {
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = src + static_cast<long>(y) * srcPitch;
+        int from = 0, to = w;
+        while (from < w && (row[from] >> 24) == 0) ++from;
+        while (to > from && (row[to - 1] >> 24) == 0) --to;
+        spans[y] = from < to ? Span{from, to} : Span{0, 0};
+    }
 }
 
 }  // namespace engine::blend

@@ -57,8 +57,9 @@ struct Rasterizer::Impl {
         // (from its top left), so the clear margins of a turned or padded shape cost no blending.
         SDL_Rect inked{};
         // With a target surface, a picture's inked part as pixels instead of a texture, rows of
-        // inked.w.
+        // inked.w, and the span of each row that is not clear.
         std::vector<Uint32> pixels;
+        std::vector<blend::Span> spans;
     };
     std::unordered_map<std::string, TextTexture> texts;
     unsigned textsFace = 0;  // the fonts' generation the texts were drawn at
@@ -539,6 +540,8 @@ struct Rasterizer::Impl {
                                     static_cast<const Uint8*>(tinted->pixels) +
                                         (t.inked.y + y) * tinted->pitch + t.inked.x * 4,
                                     static_cast<size_t>(t.inked.w) * 4);
+                    t.spans.resize(static_cast<size_t>(t.inked.h));
+                    blend::Spans(t.pixels.data(), t.inked.w, t.inked.h, t.inked.w, t.spans.data());
                 } else if (t.inked.w > 0) {
                     SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
                         static_cast<Uint8*>(tinted->pixels) + t.inked.y * tinted->pitch + t.inked.x * 4,
@@ -701,7 +704,8 @@ struct Rasterizer::Impl {
                           t->inked.y;
             Mark(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + t->inked.w),
                  static_cast<float>(y + t->inked.h));
-            blend::Picture(Surface(), clip, t->pixels.data(), t->inked.w, t->inked.h, t->inked.w, x, y);
+            blend::Picture(Surface(), clip, t->pixels.data(), t->inked.w, t->inked.h, t->inked.w, x, y,
+                           t->spans.data());
             return;
         }
         if (!t->texture) return;

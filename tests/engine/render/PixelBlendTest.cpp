@@ -106,12 +106,12 @@ TEST(PixelBlend, KnownPixels) {
     }
 }
 
-// Every alpha, over targets of every kind, in rows of every length up to a few blocks of four (the blocks
-// and the pixels left over): the same pixels as SDL's blended copy.
+// Every alpha, over targets of every kind, in rows of every length up to a few blocks of eight and four
+// (the blocks and the pixels left over): the same pixels as SDL's blended copy.
 TEST(PixelBlend, RowsMatchSdlsBlendedCopy) {
     const Sdl& sdl = TheSdl();
     if (!sdl.ok()) GTEST_SKIP() << "SDL cannot be opened";
-    for (int length = 1; length <= 13; ++length) {
+    for (int length = 1; length <= 21; ++length) {
         const int rows = 4096 / length + 1;
         std::vector<uint32_t> src(static_cast<size_t>(length * rows)), mine(src.size());
         for (size_t i = 0; i < src.size(); ++i) {
