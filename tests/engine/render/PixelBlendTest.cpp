@@ -202,7 +202,7 @@ TEST(PixelBlend, PicturesAreClippedAtEveryEdge) {
 // The rasterizer drawing straight into a software renderer's surface and the same one going through
 // SDL's textures give the very same frames: pictures upright, turned, mirrored, rimmed, half clear, across
 // the edges, under a clip rect, over shapes and under text and shapes; the lane's still layer made and then
-// copied back while pictures move over it.
+// put back where the last frame's pictures, shapes and text went while they move over it.
 TEST(PixelBlend, DrawingStraightIntoTheSurfaceLooksAsSdlsCopies) {
     const Sdl& sdl = TheSdl();
     if (!sdl.ok()) GTEST_SKIP() << "SDL cannot be opened";
@@ -266,6 +266,42 @@ TEST(PixelBlend, DrawingStraightIntoTheSurfaceLooksAsSdlsCopies) {
                     add(over);
                 }
             }
+            // Shapes moving over the layer too, each kind SDL draws its own way.
+            const float at = static_cast<float>(step * 23);
+            engine::DrawItem turned;
+            turned.kind = engine::DrawItem::Kind::FilledRect;
+            turned.a = {20 + at, 140};
+            turned.b = {40, 12};
+            turned.rotationDeg = 30;
+            turned.color = engine::Color{0.9f, 0.9f, 0.1f, 0.7f};
+            add(turned);
+            engine::DrawItem ring = turned;
+            ring.kind = engine::DrawItem::Kind::Circle;
+            ring.a = {250 - at, 60};
+            ring.b = {18, 0};
+            ring.thickness = 3;
+            add(ring);
+            engine::DrawItem thin = turned;
+            thin.kind = engine::DrawItem::Kind::Line;
+            thin.a = {10 + at, 20};
+            thin.b = {90 + at, 70};
+            thin.thickness = 1;
+            add(thin);
+            engine::DrawItem thick = thin;
+            thick.a = {200 - at, 180};
+            thick.b = {260 - at, 120};
+            thick.thickness = 5;
+            add(thick);
+            engine::DrawItem panel;
+            panel.kind = engine::DrawItem::Kind::Panel;
+            panel.a = {at * 2, 10};
+            panel.b = {70, 30};
+            panel.radius = 6;
+            panel.color = engine::Color{0.1f, 0.1f, 0.3f, 0.8f};
+            panel.color2 = engine::Color{0.3f, 0.3f, 0.6f, 0.8f};
+            panel.outlineWidth = 2;
+            panel.outlineColor = engine::Color::White();
+            add(panel);
             engine::DrawItem text;
             text.kind = engine::DrawItem::Kind::Text;
             text.text = "Lane 3";
