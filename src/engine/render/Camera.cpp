@@ -1,13 +1,58 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Reflection.h"
 
 namespace engine {
 
+// The engine's cameras, each from when it first wakes (the engine wakes only the components of scene
+// objects, never a template's) until it is freed, in the order of their objects in the engine and then of
+// their components on the object: the order a walk of every object's components meets them. Objects are
+// only ever added at the end of the engine's list and their components at the end of theirs, each with an
+// instance id above all before it, so the ids give that order. The choice of the frame's camera then looks
+// at these few rather than walking every object and casting each of its components, twice a frame.
+class CameraList : public EngineModule {
+public:
+    explicit CameraList(Engine&) {}
+    std::vector<Camera*> cameras;
+
+    void Add(Camera* c) {
+        auto before = [](const Camera* a, const Camera* b) {
+            const int objectA = a->gameObject()->GetInstanceID(), objectB = b->gameObject()->GetInstanceID();
+            return objectA != objectB ? objectA < objectB : a->GetInstanceID() < b->GetInstanceID();
+        };
+        cameras.insert(std::upper_bound(cameras.begin(), cameras.end(), c, before), c);
+    }
+    void Remove(Camera* c) { std::erase(cameras, c); }
+};
+
+void Camera::Enlist() {
+    if (list_ || !gameObject() || gameObject()->isTemplate()) return;
+    list_ = &gameObject()->engine().Module<CameraList>();
+    list_->Add(this);
+}
+
+void Camera::Awake() {
+    Enlist();
+}
+
+void Camera::OnEnable() {
+    Enlist();
+}
+
+Camera::~Camera() {
+    if (list_) list_->Remove(this);
+}
+
 Camera* Camera::MainOf(const Engine& engine) {
+    const CameraList* list = engine.FindModule<CameraList>();
+    if (!list) return nullptr;
     Camera* first = nullptr;
-    for (Camera* c : engine.FindObjectsOfType<Camera>()) {
+    for (Camera* c : list->cameras) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->CompareTag("MainCamera")) return c;
         if (!first) first = c;
@@ -18,7 +63,9 @@ Camera* Camera::MainOf(const Engine& engine) {
 Camera* Camera::ViewOf(const Engine& engine) {
     Camera* main = MainOf(engine);
     Camera* best = main;
-    for (Camera* c : engine.FindObjectsOfType<Camera>()) {
+    const CameraList* list = engine.FindModule<CameraList>();
+    if (!list) return best;
+    for (Camera* c : list->cameras) {
         if (!c->isActiveAndEnabled()) continue;
         if (!best || c->depth > best->depth) best = c;
     }

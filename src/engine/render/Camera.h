@@ -42,7 +42,16 @@ public:
     // The world rectangle the camera sees.
     Rect ViewRect() const;
 
+    void Awake() override;
+    void OnEnable() override;
+    ~Camera() override;
+
     void Fields(FieldVisitor& f) override;
+
+private:
+    // Listed with the engine's cameras from when it wakes until it goes (see Camera.cpp).
+    void Enlist();
+    class CameraList* list_ = nullptr;
 };
 
 }  // namespace engine

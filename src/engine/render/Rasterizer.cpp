@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/render/FontsImpl.h"
 #include "engine/render/PanelGeometry.h"
 #include "engine/render/PictureBook.h"
+#include "engine/render/PixelBlend.h"
 
 namespace engine {
 
@@ -42,8 +44,10 @@ struct Rasterizer::Impl {
     SDL_Renderer* r;
     Fonts& fonts;
     PictureBook* book;
+    SDL_Surface* target;  // the software renderer's surface, written directly; none for a window
     int height = 0;
     long frame = 0;
+    blend::Area clip{0, 0, 1 << 30, 1 << 30};  // what the renderer's clip rect is, for direct writes
 
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -52,13 +56,20 @@ struct Rasterizer::Impl {
         // Pictures: the texture holds only the part of the w by h picture where it has ink, `inked`
         // (from its top left), so the clear margins of a turned or padded shape cost no blending.
         SDL_Rect inked{};
+        // With a target surface, a picture's inked part as pixels instead of a texture, rows of
+        // inked.w, and the span of each row that is not clear.
+        std::vector<Uint32> pixels;
+        std::vector<blend::Span> spans;
     };
     std::unordered_map<std::string, TextTexture> texts;
     unsigned textsFace = 0;  // the fonts' generation the texts were drawn at
     // Icons by size and colour (see Icon).
     std::unordered_map<std::string, TextTexture> icons;
+    // The keys of the last lookups, kept so a frame's lookups make no strings of their own.
+    std::string textKey, iconKey;
 
-    Impl(SDL_Renderer* renderer, Fonts& f, PictureBook* b) : r(renderer), fonts(f), book(b) {}
+    Impl(SDL_Renderer* renderer, Fonts& f, PictureBook* b, SDL_Surface* s)
+        : r(renderer), fonts(f), book(b), target(s) {}
     ~Impl() {
         for (auto& [k, t] : texts)
             if (t.texture) SDL_DestroyTexture(t.texture);
@@ -69,6 +80,46 @@ struct Rasterizer::Impl {
         if (layer.texture) SDL_DestroyTexture(layer.texture);
     }
 
+    // Where the items drawn over the still layer went, in tiles of the target, so that the next frame
+    // puts back only those parts of the layer rather than all of it (with a target surface only; nothing
+    // but this rasterizer draws on it). Every drawing call marks the box it may touch, with a margin for
+    // rounding, before SDL or the blender draws it.
+    static constexpr int kTileW = 32, kTileH = 16;
+    std::vector<Uint8> marked;
+    int tilesX = 0, tilesY = 0;
+    bool marking = false;        // the items being drawn are over the layer
+    bool layerOnTarget = false;  // the target holds the layer, drawn over in the marked tiles only
+
+    void MarkAll() { std::fill(marked.begin(), marked.end(), Uint8{1}); }
+
+    void Mark(float x0, float y0, float x1, float y1) {
+        if (!marking) return;
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+            return MarkAll();
+        const float w = static_cast<float>(tilesX * kTileW), h = static_cast<float>(tilesY * kTileH);
+        x0 = std::clamp(std::floor(x0) - 2, 0.0f, w);
+        y0 = std::clamp(std::floor(y0) - 2, 0.0f, h);
+        x1 = std::clamp(std::ceil(x1) + 2, 0.0f, w);
+        y1 = std::clamp(std::ceil(y1) + 2, 0.0f, h);
+        if (x1 <= x0 || y1 <= y0) return;
+        const int tx0 = static_cast<int>(x0) / kTileW, tx1 = (static_cast<int>(x1) + kTileW - 1) / kTileW;
+        const int ty0 = static_cast<int>(y0) / kTileH, ty1 = (static_cast<int>(y1) + kTileH - 1) / kTileH;
+        for (int ty = ty0; ty < ty1; ++ty)
+            std::fill_n(marked.begin() + ty * tilesX + tx0, tx1 - tx0, Uint8{1});
+    }
+
+    void MarkVertices(const std::vector<SDL_Vertex>& v) {
+        if (!marking || v.empty()) return;
+        float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+        for (const SDL_Vertex& p : v) {
+            x0 = std::min(x0, p.position.x);
+            y0 = std::min(y0, p.position.y);
+            x1 = std::max(x1, p.position.x);
+            y1 = std::max(y1, p.position.y);
+        }
+        Mark(x0, y0, x1, y1);
+    }
+
     // Screen (y up) to SDL (y down).
     SDL_FPoint P(Vector2 p) const { return SDL_FPoint{p.x, static_cast<float>(height) - p.y}; }
 
@@ -77,6 +128,7 @@ struct Rasterizer::Impl {
         std::vector<SDL_Vertex> v;
         v.reserve(pts.size());
         for (Vector2 p : pts) v.push_back(SDL_Vertex{P(p), c, SDL_FPoint{0, 0}});
+        MarkVertices(v);
         std::vector<int> idx;
         for (size_t i = 1; i + 1 < pts.size(); ++i) {
             idx.push_back(0);
@@ -114,6 +166,7 @@ struct Rasterizer::Impl {
             float y0 = std::round(static_cast<float>(height) - (i.a.y + i.b.y));
             float y1 = std::max(y0 + 1, std::round(static_cast<float>(height) - i.a.y));
             SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
+            Mark(x0, y0, x1, y1);
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(r, &rect);
             return;
@@ -159,6 +212,7 @@ struct Rasterizer::Impl {
             if (right >= left) spans.push_back(SDL_Rect{left, y, right - left + 1, 1});
         }
         if (spans.empty()) return;
+        Mark(centre.x - radius, centre.y - ry, centre.x + radius, centre.y + ry);
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
         SDL_RenderFillRects(r, spans.data(), static_cast<int>(spans.size()));
     }
@@ -181,6 +235,7 @@ struct Rasterizer::Impl {
                 idx.insert(idx.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
             }
         }
+        MarkVertices(v);
         SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                            static_cast<int>(idx.size()));
     }
@@ -190,6 +245,7 @@ struct Rasterizer::Impl {
         std::vector<SDL_Vertex> v;
         v.reserve(m.vertices.size());
         for (const ShapeVertex& s : m.vertices) v.push_back(SDL_Vertex{P(s.p), ToSdl(s.c), SDL_FPoint{0, 0}});
+        MarkVertices(v);
         SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), m.indices.data(),
                            static_cast<int>(m.indices.size()));
     }
@@ -205,6 +261,7 @@ struct Rasterizer::Impl {
         if (i.thickness <= 1.01f) {
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
             SDL_FPoint a = P(i.a), b = P(i.b);
+            Mark(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
             SDL_RenderDrawLineF(r, a.x, a.y, b.x, b.y);
             return;
         }
@@ -255,7 +312,10 @@ struct Rasterizer::Impl {
             texts.clear();
             textsFace = fonts.generation();
         }
-        std::string key = std::to_string(px) + ":" + text;
+        char size[16];
+        std::snprintf(size, sizeof size, "%d:", px);
+        std::string& key = textKey;
+        key.assign(size).append(text);
         auto it = texts.find(key);
         if (it != texts.end()) {
             it->second.lastUsed = frame;
@@ -271,7 +331,7 @@ struct Rasterizer::Impl {
         SDL_FreeSurface(s);
         if (!t.texture) return nullptr;
         SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        return &texts.emplace(std::move(key), t).first->second;
+        return &texts.emplace(key, t).first->second;
     }
 
     void Text(const DrawItem& i, SDL_Color c) {
@@ -289,6 +349,7 @@ struct Rasterizer::Impl {
                     float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
                     float x = i.alignment < 0 ? i.a.x : (i.alignment > 0 ? i.a.x - w : i.a.x - w / 2);
                     SDL_FRect dst{x, static_cast<float>(height) - centreY - h / 2, w, h};
+                    Mark(dst.x, dst.y, dst.x + w, dst.y + h);
                     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
                     SDL_SetTextureAlphaMod(t->texture, c.a);
                     SDL_RenderCopyF(r, t->texture, nullptr, &dst);
@@ -440,10 +501,11 @@ struct Rasterizer::Impl {
         SDL_Color q{
             static_cast<Uint8>((tint.r >> 3) * 255 / 31), static_cast<Uint8>((tint.g >> 3) * 255 / 31),
             static_cast<Uint8>((tint.b >> 3) * 255 / 31), static_cast<Uint8>((tint.a >> 4) * 255 / 15)};
-        char colour[12];
-        std::snprintf(colour, sizeof colour, "%02x%02x%02x%02x", q.r, q.g, q.b, q.a);
-        std::string key = icon + ":" + std::to_string(w) + "x" + std::to_string(h) + ":" + colour + ":" +
-                          std::to_string(degrees) + (mirrored ? "m" : "");
+        char rest[64];
+        std::snprintf(rest, sizeof rest, ":%dx%d:%02x%02x%02x%02x:%d%s", w, h, q.r, q.g, q.b, q.a, degrees,
+                      mirrored ? "m" : "");
+        std::string& key = iconKey;
+        key.assign(icon).append(rest);
         if (outline.a > 0) {
             char o[16];
             std::snprintf(o, sizeof o, ":o%02x%02x%02x%02x%d", outline.r, outline.g, outline.b, outline.a,
@@ -471,7 +533,16 @@ struct Rasterizer::Impl {
                 t.w = tinted->w;
                 t.h = tinted->h;
                 t.inked = Inked(tinted);
-                if (t.inked.w > 0) {
+                if (t.inked.w > 0 && target) {
+                    t.pixels.resize(static_cast<size_t>(t.inked.w) * static_cast<size_t>(t.inked.h));
+                    for (int y = 0; y < t.inked.h; ++y)
+                        std::memcpy(t.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(t.inked.w),
+                                    static_cast<const Uint8*>(tinted->pixels) +
+                                        (t.inked.y + y) * tinted->pitch + t.inked.x * 4,
+                                    static_cast<size_t>(t.inked.w) * 4);
+                    t.spans.resize(static_cast<size_t>(t.inked.h));
+                    blend::Spans(t.pixels.data(), t.inked.w, t.inked.h, t.inked.w, t.spans.data());
+                } else if (t.inked.w > 0) {
                     SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
                         static_cast<Uint8*>(tinted->pixels) + t.inked.y * tinted->pitch + t.inked.x * 4,
                         t.inked.w, t.inked.h, 32, tinted->pitch, SDL_PIXELFORMAT_ARGB8888);
@@ -484,7 +555,7 @@ struct Rasterizer::Impl {
             }
             if (tinted) SDL_FreeSurface(tinted);
         }
-        TextTexture& stored = icons.emplace(std::move(key), t).first->second;
+        TextTexture& stored = icons.emplace(key, t).first->second;
         return stored.w > 0 ? &stored : nullptr;
     }
 
@@ -623,6 +694,20 @@ struct Rasterizer::Impl {
         int rim = outline.a > 0 ? std::max(2, static_cast<int>(std::lround(std::max(w, h) * 0.035f))) : 0;
         TextTexture* t = Icon(info->icon, w, h, tint, degrees, mirrored, outline, rim);
         if (!t) return Placeholder(i);
+        if (!t->pixels.empty()) {
+            // What SDL's copy of the texture at the same place gives, without SDL's pixel-by-pixel blend:
+            // the renderer's queued drawing goes first, so what is drawn over what stays.
+            SDL_RenderFlush(r);
+            const int x = static_cast<int>(std::round(centre.x - static_cast<float>(t->w) / 2)) + t->inked.x;
+            const int y = static_cast<int>(std::round(static_cast<float>(height) - centre.y -
+                                                      static_cast<float>(t->h) / 2)) +
+                          t->inked.y;
+            Mark(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + t->inked.w),
+                 static_cast<float>(y + t->inked.h));
+            blend::Picture(Surface(), clip, t->pixels.data(), t->inked.w, t->inked.h, t->inked.w, x, y,
+                           t->spans.data());
+            return;
+        }
         if (!t->texture) return;
         SDL_FRect dst{std::round(centre.x - static_cast<float>(t->w) / 2) + static_cast<float>(t->inked.x),
                       std::round(static_cast<float>(height) - centre.y - static_cast<float>(t->h) / 2) +
@@ -644,9 +729,18 @@ struct Rasterizer::Impl {
         }
     }
 
+    blend::Target Surface() const {
+        return blend::Target{static_cast<Uint32*>(target->pixels), target->w, target->h, target->pitch / 4};
+    }
+
+    void SetClip(const SDL_Rect* rect) {
+        SDL_RenderSetClipRect(r, rect);
+        clip = rect ? blend::Area{rect->x, rect->y, rect->w, rect->h} : blend::Area{0, 0, 1 << 30, 1 << 30};
+    }
+
     void Clear(const DrawFrame& frame) {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        SDL_RenderSetClipRect(r, nullptr);
+        SetClip(nullptr);
         SDL_Color bg = ToSdl(frame.background);
         SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(r);
@@ -657,21 +751,21 @@ struct Rasterizer::Impl {
         for (size_t n = begin; n < end; ++n) {
             const PreparedItem& p = frame.items[n];
             if (p.clipped) {
-                SDL_Rect clip{static_cast<int>(std::floor(p.clip.x)),
+                SDL_Rect area{static_cast<int>(std::floor(p.clip.x)),
                               static_cast<int>(
                                   std::floor(static_cast<float>(frame.height) - (p.clip.y + p.clip.height))),
                               static_cast<int>(std::ceil(p.clip.width)),
                               static_cast<int>(std::ceil(p.clip.height))};
-                if (clip.w <= 0 || clip.h <= 0) continue;
-                SDL_RenderSetClipRect(r, &clip);
+                if (area.w <= 0 || area.h <= 0) continue;
+                SetClip(&area);
                 clipping = true;
             } else if (clipping) {
-                SDL_RenderSetClipRect(r, nullptr);
+                SetClip(nullptr);
                 clipping = false;
             }
             DrawOne(p.item);
         }
-        if (clipping) SDL_RenderSetClipRect(r, nullptr);
+        if (clipping) SetClip(nullptr);
     }
 
     void DrawOne(const DrawItem& i) {
@@ -718,8 +812,10 @@ struct Rasterizer::Impl {
 
     // The leading items that stood still since the last frame (the sky, the ground, the lane's props),
     // drawn once into an opaque texture of the frame's size and copied while they stay as they are.
+    // With a target surface the layer is kept as its pixels instead, copied back row by row.
     struct Layer {
         SDL_Texture* texture = nullptr;
+        std::vector<Uint32> pixels;
         int w = 0, h = 0;
         Color background{};
         std::vector<PreparedItem> items;
@@ -737,20 +833,91 @@ struct Rasterizer::Impl {
 
     void DropLayer() {
         if (layer.texture) SDL_DestroyTexture(layer.texture);
-        layer = Layer{};
+        layer.texture = nullptr;
+        layer.w = layer.h = 0;
+        layer.items.clear();  // the pixels' memory is kept for the next layer of the same size
+        layerOnTarget = false;
+    }
+
+    // The layer's pixels back over the marked tiles alone.
+    void RestoreMarked() {
+        const size_t row = static_cast<size_t>(layer.w);
+        auto* surface = static_cast<Uint8*>(target->pixels);
+        for (int ty = 0; ty < tilesY; ++ty) {
+            const Uint8* tiles = marked.data() + ty * tilesX;
+            for (int tx = 0; tx < tilesX;) {
+                if (!tiles[tx]) {
+                    ++tx;
+                    continue;
+                }
+                const int from = tx;
+                while (tx < tilesX && tiles[tx]) ++tx;
+                const int x0 = from * kTileW, x1 = std::min(layer.w, tx * kTileW);
+                const int y1 = std::min(layer.h, (ty + 1) * kTileH);
+                for (int y = ty * kTileH; y < y1; ++y)
+                    std::memcpy(surface + static_cast<size_t>(y) * static_cast<size_t>(target->pitch) +
+                                    static_cast<size_t>(x0) * 4,
+                                layer.pixels.data() + static_cast<size_t>(y) * row + static_cast<size_t>(x0),
+                                static_cast<size_t>(x1 - x0) * 4);
+            }
+        }
+    }
+
+    bool LayerReady() const { return layer.texture || (target && layer.w > 0); }
+
+    // The target's pixels into the layer (fromTarget) or back.
+    void CopyLayer(bool fromTarget) {
+        const size_t row = static_cast<size_t>(layer.w) * 4;
+        auto* surface = static_cast<Uint8*>(target->pixels);
+        auto* kept = reinterpret_cast<Uint8*>(layer.pixels.data());
+        if (static_cast<size_t>(target->pitch) == row) {
+            const size_t all = row * static_cast<size_t>(layer.h);
+            fromTarget ? std::memcpy(kept, surface, all) : std::memcpy(surface, kept, all);
+            return;
+        }
+        for (int y = 0; y < layer.h; ++y) {
+            Uint8* s = surface + static_cast<size_t>(y) * static_cast<size_t>(target->pitch);
+            Uint8* k = kept + static_cast<size_t>(y) * row;
+            fromTarget ? std::memcpy(k, s, row) : std::memcpy(s, k, row);
+        }
+    }
+
+    // With a target surface: the layer's items drawn on it and kept as its pixels (true), the rest of the
+    // frame to be drawn over them.
+    bool BuildPixelLayer(const DrawFrame& frame, size_t still) {
+        if (frame.width != target->w || frame.height != target->h) return false;
+        Clear(frame);
+        DrawItems(frame, 0, still);
+        SDL_RenderFlush(r);
+        layer.pixels.resize(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
+        layer.w = frame.width;
+        layer.h = frame.height;
+        CopyLayer(true);
+        tilesX = (layer.w + kTileW - 1) / kTileW;
+        tilesY = (layer.h + kTileH - 1) / kTileH;
+        marked.assign(static_cast<size_t>(tilesX) * static_cast<size_t>(tilesY), 0);
+        return true;
     }
 
     // How many leading items of the frame the layer holds once it is brought up to date (0: none, the
     // frame is drawn whole). A layer is made of the items that have not changed since the last frame,
     // so a moving camera or a fading backdrop is drawn directly rather than rebuilt every frame.
-    size_t StillPrefix(const DrawFrame& frame) {
-        const bool sameFrame = layer.texture && layer.w == frame.width && layer.h == frame.height &&
+    size_t StillPrefix(const DrawFrame& frame, bool& drawn) {
+        drawn = false;
+        const bool sameFrame = LayerReady() && layer.w == frame.width && layer.h == frame.height &&
                                layer.background == frame.background;
         if (sameFrame && CommonPrefix(frame.items, layer.items) == layer.items.size())
             return layer.items.size();
         DropLayer();
         size_t still = CommonPrefix(frame.items, previous);
         if (still < kLayerItems || frame.width <= 0 || frame.height <= 0) return 0;
+        if (target) {
+            if (!BuildPixelLayer(frame, still)) return 0;
+            drawn = true;
+            layer.background = frame.background;
+            layer.items.assign(frame.items.begin(), frame.items.begin() + static_cast<std::ptrdiff_t>(still));
+            return still;
+        }
         layer.texture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.width,
                                           frame.height);
         if (!layer.texture) return 0;
@@ -783,8 +950,8 @@ struct Rasterizer::Impl {
     }
 };
 
-Rasterizer::Rasterizer(SDL_Renderer* renderer, Fonts& fonts, PictureBook* pictures)
-    : impl_(std::make_unique<Impl>(renderer, fonts, pictures)) {}
+Rasterizer::Rasterizer(SDL_Renderer* renderer, Fonts& fonts, PictureBook* pictures, SDL_Surface* target)
+    : impl_(std::make_unique<Impl>(renderer, fonts, pictures, target)) {}
 Rasterizer::~Rasterizer() = default;
 
 void Rasterizer::Draw(DrawFrame frame) {
@@ -792,16 +959,30 @@ void Rasterizer::Draw(DrawFrame frame) {
     SDL_Renderer* r = d.r;
     d.height = frame.height;
     ++d.frame;
-    const size_t still = d.StillPrefix(frame);
-    if (still > 0) {
+    bool drawn = false;  // the layer was just drawn on the target, which holds it already
+    const size_t still = d.StillPrefix(frame, drawn);
+    if (still > 0 && d.layer.texture) {
         // The layer's texture is opaque: copied as it is, it stands for clearing and drawing its items.
-        SDL_RenderSetClipRect(r, nullptr);
+        d.SetClip(nullptr);
         SDL_RenderCopy(r, d.layer.texture, nullptr, nullptr);
+    } else if (still > 0) {
+        // Its pixels stand for them just as well: copied over the whole target, or, when the target
+        // holds the layer from the last frame, over where that frame's other items went.
+        d.SetClip(nullptr);
+        SDL_RenderFlush(r);
+        if (!drawn) d.layerOnTarget ? d.RestoreMarked() : d.CopyLayer(false);
+        std::fill(d.marked.begin(), d.marked.end(), Uint8{0});
+        d.marking = true;
     } else {
+        d.layerOnTarget = false;
         d.Clear(frame);
     }
     d.DrawItems(frame, still, frame.items.size());
-    SDL_RenderSetClipRect(r, nullptr);
+    d.SetClip(nullptr);
+    if (d.marking) {
+        d.marking = false;
+        d.layerOnTarget = true;
+    }
     d.previous = std::move(frame.items);
     d.Evict();
 }

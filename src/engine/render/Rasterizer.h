@@ -9,6 +9,7 @@
 #include "engine/render/DrawCollector.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -17,7 +18,13 @@ class PictureBook;
 
 class Rasterizer {
 public:
-    Rasterizer(SDL_Renderer* renderer, Fonts& fonts, PictureBook* pictures = nullptr);
+    // With a target, the surface a software renderer draws on (renderer made by
+    // SDL_CreateSoftwareRenderer on it), pictures are blended straight into its pixels and the still
+    // layer is kept as pixels copied back row by row, rather than through SDL's textures: the same
+    // pixels, drawn several times faster. Without one (a window's renderer, which may scale), all goes
+    // through SDL.
+    Rasterizer(SDL_Renderer* renderer, Fonts& fonts, PictureBook* pictures = nullptr,
+               SDL_Surface* target = nullptr);
     ~Rasterizer();
     Rasterizer(const Rasterizer&) = delete;
     Rasterizer& operator=(const Rasterizer&) = delete;

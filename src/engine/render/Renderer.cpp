@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <vector>
 
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -31,8 +32,10 @@ struct Renderer::Window {
     }
 };
 
-// A software renderer drawing on a surface of the screen size: needs no display.
+// A software renderer drawing on a surface of the screen size: needs no display. The surface's pixels
+// are the engine's own memory, like the rasterizer's copy of the still layer they are restored from.
 struct Renderer::Offscreen {
+    std::vector<Uint32> pixels;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Rasterizer> rasterizer;
@@ -176,8 +179,9 @@ bool Renderer::PrepareOffscreen() {
     }
     if (offscreen_) return true;
     auto off = std::make_unique<Offscreen>();
-    off->surface =
-        SDL_CreateRGBSurfaceWithFormat(0, o.screenWidth, o.screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    off->pixels.assign(static_cast<size_t>(o.screenWidth) * static_cast<size_t>(o.screenHeight), 0);
+    off->surface = SDL_CreateRGBSurfaceWithFormatFrom(off->pixels.data(), o.screenWidth, o.screenHeight, 32,
+                                                      o.screenWidth * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!off->surface) {
         lastError_ = std::string("no surface: ") + SDL_GetError();
         return false;
@@ -187,8 +191,9 @@ bool Renderer::PrepareOffscreen() {
         lastError_ = std::string("no software renderer: ") + SDL_GetError();
         return false;
     }
-    off->rasterizer =
-        std::make_unique<Rasterizer>(off->renderer, engine_.Module<Fonts>(), &engine_.Module<PictureBook>());
+    // The rasterizer writes the surface's pixels itself where it can (pictures, the still layer).
+    off->rasterizer = std::make_unique<Rasterizer>(off->renderer, engine_.Module<Fonts>(),
+                                                   &engine_.Module<PictureBook>(), off->surface);
     offscreen_ = std::move(off);
     return true;
 }

@@ -77,6 +77,58 @@ TEST(RenderCamera, MainIsTheActiveTaggedCameraElseTheFirstActive) {
     EXPECT_EQ(Camera::main(), nullptr);
 }
 
+// The engine keeps its cameras as they come and go; the choice must still follow the order of their objects
+// (not of the cameras' arrival), skip templates and what is destroyed, and see cameras woken late.
+TEST(RenderCamera, TheChoiceFollowsObjectOrderWhateverWayCamerasComeAndGo) {
+    TestWorld w;
+    engine::Engine& e = w.engine();
+    engine::GameObject* older = w.Create("Older");
+    Camera* newer = MakeCamera(w, "Newer", {}, 5);
+    EXPECT_EQ(Camera::MainOf(e), newer);
+    // A camera added later to an object made earlier comes first, as its object does.
+    auto* late = older->AddComponent<Camera>();
+    EXPECT_EQ(Camera::MainOf(e), late);
+    EXPECT_EQ(Camera::ViewOf(e), late) << "on a tie of depth, the main one";
+    newer->depth = 2;
+    EXPECT_EQ(Camera::ViewOf(e), newer);
+    newer->depth = 0;
+
+    // A template's camera is never chosen, nor are cameras of objects asleep until they wake.
+    engine::GameObject* model = e.CreateTemplateObject("Model");
+    model->AddComponent<Camera>()->depth = 5;
+    model->SetTag("MainCamera");
+    EXPECT_EQ(Camera::MainOf(e), late);
+    EXPECT_EQ(Camera::ViewOf(e), late);
+    engine::GameObject* sleeper = w.Create("Sleeper");
+    sleeper->SetActive(false);
+    auto* asleep = sleeper->AddComponent<Camera>();
+    asleep->depth = 3;
+    sleeper->SetTag("MainCamera");
+    EXPECT_EQ(Camera::MainOf(e), late);
+    sleeper->SetActive(true);
+    EXPECT_EQ(Camera::MainOf(e), asleep);
+    EXPECT_EQ(Camera::ViewOf(e), asleep);
+
+    // A copy of the template wakes with its own camera, tagged and deepest.
+    engine::GameObject* copy = e.Instantiate(model);
+    Camera* copied = copy->GetComponent<Camera>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(Camera::MainOf(e), asleep) << "the first tagged one in object order";
+    EXPECT_EQ(Camera::ViewOf(e), copied);
+
+    // Destroyed ones drop out at once, and once freed they are gone from the engine's list.
+    e.Destroy(sleeper);
+    EXPECT_EQ(Camera::MainOf(e), copied);
+    e.DestroyImmediate(copied);
+    EXPECT_EQ(Camera::MainOf(e), late);
+    EXPECT_EQ(Camera::ViewOf(e), late);
+    w.Frame();
+    e.Destroy(older);
+    w.Frame();
+    EXPECT_EQ(Camera::MainOf(e), newer);
+    EXPECT_EQ(Camera::ViewOf(e), newer);
+}
+
 // A close-up camera of a higher depth shows over the main one while it is enabled; the main camera is
 // neither moved nor resized by it, and the view comes back to it when the close-up ends.
 TEST(RenderCamera, AnEnabledCameraOfHigherDepthIsWhatTheWorldIsSeenThrough) {

@@ -1,0 +1,41 @@
+#pragma once
+// Alpha blending of 32-bit pixels (alpha in the top byte, then red, green and blue) over a target, with
+// the very results of SDL's blended copy between two such surfaces (SDL_BLENDMODE_BLEND, ARGB8888 to
+// ARGB8888): a clear pixel leaves the target as it is, an opaque one replaces it, and any other mixes
+// each colour channel as (s * a >> 8) + (d * (255 - a) >> 8) and the target's alpha as
+// (255 * a >> 8) + (d * (255 - a) >> 8). The software renderer's pictures are drawn with it straight
+// into its surface, four or eight pixels at a time, rather than through SDL's copy, a pixel at a time.
+// Internal to the renderer.
+#include <cstdint>
+
+namespace engine::blend {
+
+// Pixels of 32 bits in rows `pitch` pixels apart, from the top left.
+struct Target {
+    uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    int pitch = 0;
+};
+
+// A rectangle of pixels (x right, y down from the top left).
+struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The part of a picture's row that is not clear: pixels from `from` up to `to` (none when equal).
+struct Span {
+    int from = 0, to = 0;
+};
+
+uint32_t Pixel(uint32_t dst, uint32_t src);
+void Row(uint32_t* dst, const uint32_t* src, int count);
+
+// Blends the w by h picture (rows `srcPitch` pixels apart) with its top left at (x, y) of the target,
+// drawing only what falls inside both `clip` and the target; with spans (one a row, from Spans), only the
+// part of each row they give, the rest of it being clear.
+void Picture(const Target& target, const Area& clip, const uint32_t* src, int w, int h, int srcPitch, int x,
+             int y, const Span* spans = nullptr);
+// Each row's span of pixels that are not clear, into spans[0..h).
+void Spans(const uint32_t* src, int w, int h, int srcPitch, Span* spans);
+
+}  // namespace engine::blend
