@@ -83,18 +83,13 @@ Object* Resources::Load(const std::string& path) {
     ScopeExit popLoading([this] { loading_.pop_back(); });
     std::string error;
     Object* result = nullptr;
-    std::string kind = detail::ContentFileKind(engine_, path, error);
-    if (kind == "template") {
-        result = detail::LoadTemplateFile(engine_, path, error);
-    } else if (kind == "asset") {
-        Object* asset = detail::LoadAssetFile(engine_, path, error);
-        if (asset) {
-            assets_.emplace_back(asset);
-            if (auto* a = dynamic_cast<Asset*>(asset)) {
-                a->path_ = path;
-                a->OnLoaded();
-            }
-            result = asset;
+    bool isAsset = false;
+    result = detail::LoadContentFile(engine_, path, error, isAsset);
+    if (result && isAsset) {
+        assets_.emplace_back(result);
+        if (auto* a = dynamic_cast<Asset*>(result)) {
+            a->path_ = path;
+            a->OnLoaded();
         }
     }
     if (!result) {

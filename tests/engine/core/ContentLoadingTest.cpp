@@ -211,6 +211,56 @@ TEST(ContentLoading, EveryMalformedTemplateIsRefusedWithOneStableMessage) {
     }
 }
 
+// A menu extends the same kit templates many times in one file, through chains too: each use is built
+// from the kit as written, with its own overrides only, never with those of an earlier use.
+TEST(ContentLoading, EachUseOfATemplateInOneFileTakesOnlyItsOwnOverrides) {
+    Content content;
+    content.Write("t/Kit.json",
+                  R"({"name": "Kit", "components": [{"type": "Probe", "label": "kit", "speed": 2}],
+        "children": [{"name": "Arm", "components": [{"type": "Probe", "label": "arm"}]}]})");
+    content.Write("t/KitOfKit.json", R"({"name": "Outer", "extends": "t/Kit", "tag": "Outer",
+        "components": [{"type": "Probe", "speed": 7}]})");
+    content.Write("t/Menu.json", R"({"name": "Menu", "children": [
+        {"name": "Plain", "extends": "t/Kit"},
+        {"name": "Fast", "extends": "t/Kit", "components": [{"type": "Probe", "speed": 9}],
+         "children": [{"name": "Arm", "components": [{"type": "Probe", "label": "fast arm"}]},
+                      {"name": "Extra"}]},
+        {"name": "Again", "extends": "t/Kit"},
+        {"name": "Chain", "extends": "t/KitOfKit", "components": [{"type": "Probe", "label": "chain"}]},
+        {"name": "ChainAgain", "extends": "t/KitOfKit"}]})");
+    TestWorld world(content.dir());
+    engine::GameObject* menu = world.Template("t/Menu");
+    ASSERT_NE(menu, nullptr) << world.resources().LastError();
+    struct Expected {
+        const char* child;
+        const char* label;
+        float speed;
+        const char* armLabel;
+        int children;
+        const char* tag;
+    };
+    const Expected expected[] = {
+        {"Plain", "kit", 2, "arm", 1, "Untagged"},   {"Fast", "kit", 9, "fast arm", 2, "Untagged"},
+        {"Again", "kit", 2, "arm", 1, "Untagged"},   {"Chain", "chain", 7, "arm", 1, "Outer"},
+        {"ChainAgain", "kit", 7, "arm", 1, "Outer"},
+    };
+    ASSERT_EQ(menu->transform()->childCount(), static_cast<int>(std::size(expected)));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        engine::GameObject* o = menu->transform()->GetChild(static_cast<int>(i))->gameObject();
+        EXPECT_EQ(o->name(), e.child);
+        EXPECT_EQ(o->tag(), e.tag) << e.child;
+        auto* probe = o->GetComponent<coretest::Probe>();
+        ASSERT_NE(probe, nullptr) << e.child;
+        EXPECT_EQ(probe->label, e.label) << e.child;
+        EXPECT_EQ(probe->speed, e.speed) << e.child;
+        ASSERT_EQ(o->transform()->childCount(), e.children) << e.child;
+        auto* arm = o->transform()->GetChild(0)->gameObject()->GetComponent<coretest::Probe>();
+        ASSERT_NE(arm, nullptr) << e.child;
+        EXPECT_EQ(arm->label, e.armLabel) << e.child;
+    }
+}
+
 TEST(ContentLoading, MalformedDataAssetsAreRefusedToo) {
     Content content;
     const BrokenCase cases[] = {
