@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -208,6 +209,33 @@ TEST(ContentLoading, EveryMalformedTemplateIsRefusedWithOneStableMessage) {
         EXPECT_NE(world.resources().Load("t/Good"), nullptr)
             << c.label << ": " << world.resources().LastError();
         engine::Log::SetQuiet(false);
+    }
+}
+
+// A content file comes back whole and byte for byte, whatever its size or bytes; an empty file and a
+// folder as an empty text; a missing file and a path out of the content folder as none.
+TEST(ContentLoading, AContentFileIsReadWholeAndByteForByte) {
+    Content content;
+    std::string big;
+    for (size_t i = 0; i < 300000; ++i) big += static_cast<char>(i * 7919 % 256);  // NULs included
+    content.Write("data/big.bin", big);
+    content.Write("data/small.json", "{\"a\": 1}");
+    content.Write("data/empty.txt", "");
+    std::filesystem::create_directories(std::filesystem::path(content.dir()) / "data/folder");
+    TestWorld world(content.dir());
+    struct Case {
+        const char* path;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"data/big.bin", big},    {"data/small.json", std::string("{\"a\": 1}")},
+        {"data/empty.txt", ""},   {"data/folder", ""},
+        {"data/missing.txt", {}}, {"../data/small.json", {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> read = world.resources().ReadText(c.path);
+        ASSERT_EQ(read.has_value(), c.text.has_value()) << c.path;
+        if (read) EXPECT_TRUE(*read == *c.text) << c.path << ": " << read->size() << " bytes";
     }
 }
 
