@@ -1,9 +1,12 @@
 #include "engine/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Asset.h"
 #include "engine/Engine.h"
@@ -31,11 +34,33 @@ std::optional<std::string> Resources::ContentPath(const std::string& relative) c
 std::optional<std::string> Resources::ReadText(const std::string& relativeFile) const {
     auto full = ContentPath(relativeFile);
     if (!full) return std::nullopt;
-    std::ifstream in(*full, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // Read whole into a text of the file's size: every load reads a file, and a stream per file cost more
+    // than the reading. A file that cannot be read (a folder) gives an empty text, as a stream did.
+    const int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    ScopeExit closeFile([fd] { ::close(fd); });
+    struct stat info {};
+    const size_t size =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? static_cast<size_t>(info.st_size) : 0;
+    std::string text(size, '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    text.resize(got);
+    if (got < size) return text;  // it ended early or failed: what was read
+    // To its end, should it have grown since it was measured.
+    char more[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(more, static_cast<size_t>(n));
+    }
+    return text;
 }
 
 bool Resources::Exists(const std::string& relativeFile) const {
@@ -83,18 +108,13 @@ Object* Resources::Load(const std::string& path) {
     ScopeExit popLoading([this] { loading_.pop_back(); });
     std::string error;
     Object* result = nullptr;
-    std::string kind = detail::ContentFileKind(engine_, path, error);
-    if (kind == "template") {
-        result = detail::LoadTemplateFile(engine_, path, error);
-    } else if (kind == "asset") {
-        Object* asset = detail::LoadAssetFile(engine_, path, error);
-        if (asset) {
-            assets_.emplace_back(asset);
-            if (auto* a = dynamic_cast<Asset*>(asset)) {
-                a->path_ = path;
-                a->OnLoaded();
-            }
-            result = asset;
+    bool isAsset = false;
+    result = detail::LoadContentFile(engine_, path, error, isAsset);
+    if (result && isAsset) {
+        assets_.emplace_back(result);
+        if (auto* a = dynamic_cast<Asset*>(result)) {
+            a->path_ = path;
+            a->OnLoaded();
         }
     }
     if (!result) {

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -234,8 +236,13 @@ json MergeNode(const json& base, const json& over, int depth) {
     return result;
 }
 
+// The templates one build has read to extend, each as checked and annotated, by path: a menu extends
+// the same kit templates (a label, a button) many times, and each is read and parsed once.
+using BaseNodes = std::unordered_map<std::string, json>;
+
 // Resolves a node's "extends" chain into one node; stack holds the templates being expanded.
-json Expand(Engine& engine, json node, std::vector<std::string>& stack, const Context& ctx) {
+json Expand(Engine& engine, json node, std::vector<std::string>& stack, const Context& ctx,
+            BaseNodes& bases) {
     while (node.contains("extends")) {
         std::string base = node["extends"].get<std::string>();
         Context extendsCtx{FileOf(node, "extends", ctx.file), ctx.objectPath, "extends", ctx.usedBy};
@@ -244,11 +251,15 @@ json Expand(Engine& engine, json node, std::vector<std::string>& stack, const Co
         for (auto& s : stack)
             if (s == base) Fail(extendsCtx, "template extends itself through '" + base + "'");
         stack.push_back(base);
-        json baseNode = ReadJson(engine, base, extendsCtx);
-        CheckNodeShape(baseNode, Context{base + ".json", NameOf(baseNode), ""}, 0);
-        Annotate(baseNode, base + ".json");
+        auto known = bases.find(base);
+        if (known == bases.end()) {
+            json read = ReadJson(engine, base, extendsCtx);
+            CheckNodeShape(read, Context{base + ".json", NameOf(read), ""}, 0);
+            Annotate(read, base + ".json");
+            known = bases.emplace(base, std::move(read)).first;
+        }
         node.erase("extends");
-        node = MergeNode(baseNode, node, 0);
+        node = MergeNode(known->second, node, 0);
     }
     return node;
 }
@@ -575,7 +586,11 @@ public:
         }
         const json& own = parentPath.empty() ? annotated : raw;
         bool extends = own.contains("extends");
-        json node = Expand(engine_, own, stack, At(own, ctx.objectPath, ""));
+        // Only a node that extends a template is merged into a new one; any other is read where it is,
+        // so a deep tree is not copied again at every level it nests.
+        json expanded;
+        if (extends) expanded = Expand(engine_, own, stack, At(own, ctx.objectPath, ""), bases_);
+        const json& node = extends ? expanded : own;
         std::string name = defaultName;
         if (node.contains("name")) name = node["name"].get<std::string>();
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -727,6 +742,7 @@ private:
     std::vector<GameObject*> built_;
     std::vector<DeferredRef> refs_;
     GameObject* scope_ = nullptr;
+    BaseNodes bases_;
 };
 
 std::string Stem(const std::string& path) {
@@ -751,18 +767,10 @@ bool Guarded(const std::string& file, std::string& error, F&& load) {
 
 }  // namespace
 
-std::string ContentFileKind(Engine& engine, const std::string& path, std::string& error) {
-    std::string kind;
-    Guarded(path + ".json", error, [&] {
-        json j = ReadJson(engine, path, Context{path + ".json", "", ""});
-        if (!j.is_object()) Fail(Context{path + ".json", "", ""}, "a content file must hold a JSON object");
-        kind =
-            j.contains("type") && !j.contains("components") && !j.contains("children") ? "asset" : "template";
-    });
-    return kind;
-}
+namespace {
 
-GameObject* LoadTemplateFile(Engine& engine, const std::string& path, std::string& error) {
+// A template file's tree, read as a whole: its root, or none with the error.
+GameObject* BuildTemplate(Engine& engine, const std::string& path, const json& j, std::string& error) {
     Builder builder(engine, path + ".json", true);
     // Whatever a failed load built goes again; templates are never part of a construction.
     ScopeExit dropBuilt([&] {
@@ -771,7 +779,6 @@ GameObject* LoadTemplateFile(Engine& engine, const std::string& path, std::strin
     });
     GameObject* root = nullptr;
     bool ok = Guarded(path + ".json", error, [&] {
-        json j = ReadJson(engine, path, Context{path + ".json", "", ""});
         root = builder.Build(j, nullptr, "", Stem(path), {path});
         builder.ResolveRefs({root}, false);
     });
@@ -780,11 +787,11 @@ GameObject* LoadTemplateFile(Engine& engine, const std::string& path, std::strin
     return root;
 }
 
-Object* LoadAssetFile(Engine& engine, const std::string& path, std::string& error) {
+// A data asset file's object, or none with the error.
+Object* BuildAsset(Engine& engine, const std::string& path, const json& j, std::string& error) {
     Context ctx{path + ".json", "", ""};
     std::unique_ptr<Object> asset;
     Guarded(ctx.file, error, [&] {
-        json j = ReadJson(engine, path, ctx);
         auto type = j.is_object() ? j.find("type") : j.end();
         if (type == j.end() || !type->is_string())
             Fail(Context{ctx.file, "", "type"}, "a data asset needs a \"type\" text");
@@ -800,6 +807,34 @@ Object* LoadAssetFile(Engine& engine, const std::string& path, std::string& erro
         asset = std::move(made);
     });
     return asset.release();
+}
+
+// The file read as JSON, or none with the error; a content file must hold an object.
+std::optional<json> ReadContentFile(Engine& engine, const std::string& path, std::string& error) {
+    std::optional<json> j;
+    Guarded(path + ".json", error, [&] {
+        json read = ReadJson(engine, path, Context{path + ".json", "", ""});
+        if (!read.is_object())
+            Fail(Context{path + ".json", "", ""}, "a content file must hold a JSON object");
+        j = std::move(read);
+    });
+    return j;
+}
+
+// An object holding a "type" and neither components nor children is a data asset; any other a template.
+bool IsAssetNode(const json& j) {
+    return j.contains("type") && !j.contains("components") && !j.contains("children");
+}
+
+}  // namespace
+
+Object* LoadContentFile(Engine& engine, const std::string& path, std::string& error, bool& isAsset) {
+    isAsset = false;
+    std::optional<json> j = ReadContentFile(engine, path, error);
+    if (!j) return nullptr;
+    isAsset = IsAssetNode(*j);
+    if (isAsset) return BuildAsset(engine, path, *j, error);
+    return BuildTemplate(engine, path, *j, error);
 }
 
 bool BuildScene(Engine& engine, const std::string& name, std::vector<GameObject*>& roots, std::string& error,

@@ -27,10 +27,9 @@ class Object;
 
 namespace detail {
 
-GameObject* LoadTemplateFile(Engine& engine, const std::string& path, std::string& error);
-Object* LoadAssetFile(Engine& engine, const std::string& path, std::string& error);
-// Kind of a content file: "template", "asset", or "" when it cannot be read.
-std::string ContentFileKind(Engine& engine, const std::string& path, std::string& error);
+// Reads a content file once and makes what it holds: a data asset (isAsset) when the object has a "type"
+// and neither components nor children, else a template's tree; none with the error.
+Object* LoadContentFile(Engine& engine, const std::string& path, std::string& error, bool& isAsset);
 // Builds the scene's roots as live objects and wakes them; false with an error and nothing built.
 // beforeWaking runs once the whole scene is built, before its first hook (the old scene goes there).
 bool BuildScene(Engine& engine, const std::string& name, std::vector<GameObject*>& roots, std::string& error,

@@ -56,7 +56,8 @@ public:
     }
 
     const json* Get(const char* key) {
-        if (std::find(used_.begin(), used_.end(), key) == used_.end()) used_.push_back(key);
+        const std::string_view name(key);  // measured once: the names compare by length first
+        if (std::find(used_.begin(), used_.end(), name) == used_.end()) used_.push_back(name);
         auto it = row_.find(key);
         return it == row_.end() ? nullptr : &*it;
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "engine/Layers.h"
 #include "engine/Log.h"
@@ -208,6 +209,83 @@ TEST(ContentLoading, EveryMalformedTemplateIsRefusedWithOneStableMessage) {
         EXPECT_NE(world.resources().Load("t/Good"), nullptr)
             << c.label << ": " << world.resources().LastError();
         engine::Log::SetQuiet(false);
+    }
+}
+
+// A content file comes back whole and byte for byte, whatever its size or bytes; an empty file and a
+// folder as an empty text; a missing file and a path out of the content folder as none.
+TEST(ContentLoading, AContentFileIsReadWholeAndByteForByte) {
+    Content content;
+    std::string big;
+    for (size_t i = 0; i < 300000; ++i) big += static_cast<char>(i * 7919 % 256);  // NULs included
+    content.Write("data/big.bin", big);
+    content.Write("data/small.json", "{\"a\": 1}");
+    content.Write("data/empty.txt", "");
+    std::filesystem::create_directories(std::filesystem::path(content.dir()) / "data/folder");
+    TestWorld world(content.dir());
+    struct Case {
+        const char* path;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"data/big.bin", big},    {"data/small.json", std::string("{\"a\": 1}")},
+        {"data/empty.txt", ""},   {"data/folder", ""},
+        {"data/missing.txt", {}}, {"../data/small.json", {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> read = world.resources().ReadText(c.path);
+        ASSERT_EQ(read.has_value(), c.text.has_value()) << c.path;
+        if (read) EXPECT_TRUE(*read == *c.text) << c.path << ": " << read->size() << " bytes";
+    }
+}
+
+// A menu extends the same kit templates many times in one file, through chains too: each use is built
+// from the kit as written, with its own overrides only, never with those of an earlier use.
+TEST(ContentLoading, EachUseOfATemplateInOneFileTakesOnlyItsOwnOverrides) {
+    Content content;
+    content.Write("t/Kit.json",
+                  R"({"name": "Kit", "components": [{"type": "Probe", "label": "kit", "speed": 2}],
+        "children": [{"name": "Arm", "components": [{"type": "Probe", "label": "arm"}]}]})");
+    content.Write("t/KitOfKit.json", R"({"name": "Outer", "extends": "t/Kit", "tag": "Outer",
+        "components": [{"type": "Probe", "speed": 7}]})");
+    content.Write("t/Menu.json", R"({"name": "Menu", "children": [
+        {"name": "Plain", "extends": "t/Kit"},
+        {"name": "Fast", "extends": "t/Kit", "components": [{"type": "Probe", "speed": 9}],
+         "children": [{"name": "Arm", "components": [{"type": "Probe", "label": "fast arm"}]},
+                      {"name": "Extra"}]},
+        {"name": "Again", "extends": "t/Kit"},
+        {"name": "Chain", "extends": "t/KitOfKit", "components": [{"type": "Probe", "label": "chain"}]},
+        {"name": "ChainAgain", "extends": "t/KitOfKit"}]})");
+    TestWorld world(content.dir());
+    engine::GameObject* menu = world.Template("t/Menu");
+    ASSERT_NE(menu, nullptr) << world.resources().LastError();
+    struct Expected {
+        const char* child;
+        const char* label;
+        float speed;
+        const char* armLabel;
+        int children;
+        const char* tag;
+    };
+    const Expected expected[] = {
+        {"Plain", "kit", 2, "arm", 1, "Untagged"},   {"Fast", "kit", 9, "fast arm", 2, "Untagged"},
+        {"Again", "kit", 2, "arm", 1, "Untagged"},   {"Chain", "chain", 7, "arm", 1, "Outer"},
+        {"ChainAgain", "kit", 7, "arm", 1, "Outer"},
+    };
+    ASSERT_EQ(menu->transform()->childCount(), static_cast<int>(std::size(expected)));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        engine::GameObject* o = menu->transform()->GetChild(static_cast<int>(i))->gameObject();
+        EXPECT_EQ(o->name(), e.child);
+        EXPECT_EQ(o->tag(), e.tag) << e.child;
+        auto* probe = o->GetComponent<coretest::Probe>();
+        ASSERT_NE(probe, nullptr) << e.child;
+        EXPECT_EQ(probe->label, e.label) << e.child;
+        EXPECT_EQ(probe->speed, e.speed) << e.child;
+        ASSERT_EQ(o->transform()->childCount(), e.children) << e.child;
+        auto* arm = o->transform()->GetChild(0)->gameObject()->GetComponent<coretest::Probe>();
+        ASSERT_NE(arm, nullptr) << e.child;
+        EXPECT_EQ(arm->label, e.armLabel) << e.child;
     }
 }
 
