@@ -1568,11 +1568,15 @@ void Physics2DImpl::MakeListeners(GameObject* go, ListenerSet& set) {
     set.muted.clear();
     set.heardMask = 0;
     constexpr uint16_t kTriggerHooks = kTriggerEnterHook | kTriggerStayHook | kTriggerExitHook;
+    constexpr uint16_t kAllHooks = kTriggerHooks | kCollisionEnterHook | kCollisionExitHook;
     for (auto& comp : go->components()) {
         auto* b = comp->AsBehaviour();
         if (!b) continue;
-        const auto* hearing = dynamic_cast<const TriggerHearing*>(b);
-        const bool muted = hearing && (b->hooks() & kTriggerHooks) && !hearing->WantsTriggerNotices();
+        const uint16_t hooks = b->hooks();
+        if (!(hooks & kAllHooks)) continue;  // hears nothing: most of a unit's behaviours
+        // Only a behaviour with trigger hooks can be muted: the others skip the cast.
+        const auto* hearing = (hooks & kTriggerHooks) ? dynamic_cast<const TriggerHearing*>(b) : nullptr;
+        const bool muted = hearing && !hearing->WantsTriggerNotices();
         if (muted) set.muted.emplace_back(b, hearing);
         for (size_t n = 0; n < std::size(kHookOf); ++n) {
             const bool triggerNotice = n <= static_cast<size_t>(Notice::TriggerExit);

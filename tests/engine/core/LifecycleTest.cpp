@@ -384,6 +384,19 @@ public:
     }
 };
 
+// Switches objects off, then others on, from its Update.
+class Switcher : public Journalling {
+public:
+    std::vector<engine::GameObject*> off, on;
+    void Update() override {
+        Log("Update");
+        for (engine::GameObject* o : off) o->SetActive(false);
+        for (engine::GameObject* o : on) o->SetActive(true);
+        off.clear();
+        on.clear();
+    }
+};
+
 TEST(BehaviourHooks, ATypeHasTheHooksItOrABaseDeclares) {
     using engine::detail::HooksOf;
     EXPECT_EQ(HooksOf<UpdateOnly>(), engine::kUpdateHook);
@@ -441,4 +454,47 @@ TEST(BehaviourHooks, EachHookRunsInCreationOrderForTheBehavioursThatHaveItAsOthe
                                 "late.LateUpdate"}));
 }
 
+// Across a long list of pooled objects, one switched on by an earlier hook of the same pass (itself, or
+// its parent) is updated in that pass and one switched off is not; so too once the lists close up over
+// destroyed entries at a frame's end.
+TEST(BehaviourHooks, AnObjectSwitchedOnOrOffByAnEarlierHookIsUpdatedOrNotInTheSamePass) {
+    Journal().clear();
+    TestWorld world;
+    auto* switcher = AddJournalling<Switcher>(world, "s");
+    std::vector<engine::GameObject*> pool;
+    for (int i = 0; i < 130; ++i)
+        pool.push_back(AddJournalling<UpdateOnly>(world, ("u" + std::to_string(i)).c_str())->gameObject());
+    engine::GameObject* parent = AddJournalling<UpdateOnly>(world, "parent")->gameObject();
+    engine::GameObject* child = world.engine().CreateGameObject("child", parent->transform());
+    child->AddComponent<UpdateOnly>()->label = "child";
+    world.Frame();  // every one starts
+    for (int i = 0; i < 130; ++i)
+        if (i != 3) pool[static_cast<size_t>(i)]->SetActive(false);
+    parent->SetActive(false);
+    Journal().clear();
+    world.Frame();
+    EXPECT_EQ(Journal(), (Lines{"s.Update", "u3.Update"}));
+
+    switcher->off = {pool[3], pool[127]};
+    switcher->on = {pool[66], pool[1], pool[127], parent};
+    Journal().clear();
+    world.Frame();
+    EXPECT_EQ(Journal(),
+              (Lines{"s.Update", "u1.Update", "u66.Update", "u127.Update", "parent.Update", "child.Update"}));
+
+    // Two leave the lists, which close up behind them at the frame's end.
+    world.engine().Destroy(pool[0]);
+    world.engine().Destroy(pool[1]);
+    switcher->off = {pool[66], parent};
+    Journal().clear();
+    world.Frame();
+    EXPECT_EQ(Journal(), (Lines{"s.Update", "u127.Update"}));
+    switcher->on = {pool[64], pool[129]};
+    Journal().clear();
+    world.Frame();
+    EXPECT_EQ(Journal(), (Lines{"s.Update", "u64.Update", "u127.Update", "u129.Update"}));
+    Journal().clear();
+    world.Frame();
+    EXPECT_EQ(Journal(), (Lines{"s.Update", "u64.Update", "u127.Update", "u129.Update"}));
+}
 }  // namespace

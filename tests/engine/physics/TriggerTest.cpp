@@ -756,6 +756,25 @@ TEST_F(Physics2DTriggers, APairThatNobodyHearsIsNotFormedAndLastsUntoldOnceSomeo
     EXPECT_EQ(quiet->Take(), (Lines{"Enter:Ball"}));
 }
 
+// Wanting no trigger notices mutes only those: the same listener hears its body's collisions all along,
+// and the trigger it sits in once it wants notices.
+TEST_F(Physics2DTriggers, AListenerThatWantsNoTriggerNoticesStillHearsItsCollisions) {
+    GameObject* ground = Place(e, "Ground", {0, -0.5f});
+    AddBox(ground, {10, 1});
+    GameObject* sight = Place(e, "Sight", {0, 1});
+    AddCircle(sight, 2.0f, true);
+    GameObject* ball = Place(e, "Ball", {0, 1});
+    AddBody(ball, RigidbodyType2D::Dynamic, 1);
+    AddCircle(ball, 0.5f);
+    auto* quiet = ball->AddComponent<QuietProbe>();
+    e.RunSeconds(1.5f);  // falls 0.5 and rests, inside the sight throughout
+    EXPECT_EQ(quiet->Take(), (Lines{"CollisionEnter:Ground"}));
+    EXPECT_EQ(e.Module<Physics2D>().pairCount(), 1);  // the ground's; the sight's has no listener
+    quiet->Want();
+    StepPhysics(e);
+    EXPECT_EQ(quiet->Take(), (Lines{"Stay:Sight"}));
+}
+
 // A table's case, printed by its name.
 template <class Case>
 requires requires(const Case& c) {
