@@ -235,7 +235,9 @@ TEST(ContentLoading, AContentFileIsReadWholeAndByteForByte) {
     for (const Case& c : cases) {
         const std::optional<std::string> read = world.resources().ReadText(c.path);
         ASSERT_EQ(read.has_value(), c.text.has_value()) << c.path;
-        if (read) EXPECT_TRUE(*read == *c.text) << c.path << ": " << read->size() << " bytes";
+        if (read) {
+            EXPECT_TRUE(*read == *c.text) << c.path << ": " << read->size() << " bytes";
+        }
     }
 }
 
