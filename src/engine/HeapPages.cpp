@@ -81,12 +81,12 @@ void Begin() {
         markedFrom = at;
         Mark(at, after);
         markedTo.store(after, std::memory_order_relaxed);
-        asked.store(true, std::memory_order_relaxed);
+        asked.store(true, std::memory_order_release);
     });
 }
 
 void Keep() {
-    if (!asked.load(std::memory_order_relaxed)) return;
+    if (!asked.load(std::memory_order_acquire)) return;
     const uintptr_t now = Break();
     if (now == markedTo.load(std::memory_order_relaxed)) return;
     std::lock_guard<std::mutex> lock(marking);
@@ -97,7 +97,7 @@ void Keep() {
 }
 
 bool Asked() {
-    return asked.load(std::memory_order_relaxed);
+    return asked.load(std::memory_order_acquire);
 }
 
 #else
