@@ -62,7 +62,13 @@ void BaseStatus::EngineDisable() {
     if (engine::Transform* parent = transform()->parent())
         Character::BattleEvents::RemoveStatus(parent->gameObject(), this);
     if (gameObject()->IsDestroyRequested() || transform()->root()->gameObject()->IsDestroyRequested()) return;
-    if (!BrackwynGames::Pooling::PoolManager::DoesInstanceExist()) return;  // the scene is being torn down
+    GiveBackToPool();
+}
+
+void BaseStatus::GiveBackToPool() {
+    // A status ended while the scene is torn down (a bundle ending its parts, after the pool service has
+    // gone) goes with the scene.
+    if (!BrackwynGames::Pooling::PoolManager::DoesInstanceExist()) return;
     BrackwynGames::Pooling::PoolFactory::Despawn(gameObject());
 }
 
@@ -96,7 +102,7 @@ void BaseStatus::Stop() {
     if (engine::Transform* parent = transform()->parent())
         Character::BattleEvents::RemoveStatus(parent->gameObject(), this);
     End();
-    BrackwynGames::Pooling::PoolFactory::Despawn(gameObject());
+    GiveBackToPool();
 }
 
 void BaseStatus::End() {

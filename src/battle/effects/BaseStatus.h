@@ -88,6 +88,8 @@ protected:
     virtual void Execute() {}
     // The kind's clean-up; the base stops the timer and the running flag.
     virtual void End();
+    // Back to the pool it came from, unless the pool service has gone with the scene.
+    void GiveBackToPool();
 
     bool start = false;
 

@@ -12,7 +12,9 @@
 #include "battle/effects/status/SkillStatuses.h"
 #include "battle/skills/BaseSkill.h"
 #include "battle/skills/ISkillEngine.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "framework/attributes/AttributeGroup.h"
 #include "framework/attributes/AttributeKey.h"
 
@@ -109,6 +111,25 @@ TEST(AttributeStatuses, ABundleKeepsWhatWasRefusedEmptyAndClearsItsWholeSourceAt
     EXPECT_FLOAT_EQ(f.world.Template("status/Status_Silence")->GetInterface<BaseStatus>()->Duration(), 3);
     unit->StatusEngine()->ClearStatus(bundle, true);
     EXPECT_TRUE(UnitLocks::Read(*unit).statuses.empty());  // the poison of the same source went too
+}
+
+// A battle closed while a bundle runs: the bundle ends its parts as the scene goes, after the pool
+// service may already be gone; the parts go with the scene and nothing is reported as an error.
+TEST(AttributeStatuses, ABundleRunningWhenTheSceneGoesEndsItsPartsQuietly) {
+    engine::Log::ClearRecent();
+    {
+        LabField f;
+        Actor* unit = f.Spawn("units/heroes/Knight", {-1, -0.5f, 0});
+        Actor* giver = f.Spawn("units/lab/LabGiver", {1, -0.5f, 0});
+        f.world.Frame();
+        ASSERT_NE(f.Give(unit, "status/Status_Break", giver), nullptr);
+        f.world.Frame();
+        // The pool service goes first, as it may when the whole scene is destroyed.
+        f.world.engine().Destroy(f.world.engine().Find("Pools"));
+        f.world.Frame();
+    }
+    for (const std::string& line : engine::Log::Recent())
+        EXPECT_EQ(line.find("no pool service"), std::string::npos) << line;
 }
 
 TEST(AttributeStatuses, TheSpiritBarrageCutsDamageAndHealsAShareOfItCapped) {
