@@ -95,6 +95,7 @@ RAVUDE_SDL_CALL(g_sdl, SDL_Window*, SDL_CreateWindow,
                 (const char* title, int x, int y, int w, int h, Uint32 flags), (title, x, y, w, h, flags),
                 nullptr)
 RAVUDE_SDL_VOID(g_sdl, SDL_DestroyWindow, (SDL_Window * window), (window))
+RAVUDE_SDL_CALL(g_sdl, SDL_Surface*, SDL_GetWindowSurface, (SDL_Window * window), (window), nullptr)
 RAVUDE_SDL_CALL(g_sdl, SDL_Surface*, SDL_CreateRGBSurfaceWithFormat,
                 (Uint32 flags, int width, int height, int depth, Uint32 format),
                 (flags, width, height, depth, format), nullptr)
@@ -117,6 +118,8 @@ RAVUDE_SDL_CALL(g_sdl, SDL_Renderer*, SDL_CreateRenderer, (SDL_Window * window, 
                 (window, index, flags), nullptr)
 RAVUDE_SDL_CALL(g_sdl, SDL_Renderer*, SDL_CreateSoftwareRenderer, (SDL_Surface * surface), (surface), nullptr)
 RAVUDE_SDL_VOID(g_sdl, SDL_DestroyRenderer, (SDL_Renderer * renderer), (renderer))
+RAVUDE_SDL_CALL(g_sdl, int, SDL_GetRendererInfo, (SDL_Renderer * renderer, SDL_RendererInfo* info),
+                (renderer, info), -1)
 RAVUDE_SDL_CALL(g_sdl, int, SDL_RenderSetLogicalSize, (SDL_Renderer * renderer, int w, int h),
                 (renderer, w, h), -1)
 RAVUDE_SDL_CALL(g_sdl, int, SDL_SetRenderTarget, (SDL_Renderer * renderer, SDL_Texture* texture),

@@ -23,6 +23,8 @@ struct Renderer::Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Rasterizer> rasterizer;
+    SDL_Surface* drawnOn = nullptr;  // the window's pixels the rasterizer writes itself, if any
+    bool software = false;           // SDL's software renderer, which draws on the window's surface
     bool minimized = false;
     ~Window() {
         rasterizer.reset();
@@ -86,8 +88,8 @@ Renderer::Renderer(Engine& engine) : engine_(engine) {
     }
     // A resized window scales the picture; events arrive in the screen size's pixels.
     SDL_RenderSetLogicalSize(w->renderer, o.screenWidth, o.screenHeight);
-    w->rasterizer =
-        std::make_unique<Rasterizer>(w->renderer, engine.Module<Fonts>(), &engine.Module<PictureBook>());
+    SDL_RendererInfo info{};
+    w->software = SDL_GetRendererInfo(w->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_StartTextInput();
     window_ = std::move(w);
 }
@@ -115,10 +117,31 @@ void Renderer::Render() {
     if (!window_->minimized && drawn) {
         // Laid out after LateUpdate; what the end of the frame destroyed is laid out now.
         if (UiEvents* ui = engine_.FindModule<UiEvents>()) ui->LayoutAll();
+        PrepareWindowRasterizer();
         window_->rasterizer->Draw(DrawCollector::Collect(engine_));
         SDL_RenderPresent(window_->renderer);
     }
     PumpEvents();
+}
+
+void Renderer::PrepareWindowRasterizer() {
+    // SDL's software renderer draws on the window's own surface. While that surface is the screen's size
+    // (the window not resized, so nothing is scaled) and of 32-bit pixels, the rasterizer writes
+    // pictures and the still layer straight into it, as it does offscreen; otherwise everything goes
+    // through the renderer. A resize makes a new surface, and the rasterizer is made again for it.
+    SDL_Surface* direct = nullptr;
+    if (window_->software) {
+        const EngineOptions& o = engine_.options();
+        SDL_Surface* s = SDL_GetWindowSurface(window_->window);
+        const bool argb = s && (s->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                s->format->format == SDL_PIXELFORMAT_RGB888);  // the same bytes, alpha unread
+        if (argb && s->w == o.screenWidth && s->h == o.screenHeight && !SDL_MUSTLOCK(s)) direct = s;
+    }
+    if (window_->rasterizer && direct == window_->drawnOn) return;
+    window_->rasterizer.reset();
+    window_->rasterizer = std::make_unique<Rasterizer>(window_->renderer, engine_.Module<Fonts>(),
+                                                       &engine_.Module<PictureBook>(), direct);
+    window_->drawnOn = direct;
 }
 
 void Renderer::PumpEvents() {
@@ -132,6 +155,8 @@ void Renderer::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine_.Quit();
+                // The window's surface is made again: the rasterizer is too, for what it now holds.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_->rasterizer.reset();
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !window_->minimized) {
                     window_->minimized = true;
                     engine_.SendApplicationPause(true);

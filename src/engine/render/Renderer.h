@@ -43,6 +43,7 @@ public:
 
 private:
     void PumpEvents();
+    void PrepareWindowRasterizer();
     struct Window;
     struct Offscreen;
     bool PrepareOffscreen();
