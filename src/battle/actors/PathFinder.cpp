@@ -37,11 +37,15 @@ void PathFinder::DropPath() {
     _path.clear();
 }
 
-bool PathFinder::StraightStep(engine::Vector3 target, engine::Vector3 dir, float speed) {
-    if (UsingMovementBound()) Bound();
+bool PathFinder::StraightStep(engine::Vector3 target, engine::Vector3 dir, float speed, bool freeCell) {
+    if (UsingMovementBound()) {
+        const engine::Vector3 before = Position();
+        Bound();
+        freeCell = freeCell && Position() == before;  // the bound moved the unit: its cell is asked again
+    }
     SetCurrentDirection({dir.x, dir.y, 0});
     SyncGraphicDirection({dir.x, dir.y, 0});
-    if (!IsOnBlockedCell()) _lastGoodPosition = Position();
+    if (freeCell || !IsOnBlockedCell()) _lastGoodPosition = Position();
     transform()->SetPosition(
         engine::Vector3::MoveTowards(Position(), {target.x, target.y, 0}, speed * engine::Time::deltaTime()));
     Bound();
@@ -89,8 +93,11 @@ bool PathFinder::MoveTo(engine::Vector3 position, float speed) {
     if (_avoidingObstacle) return FollowPath(speed);
     PathFinding::GridContainer* grid = Grid();
     // Without a grid there is nothing to path around: the unit walks straight.
-    if (!grid || (grid->IsWalkableCellDirection(CurrentCell(), dir) && !IsOnBlockedCell()))
-        return StraightStep(target, dir, speed);
+    if (!grid) return StraightStep(target, dir, speed);
+    // Its cell, found once for both questions (the way ahead, and whether it stands on a free cell).
+    const Cell cell = grid->WorldToCell(Position());
+    if (grid->IsWalkableCellDirection(cell, dir) && grid->IsCellAvailable(cell))
+        return StraightStep(target, dir, speed, true);
     std::array<engine::RaycastHit2D, 1> hits{};
     engine::Vector3 pos = Position();
     float width = _actor ? _actor->Width() : 0;

@@ -30,7 +30,8 @@ protected:
     void OnDisable() override;
 
 private:
-    bool StraightStep(engine::Vector3 target, engine::Vector3 dir, float speed);
+    // `freeCell`: the unit's cell is known to be free (it is asked again when the bound moves the unit).
+    bool StraightStep(engine::Vector3 target, engine::Vector3 dir, float speed, bool freeCell = false);
     bool FollowPath(float speed);
     void DropPath();
 

@@ -173,6 +173,43 @@ TEST(Movement, APathFinderHeldOffItsWaypointsStillWalksOn) {
     EXPECT_LT(frames, 1500);
 }
 
+// A path finder walks straight while its cell and the cell ahead are free, step by step at its speed;
+// once the cell ahead is an obstacle's, it looks for the way round.
+TEST(Movement, APathFinderWalksStraightOnlyWhileItsCellAndTheOneAheadAreFree) {
+    struct Case {
+        const char* name;
+        engine::Vector3 start;
+        bool straight;  // all the first frames (else: it goes round within them)
+    };
+    const Case cases[] = {
+        {"the way ahead free", {-4.5f, -2.0f, 0}, true},
+        {"the rock ahead", {-1.6f, -0.5f, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleWorld bw;
+        bw.world.Spawn("battlefield/GridField");
+        Actor* u = bw.Spawn("units/Walker", c.start);
+        bw.Frame();
+        auto* ai = u->gameObject()->GetComponent<PathFinder>();
+        ASSERT_NE(ai->Grid(), nullptr);
+        const engine::Vector3 target{3, u->transform()->position().y, 0};
+        bool wentRound = false;
+        for (int frame = 0; frame < 40 && !wentRound; ++frame) {
+            const engine::Vector3 from = u->transform()->position();
+            ai->MoveTo(target);
+            wentRound = ai->AvoidingObstacle() || ai->WaitingForPath();
+            if (c.straight) {
+                ASSERT_FALSE(wentRound) << "frame " << frame;
+                ASSERT_NEAR(u->transform()->position().x, from.x + 2 / 60.0f, 1e-4f) << "frame " << frame;
+                ASSERT_FLOAT_EQ(u->transform()->position().y, from.y) << "frame " << frame;
+            }
+            bw.Frame();
+        }
+        EXPECT_EQ(wentRound, !c.straight);
+    }
+}
+
 TEST(Movement, PathFinderWithoutAGridWalksStraight) {
     BattleWorld bw;
     Actor* u = bw.Spawn("units/Walker", {-3, 0, 0});
