@@ -177,10 +177,12 @@ void CheckNodeShape(const json& node, const Context& ctx, int depth) {
     }
 }
 
-json MergeNode(const json& base, const json& over, int depth);
+// Each merge takes its base by value: a caller that no longer needs the base moves it in, so a merged
+// tree is not copied again at every level (the extended templates' trees are most of a menu's build).
+json MergeNode(json base, const json& over, int depth);
 
-json MergeComponents(const json& base, const json& over) {
-    json result = base;
+json MergeComponents(json base, const json& over) {
+    json result = std::move(base);
     std::map<std::string, int64_t> seen;  // occurrences of a type in the override so far
     for (auto& oc : over) {
         std::string type = TypeOf(oc);
@@ -204,15 +206,15 @@ json MergeComponents(const json& base, const json& over) {
     return result;
 }
 
-json MergeChildren(const json& base, const json& over, int depth) {
-    json result = base;
+json MergeChildren(json base, const json& over, int depth) {
+    json result = std::move(base);
     for (auto& ochild : over) {
         bool merged = false;
         std::string name = NameOf(ochild);
         if (!name.empty())
             for (auto& bchild : result)
                 if (NameOf(bchild) == name) {
-                    bchild = MergeNode(bchild, ochild, depth + 1);
+                    bchild = MergeNode(std::move(bchild), ochild, depth + 1);
                     merged = true;
                     break;
                 }
@@ -222,16 +224,19 @@ json MergeChildren(const json& base, const json& over, int depth) {
 }
 
 // Both nodes passed CheckNodeShape.
-json MergeNode(const json& base, const json& over, int depth) {
-    json result = base;
+json MergeNode(json base, const json& over, int depth) {
+    json result = std::move(base);
     for (auto it = over.begin(); it != over.end(); ++it) {
         if (it.key() == kFromKey) continue;
-        if (it.key() == "components" && result.contains("components"))
-            result["components"] = MergeComponents(result["components"], it.value());
-        else if (it.key() == "children" && result.contains("children"))
-            result["children"] = MergeChildren(result["children"], it.value(), depth);
-        else
+        if (it.key() == "components" && result.contains("components")) {
+            json& components = result["components"];
+            components = MergeComponents(std::move(components), it.value());
+        } else if (it.key() == "children" && result.contains("children")) {
+            json& children = result["children"];
+            children = MergeChildren(std::move(children), it.value(), depth);
+        } else {
             TakeKey(result, over, it.key());
+        }
     }
     return result;
 }
