@@ -125,9 +125,9 @@ std::string FileOf(const json& object, const std::string& key, const std::string
     return it != from->end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
-// Copies key's value and its origin from over into into.
-void TakeKey(json& into, const json& over, const std::string& key) {
-    into[key] = over[key];
+// Moves key's value from over into into, and copies its origin.
+void TakeKey(json& into, json& over, const std::string& key) {
+    into[key] = std::move(over[key]);
     auto from = over.find(kFromKey);
     if (from == over.end() || !from->is_object() || !from->contains(key)) return;
     if (!into.contains(kFromKey) || !into[kFromKey].is_object()) into[kFromKey] = json::object();
@@ -177,10 +177,14 @@ void CheckNodeShape(const json& node, const Context& ctx, int depth) {
     }
 }
 
-json MergeNode(const json& base, const json& over, int depth);
+// Each merge takes its base by value, and the values of over out of over (the caller's own copy, left
+// spent): a caller that no longer needs the base moves it in, so a merged tree is not copied again at
+// every level (the extended templates' trees are most of a menu's build). Over's keys and their origins
+// stay for the merge to read.
+json MergeNode(json base, json& over, int depth);
 
-json MergeComponents(const json& base, const json& over) {
-    json result = base;
+json MergeComponents(json base, json& over) {
+    json result = std::move(base);
     std::map<std::string, int64_t> seen;  // occurrences of a type in the override so far
     for (auto& oc : over) {
         std::string type = TypeOf(oc);
@@ -196,42 +200,45 @@ json MergeComponents(const json& base, const json& over) {
             break;
         }
         if (!merged) {
-            json copy = oc;
-            copy.erase("index");
-            result.push_back(copy);
+            json added = std::move(oc);
+            added.erase("index");
+            result.push_back(std::move(added));
         }
     }
     return result;
 }
 
-json MergeChildren(const json& base, const json& over, int depth) {
-    json result = base;
+json MergeChildren(json base, json& over, int depth) {
+    json result = std::move(base);
     for (auto& ochild : over) {
         bool merged = false;
         std::string name = NameOf(ochild);
         if (!name.empty())
             for (auto& bchild : result)
                 if (NameOf(bchild) == name) {
-                    bchild = MergeNode(bchild, ochild, depth + 1);
+                    bchild = MergeNode(std::move(bchild), ochild, depth + 1);
                     merged = true;
                     break;
                 }
-        if (!merged) result.push_back(ochild);
+        if (!merged) result.push_back(std::move(ochild));
     }
     return result;
 }
 
 // Both nodes passed CheckNodeShape.
-json MergeNode(const json& base, const json& over, int depth) {
-    json result = base;
+json MergeNode(json base, json& over, int depth) {
+    json result = std::move(base);
     for (auto it = over.begin(); it != over.end(); ++it) {
         if (it.key() == kFromKey) continue;
-        if (it.key() == "components" && result.contains("components"))
-            result["components"] = MergeComponents(result["components"], it.value());
-        else if (it.key() == "children" && result.contains("children"))
-            result["children"] = MergeChildren(result["children"], it.value(), depth);
-        else
+        if (it.key() == "components" && result.contains("components")) {
+            json& components = result["components"];
+            components = MergeComponents(std::move(components), it.value());
+        } else if (it.key() == "children" && result.contains("children")) {
+            json& children = result["children"];
+            children = MergeChildren(std::move(children), it.value(), depth);
+        } else {
             TakeKey(result, over, it.key());
+        }
     }
     return result;
 }

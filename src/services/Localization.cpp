@@ -99,9 +99,108 @@ private:
     int depth_ = 0;
 };
 
+// The length of the well-formed UTF-8 sequence that starts at p with a byte of 0x80 or above; 0 when
+// the bytes there are none (a stray continuation, an overlong form, a surrogate, past U+10FFFF, cut short).
+size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
+    const size_t left = static_cast<size_t>(end - p);
+    auto in = [p, left](size_t i, unsigned lo, unsigned hi) { return i < left && p[i] >= lo && p[i] <= hi; };
+    const unsigned c = p[0];
+    if (c >= 0xC2 && c <= 0xDF) return in(1, 0x80, 0xBF) ? 2 : 0;
+    if (c == 0xE0) return in(1, 0xA0, 0xBF) && in(2, 0x80, 0xBF) ? 3 : 0;
+    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF)
+        return in(1, 0x80, 0xBF) && in(2, 0x80, 0xBF) ? 3 : 0;
+    if (c == 0xED) return in(1, 0x80, 0x9F) && in(2, 0x80, 0xBF) ? 3 : 0;
+    if (c == 0xF0) return in(1, 0x90, 0xBF) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
+    if (c >= 0xF1 && c <= 0xF3) return in(1, 0x80, 0xBF) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
+    if (c == 0xF4) return in(1, 0x80, 0x8F) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
+    return 0;
+}
+
+// A table of texts read straight from its text, the way every shipped one is written: a flat object of
+// "key": "text", in well-formed UTF-8, with the two-character escapes (a backslash and one of "\/bfnrt).
+// It gives the table the JSON reader gives, or false at anything else (an escape by code point, a value
+// that is no text, a fault of the JSON): the JSON reader then reads the text and says what is wrong, as it
+// always has.
+class QuickTexts {
+public:
+    using Table = std::map<std::string, std::string, std::less<>>;
+    explicit QuickTexts(std::string_view text)
+        : p_(reinterpret_cast<const unsigned char*>(text.data())), end_(p_ + text.size()) {}
+
+    bool Read(Table& table) {
+        if (!Eat('{')) return false;
+        if (!Eat('}')) {
+            std::string key, text;
+            do {
+                if (!String(key) || !Eat(':') || !String(text)) return false;
+                // The shipped tables list their keys in order: each goes at the end without a search.
+                if (table.empty() || table.rbegin()->first < key)
+                    table.emplace_hint(table.end(), std::move(key), std::move(text));
+                else
+                    table.insert_or_assign(std::move(key), std::move(text));  // a repeated key: the last text
+                key.clear();
+                text.clear();
+            } while (Eat(','));
+            if (!Eat('}')) return false;
+        }
+        Space();
+        return p_ == end_;
+    }
+
+private:
+    void Space() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool Eat(char c) {
+        Space();
+        if (p_ == end_ || *p_ != static_cast<unsigned char>(c)) return false;
+        ++p_;
+        return true;
+    }
+    bool String(std::string& out) {
+        if (!Eat('"')) return false;
+        const unsigned char* run = p_;
+        auto flush = [&] { out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p_ - run)); };
+        while (p_ != end_) {
+            const unsigned char c = *p_;
+            if (c == '"') {
+                flush();
+                ++p_;
+                return true;
+            }
+            if (c == '\\') {
+                flush();
+                if (++p_ == end_) return false;
+                static constexpr std::string_view kFrom = "\"\\/bfnrt", kTo = "\"\\/\b\f\n\r\t";
+                const size_t at = kFrom.find(static_cast<char>(*p_));
+                if (at == std::string_view::npos)
+                    return false;  // by code point, or a fault: the JSON reader's
+                out += kTo[at];
+                run = ++p_;
+            } else if (c < 0x20) {
+                return false;
+            } else if (c < 0x80) {
+                ++p_;
+            } else {
+                const size_t n = Utf8Length(p_, end_);
+                if (n == 0) return false;
+                p_ += n;
+            }
+        }
+        return false;
+    }
+
+    const unsigned char* p_;
+    const unsigned char* end_;
+};
+
 }  // namespace
 
 Status Localization::ParseTable(std::string_view json, Table& table) {
+    if (table.empty()) {
+        if (QuickTexts(json).Read(table)) return Status::Success();
+        table.clear();  // what the quick reading took before it stopped
+    }
     TableReader reader(table);
     bool read = false;
     try {

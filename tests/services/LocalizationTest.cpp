@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
 #include "engine/Log.h"
 #include "services/TempDir.h"
 
@@ -153,6 +160,95 @@ TEST(LocalizationText, OnlyAFlatObjectOfTextsLoads) {
         else
             EXPECT_FALSE(texts.Has(c.key));
     }
+}
+
+// What the JSON itself says the table is: its texts by key, or none when it is not a flat object of texts.
+using Texts = std::map<std::string, std::string>;
+std::optional<Texts> TableOfJson(const std::string& json) {
+    const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    Texts table;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (!it->is_string()) return std::nullopt;
+        table[it.key()] = it->get<std::string>();
+    }
+    return table;
+}
+
+// The language holds exactly these texts: each of their keys gives its text, and a table that kept a key
+// it should have replaced shows in "old".
+void ExpectTexts(const Localization& texts, const Texts& expected, const std::string& language = "en") {
+    for (const auto& [key, text] : expected) {
+        const std::string* found = texts.Find(language, key);
+        ASSERT_NE(found, nullptr) << key;
+        EXPECT_EQ(*found, text) << key;
+    }
+    if (!expected.count("old")) {
+        EXPECT_EQ(texts.Find(language, "old"), nullptr);
+    }
+}
+
+// However a table is written, it reads as its JSON says: escapes, UTF-8 of every length, keys in any order
+// or repeated; a text JSON refuses (a broken sequence, a raw control character, an unknown escape) loads
+// nothing.
+TEST(LocalizationText, EveryTableReadsAsItsJsonSays) {
+    const std::string cases[] = {
+        R"({"b":"B","a":"A","c":"C","a":"again"})",
+        R"({"k":"\" \\ \/ \b \f \n \r \t"})",
+        R"({"k":"\u00e9\ud83d\ude00","l":"\u0041"})",
+        "{\"k\":\"\xC3\xA9 \xE2\x9C\x93 \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF \xEF\xBF\xBF\"}",
+        " \r\n\t{ \"a\" :\t\"A\" ,\n\"b\":\"\" }\n",
+        "{\"k\":\"\xC0\xAF\"}",          // an overlong slash
+        "{\"k\":\"\xE0\x80\xAF\"}",      // the same, in three bytes
+        "{\"k\":\"\xED\xA0\x80\"}",      // a surrogate
+        "{\"k\":\"\xF4\x90\x80\x80\"}",  // past U+10FFFF
+        "{\"k\":\"\xF5\x80\x80\x80\"}",
+        "{\"k\":\"\xC3\"}",  // cut short by the quote
+        "{\"k\":\"\xE2\x98\"}",
+        "{\"k\":\"\x80\"}",  // a stray continuation
+        "{\"k\":\"a\x01\"}",
+        "{\"k\":\"a\tb\"}",
+        R"({"k":"a\qb"})",
+        R"({"k":"a\u00"})",
+        R"({"k":"\ud83d"})",
+        R"({"a":"A",})",
+        R"({"a" "A"})",
+        R"({"a":"A")",
+        R"({"a":"A"}x)",
+        R"({"a":"A","b":{}})",
+        "{\"a\":\"A\"}\n\n",
+        "\xEF\xBB\xBF{\"a\":\"A\"}",  // a byte order mark before the table
+    };
+    for (const std::string& json : cases) {
+        SCOPED_TRACE(json);
+        const std::optional<Texts> expected = TableOfJson(json);
+        Localization texts;
+        ASSERT_TRUE(texts.LoadText("en", R"({"old":"kept"})").Ok());
+        const Status status = texts.LoadText("en", json);
+        ASSERT_EQ(status.Ok(), expected.has_value()) << status.Message();
+        ExpectTexts(texts, expected ? *expected : Texts{{"old", "kept"}});
+    }
+}
+
+// Every language the game ships reads as its JSON says.
+TEST(LocalizationText, EveryShippedLanguageReadsAsItsJsonSays) {
+    size_t languages = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(RAVUDE_TEST_CONTENT_DIR) / "localization")) {
+        if (entry.path().extension() != ".json") continue;
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::optional<Texts> expected = TableOfJson(text.str());
+        ASSERT_TRUE(expected.has_value());
+        Localization texts;
+        ASSERT_TRUE(texts.LoadText("xx", text.str()).Ok());
+        ExpectTexts(texts, *expected, "xx");
+        EXPECT_GT(expected->size(), 100u);
+        ++languages;
+    }
+    EXPECT_GE(languages, 2u);
 }
 
 }  // namespace

@@ -211,6 +211,285 @@ std::unique_ptr<PictureInfo> ReadRow(const json& r, size_t index) {
     return p;
 }
 
+// The shipped table read straight from its text, without building its document first: plain JSON of the
+// table's own shape, texts of printable ASCII without escapes. It gives the rows the full reader gives, or
+// none when the text holds anything else (an escape, a field of the wrong kind, a value out of range, a
+// repeated field, ...); the full reader then reads it and says what is wrong, exactly as it always has.
+class QuickTable {
+public:
+    explicit QuickTable(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
+
+    bool Read(std::vector<std::unique_ptr<PictureInfo>>& rows) {
+        if (!Eat('{')) return false;
+        bool sawSet = false, sawLicense = false, sawPictures = false;
+        if (!Eat('}')) {
+            do {
+                std::string_view key, value;
+                if (!String(key) || !Eat(':')) return false;
+                if (key == "set" || key == "license") {
+                    bool& seen = key == "set" ? sawSet : sawLicense;
+                    if (seen || !String(value)) return false;
+                    seen = true;
+                } else if (key == "pictures") {
+                    if (sawPictures || !Rows(rows)) return false;
+                    sawPictures = true;
+                } else {
+                    return false;
+                }
+            } while (Eat(','));
+            if (!Eat('}')) return false;
+        }
+        Space();
+        return sawPictures && p_ == end_;
+    }
+
+private:
+    enum Field : unsigned {
+        kName = 1u << 0,
+        kKind = 1u << 1,
+        kIcon = 1u << 2,
+        kColor = 1u << 3,
+        kBack = 1u << 4,
+        kShape = 1u << 5,
+        kScale = 1u << 6,
+        kAngle = 1u << 7,
+        kColors = 1u << 8,
+        kBands = 1u << 9,
+        kMarks = 1u << 10,
+        kFar = 1u << 11,
+        kProps = 1u << 12,
+        kTitle = 1u << 13,
+    };
+
+    static unsigned FieldOf(std::string_view key) {
+        static const std::pair<std::string_view, Field> kFields[] = {
+            {"name", kName},   {"kind", kKind},   {"icon", kIcon},   {"color", kColor},   {"back", kBack},
+            {"shape", kShape}, {"scale", kScale}, {"angle", kAngle}, {"colors", kColors}, {"bands", kBands},
+            {"marks", kMarks}, {"far", kFar},     {"props", kProps}, {"title", kTitle},
+        };
+        for (const auto& [name, field] : kFields)
+            if (name == key) return field;
+        return 0;
+    }
+
+    void Space() {
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+    }
+    bool Eat(char c) {
+        Space();
+        if (p_ == end_ || *p_ != c) return false;
+        ++p_;
+        return true;
+    }
+    bool String(std::string_view& out) {
+        if (!Eat('"')) return false;
+        const char* from = p_;
+        for (; p_ != end_ && *p_ != '"'; ++p_) {
+            const auto c = static_cast<unsigned char>(*p_);
+            if (c < 0x20 || c >= 0x80 || c == '\\') return false;
+        }
+        if (p_ == end_) return false;
+        out = std::string_view(from, static_cast<size_t>(p_ - from));
+        ++p_;
+        return true;
+    }
+    bool Text(std::string& out) {
+        std::string_view v;
+        if (!String(v)) return false;
+        out.assign(v);
+        return true;
+    }
+    static bool Digit(const char* p, const char* end) { return p != end && *p >= '0' && *p <= '9'; }
+    // A number as JSON writes it.
+    bool Number(double& out) {
+        Space();
+        const char* from = p_;
+        if (p_ != end_ && *p_ == '-') ++p_;
+        if (!Digit(p_, end_)) return false;
+        if (*p_ == '0')
+            ++p_;
+        else
+            while (Digit(p_, end_)) ++p_;
+        if (p_ != end_ && *p_ == '.') {
+            ++p_;
+            if (!Digit(p_, end_)) return false;
+            while (Digit(p_, end_)) ++p_;
+        }
+        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
+            ++p_;
+            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
+            if (!Digit(p_, end_)) return false;
+            while (Digit(p_, end_)) ++p_;
+        }
+        auto r = std::from_chars(from, p_, out);
+        if (r.ec != std::errc() || r.ptr != p_) return false;
+        // A whole number is read as an integer: "-0" is zero, without a sign.
+        if (out == 0 && std::find_if(from, p_, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == p_)
+            out = 0;
+        return true;
+    }
+    bool ColorText(Color& out) {
+        std::string_view v;
+        if (!String(v)) return false;
+        std::optional<Color> c = ParseColor(std::string(v));
+        if (!c) return false;
+        out = *c;
+        return true;
+    }
+    bool Ranged(float& out, float lo, float hi) {
+        double d = 0;
+        if (!Number(d) || !(d >= lo && d <= hi)) return false;
+        out = static_cast<float>(d);
+        return true;
+    }
+    bool Texts(std::vector<std::string>& out) {
+        if (!Eat('[')) return false;
+        if (Eat(']')) return true;
+        do {
+            if (!Text(out.emplace_back())) return false;
+        } while (Eat(','));
+        return Eat(']');
+    }
+    bool Colors(std::vector<Color>& out) {
+        if (!Eat('[')) return false;
+        if (Eat(']')) return true;
+        do {
+            if (out.size() == kMaxSceneColors || !ColorText(out.emplace_back())) return false;
+        } while (Eat(','));
+        return Eat(']');
+    }
+    // {"shape", "color", "box"}, each once, as ReadMark takes them.
+    bool Mark(FlagMark& mark) {
+        static const std::pair<std::string_view, FlagMark::Shape> kShapes[] = {
+            {"rect", FlagMark::Shape::Rect},         {"disc", FlagMark::Shape::Disc},
+            {"star", FlagMark::Shape::Star},         {"diamond", FlagMark::Shape::Diamond},
+            {"triangle", FlagMark::Shape::Triangle},
+        };
+        if (!Eat('{')) return false;
+        bool sawShape = false, sawColor = false, sawBox = false;
+        do {
+            std::string_view key;
+            if (!String(key) || !Eat(':')) return false;
+            if (key == "shape" && !sawShape) {
+                std::string_view v;
+                if (!String(v)) return false;
+                auto it = std::find_if(std::begin(kShapes), std::end(kShapes),
+                                       [v](const auto& s) { return s.first == v; });
+                if (it == std::end(kShapes)) return false;
+                mark.shape = it->second;
+                sawShape = true;
+            } else if (key == "color" && !sawColor) {
+                if (!ColorText(mark.color)) return false;
+                sawColor = true;
+            } else if (key == "box" && !sawBox) {
+                float v[4] = {};
+                if (!Eat('[')) return false;
+                for (size_t k = 0; k < 4; ++k)
+                    if ((k > 0 && !Eat(',')) || !Ranged(v[k], 0, 1)) return false;
+                if (!Eat(']') || v[2] <= v[0] || v[3] <= v[1]) return false;
+                mark.x0 = v[0];
+                mark.y0 = v[1];
+                mark.x1 = v[2];
+                mark.y1 = v[3];
+                sawBox = true;
+            } else {
+                return false;
+            }
+        } while (Eat(','));
+        return Eat('}') && sawShape && sawColor && sawBox;
+    }
+    bool Marks(std::vector<FlagMark>& out) {
+        if (!Eat('[')) return false;
+        if (Eat(']')) return true;
+        do {
+            if (!Mark(out.emplace_back())) return false;
+        } while (Eat(','));
+        return Eat(']');
+    }
+
+    // One row, with the checks ReadRow makes.
+    bool Row(PictureInfo& p) {
+        if (!Eat('{')) return false;
+        unsigned seen = 0;
+        if (!Eat('}')) {
+            do {
+                std::string_view key;
+                if (!String(key) || !Eat(':')) return false;
+                const unsigned field = FieldOf(key);
+                if (field == 0 || (seen & field)) return false;
+                seen |= field;
+                bool read = false;
+                switch (field) {
+                    case kName:
+                        read = Text(p.name);
+                        break;
+                    case kKind:
+                        read = Text(p.kind);
+                        break;
+                    case kIcon:
+                        read = Text(p.icon);
+                        break;
+                    case kColor:
+                        read = ColorText(p.color);
+                        break;
+                    case kBack:
+                        read = p.hasBack = ColorText(p.back);
+                        break;
+                    case kShape: {
+                        std::string_view v;
+                        read = String(v) && (v == "round" || v == "square");
+                        p.round = v == "round";
+                        break;
+                    }
+                    case kScale:
+                        read = Ranged(p.scale, kMinScale, kMaxScale);
+                        break;
+                    case kAngle:
+                        read = Ranged(p.angle, -360, 360);
+                        break;
+                    case kColors:
+                        read = Colors(p.colors);
+                        break;
+                    case kBands:
+                        read = Text(p.bands);
+                        break;
+                    case kMarks:
+                        read = Marks(p.marks);
+                        break;
+                    case kFar:
+                        read = Texts(p.far);
+                        break;
+                    case kProps:
+                        read = Texts(p.props);
+                        break;
+                    case kTitle:
+                        read = Text(p.title);
+                        break;
+                }
+                if (!read) return false;
+            } while (Eat(','));
+            if (!Eat('}')) return false;
+        }
+        const bool flag = !p.bands.empty();
+        if (p.name.empty() || (flag && p.bands != "horizontal" && p.bands != "vertical")) return false;
+        if (!flag && p.icon.empty()) return false;  // missing or empty: a row that is not a flag needs one
+        if (flag && p.colors.empty()) return false;
+        if ((seen & kMarks) && !flag) return false;
+        return true;
+    }
+    bool Rows(std::vector<std::unique_ptr<PictureInfo>>& rows) {
+        if (!Eat('[')) return false;
+        if (Eat(']')) return true;
+        do {
+            if (!Row(*rows.emplace_back(std::make_unique<PictureInfo>()))) return false;
+        } while (Eat(','));
+        return Eat(']');
+    }
+
+    const char* p_;
+    const char* end_;
+};
+
 // The table is read like every other content file: whole, or not at all with one line saying where.
 std::string CheckArtTable(Engine& engine) {
     if (!engine.resources().Exists(kTableFile)) return {};  // no table: placeholders, reported on use
@@ -233,15 +512,37 @@ void PictureBook::Load() {
         if (report_) Log::Error("pictures: {}", tableError_);
         return;
     }
+    std::vector<std::unique_ptr<PictureInfo>> rows;
+    std::unordered_map<std::string, const PictureInfo*> byName;
+    std::unordered_set<std::string> groups;
+    // Keeps the first row of a name, as the table's readers agree.
+    auto take = [&](std::unique_ptr<PictureInfo> p) {
+        if (byName.count(p->name)) {
+            Log::Warning("pictures: '{}' is in the table twice; the first row holds", p->name);
+            return;
+        }
+        byName[p->name] = p.get();
+        if (size_t slash = p->name.rfind('/'); slash != std::string::npos)
+            groups.insert(p->name.substr(0, slash));
+        rows.push_back(std::move(p));
+    };
+    // The shipped table reads without its document; anything else goes through the full reader below.
+    std::vector<std::unique_ptr<PictureInfo>> quick;
+    if (QuickTable(*text).Read(quick)) {
+        rows.reserve(quick.size());
+        byName.reserve(quick.size());
+        for (std::unique_ptr<PictureInfo>& p : quick) take(std::move(p));
+        rows_ = std::move(rows);
+        byName_ = std::move(byName);
+        groups_ = std::move(groups);
+        return;
+    }
     json doc = json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         tableError_ = std::string(kTableFile) + ": not a JSON object";
         if (report_) Log::Error("pictures: {}", tableError_);
         return;
     }
-    std::vector<std::unique_ptr<PictureInfo>> rows;
-    std::unordered_map<std::string, const PictureInfo*> byName;
-    std::unordered_set<std::string> groups;
     try {
         for (auto it = doc.begin(); it != doc.end(); ++it) {
             const std::string& key = it.key();
@@ -256,17 +557,7 @@ void PictureBook::Load() {
         auto pictures = doc.find("pictures");
         if (pictures == doc.end() || !pictures->is_array())
             throw RowError{std::string(kTableFile) + ": field 'pictures': expected a list of picture rows"};
-        for (size_t i = 0; i < pictures->size(); ++i) {
-            std::unique_ptr<PictureInfo> p = ReadRow((*pictures)[i], i);
-            if (byName.count(p->name)) {
-                Log::Warning("pictures: '{}' is in the table twice; the first row holds", p->name);
-                continue;
-            }
-            byName[p->name] = p.get();
-            if (size_t slash = p->name.rfind('/'); slash != std::string::npos)
-                groups.insert(p->name.substr(0, slash));
-            rows.push_back(std::move(p));
-        }
+        for (size_t i = 0; i < pictures->size(); ++i) take(ReadRow((*pictures)[i], i));
     } catch (const RowError& e) {
         tableError_ = e.message;
         if (report_) Log::Error("pictures: {}", tableError_);

@@ -156,7 +156,9 @@ void MainController::CreateMenu() {
     ravude::ui::MenuCalendar calendar = CalendarOfThisRun();
     SettextCoinDiamond();
     SetAvatar();
-    PreloadHeroSkeletons();
+    // The team's skeletons load now, for the menu shows them; every other hero's in the next frame, so the
+    // first frame takes taps sooner and the hero screens still open without a stall.
+    StartCoroutine(PreloadHeroSkeletonsLater());
     SetTeamSkeletons();
 
     // Upgrades of older saves that must come before the calendar.
@@ -331,6 +333,11 @@ int MainController::PreloadHeroSkeletons() {
             engine::Log::Warning("main menu: no hero skeleton '{}'", HeroSkeletonPath(id));
     }
     return loaded;
+}
+
+engine::Routine MainController::PreloadHeroSkeletonsLater() {
+    co_await engine::NextFrame{};
+    PreloadHeroSkeletons();
 }
 
 void MainController::SetTeamSkeletons() {

@@ -161,6 +161,8 @@ public:
     // Loads every hero's skeleton data once, so the screens that show heroes open without a stall;
     // returns how many loaded (a missing one is logged).
     int PreloadHeroSkeletons();
+    // The same, one frame after the menu's creation (its first frame shows only the team's).
+    engine::Routine PreloadHeroSkeletonsLater();
     static std::string HeroSkeletonPath(int id) { return "SkeletonHero/" + std::to_string(id); }
     void SetUIExpGold();
     void SetPointRedAll();

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -438,6 +443,312 @@ TEST_F(Pictures, AnAreaBurstSpreadsFadesAndGoes) {
     engine::Ref<engine::GameObject> object(burst->gameObject());
     world_.Seconds(0.3f);
     EXPECT_FALSE(object) << "gone after its life";
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A content folder holding only an art table of the given text (none when the text is null).
+class ArtTableFolder {
+public:
+    explicit ArtTableFolder(const char* text) {
+        dir_ = fs::temp_directory_path() /
+               ("ravude-art-" + std::to_string(::getpid()) + "-" + std::to_string(next_++));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "art");
+        if (text) std::ofstream(dir_ / "art" / "art.json", std::ios::binary) << text;
+    }
+    ~ArtTableFolder() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string dir() const { return dir_.string(); }
+
+private:
+    static inline int next_ = 0;
+    fs::path dir_;
+};
+
+// What a book made of the row says: the refusal, or the row as it reads.
+struct RowAsRead {
+    std::string error;
+    std::optional<engine::PictureInfo> row;
+};
+
+// The row read as the single row of a table file.
+RowAsRead FromTable(const std::string& row, const std::string& name) {
+    const std::string text =
+        "{\"set\": \"game-icons\", \"license\": \"CC BY 3.0\", \"pictures\": [" + row + "]}";
+    ArtTableFolder folder(text.c_str());
+    TestWorld world(folder.dir());
+    PictureBook& book = world.engine().Module<PictureBook>();
+    RowAsRead out{book.CheckTable(), std::nullopt};
+    if (const engine::PictureInfo* p = book.Find(name)) out.row = *p;
+    return out;
+}
+
+// The row read by the full reader alone: added to a book that has no table.
+RowAsRead FromFullReader(const std::string& row, const std::string& name) {
+    ArtTableFolder folder(nullptr);
+    TestWorld world(folder.dir());
+    PictureBook& book = world.engine().Module<PictureBook>();
+    RowAsRead out{book.AddRow(row), std::nullopt};
+    if (const engine::PictureInfo* p = book.Find(name)) out.row = *p;
+    return out;
+}
+
+void ExpectSameColor(const Color& a, const Color& b, const char* what) {
+    EXPECT_EQ(std::make_tuple(a.r, a.g, a.b, a.a), std::make_tuple(b.r, b.g, b.b, b.a)) << what;
+}
+
+void ExpectSameRow(const engine::PictureInfo& a, const engine::PictureInfo& b) {
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.kind, b.kind);
+    EXPECT_EQ(a.icon, b.icon);
+    ExpectSameColor(a.color, b.color, "color");
+    EXPECT_EQ(a.hasBack, b.hasBack);
+    ExpectSameColor(a.back, b.back, "back");
+    EXPECT_EQ(a.round, b.round);
+    EXPECT_EQ(a.scale, b.scale);
+    EXPECT_EQ(a.angle, b.angle);
+    EXPECT_EQ(std::signbit(a.angle), std::signbit(b.angle)) << "the sign of the angle";
+    ASSERT_EQ(a.colors.size(), b.colors.size());
+    for (size_t i = 0; i < a.colors.size(); ++i) ExpectSameColor(a.colors[i], b.colors[i], "colors");
+    EXPECT_EQ(a.far, b.far);
+    EXPECT_EQ(a.props, b.props);
+    EXPECT_EQ(a.title, b.title);
+    EXPECT_EQ(a.bands, b.bands);
+    ASSERT_EQ(a.marks.size(), b.marks.size());
+    for (size_t i = 0; i < a.marks.size(); ++i) {
+        const engine::FlagMark &m = a.marks[i], &n = b.marks[i];
+        EXPECT_EQ(m.shape, n.shape) << i;
+        ExpectSameColor(m.color, n.color, "mark color");
+        EXPECT_EQ(std::make_tuple(m.x0, m.y0, m.x1, m.y1), std::make_tuple(n.x0, n.y0, n.x1, n.y1)) << i;
+    }
+}
+
+// The table file is read without its JSON document whenever it can be; whichever way a row goes, it must
+// read exactly as the full reader reads it, and a row the full reader refuses is refused with its words.
+TEST(PictureTable, EveryRowReadsFromTheTableFileAsTheFullReaderReadsIt) {
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* row;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"every plain field", "Map/9",
+         R"({"name": "Map/9", "kind": "scene", "icon": "pine-tree", "color": "#5FA8E0", "back": "#10203040",
+             "shape": "round", "scale": 2.5, "angle": -45, "colors": ["#000000", "#FFFFFF80"],
+             "far": ["hill", "tower"], "props": [], "title": "The Ninth Map"})",
+         true},
+        {"a square backdrop, a tiny scale and a full turn", "Icon/sq",
+         R"({"name":"Icon/sq","icon":"coins","shape":"square","scale":0.051,"angle":360,"back":"#ABCDEF"})",
+         true},
+        {"a scale of 0.05, below the bound as a float holds it", "Icon/s5",
+         R"({"name": "Icon/s5", "icon": "coins", "scale": 0.05})", false},
+        {"numbers with exponents and a negative zero", "Icon/e",
+         R"({"name": "Icon/e", "icon": "coins", "scale": 1.5e0, "angle": -0})", true},
+        {"an angle of minus zero point zero", "Icon/z",
+         R"({"name": "Icon/z", "icon": "coins", "angle": -0.0})", true},
+        {"a flag with every mark", "Flags/QQ",
+         R"({"name": "Flags/QQ", "kind": "flag", "bands": "horizontal", "colors": ["#FF0000", "#00FF00"],
+             "marks": [{"shape": "rect", "color": "#000000", "box": [0, 0, 1, 0.5]},
+                       {"box": [0.1, 0.2, 0.3, 0.4], "color": "#FFFFFF", "shape": "disc"},
+                       {"shape": "star", "color": "#FFFF00", "box": [0.25, 0.25, 0.75, 0.75]},
+                       {"shape": "diamond", "color": "#0000FF", "box": [0.2, 0.1, 0.8, 0.9]},
+                       {"shape": "triangle", "color": "#123456", "box": [0, 0, 0.5, 1]}]})",
+         true},
+        {"a flag with an empty icon and no marks", "Flags/QR",
+         R"({"name": "Flags/QR", "icon": "", "bands": "vertical", "colors": ["#FF0000"], "marks": []})",
+         true},
+        {"an empty bands is no flag", "Icon/nb", R"({"name": "Icon/nb", "icon": "coins", "bands": ""})",
+         true},
+        {"escapes in texts", "Icon/\xC3\xA9",
+         R"({"name": "Icon/\u00e9", "icon": "co\"ins\\", "title": "a\nb"})", true},
+        {"text beyond ASCII", "Icon/\xC3\xA9t\xC3\xA9",
+         "{\"name\": \"Icon/\xC3\xA9t\xC3\xA9\", \"icon\": \"coins\", \"title\": \"\xE2\x98\x85\"}", true},
+        {"a field given twice", "Icon/tw", R"({"name": "Icon/tw", "icon": "coins", "icon": "gem"})", true},
+        {"sixteen scene colours", "Map/16",
+         R"({"name": "Map/16", "icon": "tree", "colors": ["#000001", "#000002", "#000003", "#000004", "#000005",
+             "#000006", "#000007", "#000008", "#000009", "#00000A", "#00000B", "#00000C", "#00000D",
+             "#00000E", "#00000F", "#000010"]})",
+         true},
+        {"seventeen scene colours", "Map/17",
+         R"({"name": "Map/17", "icon": "tree", "colors": ["#000001", "#000002", "#000003", "#000004", "#000005",
+             "#000006", "#000007", "#000008", "#000009", "#00000A", "#00000B", "#00000C", "#00000D",
+             "#00000E", "#00000F", "#000010", "#000011"]})",
+         false},
+        {"no name", "", R"({"icon": "coins"})", false},
+        {"an empty name", "", R"({"name": "", "icon": "coins"})", false},
+        {"no icon", "Icon/ni", R"({"name": "Icon/ni"})", false},
+        {"an empty icon", "Icon/ei", R"({"name": "Icon/ei", "icon": ""})", false},
+        {"a number for a text", "Icon/nt", R"({"name": "Icon/nt", "icon": "coins", "kind": 5})", false},
+        {"a null for a text", "Icon/nu", R"({"name": "Icon/nu", "icon": "coins", "title": null})", false},
+        {"a colour without its hash", "Icon/c", R"({"name": "Icon/c", "icon": "coins", "color": "FFFFFF"})",
+         false},
+        {"a colour of five digits", "Icon/c5", R"({"name": "Icon/c5", "icon": "coins", "back": "#FFFFF"})",
+         false},
+        {"a colour of letters", "Icon/cg", R"({"name": "Icon/cg", "icon": "coins", "color": "#GGGGGG"})",
+         false},
+        {"a shape of its own", "Icon/sh", R"({"name": "Icon/sh", "icon": "coins", "shape": "rund"})", false},
+        {"a scale too small", "Icon/s0", R"({"name": "Icon/s0", "icon": "coins", "scale": 0.04})", false},
+        {"the largest scale, with an exponent", "Icon/s9",
+         R"({"name": "Icon/s9", "icon": "coins", "scale": 2e1})", true},
+        {"a scale just too large", "Icon/s8", R"({"name": "Icon/s8", "icon": "coins", "scale": 20.001})",
+         false},
+        {"a scale in a text", "Icon/st", R"({"name": "Icon/st", "icon": "coins", "scale": "2"})", false},
+        {"an angle past a turn", "Icon/a", R"({"name": "Icon/a", "icon": "coins", "angle": -361})", false},
+        {"an unknown field", "Icon/u", R"({"name": "Icon/u", "icon": "coins", "script": "x"})", false},
+        {"a far list with a number", "Map/f", R"({"name": "Map/f", "icon": "tree", "far": ["hill", 3]})",
+         false},
+        {"props that are no list", "Map/p", R"({"name": "Map/p", "icon": "tree", "props": "hill"})", false},
+        {"stripes neither way", "Flags/ZZ",
+         R"({"name": "Flags/ZZ", "bands": "diagonal", "colors": ["#FFFFFF"]})", false},
+        {"a flag without colours", "Flags/ZY", R"({"name": "Flags/ZY", "bands": "vertical"})", false},
+        {"marks on an icon", "Icon/m", R"({"name": "Icon/m", "icon": "coins", "marks": []})", false},
+        {"a mark with a fourth field", "Flags/ZX",
+         R"({"name": "Flags/ZX", "bands": "vertical", "colors": ["#FFFFFF"],
+             "marks": [{"shape": "disc", "color": "#000000", "box": [0, 0, 1, 1], "size": 2}]})",
+         false},
+        {"a mark without its colour", "Flags/ZW",
+         R"({"name": "Flags/ZW", "bands": "vertical", "colors": ["#FFFFFF"],
+             "marks": [{"shape": "disc", "box": [0, 0, 1, 1]}]})",
+         false},
+        {"a mark given its shape twice: one shape, as its JSON reads", "Flags/ZV",
+         R"({"name": "Flags/ZV", "bands": "vertical", "colors": ["#FFFFFF"],
+             "marks": [{"shape": "disc", "shape": "star", "color": "#000000", "box": [0, 0, 1, 1]}]})",
+         true},
+        {"a mark turned inside out", "Flags/ZU",
+         R"({"name": "Flags/ZU", "bands": "vertical", "colors": ["#FFFFFF"],
+             "marks": [{"shape": "disc", "color": "#000000", "box": [0.8, 0, 0.2, 1]}]})",
+         false},
+        {"a mark of three corners", "Flags/ZT",
+         R"({"name": "Flags/ZT", "bands": "vertical", "colors": ["#FFFFFF"],
+             "marks": [{"shape": "disc", "color": "#000000", "box": [0, 0, 1]}]})",
+         false},
+        {"a mark out of the flag", "Flags/ZS",
+         R"({"name": "Flags/ZS", "bands": "vertical", "colors": ["#FFFFFF"],
+             "marks": [{"shape": "disc", "color": "#000000", "box": [0, 0, 1.5, 1]}]})",
+         false},
+        {"an unknown mark", "Flags/ZR",
+         R"({"name": "Flags/ZR", "bands": "vertical", "colors": ["#FFFFFF"],
+             "marks": [{"shape": "moon", "color": "#000000", "box": [0, 0, 1, 1]}]})",
+         false},
+    };
+    engine::Log::SetQuiet(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RowAsRead table = FromTable(c.row, c.name);
+        const RowAsRead full = FromFullReader(c.row, c.name);
+        EXPECT_EQ(table.error.empty(), c.taken) << table.error;
+        EXPECT_EQ(table.error, full.error);
+        ASSERT_EQ(table.row.has_value(), c.taken);
+        ASSERT_EQ(full.row.has_value(), c.taken);
+        if (c.taken) ExpectSameRow(*table.row, *full.row);
+    }
+    engine::Log::SetQuiet(false);
+}
+
+// What surrounds the rows: a table that is not plain JSON of its shape is refused whole, with the line
+// the full reader gives; one that is keeps the first row of a name.
+TEST(PictureTable, TheTableAroundItsRowsIsReadWholeOrRefusedWhole) {
+    const std::string row = R"({"name": "Icon/a", "icon": "coins"})";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* refusal;  // the whole reason; empty: taken
+    };
+    const Case cases[] = {
+        {"rows only", "{\"pictures\": [" + row + "]}", ""},
+        {"no rows", R"({"pictures": []})", ""},
+        {"white space everywhere", " \r\n\t{ \"pictures\" :\t[ " + row + " ] }\n\n", ""},
+        {"trailing text", "{\"pictures\": [" + row + "]} x", "art/art.json: not a JSON object"},
+        {"a second document", "{\"pictures\": [" + row + "]}{}", "art/art.json: not a JSON object"},
+        {"a comma too many", "{\"pictures\": [" + row + ",]}", "art/art.json: not a JSON object"},
+        {"a number with a leading zero", R"({"pictures": [{"name": "Icon/a", "icon": "c", "scale": 01}]})",
+         "art/art.json: not a JSON object"},
+        {"a number without digits after its point",
+         R"({"pictures": [{"name": "Icon/a", "icon": "c", "scale": 1.}]})",
+         "art/art.json: not a JSON object"},
+        {"a plus sign", R"({"pictures": [{"name": "Icon/a", "icon": "c", "scale": +1}]})",
+         "art/art.json: not a JSON object"},
+        {"a tab inside a text", "{\"pictures\": [{\"name\": \"Icon/a\", \"icon\": \"c\tx\"}]}",
+         "art/art.json: not a JSON object"},
+        {"a broken UTF-8 text", "{\"pictures\": [{\"name\": \"Icon/\xC3\", \"icon\": \"c\"}]}",
+         "art/art.json: not a JSON object"},
+        {"a list", "[" + row + "]", "art/art.json: not a JSON object"},
+        {"a row that is a list", R"({"pictures": [["Icon/l", "coins"]]})",
+         "art/art.json: pictures[0]: a picture row must be an object, found a list"},
+        {"no pictures", R"({"set": "game-icons"})",
+         "art/art.json: field 'pictures': expected a list of picture rows"},
+        {"pictures that are no list", R"({"pictures": {}})",
+         "art/art.json: field 'pictures': expected a list of picture rows"},
+        {"a set that is no text", "{\"set\": 3, \"pictures\": [" + row + "]}",
+         "art/art.json: field 'set': expected a text, found 3"},
+        {"an unknown field", "{\"author\": \"x\", \"pictures\": [" + row + "]}",
+         "art/art.json: field 'author': unknown field"},
+        {"a second row of a name", "{\"pictures\": [" + row + R"(, {"name": "Icon/a", "icon": "gem"}]})", ""},
+        {"a bad row after good ones",
+         "{\"pictures\": [" + row + R"(, {"name": "Icon/b", "icon": "gem", "scale": 0}]})",
+         "art/art.json: entry 'Icon/b' (pictures[1]): field 'scale': expected a number from 0.05 to 20, "
+         "found 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ArtTableFolder folder(c.text.c_str());
+        TestWorld world(folder.dir());
+        engine::Log::ClearRecent();
+        PictureBook& book = world.engine().Module<PictureBook>();
+        EXPECT_EQ(book.CheckTable(), c.refusal);
+        if (*c.refusal) {
+            EXPECT_FALSE(book.Has("Icon/a"));
+            continue;
+        }
+        const bool rows = c.text.find("Icon/a") != std::string::npos;
+        ASSERT_EQ(book.Has("Icon/a"), rows);
+        if (rows) {
+            EXPECT_EQ(book.Find("Icon/a")->icon, "coins");  // the first row of a name holds
+        }
+        EXPECT_EQ(LogLinesWith("'Icon/a' is in the table twice"),
+                  c.text.find("\"gem\"") != std::string::npos ? 1 : 0);
+    }
+}
+
+// The table as it ships takes no other way than the full reader's: every row the file holds is the row
+// the full reader makes of it.
+TEST(PictureTable, TheShippedTableReadsAsTheFullReaderReadsEachOfItsRows) {
+    std::ifstream in(std::string(RAVUDE_TEST_CONTENT_DIR) + "/art/art.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json doc = nlohmann::json::parse(text.str());
+    std::vector<std::optional<engine::PictureInfo>> shipped;
+    {
+        TestWorld world;
+        PictureBook& book = world.engine().Module<PictureBook>();
+        ASSERT_EQ(book.CheckTable(), "");
+        for (const nlohmann::json& row : doc.at("pictures")) {
+            const engine::PictureInfo* p = book.Find(row.at("name").get<std::string>());
+            shipped.push_back(p ? std::optional<engine::PictureInfo>(*p) : std::nullopt);
+        }
+    }
+    ASSERT_GT(shipped.size(), 1000u);
+    ArtTableFolder empty(nullptr);
+    TestWorld world(empty.dir());
+    engine::Log::SetQuiet(true);
+    PictureBook& full = world.engine().Module<PictureBook>();
+    for (size_t i = 0; i < shipped.size(); ++i) {
+        const nlohmann::json& row = doc.at("pictures")[i];
+        const std::string name = row.at("name").get<std::string>();
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(shipped[i].has_value());
+        ASSERT_EQ(full.AddRow(row.dump()), "");
+        ExpectSameRow(*shipped[i], *full.Find(name));
+    }
+    engine::Log::SetQuiet(false);
 }
 
 }  // namespace

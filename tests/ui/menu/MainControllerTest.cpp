@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -235,3 +237,94 @@ TEST_F(HubFixture, EveryHeroHasASkeletonOfItsOwnForTheMenu) {
     }
     EXPECT_EQ(figures.size(), HeroBalanceTables::nameLoadResourceRavude.size());
 }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The repository's content as links, with one hero's skeleton file left out.
+class ContentWithoutSkeleton {
+public:
+    explicit ContentWithoutSkeleton(int hero) {
+        dir_ = fs::temp_directory_path() / ("ravude-menu-skeletons-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "skeletonhero");
+        for (const auto& entry : fs::directory_iterator(RAVUDE_TEST_CONTENT_DIR))
+            if (entry.path().filename() != "skeletonhero")
+                fs::create_symlink(entry.path(), dir_ / entry.path().filename());
+        const std::string left = std::to_string(hero) + ".json";
+        for (const auto& entry : fs::directory_iterator(fs::path(RAVUDE_TEST_CONTENT_DIR) / "skeletonhero"))
+            if (entry.path().filename() != left)
+                fs::create_symlink(entry.path(), dir_ / "skeletonhero" / entry.path().filename());
+    }
+    ~ContentWithoutSkeleton() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string dir() const { return dir_.string(); }
+
+private:
+    fs::path dir_;
+};
+
+bool SkeletonCached(TestWorld& world, int hero) {
+    return world.resources().IsCached(
+        BrackwynGames::Util::ResourcePath::ToContent(MainController::HeroSkeletonPath(hero)));
+}
+
+int MenuLogLines(const std::string& part) {
+    int n = 0;
+    for (const std::string& line : engine::Log::Recent())
+        if (line.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+// The menu's first frame loads only the skeletons it shows, its team's; every other hero's loads in the
+// frame after, and a hero without one is reported then, as the menu always reported it.
+TEST(HubSkeletons, TheTeamsLoadForTheFirstFrameAndEveryOtherHerosInTheNext) {
+    const int heroes = static_cast<int>(HeroBalanceTables::nameLoadResourceRavude.size());
+    ASSERT_GT(heroes, 6);
+    struct Case {
+        const char* what;
+        int missing;  // the hero whose skeleton the content lacks; -1: none
+    };
+    const Case cases[] = {{"every skeleton there", -1}, {"a hero outside the team without one", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<ContentWithoutSkeleton> content;
+        if (c.missing >= 0) content.emplace(c.missing);
+        TestWorld world(content ? content->dir() : std::string(RAVUDE_TEST_CONTENT_DIR));
+        engine::Log::ClearRecent();
+        GameManager::Get().ravudeBattle = {4, 0};
+        auto* hub = world.Create("Main")->AddComponent<MainController>();
+        hub->pointMid = world.Create("PointMid");
+        std::vector<engine::SkeletonGraphic*> slots;
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject* o = world.Create("Slot" + std::to_string(i));
+            o->AddComponent<engine::RectTransform>()->SetSizeDelta({150, 200});
+            o->AddComponent<engine::SkeletonAnimation>();
+            slots.push_back(o->AddComponent<engine::SkeletonGraphic>());
+            hub->teamSkeletons.push_back(slots.back());
+        }
+
+        world.Frame();
+        for (int id = 0; id < heroes; ++id)
+            EXPECT_EQ(SkeletonCached(world, id), id == 4 || id == 0)
+                << "before the second frame, hero " << id;
+        EXPECT_TRUE(slots[0]->gameObject()->activeSelf());
+        EXPECT_EQ(slots[0]->animation()->FigureName(), "Hero_Kazel");
+        EXPECT_EQ(MenuLogLines("no hero skeleton"), 0);
+
+        world.Frame();
+        for (int id = 0; id < heroes; ++id)
+            EXPECT_EQ(SkeletonCached(world, id), id != c.missing) << "after the second frame, hero " << id;
+        EXPECT_EQ(
+            MenuLogLines("main menu: no hero skeleton 'SkeletonHero/" + std::to_string(c.missing) + "'"),
+            c.missing >= 0 ? 1 : 0);
+
+        world.Frames(3);  // loaded once: nothing more is read or reported
+        EXPECT_EQ(MenuLogLines("no hero skeleton"), c.missing >= 0 ? 1 : 0);
+    }
+}
+
+}  // namespace
