@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -63,10 +64,42 @@ struct Rasterizer::Impl {
     };
     std::unordered_map<std::string, TextTexture> texts;
     unsigned textsFace = 0;  // the fonts' generation the texts were drawn at
-    // Icons by size and colour (see Icon).
-    std::unordered_map<std::string, TextTexture> icons;
-    // The keys of the last lookups, kept so a frame's lookups make no strings of their own.
-    std::string textKey, iconKey;
+    // Icons by name, size, turn and colours (see Icon); looked up by a key that refers to the name, so a
+    // lookup makes no string.
+    struct IconKey {
+        std::string icon;
+        Uint64 shape = 0;    // width, height, degrees, mirrored, rim
+        Uint64 colours = 0;  // the tint and the outline colour
+    };
+    struct IconKeyRef {
+        std::string_view icon;
+        Uint64 shape, colours;
+        bool operator==(const IconKeyRef&) const = default;
+    };
+    struct IconKeyHash {
+        using is_transparent = void;
+        size_t operator()(const IconKeyRef& k) const noexcept {
+            size_t h = std::hash<std::string_view>{}(k.icon);
+            for (Uint64 part : {k.shape, k.colours})
+                h ^= std::hash<Uint64>{}(part) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+            return h;
+        }
+        size_t operator()(const IconKey& k) const noexcept {
+            return (*this)(IconKeyRef{k.icon, k.shape, k.colours});
+        }
+    };
+    struct IconKeyEqual {
+        using is_transparent = void;
+        static IconKeyRef Ref(const IconKey& k) { return {k.icon, k.shape, k.colours}; }
+        static IconKeyRef Ref(const IconKeyRef& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Ref(a) == Ref(b);
+        }
+    };
+    std::unordered_map<IconKey, TextTexture, IconKeyHash, IconKeyEqual> icons;
+    // The key of the last text lookup, kept so a frame's lookups make no strings of their own.
+    std::string textKey;
 
     Impl(SDL_Renderer* renderer, Fonts& f, PictureBook* b, SDL_Surface* s)
         : r(renderer), fonts(f), book(b), target(s) {}
@@ -551,19 +584,20 @@ struct Rasterizer::Impl {
         SDL_Color q{
             static_cast<Uint8>((tint.r >> 3) * 255 / 31), static_cast<Uint8>((tint.g >> 3) * 255 / 31),
             static_cast<Uint8>((tint.b >> 3) * 255 / 31), static_cast<Uint8>((tint.a >> 4) * 255 / 15)};
-        char rest[64];
-        std::snprintf(rest, sizeof rest, ":%dx%d:%02x%02x%02x%02x:%d%s", w, h, q.r, q.g, q.b, q.a, degrees,
-                      mirrored ? "m" : "");
-        std::string& key = iconKey;
-        key.assign(icon).append(rest);
-        if (outline.a > 0) {
-            char o[16];
-            std::snprintf(o, sizeof o, ":o%02x%02x%02x%02x%d", outline.r, outline.g, outline.b, outline.a,
-                          rim);
-            key += o;
-        } else {
+        if (outline.a == 0) {
+            outline = {0, 0, 0, 0};
             rim = 0;
         }
+        auto packed = [](SDL_Color c) {
+            return static_cast<Uint64>(c.r) << 24 | static_cast<Uint64>(c.g) << 16 |
+                   static_cast<Uint64>(c.b) << 8 | c.a;
+        };
+        const IconKeyRef key{icon,
+                             static_cast<Uint64>(static_cast<Uint16>(w)) << 48 |
+                                 static_cast<Uint64>(static_cast<Uint16>(h)) << 32 |
+                                 static_cast<Uint64>(static_cast<Uint16>(degrees)) << 16 |
+                                 static_cast<Uint64>(static_cast<Uint8>(rim)) << 1 | (mirrored ? 1u : 0u),
+                             packed(q) << 32 | packed(outline)};
         auto it = icons.find(key);
         if (it != icons.end()) {
             it->second.lastUsed = frame;
@@ -605,7 +639,7 @@ struct Rasterizer::Impl {
             }
             if (tinted) SDL_FreeSurface(tinted);
         }
-        TextTexture& stored = icons.emplace(key, t).first->second;
+        TextTexture& stored = icons.emplace(IconKey{icon, key.shape, key.colours}, t).first->second;
         return stored.w > 0 ? &stored : nullptr;
     }
 
