@@ -161,7 +161,7 @@ void DrawCollector::CollectInto(Engine& engine, DrawFrame& frame) {
         for (auto& c : o->components()) {
             const unsigned kind = traits.Of(c.get());
             if (!(kind & (UiTraitCache::kWorldDrawable | UiTraitCache::kScreenDrawable)) ||
-                !traits.Live(c.get()))
+                !UiTraitCache::Live(c.get(), kind))
                 continue;
             if (kind & UiTraitCache::kWorldDrawable)
                 dynamic_cast<IWorldDrawable*>(c.get())->DrawWorld(world_);

@@ -1020,7 +1020,12 @@ struct Rasterizer::Impl {
         return still;
     }
 
+    // Every this many frames the caches are looked through for what to drop: a walk over all their
+    // entries, not worth making every frame for what ages in hundreds.
+    static constexpr long kEvictEvery = 16;
+
     void Evict() {
+        if (frame % kEvictEvery != 0) return;
         // Pictures not drawn for ten seconds' worth of frames go, texts after two; floods are capped.
         Drop(icons, 600, 2048, [](TextTexture& t) {
             if (t.texture) SDL_DestroyTexture(t.texture);
