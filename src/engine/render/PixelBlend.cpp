@@ -58,7 +58,23 @@ __attribute__((target("avx2"))) int RowAvx2(uint32_t* dst, const uint32_t* src, 
         out = _mm256_blendv_epi8(out, d, clear);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
     }
-    return i;
+    if (i == count) return i;
+    // The last one to seven pixels the same way, through masked loads and stores that leave the rest of
+    // the eight lanes alone: the lanes left out read as clear and are never written.
+    const __m256i lanes =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), lanes);
+    const __m256i sa = _mm256_srli_epi32(s, 24);
+    const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
+    if (_mm256_movemask_epi8(clear) == -1) return count;
+    const __m256i opaque = _mm256_cmpeq_epi32(sa, ff32);
+    const __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst + i), lanes);
+    __m256i out = _mm256_packus_epi16(Mix8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                                      Mix8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+    out = _mm256_blendv_epi8(out, s, opaque);
+    out = _mm256_blendv_epi8(out, d, clear);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst + i), lanes, out);
+    return count;
 }
 
 const bool kHasAvx2 = [] {
