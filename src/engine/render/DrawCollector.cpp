@@ -78,56 +78,62 @@ struct View {
     float rotation() const { return turn; }
 };
 
-DrawItem ToScreen(const DrawItem& i, const View& v) {
-    if (i.screenSpace) return i;
-    DrawItem o = i;
+// A world item to screen pixels, in place.
+void ToScreen(DrawItem& o, const View& v) {
+    if (o.screenSpace) return;
     o.screenSpace = true;
-    switch (i.kind) {
+    switch (o.kind) {
         case DrawItem::Kind::FilledRect:
         case DrawItem::Kind::Rect:
         case DrawItem::Kind::Panel:
         case DrawItem::Kind::Picture: {
-            Vector2 centre = v.ToScreen(i.a + i.b / 2);
-            o.b = i.b * v.ppu;
+            const Vector2 centre = v.ToScreen(o.a + o.b / 2);
+            o.b = o.b * v.ppu;
             o.a = centre - o.b / 2;
-            o.radius = i.radius * v.ppu;
-            o.rotationDeg = i.rotationDeg - v.rotation();
+            o.radius = o.radius * v.ppu;
+            o.rotationDeg = o.rotationDeg - v.rotation();
             break;
         }
         case DrawItem::Kind::FilledCircle:
         case DrawItem::Kind::Circle:
-            o.a = v.ToScreen(i.a);
-            o.b = {i.b.x * v.ppu, i.b.y * v.ppu};
+            o.a = v.ToScreen(o.a);
+            o.b = {o.b.x * v.ppu, o.b.y * v.ppu};
             break;
         case DrawItem::Kind::Star:
-            o.a = v.ToScreen(i.a);
-            o.b = i.b * v.ppu;
+            o.a = v.ToScreen(o.a);
+            o.b = o.b * v.ppu;
             break;
         case DrawItem::Kind::Wedge: {
-            Vector2 centre = v.ToScreen(i.a + i.b / 2);
-            o.b = i.b * v.ppu;
+            const Vector2 centre = v.ToScreen(o.a + o.b / 2);
+            o.b = o.b * v.ppu;
             o.a = centre - o.b / 2;
-            o.pivot = v.ToScreen(i.pivot);
+            o.pivot = v.ToScreen(o.pivot);
             break;
         }
         case DrawItem::Kind::Line:
-            o.a = v.ToScreen(i.a);
-            o.b = v.ToScreen(i.b);
+            o.a = v.ToScreen(o.a);
+            o.b = v.ToScreen(o.b);
             break;
         case DrawItem::Kind::Text:
-            o.a = v.ToScreen(i.a);
-            o.fontSize = i.fontSize * v.ppu;
+            o.a = v.ToScreen(o.a);
+            o.fontSize = o.fontSize * v.ppu;
             break;
     }
-    return o;
 }
 
 }  // namespace
 
 DrawFrame DrawCollector::Collect(Engine& engine) {
     DrawFrame frame;
+    DrawCollector collector;
+    collector.CollectInto(engine, frame);
+    return frame;
+}
+
+void DrawCollector::CollectInto(Engine& engine, DrawFrame& frame) {
     frame.width = engine.options().screenWidth;
     frame.height = engine.options().screenHeight;
+    frame.background = Color::Black();
     View view;
     view.w = frame.width;
     view.h = frame.height;
@@ -145,39 +151,47 @@ DrawFrame DrawCollector::Collect(Engine& engine) {
     UiTraitCache& traits = ui ? ui->traits() : ownTraits;
 
     // The world: every item of every drawable, by order, then depth (units farther up the lane first),
-    // then by when its object was made.
-    std::vector<DrawItem> world;
-    std::vector<GameObject*> loose;  // objects with screen drawables outside any canvas
+    // then by when its object was made. The drawables add to one list; their places are sorted, and the
+    // items copied once into the frame.
+    world_.Clear();
+    loose_.clear();  // objects with screen drawables outside any canvas
     for (auto& o : engine.objects()) {
         if (o->IsDestroyRequested() || !o->activeInHierarchy()) continue;
         bool screen = false;
         for (auto& c : o->components()) {
             const unsigned kind = traits.Of(c.get());
             if (!(kind & (UiTraitCache::kWorldDrawable | UiTraitCache::kScreenDrawable)) ||
-                !traits.Live(c.get()))
+                !UiTraitCache::Live(c.get(), kind))
                 continue;
-            if (kind & UiTraitCache::kWorldDrawable) {
-                DrawList list;
-                dynamic_cast<IWorldDrawable*>(c.get())->DrawWorld(list);
-                for (const DrawItem& i : list.items()) world.push_back(i);
-            }
+            if (kind & UiTraitCache::kWorldDrawable)
+                dynamic_cast<IWorldDrawable*>(c.get())->DrawWorld(world_);
             if (kind & UiTraitCache::kScreenDrawable) screen = true;
         }
         // A widget hanging under a world object (a unit's bar images) is on no screen; loose widgets are
         // those whose hierarchy is laid out in screen pixels.
-        if (screen && !Canvas::RootCanvasOf(o.get()) && dynamic_cast<RectTransform*>(o->transform()->root()))
-            loose.push_back(o.get());
+        if (screen && dynamic_cast<RectTransform*>(o->transform()->root()) && !Canvas::RootCanvasOf(o.get()))
+            loose_.push_back(o.get());
     }
-    std::stable_sort(world.begin(), world.end(), [](const DrawItem& a, const DrawItem& b) {
+    const std::vector<DrawItem>& world = world_.items();
+    keys_.resize(world.size());
+    for (size_t k = 0; k < world.size(); ++k)
+        keys_[k] = Key{world[k].order, world[k].depth, static_cast<unsigned>(k)};
+    std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
         return a.order != b.order ? a.order < b.order : a.depth < b.depth;
     });
-    for (const DrawItem& i : world) {
-        PreparedItem p;
-        p.item = ToScreen(i, view);
-        frame.items.push_back(std::move(p));
+    std::vector<PreparedItem>& items = frame.items;
+    const size_t kept = std::min(items.size(), keys_.size());
+    for (size_t n = 0; n < keys_.size(); ++n) {
+        if (n >= kept) items.emplace_back();
+        PreparedItem& p = items[n];
+        p.item = world[keys_[n].index];  // into the last frame's item: its text's memory serves again
+        ToScreen(p.item, view);
+        p.clipped = false;
+        p.clip = Rect{};
     }
+    items.resize(keys_.size());
 
-    for (GameObject* o : loose) {
+    for (GameObject* o : loose_) {
         DrawList list;
         for (auto& c : o->components())
             if (traits.Is(c.get(), UiTraitCache::kScreenDrawable) && traits.Live(c.get()))
@@ -186,7 +200,6 @@ DrawFrame DrawCollector::Collect(Engine& engine) {
     }
 
     CollectCanvases(engine, frame);
-    return frame;
 }
 
 void DrawCollector::CollectCanvases(Engine& engine, DrawFrame& frame) {

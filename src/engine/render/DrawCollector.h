@@ -29,11 +29,27 @@ struct DrawFrame {
     std::vector<PreparedItem> items;
 };
 
+class GameObject;
+
 class DrawCollector {
 public:
     static DrawFrame Collect(Engine& engine);
+    // The same frame into `frame`, whatever it held: its items' memory and this collector's own arrays
+    // are used again from frame to frame rather than made anew.
+    void CollectInto(Engine& engine, DrawFrame& frame);
     // Appends the canvases' items alone (the last part of Collect).
     static void CollectCanvases(Engine& engine, DrawFrame& frame);
+
+private:
+    // A world item's place in the drawing order, sorted in place of the items themselves.
+    struct Key {
+        int order;
+        float depth;
+        unsigned index;
+    };
+    DrawList world_;
+    std::vector<Key> keys_;
+    std::vector<GameObject*> loose_;
 };
 
 }  // namespace engine

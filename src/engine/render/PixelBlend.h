@@ -38,4 +38,13 @@ void Picture(const Target& target, const Area& clip, const uint32_t* src, int w,
 // Each row's span of pixels that are not clear, into spans[0..h).
 void Spans(const uint32_t* src, int w, int h, int srcPitch, Span* spans);
 
+// One colour (alpha in the top byte) over `count` pixels, with the very results of SDL's blended filled
+// rect on an ARGB8888 surface: each colour channel becomes c * a / 255 + d * (255 - a) / 255 and the
+// alpha a + d * (255 - a) / 255, each quotient rounded down; so a clear colour leaves the pixels as they
+// are and an opaque one replaces them.
+void FillRow(uint32_t* dst, int count, uint32_t colour);
+// The colour over the pixels from (x0, y0) up to (x1, y1), y down, that fall inside both `clip` and the
+// target (what the software renderer's filled rect does under its clip rect).
+void Fill(const Target& target, const Area& clip, int x0, int y0, int x1, int y1, uint32_t colour);
+
 }  // namespace engine::blend

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -63,10 +64,42 @@ struct Rasterizer::Impl {
     };
     std::unordered_map<std::string, TextTexture> texts;
     unsigned textsFace = 0;  // the fonts' generation the texts were drawn at
-    // Icons by size and colour (see Icon).
-    std::unordered_map<std::string, TextTexture> icons;
-    // The keys of the last lookups, kept so a frame's lookups make no strings of their own.
-    std::string textKey, iconKey;
+    // Icons by name, size, turn and colours (see Icon); looked up by a key that refers to the name, so a
+    // lookup makes no string.
+    struct IconKey {
+        std::string icon;
+        Uint64 shape = 0;    // width, height, degrees, mirrored, rim
+        Uint64 colours = 0;  // the tint and the outline colour
+    };
+    struct IconKeyRef {
+        std::string_view icon;
+        Uint64 shape, colours;
+        bool operator==(const IconKeyRef&) const = default;
+    };
+    struct IconKeyHash {
+        using is_transparent = void;
+        size_t operator()(const IconKeyRef& k) const noexcept {
+            size_t h = std::hash<std::string_view>{}(k.icon);
+            for (Uint64 part : {k.shape, k.colours})
+                h ^= std::hash<Uint64>{}(part) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+            return h;
+        }
+        size_t operator()(const IconKey& k) const noexcept {
+            return (*this)(IconKeyRef{k.icon, k.shape, k.colours});
+        }
+    };
+    struct IconKeyEqual {
+        using is_transparent = void;
+        static IconKeyRef Ref(const IconKey& k) { return {k.icon, k.shape, k.colours}; }
+        static IconKeyRef Ref(const IconKeyRef& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Ref(a) == Ref(b);
+        }
+    };
+    std::unordered_map<IconKey, TextTexture, IconKeyHash, IconKeyEqual> icons;
+    // The key of the last text lookup, kept so a frame's lookups make no strings of their own.
+    std::string textKey;
 
     Impl(SDL_Renderer* renderer, Fonts& f, PictureBook* b, SDL_Surface* s)
         : r(renderer), fonts(f), book(b), target(s) {}
@@ -157,6 +190,18 @@ struct Rasterizer::Impl {
                 rot({-half.x, half.y})};
     }
 
+    static Uint32 PackedColour(SDL_Color c) {
+        return static_cast<Uint32>(c.a) << 24 | static_cast<Uint32>(c.r) << 16 |
+               static_cast<Uint32>(c.g) << 8 | c.b;
+    }
+
+    // A filled rect straight into the target's pixels, as SDL's fill would give it (blended unless opaque,
+    // under the clip rect), after what SDL has queued.
+    void FillDirect(int x0, int y0, int x1, int y1, SDL_Color c) {
+        SDL_RenderFlush(r);
+        blend::Fill(Surface(), clip, x0, y0, x1, y1, PackedColour(c));
+    }
+
     void FilledRect(const DrawItem& i, SDL_Color c) {
         if (i.b.x <= 0 || i.b.y <= 0) return;
         if (std::fabs(i.rotationDeg) < 1e-3f) {
@@ -165,8 +210,15 @@ struct Rasterizer::Impl {
             float x0 = std::round(i.a.x), x1 = std::max(x0 + 1, std::round(i.a.x + i.b.x));
             float y0 = std::round(static_cast<float>(height) - (i.a.y + i.b.y));
             float y1 = std::max(y0 + 1, std::round(static_cast<float>(height) - i.a.y));
-            SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
             Mark(x0, y0, x1, y1);
+            if (target) {
+                if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+                    return;
+                auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e9f, 1e9f)); };
+                FillDirect(pixel(x0), pixel(y0), pixel(x1), pixel(y1), c);
+                return;
+            }
+            SDL_FRect rect{x0, y0, x1 - x0, y1 - y0};
             SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(r, &rect);
             return;
@@ -213,6 +265,13 @@ struct Rasterizer::Impl {
         }
         if (spans.empty()) return;
         Mark(centre.x - radius, centre.y - ry, centre.x + radius, centre.y + ry);
+        if (target) {
+            SDL_RenderFlush(r);
+            const blend::Target surface = Surface();
+            const Uint32 colour = PackedColour(c);
+            for (const SDL_Rect& s : spans) blend::Fill(surface, clip, s.x, s.y, s.x + s.w, s.y + 1, colour);
+            return;
+        }
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
         SDL_RenderFillRects(r, spans.data(), static_cast<int>(spans.size()));
     }
@@ -427,50 +486,74 @@ struct Rasterizer::Impl {
     // The white shape's pixels into `out` (larger by rim a side): the shape in the tint, over its
     // silhouette spread by rim pixels (a square spread, in two passes) in the outline colour.
     static void Paint(SDL_Surface* white, SDL_Surface* out, SDL_Color tint, SDL_Color outline, int rim) {
-        int w = white->w, h = white->h, W = out->w, H = out->h;
-        auto alphaAt = [&](int x, int y) -> Uint32 {
-            x -= rim;
-            y -= rim;
-            if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-            return reinterpret_cast<Uint32*>(static_cast<Uint8*>(white->pixels) + y * white->pitch)[x] >> 24;
+        const int w = white->w, h = white->h, W = out->w, H = out->h;
+        // A pixel's colour from its shape's alpha and its spread silhouette's.
+        auto mixed = [&](Uint32 shape, Uint32 around) -> Uint32 {
+            float a = static_cast<float>(shape) / 255 * tint.a / 255;
+            float o = rim > 0 ? static_cast<float>(around) / 255 * outline.a / 255 : 0;
+            // The shape over its outline.
+            float outA = a + o * (1 - a);
+            if (!(outA > 0)) return 0;
+            auto mix = [&](Uint8 s, Uint8 d) {
+                return static_cast<Uint32>(std::lround((s * a + d * o * (1 - a)) / outA));
+            };
+            return (static_cast<Uint32>(std::lround(outA * 255)) << 24) | (mix(tint.r, outline.r) << 16) |
+                   (mix(tint.g, outline.g) << 8) | mix(tint.b, outline.b);
         };
-        std::vector<Uint8> spread;
-        if (rim > 0) {
-            std::vector<Uint8> rows(static_cast<size_t>(W * H));
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) {
-                    Uint32 m = 0;
-                    for (int d = -rim; d <= rim; ++d) m = std::max(m, alphaAt(x + d, y));
-                    rows[static_cast<size_t>(y * W + x)] = static_cast<Uint8>(m);
-                }
-            spread.assign(static_cast<size_t>(W * H), 0);
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x) {
-                    Uint8 m = 0;
-                    for (int d = std::max(0, y - rim); d <= std::min(H - 1, y + rim); ++d)
-                        m = std::max(m, rows[static_cast<size_t>(d * W + x)]);
-                    spread[static_cast<size_t>(y * W + x)] = m;
-                }
+        // The shape's alpha on the out's grid, clear in the rim round it.
+        std::vector<Uint8> alpha(static_cast<size_t>(W) * static_cast<size_t>(H), 0);
+        for (int y = 0; y < h && y + rim < H; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(white->pixels) + y * white->pitch);
+            Uint8* to = alpha.data() + static_cast<size_t>(y + rim) * static_cast<size_t>(W) + rim;
+            for (int x = 0; x < w && x + rim < W; ++x) to[x] = static_cast<Uint8>(row[x] >> 24);
+        }
+        // Most pixels are wholly clear or wholly inside, or outline alone: their colours come from tables
+        // of the one alpha they depend on, worked out once.
+        Uint32 byShape[256];
+        for (Uint32 k = 0; k < 256; ++k) byShape[k] = mixed(k, 0);
+        if (rim <= 0) {
+            for (int y = 0; y < H; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+                const Uint8* from = alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(W);
+                for (int x = 0; x < W; ++x) row[x] = byShape[from[x]];
+            }
+            return;
+        }
+        // The silhouette spread by rim pixels: the largest alpha within rim along the row, then along the
+        // column.
+        std::vector<Uint8> rows(alpha.size()), spread(alpha.size());
+        for (int y = 0; y < H; ++y) {
+            const Uint8* from = alpha.data() + static_cast<size_t>(y) * static_cast<size_t>(W);
+            Uint8* to = rows.data() + static_cast<size_t>(y) * static_cast<size_t>(W);
+            for (int x = 0; x < W; ++x) {
+                Uint8 m = 0;
+                for (int d = std::max(0, x - rim); d <= std::min(W - 1, x + rim); ++d)
+                    m = std::max(m, from[d]);
+                to[x] = m;
+            }
         }
         for (int y = 0; y < H; ++y) {
+            Uint8* to = spread.data() + static_cast<size_t>(y) * static_cast<size_t>(W);
+            std::fill_n(to, W, Uint8{0});
+            for (int d = std::max(0, y - rim); d <= std::min(H - 1, y + rim); ++d) {
+                const Uint8* from = rows.data() + static_cast<size_t>(d) * static_cast<size_t>(W);
+                for (int x = 0; x < W; ++x) to[x] = std::max(to[x], from[x]);
+            }
+        }
+        Uint32 byOutline[256];
+        for (Uint32 k = 0; k < 256; ++k) byOutline[k] = mixed(0, k);
+        // A wholly inside pixel of a solid tint hides its outline.
+        const bool solid = tint.a == 255;
+        for (int y = 0; y < H; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+            const size_t at = static_cast<size_t>(y) * static_cast<size_t>(W);
             for (int x = 0; x < W; ++x) {
-                float a = static_cast<float>(alphaAt(x, y)) / 255 * tint.a / 255;
-                float o = rim > 0 ? static_cast<float>(spread[static_cast<size_t>(y * W + x)]) / 255 *
-                                        outline.a / 255
-                                  : 0;
-                // The shape over its outline.
-                float outA = a + o * (1 - a);
-                Uint32 px = 0;
-                if (outA > 0) {
-                    auto mix = [&](Uint8 s, Uint8 d) {
-                        return static_cast<Uint32>(std::lround((s * a + d * o * (1 - a)) / outA));
-                    };
-                    px = (static_cast<Uint32>(std::lround(outA * 255)) << 24) |
-                         (mix(tint.r, outline.r) << 16) | (mix(tint.g, outline.g) << 8) |
-                         mix(tint.b, outline.b);
-                }
-                row[x] = px;
+                const Uint8 shape = alpha[at + static_cast<size_t>(x)],
+                            around = spread[at + static_cast<size_t>(x)];
+                row[x] = shape == 0                               ? byOutline[around]
+                         : (shape == 255 && solid) || around == 0 ? byShape[shape]
+                                                                  : mixed(shape, around);
             }
         }
     }
@@ -501,19 +584,20 @@ struct Rasterizer::Impl {
         SDL_Color q{
             static_cast<Uint8>((tint.r >> 3) * 255 / 31), static_cast<Uint8>((tint.g >> 3) * 255 / 31),
             static_cast<Uint8>((tint.b >> 3) * 255 / 31), static_cast<Uint8>((tint.a >> 4) * 255 / 15)};
-        char rest[64];
-        std::snprintf(rest, sizeof rest, ":%dx%d:%02x%02x%02x%02x:%d%s", w, h, q.r, q.g, q.b, q.a, degrees,
-                      mirrored ? "m" : "");
-        std::string& key = iconKey;
-        key.assign(icon).append(rest);
-        if (outline.a > 0) {
-            char o[16];
-            std::snprintf(o, sizeof o, ":o%02x%02x%02x%02x%d", outline.r, outline.g, outline.b, outline.a,
-                          rim);
-            key += o;
-        } else {
+        if (outline.a == 0) {
+            outline = {0, 0, 0, 0};
             rim = 0;
         }
+        auto packed = [](SDL_Color c) {
+            return static_cast<Uint64>(c.r) << 24 | static_cast<Uint64>(c.g) << 16 |
+                   static_cast<Uint64>(c.b) << 8 | c.a;
+        };
+        const IconKeyRef key{icon,
+                             static_cast<Uint64>(static_cast<Uint16>(w)) << 48 |
+                                 static_cast<Uint64>(static_cast<Uint16>(h)) << 32 |
+                                 static_cast<Uint64>(static_cast<Uint16>(degrees)) << 16 |
+                                 static_cast<Uint64>(static_cast<Uint8>(rim)) << 1 | (mirrored ? 1u : 0u),
+                             packed(q) << 32 | packed(outline)};
         auto it = icons.find(key);
         if (it != icons.end()) {
             it->second.lastUsed = frame;
@@ -555,7 +639,7 @@ struct Rasterizer::Impl {
             }
             if (tinted) SDL_FreeSurface(tinted);
         }
-        TextTexture& stored = icons.emplace(key, t).first->second;
+        TextTexture& stored = icons.emplace(IconKey{icon, key.shape, key.colours}, t).first->second;
         return stored.w > 0 ? &stored : nullptr;
     }
 
@@ -936,7 +1020,12 @@ struct Rasterizer::Impl {
         return still;
     }
 
+    // Every this many frames the caches are looked through for what to drop: a walk over all their
+    // entries, not worth making every frame for what ages in hundreds.
+    static constexpr long kEvictEvery = 16;
+
     void Evict() {
+        if (frame % kEvictEvery != 0) return;
         // Pictures not drawn for ten seconds' worth of frames go, texts after two; floods are capped.
         Drop(icons, 600, 2048, [](TextTexture& t) {
             if (t.texture) SDL_DestroyTexture(t.texture);
@@ -954,7 +1043,7 @@ Rasterizer::Rasterizer(SDL_Renderer* renderer, Fonts& fonts, PictureBook* pictur
     : impl_(std::make_unique<Impl>(renderer, fonts, pictures, target)) {}
 Rasterizer::~Rasterizer() = default;
 
-void Rasterizer::Draw(DrawFrame frame) {
+void Rasterizer::Draw(DrawFrame&& frame) {
     Impl& d = *impl_;
     SDL_Renderer* r = d.r;
     d.height = frame.height;
@@ -983,7 +1072,7 @@ void Rasterizer::Draw(DrawFrame frame) {
         d.marking = false;
         d.layerOnTarget = true;
     }
-    d.previous = std::move(frame.items);
+    std::swap(d.previous, frame.items);
     d.Evict();
 }
 

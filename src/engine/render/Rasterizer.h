@@ -31,8 +31,9 @@ public:
 
     // Clears to the frame's background and draws its items (the frame's size is the target's). The
     // leading items that have not changed since the last frame are drawn once into a texture and copied
-    // while they stay so (the frame is kept to tell).
-    void Draw(DrawFrame frame);
+    // while they stay so (the frame's items are kept to tell: `frame` is left with the items of the frame
+    // before, for its memory to be filled again).
+    void Draw(DrawFrame&& frame);
 
 private:
     struct Impl;

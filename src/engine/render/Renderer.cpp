@@ -110,15 +110,20 @@ DrawFrame Renderer::Collect() {
     return DrawCollector::Collect(engine_);
 }
 
+void Renderer::CollectFrame() {
+    if (UiEvents* ui = engine_.FindModule<UiEvents>()) ui->LayoutAll();
+    collector_.CollectInto(engine_, frame_);
+}
+
 void Renderer::Render() {
     if (!windowOpen()) return;
     const GraphicsQuality* quality = engine_.FindModule<GraphicsQuality>();
     const bool drawn = !quality || Time::frameCount() % quality->DrawEvery() == 0;
     if (!window_->minimized && drawn) {
         // Laid out after LateUpdate; what the end of the frame destroyed is laid out now.
-        if (UiEvents* ui = engine_.FindModule<UiEvents>()) ui->LayoutAll();
         PrepareWindowRasterizer();
-        window_->rasterizer->Draw(DrawCollector::Collect(engine_));
+        CollectFrame();
+        window_->rasterizer->Draw(std::move(frame_));
         SDL_RenderPresent(window_->renderer);
     }
     PumpEvents();
@@ -229,7 +234,8 @@ bool Renderer::DrawOffscreen() {
         Log::Error("renderer: {}", lastError_);
         return false;
     }
-    offscreen_->rasterizer->Draw(Collect());
+    CollectFrame();
+    offscreen_->rasterizer->Draw(std::move(frame_));
     SDL_RenderFlush(offscreen_->renderer);
     return true;
 }
@@ -247,7 +253,8 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
     if (ec) return fail("cannot make its folder: " + ec.message());
-    offscreen_->rasterizer->Draw(Collect());
+    CollectFrame();
+    offscreen_->rasterizer->Draw(std::move(frame_));
     SDL_RenderFlush(offscreen_->renderer);
     if (IMG_SavePNG(offscreen_->surface, path.c_str()) != 0)
         return fail(std::string("cannot write it: ") + IMG_GetError());

@@ -52,6 +52,10 @@ private:
     std::unique_ptr<Offscreen> offscreen_;
     std::string lastError_;
     bool debugOverlay_ = false;
+    // What the drawn frames are gathered with, and into, kept from frame to frame.
+    DrawCollector collector_;
+    DrawFrame frame_;
+    void CollectFrame();
 };
 
 }  // namespace engine

@@ -10,8 +10,13 @@ namespace engine {
 
 unsigned UiTraitCache::Of(const Component* c) {
     const std::type_info* type = &typeid(*c);
+    Recent& recent = recent_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent_.size()];
+    if (recent.type == type) return recent.traits;
     auto it = byClass_.find(type);
-    if (it != byClass_.end()) return it->second;
+    if (it != byClass_.end()) {
+        recent = {type, it->second};
+        return it->second;
+    }
     auto* p = const_cast<Component*>(c);
     unsigned t = 0;
     if (dynamic_cast<Behaviour*>(p)) t |= kBehaviour;
@@ -21,11 +26,16 @@ unsigned UiTraitCache::Of(const Component* c) {
     if (dynamic_cast<CanvasGroup*>(p)) t |= kCanvasGroup;
     if (dynamic_cast<IWorldDrawable*>(p)) t |= kWorldDrawable;
     byClass_.emplace(type, t);
+    recent = {type, t};
     return t;
 }
 
 bool UiTraitCache::Live(const Component* c) {
-    if (Of(c) & kBehaviour) return static_cast<const Behaviour*>(c)->isActiveAndEnabled();
+    return Live(c, Of(c));
+}
+
+bool UiTraitCache::Live(const Component* c, unsigned traits) {
+    if (traits & kBehaviour) return static_cast<const Behaviour*>(c)->isActiveAndEnabled();
     return c->gameObject()->activeInHierarchy();
 }
 

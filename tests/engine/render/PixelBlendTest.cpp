@@ -44,9 +44,13 @@ struct Sdl {
     void* (*softwareRenderer)(Surface*) = Get<void* (*)(Surface*)>("SDL_CreateSoftwareRenderer");
     void (*destroyRenderer)(void*) = Get<void (*)(void*)>("SDL_DestroyRenderer");
     int (*flush)(void*) = Get<int (*)(void*)>("SDL_RenderFlush");
+    int (*drawColor)(void*, uint8_t, uint8_t, uint8_t, uint8_t) =
+        Get<int (*)(void*, uint8_t, uint8_t, uint8_t, uint8_t)>("SDL_SetRenderDrawColor");
+    int (*drawBlend)(void*, int) = Get<int (*)(void*, int)>("SDL_SetRenderDrawBlendMode");
+    int (*fillRect)(void*, const Rect*) = Get<int (*)(void*, const Rect*)>("SDL_RenderFillRect");
     bool ok() const {
         return createFrom && create && freeSurface && setBlend && blit && softwareRenderer &&
-               destroyRenderer && flush;
+               destroyRenderer && flush && drawColor && drawBlend && fillRect;
     }
     static constexpr uint32_t kArgb8888 = 0x16362004;  // SDL_PIXELFORMAT_ARGB8888
     static constexpr int kBlend = 1;                   // SDL_BLENDMODE_BLEND
@@ -134,6 +138,97 @@ TEST(PixelBlend, RowsMatchSdlsBlendedCopy) {
                               << " over " << Backdrop(static_cast<int>(i)) << " gives " << mine[i] << ", SDL "
                               << theirs[i];
         EXPECT_EQ(wrong, 0) << "rows of " << length;
+    }
+}
+
+// Every alpha of colours of every kind, over rows of targets of every kind and of every length up to a
+// few blocks of four (the blocks and the pixels left over): the same pixels as SDL's blended filled rect.
+TEST(PixelBlend, FilledRowsMatchSdlsBlendedFill) {
+    const Sdl& sdl = TheSdl();
+    if (!sdl.ok()) GTEST_SKIP() << "SDL cannot be opened";
+    constexpr int kW = 11;  // two blocks of four and three left over
+    constexpr int kRows = 256 * 8;
+    std::vector<uint32_t> theirs(kW * kRows), mine(theirs.size());
+    for (size_t i = 0; i < theirs.size(); ++i) theirs[i] = mine[i] = Backdrop(static_cast<int>(i));
+    Sdl::Surface* surface = sdl.createFrom(theirs.data(), kW, kRows, 32, kW * 4, Sdl::kArgb8888);
+    ASSERT_TRUE(surface);
+    void* renderer = sdl.softwareRenderer(surface);
+    ASSERT_TRUE(renderer);
+    sdl.drawBlend(renderer, Sdl::kBlend);
+    for (int y = 0; y < kRows; ++y) {
+        // Each alpha eight times, in colours unlike each other; rows of every length from the left.
+        const uint32_t a = static_cast<uint32_t>(y / 8), colour = Source(y * 13 + 5) & 0x00ffffff;
+        const int length = 1 + y % kW;
+        sdl.drawColor(renderer, static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
+                      static_cast<uint8_t>(colour), static_cast<uint8_t>(a));
+        const Sdl::Rect rect{0, y, length, 1};
+        sdl.fillRect(renderer, &rect);
+        blend::FillRow(mine.data() + y * kW, length, a << 24 | colour);
+    }
+    sdl.flush(renderer);
+    sdl.destroyRenderer(renderer);
+    sdl.freeSurface(surface);
+    int wrong = 0;
+    for (size_t i = 0; i < mine.size(); ++i)
+        if (mine[i] != theirs[i] && ++wrong <= 3)
+            ADD_FAILURE() << "pixel " << i % kW << " of row " << i / kW << ": " << std::hex << mine[i]
+                          << ", SDL " << theirs[i] << " over " << Backdrop(static_cast<int>(i));
+    EXPECT_EQ(wrong, 0);
+}
+
+// Filled rects placed across each edge of the target and of the clip, wholly outside, and empty: inside
+// all three, each pixel filled as a row of one is; elsewhere, and in the rows' gap, the target untouched.
+TEST(PixelBlend, FillsAreClippedAtEveryEdge) {
+    constexpr int kW = 23, kH = 17, kPitch = kW + 3;
+    struct Case {
+        int x0, y0, x1, y1;
+        blend::Area clip;
+        uint32_t colour;
+        const char* what;
+    };
+    const blend::Area all{0, 0, 1 << 30, 1 << 30};
+    const blend::Area box{4, 3, 12, 9};
+    const uint32_t half = 0x80c02040, opaque = 0xff3060a0;
+    const Case cases[] = {
+        {3, 2, 15, 9, all, half, "inside"},
+        {-6, 4, 5, 8, all, half, "over the left edge"},
+        {18, 4, 40, 8, all, opaque, "over the right edge"},
+        {2, -5, 9, 3, all, half, "over the top"},
+        {2, 15, 9, 30, all, opaque, "over the bottom"},
+        {-100, -100, 100, 100, all, half, "over the whole target"},
+        {-9, -9, 1, 1, all, half, "one pixel in at the top left"},
+        {kW - 1, kH - 1, kW + 4, kH + 4, all, opaque, "one pixel in at the bottom right"},
+        {-8, 2, 0, 9, all, half, "just outside on the left"},
+        {kW, 2, kW + 5, 9, all, half, "just outside on the right"},
+        {2, kH, 9, kH + 2, all, half, "just below"},
+        {6, 5, 6, 9, all, opaque, "no width"},
+        {6, 9, 10, 5, all, opaque, "upside down"},
+        {1, 1, 8, 6, box, half, "over the clip's top left"},
+        {12, 9, 22, 16, box, opaque, "over the clip's bottom right"},
+        {-3, -2, 30, 30, box, half, "over the whole clip"},
+        {16, 3, 20, 9, box, half, "just right of the clip"},
+        {5, 4, 12, 9, blend::Area{6, 5, 0, 3}, half, "an empty clip"},
+        {0, 0, 30, 30, blend::Area{-5, -5, 100, 100}, opaque, "a clip larger than the target"},
+        {3, 2, 15, 9, all, 0x00ffffff, "a clear colour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint32_t> pitched(kPitch * kH, 0xdeadbeef);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) pitched[static_cast<size_t>(y * kPitch + x)] = Backdrop(y * kW + x);
+        blend::Fill(blend::Target{pitched.data(), kW, kH, kPitch}, c.clip, c.x0, c.y0, c.x1, c.y1, c.colour);
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const bool inRect = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+                const bool inClip =
+                    x >= c.clip.x && x < c.clip.x + c.clip.w && y >= c.clip.y && y < c.clip.y + c.clip.h;
+                uint32_t want = Backdrop(y * kW + x);
+                if (inRect && inClip) blend::FillRow(&want, 1, c.colour);
+                ASSERT_EQ(pitched[static_cast<size_t>(y * kPitch + x)], want) << "at " << x << ", " << y;
+            }
+            for (int x = kW; x < kPitch; ++x)
+                ASSERT_EQ(pitched[static_cast<size_t>(y * kPitch + x)], 0xdeadbeefu);
+        }
     }
 }
 
@@ -275,6 +370,19 @@ TEST(PixelBlend, DrawingStraightIntoTheSurfaceLooksAsSdlsCopies) {
             turned.rotationDeg = 30;
             turned.color = engine::Color{0.9f, 0.9f, 0.1f, 0.7f};
             add(turned);
+            // Upright fills, see-through and opaque, over every edge and the clip's, and discs and
+            // ellipses cut by them: drawn straight into the surface too.
+            for (int k = 0; k < 8; ++k) {
+                engine::DrawItem fill;
+                fill.kind = k % 2 ? engine::DrawItem::Kind::FilledCircle : engine::DrawItem::Kind::FilledRect;
+                fill.a = {static_cast<float>((k * 71 + step * 29) % (kW + 60)) - 30.4f,
+                          static_cast<float>((k * 43 + step * 17) % (kH + 40)) - 20.6f};
+                fill.b = k % 2 ? engine::Vector2{9.5f + static_cast<float>(k), k % 4 == 1 ? 0 : 4.3f}
+                               : engine::Vector2{35.3f, 7.7f + static_cast<float>(k)};
+                fill.color =
+                    engine::Color{0.2f * static_cast<float>(k % 5), 0.9f, 0.4f, k % 3 ? 0.45f : 1.0f};
+                add(fill, k % 4 == 2);
+            }
             engine::DrawItem ring = turned;
             ring.kind = engine::DrawItem::Kind::Circle;
             ring.a = {250 - at, 60};
