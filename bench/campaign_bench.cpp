@@ -174,7 +174,8 @@ void BM_DrawCampaignBusiestWave(benchmark::State& state) {
             immortal();
             engine->Frame();
             if (c->Decided()) return false;
-            if (spawner->countWave == busiest && spawner->countEnemyofTurn >= spawner->Plan().totals[busiest]) {
+            if (spawner->countWave == busiest &&
+                spawner->countEnemyofTurn >= spawner->Plan().totals[busiest]) {
                 // The textures of what is on the field are made at the first draw, as in play.
                 return engine->Module<engine::Renderer>().DrawOffscreen();
             }
