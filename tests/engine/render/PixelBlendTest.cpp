@@ -644,7 +644,7 @@ TEST(PixelBlend, TheEnginesShapesAreDrawnAsSdlsGeometry) {
     }
 }
 
-// Pictures of every alpha under tints of every kind (opaque white, colours, part clear, clear): the same
+// Pictures of every alpha under tints of every kind (opaque white, colours, partly clear, clear): the same
 // pixels as SDL's blended copy of a texture under the colour and alpha mods, across the target's edges.
 TEST(PixelBlend, TintedPicturesMatchSdlsModulatedCopy) {
     const Sdl& sdl = TheSdl();
@@ -666,7 +666,7 @@ TEST(PixelBlend, TintedPicturesMatchSdlsModulatedCopy) {
         {0xffffffff, 3, 2, "opaque white: a plain copy"},
         {0xffff8040, 3, 2, "an opaque colour"},
         {0x80ffffff, 3, 2, "half clear white"},
-        {0x4020c0ff, -6, 5, "a part clear colour over the left edge"},
+        {0x4020c0ff, -6, 5, "a partly clear colour over the left edge"},
         {0xfe000000, 8, -7, "nearly opaque black over the top"},
         {0x01ffffff, 20, 15, "nearly clear over the bottom right"},
         {0x00ffffff, 3, 2, "clear"},
@@ -699,7 +699,7 @@ TEST(PixelBlend, TintedPicturesMatchSdlsModulatedCopy) {
 }
 
 // Texts, shapes of every kind and fills drawn by a rasterizer straight into a software renderer's surface
-// and by one through SDL's textures and geometry: the very same frames. Texts coloured and part clear,
+// and by one through SDL's textures and geometry: the very same frames. Texts coloured and partly clear,
 // of one line and of several, at each alignment, off whole pixels, over the target's edges and under a
 // clip; panels shaded and turned, rings, stars, wedges, outlines, turned fills and thick lines among them,
 // all over the lane's still layer while they move.
