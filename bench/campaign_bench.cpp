@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Renderer.h"
 #include "flow/modes/SpawnEnemiesChaoGate.h"
 #include "flow/modes/UIChaoGateController.h"
 #include "flow/modes/UIGamePlayTest.h"
@@ -140,6 +141,71 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
     engine.reset();
 }
 BENCHMARK(BM_CampaignBusiestWaveFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One frame of the busiest wave drawn by the software renderer at 1280 x 720, reached as in
+// BM_CampaignBusiestWaveFrame: the campaign's lane, its HUD, the three heroes and the wave's monsters in
+// their poses, with bars, damage numbers and effects. Between draws the battle goes on untimed for a few
+// frames, so each draw is of a new picture as in play; it is played again from the start whenever the
+// wave is over.
+void BM_DrawCampaignBusiestWave(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    int64_t battles = 0;
+    std::unique_ptr<engine::Engine> engine;
+    UIGamePlayTest* c = nullptr;
+    SpawnEnemiesTest* spawner = nullptr;
+    int busiest = 0;
+    auto immortal = [&] {
+        for (int k = 0; k < c->MaxRavudeBattle(); ++k)
+            if (auto* h = c->Hero(k))
+                h->GetInterface<Framework::Character::Actor>()->Health()->SetCurrentHealth(1e9f);
+    };
+    auto restart = [&]() -> bool {
+        engine.reset();
+        engine = std::make_unique<engine::Engine>(Options());
+        if (!FillRecords()) return false;
+        auto [stage, wave] = BusiestWave();
+        busiest = wave;
+        SetUpProfile(stage);
+        c = Load(*engine);
+        spawner = engine->FindObjectOfType<SpawnEnemiesTest>();
+        if (!c || !spawner) return false;
+        ++battles;
+        for (int i = 0; i < 400 * 60; ++i) {
+            immortal();
+            engine->Frame();
+            if (c->Decided()) return false;
+            if (spawner->countWave == busiest &&
+                spawner->countEnemyofTurn >= spawner->Plan().totals[busiest]) {
+                // The textures of what is on the field are made at the first draw, as in play.
+                return engine->Module<engine::Renderer>().DrawOffscreen();
+            }
+        }
+        return false;
+    };
+    constexpr int kFramesBetweenDraws = 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!c || LiveEnemies() == 0 || c->Decided() || spawner->countWave != busiest) {
+            if (!restart()) {
+                state.ResumeTiming();
+                return state.SkipWithError("the busiest wave was never reached or drawn");
+            }
+        }
+        for (int i = 0; i < kFramesBetweenDraws; ++i) {
+            immortal();
+            engine->Frame();
+        }
+        state.ResumeTiming();
+        engine->Module<engine::Renderer>().DrawOffscreen();
+    }
+    state.counters["items"] = static_cast<double>(engine->Module<engine::Renderer>().Collect().items.size());
+    state.counters["battles"] = static_cast<double>(battles);
+    state.counters["us_per_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    engine.reset();
+}
+BENCHMARK(BM_DrawCampaignBusiestWave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Loading "GamePlay" for stage 0 and running it to the first turn of its first wave: hero set-up,
 // walk-in, ready banner and the spawner's first placements.

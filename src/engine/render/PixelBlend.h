@@ -35,6 +35,12 @@ void Row(uint32_t* dst, const uint32_t* src, int count);
 // part of each row they give, the rest of it being clear.
 void Picture(const Target& target, const Area& clip, const uint32_t* src, int w, int h, int srcPitch, int x,
              int y, const Span* spans = nullptr);
+// As Picture, with the picture's colours and alpha first scaled by a tint (alpha in the top byte), the
+// very results of SDL's blended copy of a texture under a colour and alpha mod: each channel scaled as
+// s * m / 255, the colour by the scaled alpha likewise, then over the target as s + d * (255 - a) / 255
+// (alpha the same way), each quotient rounded down. An opaque white tint is Picture's plain copy.
+void TintedPicture(const Target& target, const Area& clip, const uint32_t* src, int w, int h, int srcPitch,
+                   int x, int y, uint32_t tint, const Span* spans = nullptr);
 // Each row's span of pixels that are not clear, into spans[0..h).
 void Spans(const uint32_t* src, int w, int h, int srcPitch, Span* spans);
 
@@ -46,5 +52,21 @@ void FillRow(uint32_t* dst, int count, uint32_t colour);
 // The colour over the pixels from (x0, y0) up to (x1, y1), y down, that fall inside both `clip` and the
 // target (what the software renderer's filled rect does under its clip rect).
 void Fill(const Target& target, const Area& clip, int x0, int y0, int x1, int y1, uint32_t colour);
+
+// A corner of a mesh's triangle: where it is (x right, y down, in pixels) and its colour.
+struct Corner {
+    float x = 0, y = 0;
+    uint32_t colour = 0;
+};
+
+// The mesh's triangles (three indices into `corners` each, `count` indices in all) under `clip`, with
+// the very pixels SDL's software renderer gives for the same geometry without a texture: corners cut to
+// whole pixels, the pixels whose centres fall inside (shared edges by the top-left rule), colours
+// interpolated and blended as its blended copy blends, and two triangles that make an upright rect of
+// one colour filled as its filled rect. Opaque colours are written as they are, so the same pixels come
+// of the renderer's drawing without blending.
+// Meshes it cannot draw as the renderer would (see the definition) are left to the renderer: false.
+bool Geometry(const Target& target, const Area& clip, const Corner* corners, int cornerCount,
+              const int* indices, int count);
 
 }  // namespace engine::blend

@@ -153,6 +153,37 @@ struct Rasterizer::Impl {
         Mark(x0, y0, x1, y1);
     }
 
+    // The renderer's blend mode for shapes is none (opaque fills), rather than blending.
+    bool blendNone = false;
+    void SetBlend(bool none) {
+        blendNone = none;
+        SDL_SetRenderDrawBlendMode(r, none ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+
+    std::vector<blend::Corner> corners;  // reused from mesh to mesh
+
+    // Triangles without a texture. With a target surface they are filled straight into its pixels, as
+    // SDL's software renderer would fill them (it fills each triangle through a scratch surface of its
+    // bounding box, blended back); what the blender leaves to it, and everything without a target, goes
+    // through SDL.
+    void Geometry(const SDL_Vertex* v, int n, const int* idx, int count) {
+        if (target && n > 0) {
+            corners.resize(static_cast<size_t>(n));
+            bool opaque = true;
+            for (int k = 0; k < n; ++k) {
+                const SDL_Vertex& s = v[k];
+                corners[static_cast<size_t>(k)] = {s.position.x, s.position.y, PackedColour(s.color)};
+                opaque = opaque && s.color.a == 255;
+            }
+            // Without blending SDL writes each colour as it is; the blender does so for opaque ones.
+            if (!blendNone || opaque) {
+                SDL_RenderFlush(r);
+                if (blend::Geometry(Surface(), clip, corners.data(), n, idx, count)) return;
+            }
+        }
+        SDL_RenderGeometry(r, nullptr, v, n, idx, count);
+    }
+
     // Screen (y up) to SDL (y down).
     SDL_FPoint P(Vector2 p) const { return SDL_FPoint{p.x, static_cast<float>(height) - p.y}; }
 
@@ -168,8 +199,7 @@ struct Rasterizer::Impl {
             idx.push_back(static_cast<int>(i));
             idx.push_back(static_cast<int>(i + 1));
         }
-        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+        Geometry(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     }
 
     void Quad(Vector2 a, Vector2 b, float thickness, SDL_Color c) {
@@ -295,8 +325,7 @@ struct Rasterizer::Impl {
             }
         }
         MarkVertices(v);
-        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+        Geometry(v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
     }
 
     void Mesh(const ShapeMesh& m) {
@@ -305,8 +334,7 @@ struct Rasterizer::Impl {
         v.reserve(m.vertices.size());
         for (const ShapeVertex& s : m.vertices) v.push_back(SDL_Vertex{P(s.p), ToSdl(s.c), SDL_FPoint{0, 0}});
         MarkVertices(v);
-        SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), m.indices.data(),
-                           static_cast<int>(m.indices.size()));
+        Geometry(v.data(), static_cast<int>(v.size()), m.indices.data(), static_cast<int>(m.indices.size()));
     }
 
     void Panel(const DrawItem& i) {
@@ -383,14 +411,29 @@ struct Rasterizer::Impl {
         SDL_Surface* s = RenderLine(text, px);
         if (!s) return nullptr;
         TextTexture t;
-        t.texture = SDL_CreateTextureFromSurface(r, s);
         t.w = s->w;
         t.h = s->h;
         t.lastUsed = frame;
+        if (target && s->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(s) == 0) {
+            // With a target surface the line is kept as its pixels, blended straight in as pictures are.
+            t.pixels.resize(static_cast<size_t>(t.w) * static_cast<size_t>(t.h));
+            for (int y = 0; y < t.h; ++y)
+                std::memcpy(t.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(t.w),
+                            static_cast<const Uint8*>(s->pixels) + y * s->pitch,
+                            static_cast<size_t>(t.w) * 4);
+            SDL_UnlockSurface(s);
+            t.spans.resize(static_cast<size_t>(t.h));
+            blend::Spans(t.pixels.data(), t.w, t.h, t.w, t.spans.data());
+        } else {
+            t.texture = SDL_CreateTextureFromSurface(r, s);
+        }
         SDL_FreeSurface(s);
-        if (!t.texture) return nullptr;
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        return &texts.emplace(key, t).first->second;
+        if (t.texture) {
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        } else if (t.pixels.empty()) {
+            return nullptr;
+        }
+        return &texts.emplace(key, std::move(t)).first->second;
     }
 
     void Text(const DrawItem& i, SDL_Color c) {
@@ -409,9 +452,20 @@ struct Rasterizer::Impl {
                     float x = i.alignment < 0 ? i.a.x : (i.alignment > 0 ? i.a.x - w : i.a.x - w / 2);
                     SDL_FRect dst{x, static_cast<float>(height) - centreY - h / 2, w, h};
                     Mark(dst.x, dst.y, dst.x + w, dst.y + h);
-                    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-                    SDL_SetTextureAlphaMod(t->texture, c.a);
-                    SDL_RenderCopyF(r, t->texture, nullptr, &dst);
+                    if (!t->pixels.empty()) {
+                        // Where SDL's copy puts it (its corner cut towards zero), under the colour as
+                        // SDL's colour and alpha mods give it; after what SDL has queued.
+                        if (std::isfinite(dst.x) && std::isfinite(dst.y)) {
+                            SDL_RenderFlush(r);
+                            auto cut = [](float v) { return static_cast<int>(std::clamp(v, -1e9f, 1e9f)); };
+                            blend::TintedPicture(Surface(), clip, t->pixels.data(), t->w, t->h, t->w,
+                                                 cut(dst.x), cut(dst.y), PackedColour(c), t->spans.data());
+                        }
+                    } else {
+                        SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+                        SDL_SetTextureAlphaMod(t->texture, c.a);
+                        SDL_RenderCopyF(r, t->texture, nullptr, &dst);
+                    }
                 }
             centreY -= skip;
         }
@@ -823,7 +877,7 @@ struct Rasterizer::Impl {
     }
 
     void Clear(const DrawFrame& frame) {
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SetBlend(false);
         SetClip(nullptr);
         SDL_Color bg = ToSdl(frame.background);
         SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
@@ -858,7 +912,7 @@ struct Rasterizer::Impl {
         // Opaque rects and discs need no blending, which the software renderer does pixel by pixel.
         bool opaqueFill =
             c.a == 255 && (i.kind == DrawItem::Kind::FilledRect || i.kind == DrawItem::Kind::FilledCircle);
-        SDL_SetRenderDrawBlendMode(r, opaqueFill ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SetBlend(opaqueFill);
         switch (i.kind) {
             case DrawItem::Kind::FilledRect:
                 FilledRect(i, c);

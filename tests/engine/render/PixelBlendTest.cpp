@@ -1,12 +1,16 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/render/DrawCollector.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/PanelGeometry.h"
 #include "engine/render/PictureBook.h"
 #include "engine/render/PixelBlend.h"
 #include "engine/render/Rasterizer.h"
@@ -28,6 +32,11 @@ struct Sdl {
     struct Rect {
         int x, y, w, h;
     };
+    struct Vertex {  // SDL_Vertex
+        float x, y;
+        uint8_t r, g, b, a;
+        float u, v;
+    };
     void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     template <class F>
     F Get(const char* name) const {
@@ -48,9 +57,16 @@ struct Sdl {
         Get<int (*)(void*, uint8_t, uint8_t, uint8_t, uint8_t)>("SDL_SetRenderDrawColor");
     int (*drawBlend)(void*, int) = Get<int (*)(void*, int)>("SDL_SetRenderDrawBlendMode");
     int (*fillRect)(void*, const Rect*) = Get<int (*)(void*, const Rect*)>("SDL_RenderFillRect");
+    int (*setClip)(void*, const Rect*) = Get<int (*)(void*, const Rect*)>("SDL_RenderSetClipRect");
+    int (*geometry)(void*, void*, const Vertex*, int, const int*, int) =
+        Get<int (*)(void*, void*, const Vertex*, int, const int*, int)>("SDL_RenderGeometry");
+    int (*colorMod)(Surface*, uint8_t, uint8_t,
+                    uint8_t) = Get<int (*)(Surface*, uint8_t, uint8_t, uint8_t)>("SDL_SetSurfaceColorMod");
+    int (*alphaMod)(Surface*, uint8_t) = Get<int (*)(Surface*, uint8_t)>("SDL_SetSurfaceAlphaMod");
     bool ok() const {
         return createFrom && create && freeSurface && setBlend && blit && softwareRenderer &&
-               destroyRenderer && flush && drawColor && drawBlend && fillRect;
+               destroyRenderer && flush && drawColor && drawBlend && fillRect && setClip && geometry &&
+               colorMod && alphaMod;
     }
     static constexpr uint32_t kArgb8888 = 0x16362004;  // SDL_PIXELFORMAT_ARGB8888
     static constexpr int kBlend = 1;                   // SDL_BLENDMODE_BLEND
@@ -416,6 +432,397 @@ TEST(PixelBlend, DrawingStraightIntoTheSurfaceLooksAsSdlsCopies) {
             text.a = {100, 100};
             text.color = engine::Color::White();
             add(text);
+            return f;
+        };
+        for (int step = 0; step < 4; ++step) {
+            SCOPED_TRACE("frame " + std::to_string(step));
+            straight.Draw(frameAt(step));
+            throughSdl.Draw(frameAt(step));
+            sdl.flush(directRenderer);
+            sdl.flush(copiedRenderer);
+            int wrong = 0;
+            for (int y = 0; y < kH; ++y) {
+                const auto* a = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(direct->pixels) + y * direct->pitch);
+                const auto* b = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(copied->pixels) + y * copied->pitch);
+                for (int x = 0; x < kW; ++x)
+                    if (a[x] != b[x] && ++wrong <= 3)
+                        ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << a[x]
+                                      << " against SDL's " << b[x];
+            }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+    sdl.destroyRenderer(directRenderer);
+    sdl.destroyRenderer(copiedRenderer);
+    sdl.freeSurface(direct);
+    sdl.freeSurface(copied);
+}
+
+// SDL's software renderer drawing a mesh without a texture over the pixels (tightly packed), blended,
+// under the clip when one is given.
+void SdlMesh(std::vector<uint32_t>& pixels, int w, int h, const std::vector<blend::Corner>& corners,
+             const std::vector<int>& indices, const blend::Area* clip) {
+    const Sdl& sdl = TheSdl();
+    Sdl::Surface* surface = sdl.createFrom(pixels.data(), w, h, 32, w * 4, Sdl::kArgb8888);
+    ASSERT_TRUE(surface);
+    void* renderer = sdl.softwareRenderer(surface);
+    ASSERT_TRUE(renderer);
+    sdl.drawBlend(renderer, Sdl::kBlend);
+    const Sdl::Rect area = clip ? Sdl::Rect{clip->x, clip->y, clip->w, clip->h} : Sdl::Rect{};
+    sdl.setClip(renderer, clip ? &area : nullptr);
+    std::vector<Sdl::Vertex> v;
+    for (const blend::Corner& c : corners)
+        v.push_back(Sdl::Vertex{c.x, c.y, static_cast<uint8_t>(c.colour >> 16),
+                                static_cast<uint8_t>(c.colour >> 8), static_cast<uint8_t>(c.colour),
+                                static_cast<uint8_t>(c.colour >> 24), 0, 0});
+    sdl.geometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+                 static_cast<int>(indices.size()));
+    sdl.flush(renderer);
+    sdl.destroyRenderer(renderer);
+    sdl.freeSurface(surface);
+}
+
+// The mesh through the blender and through SDL over the same backdrop: the same pixels, or, when the
+// blender leaves the mesh to SDL, nothing written. Whether the blender drew it.
+bool MeshLooksAsSdls(const std::vector<blend::Corner>& corners, const std::vector<int>& indices,
+                     const blend::Area* clip, int w = 61, int h = 47) {
+    std::vector<uint32_t> mine(static_cast<size_t>(w * h));
+    for (size_t i = 0; i < mine.size(); ++i) mine[i] = Backdrop(static_cast<int>(i) * 7 + 1);
+    std::vector<uint32_t> theirs = mine;
+    const std::vector<uint32_t> before = mine;
+    const bool drawn = blend::Geometry(
+        blend::Target{mine.data(), w, h, w}, clip ? *clip : blend::Area{0, 0, 1 << 30, 1 << 30},
+        corners.data(), static_cast<int>(corners.size()), indices.data(), static_cast<int>(indices.size()));
+    SdlMesh(theirs, w, h, corners, indices, clip);
+    const std::vector<uint32_t>& want = drawn ? theirs : before;
+    int wrong = 0;
+    for (size_t i = 0; i < mine.size(); ++i)
+        if (mine[i] != want[i] && ++wrong <= 3)
+            ADD_FAILURE() << (drawn ? "" : "(left to SDL) ") << "at " << i % static_cast<size_t>(w) << ", "
+                          << i / static_cast<size_t>(w) << ": " << std::hex << mine[i] << ", want "
+                          << want[i];
+    EXPECT_EQ(wrong, 0);
+    return drawn;
+}
+
+// Triangles and upright rects placed across each edge of the target and of the clip, in both windings,
+// of one colour and shaded, clear, opaque and between, on whole pixels and off them: SDL's pixels.
+TEST(PixelBlend, MeshesAreClippedAtEveryEdgeAsSdlsGeometry) {
+    if (!TheSdl().ok()) GTEST_SKIP() << "SDL cannot be opened";
+    struct Case {
+        std::vector<blend::Corner> corners;
+        std::vector<int> indices;
+        bool clipped;
+        const char* what;
+    };
+    const uint32_t half = 0x80c02040, opaque = 0xff3060a0, clear = 0x0040ff40;
+    const std::vector<int> one{0, 1, 2}, reversed{0, 2, 1}, quad{0, 1, 2, 0, 2, 3};
+    auto tri = [](float x0, float y0, float x1, float y1, float x2, float y2, uint32_t c0, uint32_t c1,
+                  uint32_t c2) {
+        return std::vector<blend::Corner>{{x0, y0, c0}, {x1, y1, c1}, {x2, y2, c2}};
+    };
+    auto rect = [](float x0, float y0, float x1, float y1, uint32_t c) {
+        return std::vector<blend::Corner>{{x0, y0, c}, {x1, y0, c}, {x1, y1, c}, {x0, y1, c}};
+    };
+    const Case cases[] = {
+        {tri(5, 5, 40, 9, 17, 38, half, half, half), one, false, "inside, one colour"},
+        {tri(5, 5, 40, 9, 17, 38, half, half, half), reversed, false, "the other winding"},
+        {tri(5.7f, 4.2f, 40.5f, 9.9f, 17.1f, 38.6f, opaque, 0x20ffffff, 0xc0102030), one, false,
+         "off whole pixels, shaded"},
+        {tri(-20, 3, 14, 12, -5, 40, half, opaque, clear), one, false, "over the left edge"},
+        {tri(50, 3, 90, 20, 55, 44, opaque, opaque, opaque), one, false, "over the right edge"},
+        {tri(10, -30, 50, 8, 3, 20, half, 0xff000000, half), reversed, false, "over the top"},
+        {tri(10, 30, 50, 70, 3, 60, half, half, half), one, false, "over the bottom"},
+        {tri(-100, -100, 300, -50, -80, 300, opaque, half, clear), one, false, "over the whole target"},
+        {tri(-30, -30, -1, -30, -15, -2, opaque, opaque, opaque), one, false, "wholly outside"},
+        {tri(5, 5, 40, 9, 17, 38, clear, clear, clear), one, false, "clear"},
+        {tri(5, 5, 40, 5, 60, 5, opaque, opaque, opaque), one, false, "no area"},
+        {tri(2, 2, 58, 10, 20, 45, half, opaque, 0x40ffff00), one, true, "over every edge of the clip"},
+        {tri(22, 15, 30, 18, 26, 25, opaque, opaque, opaque), reversed, true, "inside the clip"},
+        {rect(8, 6, 33, 29, half), quad, false, "a rect, down and right"},
+        {rect(33, 29, 8, 6, half), quad, false, "a rect, up and left"},
+        {rect(33, 6, 8, 29, half), quad, false, "a rect, down and left"},
+        {rect(8, 29, 33, 6, opaque), quad, false, "a rect, up and right"},
+        {rect(8.6f, 6.2f, 33.9f, 29.5f, half), quad, false, "a rect off whole pixels"},
+        {rect(-9.5f, -4.5f, 20.2f, 70.7f, half), quad, false, "a rect over the left, top and bottom"},
+        {rect(20, 10, 20.4f, 30, opaque), quad, false, "a rect thinner than a pixel"},
+        {rect(-5, -5, 70, 70, 0x01ffffff), quad, true, "a rect over the whole clip, nearly clear"},
+        {rect(8, 6, 33, 29, clear), quad, false, "a clear rect"},
+    };
+    const blend::Area clip{12, 9, 30, 22};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeshLooksAsSdls(c.corners, c.indices, c.clipped ? &clip : nullptr);
+    }
+}
+
+// Meshes of many triangles, fans, strips and loose ones, whose corners often share a row or a column
+// (so pairs of them make rects, or nearly), in one colour or shaded, with every kind of alpha, clipped or
+// not: SDL's pixels wherever the blender draws them, which is most of the time.
+TEST(PixelBlend, MeshesMatchSdlsGeometry) {
+    if (!TheSdl().ok()) GTEST_SKIP() << "SDL cannot be opened";
+    std::mt19937 random(7);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+    const uint32_t alphas[] = {0, 1, 77, 128, 254, 255};
+    int drawn = 0;
+    constexpr int kMeshes = 600;
+    for (int m = 0; m < kMeshes; ++m) {
+        SCOPED_TRACE("mesh " + std::to_string(m));
+        const int n = 3 + below(8);
+        const bool uniform = below(2) == 0;
+        const uint32_t colour = static_cast<uint32_t>(random() & 0xffffffu) | alphas[below(6)] << 24;
+        std::vector<blend::Corner> corners;
+        for (int k = 0; k < n; ++k) {
+            float x = static_cast<float>(below(1200)) / 10 - 30,
+                  y = static_cast<float>(below(1000)) / 10 - 25;
+            if (below(3) == 0) x = std::round(x), y = std::round(y);
+            if (k > 0 && below(3) == 0) x = corners[static_cast<size_t>(below(k))].x;
+            if (k > 0 && below(3) == 0) y = corners[static_cast<size_t>(below(k))].y;
+            corners.push_back(
+                {x, y,
+                 uniform ? colour : static_cast<uint32_t>(random() & 0xffffffu) | alphas[below(6)] << 24});
+        }
+        std::vector<int> indices;
+        const int shape = below(3);
+        for (int k = 1; k + 1 < n; ++k) {
+            if (shape == 0) {
+                indices.insert(indices.end(), {0, k, k + 1});
+            } else if (shape == 1) {
+                indices.insert(indices.end(), {k - 1, k, k + 1});
+            } else {
+                const int a = below(n), b = (a + 1 + below(n - 1)) % n;
+                int c = below(n);
+                while (c == a || c == b) c = below(n);
+                indices.insert(indices.end(), {a, b, c});
+            }
+        }
+        const blend::Area clip{below(30) - 5, below(20) - 5, 1 + below(60), 1 + below(45)};
+        drawn += MeshLooksAsSdls(corners, indices, below(2) ? &clip : nullptr);
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(drawn, kMeshes / 2) << "most meshes are drawn by the blender";
+}
+
+// The engine's own shapes (panels shaded top to bottom and their rings, stars, wedges), as the
+// rasterizer hands them over: SDL's pixels, drawn by the blender where it can be sure of them (a square
+// panel's corners fold onto one place, and a ring's sides come in pairs that look to the renderer like
+// rects all but in their fourth corner: those are left to SDL).
+TEST(PixelBlend, TheEnginesShapesAreDrawnAsSdlsGeometry) {
+    if (!TheSdl().ok()) GTEST_SKIP() << "SDL cannot be opened";
+    using engine::Color;
+    const Color top{0.3f, 0.3f, 0.6f, 0.8f}, bottom{0.1f, 0.1f, 0.3f, 0.8f}, solid{0.9f, 0.5f, 0.1f, 1};
+    struct Case {
+        engine::ShapeMesh mesh;
+        bool byTheBlender;
+        const char* what;
+    };
+    const Case cases[] = {
+        {engine::shapes::RoundedRect({6, 5}, {44, 30}, 6, bottom, top, 0), true, "a shaded panel"},
+        {engine::shapes::RoundedRect({6.5f, 5.25f}, {44, 30}, 0, solid, solid, 0), false, "a square panel"},
+        {engine::shapes::RoundedRect({-10, 20}, {50, 40}, 9, solid, top, 0), true, "a panel over two edges"},
+        {engine::shapes::RoundedRect({10, 8}, {36, 24}, 5, bottom, top, 25), true, "a turned panel"},
+        {engine::shapes::RoundedRing({6, 5}, {44, 30}, 6, 2, Color::White(), 0), false, "a panel's ring"},
+        {engine::shapes::RoundedRing({6, 5}, {44, 30}, 0, 3, solid, 0), false, "a square ring"},
+        {engine::shapes::Star({30, 22}, 18, 7, solid), true, "a feathered star"},
+        {engine::shapes::Star({30, 22}, 18, 7, solid, false), true, "a sharp star"},
+        {engine::shapes::Wedge({8, 4, 40, 36}, {28, 22}, 90, 200, top), true, "a wedge"},
+    };
+    constexpr int kW = 61, kH = 47;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // As the rasterizer hands them over: y down, colours rounded to bytes.
+        std::vector<blend::Corner> corners;
+        auto byte = [](float v) {
+            return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+        };
+        for (const engine::ShapeVertex& v : c.mesh.vertices)
+            corners.push_back({v.p.x, static_cast<float>(kH) - v.p.y,
+                               byte(v.c.a) << 24 | byte(v.c.r) << 16 | byte(v.c.g) << 8 | byte(v.c.b)});
+        EXPECT_EQ(MeshLooksAsSdls(corners, c.mesh.indices, nullptr, kW, kH), c.byTheBlender);
+    }
+}
+
+// Pictures of every alpha under tints of every kind (opaque white, colours, partly clear, clear): the same
+// pixels as SDL's blended copy of a texture under the colour and alpha mods, across the target's edges.
+TEST(PixelBlend, TintedPicturesMatchSdlsModulatedCopy) {
+    const Sdl& sdl = TheSdl();
+    if (!sdl.ok()) GTEST_SKIP() << "SDL cannot be opened";
+    constexpr int kW = 37, kH = 29;
+    std::vector<uint32_t> picture(kW * kH);
+    for (size_t i = 0; i < picture.size(); ++i) {
+        picture[i] = Source(static_cast<int>(i) * 3 + 2);
+        if (i % 9 == 0) picture[i] |= 0xff000000;  // some wholly opaque
+    }
+    std::vector<blend::Span> spans(kH);
+    blend::Spans(picture.data(), kW, kH, kW, spans.data());
+    struct Case {
+        uint32_t tint;
+        int x, y;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0xffffffff, 3, 2, "opaque white: a plain copy"},
+        {0xffff8040, 3, 2, "an opaque colour"},
+        {0x80ffffff, 3, 2, "half clear white"},
+        {0x4020c0ff, -6, 5, "a partly clear colour over the left edge"},
+        {0xfe000000, 8, -7, "nearly opaque black over the top"},
+        {0x01ffffff, 20, 15, "nearly clear over the bottom right"},
+        {0x00ffffff, 3, 2, "clear"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint32_t> mine(kW * kH);
+        for (size_t i = 0; i < mine.size(); ++i) mine[i] = Backdrop(static_cast<int>(i) * 5 + 3);
+        std::vector<uint32_t> theirs = mine, src = picture;
+        blend::TintedPicture(blend::Target{mine.data(), kW, kH, kW}, blend::Area{0, 0, 1 << 30, 1 << 30},
+                             picture.data(), kW, kH, kW, c.x, c.y, c.tint, spans.data());
+        Sdl::Surface* s = sdl.createFrom(src.data(), kW, kH, 32, kW * 4, Sdl::kArgb8888);
+        Sdl::Surface* d = sdl.createFrom(theirs.data(), kW, kH, 32, kW * 4, Sdl::kArgb8888);
+        ASSERT_TRUE(s && d);
+        sdl.setBlend(s, Sdl::kBlend);
+        sdl.colorMod(s, static_cast<uint8_t>(c.tint >> 16), static_cast<uint8_t>(c.tint >> 8),
+                     static_cast<uint8_t>(c.tint));
+        sdl.alphaMod(s, static_cast<uint8_t>(c.tint >> 24));
+        Sdl::Rect to{c.x, c.y, kW, kH};
+        sdl.blit(s, nullptr, d, &to);
+        sdl.freeSurface(s);
+        sdl.freeSurface(d);
+        int wrong = 0;
+        for (size_t i = 0; i < mine.size(); ++i)
+            if (mine[i] != theirs[i] && ++wrong <= 3)
+                ADD_FAILURE() << "at " << i % kW << ", " << i / kW << ": " << std::hex << mine[i] << ", SDL "
+                              << theirs[i];
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// Texts, shapes of every kind and fills drawn by a rasterizer straight into a software renderer's surface
+// and by one through SDL's textures and geometry: the very same frames. Texts coloured and partly clear,
+// of one line and of several, at each alignment, off whole pixels, over the target's edges and under a
+// clip; panels shaded and turned, rings, stars, wedges, outlines, turned fills and thick lines among them,
+// all over the lane's still layer while they move.
+TEST(PixelBlend, TextsAndShapesStraightIntoTheSurfaceLookAsSdls) {
+    const Sdl& sdl = TheSdl();
+    if (!sdl.ok()) GTEST_SKIP() << "SDL cannot be opened";
+    TestWorld w;
+    engine::Fonts& fonts = w.engine().Module<engine::Fonts>();
+    engine::PictureBook& book = w.engine().Module<engine::PictureBook>();
+    constexpr int kW = 300, kH = 180;
+    Sdl::Surface* direct = sdl.create(0, kW, kH, 32, Sdl::kArgb8888);
+    Sdl::Surface* copied = sdl.create(0, kW, kH, 32, Sdl::kArgb8888);
+    ASSERT_TRUE(direct && copied);
+    void* directRenderer = sdl.softwareRenderer(direct);
+    void* copiedRenderer = sdl.softwareRenderer(copied);
+    ASSERT_TRUE(directRenderer && copiedRenderer);
+    {
+        engine::Rasterizer straight(static_cast<SDL_Renderer*>(directRenderer), fonts, &book,
+                                    reinterpret_cast<SDL_Surface*>(direct));
+        engine::Rasterizer throughSdl(static_cast<SDL_Renderer*>(copiedRenderer), fonts, &book);
+        using engine::Color;
+        using engine::DrawItem;
+        auto frameAt = [&](int step) {
+            engine::DrawFrame f;
+            f.width = kW;
+            f.height = kH;
+            f.background = Color{0.25f, 0.2f, 0.3f, 1};
+            auto add = [&](DrawItem item, bool clipped = false) {
+                engine::PreparedItem p;
+                p.item = std::move(item);
+                p.clipped = clipped;
+                p.clip = engine::Rect{30, 20, 160, 100};
+                f.items.push_back(std::move(p));
+            };
+            for (int k = 0; k < 30; ++k) {  // the still layer
+                DrawItem band;
+                band.kind = DrawItem::Kind::FilledRect;
+                band.a = {static_cast<float>(k * 13 % kW) - 10, static_cast<float>(k * 11 % kH) - 10};
+                band.b = {50, 20};
+                band.color = Color{0.08f * static_cast<float>(k % 12), 0.4f, 0.5f, k % 3 ? 1.0f : 0.5f};
+                add(band);
+            }
+            const float at = static_cast<float>(step) * 17.3f;
+            const char* words[] = {"12", "Wave 3/5", "-4,180", "Gold\nx2", "CRIT!", "Lane\nof\nthree"};
+            for (int k = 0; k < 12; ++k) {
+                DrawItem text;
+                text.kind = DrawItem::Kind::Text;
+                text.text = words[k % 6];
+                text.fontSize = 12 + 4 * static_cast<float>(k % 4);
+                text.alignment = k % 3 - 1;
+                text.a = {std::fmod(static_cast<float>(k) * 41.7f + at, kW + 60.0f) - 30,
+                          std::fmod(static_cast<float>(k) * 23.3f + at * 0.7f, kH + 30.0f) - 15};
+                text.color = Color{k % 4 == 0 ? 1.0f : 0.9f, 0.2f * static_cast<float>(k % 5), 0.3f,
+                                   k % 3 == 0 ? 1.0f : 0.15f + 0.2f * static_cast<float>(k % 4)};
+                if (k % 5 == 1) text.color = Color::White();
+                add(text, k % 4 == 2);
+            }
+            DrawItem panel;
+            panel.kind = DrawItem::Kind::Panel;
+            panel.a = {20 + at, 30};
+            panel.b = {80, 36};
+            panel.radius = 8;
+            panel.color = Color{0.1f, 0.2f, 0.4f, 0.85f};
+            panel.color2 = Color{0.4f, 0.5f, 0.8f, 0.85f};
+            panel.outlineWidth = 2;
+            panel.outlineColor = Color{1, 0.9f, 0.5f, 1};
+            add(panel);
+            DrawItem turnedPanel = panel;
+            turnedPanel.a = {150 - at, 90};
+            turnedPanel.rotationDeg = 20;
+            add(turnedPanel, true);
+            DrawItem square = panel;
+            square.a = {200, 10 + at};
+            square.radius = 0;
+            square.color2 = square.color;
+            add(square);
+            DrawItem outline;
+            outline.kind = DrawItem::Kind::Rect;
+            outline.a = {10.5f + at, 100.25f};
+            outline.b = {60, 30};
+            outline.thickness = 3;
+            outline.color = Color{0.9f, 0.9f, 0.9f, 0.6f};
+            add(outline);
+            DrawItem turnedOutline = outline;
+            turnedOutline.rotationDeg = 12;
+            turnedOutline.a = {180, 120 - at};
+            add(turnedOutline);
+            DrawItem star;
+            star.kind = DrawItem::Kind::Star;
+            star.a = {240 - at, 140};
+            star.b = {16, 7};
+            star.color = Color{1, 0.85f, 0.2f, 1};
+            add(star);
+            DrawItem wedge;
+            wedge.kind = DrawItem::Kind::Wedge;
+            wedge.a = {100, 130};
+            wedge.b = {40, 40};
+            wedge.pivot = {120, 150};
+            wedge.rotationDeg = 90;
+            wedge.sweepDeg = 40 + at * 5;
+            wedge.color = Color{0, 0, 0, 0.5f};
+            add(wedge);
+            DrawItem ring;
+            ring.kind = DrawItem::Kind::Circle;
+            ring.a = {60 + at, 60};
+            ring.b = {22, 0};
+            ring.thickness = 4;
+            ring.color = Color{0.2f, 1, 0.4f, 0.7f};
+            add(ring, true);
+            DrawItem turned;
+            turned.kind = DrawItem::Kind::FilledRect;
+            turned.a = {230, 60 + at};
+            turned.b = {50, 14};
+            turned.rotationDeg = 90;
+            turned.color = Color{0.6f, 0.1f, 0.1f, 1};
+            add(turned);
+            DrawItem thick;
+            thick.kind = DrawItem::Kind::Line;
+            thick.a = {-10, 170 - at};
+            thick.b = {310, 150};
+            thick.thickness = 6;
+            thick.color = Color{0.3f, 0.3f, 1, 0.4f};
+            add(thick);
             return f;
         };
         for (int step = 0; step < 4; ++step) {
