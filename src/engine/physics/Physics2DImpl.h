@@ -398,6 +398,7 @@ struct Physics2DImpl {
     uint32_t bodyEpoch = 1;  // changes whenever a body comes, goes or leaves the simulation
     std::vector<ConvexShape> scratch;
     std::vector<Neighbour> oldNear;
+    std::vector<Collider2D*> visitScratch;  // the answers of a neighbour pass's tree queries
     std::vector<float> slackScratch;  // a trigger's neighbour entries' slack, in a whole pass  // a gathering
                                       // trigger's list before (for the entries it keeps)
     // Reused by the queries (which never run inside one another), so a query allocates nothing.
@@ -416,6 +417,7 @@ struct Physics2DImpl {
     // a collider came, went or changed its layer since the last one), with their box.
     void SyncFor(uint32_t layers);
     void SyncBody(BodyRecord& b);
+    void SyncBodies();                        // SyncBody for each, in order
     static void NoteBodyPose(BodyRecord& b);  // the transform's pose is the body's now
     void SyncCollider(ColliderRecord& r, bool beforeStep = false);
     // Whether only the collider's body moved since its last full sync (its pieces then hold as they are),
@@ -453,6 +455,9 @@ struct Physics2DImpl {
     b2Contact* FirstTouching(uint64_t key);
     void Announce(ColliderRecord& r);
     void Gather(ColliderRecord& r);
+    // Calls visit(Collider2D*) for each in order, asking for the memory of those ahead before it.
+    template <class F>
+    void VisitFound(const std::vector<Collider2D*>& found, F& visit);
     void TestNeighbours(ColliderRecord& r);
     // Makes the tests of the collider's pairs due (and its own, when a trigger).
     void Unsettle(ColliderRecord& r);
