@@ -683,12 +683,15 @@ bool Physics2DImpl::CarrierOnlyMoved(const ColliderRecord& r) {
     return bodyT->rotation() == r.bodyRotation && bodyT->lossyScale() == r.bodyScale;
 }
 
-const std::vector<ConvexShape>& Physics2DImpl::PosedShape(ColliderRecord& r) {
-    const Collider2D& c = *r.collider;
-    const Transform* t = c.transform();
+const std::vector<ConvexShape>& Physics2DImpl::PosedShape(ColliderRecord& r, const Collider2D& c) {
     // A unit's sight is asked once or a few times a frame, its record and transforms no longer at hand:
-    // everything the check and a rebuild read is asked for at once, not one miss after another.
+    // everything the check and a rebuild read is asked for at once, not one miss after another (the
+    // record's lines and the transform first, from the collider alone; then what the record points at).
+    const Transform* t = c.transform();
     PrefetchTransform(t);
+    __builtin_prefetch(&r.posedChain);
+    __builtin_prefetch(&r.posedBuilt);
+    __builtin_prefetch(&r.posed);
     if (r.posedChain.size() > 1) PrefetchTransform(r.posedChain[1].t);
     __builtin_prefetch(r.posed.data());
     if (r.posedBuilt && r.posedRevision == c.revision_ && ChainUnchanged(t, r.posedChain)) return r.posed;

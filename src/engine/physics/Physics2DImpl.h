@@ -426,7 +426,7 @@ struct Physics2DImpl {
     void NoteCarrierFrame(ColliderRecord& r);
     void ApplyMass(BodyRecord& b);
     // The collider's shape in world space at its transform's pose.
-    static const std::vector<ConvexShape>& PosedShape(ColliderRecord& r);
+    static const std::vector<ConvexShape>& PosedShape(ColliderRecord& r, const Collider2D& c);  // c: r's
     void Step(float dt);
 
     void DestroyFixtures(ColliderRecord& r);
