@@ -785,7 +785,12 @@ void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
         b2AABB box;
         box.lowerBound = B2(lo);
         box.upperBound = B2(hi);
-        if (i < r.proxies.size() && triggerTree->GetFatAABB(r.proxies[i]).Contains(box)) continue;
+        if (i < r.proxies.size()) {
+            const bool inside =
+                i == 0 ? r.fatLo.x <= lo.x && r.fatLo.y <= lo.y && hi.x <= r.fatHi.x && hi.y <= r.fatHi.y
+                       : triggerTree->GetFatAABB(r.proxies[i]).Contains(box);
+            if (inside) continue;
+        }
         // The tree keeps a fattened box: the proxy moves only when the piece leaves it. Its queries
         // only gather candidates (every answer is tested on the pieces), so the box is fattened further
         // than the tree would: a unit's wide sight then moves in the tree a few times a second, not at
@@ -797,6 +802,11 @@ void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
             triggerTree->MoveProxy(r.proxies[i], roomy, b2Vec2_zero);
         } else {
             r.proxies.push_back(triggerTree->CreateProxy(roomy, r.collider));
+        }
+        if (i == 0) {
+            const b2AABB& fat = triggerTree->GetFatAABB(r.proxies[0]);
+            r.fatLo = V2(fat.lowerBound);
+            r.fatHi = V2(fat.upperBound);
         }
     }
 }

@@ -162,7 +162,10 @@ struct alignas(64) ColliderRecord {
     std::vector<ConvexShape> local;  // pieces in the carrier's frame, as last built
     std::vector<ConvexShape> world;  // the same in world space, current
     Vector2 lo{}, hi{};              // world box of the pieces
-    double travel = 0;               // how far its pieces have moved in all (no point moved further)
+    // The trigger tree's box of its first proxy, read back from the tree whenever that proxy is placed
+    // (nothing else changes a proxy's box): a step checks it here without a visit to the tree.
+    Vector2 fatLo{}, fatHi{};
+    double travel = 0;  // how far its pieces have moved in all (no point moved further)
     std::vector<b2Fixture*> fixtures;
     std::vector<int32_t> proxies;  // a trigger's pieces in the trigger tree (a trigger has no fixtures)
     uint32_t handle = 0, generation = 0;
