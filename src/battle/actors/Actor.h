@@ -78,6 +78,8 @@ public:
     virtual engine::Transform* CachedTransform() const { return _trans; }
     engine::Transform* GraphicTransform() const { return _graphicTrans.Get(); }
     engine::Rigidbody2D* Rigidbody() const { return _rigidBody.Get(); }
+    // The line-of-sight trigger, none when the unit has no sight.
+    engine::Collider2D* LOSTrigger() const { return _losTrigger.Get(); }
     engine::Transform* CenterTransform() const { return _centerTrans.Get(); }
     int32_t EnemyLayerMask() const { return _enemyLayerMask; }
     void SetEnemyLayerMask(int32_t mask) { _enemyLayerMask = mask; }

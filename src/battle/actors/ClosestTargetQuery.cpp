@@ -1,11 +1,16 @@
 #include "battle/actors/ClosestTargetQuery.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "battle/actors/Actor.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Collider2D.h"
 
 namespace Framework::Character {
 
@@ -25,15 +30,24 @@ Actor* ClosestTargetQuery::GetTarget(const ActorList& targets) {
 Actor* ClosestTargetQuery::ClosestEnemy(const ActorList& targets) const {
     Actor* self = _actor.Get();
     if (!self) return nullptr;
+    // Without a sight trigger no enemy is inside the line of sight.
+    const engine::Collider2D* sight = self->LOSTrigger();
+    if (!sight) return nullptr;
+    const SightBox box = SightBox::Around(*sight);
     engine::Vector3 from = self->CachedTransform()->position();
     Actor* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& ref : targets) {
         Actor* candidate = ref.Get();
-        if (!candidate || !candidate->gameObject()->activeInHierarchy() || !candidate->Visible() ||
-            candidate->Die())
+        if (!candidate) continue;
+        // Most enemies of a crowded field stand far outside the sight: the box turns them away before
+        // their object is read and before the sight's shape is asked.
+        const engine::Transform* place = candidate->CachedTransform();  // none before its object woke
+        if (!place) continue;
+        engine::Vector3 at = place->position();
+        if (!box.MayHold(at)) continue;
+        if (!candidate->gameObject()->activeInHierarchy() || !candidate->Visible() || candidate->Die())
             continue;
-        engine::Vector3 at = candidate->CachedTransform()->position();
         if (!self->IsInsideLOS(at)) continue;
         if (_usingTagFilter && !candidate->gameObject()->CompareTag(_tagFilter)) continue;
         float d = (at - from).SqrMagnitude();
@@ -43,6 +57,16 @@ Actor* ClosestTargetQuery::ClosestEnemy(const ActorList& targets) const {
         }
     }
     return best;
+}
+
+SightBox SightBox::Around(const engine::Collider2D& sight) {
+    const engine::Bounds b = sight.bounds();
+    const engine::Vector3 lo = b.min(), hi = b.max();
+    // The margin is far larger than the rounding between the box and the shape's own point test
+    // (a point on the shape's edge counts as inside), and far smaller than a unit.
+    const float reach = std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y)});
+    const float margin = 1e-3f * (1.0f + reach);
+    return {lo.x - margin, lo.y - margin, hi.x + margin, hi.y + margin};
 }
 
 void ClosestTargetQuery::Tick() {

@@ -5,9 +5,24 @@
 
 #include "battle/actors/ITargetQuery.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace Framework::Character {
+
+// A box holding a sight trigger's whole shape with a margin: a point outside it is outside the sight,
+// so a search may skip the shape's point test there; a point inside still needs that test.
+struct SightBox {
+    float xLow, yLow, xHigh, yHigh;
+    static SightBox Around(const engine::Collider2D& sight);
+    bool MayHold(engine::Vector3 p) const {
+        return p.x >= xLow && p.x <= xHigh && p.y >= yLow && p.y <= yHigh;
+    }
+};
 
 class ClosestTargetQuery : public engine::Behaviour, public ITargetQuery {
 public:

@@ -22,7 +22,7 @@ namespace {
 const std::vector<detail::ConvexShape>& WorldShape(detail::Physics2DImpl* impl, const Collider2D& c) {
     static const std::vector<detail::ConvexShape> none;
     detail::ColliderRecord* r = impl ? impl->RecordOf(&c) : nullptr;
-    return r ? detail::Physics2DImpl::PosedShape(*r) : none;
+    return r ? detail::Physics2DImpl::PosedShape(*r, c) : none;
 }
 }  // namespace
 

@@ -253,19 +253,6 @@ private:
     Physics2DImpl& impl_;
 };
 
-template <class F>
-class QueryAdapter final : public b2QueryCallback {
-public:
-    explicit QueryAdapter(F& f) : f_(f) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        f_(fixture);
-        return true;
-    }
-
-private:
-    F& f_;
-};
-
 }  // namespace
 
 ChainState CompareChain(const Transform* t, const TransformChain& chain) {
@@ -395,22 +382,33 @@ void Enclose(const ColliderRecord& r, Vector2& lo, Vector2& hi, bool& empty) {
 
 namespace {
 // A pass over the collider records reads a little of each of many large records, and through them
-// their pieces, chains and components: it asks for the records two ahead, and for what the next one
-// points at, before it needs them.
-// The lines [from, to) of the record two ahead.
+// their pieces, chains, components and bodies: a miss costs far more than the work on a record. It asks
+// for the record four ahead, and for what the record two ahead points at (its lines were asked for two
+// records before), so that several misses are under way at once.
+constexpr size_t kRecordAhead = 4;
+constexpr size_t kPointeesAhead = 2;
+// The lines [from, to) of the record kRecordAhead ahead.
 void PrefetchRecord(const std::vector<ColliderRecord>& list, size_t i, size_t from, size_t to) {
-    if (i + 2 < list.size()) {
-        const char* p = reinterpret_cast<const char*>(&list[i + 2]);
+    if (i + kRecordAhead < list.size()) {
+        const char* p = reinterpret_cast<const char*>(&list[i + kRecordAhead]);
         for (size_t at = from; at < to; at += 64) __builtin_prefetch(p + at);
     }
+}
+// The first two lines of a transform: its parent, version and pose lie there.
+void PrefetchTransform(const Transform* t) {
+    const char* p = reinterpret_cast<const char*>(t);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
 }
 // `bytes`: how much of the front of each record the pass reads.
 void PrefetchAhead(const std::vector<ColliderRecord>& list, size_t i, size_t bytes = sizeof(ColliderRecord)) {
     PrefetchRecord(list, i, 0, bytes);
-    if (i + 1 < list.size()) {
-        const ColliderRecord& n = list[i + 1];
+    if (i + kPointeesAhead < list.size()) {
+        const ColliderRecord& n = list[i + kPointeesAhead];
         __builtin_prefetch(n.collider);
-        __builtin_prefetch(n.chain.head()->t);
+        if (n.chain.size() > 0) PrefetchTransform(n.chain[0].t);
+        if (n.chain.size() > 1) PrefetchTransform(n.chain[1].t);
+        __builtin_prefetch(n.carrier);
         __builtin_prefetch(n.local.data());
         __builtin_prefetch(n.world.data());
     }
@@ -421,7 +419,7 @@ constexpr size_t kSyncedBytes = offsetof(ColliderRecord, fixtures);
 
 void Physics2DImpl::Sync(bool beforeStep) {
     layersHold = layersSeen == GameObject::LayerChanges();
-    for (BodyRecord& b : bodies) SyncBody(b);
+    SyncBodies();
     worldLo = worldHi = {};
     worldEmpty = true;
     for (size_t i = 0; i < colliders.size(); ++i) {
@@ -442,13 +440,17 @@ void Physics2DImpl::SyncFor(uint32_t layers) {
     // moved), but only the colliders the query can see. The others are made current by the next full
     // sync, before the step.
     if (!structureDirty) {
-        for (BodyRecord& b : bodies) SyncBody(b);
+        SyncBodies();
         bool layerChanged = false;
         queryLo = queryHi = {};
         queryEmpty = true;
         queryTriggerLayers = 0;
         layersHold = layersSeen == GameObject::LayerChanges();
-        for (ColliderRecord& r : colliders) {
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            // Most records are read for their layer only.
+            PrefetchRecord(colliders, i, offsetof(ColliderRecord, layer),
+                           offsetof(ColliderRecord, layer) + 1);
+            ColliderRecord& r = colliders[i];
             if (!layersHold && ClampLayer(r.collider->gameObject()->layer()) != r.layer) {
                 layerChanged = true;
                 break;
@@ -485,6 +487,21 @@ void WorldPose(const Transform& t, const TransformChain& chain, Vector3& pos, Qu
     }
 }
 }  // namespace
+
+void Physics2DImpl::SyncBodies() {
+    // Every query syncs every body, in record order: a walk over a component and a transform of each,
+    // far apart in memory. Those of the bodies a few places ahead are asked for before they are needed
+    // (the transform as last recorded: nearly always the one the body has now).
+    const size_t n = bodies.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kRecordAhead < n) {
+            const BodyRecord& next = bodies[i + kRecordAhead];
+            __builtin_prefetch(next.rb);
+            if (!next.chain.empty()) PrefetchTransform(next.chain[0].t);
+        }
+        SyncBody(bodies[i]);
+    }
+}
 
 void Physics2DImpl::SyncBody(BodyRecord& b) {
     Transform* t = b.rb->transform();
@@ -666,9 +683,17 @@ bool Physics2DImpl::CarrierOnlyMoved(const ColliderRecord& r) {
     return bodyT->rotation() == r.bodyRotation && bodyT->lossyScale() == r.bodyScale;
 }
 
-const std::vector<ConvexShape>& Physics2DImpl::PosedShape(ColliderRecord& r) {
-    const Collider2D& c = *r.collider;
+const std::vector<ConvexShape>& Physics2DImpl::PosedShape(ColliderRecord& r, const Collider2D& c) {
+    // A unit's sight is asked once or a few times a frame, its record and transforms no longer at hand:
+    // everything the check and a rebuild read is asked for at once, not one miss after another (the
+    // record's lines and the transform first, from the collider alone; then what the record points at).
     const Transform* t = c.transform();
+    PrefetchTransform(t);
+    __builtin_prefetch(&r.posedChain);
+    __builtin_prefetch(&r.posedBuilt);
+    __builtin_prefetch(&r.posed);
+    if (r.posedChain.size() > 1) PrefetchTransform(r.posedChain[1].t);
+    __builtin_prefetch(r.posed.data());
     if (r.posedBuilt && r.posedRevision == c.revision_ && ChainUnchanged(t, r.posedChain)) return r.posed;
     r.posed.clear();
     c.BuildShape(FrameFor(*t, Pose2{}), r.posed);
@@ -760,7 +785,12 @@ void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
         b2AABB box;
         box.lowerBound = B2(lo);
         box.upperBound = B2(hi);
-        if (i < r.proxies.size() && triggerTree->GetFatAABB(r.proxies[i]).Contains(box)) continue;
+        if (i < r.proxies.size()) {
+            const bool inside =
+                i == 0 ? r.fatLo.x <= lo.x && r.fatLo.y <= lo.y && hi.x <= r.fatHi.x && hi.y <= r.fatHi.y
+                       : triggerTree->GetFatAABB(r.proxies[i]).Contains(box);
+            if (inside) continue;
+        }
         // The tree keeps a fattened box: the proxy moves only when the piece leaves it. Its queries
         // only gather candidates (every answer is tested on the pieces), so the box is fattened further
         // than the tree would: a unit's wide sight then moves in the tree a few times a second, not at
@@ -772,6 +802,11 @@ void Physics2DImpl::PlaceProxies(ColliderRecord& r) {
             triggerTree->MoveProxy(r.proxies[i], roomy, b2Vec2_zero);
         } else {
             r.proxies.push_back(triggerTree->CreateProxy(roomy, r.collider));
+        }
+        if (i == 0) {
+            const b2AABB& fat = triggerTree->GetFatAABB(r.proxies[0]);
+            r.fatLo = V2(fat.lowerBound);
+            r.fatHi = V2(fat.upperBound);
         }
     }
 }
@@ -822,6 +857,7 @@ void Physics2DImpl::Step(float dt) {
     };
     std::vector<Before> before(bodies.size());
     for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + kRecordAhead < bodies.size()) __builtin_prefetch(bodies[i + kRecordAhead].body);
         BodyRecord& b = bodies[i];
         b2Body* body = b.body;
         before[i] = {body->GetPosition(), body->GetAngle(), body->GetLinearVelocity(),
@@ -831,6 +867,13 @@ void Physics2DImpl::Step(float dt) {
     }
     world->Step(dt, 8, 3);
     for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + kRecordAhead < bodies.size()) {
+            // What writing the pose back reads: the body, its component and its transform.
+            const BodyRecord& next = bodies[i + kRecordAhead];
+            __builtin_prefetch(next.body);
+            __builtin_prefetch(next.rb);
+            if (!next.chain.empty()) PrefetchTransform(next.chain[0].t);
+        }
         BodyRecord& b = bodies[i];
         b2Body* body = b.body;
         b.moved = false;
@@ -1076,6 +1119,63 @@ b2Contact* Physics2DImpl::FirstTouching(uint64_t key) {
     return nullptr;
 }
 
+namespace {
+// The neighbour passes ask a tree for the colliders in a wide box and visit each: hundreds of them in a
+// crowd, each a collider and a record far apart in memory. The answers are collected first (in the
+// tree's order) and visited after, in the same order, so that the collider and the record of an answer
+// a few places ahead are asked for before they are needed.
+
+// Appends the collider of every proxy of the trigger tree whose box meets `box`.
+template <class Box>
+void CollectTree(const b2DynamicTree& tree, const Box& box, std::vector<Collider2D*>& out) {
+    struct Callback {
+        const b2DynamicTree& tree;
+        std::vector<Collider2D*>& out;
+        bool QueryCallback(int32_t id) {
+            out.push_back(static_cast<Collider2D*>(tree.GetUserData(id)));
+            return true;
+        }
+    } callback{tree, out};
+    tree.Query(&callback, box);
+}
+
+// Appends the collider of every fixture whose broad-phase box meets `box`, in the order the world's
+// QueryAABB reports them (it walks the same tree the same way).
+void CollectFixtures(const b2BroadPhase& broadPhase, const b2AABB& box, std::vector<Collider2D*>& out) {
+    struct Callback {
+        const b2BroadPhase& broadPhase;
+        std::vector<Collider2D*>& out;
+        bool QueryCallback(int32_t id) {
+            out.push_back(ColliderOf(static_cast<b2FixtureProxy*>(broadPhase.GetUserData(id))->fixture));
+            return true;
+        }
+    } callback{broadPhase, out};
+    broadPhase.Query(&callback, box);
+}
+}  // namespace
+
+template <class F>
+void Physics2DImpl::VisitFound(const std::vector<Collider2D*>& found, F& visit) {
+    constexpr size_t kColliderAhead = 8, kRecordAhead = 4;
+    const size_t n = found.size();
+    for (size_t i = 0; i < std::min(n, kColliderAhead); ++i) __builtin_prefetch(found[i]);
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kColliderAhead < n) __builtin_prefetch(found[i + kColliderAhead]);
+        if (i + kRecordAhead < n) {
+            const Collider2D* c = found[i + kRecordAhead];
+            if (c && c->slot_ >= 0 && c->module_ == &module) {
+                const ColliderRecord& o = colliders[static_cast<size_t>(c->slot_)];
+                // The fields the passes read: the front, the flags and stamps, the neighbour list.
+                __builtin_prefetch(&o.collider);
+                __builtin_prefetch(&o.layer);
+                __builtin_prefetch(&o.heard);
+                __builtin_prefetch(&o.mark);
+            }
+        }
+        visit(found[i]);
+    }
+}
+
 void Physics2DImpl::Announce(ColliderRecord& r) {
     const uint32_t stamp = ++markStamp;
     r.mark = stamp;
@@ -1103,7 +1203,9 @@ void Physics2DImpl::Announce(ColliderRecord& r) {
     box.lowerBound = B2(r.lo - Vector2{kNeighbourMargin, kNeighbourMargin});
     box.upperBound = B2(r.hi + Vector2{kNeighbourMargin, kNeighbourMargin});
     // Only triggers keep neighbour lists, and they are all in the trigger tree.
-    QueryTree(*triggerTree, box, visit);
+    visitScratch.clear();
+    CollectTree(*triggerTree, box, visitScratch);
+    VisitFound(visitScratch, visit);
 }
 
 void Physics2DImpl::Gather(ColliderRecord& r) {
@@ -1144,13 +1246,14 @@ void Physics2DImpl::Gather(ColliderRecord& r) {
         if (!r.heard && !o->heard) return;
         r.near.push_back({o->handle, o->generation, kNoPair});
     };
-    auto visitFixture = [&](b2Fixture* f) { visit(ColliderOf(f)); };
-    QueryAdapter<decltype(visitFixture)> adapter(visitFixture);
     b2AABB box;
     box.lowerBound = B2(r.lo - Vector2{kNeighbourMargin, kNeighbourMargin});
     box.upperBound = B2(r.hi + Vector2{kNeighbourMargin, kNeighbourMargin});
-    world->QueryAABB(&adapter, box);
-    QueryTree(*triggerTree, box, visit);
+    // The world's fixtures first, then the trigger tree's proxies, each in its tree's order.
+    visitScratch.clear();
+    CollectFixtures(world->GetContactManager().m_broadPhase, box, visitScratch);
+    CollectTree(*triggerTree, box, visitScratch);
+    VisitFound(visitScratch, visit);
     for (uint32_t index : r.pairs) {
         const PairRecord& p = pool[index];
         if (p.owner != r.collider) continue;

@@ -162,7 +162,10 @@ struct alignas(64) ColliderRecord {
     std::vector<ConvexShape> local;  // pieces in the carrier's frame, as last built
     std::vector<ConvexShape> world;  // the same in world space, current
     Vector2 lo{}, hi{};              // world box of the pieces
-    double travel = 0;               // how far its pieces have moved in all (no point moved further)
+    // The trigger tree's box of its first proxy, read back from the tree whenever that proxy is placed
+    // (nothing else changes a proxy's box): a step checks it here without a visit to the tree.
+    Vector2 fatLo{}, fatHi{};
+    double travel = 0;  // how far its pieces have moved in all (no point moved further)
     std::vector<b2Fixture*> fixtures;
     std::vector<int32_t> proxies;  // a trigger's pieces in the trigger tree (a trigger has no fixtures)
     uint32_t handle = 0, generation = 0;
@@ -398,6 +401,7 @@ struct Physics2DImpl {
     uint32_t bodyEpoch = 1;  // changes whenever a body comes, goes or leaves the simulation
     std::vector<ConvexShape> scratch;
     std::vector<Neighbour> oldNear;
+    std::vector<Collider2D*> visitScratch;  // the answers of a neighbour pass's tree queries
     std::vector<float> slackScratch;  // a trigger's neighbour entries' slack, in a whole pass  // a gathering
                                       // trigger's list before (for the entries it keeps)
     // Reused by the queries (which never run inside one another), so a query allocates nothing.
@@ -416,6 +420,7 @@ struct Physics2DImpl {
     // a collider came, went or changed its layer since the last one), with their box.
     void SyncFor(uint32_t layers);
     void SyncBody(BodyRecord& b);
+    void SyncBodies();                        // SyncBody for each, in order
     static void NoteBodyPose(BodyRecord& b);  // the transform's pose is the body's now
     void SyncCollider(ColliderRecord& r, bool beforeStep = false);
     // Whether only the collider's body moved since its last full sync (its pieces then hold as they are),
@@ -424,7 +429,7 @@ struct Physics2DImpl {
     void NoteCarrierFrame(ColliderRecord& r);
     void ApplyMass(BodyRecord& b);
     // The collider's shape in world space at its transform's pose.
-    static const std::vector<ConvexShape>& PosedShape(ColliderRecord& r);
+    static const std::vector<ConvexShape>& PosedShape(ColliderRecord& r, const Collider2D& c);  // c: r's
     void Step(float dt);
 
     void DestroyFixtures(ColliderRecord& r);
@@ -453,6 +458,9 @@ struct Physics2DImpl {
     b2Contact* FirstTouching(uint64_t key);
     void Announce(ColliderRecord& r);
     void Gather(ColliderRecord& r);
+    // Calls visit(Collider2D*) for each in order, asking for the memory of those ahead before it.
+    template <class F>
+    void VisitFound(const std::vector<Collider2D*>& found, F& visit);
     void TestNeighbours(ColliderRecord& r);
     // Makes the tests of the collider's pairs due (and its own, when a trigger).
     void Unsettle(ColliderRecord& r);

@@ -1,15 +1,18 @@
 // The battlefield registry and the target queries.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "BattleWorld.h"
 #include "battle/actors/BattleEvents.h"
+#include "battle/actors/ClosestTargetQuery.h"
 #include "battle/actors/ITargetFinder.h"
 #include "battle/actors/ITargetQuery.h"
 #include "battle/actors/states/ActorDeathState.h"
 #include "engine/Reflection.h"
+#include "engine/Transform.h"
 
 namespace battletest {
 
@@ -164,6 +167,76 @@ TEST(TargetQueries, ClosestPicksTheNearestEligibleEnemyAndTheEarlierOfEqualOnes)
     hero->SetEnableAI(false);
     bw.Frames(2);
     EXPECT_EQ(finder->CurrentTargetEnemy(), far);
+}
+
+// The closest enemy by the plain scan of every listed enemy with the sight's own point test.
+Actor* ClosestByFullScan(Actor* self, const ActorList& targets) {
+    engine::Vector3 from = self->CachedTransform()->position();
+    Actor* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& ref : targets) {
+        Actor* c = ref.Get();
+        if (!c || !c->gameObject()->activeInHierarchy() || !c->Visible() || c->Die()) continue;
+        engine::Vector3 at = c->CachedTransform()->position();
+        if (!self->IsInsideLOS(at)) continue;
+        float d = (at - from).SqrMagnitude();
+        if (d < bestDistance) bestDistance = d, best = c;
+    }
+    return best;
+}
+
+// The search skips the sight's point test for enemies outside a box round the sight: it must choose
+// what the full scan chooses, on the sight's edge (which counts as inside), just past it, and among
+// enemies equally near (the one listed first), wherever the unit stands.
+TEST(TargetQueries, ClosestChoosesAsTheFullScanDoesOnTheSightsEdgeAndAmongEqualOnes) {
+    struct Enemy {
+        float x, y;
+        bool hidden = false, dead = false;
+    };
+    struct Layout {
+        const char* name;
+        engine::Vector3 hero;
+        std::vector<Enemy> enemies;  // in the order they are listed
+        int expected;                // index of the chosen enemy, -1 for none
+    };
+    const std::vector<Layout> layouts = {
+        {"four equally near", {0, 0, 0}, {{2, 0}, {-2, 0}, {0, 2}, {0, -2}}, 0},
+        {"the last listed of four equally near is the only visible",
+         {0, 0, 0},
+         {{2, 0, true}, {-2, 0, false, true}, {0, 2, true}, {0, -2}},
+         3},
+        {"on the edge and just past it", {0, 0, 0}, {{6.001f, 0}, {0, -6}, {6, 0}, {-7, 0}}, 1},
+        {"edges of a sight moved with its unit", {3, -1, 0}, {{9.01f, -1}, {3, 5}, {-3, -1}, {9, -1}}, 1},
+        {"the far corner of the box is outside the circle",
+         {0, 0, 0},
+         {{5.9f, 5.9f}, {-5.9f, -5.9f}, {4.8f, 3.4f}, {5, 3.4f}},
+         2},
+        {"nobody inside", {0, 0, 0}, {{6.01f, 0}, {0, 6.01f}, {-20, 1}, {4.3f, -4.3f}}, -1},
+        {"the nearer one listed later", {-2, 0, 0}, {{3.5f, 0}, {-2.5f, 1.5f}, {1, 0}, {-2, -1}}, 3},
+    };
+    BattleWorld bw;
+    Actor* hero = bw.Spawn("units/Unit", {0, 0, 0});
+    std::vector<Actor*> enemies;
+    for (int i = 0; i < 4; ++i) enemies.push_back(bw.Spawn("units/Enemy", {1.0f + i, 0, 0}));
+    bw.Frames(2);
+    auto* query = hero->gameObject()->GetComponent<ClosestTargetQuery>();
+    ASSERT_NE(query, nullptr);
+    const ActorList& listed = hero->TargetFinder()->InSightEnemy();
+    ASSERT_EQ(listed.size(), enemies.size());
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        ASSERT_EQ(layout.enemies.size(), enemies.size());
+        hero->CachedTransform()->SetPosition(layout.hero);
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            const Enemy& e = layout.enemies[i];
+            enemies[i]->CachedTransform()->SetPosition({e.x, e.y, 0});
+            enemies[i]->SetVisible(!e.hidden);
+            enemies[i]->SetDie(e.dead);
+        }
+        Actor* chosen = query->ClosestEnemy(listed);
+        EXPECT_EQ(chosen, ClosestByFullScan(hero, listed));
+        EXPECT_EQ(chosen, layout.expected < 0 ? nullptr : listed[layout.expected].Get());
+    }
 }
 
 TEST(TargetQueries, LockedKeepsItsTargetFarAwayUntilItDies) {

@@ -259,6 +259,49 @@ TEST_F(Physics2DQueries, QueriesSeeTransformsMovedSinceTheLastStep) {
     EXPECT_EQ(NamesOf(scene.OverlapPointAll({11.4f, 10})), (Names{"Hero"}));
 }
 
+// A trigger's place in the tree the queries search moves only once it leaves the box the tree holds
+// for it. Whether it creeps, strides or leaps, with a step between moves or only queries, a point
+// query finds a trigger circle and each arm of a U-shaped trigger (two pieces) where they are now,
+// and not in the U's notch or just past the circle.
+TEST(Physics2DTriggerPlaces, AQueryFindsATriggerWhereverItsMovesTakeIt) {
+    const float strides[] = {0.05f, 0.3f, 0.55f, 0.65f, 2.0f};
+    for (const float stride : strides)
+        for (const bool stepping : {true, false}) {
+            SCOPED_TRACE("stride " + std::to_string(stride) + (stepping ? " with steps" : " queries only"));
+            TestWorld world;
+            Engine& e = world.engine();
+            GameObject* circle = Place(e, "Circle", {0, 0});
+            AddCircle(circle, 0.4f, true);
+            GameObject* u = Place(e, "U", {0, 5});
+            auto* outline = u->AddComponent<PolygonCollider2D>();
+            outline->SetPoints(
+                {{-1, -1}, {1, -1}, {1, 1}, {0.5f, 1}, {0.5f, -0.4f}, {-0.5f, -0.4f}, {-0.5f, 1}, {-1, 1}});
+            outline->SetIsTrigger(true);
+            auto found = [&](Vector2 p, const std::string& name) {
+                for (Collider2D* c : Physics2D::OverlapPointAll(p, ~0, QueryTriggers::Collide))
+                    if (c->gameObject()->name() == name) return true;
+                return false;
+            };
+            Vector2 at{0, 0};
+            for (int k = 1; k <= 30; ++k) {
+                // Back and forth on x while it drifts on y, so some moves stay in the box and some leave.
+                at += Vector2{(k / 5) % 2 ? -stride : stride, stride * 0.3f};
+                circle->transform()->SetPosition({at.x, at.y, 0});
+                u->transform()->SetPosition({at.x + 0.5f, at.y + 5, 0});
+                if (stepping) StepPhysics(e);
+                SCOPED_TRACE("move " + std::to_string(k));
+                EXPECT_TRUE(found(at, "Circle"));
+                EXPECT_TRUE(found(at + Vector2{0.35f, 0}, "Circle"));
+                EXPECT_FALSE(found(at + Vector2{0.45f, 0}, "Circle"));
+                const Vector2 uAt = at + Vector2{0.5f, 5};
+                EXPECT_TRUE(found(uAt + Vector2{-0.75f, 0.5f}, "U"));
+                EXPECT_TRUE(found(uAt + Vector2{0.75f, 0.5f}, "U"));
+                EXPECT_TRUE(found(uAt + Vector2{0, -0.7f}, "U"));
+                EXPECT_FALSE(found(uAt + Vector2{0, 0.5f}, "U"));
+            }
+        }
+}
+
 // A query looks at the colliders of its layers only: what moved or changed on other layers while it ran
 // is seen by the next query that can see it, and a collider that changes its layer is seen on its new one.
 TEST_F(Physics2DQueries, AQueryOfSomeLayersLeavesNoOtherLayerBehind) {

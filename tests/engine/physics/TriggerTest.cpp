@@ -717,6 +717,106 @@ TEST(Physics2DCrowd, EverySightHearsExactlyWhatItOverlapsOnEveryStep) {
     }
 }
 
+// A crowd of 80 around a few triggers, far more answers to each neighbour search than are looked at
+// together: sight circles (some on a child of the object that walks), a U-shaped trigger and U-shaped
+// solids (each of several pieces, so a search meets the same collider more than once), and balls. On
+// every step each trigger must have heard exactly what it overlaps, as a circle query around whichever
+// of the two is a circle tells (pairs of two outlines are not checked).
+TEST(Physics2DCrowd, TriggersAndSolidsOfSeveralPiecesAreHeardOnceAndExactly) {
+    TestWorld world;
+    Engine& e = world.engine();
+    std::mt19937 rng(11);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    constexpr float kW = 10, kH = 6;
+    const std::vector<Vector2> u = {{-1, -1},       {1, -1},    {1, 1}, {0.5f, 1}, {0.5f, -0.4f},
+                                    {-0.5f, -0.4f}, {-0.5f, 1}, {-1, 1}};  // concave: a few convex pieces
+    enum class Kind { Sight, ChildSight, UTrigger, USolid, Ball };
+    struct Mover {
+        Kind kind;
+        GameObject* walker = nullptr;  // what moves: the collider's object or its parent
+        GameObject* go = nullptr;      // the collider's
+        CircleCollider2D* circle = nullptr;
+        float pace = 0;
+    };
+    const struct {
+        Kind kind;
+        int count;
+        float pace;
+    } table[] = {
+        {Kind::Sight, 3, 0.15f},   {Kind::ChildSight, 3, 0.15f}, {Kind::UTrigger, 2, 0.1f},
+        {Kind::USolid, 12, 0.05f}, {Kind::Ball, 60, 0.08f},
+    };
+    std::vector<Mover> movers;
+    for (const auto& row : table)
+        for (int i = 0; i < row.count; ++i) {
+            Mover m{row.kind};
+            m.pace = row.pace;
+            const std::string name = std::to_string(static_cast<int>(row.kind)) + "-" + std::to_string(i);
+            m.walker = m.go = Place(e, "M" + name, {uniform(-kW, kW), uniform(-kH, kH)});
+            if (row.kind == Kind::ChildSight) {
+                m.go = e.CreateGameObject("C" + name);
+                m.go->transform()->SetParent(m.walker->transform(), false);
+                m.go->transform()->SetLocalPosition({0.7f, -0.3f, 0});
+            }
+            if (row.kind == Kind::Sight || row.kind == Kind::ChildSight)
+                m.circle = AddCircle(m.go, uniform(2, 3.5f), true);
+            else if (row.kind == Kind::Ball)
+                m.circle = AddCircle(m.go, uniform(0.2f, 0.5f));
+            else {
+                auto* outline = m.go->AddComponent<PolygonCollider2D>();
+                outline->SetPoints(u);
+                outline->SetIsTrigger(row.kind == Kind::UTrigger);
+            }
+            if (row.kind == Kind::Sight || row.kind == Kind::ChildSight || row.kind == Kind::UTrigger)
+                m.go->AddComponent<OverlapSet>();
+            movers.push_back(m);
+        }
+    auto at = [](const Mover& m) {
+        const Vector3 p = m.go->transform()->position();
+        return Vector2{p.x, p.y};
+    };
+    // Whether the circle query around the circle of the two meets the other at that radius.
+    auto meets = [&](const Mover& circle, const Mover& other, float radius) {
+        for (Collider2D* c : Physics2D::OverlapCircleAll(at(circle), radius, ~0, QueryTriggers::Collide))
+            if (c->gameObject() == other.go) return true;
+        return false;
+    };
+    for (int step = 1; step <= 150; ++step) {
+        for (Mover& m : movers) {
+            const Vector3 p = m.walker->transform()->position();
+            Vector2 next{p.x + uniform(-m.pace, m.pace), p.y + uniform(-m.pace, m.pace)};
+            next.x = std::clamp(next.x, -kW, kW);
+            next.y = std::clamp(next.y, -kH, kH);
+            if (m.kind == Kind::Sight && step % 40 == 0) next = {-next.x, next.y};  // a jump across
+            m.walker->transform()->SetPosition({next.x, next.y, 0});
+        }
+        StepPhysics(e);
+        for (const Mover& t : movers) {
+            auto* heard = t.go->GetComponent<OverlapSet>();
+            if (!heard) continue;
+            SCOPED_TRACE(t.go->name() + " at step " + std::to_string(step));
+            EXPECT_TRUE(heard->faults.empty()) << heard->faults.front();
+            heard->faults.clear();
+            std::set<std::string> expected, checked;
+            for (const Mover& o : movers) {
+                if (&o == &t || (!t.circle && !o.circle)) continue;
+                const Mover& circle = t.circle ? t : o;
+                const Mover& other = t.circle ? o : t;
+                const float r = circle.circle->radius();
+                const bool in = meets(circle, other, r - 1e-3f), near = meets(circle, other, r + 1e-3f);
+                if (in != near) continue;  // touching: either answer is right
+                checked.insert(o.go->name());
+                if (in) expected.insert(o.go->name());
+            }
+            std::set<std::string> inside;
+            for (const std::string& n : heard->inside)
+                if (checked.count(n)) inside.insert(n);
+            EXPECT_EQ(inside, expected);
+        }
+        if (::testing::Test::HasFailure()) break;
+    }
+}
+
 // A listener that wants trigger notices only once told to (as a state machine does once one of its
 // states hears them), and says so as a TriggerHearing must.
 template <class Listener>
