@@ -78,18 +78,27 @@ int LiveEnemies() {
     return n;
 }
 
-// One frame per iteration while the busiest wave of the busiest stage is on the field; the heroes
-// cannot fall, so the battle always gets there. The battle is played again from the start whenever
-// the wave is over.
-void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
-    int64_t frames = 0, battles = 0, peak = 0;
+// A campaign battle of the busiest stage played up to its busiest wave, with every turn of it placed; the
+// heroes cannot fall, so the battle always gets there.
+struct BusiestWaveField {
     std::unique_ptr<engine::Engine> engine;
     UIGamePlayTest* c = nullptr;
     SpawnEnemiesTest* spawner = nullptr;
     int busiest = 0;
+    int64_t battles = 0;
     std::string why;
-    auto restart = [&]() -> bool {
+
+    void KeepHeroesStanding() {
+        for (int k = 0; k < c->MaxRavudeBattle(); ++k)
+            if (auto* h = c->Hero(k))
+                h->GetInterface<Framework::Character::Actor>()->Health()->SetCurrentHealth(1e9f);
+    }
+    // Whether the wave is no longer on the field (or no battle was started yet).
+    bool WaveOver() const {
+        return !c || LiveEnemies() == 0 || c->Decided() || spawner->countWave != busiest;
+    }
+    // The battle from the start, up to the busiest wave; false, with why, when it does not get there.
+    bool Restart() {
         engine.reset();
         engine = std::make_unique<engine::Engine>(Options());
         if (!FillRecords()) return false;
@@ -103,11 +112,8 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
             return false;
         }
         ++battles;
-        // Up to the busiest wave with every turn of it placed.
         for (int i = 0; i < 400 * 60; ++i) {
-            for (int k = 0; k < c->MaxRavudeBattle(); ++k)
-                if (auto* h = c->Hero(k))
-                    h->GetInterface<Framework::Character::Actor>()->Health()->SetCurrentHealth(1e9f);
+            KeepHeroesStanding();
             engine->Frame();
             if (c->Decided()) {
                 why = "the battle ended (" + c->Outcome() + ") in wave " +
@@ -122,23 +128,31 @@ void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
               std::to_string(spawner->countWave) + ", " + std::to_string(spawner->countEnemyofTurn) +
               " placed)";
         return false;
-    };
+    }
+};
+
+// One frame per iteration while the busiest wave of the busiest stage is on the field. The battle is
+// played again from the start whenever the wave is over.
+void BM_CampaignBusiestWaveFrame(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    int64_t frames = 0, peak = 0;
+    BusiestWaveField field;
     for (auto _ : state) {
-        if (!c || LiveEnemies() == 0 || c->Decided() || spawner->countWave != busiest) {
+        if (field.WaveOver()) {
             state.PauseTiming();
-            const bool ok = restart();
+            const bool ok = field.Restart();
             state.ResumeTiming();
-            if (!ok) return state.SkipWithError(("the busiest wave was never reached: " + why).c_str());
+            if (!ok) return state.SkipWithError(("the busiest wave was never reached: " + field.why).c_str());
         }
-        engine->Frame();
+        field.engine->Frame();
         ++frames;
         peak = std::max<int64_t>(peak, LiveEnemies());
     }
     state.counters["us_per_frame"] = benchmark::Counter(
         static_cast<double>(frames) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["battles"] = static_cast<double>(battles);
+    state.counters["battles"] = static_cast<double>(field.battles);
     state.counters["peak_enemies"] = static_cast<double>(peak);
-    engine.reset();
+    field.engine.reset();
 }
 BENCHMARK(BM_CampaignBusiestWaveFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
@@ -149,61 +163,30 @@ BENCHMARK(BM_CampaignBusiestWaveFrame)->Unit(benchmark::kMicrosecond)->UseRealTi
 // wave is over.
 void BM_DrawCampaignBusiestWave(benchmark::State& state) {
     engine::Log::SetQuiet(true);
-    int64_t battles = 0;
-    std::unique_ptr<engine::Engine> engine;
-    UIGamePlayTest* c = nullptr;
-    SpawnEnemiesTest* spawner = nullptr;
-    int busiest = 0;
-    auto immortal = [&] {
-        for (int k = 0; k < c->MaxRavudeBattle(); ++k)
-            if (auto* h = c->Hero(k))
-                h->GetInterface<Framework::Character::Actor>()->Health()->SetCurrentHealth(1e9f);
-    };
-    auto restart = [&]() -> bool {
-        engine.reset();
-        engine = std::make_unique<engine::Engine>(Options());
-        if (!FillRecords()) return false;
-        auto [stage, wave] = BusiestWave();
-        busiest = wave;
-        SetUpProfile(stage);
-        c = Load(*engine);
-        spawner = engine->FindObjectOfType<SpawnEnemiesTest>();
-        if (!c || !spawner) return false;
-        ++battles;
-        for (int i = 0; i < 400 * 60; ++i) {
-            immortal();
-            engine->Frame();
-            if (c->Decided()) return false;
-            if (spawner->countWave == busiest &&
-                spawner->countEnemyofTurn >= spawner->Plan().totals[busiest]) {
-                // The textures of what is on the field are made at the first draw, as in play.
-                return engine->Module<engine::Renderer>().DrawOffscreen();
-            }
-        }
-        return false;
-    };
+    BusiestWaveField field;
     constexpr int kFramesBetweenDraws = 2;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!c || LiveEnemies() == 0 || c->Decided() || spawner->countWave != busiest) {
-            if (!restart()) {
-                state.ResumeTiming();
-                return state.SkipWithError("the busiest wave was never reached or drawn");
-            }
+        // The textures of what is on the field are made at the first draw, as in play.
+        if (field.WaveOver() &&
+            !(field.Restart() && field.engine->Module<engine::Renderer>().DrawOffscreen())) {
+            state.ResumeTiming();
+            return state.SkipWithError(("the busiest wave was never reached or drawn: " + field.why).c_str());
         }
         for (int i = 0; i < kFramesBetweenDraws; ++i) {
-            immortal();
-            engine->Frame();
+            field.KeepHeroesStanding();
+            field.engine->Frame();
         }
         state.ResumeTiming();
-        engine->Module<engine::Renderer>().DrawOffscreen();
+        field.engine->Module<engine::Renderer>().DrawOffscreen();
     }
-    state.counters["items"] = static_cast<double>(engine->Module<engine::Renderer>().Collect().items.size());
-    state.counters["battles"] = static_cast<double>(battles);
+    state.counters["items"] =
+        static_cast<double>(field.engine->Module<engine::Renderer>().Collect().items.size());
+    state.counters["battles"] = static_cast<double>(field.battles);
     state.counters["us_per_frame"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    engine.reset();
+    field.engine.reset();
 }
 BENCHMARK(BM_DrawCampaignBusiestWave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -121,7 +121,8 @@ def busiest_wave(args, shim, work, run):
     if p.returncode != 0 or len(marks) != 2 or None in (marks["from here"][1], marks["to here"][1]):
         with open(game_log) as f:
             tail = "".join(f.readlines()[-10:])
-        sys.exit(f"busiest wave run {run}: the script did not pass (exit {p.returncode}):\n{tail}")
+        sys.exit(f"busiest wave run {run}: the script did not pass or its marks were missed (exit {p.returncode},"
+                 f" marks {marks}):\n{tail}")
     (t0, c0), (t1, c1) = marks["from here"], marks["to here"]
     counts = per_second(read_stamps(log), t0, t1)
     _, rss, _ = read_time(time_file)

@@ -123,24 +123,37 @@ void Row(uint32_t* dst, const uint32_t* src, int count) {
     for (; i < count; ++i) dst[i] = Pixel(dst[i], src[i]);
 }
 
-void Picture(const Target& target, const Area& clip, const uint32_t* src, int w, int h, int srcPitch, int x,
-             int y, const Span* spans) {
+namespace {
+
+// Each row of a w x h picture placed at (x, y) that falls inside the target and the clip, and inside the
+// row's inked span when spans are given: row(target pixels, picture row, first picture column, count).
+template <typename RowFn>
+void EachClippedRow(const Target& target, const Area& clip, int w, int h, int x, int y, const Span* spans,
+                    RowFn&& row) {
     const int x0 = std::max({x, clip.x, 0});
     const int y0 = std::max({y, clip.y, 0});
     const int x1 = std::min({x + w, clip.x + clip.w, target.width});
     const int y1 = std::min({y + h, clip.y + clip.h, target.height});
     if (x1 <= x0 || y1 <= y0) return;
-    for (int row = y0; row < y1; ++row) {
+    for (int r = y0; r < y1; ++r) {
         int from = x0, to = x1;
         if (spans) {
-            const Span& span = spans[row - y];
+            const Span& span = spans[r - y];
             from = std::max(from, x + span.from);
             to = std::min(to, x + span.to);
             if (to <= from) continue;
         }
-        Row(target.pixels + static_cast<long>(row) * target.pitch + from,
-            src + static_cast<long>(row - y) * srcPitch + (from - x), to - from);
+        row(target.pixels + static_cast<long>(r) * target.pitch + from, r - y, from - x, to - from);
     }
+}
+
+}  // namespace
+
+void Picture(const Target& target, const Area& clip, const uint32_t* src, int w, int h, int srcPitch, int x,
+             int y, const Span* spans) {
+    EachClippedRow(target, clip, w, h, x, y, spans, [&](uint32_t* dst, int sy, int sx, int n) {
+        Row(dst, src + static_cast<long>(sy) * srcPitch + sx, n);
+    });
 }
 
 namespace {
@@ -170,22 +183,9 @@ void TintedPicture(const Target& target, const Area& clip, const uint32_t* src, 
                    int x, int y, uint32_t tint, const Span* spans) {
     if (tint == 0xffffffffu) return Picture(target, clip, src, w, h, srcPitch, x, y, spans);
     if ((tint >> 24) == 0) return;
-    const int x0 = std::max({x, clip.x, 0});
-    const int y0 = std::max({y, clip.y, 0});
-    const int x1 = std::min({x + w, clip.x + clip.w, target.width});
-    const int y1 = std::min({y + h, clip.y + clip.h, target.height});
-    if (x1 <= x0 || y1 <= y0) return;
-    for (int row = y0; row < y1; ++row) {
-        int from = x0, to = x1;
-        if (spans) {
-            const Span& span = spans[row - y];
-            from = std::max(from, x + span.from);
-            to = std::min(to, x + span.to);
-            if (to <= from) continue;
-        }
-        TintedRow(target.pixels + static_cast<long>(row) * target.pitch + from,
-                  src + static_cast<long>(row - y) * srcPitch + (from - x), to - from, tint);
-    }
+    EachClippedRow(target, clip, w, h, x, y, spans, [&](uint32_t* dst, int sy, int sx, int n) {
+        TintedRow(dst, src + static_cast<long>(sy) * srcPitch + sx, n, tint);
+    });
 }
 
 void Spans(const uint32_t* src, int w, int h, int srcPitch, Span* spans) {
