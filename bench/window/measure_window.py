@@ -61,8 +61,12 @@ def read_stamps(path):
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
+    """The process's user and system CPU time, or None once it has gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+    except OSError:
+        return None
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
@@ -102,7 +106,7 @@ def busiest_wave(args, shim, work, run):
     env = dict(os.environ, PRESENT_LOG=log, LD_PRELOAD=shim)
     game = ["--script", os.path.join(HERE, "campaign_busiest_wave.json"), "--seed", "1", "--data-dir", data]
     game_log = os.path.join(work, f"bw{run}.log")
-    marks = {}
+    marks, pid = {}, None
     # The game's output goes to a terminal, so each line comes as it is written, when its mark happens.
     leader, follower = pty.openpty()
     with subprocess.Popen(window_command(args, args.core, time_file, game), env=env, stdout=follower,
@@ -114,7 +118,7 @@ def busiest_wave(args, shim, work, run):
                     out.write(line)
                     for mark in ("from here", "to here"):
                         if f"measure: {mark}" in line and "step" not in line:
-                            pid = game_pid(data)
+                            pid = pid or game_pid(data)
                             marks[mark] = (time.monotonic_ns(), cpu_seconds(pid) if pid else None)
             except OSError:  # the terminal closes with the game
                 pass
