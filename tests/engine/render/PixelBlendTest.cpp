@@ -101,6 +101,23 @@ uint32_t Backdrop(int i) {
            (static_cast<uint32_t>(i * 7 + 90) & 0xff) << 8 | (static_cast<uint32_t>(200 - i) & 0xff);
 }
 
+// Every pixel of the w x h surface drawn straight alike to the one SDL drew; the first few that are not
+// are reported.
+void ExpectSamePixels(const Sdl::Surface* direct, const Sdl::Surface* copied, int w, int h) {
+    int wrong = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(direct->pixels) +
+                                                          y * direct->pitch);
+        const auto* b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(copied->pixels) +
+                                                          y * copied->pitch);
+        for (int x = 0; x < w; ++x)
+            if (a[x] != b[x] && ++wrong <= 3)
+                ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << a[x] << " against SDL's "
+                              << b[x];
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(PixelBlend, KnownPixels) {
     struct Case {
         uint32_t dst, src, want;
@@ -440,18 +457,7 @@ TEST(PixelBlend, DrawingStraightIntoTheSurfaceLooksAsSdlsCopies) {
             throughSdl.Draw(frameAt(step));
             sdl.flush(directRenderer);
             sdl.flush(copiedRenderer);
-            int wrong = 0;
-            for (int y = 0; y < kH; ++y) {
-                const auto* a = reinterpret_cast<const uint32_t*>(
-                    static_cast<const uint8_t*>(direct->pixels) + y * direct->pitch);
-                const auto* b = reinterpret_cast<const uint32_t*>(
-                    static_cast<const uint8_t*>(copied->pixels) + y * copied->pitch);
-                for (int x = 0; x < kW; ++x)
-                    if (a[x] != b[x] && ++wrong <= 3)
-                        ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << a[x]
-                                      << " against SDL's " << b[x];
-            }
-            EXPECT_EQ(wrong, 0);
+            ExpectSamePixels(direct, copied, kW, kH);
         }
     }
     sdl.destroyRenderer(directRenderer);
@@ -831,18 +837,7 @@ TEST(PixelBlend, TextsAndShapesStraightIntoTheSurfaceLookAsSdls) {
             throughSdl.Draw(frameAt(step));
             sdl.flush(directRenderer);
             sdl.flush(copiedRenderer);
-            int wrong = 0;
-            for (int y = 0; y < kH; ++y) {
-                const auto* a = reinterpret_cast<const uint32_t*>(
-                    static_cast<const uint8_t*>(direct->pixels) + y * direct->pitch);
-                const auto* b = reinterpret_cast<const uint32_t*>(
-                    static_cast<const uint8_t*>(copied->pixels) + y * copied->pitch);
-                for (int x = 0; x < kW; ++x)
-                    if (a[x] != b[x] && ++wrong <= 3)
-                        ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << a[x]
-                                      << " against SDL's " << b[x];
-            }
-            EXPECT_EQ(wrong, 0);
+            ExpectSamePixels(direct, copied, kW, kH);
         }
     }
     sdl.destroyRenderer(directRenderer);
