@@ -13,27 +13,33 @@ game="$build/src/app/ravude"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-step() { echo "train: $*"; }
+# run WHAT COMMAND...: says what runs; on a failure prints what the command printed and stops.
+run() {
+    local what="$1"
+    shift
+    echo "train: $what"
+    if ! "$@" >"$work/run.log" 2>&1; then
+        cat "$work/run.log" >&2
+        echo "train: $what failed; the build is instrumented but no profile is kept" >&2
+        exit 1
+    fi
+}
 
-step "the BattleTest fight, headless"
-"$game" --headless --scene BattleTest --seed 1 --frames 3600 --data-dir "$work/fight" \
-    --content "$root/content" >"$work/fight.log" 2>&1
+run "the BattleTest fight, headless" "$game" --headless --scene BattleTest --seed 1 --frames 3600 \
+    --data-dir "$work/fight" --content "$root/content"
 
-step "the campaign's busiest wave, headless"
 mkdir -p "$work/wave"
-python3 "$root/tests/e2e/fixtures/make_prefs.py" "$root/bench/window/busiest_wave_prefs.json" \
-    "$work/wave/prefs.sqlite"
-"$game" --headless --script "$root/bench/window/campaign_busiest_wave.json" --seed 1 \
-    --data-dir "$work/wave" --content "$root/content" >"$work/wave.log" 2>&1
+run "the busiest wave's profile" python3 "$root/tests/e2e/fixtures/make_prefs.py" \
+    "$root/bench/window/busiest_wave_prefs.json" "$work/wave/prefs.sqlite"
+run "the campaign's busiest wave, headless" "$game" --headless \
+    --script "$root/bench/window/campaign_busiest_wave.json" --seed 1 --data-dir "$work/wave" \
+    --content "$root/content"
 
 if command -v xvfb-run >/dev/null 2>&1; then
-    step "the BattleTest fight, drawn in a window"
-    xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scene BattleTest --seed 1 --frames 900 \
-        --data-dir "$work/window" --content "$root/content" >"$work/window.log" 2>&1
+    run "the BattleTest fight, drawn in a window" xvfb-run -a -s "-screen 0 1280x720x24" "$game" \
+        --scene BattleTest --seed 1 --frames 900 --data-dir "$work/window" --content "$root/content"
 fi
 
 for bench in "$build"/bench/*_bench; do
-    step "$(basename "$bench")"
-    "$bench" --benchmark_min_time=0.05 >"$work/bench.log" 2>&1 ||
-        { cat "$work/bench.log" >&2; echo "train: $(basename "$bench") failed" >&2; exit 1; }
+    run "$(basename "$bench")" "$bench" --benchmark_min_time=0.05
 done
