@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -116,6 +117,39 @@ void ExpectSamePixels(const Sdl::Surface* direct, const Sdl::Surface* copied, in
                               << b[x];
     }
     EXPECT_EQ(wrong, 0);
+}
+
+// Draws `steps` frames, made by `frameAt` from the step's number, with a rasterizer writing straight into
+// a software renderer's surface and with one going through SDL's textures and geometry, and expects the
+// very same pixels after each.
+void ExpectSameFramesBothWays(TestWorld& w, int width, int height, int steps,
+                              const std::function<engine::DrawFrame(int)>& frameAt) {
+    const Sdl& sdl = TheSdl();
+    engine::Fonts& fonts = w.engine().Module<engine::Fonts>();
+    engine::PictureBook& book = w.engine().Module<engine::PictureBook>();
+    Sdl::Surface* direct = sdl.create(0, width, height, 32, Sdl::kArgb8888);
+    Sdl::Surface* copied = sdl.create(0, width, height, 32, Sdl::kArgb8888);
+    ASSERT_TRUE(direct && copied);
+    void* directRenderer = sdl.softwareRenderer(direct);
+    void* copiedRenderer = sdl.softwareRenderer(copied);
+    ASSERT_TRUE(directRenderer && copiedRenderer);
+    {
+        engine::Rasterizer straight(static_cast<SDL_Renderer*>(directRenderer), fonts, &book,
+                                    reinterpret_cast<SDL_Surface*>(direct));
+        engine::Rasterizer throughSdl(static_cast<SDL_Renderer*>(copiedRenderer), fonts, &book);
+        for (int step = 0; step < steps; ++step) {
+            SCOPED_TRACE("frame " + std::to_string(step));
+            straight.Draw(frameAt(step));
+            throughSdl.Draw(frameAt(step));
+            sdl.flush(directRenderer);
+            sdl.flush(copiedRenderer);
+            ExpectSamePixels(direct, copied, width, height);
+        }
+    }
+    sdl.destroyRenderer(directRenderer);
+    sdl.destroyRenderer(copiedRenderer);
+    sdl.freeSurface(direct);
+    sdl.freeSurface(copied);
 }
 
 TEST(PixelBlend, KnownPixels) {
@@ -335,135 +369,109 @@ TEST(PixelBlend, DrawingStraightIntoTheSurfaceLooksAsSdlsCopies) {
     const Sdl& sdl = TheSdl();
     if (!sdl.ok()) GTEST_SKIP() << "SDL cannot be opened";
     TestWorld w;
-    engine::Fonts& fonts = w.engine().Module<engine::Fonts>();
-    engine::PictureBook& book = w.engine().Module<engine::PictureBook>();
     constexpr int kW = 320, kH = 200;
-    Sdl::Surface* direct = sdl.create(0, kW, kH, 32, Sdl::kArgb8888);
-    Sdl::Surface* copied = sdl.create(0, kW, kH, 32, Sdl::kArgb8888);
-    ASSERT_TRUE(direct && copied);
-    void* directRenderer = sdl.softwareRenderer(direct);
-    void* copiedRenderer = sdl.softwareRenderer(copied);
-    ASSERT_TRUE(directRenderer && copiedRenderer);
-    {
-        engine::Rasterizer straight(static_cast<SDL_Renderer*>(directRenderer), fonts, &book,
-                                    reinterpret_cast<SDL_Surface*>(direct));
-        engine::Rasterizer throughSdl(static_cast<SDL_Renderer*>(copiedRenderer), fonts, &book);
-        auto frameAt = [&](int step) {
-            engine::DrawFrame f;
-            f.width = kW;
-            f.height = kH;
-            f.background = engine::Color{0.2f, 0.3f, 0.4f, 1};
-            auto add = [&](engine::DrawItem item, bool clipped = false) {
-                engine::PreparedItem p;
-                p.item = std::move(item);
-                p.clipped = clipped;
-                p.clip = engine::Rect{40, 30, 150, 90};
-                f.items.push_back(std::move(p));
-            };
-            // The still part: bands of ground and props, enough of them to be kept as a layer.
-            for (int k = 0; k < 30; ++k) {
-                engine::DrawItem band;
-                band.kind = k % 3 == 2 ? engine::DrawItem::Kind::Picture : engine::DrawItem::Kind::FilledRect;
-                band.a = {static_cast<float>(k * 11 % kW) - 20, static_cast<float>(k * 7 % kH) - 10};
-                band.b = {60, 24};
-                band.color =
-                    engine::Color{0.1f * static_cast<float>(k % 10), 0.5f, 0.3f, k % 4 ? 1.0f : 0.6f};
-                band.text = "Bullet/SlimeBall";
-                add(band);
-            }
-            // The moving part.
-            for (int k = 0; k < 24; ++k) {
-                engine::DrawItem pic;
-                pic.kind = engine::DrawItem::Kind::Picture;
-                pic.text = k % 2 ? "Bullet/Arrow" : "Bullet/SlimeBall";
-                pic.a = {static_cast<float>((k * 47 + step * 13) % (kW + 80)) - 50,
-                         static_cast<float>((k * 31 + step * 5) % (kH + 60)) - 40};
-                pic.b = {static_cast<float>(20 + k * 3), static_cast<float>(20 + k * 3)};
-                pic.color = engine::Color{1, 0.8f, 0.6f, k % 5 == 0 ? 0.5f : 1.0f};
-                pic.rotationDeg = static_cast<float>(k * 40);
-                pic.flipX = k % 3 == 0;
-                if (k % 4 == 1) pic.outline = engine::Color{0, 0, 0, 0.8f};
-                if (k % 6 == 5) pic.pictureFlags = engine::DrawItem::Flat;
-                add(pic, k % 7 == 3);
-                if (k % 5 == 2) {
-                    engine::DrawItem over;
-                    over.kind = engine::DrawItem::Kind::FilledCircle;
-                    over.a = pic.a + pic.b / 2;
-                    over.b = {8, 0};
-                    over.color = engine::Color{1, 0, 0, 0.5f};
-                    add(over);
-                }
-            }
-            // Shapes moving over the layer too, each kind SDL draws its own way.
-            const float at = static_cast<float>(step * 23);
-            engine::DrawItem turned;
-            turned.kind = engine::DrawItem::Kind::FilledRect;
-            turned.a = {20 + at, 140};
-            turned.b = {40, 12};
-            turned.rotationDeg = 30;
-            turned.color = engine::Color{0.9f, 0.9f, 0.1f, 0.7f};
-            add(turned);
-            // Upright fills, see-through and opaque, over every edge and the clip's, and discs and
-            // ellipses cut by them: drawn straight into the surface too.
-            for (int k = 0; k < 8; ++k) {
-                engine::DrawItem fill;
-                fill.kind = k % 2 ? engine::DrawItem::Kind::FilledCircle : engine::DrawItem::Kind::FilledRect;
-                fill.a = {static_cast<float>((k * 71 + step * 29) % (kW + 60)) - 30.4f,
-                          static_cast<float>((k * 43 + step * 17) % (kH + 40)) - 20.6f};
-                fill.b = k % 2 ? engine::Vector2{9.5f + static_cast<float>(k), k % 4 == 1 ? 0 : 4.3f}
-                               : engine::Vector2{35.3f, 7.7f + static_cast<float>(k)};
-                fill.color =
-                    engine::Color{0.2f * static_cast<float>(k % 5), 0.9f, 0.4f, k % 3 ? 0.45f : 1.0f};
-                add(fill, k % 4 == 2);
-            }
-            engine::DrawItem ring = turned;
-            ring.kind = engine::DrawItem::Kind::Circle;
-            ring.a = {250 - at, 60};
-            ring.b = {18, 0};
-            ring.thickness = 3;
-            add(ring);
-            engine::DrawItem thin = turned;
-            thin.kind = engine::DrawItem::Kind::Line;
-            thin.a = {10 + at, 20};
-            thin.b = {90 + at, 70};
-            thin.thickness = 1;
-            add(thin);
-            engine::DrawItem thick = thin;
-            thick.a = {200 - at, 180};
-            thick.b = {260 - at, 120};
-            thick.thickness = 5;
-            add(thick);
-            engine::DrawItem panel;
-            panel.kind = engine::DrawItem::Kind::Panel;
-            panel.a = {at * 2, 10};
-            panel.b = {70, 30};
-            panel.radius = 6;
-            panel.color = engine::Color{0.1f, 0.1f, 0.3f, 0.8f};
-            panel.color2 = engine::Color{0.3f, 0.3f, 0.6f, 0.8f};
-            panel.outlineWidth = 2;
-            panel.outlineColor = engine::Color::White();
-            add(panel);
-            engine::DrawItem text;
-            text.kind = engine::DrawItem::Kind::Text;
-            text.text = "Lane 3";
-            text.a = {100, 100};
-            text.color = engine::Color::White();
-            add(text);
-            return f;
+    auto frameAt = [&](int step) {
+        engine::DrawFrame f;
+        f.width = kW;
+        f.height = kH;
+        f.background = engine::Color{0.2f, 0.3f, 0.4f, 1};
+        auto add = [&](engine::DrawItem item, bool clipped = false) {
+            engine::PreparedItem p;
+            p.item = std::move(item);
+            p.clipped = clipped;
+            p.clip = engine::Rect{40, 30, 150, 90};
+            f.items.push_back(std::move(p));
         };
-        for (int step = 0; step < 4; ++step) {
-            SCOPED_TRACE("frame " + std::to_string(step));
-            straight.Draw(frameAt(step));
-            throughSdl.Draw(frameAt(step));
-            sdl.flush(directRenderer);
-            sdl.flush(copiedRenderer);
-            ExpectSamePixels(direct, copied, kW, kH);
+        // The still part: bands of ground and props, enough of them to be kept as a layer.
+        for (int k = 0; k < 30; ++k) {
+            engine::DrawItem band;
+            band.kind = k % 3 == 2 ? engine::DrawItem::Kind::Picture : engine::DrawItem::Kind::FilledRect;
+            band.a = {static_cast<float>(k * 11 % kW) - 20, static_cast<float>(k * 7 % kH) - 10};
+            band.b = {60, 24};
+            band.color = engine::Color{0.1f * static_cast<float>(k % 10), 0.5f, 0.3f, k % 4 ? 1.0f : 0.6f};
+            band.text = "Bullet/SlimeBall";
+            add(band);
         }
-    }
-    sdl.destroyRenderer(directRenderer);
-    sdl.destroyRenderer(copiedRenderer);
-    sdl.freeSurface(direct);
-    sdl.freeSurface(copied);
+        // The moving part.
+        for (int k = 0; k < 24; ++k) {
+            engine::DrawItem pic;
+            pic.kind = engine::DrawItem::Kind::Picture;
+            pic.text = k % 2 ? "Bullet/Arrow" : "Bullet/SlimeBall";
+            pic.a = {static_cast<float>((k * 47 + step * 13) % (kW + 80)) - 50,
+                     static_cast<float>((k * 31 + step * 5) % (kH + 60)) - 40};
+            pic.b = {static_cast<float>(20 + k * 3), static_cast<float>(20 + k * 3)};
+            pic.color = engine::Color{1, 0.8f, 0.6f, k % 5 == 0 ? 0.5f : 1.0f};
+            pic.rotationDeg = static_cast<float>(k * 40);
+            pic.flipX = k % 3 == 0;
+            if (k % 4 == 1) pic.outline = engine::Color{0, 0, 0, 0.8f};
+            if (k % 6 == 5) pic.pictureFlags = engine::DrawItem::Flat;
+            add(pic, k % 7 == 3);
+            if (k % 5 == 2) {
+                engine::DrawItem over;
+                over.kind = engine::DrawItem::Kind::FilledCircle;
+                over.a = pic.a + pic.b / 2;
+                over.b = {8, 0};
+                over.color = engine::Color{1, 0, 0, 0.5f};
+                add(over);
+            }
+        }
+        // Shapes moving over the layer too, each kind SDL draws its own way.
+        const float at = static_cast<float>(step * 23);
+        engine::DrawItem turned;
+        turned.kind = engine::DrawItem::Kind::FilledRect;
+        turned.a = {20 + at, 140};
+        turned.b = {40, 12};
+        turned.rotationDeg = 30;
+        turned.color = engine::Color{0.9f, 0.9f, 0.1f, 0.7f};
+        add(turned);
+        // Upright fills, see-through and opaque, over every edge and the clip's, and discs and
+        // ellipses cut by them: drawn straight into the surface too.
+        for (int k = 0; k < 8; ++k) {
+            engine::DrawItem fill;
+            fill.kind = k % 2 ? engine::DrawItem::Kind::FilledCircle : engine::DrawItem::Kind::FilledRect;
+            fill.a = {static_cast<float>((k * 71 + step * 29) % (kW + 60)) - 30.4f,
+                      static_cast<float>((k * 43 + step * 17) % (kH + 40)) - 20.6f};
+            fill.b = k % 2 ? engine::Vector2{9.5f + static_cast<float>(k), k % 4 == 1 ? 0 : 4.3f}
+                           : engine::Vector2{35.3f, 7.7f + static_cast<float>(k)};
+            fill.color = engine::Color{0.2f * static_cast<float>(k % 5), 0.9f, 0.4f, k % 3 ? 0.45f : 1.0f};
+            add(fill, k % 4 == 2);
+        }
+        engine::DrawItem ring = turned;
+        ring.kind = engine::DrawItem::Kind::Circle;
+        ring.a = {250 - at, 60};
+        ring.b = {18, 0};
+        ring.thickness = 3;
+        add(ring);
+        engine::DrawItem thin = turned;
+        thin.kind = engine::DrawItem::Kind::Line;
+        thin.a = {10 + at, 20};
+        thin.b = {90 + at, 70};
+        thin.thickness = 1;
+        add(thin);
+        engine::DrawItem thick = thin;
+        thick.a = {200 - at, 180};
+        thick.b = {260 - at, 120};
+        thick.thickness = 5;
+        add(thick);
+        engine::DrawItem panel;
+        panel.kind = engine::DrawItem::Kind::Panel;
+        panel.a = {at * 2, 10};
+        panel.b = {70, 30};
+        panel.radius = 6;
+        panel.color = engine::Color{0.1f, 0.1f, 0.3f, 0.8f};
+        panel.color2 = engine::Color{0.3f, 0.3f, 0.6f, 0.8f};
+        panel.outlineWidth = 2;
+        panel.outlineColor = engine::Color::White();
+        add(panel);
+        engine::DrawItem text;
+        text.kind = engine::DrawItem::Kind::Text;
+        text.text = "Lane 3";
+        text.a = {100, 100};
+        text.color = engine::Color::White();
+        add(text);
+        return f;
+    };
+    ExpectSameFramesBothWays(w, kW, kH, 4, frameAt);
 }
 
 // SDL's software renderer drawing a mesh without a texture over the pixels (tightly packed), blended,
@@ -713,137 +721,113 @@ TEST(PixelBlend, TextsAndShapesStraightIntoTheSurfaceLookAsSdls) {
     const Sdl& sdl = TheSdl();
     if (!sdl.ok()) GTEST_SKIP() << "SDL cannot be opened";
     TestWorld w;
-    engine::Fonts& fonts = w.engine().Module<engine::Fonts>();
-    engine::PictureBook& book = w.engine().Module<engine::PictureBook>();
     constexpr int kW = 300, kH = 180;
-    Sdl::Surface* direct = sdl.create(0, kW, kH, 32, Sdl::kArgb8888);
-    Sdl::Surface* copied = sdl.create(0, kW, kH, 32, Sdl::kArgb8888);
-    ASSERT_TRUE(direct && copied);
-    void* directRenderer = sdl.softwareRenderer(direct);
-    void* copiedRenderer = sdl.softwareRenderer(copied);
-    ASSERT_TRUE(directRenderer && copiedRenderer);
-    {
-        engine::Rasterizer straight(static_cast<SDL_Renderer*>(directRenderer), fonts, &book,
-                                    reinterpret_cast<SDL_Surface*>(direct));
-        engine::Rasterizer throughSdl(static_cast<SDL_Renderer*>(copiedRenderer), fonts, &book);
-        using engine::Color;
-        using engine::DrawItem;
-        auto frameAt = [&](int step) {
-            engine::DrawFrame f;
-            f.width = kW;
-            f.height = kH;
-            f.background = Color{0.25f, 0.2f, 0.3f, 1};
-            auto add = [&](DrawItem item, bool clipped = false) {
-                engine::PreparedItem p;
-                p.item = std::move(item);
-                p.clipped = clipped;
-                p.clip = engine::Rect{30, 20, 160, 100};
-                f.items.push_back(std::move(p));
-            };
-            for (int k = 0; k < 30; ++k) {  // the still layer
-                DrawItem band;
-                band.kind = DrawItem::Kind::FilledRect;
-                band.a = {static_cast<float>(k * 13 % kW) - 10, static_cast<float>(k * 11 % kH) - 10};
-                band.b = {50, 20};
-                band.color = Color{0.08f * static_cast<float>(k % 12), 0.4f, 0.5f, k % 3 ? 1.0f : 0.5f};
-                add(band);
-            }
-            const float at = static_cast<float>(step) * 17.3f;
-            const char* words[] = {"12", "Wave 3/5", "-4,180", "Gold\nx2", "CRIT!", "Lane\nof\nthree"};
-            for (int k = 0; k < 12; ++k) {
-                DrawItem text;
-                text.kind = DrawItem::Kind::Text;
-                text.text = words[k % 6];
-                text.fontSize = 12 + 4 * static_cast<float>(k % 4);
-                text.alignment = k % 3 - 1;
-                text.a = {std::fmod(static_cast<float>(k) * 41.7f + at, kW + 60.0f) - 30,
-                          std::fmod(static_cast<float>(k) * 23.3f + at * 0.7f, kH + 30.0f) - 15};
-                text.color = Color{k % 4 == 0 ? 1.0f : 0.9f, 0.2f * static_cast<float>(k % 5), 0.3f,
-                                   k % 3 == 0 ? 1.0f : 0.15f + 0.2f * static_cast<float>(k % 4)};
-                if (k % 5 == 1) text.color = Color::White();
-                add(text, k % 4 == 2);
-            }
-            DrawItem panel;
-            panel.kind = DrawItem::Kind::Panel;
-            panel.a = {20 + at, 30};
-            panel.b = {80, 36};
-            panel.radius = 8;
-            panel.color = Color{0.1f, 0.2f, 0.4f, 0.85f};
-            panel.color2 = Color{0.4f, 0.5f, 0.8f, 0.85f};
-            panel.outlineWidth = 2;
-            panel.outlineColor = Color{1, 0.9f, 0.5f, 1};
-            add(panel);
-            DrawItem turnedPanel = panel;
-            turnedPanel.a = {150 - at, 90};
-            turnedPanel.rotationDeg = 20;
-            add(turnedPanel, true);
-            DrawItem square = panel;
-            square.a = {200, 10 + at};
-            square.radius = 0;
-            square.color2 = square.color;
-            add(square);
-            DrawItem outline;
-            outline.kind = DrawItem::Kind::Rect;
-            outline.a = {10.5f + at, 100.25f};
-            outline.b = {60, 30};
-            outline.thickness = 3;
-            outline.color = Color{0.9f, 0.9f, 0.9f, 0.6f};
-            add(outline);
-            DrawItem turnedOutline = outline;
-            turnedOutline.rotationDeg = 12;
-            turnedOutline.a = {180, 120 - at};
-            add(turnedOutline);
-            DrawItem star;
-            star.kind = DrawItem::Kind::Star;
-            star.a = {240 - at, 140};
-            star.b = {16, 7};
-            star.color = Color{1, 0.85f, 0.2f, 1};
-            add(star);
-            DrawItem wedge;
-            wedge.kind = DrawItem::Kind::Wedge;
-            wedge.a = {100, 130};
-            wedge.b = {40, 40};
-            wedge.pivot = {120, 150};
-            wedge.rotationDeg = 90;
-            wedge.sweepDeg = 40 + at * 5;
-            wedge.color = Color{0, 0, 0, 0.5f};
-            add(wedge);
-            DrawItem ring;
-            ring.kind = DrawItem::Kind::Circle;
-            ring.a = {60 + at, 60};
-            ring.b = {22, 0};
-            ring.thickness = 4;
-            ring.color = Color{0.2f, 1, 0.4f, 0.7f};
-            add(ring, true);
-            DrawItem turned;
-            turned.kind = DrawItem::Kind::FilledRect;
-            turned.a = {230, 60 + at};
-            turned.b = {50, 14};
-            turned.rotationDeg = 90;
-            turned.color = Color{0.6f, 0.1f, 0.1f, 1};
-            add(turned);
-            DrawItem thick;
-            thick.kind = DrawItem::Kind::Line;
-            thick.a = {-10, 170 - at};
-            thick.b = {310, 150};
-            thick.thickness = 6;
-            thick.color = Color{0.3f, 0.3f, 1, 0.4f};
-            add(thick);
-            return f;
+    using engine::Color;
+    using engine::DrawItem;
+    auto frameAt = [&](int step) {
+        engine::DrawFrame f;
+        f.width = kW;
+        f.height = kH;
+        f.background = Color{0.25f, 0.2f, 0.3f, 1};
+        auto add = [&](DrawItem item, bool clipped = false) {
+            engine::PreparedItem p;
+            p.item = std::move(item);
+            p.clipped = clipped;
+            p.clip = engine::Rect{30, 20, 160, 100};
+            f.items.push_back(std::move(p));
         };
-        for (int step = 0; step < 4; ++step) {
-            SCOPED_TRACE("frame " + std::to_string(step));
-            straight.Draw(frameAt(step));
-            throughSdl.Draw(frameAt(step));
-            sdl.flush(directRenderer);
-            sdl.flush(copiedRenderer);
-            ExpectSamePixels(direct, copied, kW, kH);
+        for (int k = 0; k < 30; ++k) {  // the still layer
+            DrawItem band;
+            band.kind = DrawItem::Kind::FilledRect;
+            band.a = {static_cast<float>(k * 13 % kW) - 10, static_cast<float>(k * 11 % kH) - 10};
+            band.b = {50, 20};
+            band.color = Color{0.08f * static_cast<float>(k % 12), 0.4f, 0.5f, k % 3 ? 1.0f : 0.5f};
+            add(band);
         }
-    }
-    sdl.destroyRenderer(directRenderer);
-    sdl.destroyRenderer(copiedRenderer);
-    sdl.freeSurface(direct);
-    sdl.freeSurface(copied);
+        const float at = static_cast<float>(step) * 17.3f;
+        const char* words[] = {"12", "Wave 3/5", "-4,180", "Gold\nx2", "CRIT!", "Lane\nof\nthree"};
+        for (int k = 0; k < 12; ++k) {
+            DrawItem text;
+            text.kind = DrawItem::Kind::Text;
+            text.text = words[k % 6];
+            text.fontSize = 12 + 4 * static_cast<float>(k % 4);
+            text.alignment = k % 3 - 1;
+            text.a = {std::fmod(static_cast<float>(k) * 41.7f + at, kW + 60.0f) - 30,
+                      std::fmod(static_cast<float>(k) * 23.3f + at * 0.7f, kH + 30.0f) - 15};
+            text.color = Color{k % 4 == 0 ? 1.0f : 0.9f, 0.2f * static_cast<float>(k % 5), 0.3f,
+                               k % 3 == 0 ? 1.0f : 0.15f + 0.2f * static_cast<float>(k % 4)};
+            if (k % 5 == 1) text.color = Color::White();
+            add(text, k % 4 == 2);
+        }
+        DrawItem panel;
+        panel.kind = DrawItem::Kind::Panel;
+        panel.a = {20 + at, 30};
+        panel.b = {80, 36};
+        panel.radius = 8;
+        panel.color = Color{0.1f, 0.2f, 0.4f, 0.85f};
+        panel.color2 = Color{0.4f, 0.5f, 0.8f, 0.85f};
+        panel.outlineWidth = 2;
+        panel.outlineColor = Color{1, 0.9f, 0.5f, 1};
+        add(panel);
+        DrawItem turnedPanel = panel;
+        turnedPanel.a = {150 - at, 90};
+        turnedPanel.rotationDeg = 20;
+        add(turnedPanel, true);
+        DrawItem square = panel;
+        square.a = {200, 10 + at};
+        square.radius = 0;
+        square.color2 = square.color;
+        add(square);
+        DrawItem outline;
+        outline.kind = DrawItem::Kind::Rect;
+        outline.a = {10.5f + at, 100.25f};
+        outline.b = {60, 30};
+        outline.thickness = 3;
+        outline.color = Color{0.9f, 0.9f, 0.9f, 0.6f};
+        add(outline);
+        DrawItem turnedOutline = outline;
+        turnedOutline.rotationDeg = 12;
+        turnedOutline.a = {180, 120 - at};
+        add(turnedOutline);
+        DrawItem star;
+        star.kind = DrawItem::Kind::Star;
+        star.a = {240 - at, 140};
+        star.b = {16, 7};
+        star.color = Color{1, 0.85f, 0.2f, 1};
+        add(star);
+        DrawItem wedge;
+        wedge.kind = DrawItem::Kind::Wedge;
+        wedge.a = {100, 130};
+        wedge.b = {40, 40};
+        wedge.pivot = {120, 150};
+        wedge.rotationDeg = 90;
+        wedge.sweepDeg = 40 + at * 5;
+        wedge.color = Color{0, 0, 0, 0.5f};
+        add(wedge);
+        DrawItem ring;
+        ring.kind = DrawItem::Kind::Circle;
+        ring.a = {60 + at, 60};
+        ring.b = {22, 0};
+        ring.thickness = 4;
+        ring.color = Color{0.2f, 1, 0.4f, 0.7f};
+        add(ring, true);
+        DrawItem turned;
+        turned.kind = DrawItem::Kind::FilledRect;
+        turned.a = {230, 60 + at};
+        turned.b = {50, 14};
+        turned.rotationDeg = 90;
+        turned.color = Color{0.6f, 0.1f, 0.1f, 1};
+        add(turned);
+        DrawItem thick;
+        thick.kind = DrawItem::Kind::Line;
+        thick.a = {-10, 170 - at};
+        thick.b = {310, 150};
+        thick.thickness = 6;
+        thick.color = Color{0.3f, 0.3f, 1, 0.4f};
+        add(thick);
+        return f;
+    };
+    ExpectSameFramesBothWays(w, kW, kH, 4, frameAt);
 }
 
 }  // namespace
