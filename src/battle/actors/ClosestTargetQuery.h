@@ -1,6 +1,8 @@
 #pragma once
 // Targets the closest enemy that is visible, alive, inside the unit's line-of-sight trigger and (with
 // the filter on) tagged; keeps it for _cooldown seconds before searching again.
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "battle/actors/ITargetQuery.h"
@@ -10,6 +12,7 @@
 
 namespace engine {
 class Collider2D;
+class Transform;
 }
 
 namespace Framework::Character {
@@ -22,6 +25,34 @@ struct SightBox {
     bool MayHold(engine::Vector3 p) const {
         return p.x >= xLow && p.x <= xHigh && p.y >= yLow && p.y <= yHigh;
     }
+};
+
+// The box of a sight as last worked out, relative to the position of the root of the sight's
+// transforms: while the sight keeps its shape, and every transform from it up to that root keeps its
+// place, turn and scale (the root its turn and scale), the root's moves only carry the box along, and
+// the shape is not posed again for it. A unit without an enemy in sight searches every frame, and
+// mostly has only walked since the last.
+class SightBoxKeeper {
+public:
+    SightBox Around(const engine::Collider2D& sight);
+
+private:
+    struct Link {
+        const engine::Transform* t;
+        engine::Vector3 position;  // local; not compared for the root
+        engine::Quaternion rotation;
+        engine::Vector3 scale;
+    };
+    static constexpr int kMaxLinks = 4;  // deeper sights are posed every time
+    bool Holds(const engine::Collider2D& sight) const;
+    void Keep(const engine::Collider2D& sight);
+
+    const engine::Collider2D* _sight = nullptr;  // none: nothing kept
+    int _sightId = 0;                            // its instance, should another take its place
+    uint32_t _revision = 0;
+    int _links = 0;
+    std::array<Link, kMaxLinks> _chain{};
+    engine::Vector2 _low{}, _high{};  // the shape's box less the root's position
 };
 
 class ClosestTargetQuery : public engine::Behaviour, public ITargetQuery {
@@ -45,6 +76,7 @@ private:
     engine::Ref<Actor> _target;
     float _timer = 0;
     bool _isCooldown = false;
+    mutable SightBoxKeeper _sightBox;  // carried from one search to the next
 };
 
 }  // namespace Framework::Character

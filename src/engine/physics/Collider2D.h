@@ -61,6 +61,9 @@ public:
     // Whether this collider currently takes part in the physics: enabled, its object active, and its
     // body (if any) in the simulation.
     bool isLive() const;
+    // Moves on with every change of a field the shape depends on: with it, the transform's world
+    // position, rotation and scale, the shape at the current pose is the one seen before.
+    uint32_t shapeRevision() const { return revision_; }
 
     void Fields(FieldVisitor& f) override;
 

@@ -13,6 +13,7 @@
 #include "battle/actors/states/ActorDeathState.h"
 #include "engine/Reflection.h"
 #include "engine/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
 
 namespace battletest {
 
@@ -236,6 +237,65 @@ TEST(TargetQueries, ClosestChoosesAsTheFullScanDoesOnTheSightsEdgeAndAmongEqualO
         Actor* chosen = query->ClosestEnemy(listed);
         EXPECT_EQ(chosen, ClosestByFullScan(hero, listed));
         EXPECT_EQ(chosen, layout.expected < 0 ? nullptr : listed[layout.expected].Get());
+    }
+}
+
+// The search carries the sight's box along while the sight only moves: one search after another on the
+// same unit, each after a change of the sight's radius, offset, scale, turn or place within the unit, or
+// of its being on, must
+// choose what the full scan chooses.
+TEST(TargetQueries, ClosestFollowsItsSightsChangesFromOneSearchToTheNext) {
+    struct Step {
+        const char* name;
+        engine::Vector3 hero;
+        float radius;
+        engine::Vector2 offset;
+        float scale;  // of the sight's object
+        float turn;   // of the unit, degrees about z
+        bool sightOn;
+        engine::Vector2 sightAt;  // the sight's object within the unit
+        int expected;             // index of the chosen enemy, -1 for none
+    };
+    // Enemies at (7, 0), (0, 9), (-12, 0) and (20, 20); each step starts from the one before.
+    const std::vector<Step> steps = {
+        {"nobody inside", {0, 0, 0}, 6, {0, 0}, 1, 0, true, {0, 0}, -1},
+        {"walked up to one", {1.5f, 0, 0}, 6, {0, 0}, 1, 0, true, {0, 0}, 0},
+        {"walked away from it, a wider sight", {-4, 0, 0}, 9, {0, 0}, 1, 0, true, {0, 0}, 2},
+        {"the sight narrowed again", {-4, 0, 0}, 6, {0, 0}, 1, 0, true, {0, 0}, -1},
+        {"the sight's object scaled up", {-4, 0, 0}, 6, {0, 0}, 1.5f, 0, true, {0, 0}, 2},
+        {"set off centre, forwards", {-4, 0, 0}, 6, {3, 0}, 1.5f, 0, true, {0, 0}, 0},
+        {"the unit turned round", {-4, 0, 0}, 6, {3, 0}, 1.5f, 180, true, {0, 0}, 2},
+        {"the sight switched off", {-4, 0, 0}, 6, {3, 0}, 1.5f, 180, false, {0, 0}, -1},
+        {"switched on again elsewhere", {-3, 0, 0}, 6, {3, 0}, 1.5f, 180, true, {0, 0}, 2},
+        {"turned back, as first", {0, 0, 0}, 6, {0, 0}, 1, 0, true, {0, 0}, -1},
+        {"the sight's object moved within its unit", {0, 0, 0}, 6, {0, 0}, 1, 0, true, {2, 0}, 0},
+        {"and turned round with it", {0, 0, 0}, 6, {0, 0}, 1, 180, true, {2, 0}, -1},
+    };
+    BattleWorld bw;
+    Actor* hero = bw.Spawn("units/Unit", {0, 0, 0});
+    const engine::Vector3 places[] = {{7, 0, 0}, {0, 9, 0}, {-12, 0, 0}, {20, 20, 0}};
+    std::vector<Actor*> enemies;
+    for (int i = 0; i < 4; ++i) enemies.push_back(bw.Spawn("units/Enemy", {1.0f + i, 0, 0}));
+    bw.Frames(2);
+    auto* query = hero->gameObject()->GetComponent<ClosestTargetQuery>();
+    auto* sight = dynamic_cast<engine::CircleCollider2D*>(hero->LOSTrigger());
+    ASSERT_NE(query, nullptr);
+    ASSERT_NE(sight, nullptr);
+    const ActorList& listed = hero->TargetFinder()->InSightEnemy();
+    ASSERT_EQ(listed.size(), enemies.size());
+    for (size_t i = 0; i < enemies.size(); ++i) enemies[i]->CachedTransform()->SetPosition(places[i]);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        hero->CachedTransform()->SetPosition(step.hero);
+        hero->CachedTransform()->SetRotation(engine::Quaternion::Euler(0, 0, step.turn));
+        sight->transform()->SetLocalScale({step.scale, step.scale, 1});
+        sight->transform()->SetLocalPosition({step.sightAt.x, step.sightAt.y, 0});
+        if (sight->radius() != step.radius) sight->SetRadius(step.radius);
+        if (sight->offset() != step.offset) sight->SetOffset(step.offset);
+        if (sight->enabled() != step.sightOn) sight->SetEnabled(step.sightOn);
+        Actor* chosen = query->ClosestEnemy(listed);
+        EXPECT_EQ(chosen, ClosestByFullScan(hero, listed));
+        EXPECT_EQ(chosen, step.expected < 0 ? nullptr : enemies[step.expected]);
     }
 }
 
