@@ -98,6 +98,47 @@ TEST_F(Routines, StopByHandleAndWithTheOwner) {
     EXPECT_EQ(world.engine().routines().RunningCount(), 0);
 }
 
+// Each sweep over an owner's routines and timers covers what it took since the last one: switching the
+// object off stops its routines (its timers go on), and what it starts after a sweep still ends with it.
+TEST_F(Routines, WhatTheOwnerTakesAfterASweepEndsWithIt) {
+    struct R {
+        static engine::Routine Count(int& n) {
+            for (;;) {
+                ++n;
+                co_await engine::NextFrame{};
+            }
+        }
+    };
+    int first = 0, second = 0, ticks = 0, laterTicks = 0;
+    auto& sched = world.engine().routines();
+    probe->StartCoroutine(R::Count(first));
+    probe->InvokeRepeating([&] { ++ticks; }, 0.0f, 0.05f);
+    world.Frames(2);
+    probe->gameObject()->SetActive(false);
+    world.Frames(6);
+    EXPECT_EQ(first, 3);
+    EXPECT_GT(ticks, 1) << "switching off leaves the timers running";
+    sched.CancelOwnedBy(probe);
+    int ticksWhenCancelled = ticks;
+    world.Frames(6);
+    EXPECT_EQ(ticks, ticksWhenCancelled);
+    probe->gameObject()->SetActive(true);
+    probe->StartCoroutine(R::Count(second));
+    probe->InvokeRepeating([&] { ++laterTicks; }, 0.0f, 0.05f);
+    world.Frames(6);
+    EXPECT_EQ(second, 7);
+    EXPECT_GT(laterTicks, 1);
+    world.engine().Destroy(probe->gameObject());
+    world.Frame();
+    int secondWhenGone = second, laterTicksWhenGone = laterTicks;
+    world.Frames(6);
+    EXPECT_EQ(second, secondWhenGone);
+    EXPECT_EQ(laterTicks, laterTicksWhenGone);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(ticks, ticksWhenCancelled);
+    EXPECT_EQ(sched.RunningCount(), 0);
+}
+
 TEST_F(Routines, WaitUntilChecksEveryFrame) {
     bool flag = false, done = false;
     struct R {
