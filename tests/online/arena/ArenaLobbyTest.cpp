@@ -5,6 +5,7 @@
 // back a lobby that shows the team as it now is.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -74,6 +75,27 @@ struct ArenaLobbyDevice {
 };
 
 class ArenaLobby : public online_test::BackendTest {};
+
+// A back end whose calls wait while `held` is set: every handler reads the clock before it answers.
+class ArenaLobbyHeldBack : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetQuiet(true);
+        backend::BackendServer::Options options;
+        options.testAccounts = true;
+        options.clock = [this] {
+            while (held.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                 std::chrono::system_clock::now().time_since_epoch())
+                                                 .count());
+        };
+        server.SetOptions(options);
+        ASSERT_TRUE(server.Start()) << server.LastError();
+    }
+    void TearDown() override { held = false; }
+    std::atomic<bool> held{false};
+    backend::BackendServer server;  // after `held`: stopped before it goes
+};
 
 TEST_F(ArenaLobby, TheFirstPlayerIsRegisteredAndPaidActionsThatFailCostNothing) {
     ArenaLobbyDevice device(server.Url(), "arenalobby");
@@ -160,7 +182,7 @@ TEST_F(ArenaLobby, TheFirstPlayerIsRegisteredAndPaidActionsThatFailCostNothing) 
     EXPECT_EQ(lobby->Defence(), (std::vector<int>{0, -1, -1}));
 }
 
-TEST_F(ArenaLobby, FramesWaitForTheRecordThePickerSwapsWithTheColumnsAndModifyRedrawsTheTeam) {
+TEST_F(ArenaLobbyHeldBack, FramesWaitForTheRecordThePickerSwapsWithTheColumnsAndModifyRedrawsTheTeam) {
     ArenaLobbyDevice device(server.Url(), "arenaframes");
     ArenaController* lobby = device.lobby;
     ASSERT_NE(lobby, nullptr);
@@ -171,9 +193,16 @@ TEST_F(ArenaLobby, FramesWaitForTheRecordThePickerSwapsWithTheColumnsAndModifyRe
     ASSERT_NE(picker, nullptr);
     const float pickerRest = picker->anchoredPosition().x;
 
-    device.world.Frames(2);
+    // The record is held back for a few frames and some real time, however fast the back end is.
+    held = true;
+    for (int i = 0; i < 4; ++i) {
+        device.world.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(lobby->Busy()) << "the record is still on its way";
     EXPECT_FALSE(lobby->FramesIn()) << "nothing to show before the record is read";
     EXPECT_LT(left->anchoredPosition().x, rest - 1000);
+    held = false;
     ASSERT_TRUE(device.Settle());
     device.world.Seconds(0.6f);
     EXPECT_TRUE(lobby->FramesIn());
