@@ -1,5 +1,6 @@
 #pragma once
-// A back end of the test's own on 127.0.0.1, taking test accounts, started before each test.
+// A back end of the test's own on 127.0.0.1, taking test accounts, started before each test. A fixture
+// that needs more of it (an operators' key, a clock of its own) sets that in Configure.
 #include <gtest/gtest.h>
 
 #include "backend/BackendServer.h"
@@ -13,9 +14,11 @@ protected:
         engine::Log::SetQuiet(true);
         backend::BackendServer::Options options;
         options.testAccounts = true;
+        Configure(options);
         server.SetOptions(options);
         ASSERT_TRUE(server.Start()) << server.LastError();
     }
+    virtual void Configure(backend::BackendServer::Options&) {}
     backend::BackendServer server;
 };
 

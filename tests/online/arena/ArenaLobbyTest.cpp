@@ -77,24 +77,22 @@ struct ArenaLobbyDevice {
 class ArenaLobby : public online_test::BackendTest {};
 
 // A back end whose calls wait while `held` is set: every handler reads the clock before it answers.
-class ArenaLobbyHeldBack : public testing::Test {
+class ArenaLobbyHeldBack : public online_test::BackendTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetQuiet(true);
-        backend::BackendServer::Options options;
-        options.testAccounts = true;
+    void Configure(backend::BackendServer::Options& options) override {
         options.clock = [this] {
             while (held.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
                                                  std::chrono::system_clock::now().time_since_epoch())
                                                  .count());
         };
-        server.SetOptions(options);
-        ASSERT_TRUE(server.Start()) << server.LastError();
     }
-    void TearDown() override { held = false; }
+    // The server, the base's, would outlive `held`, which its clock reads: it is stopped here, let go.
+    void TearDown() override {
+        held = false;
+        server.Stop();
+    }
     std::atomic<bool> held{false};
-    backend::BackendServer server;  // after `held`: stopped before it goes
 };
 
 TEST_F(ArenaLobby, TheFirstPlayerIsRegisteredAndPaidActionsThatFailCostNothing) {

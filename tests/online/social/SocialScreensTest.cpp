@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/profile/GameManager.h"
+#include "online/TestBackend.h"
 #include "online/account/BackendSession.h"
 #include "online/social/CommentController.h"
 #include "online/social/CommentLikes.h"
@@ -31,15 +32,12 @@ namespace {
 
 constexpr const char* kAdminKey = "operators-key-for-the-screens-test";
 
-class SocialScreensTest : public testing::Test {
+class SocialScreensTest : public online_test::BackendTest {
 protected:
+    void Configure(backend::BackendServer::Options& options) override { options.adminKey = kAdminKey; }
     void SetUp() override {
-        engine::Log::SetQuiet(true);
-        backend::BackendServer::Options options;
-        options.testAccounts = true;
-        options.adminKey = kAdminKey;
-        server.SetOptions(options);
-        ASSERT_TRUE(server.Start()) << server.LastError();
+        BackendTest::SetUp();
+        if (HasFatalFailure()) return;
         services::Platform::Get().SetBackendUrl(server.Url());
     }
     services::HttpClient& http() { return services::Platform::Get().http(); }
@@ -82,7 +80,6 @@ protected:
     }
 
     std::unique_ptr<TestWorld> world_ = std::make_unique<TestWorld>();
-    backend::BackendServer server;
 };
 
 TEST_F(SocialScreensTest, TheBoardPinsTheOwnCommentLikesInABatchAndPostsFromTheFullView) {
