@@ -13,7 +13,7 @@
 namespace engine {
 class Collider2D;
 class Transform;
-}
+}  // namespace engine
 
 namespace Framework::Character {
 
