@@ -39,6 +39,7 @@ void HealthBar::OnEnable() {
     _numbers.clear();
     _lastHealth = -1;
     _settle = 0;
+    _caughtUp = false;
 }
 
 void HealthBar::Initialize() {
@@ -83,10 +84,15 @@ void HealthBar::Tick(const IHealth* health) {
     }
     float p = health->CurrentHealthPercentage();
     if (!std::isfinite(p)) p = 0;  // a bar never shows a non-finite fill
-    if (engine::Image* fading = _fadingBar.Get())
-        fading->SetFillAmount(engine::math::Lerp(fading->fillAmount(), p, dt * _fadingSpeed));
-    if (engine::Image* bar = _healthBar.Get())
-        bar->SetFillAmount(engine::math::Lerp(bar->fillAmount(), p, dt * _healthSpeed));
+    // Both bars caught up with this fraction when last moved: a step towards it leaves them where they
+    // are, and a crowd's bars are not looked at again until the fraction changes.
+    if (_caughtUp && p == _caughtUpAt) return;
+    engine::Image* fading = _fadingBar.Get();
+    engine::Image* bar = _healthBar.Get();
+    if (fading) fading->SetFillAmount(engine::math::Lerp(fading->fillAmount(), p, dt * _fadingSpeed));
+    if (bar) bar->SetFillAmount(engine::math::Lerp(bar->fillAmount(), p, dt * _healthSpeed));
+    _caughtUp = fading && bar && fading->fillAmount() == p && bar->fillAmount() == p;
+    _caughtUpAt = p;
 }
 
 void HealthBar::DrawWorld(engine::DrawList& list) {

@@ -68,6 +68,9 @@ private:
     float _lastHealth = -1;
     float _settle = 0;
     int _numberCount = 0;
+    // Whether both bar images showed _caughtUpAt after their last step.
+    bool _caughtUp = false;
+    float _caughtUpAt = 0;
     static engine::Ref<engine::Camera> s_mainCamera;
 };
 

@@ -213,6 +213,18 @@ TEST(HealthBarFill, FollowsHealthAndAZeroMaximumShowsAnEmptyBar) {
     bw.world.Seconds(3);
     EXPECT_NEAR(bar->HealthBarImage()->fillAmount(), 0.5f, 0.01f);
     EXPECT_NEAR(bar->FadingBar()->fillAmount(), 0.5f, 0.01f);
+    // Bars back at full health still follow the next change, and the one after.
+    u->Health()->SetCurrentHealth(u->Health()->MaxHealth());
+    bw.world.Seconds(10);
+    EXPECT_NEAR(bar->HealthBarImage()->fillAmount(), 1, 1e-5f);
+    EXPECT_NEAR(bar->FadingBar()->fillAmount(), 1, 1e-5f);
+    bw.Hit(u, nullptr, 75);
+    bw.world.Seconds(3);
+    EXPECT_NEAR(bar->HealthBarImage()->fillAmount(), 0.25f, 0.01f);
+    EXPECT_NEAR(bar->FadingBar()->fillAmount(), 0.25f, 0.01f);
+    u->Health()->SetCurrentHealth(u->Health()->MaxHealth() * 0.5f);
+    bw.world.Seconds(3);
+    EXPECT_NEAR(bar->HealthBarImage()->fillAmount(), 0.5f, 0.01f);
 
     ASSERT_FLOAT_EQ(zero->Health()->MaxHealth(), 0);
     EXPECT_FLOAT_EQ(zero->Health()->CurrentHealthPercentage(), 0);
