@@ -7,6 +7,7 @@
 // run for its stretch, is set up again with the timer paused.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -128,11 +129,18 @@ double RunFrames(benchmark::State& state, engine::Engine& engine, BattleSandbox&
     return std::chrono::duration<double>(framesTook).count();
 }
 
-// The seconds per frame of the marching field's last measurement, by its number of monsters, for the fit
-// of how the frame grows.
-std::map<int, double>& FrameSeconds() {
-    static std::map<int, double> seconds;
+// The seconds per frame of each measurement of the marching field (one per repetition), by its number of
+// monsters, for the fit of how the frame grows.
+std::map<int, std::vector<double>>& FrameSeconds() {
+    static std::map<int, std::vector<double>> seconds;
     return seconds;
+}
+
+// The middle of the measurements (the mean of the two middle ones when even), as a row's median.
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // The argument is the number of monsters.
@@ -144,7 +152,8 @@ void BM_BattlefieldFrame_3HeroesVsMonstersAround10Obstacles(benchmark::State& st
     const int monsters = static_cast<int>(state.range(0));
     if (!CrowdTheField(engine, *sandbox, monsters)) return state.SkipWithError("unit templates missing");
     const double seconds = RunFrames(state, engine, *sandbox, 20 * 60, 10);
-    if (state.iterations() > 0) FrameSeconds()[monsters] = seconds / static_cast<double>(state.iterations());
+    if (state.iterations() > 0)
+        FrameSeconds()[monsters].push_back(seconds / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BattlefieldFrame_3HeroesVsMonstersAround10Obstacles)
     ->Arg(10)
@@ -158,11 +167,13 @@ BENCHMARK(BM_BattlefieldFrame_3HeroesVsMonstersAround10Obstacles)
 
 // How the marching field's frame grows with its monsters: the exponent k of time = c * monsters^k fitted
 // (least squares over the logarithms) to the frames measured above from 30 to 1000 monsters; 1 is linear.
-// It reads the rows run before it in the same run, so it fits only those a filter let through.
+// Each row counts with the median of its repetitions, the figure its row reports. It reads the rows run
+// before it in the same run, so it fits only those a filter let through.
 void BM_BattlefieldGrowth_ExponentFrom30To1000Monsters(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(FrameSeconds().size());
     double sx = 0, sy = 0, sxx = 0, sxy = 0, n = 0;
-    for (const auto& [monsters, seconds] : FrameSeconds()) {
+    for (const auto& [monsters, measured] : FrameSeconds()) {
+        const double seconds = measured.empty() ? 0 : Median(measured);
         if (monsters < 30 || monsters > 1000 || seconds <= 0) continue;
         const double x = std::log(static_cast<double>(monsters)), y = std::log(seconds);
         sx += x, sy += y, sxx += x * x, sxy += x * y, n += 1;

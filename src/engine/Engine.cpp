@@ -51,6 +51,8 @@ public:
     std::vector<T>& stack() { return stack_; }
     size_t size() const { return stack_.size() - begin_; }
     T operator[](size_t i) const { return stack_[begin_ + i]; }
+    // Valid until the next list is made.
+    std::span<const T> items() const { return {stack_.data() + begin_, size()}; }
 
 private:
     static std::vector<T>& Stack() {
@@ -151,7 +153,10 @@ Engine::~Engine() {
     // As Destroy of every root: each object counts as destroyed before the first hook runs.
     for (auto& o : objects_)
         if (!o->transform()->parent() && !o->destroyRequested_) destroyQueue_.push_back(Ref<Object>(o.get()));
-    for (auto& o : objects_) o->destroyRequested_ = true;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        objects_[i]->destroyRequested_ = true;
+        objects_[i]->sweepSlot_ = i;
+    }
     ProcessDestroyQueue();
     objects_.clear();
     routines_.Clear();
@@ -629,6 +634,32 @@ void Engine::DestroyNow(GameObject& root) {
         o->freePending_ = true;
     }
     behavioursDirty_ = true;
+    if (windingDown_) FreeSweptTree(tree.items());
+}
+
+void Engine::FreeSweptTree(std::span<const GameObject* const> tree) {
+    // The engine's last sweep frees a tree as soon as its hooks have run, while what they read of it
+    // is still at hand, instead of coming back for every object once all trees are done: a crowd's
+    // objects fill many times the cache. They go in the order the engine made them, as at the end of
+    // any sweep; the object last in the list takes the place of each.
+    std::vector<const GameObject*> swept;
+    swept.swap(sweptScratch_);  // kept for its room; a destructor that sweeps again makes its own
+    swept.clear();
+    for (const GameObject* o : tree)
+        if (o->sweepSlot_ < objects_.size() && objects_[o->sweepSlot_].get() == o) swept.push_back(o);
+    std::sort(swept.begin(), swept.end(), [](const GameObject* a, const GameObject* b) {
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    for (const GameObject* o : swept) {
+        const size_t slot = o->sweepSlot_;
+        std::unique_ptr<GameObject> gone = std::move(objects_[slot]);
+        if (slot + 1 < objects_.size()) {
+            objects_[slot] = std::move(objects_.back());
+            objects_[slot]->sweepSlot_ = slot;
+        }
+        objects_.pop_back();
+    }
+    swept.swap(sweptScratch_);
 }
 
 void Engine::DestroyComponentNow(Component& c) {

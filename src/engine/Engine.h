@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -210,6 +211,7 @@ private:
     void RunPendingStarts();
     void ProcessDestroyQueue();
     void DestroyNow(GameObject& root);
+    void FreeSweptTree(std::span<const GameObject* const> tree);
     void DestroyComponentNow(Component& c);
     void FreeObject(GameObject* o);
     void CompactBehaviours();
@@ -227,7 +229,10 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SceneManager> scenes_;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;          // live objects, creation order
+    // Live objects in creation order, but in an engine's last sweep, where the last object takes the
+    // place of each tree freed.
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<const GameObject*> sweptScratch_;               // a tree the last sweep frees
     std::vector<std::unique_ptr<GameObject>> templateObjects_;  // template objects
     std::vector<Behaviour*> behaviours_;                        // update order; null once gone
     // The behaviours whose type has Update, FixedUpdate, LateUpdate (in that order), in update order,

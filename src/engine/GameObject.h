@@ -160,6 +160,7 @@ private:
     bool dontDestroyOnLoad_ = false;
     bool freePending_ = false;
     bool underConstruction_ = false;  // built by a loader; hooks wait for EndConstruction
+    size_t sweepSlot_ = SIZE_MAX;     // its place in the engine's objects while the engine winds down
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     uint32_t componentsRevision_ = 0;

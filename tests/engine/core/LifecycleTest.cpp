@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -238,6 +239,49 @@ TEST_F(Lifecycle, WalksStartedFromHooksOfADestroyLeaveNoObjectUnheard) {
     EXPECT_TRUE(d->activeInHierarchy());
     EXPECT_FALSE(d0->activeInHierarchy());
     EXPECT_EQ(e.ObjectCount(), 3u);  // d's tree
+}
+
+// An engine that ends frees each tree as soon as its hooks have run. A later tree's hooks find only the
+// objects still alive in the engine's list, and a hook may still end another tree at once.
+TEST(EngineEnd, EachTreeIsFreedOnceItsHooksHaveRunAndLaterHooksSeeOnlyTheLiving) {
+    Journal().clear();
+    auto e = std::make_unique<engine::Engine>();
+    auto tree = [&](const std::string& name, int children) {
+        engine::GameObject* root = e->CreateGameObject(name);
+        root->AddComponent<Meddler>()->label = name;
+        for (int i = 0; i < children; ++i)
+            e->CreateGameObject(name + std::to_string(i), root->transform())->AddComponent<Meddler>()->label =
+                name + std::to_string(i);
+        return root;
+    };
+    tree("a", 2);
+    engine::GameObject* b = tree("b", 1);
+    engine::GameObject* c = tree("c", 1);
+    engine::GameObject* d = tree("d", 1);
+    e->Frame();
+    Journal().clear();
+    engine::Engine* const ending = e.get();  // the pointer is cleared before the engine ends
+    b->GetComponent<Meddler>()->onDisable = [&] { ending->DestroyImmediate(c); };
+    std::vector<Lines> seen;  // the names in the engine's list, at b's destroy hook and at d's
+    auto look = [&] {
+        Lines names;
+        for (const auto& o : ending->objects()) names.push_back(o->name());
+        std::sort(names.begin(), names.end());
+        seen.push_back(names);
+    };
+    b->GetComponent<Meddler>()->onDestroy = look;
+    d->GetComponent<Meddler>()->onDestroy = look;
+    e.reset();
+    Lines heard;
+    for (const std::string& line : Journal())
+        if (line.ends_with(".OnDisable") || line.ends_with(".OnDestroy")) heard.push_back(line);
+    EXPECT_EQ(heard, (Lines{"a.OnDisable", "a0.OnDisable", "a1.OnDisable", "a.OnDestroy", "a0.OnDestroy",
+                            "a1.OnDestroy", "b.OnDisable", "c.OnDisable", "c0.OnDisable", "c.OnDestroy",
+                            "c0.OnDestroy", "b0.OnDisable", "b.OnDestroy", "b0.OnDestroy", "d.OnDisable",
+                            "d0.OnDisable", "d.OnDestroy", "d0.OnDestroy"}));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (Lines{"b", "b0", "d", "d0"}));  // a's tree and c's (ended at once) are gone
+    EXPECT_EQ(seen[1], (Lines{"d", "d0"}));
 }
 
 TEST_F(Lifecycle, InstanceIdsAreDistinctAndStable) {
