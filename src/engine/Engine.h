@@ -213,7 +213,6 @@ private:
     void DestroyNow(GameObject& root);
     void FreeSweptTree(std::span<const GameObject* const> tree);
     void DestroyComponentNow(Component& c);
-    void FreeObject(GameObject* o);
     void CompactBehaviours();
     void DropBehaviour(Behaviour& b);  // off the update lists (cleared slots, compacted at the frame's end)
     uint16_t HooksOfType(const Behaviour& b);
@@ -229,8 +228,8 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SceneManager> scenes_;
 
-    // Live objects in creation order, but in an engine's last sweep, where the last object takes the
-    // place of each tree freed.
+    // Live objects, in creation order; in an engine's last sweep the last object takes the place of each
+    // one freed.
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<const GameObject*> sweptScratch_;               // a tree the last sweep frees
     std::vector<std::unique_ptr<GameObject>> templateObjects_;  // template objects
