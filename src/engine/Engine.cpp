@@ -643,8 +643,6 @@ void Engine::FreeSweptTree(std::span<const GameObject* const> tree) {
     // objects fill many times the cache. They go in the order the engine made them, as at the end of
     // any sweep; the object last in the list takes the place of each.
     std::vector<const GameObject*> swept;
-    swept.swap(sweptScratch_);  // kept for its room; a destructor that sweeps again makes its own
-    swept.clear();
     for (const GameObject* o : tree)
         if (o->sweepSlot_ < objects_.size() && objects_[o->sweepSlot_].get() == o) swept.push_back(o);
     std::sort(swept.begin(), swept.end(), [](const GameObject* a, const GameObject* b) {
@@ -659,7 +657,6 @@ void Engine::FreeSweptTree(std::span<const GameObject* const> tree) {
         }
         objects_.pop_back();
     }
-    swept.swap(sweptScratch_);
 }
 
 void Engine::DestroyComponentNow(Component& c) {

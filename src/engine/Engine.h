@@ -231,7 +231,6 @@ private:
     // Live objects, in creation order; in an engine's last sweep the last object takes the place of each
     // one freed.
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<const GameObject*> sweptScratch_;               // a tree the last sweep frees
     std::vector<std::unique_ptr<GameObject>> templateObjects_;  // template objects
     std::vector<Behaviour*> behaviours_;                        // update order; null once gone
     // The behaviours whose type has Update, FixedUpdate, LateUpdate (in that order), in update order,
